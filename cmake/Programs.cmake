@@ -1,0 +1,12 @@
+add_module(standin_host src/standin/host game)
+add_module(standin_service src/standin/service engine PACKAGES cpp-httplib sqlite3 libssl libcrypto)
+add_module(tools_pack src/tools/pack engine PACKAGES librsvg-2.0 cairo pugixml LIBRARIES mp3lame)
+add_module(tools_drive src/tools/drive game)
+add_module(app src/app game)
+
+set(CLIENT ${ENGINE} ${GAME} standin_host app)
+
+add_program(zandrel src/app ${CLIENT})
+add_program(zandrel-service src/standin/service ${HEADLESS_ENGINE} standin_service)
+add_program(zandrel-pack src/tools/pack ${ENGINE} tools_pack)
+add_program(zandrel-drive src/tools/drive ${CLIENT} tools_drive)

@@ -1,0 +1,28 @@
+enable_testing()
+include(GoogleTest)
+
+add_flavour(test OPTIONS -I${CMAKE_SOURCE_DIR}/tests
+            HEADERS <engine/core/Core.h> <engine/scene/Scene.h> <gtest/gtest.h> <gmock/gmock.h>)
+
+# Each test runs in a process of its own.
+function(add_test_program name)
+    add_executable(${name} ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} gmock gtest gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+endfunction()
+
+add_module(tests_support tests/support test)
+add_module(tests_engine tests/engine test PACKAGES cpp-httplib libssl libcrypto)
+add_module(tests_game tests/game test PACKAGES cpp-httplib libssl libcrypto)
+add_module(tests_standin tests/standin test PACKAGES cpp-httplib libssl libcrypto)
+add_module(tests_tools tests/tools test)
+
+# The engine's tests link without the game, which proves the layering.
+add_test_program(engine-tests ${ENGINE} tests_support tests_engine)
+add_test_program(game-tests ${CLIENT} standin_service tools_pack tools_drive tests_support tests_game tests_standin
+                 tests_tools)
+
+add_module(benchmarks bench test)
+add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_drive tests_support benchmarks benchmark
+                      benchmark_main gtest)

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Dict.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Shared.h"
+
+/// Lists a class's fields, once, for JSON, table columns and templates. The fields of a base class that has its own
+/// list follow by themselves. A trailing underscore is not part of the name, for names that C++ reserves.
+///
+/// A field is a bool, an integer, a float, a double, a string, an enumeration, a `Json`, a record, a `Ref`, a type
+/// with a `bool ParseValue(std::string_view, T&)` beside it, or a `List`, `Dict`, `Shared` or optional of these.
+#define FIELDS(Class, ...)                                                           \
+    friend struct ::Engine::Reflect;                                                 \
+    template <class Asker, std::enable_if_t<!std::is_same_v<Asker, Class>, int> = 0> \
+    friend Class* NearestReflected(const Class*, const Asker*) {                     \
+        return nullptr;                                                              \
+    }                                                                                \
+    template <class Visitor>                                                         \
+    void VisitFields(Visitor& fieldVisitor) const {                                  \
+        fieldVisitor(#Class, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__);               \
+    }
+
+/// Gives an enumeration its names. It stands after the enumeration, or after the class that holds it.
+#define ENUM_NAMES(Enum, ...)                                                 \
+    inline const ::Engine::EnumInfo& DescribeEnum(Enum) {                     \
+        static const ::Engine::EnumInfo info = [] {                           \
+            using enum Enum;                                                  \
+            return ::Engine::EnumInfo::Of<Enum>(#__VA_ARGS__, {__VA_ARGS__}); \
+        }();                                                                  \
+        return info;                                                          \
+    }
+
+namespace Engine {
+
+class Json;
+struct TypeInfo;
+
+class EnumInfo {
+public:
+    template <class Enum>
+    static EnumInfo Of(std::string_view names, std::initializer_list<Enum> enumerators) {
+        List<int64_t> values;
+        for (Enum enumerator : enumerators) values.push_back(static_cast<int64_t>(enumerator));
+        return EnumInfo(names, std::move(values));
+    }
+
+    /// The name, or the number as text when the value has none.
+    std::string NameOf(int64_t value) const;
+    std::optional<int64_t> ValueOf(std::string_view name, bool ignoreCase = false) const;
+
+    List<std::string_view> names;
+    List<int64_t> values;
+
+private:
+    EnumInfo(std::string_view names, List<int64_t> values);
+};
+
+template <class Enum>
+std::string EnumName(Enum value) {
+    return DescribeEnum(value).NameOf(static_cast<int64_t>(value));
+}
+template <class Enum>
+std::optional<Enum> ParseEnum(std::string_view name, bool ignoreCase = false) {
+    const auto value = DescribeEnum(Enum()).ValueOf(name, ignoreCase);
+    return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
+}
+template <class Enum>
+List<Enum> EnumValues() {
+    List<Enum> values;
+    for (int64_t value : DescribeEnum(Enum()).values) values.push_back(static_cast<Enum>(value));
+    return values;
+}
+
+/// How to read and write a value of some type through an untyped address. Only the members of its kind are set.
+struct Codec {
+    enum class EKind { Bool, Integer, Enum, Float, Double, String, Json, Record, Nullable, List, Dict, Handle, Parsed };
+    using Visit = void (*)(void* context, const void* key, const void* element);
+
+    EKind kind;
+    /// For `Handle`, the type pointed at.
+    const std::type_info* type = nullptr;
+    /// Null for a type that cannot be copied.
+    void (*copy)(void* to, const void* from) = nullptr;
+
+    // Integer and Enum. `setInteger` refuses what does not fit; `enumInfo` is null without `ENUM_NAMES`.
+    int64_t (*getInteger)(const void* value) = nullptr;
+    bool (*setInteger)(void* value, int64_t number) = nullptr;
+    const EnumInfo& (*enumInfo)() = nullptr;
+
+    // Record
+    const TypeInfo& (*typeInfo)(const void* record) = nullptr;
+
+    // Nullable, List and Dict. `add` makes an element and gives its address, or null for a key that does not parse;
+    // only a Dict reads the key.
+    const Codec& (*element)() = nullptr;
+    const Codec& (*key)() = nullptr;
+    void (*clear)(void* container) = nullptr;
+    void* (*add)(void* container, std::string_view key) = nullptr;
+    void (*each)(const void* container, Visit visit, void* context) = nullptr;
+
+    // Handle. `setHandle` refuses an object of another type.
+    Object* (*getHandle)(const void* handle) = nullptr;
+    bool (*setHandle)(void* handle, Object* target) = nullptr;
+
+    // Parsed
+    bool (*parse)(void* value, std::string_view text) = nullptr;
+
+    /// Reads a single value strictly: "true" or "false", a number, an enumerator's name in any case. A nullable one
+    /// is filled. False when the text does not fit, and for records, lists, maps and handles.
+    bool FromText(void* value, std::string_view text) const;
+    /// The text of a bool, number, enumerator or string; empty for the other kinds.
+    std::string ToText(const void* value) const;
+};
+
+struct Field {
+    std::string_view name;
+    std::ptrdiff_t offset;
+    const Codec* codec;
+
+    /// `record` is the address of the class that the `TypeInfo` was asked for.
+    void* In(void* record) const { return static_cast<char*>(record) + offset; }
+    const void* In(const void* record) const { return static_cast<const char*>(record) + offset; }
+};
+
+struct TypeInfo {
+    std::string_view name;
+    /// In declaration order, with those of base classes last.
+    List<Field> fields;
+
+    /// The first field of that name, or null.
+    const Field* Find(std::string_view fieldName) const;
+
+    struct Member {
+        const void* address;
+        const Codec* codec;
+    };
+    void AddFields(const void* record, std::string_view className, std::string_view names,
+                   std::initializer_list<Member> members);
+};
+
+template <class T>
+const Codec& CodecOf();
+
+void* NearestReflected(const void*, const void*);
+
+/// The nearest class with `FIELDS` among `T` and its bases that is not `Skipped`; void when there is none.
+template <class T, class Skipped = void>
+using ReflectedClass =
+    std::remove_pointer_t<decltype(NearestReflected(static_cast<const T*>(nullptr), static_cast<Skipped*>(nullptr)))>;
+
+template <class T>
+concept Reflected = !std::is_void_v<ReflectedClass<T>>;
+
+struct Reflect {
+    struct Collector {
+        TypeInfo& info;
+        const void* record;
+
+        template <class... Members>
+        void operator()(const char* className, const char* names, const Members&... members) {
+            info.AddFields(record, className, names, {{&members, &CodecOf<Members>()}...});
+        }
+    };
+
+    template <class Class, class T>
+    static void Collect(Collector& collector, const T& record) {
+        if constexpr (!std::is_void_v<Class>) {
+            static_cast<const Class&>(record).VisitFields(collector);
+            Collect<ReflectedClass<Class, Class>>(collector, record);
+        }
+    }
+};
+
+/// The fields of `T`. The instance only serves to measure where they lie, the first time.
+template <class T>
+const TypeInfo& TypeOf(const T& instance) {
+    static const TypeInfo info = [&] {
+        TypeInfo made;
+        Reflect::Collector collector{made, &instance};
+        Reflect::Collect<ReflectedClass<T>>(collector, instance);
+        return made;
+    }();
+    return info;
+}
+
+} // namespace Engine
+
+#include "engine/core/Codecs.h"

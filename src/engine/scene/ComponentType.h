@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+
+/// In a component's .cpp, at namespace level: lets templates name the class and lets `Node::Clone` copy it.
+#define REGISTER_COMPONENT(Class) \
+    [[maybe_unused]] static const bool s_registered##Class = ::Engine::ComponentType::Register<Class>(#Class);
+
+namespace Engine {
+
+/// A component class that can be made by name.
+struct ComponentType {
+    /// A component's fields, with the address that their offsets count from.
+    struct Fields {
+        const TypeInfo& info;
+        void* record;
+    };
+
+    std::string_view name;
+    const std::type_info* type;
+    std::unique_ptr<Component> (*make)();
+    Fields (*fieldsOf)(Component& component);
+
+    /// Null for a class that is not registered.
+    static const ComponentType* Named(std::string_view name);
+    static const ComponentType* Of(const Component& component);
+    static List<const ComponentType*> All();
+
+    template <class T>
+    static bool Register(std::string_view name) {
+        return Add({name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                    [](Component& component) {
+                        T& typed = static_cast<T&>(component);
+                        return Fields{TypeOf(typed), &typed};
+                    }});
+    }
+
+private:
+    static bool Add(const ComponentType& type);
+};
+
+} // namespace Engine

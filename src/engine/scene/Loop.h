@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// Where other modules join the loop, in the order of a frame; the last three are not part of one.
+enum class EPhase {
+    Input,      ///< before the frame hooks
+    Animate,    ///< after frame hooks, delayed calls and routines; before the late hooks
+    Layout,     ///< after the late hooks
+    Draw,       ///< before the end-of-frame waits and the deferred destructions
+    EndOfFrame, ///< last of all
+    Pause,      ///< after the components have heard of a pause
+    Quit,       ///< after the components have heard of the end
+    Reset,      ///< after the tree has been emptied: forget everything
+};
+
+/// The frame loop. The game's window, the driver and the tests each call `Step` in their own rhythm.
+namespace Loop {
+
+constexpr float FixedStep = 0.02f;
+
+/// Runs one frame that stands for this much time.
+void Step(float seconds = 1.f / 60);
+/// Adds a module's work to a phase, for good. It gives true, so that a static can be initialised with it.
+bool Join(EPhase phase, void (*work)());
+
+/// Tells the components that the app went to the background or came back.
+void SetPaused(bool paused);
+bool IsPaused();
+
+/// Asks whoever steps the loop to stop and call `Shutdown`.
+void RequestQuit();
+bool IsQuitRequested();
+/// Runs the quit hooks, then `Reset`.
+void Shutdown();
+/// Destroys every node and drops all routines and delayed calls.
+void Reset();
+
+/// Notes that the picture may differ from the last one drawn. Nodes do it when they move, come or go.
+void MarkChanged();
+/// Grows with every `MarkChanged`.
+uint64_t ChangeCount();
+int NodeCount();
+
+} // namespace Loop
+} // namespace Engine
