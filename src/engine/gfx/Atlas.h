@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Dict.h"
+#include "engine/gfx/Sprite.h"
+
+namespace Engine {
+
+/// Named sprites that share a few textures.
+class Atlas : public Asset {
+public:
+    static constexpr EAssetKind Kind = EAssetKind::Atlas;
+    static constexpr int PageSide = 2048;
+
+    struct Source {
+        std::string name;
+        Bitmap bitmap;
+        SpriteBorder border;
+    };
+
+    /// Packs the pictures into pages and gives the atlas file. One larger than a page gets a page of its own size.
+    /// Throws for an empty picture or a repeated name.
+    static std::string Encode(const List<Source>& sources);
+    /// Throws for a damaged file. The pages are decoded when first drawn.
+    static Shared<Atlas> Decode(std::string_view bytes, std::string_view name = {});
+
+    /// Asks the provider, then the built-in assets for "Atlas/<name>". Empty when neither has it.
+    static Shared<Atlas> Named(std::string_view name);
+    /// The provider answers with an empty atlas for a name it does not know. `Loop::Reset` forgets it.
+    static void SetProvider(std::function<Shared<Atlas>(std::string_view name)> provider);
+
+    /// Empty when there is no such sprite.
+    Shared<Sprite> GetSprite(std::string_view name) const { return m_sprites.Get(name); }
+    const Dict<std::string, Shared<Sprite>>& Sprites() const { return m_sprites; }
+
+private:
+    Dict<std::string, Shared<Sprite>> m_sprites;
+};
+
+} // namespace Engine

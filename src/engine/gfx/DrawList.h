@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+
+namespace Engine {
+
+/// The triangles of one camera's picture, in painting order, gathered into as few draw calls as it can. Pictures,
+/// glyphs, shapes and clips all share a call; a fifth texture, a material with its own shader or blending, or a mask
+/// starts a new one. Filling it needs no graphics device.
+class DrawList {
+public:
+    static constexpr int TextureSlots = 4;
+
+    /// `view` is the part of the world that fills the target.
+    explicit DrawList(const Rect& view = {{-1e9f, -1e9f}, {1e9f, 1e9f}}) { Reset(view); }
+    void Reset(const Rect& view);
+
+    /// Copies the mesh. The tint and the material's colour multiply all its colours. A mesh that is out of sight is
+    /// dropped; one with an index past its vertices throws.
+    void Add(const Mesh& mesh, const Affine& toWorld = {}, Color tint = {}, const Shared<Material>& material = {});
+
+    /// Until the matching `PopClip`, only what lies in this upright rectangle of the world shows. Clips nest; of
+    /// several with round corners, the innermost one's are drawn.
+    void PushClip(const Rect& worldRect, float cornerRadius = 0);
+    void PopClip();
+    /// The part of the world that can still show.
+    const Rect& VisibleRect() const { return m_clips.back().rect; }
+    bool IsVisible(const Rect& worldRect) const { return !VisibleRect().Intersection(worldRect).IsEmpty(); }
+    const Rect& View() const { return m_clips.front().rect; }
+
+    /// Masks of any shape; they do not nest. Meshes added under `Write` are not drawn: where their alpha reaches the
+    /// cutoff they make a new mask, which those added under `Inside` or `Outside` then obey.
+    enum class EMask { None, Write, Inside, Outside };
+    void SetMask(EMask mask);
+    void SetMaskCutoff(float alpha) { m_maskCutoff = alpha; }
+    /// Drops all clips and the mask.
+    void ResetState();
+
+    // What the device reads
+
+    struct PackedVertex {
+        Vec2 position, uv;
+        std::array<uint8_t, 4> color, edgeColor;
+        /// Mode, texture slot or -1, edge width, softness.
+        Vec4 style;
+        /// Half width (a glyph's weight), half height, radius of the round clip, 1 unless additive.
+        Vec4 extent;
+        Vec4 radii, clip, roundClip;
+    };
+    /// What a batch needs of the standard shader. The rest is left out of it, which a software renderer repays.
+    enum EFeature : uint8_t { Glyphs = 1, Shapes = 2, Clips = 4, MaskCutoff = 8 };
+    struct Batch {
+        int firstIndex = 0, indexCount = 0;
+        std::array<Shared<Texture>, TextureSlots> textures;
+        int textureCount = 0;
+        uint8_t features = 0;
+        /// Empty for the standard shader and blending.
+        Shared<Material> material;
+        EMask mask = EMask::None;
+        bool clearsMask = false;
+        float maskCutoff = 0;
+        /// It holds a mesh that covers much of the view, and so takes in nothing that would make its shader slower.
+        bool large = false;
+    };
+
+    const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
+    const std::vector<uint32_t>& Indices() const { return m_indices; }
+    const List<Batch>& Batches() const { return m_batches; }
+
+private:
+    struct Clip {
+        Rect rect, round;
+        float radius = 0;
+    };
+
+    bool NeedsClip(const Rect& bounds) const;
+    bool CanJoin(const Batch& batch, const Batch& wanted) const;
+    Batch& BatchFor(Batch wanted);
+    void Pack(const Mesh& mesh, const Affine& toWorld, Color tint, int slot, bool additive, bool clipped);
+
+    std::vector<PackedVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+    List<Batch> m_batches;
+    List<Clip> m_clips;
+    EMask m_mask = EMask::None;
+    bool m_maskIsNew = false;
+    float m_maskCutoff = 0.2f;
+};
+
+} // namespace Engine

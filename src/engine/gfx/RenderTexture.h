@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+namespace Engine {
+
+class Material;
+
+/// A texture that cameras and effects draw into. It takes no memory until it is first used, and starts clear.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+    /// One from the pool, with any content. It goes back when its last holder drops it.
+    static Shared<RenderTexture> Temporary(int width, int height);
+
+    /// Gives the memory back. The texture stays usable, and is clear again.
+    void Release();
+    void Clear(Color color = Color::Clear());
+    /// Replaces the whole picture with `source`, stretched, and seen through a pass of the material if one is given.
+    void Blit(const Shared<Texture>& source, const Shared<Material>& material = {}, int pass = 0);
+    /// Draws the scene first if that has changed since it was last drawn.
+    Bitmap ReadPixels() override;
+
+    /// For the drawing code: the device's name for it as a target.
+    unsigned Framebuffer(bool withStencil = false);
+
+private:
+    unsigned m_framebuffer = 0;
+    unsigned m_stencil = 0;
+};
+
+} // namespace Engine

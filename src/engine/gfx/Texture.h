@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Shared.h"
+#include "engine/gfx/Bitmap.h"
+
+namespace Engine {
+
+/// A picture that can be drawn. It reaches the graphics device only when first drawn, so everything else works without
+/// one. Texture coordinates run from (0, 0) at the lower left corner to (1, 1) at the upper right one.
+/// It may be made and dropped on any thread, but is used on the main one.
+class Texture : public Asset {
+public:
+    static constexpr EAssetKind Kind = EAssetKind::Picture;
+    enum class EFormat { Rgba, OneChannel };
+
+    /// All zero. A one-channel texture holds distance fields, or values for a shader, which finds them in red.
+    Texture(int width, int height, EFormat format = EFormat::Rgba);
+    ~Texture() override;
+
+    static Shared<Texture> FromBitmap(const Bitmap& bitmap, std::string name = {});
+    /// Keeps the PNG or JPEG and decodes it when first drawn. Empty unless the bytes begin as one; damage further on
+    /// is logged at that time, and the texture stays clear.
+    static Shared<Texture> FromEncoded(std::string bytes, std::string name = {});
+    /// Like `FromEncoded`, but empty for any damage: for bytes that come from outside.
+    static Shared<Texture> FromEncodedChecked(std::string bytes, std::string name = {});
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Vec2 Size() const { return {float(m_width), float(m_height)}; }
+    EFormat PixelFormat() const { return m_format; }
+    /// The texture coordinates of a block of pixels.
+    Rect UvOf(PixelRect area) const;
+
+    /// Replaces a block with tightly packed rows, top row first, alpha straight. Throws when it does not lie inside.
+    void Update(PixelRect area, const uint8_t* pixels);
+    /// Without repeat, which is the default, coordinates are clamped. Without smoothing pixels show as squares.
+    void SetRepeat(bool repeat);
+    void SetSmooth(bool smooth);
+    /// A copy of the picture; slow. One channel comes as opaque red.
+    virtual Bitmap ReadPixels();
+
+    /// For the drawing code: the device's name for the texture, which is uploaded if need be.
+    unsigned DeviceName();
+    bool IsUploaded() const { return m_deviceName != 0; }
+    /// What all uploaded textures take.
+    static int64_t UploadedBytes();
+
+protected:
+    void Unload();
+
+private:
+    int BytesPerPixel() const { return m_format == EFormat::Rgba ? 4 : 1; }
+    int64_t ByteCount() const { return int64_t(m_width) * m_height * BytesPerPixel(); }
+    Bitmap DecodeOrClear() const;
+    void Unpack();
+    void Upload();
+
+    int m_width, m_height;
+    EFormat m_format;
+    bool m_repeat = false;
+    bool m_smooth = true;
+    bool m_samplingStale = true;
+    /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and
+    /// premultiplied, so that filtering leaves no dark fringes.
+    std::string m_encoded;
+    std::vector<uint8_t> m_pixels;
+    unsigned m_deviceName = 0;
+};
+
+/// A picture's resource path. An empty text gives no texture.
+bool ParseValue(std::string_view text, Shared<Texture>& value);
+
+} // namespace Engine
