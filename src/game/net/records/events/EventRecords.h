@@ -1,0 +1,70 @@
+#pragma once
+
+// Timed events: the battle pass, collections and anniversaries.
+
+#include "game/net/records/MessageHeads.h"
+
+namespace Zandrel {
+
+struct AnniversaryAddAwardReq : ReqHeadDef {
+    int taskId = 0;
+    FIELDS(AnniversaryAddAwardReq, taskId)
+};
+
+struct AnniversaryDayAwardReq : ReqHeadDef {};
+
+struct AnniversaryGiftRandomReqDef : ReqHeadDef {
+    int action = 0;
+    FIELDS(AnniversaryGiftRandomReqDef, action)
+};
+
+struct BpGetAllRewardReqDef : ReqHeadDef {};
+
+struct BpGetRewardReqDef : ReqHeadDef {
+    int type = 0;
+    int level = 0;
+    FIELDS(BpGetRewardReqDef, type, level)
+};
+
+struct BpUpgradeLevelReqDef : ReqHeadDef {
+    int addExp = 0;
+    int price = 0;
+    FIELDS(BpUpgradeLevelReqDef, addExp, price)
+};
+
+struct CcGetInfoReqDef : ReqHeadDef {};
+
+struct CcGetRewardReqDef : ReqHeadDef {
+    int type = 0;
+    int order = 0;
+    FIELDS(CcGetRewardReqDef, type, order)
+};
+
+struct CollectPuzzleExchangeReqDef : ReqHeadDef {
+    int exchangeId = 0;
+    int type = 0;
+    FIELDS(CollectPuzzleExchangeReqDef, exchangeId, type)
+};
+
+struct CollectPuzzleExchangeWildReqDef : ReqHeadDef {
+    int wantId = 0;
+    FIELDS(CollectPuzzleExchangeWildReqDef, wantId)
+};
+
+struct CollectPuzzleGetInfoReqDef : ReqHeadDef {};
+
+struct CollectPuzzleGetMoreChanceReqDef : ReqHeadDef {
+    int exchangeId = 0;
+    int type = 0;
+    FIELDS(CollectPuzzleGetMoreChanceReqDef, exchangeId, type)
+};
+
+struct PuzzleGiftRandomReqDef : ReqHeadDef {};
+
+struct PuzzleGiftRandomResDef : ResHeadDef {
+    std::string reward;
+    int payId = 0;
+    FIELDS(PuzzleGiftRandomResDef, reward, payId)
+};
+
+} // namespace Zandrel

@@ -1,0 +1,78 @@
+#pragma once
+
+// Games of chance: wheels, flip cards and the money tree.
+
+#include "game/net/records/MessageHeads.h"
+
+namespace Zandrel {
+
+struct UserWheelRecord {
+    std::string reward;
+    int time = 0; ///< when it was won, Unix seconds
+    FIELDS(UserWheelRecord, reward, time)
+};
+
+struct BookWheelData {
+    int bookId = 0;
+    std::string params;
+    FIELDS(BookWheelData, bookId, params)
+};
+
+struct GetMoneyTreeAwardReqDef : ReqHeadDef {
+    int actiId = 0;
+    FIELDS(GetMoneyTreeAwardReqDef, actiId)
+};
+
+struct GetMoneyTreeAwardResDef : ResHeadDef {
+    std::string awardStr;
+    FIELDS(GetMoneyTreeAwardResDef, awardStr)
+};
+
+struct GetMoneyTreePrizesReqDef : ReqHeadDef {
+    int actiId = 0;
+    int level = 0;
+    FIELDS(GetMoneyTreePrizesReqDef, actiId, level)
+};
+
+struct GetMoneyTreePrizesResDef : ResHeadDef {
+    std::string awardStr;
+    FIELDS(GetMoneyTreePrizesResDef, awardStr)
+};
+
+struct ActivityMoneyTreeGetAwardReq : ReqHeadDef {};
+
+struct ActivityMoneyTreeInitReq : ReqHeadDef {};
+
+struct ActivityMoneyTreePrizesReq : ReqHeadDef {
+    int price = 0;
+    FIELDS(ActivityMoneyTreePrizesReq, price)
+};
+
+struct FlipCardGetInfoReq : ReqHeadDef {};
+
+struct FlipCardGetRewardReq : ReqHeadDef {};
+
+struct FlipCardReq : ReqHeadDef {
+    int index = 0;
+    FIELDS(FlipCardReq, index)
+};
+
+struct WheelGetRecordReqDef : ReqHeadDef {
+    int page = 0;
+    int count = 0;
+    FIELDS(WheelGetRecordReqDef, page, count)
+};
+
+struct WheelGetRecordResDef : ResHeadDef {
+    std::optional<List<UserWheelRecord>> recordList;
+    FIELDS(WheelGetRecordResDef, recordList)
+};
+
+struct WheelPrizesReqDef : ReqHeadDef {
+    int type = 0;
+    int count = 0;
+    int price = 0;
+    FIELDS(WheelPrizesReqDef, type, count, price)
+};
+
+} // namespace Zandrel

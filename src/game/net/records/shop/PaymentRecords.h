@@ -1,0 +1,60 @@
+#pragma once
+
+// Purchases through a store.
+
+#include "game/net/records/MessageHeads.h"
+
+namespace Zandrel {
+
+struct RecoverSubscriptionReqDef : ReqHeadDef {
+    std::string receiptData;
+    FIELDS(RecoverSubscriptionReqDef, receiptData)
+};
+
+struct RecoverSubscriptionResDef : ResHeadDef {
+    int vipEndTime = 0;
+    int vipIapId = 0;
+    int MonthCardAwardDate = 0;
+    FIELDS(RecoverSubscriptionResDef, vipEndTime, vipIapId, MonthCardAwardDate)
+};
+
+struct CheckInfullReqDef : ReqHeadDef {
+    std::string centerOrderNo;
+    FIELDS(CheckInfullReqDef, centerOrderNo)
+};
+
+struct CreateQornOrderReqDef : ReqHeadDef {
+    int IAPID = 0;
+    int InfullType = 0;
+    std::string imei;
+    std::string infullScene;
+    int propId = 0;
+    int expireTime = 0;
+    std::optional<Dict<std::string, std::string>> extendParame;
+    std::optional<std::string> idfv;
+    FIELDS(CreateQornOrderReqDef, IAPID, InfullType, imei, infullScene, propId, expireTime, extendParame, idfv)
+};
+
+struct SubmitAppleReceiptReqDef : ReqHeadDef {
+    std::string centerOrderNo;
+    std::string iosData;
+    bool isSubscription = false;
+    bool continueSubscription = false;
+    int subscriptionIapid = 0;
+    std::optional<std::string> idfv;
+    FIELDS(SubmitAppleReceiptReqDef, centerOrderNo, iosData, isSubscription, continueSubscription, subscriptionIapid,
+           idfv)
+};
+
+struct SubmitGPReceiptReqDef : ReqHeadDef {
+    std::string CenterOrderNo;
+    std::string ReceiptData;
+    std::string SignatureData;
+    bool isSubscription = false;
+    bool continueSubscription = false;
+    int subscriptionIapid = 0;
+    FIELDS(SubmitGPReceiptReqDef, CenterOrderNo, ReceiptData, SignatureData, isSubscription, continueSubscription,
+           subscriptionIapid)
+};
+
+} // namespace Zandrel

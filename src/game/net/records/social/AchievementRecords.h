@@ -1,0 +1,58 @@
+#pragma once
+
+// Achievements and the player level.
+
+#include "game/net/records/MessageHeads.h"
+
+namespace Zandrel {
+
+struct AchievementPer {
+    int id = 0;
+    int step = 0;
+    int per = 0;
+    FIELDS(AchievementPer, id, step, per)
+};
+
+struct DataUserAchievement {
+    int id = 0;
+    int pr = 0;
+    int step = 0;
+    FIELDS(DataUserAchievement, id, pr, step)
+};
+
+struct PlayerAchievement {
+    int id = 0;
+    int step = 0;
+    FIELDS(PlayerAchievement, id, step)
+};
+
+struct GetAchievementNewRewardReq : ReqHeadDef {
+    int achievementId = 0;
+    int step = 0;
+    FIELDS(GetAchievementNewRewardReq, achievementId, step)
+};
+
+struct GetAchievementNewRewardRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(GetAchievementNewRewardRes, awardStr)
+};
+
+struct GetPlayerLevelUpRewardReq : ReqHeadDef {};
+
+struct GetPlayerLevelUpRewardRes : ResHeadDef {
+    std::string reward;
+    FIELDS(GetPlayerLevelUpRewardRes, reward)
+};
+
+struct AchievementEquipReqDef : ReqHeadDef {
+    int achievementNum = 0;
+    int operate = 0;
+    FIELDS(AchievementEquipReqDef, achievementNum, operate)
+};
+
+struct AchievementFollowingOfficialReqDef : ReqHeadDef {
+    int appType = 0;
+    FIELDS(AchievementFollowingOfficialReqDef, appType)
+};
+
+} // namespace Zandrel
