@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/activities/ActivityLogic.h"
+
+namespace Zandrel {
+
+/// The event in which no chapter costs a ticket.
+// TODO(activities): idle.
+class AllTicketFreeActLogic : public CustomActivityLogic {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The full-screen promotions.
+// TODO(activities): idle.
+class SlapFaceLogic : public Object {};
+
+} // namespace Zandrel

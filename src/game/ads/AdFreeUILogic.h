@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// Shows the offers of ad-free reading.
+// TODO(ads): idle.
+class AdFreeUILogic : public Object {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/activities/ActivityLogic.h"
+
+namespace Zandrel {
+
+/// The ad shop with its cool-downs.
+// TODO(ads): idle.
+class AdLogic : public SystemActivityLogic {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/SingletonObject.h"
+
+namespace Zandrel {
+
+/// Drives the ad network.
+// TODO(ads): idle.
+class GoogleAdMobController : public PersistentSingleton<GoogleAdMobController> {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/activities/ActivityLogic.h"
+
+namespace Zandrel {
+
+/// The ad rules of the player's segment, and the newer ad shops.
+// TODO(ads): idle.
+class UserLogic : public SystemActivityLogic {};
+
+} // namespace Zandrel

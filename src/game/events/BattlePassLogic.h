@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/activities/ActivityLogic.h"
+
+namespace Zandrel {
+
+/// The battle pass.
+// TODO(events): idle.
+class BattlePassLogic : public SystemActivityLogic {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/activities/ActivityLogic.h"
+
+namespace Zandrel {
+
+/// The collect-a-puzzle event.
+// TODO(events): idle.
+class CollectPuzzleLogic : public CustomActivityLogic {};
+
+} // namespace Zandrel

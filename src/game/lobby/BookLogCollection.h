@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/SingletonObject.h"
+
+namespace Zandrel {
+
+/// Collects and sends the read-link log.
+// TODO(lobby): idle.
+class BookLogCollection : public SingletonObject<BookLogCollection> {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The player's own books.
+// TODO(lobby): idle.
+class BookcaseLogic : public Object {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The lobby's red dots.
+// TODO(lobby): idle.
+class RedDotLogic : public Object {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/SingletonObject.h"
+
+namespace Zandrel {
+
+/// One face for sign-in, sharing and attribution.
+// TODO(platform): idle.
+class ThirdSDK : public SingletonObject<ThirdSDK> {};
+
+} // namespace Zandrel

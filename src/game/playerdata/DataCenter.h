@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/kernel/SingletonObject.h"
+
+namespace Zandrel {
+
+class DataCenterUser;
+
+/// The player model.
+// TODO(playerdata): only what the kernel and the tables need.
+class DataCenter : public SingletonObject<DataCenter> {
+public:
+    DataCenter();
+
+    /// Keeps the version and its main number: "V3.1.2.0" gives 312.
+    void SetSystemVersion(const std::string& version);
+
+    Shared<DataCenterUser> m_dataCenterUser;
+    std::string m_sSystemVersion;
+    int m_intMainVersion = 0;
+    /// The versions that the resource roots follow; empty until the init reply.
+    std::string m_sResVersion;
+    std::string m_sLobbyVersion;
+    std::string m_sWardrobeVersion;
+    /// The global name of the book that the reading scene opens.
+    std::string m_openingBookName;
+};
+
+} // namespace Zandrel

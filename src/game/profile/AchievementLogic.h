@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// Achievements, their progress and their rewards.
+// TODO(profile): idle.
+class AchievementLogic : public Object {};
+
+} // namespace Zandrel

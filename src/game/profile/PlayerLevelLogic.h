@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The player's level, experience and level-up rewards.
+// TODO(profile): idle.
+class PlayerLevelLogic : public Object {
+public:
+    void TriggerReward();
+};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The ways into the shop.
+// TODO(shop): idle.
+class ShopLogic : public Object {};
+
+} // namespace Zandrel

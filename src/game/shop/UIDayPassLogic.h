@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// Day passes.
+// TODO(shop): idle.
+class UIDayPassLogic : public Object {};
+
+} // namespace Zandrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The player's feedback to the operator.
+// TODO(social): idle.
+class FeedbackLogic : public Object {};
+
+} // namespace Zandrel
