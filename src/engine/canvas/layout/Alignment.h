@@ -21,7 +21,9 @@ struct Insets {
     /// At the left or the top.
     constexpr float Leading(int axis) const { return axis == 0 ? left : top; }
     constexpr float Total(int axis) const { return axis == 0 ? left + right : top + bottom; }
-    constexpr Rect Shrink(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
+    constexpr Rect Shrink(const Rect& rect) const {
+        return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}};
+    }
     bool operator==(const Insets&) const = default;
 };
 
