@@ -40,7 +40,8 @@ public:
     void StopAllRoutines();
 
 protected:
-    /// Once, inside the call that first makes the component part of an active node.
+    /// Once, inside the call that first makes the component part of an active node. Children hear of it, and of every
+    /// activation, before their parents.
     virtual void OnCreated() {}
     /// Whenever it becomes active and enabled, and whenever it stops being so.
     virtual void OnActivated() {}
