@@ -10,3 +10,6 @@ add_program(zandrel src/app ${CLIENT})
 add_program(zandrel-service src/standin/service ${HEADLESS_ENGINE} standin_service)
 add_program(zandrel-pack src/tools/pack ${ENGINE} tools_pack)
 add_program(zandrel-drive src/tools/drive ${CLIENT} tools_drive)
+
+# The programs read their local settings from beside their own folder.
+configure_file(config/settings.json config/settings.json COPYONLY)

@@ -47,7 +47,7 @@ public:
 
 private:
     void Load();
-    void SetAside();
+    void SetAside(std::string_view reason);
     void Set(std::string_view key, Value value);
     bool NeedsRewrite() const;
     std::string TakeChanges();
@@ -56,7 +56,7 @@ private:
     std::string m_path;
     Dict<std::string, Value> m_values;
     Dict<std::string, bool> m_changed;
-    /// The file's size after it was last written whole, and now.
+    /// The size of the file when it was last written whole, and now; 0 when nothing can be added to it.
     std::size_t m_compactSize = 0;
     std::size_t m_fileSize = 0;
     bool m_mustRewrite = false;

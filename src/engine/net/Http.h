@@ -58,7 +58,7 @@ public:
     float Progress() const;
 };
 
-/// HTTP(S) on a background thread, with connections kept for the next request. Nothing is cached or sent twice.
+/// HTTP(S) on a background thread, with connections kept for the next request. Nothing is cached.
 /// Certificates are always verified: against the system's roots and the one that the setting "caFile" names.
 namespace Http {
 
