@@ -144,9 +144,8 @@ void AppendNow(const std::string& path, std::string_view bytes, WriteOptions opt
 WriteQueue& Queue() {
     static auto* queue = [] {
         std::atexit([] { Files::Flush(); });
-        return new WriteQueue([](const WriteQueue::Job& job) {
-            (job.append ? AppendNow : WriteNow)(job.path, *job.bytes, job.options);
-        });
+        return new WriteQueue(
+            [](const WriteQueue::Job& job) { (job.append ? AppendNow : WriteNow)(job.path, *job.bytes, job.options); });
     }();
     return *queue;
 }
@@ -327,8 +326,10 @@ bool StaysInside(std::string_view name) {
     if (slashed.empty() || slashed.starts_with('/') || slashed.find('\0') != std::string::npos) return false;
     int depth = 0;
     for (std::string_view step : Strings::SplitViews(slashed, '/')) {
-        if (step == "..") --depth;
-        else if (!step.empty() && step != ".") ++depth;
+        if (step == "..")
+            --depth;
+        else if (!step.empty() && step != ".")
+            ++depth;
         if (depth < 0) return false;
     }
     return true;

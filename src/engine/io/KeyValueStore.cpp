@@ -158,7 +158,8 @@ void KeyValueStore::Load() {
 
 void KeyValueStore::SetAside(std::string_view reason) {
     std::string aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) aside = Format("{}.damaged-{}", m_path, number);
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
+        aside = Format("{}.damaged-{}", m_path, number);
     try {
         Files::Move(m_path, aside);
         Log::Error("The store {} is damaged ({}); it was set aside as {}", m_path, reason, aside);

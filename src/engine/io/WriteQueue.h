@@ -6,8 +6,8 @@
 #include <mutex>
 #include <set>
 
-#include "engine/core/Workers.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Workers.h"
 #include "engine/io/Files.h"
 
 namespace Engine {

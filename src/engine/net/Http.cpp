@@ -211,11 +211,13 @@ private:
             int count = 0;
             curl_multi_perform(m_multi.get(), &count);
             while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &count)) {
-                const auto ended = m_running.Find([&](const auto& each) { return each->Handle() == message->easy_handle; });
+                const auto ended =
+                    m_running.Find([&](const auto& each) { return each->Handle() == message->easy_handle; });
                 Finish(ended, ended->Outcome(message->data.result));
             }
             const bool stepped = m_running.Any([](const auto& transfer) { return transfer->IsStepped(); });
-            curl_multi_poll(m_multi.get(), nullptr, 0, stepped ? SteppedPollMilliseconds : IdlePollMilliseconds, nullptr);
+            curl_multi_poll(m_multi.get(), nullptr, 0, stepped ? SteppedPollMilliseconds : IdlePollMilliseconds,
+                            nullptr);
         }
     }
 

@@ -45,7 +45,8 @@ struct Identity {
         Crypto::RandomBytes(sizeof serial).copy(reinterpret_cast<char*>(&serial), sizeof serial);
         // Two roots of one name would be taken for each other.
         const std::string uniqueName = Concat(name, ' ', Hex::Lower(Crypto::RandomBytes(4)));
-        Require(X509_set_version(made, X509_VERSION_3) && ASN1_INTEGER_set_uint64(X509_get_serialNumber(made), serial) &&
+        Require(X509_set_version(made, X509_VERSION_3) &&
+                ASN1_INTEGER_set_uint64(X509_get_serialNumber(made), serial) &&
                 X509_gmtime_adj(X509_getm_notBefore(made), (std::min(validDays, 0) - 1) * Day) &&
                 X509_gmtime_adj(X509_getm_notAfter(made), validDays * Day) && X509_set_pubkey(made, key.get()) &&
                 X509_NAME_add_entry_by_txt(X509_get_subject_name(made), "CN", MBSTRING_UTF8,
@@ -73,7 +74,8 @@ std::string AlternativeNames(const List<std::string>& hosts) {
     List<std::string> names;
     for (const std::string& host : hosts) {
         in6_addr address;
-        const bool isAddress = inet_pton(AF_INET, host.c_str(), &address) || inet_pton(AF_INET6, host.c_str(), &address);
+        const bool isAddress =
+            inet_pton(AF_INET, host.c_str(), &address) || inet_pton(AF_INET6, host.c_str(), &address);
         names.push_back((isAddress ? "IP:" : "DNS:") + host);
     }
     return Strings::Join(names, ",");
@@ -109,7 +111,8 @@ bool AreSound(const LocalCertificates& files) {
 
 } // namespace
 
-LocalCertificates LocalCertificates::Generate(const std::string& folder, const List<std::string>& hosts, int validDays) {
+LocalCertificates LocalCertificates::Generate(const std::string& folder, const List<std::string>& hosts,
+                                              int validDays) {
     Identity root("Zandrel local root", validDays);
     root.SignBy(root, {{NID_basic_constraints, "critical,CA:TRUE,pathlen:0"},
                        {NID_key_usage, "critical,keyCertSign"},

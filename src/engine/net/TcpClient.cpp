@@ -20,7 +20,8 @@ public:
     explicit Session(TcpClient& client) : m_client(&client) {}
 
     void Start(TcpEndpoint endpoint) {
-        m_thread = std::thread([this, endpoint = std::move(endpoint), connecting = std::optional(InFlight())]() mutable {
+        m_thread = std::thread([this, endpoint = std::move(endpoint),
+                                connecting = std::optional(InFlight())]() mutable {
             const ENetFault fault = Attempt([&] { m_stream.Connect(endpoint); });
             Post([fault](Session& self) { self.Announce(self.m_client->onConnect, fault, fault == ENetFault::None); });
             connecting.reset();

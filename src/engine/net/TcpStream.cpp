@@ -69,7 +69,8 @@ TcpStream::~TcpStream() = default;
 void TcpStream::Connect(const TcpEndpoint& endpoint) {
     if (m_state->easy) throw NetError(ENetFault::Other, "A stream connects only once");
     const std::string host = HostPart(endpoint.host);
-    const std::string site = endpoint.tlsHostName.empty() ? "http://" + host : "https://" + HostPart(endpoint.tlsHostName);
+    const std::string site =
+        endpoint.tlsHostName.empty() ? "http://" + host : "https://" + HostPart(endpoint.tlsHostName);
     Curl::Easy& easy = m_state->easy.emplace(Concat(site, ':', endpoint.port), endpoint.connectTimeout);
     easy.Set(CURLOPT_CONNECT_ONLY, 1L);
     easy.AddTo(CURLOPT_CONNECT_TO, Concat("::", host, ':', endpoint.port));
