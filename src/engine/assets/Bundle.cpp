@@ -1,0 +1,130 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/io/Files.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view Magic = "ZVB1";
+constexpr std::string_view ManifestName = "manifest";
+constexpr int NumberSize = 4;
+
+void WriteNumber(std::string& out, std::size_t number) {
+    for (int i = 0; i < NumberSize; ++i) out += static_cast<char>(number >> (8 * i));
+}
+
+std::string_view Take(std::string_view& rest, std::size_t count) {
+    if (count > rest.size()) throw Error("it is cut short");
+    const std::string_view taken = rest.substr(0, count);
+    rest.remove_prefix(count);
+    return taken;
+}
+
+uint32_t TakeNumber(std::string_view& rest) {
+    const std::string_view bytes = Take(rest, NumberSize);
+    uint32_t number = 0;
+    for (int i = 0; i < NumberSize; ++i) number |= uint32_t(static_cast<uint8_t>(bytes[i])) << (8 * i);
+    return number;
+}
+
+Bundle::Item TakeItem(std::string_view& rest) {
+    const uint32_t kind = TakeNumber(rest);
+    const uint32_t nameSize = TakeNumber(rest);
+    const uint32_t size = TakeNumber(rest);
+    if (kind >= AssetKindCount) throw Error("it holds an unknown kind of asset");
+    std::string name(Take(rest, nameSize));
+    return {static_cast<EAssetKind>(kind), std::move(name), Take(rest, size)};
+}
+
+std::string SlotKey(EAssetKind kind, std::string_view name) {
+    return Concat(kind, ":", Strings::ToLower(name));
+}
+
+} // namespace
+
+std::string Bundle::Encode(const List<Item>& items) {
+    std::string out(Magic);
+    WriteNumber(out, items.size());
+    for (const Item& item : items) {
+        WriteNumber(out, static_cast<std::size_t>(item.kind));
+        WriteNumber(out, item.name.size());
+        WriteNumber(out, item.bytes.size());
+        out.append(item.name).append(item.bytes);
+    }
+    return out;
+}
+
+Shared<Bundle> Bundle::FromMemory(std::string name, std::string bytes) {
+    try {
+        return MakeShared<Bundle>(name, std::move(bytes));
+    } catch (const Error& error) {
+        Log::Error("Cannot load the bundle \"{}\": {}", name, error.what());
+        return {};
+    }
+}
+
+Shared<Bundle> Bundle::FromFile(const std::string& path) {
+    std::optional<std::string> bytes = Files::TryRead(path);
+    return bytes ? FromMemory(path.substr(path.rfind('/') + 1), std::move(*bytes)) : nullptr;
+}
+
+Bundle::Bundle(std::string name, std::string bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {
+    std::string_view rest = m_bytes;
+    if (Take(rest, Magic.size()) != Magic) throw Error("it is not a bundle");
+    for (uint32_t left = TakeNumber(rest); left > 0; --left) {
+        Item item = TakeItem(rest);
+        m_slots.Set(SlotKey(item.kind, item.name), {m_items.Count()});
+        m_items.push_back(std::move(item));
+    }
+    if (!rest.empty()) throw Error("there are bytes after its last asset");
+}
+
+bool Bundle::Contains(EAssetKind kind, std::string_view name) const {
+    return m_slots.Contains(SlotKey(kind, name));
+}
+
+Shared<Asset> Bundle::Load(EAssetKind kind, std::string_view name) {
+    Slot* slot = m_slots.Find(SlotKey(kind, name));
+    if (!slot) return {};
+    if (!slot->decoded) slot->decoded = Assets::Decode(kind, m_items[slot->item].name, m_items[slot->item].bytes);
+    return slot->decoded;
+}
+
+void Bundle::Unload(bool withAssets) {
+    if (!withAssets)
+        for (const auto& [key, slot] : m_slots) Assets::Retain(slot.decoded);
+    m_slots.clear();
+    m_items.clear();
+    std::string().swap(m_bytes);
+}
+
+Shared<BundleManifest> BundleManifest::From(Bundle& bundle) {
+    const Shared<TextAsset> text = bundle.Load<TextAsset>(ManifestName);
+    if (!text) return {};
+    auto manifest = MakeShared<BundleManifest>();
+    for (const std::string& line : Strings::SplitNonEmpty(text->text, '\n')) {
+        const List<std::string> cells = Strings::Split(line, '\t');
+        manifest->SetAllDependencies(cells.front(), {cells.begin() + 1, cells.end()});
+    }
+    return manifest;
+}
+
+std::string BundleManifest::Encode() const {
+    std::string text;
+    for (const auto& [bundle, dependencies] : m_dependencies) {
+        text += bundle;
+        for (const std::string& dependency : dependencies) text += "\t" + dependency;
+        text += "\n";
+    }
+    return Bundle::Encode({{EAssetKind::Text, std::string(ManifestName), text}});
+}
+
+void BundleManifest::SetAllDependencies(std::string_view bundle, List<std::string> dependencies) {
+    m_dependencies.Set(bundle, std::move(dependencies));
+}
+
+List<std::string> BundleManifest::GetAllDependencies(std::string_view bundle) const {
+    return m_dependencies.Get(bundle);
+}
+
+} // namespace Engine
