@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// Named sprites that share a few textures.
-class Atlas : public Asset {
+class Atlas : public Asset, public std::enable_shared_from_this<Atlas> {
 public:
     static constexpr EAssetKind Kind = EAssetKind::Atlas;
     static constexpr int PageSide = 2048;
@@ -30,8 +30,8 @@ public:
     /// The provider answers with an empty atlas for a name it does not know. `Loop::Reset` forgets it.
     static void SetProvider(std::function<Shared<Atlas>(std::string_view name)> provider);
 
-    /// Empty when there is no such sprite.
-    Shared<Sprite> GetSprite(std::string_view name) const { return m_sprites.Get(name); }
+    /// Empty when there is no such sprite. Holding it holds the atlas, so that the pages are never loaded twice.
+    Shared<Sprite> GetSprite(std::string_view name) const;
     const Dict<std::string, Shared<Sprite>>& Sprites() const { return m_sprites; }
 
 private:

@@ -44,9 +44,11 @@ public:
         std::array<uint8_t, 4> color, edgeColor;
         /// Mode, texture slot or -1, edge width, softness.
         Vec4 style;
-        /// Half width (a glyph's weight), half height, radius of the round clip, 1 unless additive.
+        /// A shape's half size, or a glyph's field values across its texture; radius of the round clip; 0 if additive.
         Vec4 extent;
-        Vec4 radii, clip, roundClip;
+        /// A glyph has its weight in the first.
+        Vec4 radii;
+        Vec4 clip, roundClip;
     };
     /// What a batch needs of the standard shader. The rest is left out of it, which a software renderer repays.
     enum EFeature : uint8_t { Glyphs = 1, Shapes = 2, Clips = 4, MaskCutoff = 8 };

@@ -12,16 +12,16 @@ ENUM_NAMES(EBlend, Alpha, Additive, Multiply, Screen, Replace)
 ///
 ///     vec4 Shade(vec2 uv)
 ///
-/// to give a premultiplied colour, which the vertex colour and the clip then multiply. It may use `_MainTex`,
-/// `_MainTex_TexelSize` (1 / width, 1 / height, width, height), `_Time` (game seconds), `_Pass`, and `Standard()`,
-/// the colour that the standard shader would give. Without code it is the standard shader.
+/// to give a premultiplied colour. It may use `_MainTex`, `_MainTex_TexelSize` (1 / width, 1 / height, width, height),
+/// `_Tint` (the vertex colour, premultiplied), `_Time` (game seconds), `_Pass`, and `Standard()`, the colour that the
+/// standard shader would give. Without code it is the standard shader.
 struct Shader {
     std::string name;
     std::string code;
 };
 
 /// A shader with values for its uniforms, and how its result meets the target. One that sets only a colour or additive
-/// blending does not break a batch. The file, in which "#" begins a comment:
+/// blending does not break a batch. The file, in which a line that begins with "#" is a comment:
 ///
 ///     shader Story/Ripple
 ///     blend Additive
@@ -61,12 +61,12 @@ public:
     int RenderQueue() const { return m_renderQueue; }
     void SetRenderQueue(int queue);
 
-    /// The property "_Color", white unless set. It tints whatever is drawn, with any shader.
+    /// The property "_Color", white unless set. It multiplies the vertex colours.
     Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color color) { SetColor("_Color", color); }
 
     /// A number or vector that was never set reads as zero, a colour as white.
-    bool HasProperty(std::string_view name) const { return m_values.Contains(name) || m_textures.Contains(name); }
+    bool HasProperty(std::string_view name) const;
     float GetFloat(std::string_view name) const { return GetVector(name).x; }
     void SetFloat(std::string_view name, float value) { SetVector(name, {value}); }
     void SetInt(std::string_view name, int value) { SetFloat(name, float(value)); }
@@ -75,7 +75,7 @@ public:
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
     /// "_MainTex" serves meshes that have no texture of their own.
-    Shared<Texture> GetTexture(std::string_view name) const { return m_textures.Get(name); }
+    Shared<Texture> GetTexture(std::string_view name) const;
     void SetTexture(std::string_view name, Shared<Texture> texture);
 
     static constexpr int DefaultQueue = 3000;
@@ -87,7 +87,9 @@ private:
     EBlend m_blend = EBlend::Alpha;
     int m_renderQueue = DefaultQueue;
     Dict<std::string, Vec4> m_values;
-    Dict<std::string, Shared<Texture>> m_textures;
+    /// The pictures that the file names are loaded when first asked for.
+    Dict<std::string, std::string> m_texturePaths;
+    mutable Dict<std::string, Shared<Texture>> m_textures;
 };
 
 /// A built-in shader's name, "Additive", or a material's resource path. An empty text gives no material.

@@ -12,6 +12,7 @@ enum class EVertexMode : uint8_t {
     Picture, ///< the mesh's texture times the colour; the colour alone without a texture
     Glyph,   ///< a one-channel distance field: 0.5 on the glyph's edge, more inside
     Shape,   ///< a rounded rectangle; `uv` is the offset from its centre. See `Mesh::AddShape`.
+    Plain,   ///< the colour alone
 };
 
 struct Vertex {

@@ -47,7 +47,6 @@ private:
     EMaskInteraction m_maskInteraction = EMaskInteraction::None;
     Shared<Material> m_material;
     bool m_ownsMaterial = false;
-    uint64_t m_serial;
     FIELDS(Renderer, m_sortingOrder, m_maskInteraction, m_material)
 };
 

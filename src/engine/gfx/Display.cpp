@@ -1,0 +1,135 @@
+#include "engine/gfx/Display.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/device/ScenePainter.h"
+#include "engine/gfx/device/Window.h"
+#include "engine/scene/Loop.h"
+
+namespace Engine::Display {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::duration;
+
+/// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr float LongestFrame = 0.25f;
+constexpr int DefaultFrameRate = 60;
+constexpr auto PausedWait = std::chrono::milliseconds(100);
+
+struct State {
+    std::optional<uint64_t> drawnChanges;
+    bool drawing = false;
+    bool drawRequested = false;
+    bool headlessEffects = false;
+    DisplayStats stats;
+} s_state;
+
+Clock::time_point s_lastFrame, s_frameDue;
+
+void Paint(const Surface& screen) {
+    const auto start = Clock::now();
+    Device::TakeCounts();
+    s_state.drawing = true;
+    try {
+        ScenePainter::PaintAll(screen);
+    } catch (...) {
+        s_state.drawing = false;
+        throw;
+    }
+    s_state.drawing = false;
+    const Device::Counts counts = Device::TakeCounts();
+    s_state.stats = {s_state.stats.framesDrawn + 1, counts.drawCalls, counts.triangles,
+                     duration<double, std::milli>(Clock::now() - start).count()};
+}
+
+void DrawPhase() {
+    Device::DeleteDiscarded();
+    if (std::exchange(s_state.drawRequested, false) || (HasWindow() && ScenePainter::HasRunningEffects()))
+        Draw();
+    else if (HasWindow())
+        DrawIfChanged();
+}
+
+[[maybe_unused]] const bool s_joined =
+    Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] { s_state = {}; });
+
+} // namespace
+
+void OpenWindow(const WindowSettings& settings) {
+    Window::Open(settings);
+    Device::Open();
+}
+
+bool HasWindow() {
+    return Window::IsOpen();
+}
+
+void SetIcon(const Bitmap& icon) {
+    if (HasWindow() && !icon.IsEmpty()) Window::SetIcon(icon);
+}
+
+void RunUntilQuit() {
+    while (!Loop::IsQuitRequested()) RunFrame();
+}
+
+void RunFrame() {
+    const bool wasPaused = Loop::IsPaused();
+    std::this_thread::sleep_until(wasPaused ? Clock::now() + PausedWait : s_frameDue);
+    if (HasWindow()) Window::ReadEvents();
+    if (Loop::IsPaused() || Loop::IsQuitRequested()) return;
+
+    const auto now = Clock::now();
+    const duration<float> period(1.f / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFrameRate));
+    const bool fresh = wasPaused || s_lastFrame == Clock::time_point();
+    const duration<float> elapsed = fresh ? period : duration<float>(now - s_lastFrame);
+    s_lastFrame = now;
+    const auto step = std::chrono::duration_cast<Clock::duration>(period);
+    s_frameDue = now - s_frameDue < step ? s_frameDue + step : now + step;
+    Loop::Step(std::min(elapsed.count(), LongestFrame));
+}
+
+Bitmap Screenshot() {
+    if (s_state.drawing) throw Error("A screenshot cannot be taken while drawing");
+    const auto picture = RenderTexture::Temporary(Screen::Width(), Screen::Height());
+    if (!HasWindow()) s_state.drawnChanges = Loop::ChangeCount();
+    Paint(Surface(*picture));
+    Bitmap bitmap = Device::ReadTexture(picture->DeviceName(), picture->Width(), picture->Height());
+    // The screen has no alpha: what is left of it lies on black.
+    for (uint8_t *pixel = bitmap.Data(), *end = bitmap.Row(bitmap.Height()); pixel != end; pixel += 4) pixel[3] = 255;
+    return bitmap;
+}
+
+void Draw() {
+    if (s_state.drawing) return;
+    // Taken first: what an effect's callback changes must show in the next frame.
+    s_state.drawnChanges = Loop::ChangeCount();
+    Paint(ScenePainter::ScreenSurface());
+    if (HasWindow()) Window::Present();
+}
+
+void DrawIfChanged() {
+    if (s_state.drawnChanges != Loop::ChangeCount()) Draw();
+}
+
+void RequestDraw() {
+    s_state.drawRequested = true;
+}
+
+bool SupportsEffects() {
+    return HasWindow() || s_state.headlessEffects;
+}
+
+void SetHeadlessEffects(bool supported) {
+    s_state.headlessEffects = supported;
+}
+
+DisplayStats Stats() {
+    DisplayStats stats = s_state.stats;
+    stats.textureBytes = Texture::UploadedBytes();
+    return stats;
+}
+
+} // namespace Engine::Display

@@ -1,0 +1,93 @@
+#include "engine/gfx/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/gfx/Display.h"
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/device/Device.h"
+#include "engine/scene/Loop.h"
+
+namespace Engine {
+namespace {
+
+constexpr int FramesKeptInPool = 120;
+
+struct Pooled {
+    std::unique_ptr<RenderTexture> texture;
+    int sinceFrame;
+};
+
+/// Never destroyed: other statics may give textures back while the program ends.
+List<Pooled>& Pool() {
+    static auto* pool = new List<Pooled>;
+    return *pool;
+}
+
+void TrimPool() {
+    Pool().RemoveIf([](const Pooled& pooled) { return Time::FrameCount() - pooled.sinceFrame > FramesKeptInPool; });
+}
+
+[[maybe_unused]] const bool s_joined =
+    Loop::Join(EPhase::EndOfFrame, TrimPool) && Loop::Join(EPhase::Reset, [] { Pool().clear(); });
+
+} // namespace
+
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+
+RenderTexture::~RenderTexture() {
+    Device::Discard(Device::EObject::Framebuffer, m_framebuffer);
+    Device::Discard(Device::EObject::Renderbuffer, m_stencil);
+}
+
+Shared<RenderTexture> RenderTexture::Temporary(int width, int height) {
+    const int index = Pool().FindIndex(
+        [&](const Pooled& pooled) { return pooled.texture->Width() == width && pooled.texture->Height() == height; });
+    auto texture = index < 0 ? std::make_unique<RenderTexture>(width, height) : std::move(Pool()[index].texture);
+    if (index >= 0) Pool().RemoveAt(index);
+    return std::shared_ptr<RenderTexture>(texture.release(), [](RenderTexture* returned) {
+        Pool().push_back({std::unique_ptr<RenderTexture>(returned), Time::FrameCount()});
+    });
+}
+
+void RenderTexture::Release() {
+    Device::Discard(Device::EObject::Framebuffer, std::exchange(m_framebuffer, 0));
+    Device::Discard(Device::EObject::Renderbuffer, std::exchange(m_stencil, 0));
+    Unload();
+    Loop::MarkChanged();
+}
+
+void RenderTexture::Clear(Color color) {
+    if (!IsUploaded() && color == Color::Clear()) return;
+    Device::Clear(Surface(*this), color);
+    Loop::MarkChanged();
+}
+
+void RenderTexture::Blit(const Shared<Texture>& source, const Shared<Material>& material, int pass) {
+    if (source == this) throw Error("A render texture cannot be drawn into itself");
+    Device::Blit(source, Surface(*this), material, pass);
+    Loop::MarkChanged();
+}
+
+Bitmap RenderTexture::ReadPixels() {
+    Display::DrawIfChanged();
+    return Texture::ReadPixels();
+}
+
+unsigned RenderTexture::Framebuffer(bool withStencil) {
+    const unsigned texture = DeviceName();
+    if (!m_framebuffer) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+    if (withStencil && !m_stencil) {
+        glGenRenderbuffers(1, &m_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+    }
+    return m_framebuffer;
+}
+
+} // namespace Engine

@@ -1,0 +1,184 @@
+#include "engine/gfx/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <atomic>
+#include <cstring>
+
+#include "engine/gfx/device/Device.h"
+#include "engine/scene/Loop.h"
+
+namespace Engine {
+namespace {
+
+std::atomic<int64_t> s_uploadedBytes;
+
+[[maybe_unused]] const bool s_registered =
+    Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
+        return Texture::FromEncoded(std::string(bytes));
+    });
+
+void Premultiply(uint8_t* pixel, int count) {
+    for (; count > 0; --count, pixel += 4) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+/// Copies tightly packed rows into the device's form. `stride` is the length of a row of `to`, in pixels.
+void CopyForDevice(const uint8_t* from, int width, int height, int bytesPerPixel, uint8_t* to, int stride) {
+    const std::size_t rowBytes = std::size_t(width) * bytesPerPixel;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = to + std::size_t(height - 1 - y) * stride * bytesPerPixel;
+        std::memcpy(row, from + y * rowBytes, rowBytes);
+        if (bytesPerPixel == 4) Premultiply(row, width);
+    }
+}
+
+GLenum DeviceFormat(Texture::EFormat format) {
+    return format == Texture::EFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, EFormat format) : m_width(width), m_height(height), m_format(format) {
+    if (width < 1 || height < 1 || width > Bitmap::MaxSide || height > Bitmap::MaxSide)
+        throw Error(Format("A texture cannot be {} by {} pixels", width, height));
+}
+
+Texture::~Texture() {
+    Unload();
+}
+
+Shared<Texture> Texture::FromBitmap(const Bitmap& bitmap, std::string name) {
+    if (bitmap.IsEmpty()) return {};
+    auto texture = MakeShared<Texture>(bitmap.Width(), bitmap.Height());
+    texture->name = std::move(name);
+    texture->m_pixels.resize(texture->ByteCount());
+    CopyForDevice(bitmap.Data(), bitmap.Width(), bitmap.Height(), 4, texture->m_pixels.data(), bitmap.Width());
+    return texture;
+}
+
+Shared<Texture> Texture::FromEncoded(std::string bytes, std::string name) {
+    int width, height;
+    if (!Bitmap::Measure(bytes, width, height)) return {};
+    auto texture = MakeShared<Texture>(width, height);
+    texture->name = std::move(name);
+    texture->m_encoded = std::move(bytes);
+    return texture;
+}
+
+Shared<Texture> Texture::FromEncodedChecked(std::string bytes, std::string name) {
+    return FromBitmap(Bitmap::Decode(bytes), std::move(name));
+}
+
+Rect Texture::UvOf(PixelRect area) const {
+    const float width = float(m_width), height = float(m_height);
+    return {{area.x / width, 1 - (area.y + area.height) / height}, {(area.x + area.width) / width, 1 - area.y / height}};
+}
+
+void Texture::Update(PixelRect area, const uint8_t* pixels) {
+    if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 || area.width > m_width - area.x ||
+        area.height > m_height - area.y)
+        throw Error(Format("The update does not lie inside the texture '{}'", name));
+    if (area.width == 0 || area.height == 0) return;
+
+    const int bottom = m_height - area.y - area.height;
+    if (IsUploaded()) {
+        std::vector<uint8_t> block(std::size_t(area.width) * area.height * BytesPerPixel());
+        CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), block.data(), area.width);
+        glBindTexture(GL_TEXTURE_2D, m_deviceName);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, bottom, area.width, area.height, DeviceFormat(m_format),
+                        GL_UNSIGNED_BYTE, block.data());
+    } else {
+        Unpack();
+        uint8_t* corner = m_pixels.data() + (std::size_t(bottom) * m_width + area.x) * BytesPerPixel();
+        CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), corner, m_width);
+    }
+    Loop::MarkChanged();
+}
+
+void Texture::SetRepeat(bool repeat) {
+    m_repeat = repeat;
+    m_samplingStale = true;
+    Loop::MarkChanged();
+}
+
+void Texture::SetSmooth(bool smooth) {
+    m_smooth = smooth;
+    m_samplingStale = true;
+    Loop::MarkChanged();
+}
+
+Bitmap Texture::ReadPixels() {
+    if (!m_encoded.empty()) return DecodeOrClear();
+    Bitmap bitmap;
+    if (IsUploaded()) {
+        bitmap = Device::ReadTexture(m_deviceName, m_width, m_height);
+    } else {
+        bitmap = Bitmap(m_width, m_height, m_format == EFormat::Rgba ? Color::Clear() : Color::Black());
+        const int channels = BytesPerPixel();
+        const uint8_t* from = m_pixels.data();
+        for (int y = m_height - 1; y >= 0 && !m_pixels.empty(); --y)
+            for (int x = 0; x < m_width; ++x, from += channels) std::memcpy(bitmap.Row(y) + x * 4, from, channels);
+    }
+    bitmap.Unpremultiply();
+    return bitmap;
+}
+
+unsigned Texture::DeviceName() {
+    if (!IsUploaded()) Upload();
+    if (std::exchange(m_samplingStale, false)) {
+        glBindTexture(GL_TEXTURE_2D, m_deviceName);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, m_repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, m_smooth ? GL_LINEAR : GL_NEAREST);
+    }
+    return m_deviceName;
+}
+
+int64_t Texture::UploadedBytes() {
+    return s_uploadedBytes;
+}
+
+void Texture::Unload() {
+    if (!IsUploaded()) return;
+    Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
+    s_uploadedBytes -= ByteCount();
+}
+
+Bitmap Texture::DecodeOrClear() const {
+    std::string fault;
+    Bitmap bitmap = Bitmap::Decode(m_encoded, &fault);
+    if (!bitmap.IsEmpty()) return bitmap;
+    Log::Error("The picture '{}' is damaged: {}", name, fault);
+    return Bitmap(m_width, m_height);
+}
+
+void Texture::Unpack() {
+    m_pixels.resize(ByteCount());
+    if (m_encoded.empty()) return;
+    CopyForDevice(DecodeOrClear().Data(), m_width, m_height, 4, m_pixels.data(), m_width);
+    std::string().swap(m_encoded);
+}
+
+void Texture::Upload() {
+    Device::Open();
+    Unpack();
+    glGenTextures(1, &m_deviceName);
+    glBindTexture(GL_TEXTURE_2D, m_deviceName);
+    glTexImage2D(GL_TEXTURE_2D, 0, m_format == EFormat::Rgba ? GL_RGBA8 : GL_R8, m_width, m_height, 0,
+                 DeviceFormat(m_format), GL_UNSIGNED_BYTE, m_pixels.data());
+    std::vector<uint8_t>().swap(m_pixels);
+    m_samplingStale = true;
+    s_uploadedBytes += ByteCount();
+}
+
+bool ParseValue(std::string_view text, Shared<Texture>& value) {
+    value = text.empty() ? nullptr : Assets::Find<Texture>(text);
+    return value || text.empty();
+}
+
+} // namespace Engine

@@ -1,0 +1,196 @@
+#include "engine/gfx/device/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include <mutex>
+
+#include "engine/gfx/device/Program.h"
+#include "engine/gfx/device/Window.h"
+
+namespace Engine::Device {
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+using EMask = DrawList::EMask;
+
+struct Attribute {
+    int size;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// In the order of their locations in the vertex shader.
+constexpr Attribute Attributes[] = {
+    {2, GL_FLOAT, offsetof(PackedVertex, position)},
+    {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
+    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, edgeColor)},
+    {4, GL_FLOAT, offsetof(PackedVertex, style)},
+    {4, GL_FLOAT, offsetof(PackedVertex, extent)},
+    {4, GL_FLOAT, offsetof(PackedVertex, radii)},
+    {4, GL_FLOAT, offsetof(PackedVertex, clip)},
+    {4, GL_FLOAT, offsetof(PackedVertex, roundClip)},
+};
+
+struct Discarded {
+    std::mutex mutex;
+    std::vector<std::pair<EObject, unsigned>> objects;
+};
+
+/// Never destroyed: textures in other statics are discarded while the program ends.
+Discarded& Bin() {
+    static auto* bin = new Discarded;
+    return *bin;
+}
+
+bool s_open;
+Counts s_counts;
+
+GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
+    return surface.texture ? surface.texture->Framebuffer(withStencil) : 0;
+}
+
+void Bind(const Surface& surface, bool withStencil = false) {
+    Open();
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
+    const auto [x, y, width, height] = surface.viewport;
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void ClearBound(Color color) {
+    glColorMask(true, true, true, true);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetBlend(EBlend blend) {
+    if (blend == EBlend::Replace) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    // Additive needs no function of its own: the shader gives it an alpha of 0.
+    glBlendFuncSeparate(blend == EBlend::Multiply ? GL_DST_COLOR : GL_ONE,
+                        blend == EBlend::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetMasks(const DrawList::Batch& batch) {
+    const int channels = batch.mask == EMask::Write ? 0
+                         : batch.material           ? batch.material->ColorMask()
+                                                    : Material::AllChannels;
+    glColorMask(bool(channels & Material::Red), bool(channels & Material::Green), bool(channels & Material::Blue),
+                bool(channels & Material::Alpha));
+    if (batch.mask == EMask::None) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    if (batch.clearsMask) glClear(GL_STENCIL_BUFFER_BIT);
+    glStencilFunc(batch.mask == EMask::Write ? GL_ALWAYS : batch.mask == EMask::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, batch.mask == EMask::Write ? GL_REPLACE : GL_KEEP);
+}
+
+void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
+    if (list.Batches().empty()) return;
+    Bind(surface, list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; }));
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(PackedVertex), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
+                 GL_STREAM_DRAW);
+    const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Program::For(batch).Use(batch, inputs);
+        SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
+        SetMasks(batch);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+        ++s_counts.drawCalls;
+        s_counts.triangles += batch.indexCount / 3;
+    }
+}
+
+} // namespace
+
+void Open() {
+    if (s_open) return;
+    Window::EnsureContext();
+    s_open = true;
+    GLuint array, buffers[2];
+    glGenVertexArrays(1, &array);
+    glBindVertexArray(array);
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    for (GLuint location = 0; const auto& [size, type, offset] : Attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(PackedVertex),
+                              reinterpret_cast<void*>(offset));
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Clear(const Surface& surface, Color color) {
+    Bind(surface);
+    ClearBound(color);
+}
+
+void ClearWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    ClearBound(Color::Black());
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Submit(const DrawList& list, const Surface& surface) {
+    Draw(list, surface, std::nullopt, 0);
+}
+
+void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material, int pass) {
+    const Rect whole{{0, 0}, {1, 1}};
+    Mesh mesh{.texture = source};
+    mesh.AddRect(whole);
+    DrawList list(whole);
+    list.Add(mesh, {}, {}, material);
+    if (list.Batches().empty()) Clear(surface, Color::Clear());
+    Draw(list, surface, EBlend::Replace, pass);
+}
+
+void Copy(const Surface& from, const Surface& to) {
+    const GLuint source = FramebufferOf(from);
+    Bind(to);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    const PixelRect &a = from.viewport, &b = to.viewport;
+    glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap ReadTexture(unsigned name, int width, int height) {
+    GLuint framebuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    Bitmap bitmap(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    glDeleteFramebuffers(1, &framebuffer);
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(height - 1 - y));
+    return bitmap;
+}
+
+void Discard(EObject kind, unsigned name) {
+    if (!name) return;
+    const std::lock_guard lock(Bin().mutex);
+    Bin().objects.emplace_back(kind, name);
+}
+
+void DeleteDiscarded() {
+    const std::lock_guard lock(Bin().mutex);
+    for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
+        switch (kind) {
+        case EObject::Texture: glDeleteTextures(1, &name); break;
+        case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
+        case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+        }
+    }
+}
+
+Counts TakeCounts() {
+    return std::exchange(s_counts, {});
+}
+
+} // namespace Engine::Device

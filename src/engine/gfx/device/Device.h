@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/RenderTexture.h"
+
+namespace Engine {
+
+/// Something to draw on: a render texture, which must outlive it, or a part of the window.
+struct Surface {
+    explicit Surface(RenderTexture& target) : texture(&target), viewport{0, 0, target.Width(), target.Height()} {}
+    explicit Surface(PixelRect windowArea) : viewport(windowArea) {}
+
+    RenderTexture* texture = nullptr;
+    /// From the lower left.
+    PixelRect viewport;
+};
+
+/// Drawing with OpenGL ES, for the rest of the graphics module.
+namespace Device {
+
+/// Makes the device ready, without a window unless one is open. The drawing functions call it themselves.
+void Open();
+
+void Clear(const Surface& surface, Color color);
+/// Fills the whole window, bars and all, with black.
+void ClearWindow();
+void Submit(const DrawList& list, const Surface& surface);
+/// Replaces what is on the surface, without blending.
+void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material = {}, int pass = 0);
+/// Between surfaces of one size.
+void Copy(const Surface& from, const Surface& to);
+/// The pixels stay premultiplied.
+Bitmap ReadTexture(unsigned name, int width, int height);
+
+enum class EObject { Texture, Framebuffer, Renderbuffer };
+/// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored.
+void Discard(EObject kind, unsigned name);
+void DeleteDiscarded();
+
+struct Counts {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+/// What was drawn since the last call.
+Counts TakeCounts();
+
+} // namespace Device
+} // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/gfx/device/Program.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/gfx/device/StandardShader.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view SlotNames[DrawList::TextureSlots] = {"_MainTex", "uTexture1", "uTexture2", "uTexture3"};
+constexpr int MaxLogLength = 2048;
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[MaxLogLength] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    if (compiled) return;
+    glDeleteProgram(program);
+    throw Error(log);
+}
+
+void Link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    char log[MaxLogLength] = "";
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    glDeleteProgram(program);
+    throw Error(log);
+}
+
+/// What a sampler without a texture reads.
+Texture& White() {
+    static const auto white = Texture::FromBitmap(Bitmap(1, 1, Color::White()));
+    return *white;
+}
+
+Shared<Texture> TextureOf(std::string_view name, const DrawList::Batch& batch) {
+    for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
+        if (name == SlotNames[slot]) return batch.textures[slot];
+    return batch.material ? batch.material->GetTexture(name) : nullptr;
+}
+
+Vec4 ValueOf(std::string_view name, const DrawList::Batch& batch, const Program::Inputs& inputs) {
+    if (name == "uView") {
+        const Vec2 centre = inputs.view.Center();
+        return {centre.x, centre.y, 2 / inputs.view.Width(), 2 / inputs.view.Height()};
+    }
+    if (name == "uPixel") return {inputs.pixel};
+    if (name == "uCutoff") return {batch.maskCutoff};
+    if (name == "_Pass") return {float(inputs.pass)};
+    if (name == "_Time") return {Time::Now()};
+    if (name == "_MainTex_TexelSize") {
+        const Vec2 size = batch.textures[0] ? batch.textures[0]->Size() : Vec2{1, 1};
+        return {1 / size.x, 1 / size.y, size.x, size.y};
+    }
+    return batch.material ? batch.material->GetVector(name) : Vec4();
+}
+
+void SetUniform(GLint location, GLenum type, Vec4 value) {
+    switch (type) {
+    case GL_BOOL:
+    case GL_INT: return glUniform1i(location, Numbers::Round(value.x));
+    case GL_FLOAT: return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
+    case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
+    case GL_FLOAT_VEC4: return glUniform4f(location, value.x, value.y, value.z, value.w);
+    }
+}
+
+} // namespace
+
+Program::Program(int slots, int features, const std::string& code) : m_name(glCreateProgram()) {
+    const auto has = [&](int feature) { return features & feature ? 1 : 0; };
+    const std::string head = Format("#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
+                                    "#define CLIPS {}\n#define CUTOFF {}\n",
+                                    slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
+                                    has(DrawList::MaskCutoff));
+    Attach(m_name, GL_VERTEX_SHADER, head + StandardShader::Vertex);
+    Attach(m_name, GL_FRAGMENT_SHADER,
+           Concat(head, StandardShader::Fragment, "\n#line 1\n", code.empty() ? StandardShader::Shade : code));
+    Link(m_name);
+
+    GLint count;
+    glGetProgramiv(m_name, GL_ACTIVE_UNIFORMS, &count);
+    for (int i = 0; i < count; ++i) {
+        char name[256];
+        GLint size;
+        GLenum type;
+        glGetActiveUniform(m_name, i, sizeof name, nullptr, &size, &type, name);
+        m_uniforms.push_back({name, type, glGetUniformLocation(m_name, name)});
+    }
+}
+
+const Program& Program::For(const DrawList::Batch& batch) {
+    static Dict<std::string, std::optional<Program>> programs;
+    // Three textures share the program for four: compiling takes long on a software renderer.
+    const int slots = batch.textureCount > 2 ? DrawList::TextureSlots : batch.textureCount;
+    const std::string code = batch.material ? batch.material->GetShader().code : "";
+    std::optional<Program>& program = programs.GetOrAdd(Concat(slots, ' ', batch.features, ' ', code));
+    if (program) return *program;
+    try {
+        program = Program(slots, batch.features, code);
+    } catch (const Error& error) {
+        if (code.empty()) throw;
+        Log::Error("The shader '{}' is faulty: {}", batch.material->ShaderName(), error.what());
+        program = Program(slots, batch.features, {});
+    }
+    return *program;
+}
+
+void Program::Use(const DrawList::Batch& batch, const Inputs& inputs) const {
+    glUseProgram(m_name);
+    int unit = 0;
+    for (const auto& [name, type, location] : m_uniforms) {
+        if (type != GL_SAMPLER_2D) {
+            SetUniform(location, type, ValueOf(name, batch, inputs));
+            continue;
+        }
+        const Shared<Texture> texture = TextureOf(name, batch);
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, (texture ? *texture : White()).DeviceName());
+        glUniform1i(location, unit++);
+    }
+}
+
+} // namespace Engine

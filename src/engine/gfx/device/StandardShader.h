@@ -1,0 +1,119 @@
+#pragma once
+
+/// The GLSL behind `DrawList::PackedVertex`. A software renderer runs both sides of every branch, so what a batch does
+/// not need is left out by the preprocessor instead. All colours are premultiplied.
+namespace Engine::StandardShader {
+
+inline constexpr const char* Vertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aEdgeColor;
+layout(location = 4) in vec4 aStyle;
+layout(location = 5) in vec4 aExtent;
+layout(location = 6) in vec4 aRadii;
+layout(location = 7) in vec4 aClip;
+layout(location = 8) in vec4 aRoundClip;
+uniform vec4 uView;
+out vec2 vWorld, vUv;
+out vec4 _Tint;
+flat out vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+
+void main() {
+    gl_Position = vec4((aPosition - uView.xy) * uView.zw, 0.0, 1.0);
+    vWorld = aPosition;
+    vUv = aUv;
+    _Tint = vec4(aColor.rgb * aColor.a, aColor.a);
+    vEdgeColor = vec4(aEdgeColor.rgb * aEdgeColor.a, aEdgeColor.a);
+    vStyle = aStyle;
+    vExtent = aExtent;
+    vRadii = aRadii;
+    vClip = aClip;
+    vRoundClip = aRoundClip;
+}
+)";
+
+inline constexpr const char* Fragment = R"(
+precision highp float;
+in vec2 vWorld, vUv;
+in vec4 _Tint;
+flat in vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+uniform sampler2D _MainTex, uTexture1, uTexture2, uTexture3;
+uniform vec4 _MainTex_TexelSize;
+uniform float _Time, uPixel, uCutoff;
+uniform int _Pass;
+out vec4 oColor;
+
+vec4 Shade(vec2 uv);
+
+vec4 SlotTexel() {
+    vec4 texel = vec4(1.0);
+#if SLOTS > 0
+    if (vStyle.y == 0.0) texel = textureLod(_MainTex, vUv, 0.0);
+#endif
+#if SLOTS > 1
+    if (vStyle.y == 1.0) texel = textureLod(uTexture1, vUv, 0.0);
+#endif
+#if SLOTS > 2
+    if (vStyle.y == 2.0) texel = textureLod(uTexture2, vUv, 0.0);
+    if (vStyle.y == 3.0) texel = textureLod(uTexture3, vUv, 0.0);
+#endif
+    return texel;
+}
+
+// How far a point lies inside a rounded rectangle around the origin.
+float DepthInBox(vec2 point, vec2 halfSize, float radius) {
+    vec2 q = abs(point) - halfSize + radius;
+    return radius - length(max(q, 0.0)) - min(max(q.x, q.y), 0.0);
+}
+
+float Coverage(float depth, float ramp) {
+    return clamp(depth / ramp + 0.5, 0.0, 1.0);
+}
+
+vec4 Standard() {
+    vec4 texel = SlotTexel();
+    vec4 color = texel * _Tint;
+#if GLYPHS || SHAPES
+    bool glyph = vStyle.x == 1.0;
+    float edgeWidth = vStyle.z, softness = vStyle.w;
+    vec2 scale = glyph ? vExtent.xy : vec2(1.0);
+    vec2 across = dFdx(vUv) * scale, up = dFdy(vUv) * scale;
+    float pixel = max(sqrt(0.5 * (dot(across, across) + dot(up, up))), 1e-6);
+    float depth = texel.r - 0.5 + vRadii.x + edgeWidth;
+#if SHAPES
+    vec2 side = vUv.x < 0.0 ? vRadii.xy : vRadii.wz;
+    if (!glyph) depth = DepthInBox(vUv, vExtent.xy, vUv.y < 0.0 ? side.x : side.y);
+#endif
+    // A field ends at 0, so a small glyph's ramp must not reach further, or its whole quad would show.
+    float ramp = pixel + 2.0 * softness;
+    if (glyph) ramp = min(ramp, max(1.0 - 2.0 * (vRadii.x + edgeWidth), 1e-3));
+    float whole = Coverage(depth, ramp);
+    if (softness > 0.0) whole = whole * whole * (3.0 - 2.0 * whole);
+    float edge = edgeWidth > 0.0 ? max(whole - Coverage(depth - edgeWidth, pixel), 0.0) : 0.0;
+    // A shape's fill goes on beneath its border; a glyph ends where its outline begins.
+    float fill = whole - edge * (glyph ? 1.0 : vEdgeColor.a);
+    if (glyph || vStyle.x == 2.0) color = _Tint * fill + vEdgeColor * edge;
+#endif
+    return color;
+}
+
+void main() {
+    vec4 color = Shade(vUv);
+#if CLIPS
+    vec2 inside = step(vClip.xy, vWorld) * step(vWorld, vClip.zw);
+    float depth = DepthInBox(vWorld - 0.5 * (vRoundClip.xy + vRoundClip.zw), 0.5 * (vRoundClip.zw - vRoundClip.xy),
+                             vExtent.z);
+    color *= inside.x * inside.y * (vExtent.z > 0.0 ? Coverage(depth, uPixel) : 1.0);
+#endif
+#if CUTOFF
+    if (color.a < uCutoff) discard;
+#endif
+    oColor = vec4(color.rgb, color.a * vExtent.w);
+}
+)";
+
+/// For a material without code.
+inline constexpr const char* Shade = "vec4 Shade(vec2 uv) { return Standard(); }";
+
+} // namespace Engine::StandardShader

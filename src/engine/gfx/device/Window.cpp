@@ -1,0 +1,240 @@
+#include "engine/gfx/device/Window.h"
+
+#include <SDL.h>
+
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
+#include "engine/scene/Loop.h"
+
+namespace Engine::Window {
+namespace {
+
+/// Height over width.
+constexpr float WidestShape = 4.f / 3;
+constexpr float UsualShape = 16.f / 9;
+constexpr float TallestShape = 2.5f;
+constexpr float ShareOfDesktop = 0.9f;
+constexpr int LeastWidth = 240;
+
+struct KeyBinding {
+    SDL_Keycode code;
+    bool control;
+    EKey key;
+};
+
+constexpr KeyBinding KeyBindings[] = {
+    {SDLK_BACKSPACE, false, EKey::Backspace},
+    {SDLK_DELETE, false, EKey::Delete},
+    {SDLK_LEFT, false, EKey::Left},
+    {SDLK_RIGHT, false, EKey::Right},
+    {SDLK_UP, false, EKey::Up},
+    {SDLK_DOWN, false, EKey::Down},
+    {SDLK_HOME, false, EKey::Home},
+    {SDLK_END, false, EKey::End},
+    {SDLK_RETURN, false, EKey::Enter},
+    {SDLK_KP_ENTER, false, EKey::Enter},
+    {SDLK_TAB, false, EKey::Tab},
+    {SDLK_a, true, EKey::SelectAll},
+    {SDLK_c, true, EKey::Copy},
+    {SDLK_x, true, EKey::Cut},
+    {SDLK_v, true, EKey::Paste},
+};
+
+SDL_Window* s_window;
+SDL_GLContext s_context;
+bool s_visible;
+bool s_pointerDown;
+bool s_minimised;
+/// In the window's own coordinates.
+SDL_Point s_pointer;
+
+[[noreturn]] void Fail(std::string_view what) {
+    const std::string message = Concat(what, ": ", SDL_GetError());
+    if (s_window) SDL_DestroyWindow(std::exchange(s_window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw Error(message);
+}
+
+void Create(const std::string& title, int width, int height, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(size, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    s_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags | SDL_WINDOW_OPENGL);
+    if (!s_window) Fail("Cannot open a window");
+    s_context = SDL_GL_CreateContext(s_window);
+    if (!s_context) Fail("OpenGL ES 3 is not available");
+}
+
+/// The screen's place in an area of this size; it is centred.
+PixelRect Fit(int areaWidth, int areaHeight) {
+    const int width = std::clamp(Numbers::Round(areaHeight / WidestShape), 1, std::max(1, areaWidth));
+    const int height = std::clamp(Numbers::Round(areaWidth * TallestShape), 1, std::max(1, areaHeight));
+    return {(areaWidth - width) / 2, (areaHeight - height) / 2, width, height};
+}
+
+/// From the window's own coordinates, y down, to screen units.
+Affine ToScreen() {
+    int width, height;
+    SDL_GetWindowSize(s_window, &width, &height);
+    const PixelRect area = Fit(width, height);
+    const Vec2 scale{Screen::Size().x / area.width, Screen::Size().y / area.height};
+    return {{scale.x, 0}, {0, -scale.y}, {-area.x * scale.x, (area.y + area.height) * scale.y}};
+}
+
+void Reshape() {
+    const PixelRect viewport = Viewport();
+    Screen::SetShape(viewport.width, viewport.height);
+    Loop::MarkChanged();
+}
+
+Vec2 PointerOnScreen() {
+    return ToScreen().Apply(Vec2{s_pointer.x + 0.5f, s_pointer.y + 0.5f});
+}
+
+void CancelPress() {
+    if (std::exchange(s_pointerDown, false)) InputQueue::Push({InputEvent::EKind::PointerCancel, PointerOnScreen()});
+}
+
+void SetMinimised(bool minimised) {
+    if (std::exchange(s_minimised, minimised) == minimised) return;
+    CancelPress();
+    Loop::SetPaused(minimised);
+    Loop::MarkChanged();
+}
+
+void OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Reshape();
+    case SDL_WINDOWEVENT_EXPOSED: return Loop::MarkChanged();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPress();
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
+    }
+}
+
+void OnButton(const SDL_MouseButtonEvent& event) {
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button != SDL_BUTTON_LEFT || std::exchange(s_pointerDown, down) == down) return;
+    s_pointer = {event.x, event.y};
+    InputQueue::Push({down ? InputEvent::EKind::PointerDown : InputEvent::EKind::PointerUp, PointerOnScreen()});
+}
+
+void OnMotion(const SDL_MouseMotionEvent& event) {
+    s_pointer = {event.x, event.y};
+    if (s_pointerDown) InputQueue::PushPointerMove(PointerOnScreen());
+}
+
+void OnKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_ESCAPE && !event.repeat) InputQueue::PushBack();
+    const bool control = event.keysym.mod & KMOD_CTRL;
+    for (const KeyBinding& binding : KeyBindings)
+        if (binding.code == event.keysym.sym && (control || !binding.control))
+            InputQueue::PushKey(binding.key, event.keysym.mod & KMOD_SHIFT);
+}
+
+void OnEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return Loop::RequestQuit();
+    case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return OnButton(event.button);
+    case SDL_MOUSEMOTION: return OnMotion(event.motion);
+    case SDL_MOUSEWHEEL: return InputQueue::PushWheel(PointerOnScreen(), {event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT: return InputQueue::PushText(event.text.text);
+    case SDL_KEYDOWN: return OnKey(event.key);
+    }
+}
+
+int DefaultHeight() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::DefaultHeight / 2;
+    // A multiple of 16 gives exactly 9:16.
+    return std::min(Screen::DefaultHeight, int(desktop.h * ShareOfDesktop) / 16 * 16);
+}
+
+} // namespace
+
+void Open(const WindowSettings& settings) {
+    if (s_context) throw Error("The window must be opened once, before anything is drawn");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL would fall back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+
+    const int height = settings.height > 0 ? settings.height : DefaultHeight();
+    const int width = settings.width > 0 ? settings.width : Numbers::Round(height / UsualShape);
+    Create(settings.title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(s_window, LeastWidth, Numbers::Round(LeastWidth * WidestShape));
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    s_visible = true;
+    Reshape();
+}
+
+void EnsureContext() {
+    if (s_context) return;
+    // Nobody would read the event that SDL makes of a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot draw without a display");
+    // Everything is drawn into textures, so the surface's size does not matter.
+    Create({}, 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+bool IsOpen() {
+    return s_visible;
+}
+
+PixelRect Viewport() {
+    int width, height;
+    SDL_GL_GetDrawableSize(s_window, &width, &height);
+    return Fit(width, height);
+}
+
+void Present() {
+    SDL_GL_SwapWindow(s_window);
+}
+
+void ReadEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+}
+
+void SetIcon(const Bitmap& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Data()), icon.Width(),
+                                                              icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(s_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+std::string Clipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+void StartTextInput(const Rect& field) {
+    const Rect area = ToScreen().Inverse().Apply(field);
+    const SDL_Rect rect{Numbers::Round(area.min.x), Numbers::Round(area.min.y), Numbers::Round(area.Width()),
+                        Numbers::Round(area.Height())};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void StopTextInput() {
+    SDL_StopTextInput();
+}
+
+} // namespace Engine::Window

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/gfx/Display.h"
+
+/// The desktop's window and the OpenGL context, for the rest of the graphics module. There is one context, and it
+/// lasts as long as the process.
+namespace Engine::Window {
+
+void Open(const WindowSettings& settings);
+/// Makes a context without a window, unless there is one already. Throws when it cannot.
+void EnsureContext();
+bool IsOpen();
+
+/// Where the screen lies in the window, in pixels from the lower left. A window too wide or too narrow for any layout
+/// gets black bars.
+PixelRect Viewport();
+void Present();
+/// Turns what happened into input events, a new screen shape, a pause or a request to quit.
+void ReadEvents();
+
+void SetIcon(const Bitmap& icon);
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+void StartTextInput(const Rect& field);
+void StopTextInput();
+
+} // namespace Engine::Window
