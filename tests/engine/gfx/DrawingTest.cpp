@@ -1,0 +1,282 @@
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/PostEffect.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "support/PixelMatchers.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+constexpr int Side = 100;
+constexpr Rect Whole{{0, 0}, {Side, Side}};
+
+struct Sketch : Renderer {
+    void Draw(DrawList& list) override { draw(list); }
+    std::function<void(DrawList&)> draw;
+};
+
+struct Filter : PostEffect {
+    void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) override {
+        destination->Blit(source, material);
+        RemoveComponentNow();
+    }
+    Shared<Material> material;
+};
+
+Mesh Quad(const Rect& rect, Color color = {}, Shared<Texture> texture = {}) {
+    Mesh mesh{.texture = texture};
+    mesh.AddRect(rect, {{0, 0}, {1, 1}}, color);
+    return mesh;
+}
+
+/// A camera whose target has one pixel for each unit of `Whole`.
+class Drawing : public testing::Test {
+protected:
+    void TearDown() override { Loop::Reset(); }
+
+    static Ref<Camera> AddCamera(Color background = Color::Black()) {
+        const auto camera = AddInCentre<Camera>();
+        camera->SetOrthographicSize(Side / 2);
+        camera->SetBackgroundColor(background);
+        camera->SetTarget(MakeShared<RenderTexture>(Side, Side));
+        return camera;
+    }
+    template <class T>
+    static Ref<T> AddInCentre() {
+        const auto node = Node::Create("thing");
+        node->SetPosition(Whole.Center());
+        return node->Add<T>();
+    }
+    static Ref<QuadRenderer> AddQuad(Color color, Vec2 size = Whole.Size()) {
+        const auto quad = AddInCentre<QuadRenderer>();
+        quad->SetColor(color);
+        quad->SetQuadSize(size);
+        return quad;
+    }
+    void Draw(std::function<void(DrawList&)> draw) { AddInCentre<Sketch>()->draw = std::move(draw); }
+    Color At(int x, int y) { return m_camera->Target()->ReadPixels().GetPixel(x, y); }
+
+    Ref<Camera> m_camera = AddCamera();
+};
+
+TEST_F(Drawing, NestedClipsCutWithRoundCornersInOneCall) {
+    Draw([](DrawList& list) {
+        list.PushClip({{0, 0}, {60, 100}});
+        list.PushClip({{20, 20}, {80, 80}}, 20);
+        list.Add(Quad(Whole, Red));
+        list.PopClip();
+        list.Add(Quad({{0, 90}, {100, 100}}, Green));
+    });
+    EXPECT_THAT(At(59, 50), LooksLike(Red));
+    EXPECT_THAT(At(20, 50), LooksLike(Red));
+    EXPECT_THAT(At(5, 95), LooksLike(Green));
+    for (auto [x, y] : {std::pair{60, 50}, {19, 50}, {22, 22}, {70, 95}})
+        EXPECT_THAT(At(x, y), LooksLike(Color::Black())) << x << ", " << y;
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, ASlicedSpriteKeepsItsBorderAndItsTop) {
+    Bitmap bitmap(12, 12, Red);
+    bitmap.Paste(Bitmap(12, 4, Blue), 0, 0);
+    bitmap.Paste(Bitmap(4, 4, Green), 4, 4);
+    const auto sprite = Sprite::FromTexture(Texture::FromBitmap(bitmap));
+    sprite->border = {4, 4, 4, 4};
+    Draw([&](DrawList& list) {
+        Mesh mesh;
+        mesh.AddSliced(*sprite, Whole);
+        list.Add(mesh);
+    });
+    EXPECT_THAT(At(2, 50), LooksLike(Red));
+    EXPECT_THAT(At(50, 97), LooksLike(Blue));
+    EXPECT_THAT(At(20, 80), LooksLike(Green));
+}
+
+TEST_F(Drawing, ShapesHaveCornersBordersAndSoftEdges) {
+    Draw([](DrawList& list) {
+        Shape card{.rect = {{0, 0}, {50, 100}}, .radii = {0, 25, 0, 0}, .borderColor = Green, .borderWidth = 4};
+        card.SetColor(Red);
+        Mesh mesh;
+        mesh.AddShape(card);
+        mesh.AddShape({.rect = {{70, 20}, {90, 80}}, .softness = 8});
+        list.Add(mesh);
+    });
+    EXPECT_THAT(At(25, 50), LooksLike(Red));
+    EXPECT_THAT(At(1, 1), LooksLike(Green));
+    EXPECT_THAT(At(48, 98), LooksLike(Green));
+    EXPECT_THAT(At(1, 98), LooksLike(Color::Black()));
+    EXPECT_NEAR(At(70, 50).r, 0.5f, 0.1f);
+    EXPECT_NEAR(At(65, 50).r, 0.12f, 0.08f);
+}
+
+TEST_F(Drawing, AGlyphHasASharpEdgeAndAnOutline) {
+    std::array<uint8_t, 16> ramp;
+    for (int x = 0; x < 16; ++x) ramp[x] = uint8_t(x * 16 + 8);
+    Mesh mesh{.texture = MakeShared<Texture>(16, 1, Texture::EFormat::OneChannel)};
+    mesh.texture->Update({0, 0, 16, 1}, ramp.data());
+    mesh.AddRect(Whole, {{0, 0}, {1, 1}}, {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Blue, .edgeWidth = 0.2f});
+    AddInCentre<MeshRenderer>()->SetMesh(mesh);
+    Node::Roots().back()->SetPosition({});
+    EXPECT_THAT(At(51, 50), LooksLike(Red));
+    EXPECT_THAT(At(48, 50), LooksLike(Blue));
+    EXPECT_THAT(At(31, 50), LooksLike(Blue));
+    EXPECT_THAT(At(28, 50), LooksLike(Color::Black()));
+}
+
+TEST_F(Drawing, EdgesStayBrightThroughARenderTexture) {
+    const auto film = AddCamera(Color::Clear());
+    film->SetOrder(-1);
+    film->SetCullingMask(Layers::Mask({"Role"}));
+    Bitmap halfClear(2, 1);
+    halfClear.SetPixel(0, 0, Color::White());
+    const auto role = AddQuad({});
+    role->SetTexture(Texture::FromBitmap(halfClear));
+    role->GetNode()->SetLayer(Layers::Named("Role"));
+    m_camera->SetCullingMask(1 << Layers::Default);
+    m_camera->SetBackgroundColor(Color::White());
+    const auto image = AddQuad({});
+    image->SetTexture(film->Target());
+    image->OwnMaterial()->SetColor(Color().WithAlpha(0.5f));
+
+    EXPECT_THAT(At(50, 50), LooksLike(Color::White()));
+    m_camera->SetBackgroundColor(Blue);
+    EXPECT_THAT(At(50, 50), LooksLike(Color{0.25f, 0.25f, 1, 1}));
+}
+
+TEST_F(Drawing, MaterialsBlendAndMaskChannels) {
+    m_camera->SetBackgroundColor({0, 0.5f, 0, 1});
+    const auto quad = AddQuad({1, 0.5f, 0, 1});
+    const std::pair<const char*, Color> cases[] = {
+        {"blend Additive", {1, 1, 0, 1}},
+        {"blend Multiply", {0, 0.25f, 0, 1}},
+        {"blend Screen", {1, 0.75f, 0, 1}},
+        {"float _ColorMask 7", {0, 0.5f, 0, 1}},
+        {"shader Grey", {0.59f, 0.59f, 0.59f, 1}},
+        {"shader Blur\nfloat _Size 2", {1, 0.5f, 0, 1}},
+        {"vector Coord1 0 0 1 1\ncode\nuniform vec4 Coord1; vec4 Shade(vec2 uv) { return Coord1; }", Blue},
+        {"code\nthis does not compile", {1, 0.5f, 0, 1}},
+    };
+    for (const auto& [file, expected] : cases) {
+        quad->SetMaterial(Material::Parse(file));
+        EXPECT_THAT(At(50, 50), LooksLike(expected)) << file;
+    }
+}
+
+TEST_F(Drawing, SortingOrderComesBeforeDepthAndLightsAdd) {
+    const auto red = AddQuad(Red);
+    AddQuad(Green)->GetNode()->SetPosition({50, 50, 1});
+    EXPECT_THAT(At(50, 50), LooksLike(Red));
+    red->SetSortingOrder(-1);
+    const auto light = AddInCentre<Light>();
+    light->SetColor(Blue);
+    light->SetRange(40);
+    EXPECT_THAT(At(50, 50), LooksLike(Color{0, 1, 1, 1}));
+    EXPECT_THAT(At(95, 50), LooksLike(Green));
+}
+
+TEST_F(Drawing, ASpriteMaskActsOnlyWithinItsRange) {
+    Bitmap leftHalf(Side, Side);
+    leftHalf.Paste(Bitmap(Side / 2, Side, Blue), 0, 0);
+    const auto mask = AddInCentre<SpriteMask>();
+    mask->SetSprite(Sprite::FromTexture(Texture::FromBitmap(leftHalf)));
+    mask->GetSprite()->pixelsPerUnit = 1;
+    mask->SetRange(0, 5);
+    const auto quad = AddQuad(Red);
+    const std::tuple<int, EMaskInteraction, float, float> cases[] = {
+        {5, EMaskInteraction::VisibleInside, 1, 0},
+        {5, EMaskInteraction::VisibleOutside, 0, 1},
+        {6, EMaskInteraction::VisibleInside, 0, 0},
+        {0, EMaskInteraction::VisibleOutside, 1, 1},
+    };
+    for (const auto& [order, interaction, left, right] : cases) {
+        quad->SetSortingOrder(order);
+        quad->SetMaskInteraction(interaction);
+        EXPECT_THAT(At(25, 50), LooksLike(Color{left, 0, 0, 1}));
+        EXPECT_THAT(At(75, 50), LooksLike(Color{right, 0, 0, 1}));
+    }
+}
+
+TEST_F(Drawing, AnEffectTouchesOnlyWhatCameBeforeAndMayRemoveItself) {
+    m_camera->SetBackgroundColor(Green);
+    m_camera->SetCullingMask(0);
+    m_camera->GetNode()->Add<Filter>()->material = Material::Grey();
+    const auto later = AddCamera();
+    later->SetClears(false);
+    later->SetTarget(m_camera->Target());
+    AddQuad(Red, {10, 10});
+
+    const Bitmap first = m_camera->Target()->ReadPixels();
+    EXPECT_THAT(first.GetPixel(5, 5), LooksLike(Color{0.59f, 0.59f, 0.59f, 1}));
+    EXPECT_THAT(first.GetPixel(50, 50), LooksLike(Red));
+    EXPECT_THAT(At(5, 5), LooksLike(Green));
+}
+
+TEST_F(Drawing, BlurSpreadsAnEdgeIntoAPooledQuarter) {
+    Bitmap edge(400, 400, Color::Black());
+    edge.Paste(Bitmap(200, 400, Color::White()), 0, 0);
+    auto blurred = Blur(Texture::FromBitmap(edge));
+    const Bitmap pixels = blurred->ReadPixels();
+    EXPECT_EQ(pixels.Width(), 100);
+    EXPECT_THAT(pixels.GetPixel(2, 50), LooksLike(Color::White()));
+    EXPECT_NEAR(pixels.GetPixel(50, 50).r, 0.5f, 0.08f);
+    EXPECT_NEAR(pixels.GetPixel(57, 50).r, 0.18f, 0.1f);
+
+    blurred = nullptr;
+    EXPECT_TRUE(RenderTexture::Temporary(100, 100)->IsUploaded());
+}
+
+TEST_F(Drawing, FaultsCostOnlyTheirOwnRenderer) {
+    Draw([](DrawList& list) {
+        list.PushClip({});
+        throw Error("broken");
+    });
+    AddQuad(Green);
+    AddQuad({})->SetTexture(Texture::FromEncoded(Bitmap(64, 64, Red).EncodePng().substr(0, 50), "torn"));
+    EXPECT_THAT(At(50, 50), LooksLike(Green));
+}
+
+TEST_F(Drawing, ManySmallMeshesShareCallsAndFindTheirTextures) {
+    List<Shared<Texture>> textures;
+    for (int i = 0; i < 8; ++i) textures.push_back(Texture::FromBitmap(Bitmap(1, 1, {i / 8.f, 0, 1, 1})));
+    Draw([&](DrawList& list) {
+        for (int i = 0; i < 400; ++i) {
+            const int texture = i / 200 * 4 + i % 4;
+            list.Add(Quad(Rect::FromSize({texture * 10.f, 0}, {10, 10}), {}, textures[texture]));
+        }
+    });
+    for (int i = 0; i < 8; ++i) EXPECT_THAT(At(i * 10 + 5, 5), LooksLike(Color{i / 8.f, 0, 1, 1}));
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
+}
+
+TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto quad = AddQuad(Red, {10, 10});
+    quad->GetNode()->SetPosition(m_camera->ScreenToWorld({200, 1300}));
+    Loop::Step();
+    EXPECT_EQ(Display::Stats().framesDrawn, 0);
+
+    const Bitmap shot = Display::Screenshot();
+    EXPECT_EQ(shot.Height(), 1440);
+    EXPECT_THAT(shot.GetPixel(200, 1300), LooksLike(Red));
+    EXPECT_THAT(shot.GetPixel(200, 140), LooksLike(Color::Black()));
+}
+
+TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
+    InputQueue::PushBack();
+    InputQueue::PushPointerDown({1, 2});
+    EXPECT_FALSE(InputQueue::WasBackPressed());
+    Loop::Step();
+    EXPECT_TRUE(InputQueue::WasBackPressed());
+    Loop::Step();
+    EXPECT_FALSE(InputQueue::WasBackPressed());
+    EXPECT_TRUE(InputQueue::IsPointerDown());
+    Loop::Reset();
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Material.h"
+#include "support/PixelMatchers.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Glass{0, 0.5f, 1, 0.5f};
+
+TEST(Bitmap, SurvivesBothFormatsWithRowZeroAtTheBottom) {
+    Bitmap bitmap(32, 64, Glass);
+    bitmap.Paste(Bitmap(32, 32, Red), 0, 0);
+
+    const Bitmap png = Bitmap::Decode(bitmap.EncodePng());
+    EXPECT_THAT(png.GetPixel(5, 0), LooksLike(Glass));
+    EXPECT_THAT(png.GetPixel(5, 63), LooksLike(Red));
+    const Bitmap jpeg = Bitmap::Decode(bitmap.EncodeJpeg(95));
+    EXPECT_THAT(jpeg.GetPixel(5, 0), LooksLike(Glass.WithAlpha(1)));
+    EXPECT_THAT(jpeg.GetPixel(5, 63), LooksLike(Red));
+}
+
+TEST(Bitmap, RefusesWhatIsCutShortOrNoPicture) {
+    const Bitmap bitmap(64, 64, Red);
+    const std::string png = bitmap.EncodePng(), jpeg = bitmap.EncodeJpeg();
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 12), png.substr(0, 50),
+                                     jpeg.substr(0, 12), jpeg.substr(0, jpeg.size() - 30)}) {
+        std::string error;
+        EXPECT_TRUE(Bitmap::Decode(bytes, &error).IsEmpty()) << bytes.size();
+        EXPECT_NE(error, "");
+        EXPECT_FALSE(Texture::FromEncodedChecked(bytes));
+    }
+}
+
+TEST(Texture, TakesUpdatesBeforeAndAfterItsUpload) {
+    Texture page(3, 3, Texture::EFormat::OneChannel);
+    const uint8_t column[] = {255, 128};
+    page.Update({0, 0, 1, 2}, column);
+    EXPECT_FALSE(page.IsUploaded());
+    page.DeviceName();
+    page.Update({2, 1, 1, 2}, column);
+
+    const Bitmap pixels = page.ReadPixels();
+    EXPECT_THAT(pixels.GetPixel(0, 2), LooksLike(Red));
+    EXPECT_THAT(pixels.GetPixel(2, 1), LooksLike(Red));
+    EXPECT_NEAR(pixels.GetPixel(2, 0).r, 0.5f, 0.01f);
+    EXPECT_THROW(page.Update({2, 2, 1, 2}, column), Error);
+}
+
+TEST(Atlas, KeepsEverySpriteWholeAcrossPages) {
+    List<Atlas::Source> sources{{"wide", Bitmap(2500, 4, Red), {1, 2, 3, 4}}};
+    for (int i = 0; i < 12; ++i) sources.push_back({Concat(i), Bitmap(1100, 10 + i * 40, {i / 12.f, 0, 1, 1})});
+    const auto atlas = Atlas::Decode(Atlas::Encode(sources));
+
+    Dict<Texture*, Bitmap> pages;
+    for (const Atlas::Source& source : sources) {
+        const auto sprite = atlas->GetSprite(source.name);
+        if (!pages.Contains(sprite->texture.Get())) pages.Set(sprite->texture.Get(), sprite->texture->ReadPixels());
+        const Bitmap pixels = pages[sprite->texture.Get()].Cropped(sprite->rect);
+        EXPECT_TRUE(pixels.EncodePng() == source.bitmap.EncodePng()) << source.name;
+        EXPECT_EQ(sprite->border, source.border);
+    }
+    EXPECT_GT(pages.Count(), 1);
+    EXPECT_FALSE(atlas->GetSprite("absent"));
+}
+
+TEST(Atlas, ThrowsWhereverItIsCut) {
+    const std::string bytes = Atlas::Encode({{"dot", Bitmap(2, 2, Red)}});
+    for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_THROW(Atlas::Decode(bytes.substr(0, size)), Error);
+}
+
+TEST(Sprite, IsFoundInProvidedAndBuiltInAtlasesAndAsAPicture) {
+    Assets::Add(EAssetKind::Atlas, "Atlas/kit", Atlas::Encode({{"dot", Bitmap(2, 2, Red)}}));
+    Assets::Add(EAssetKind::Picture, "covers/one", Bitmap(5, 7, Red).EncodePng());
+    Atlas::SetProvider([](std::string_view name) {
+        return name == "shop" ? Atlas::Decode(Atlas::Encode({{"gem", Bitmap(3, 3, Red)}})) : nullptr;
+    });
+
+    EXPECT_EQ(Sprite::Find("kit/dot")->Size(), (Vec2{2, 2}));
+    EXPECT_EQ(Sprite::Find("shop/gem")->Size(), (Vec2{3, 3}));
+    EXPECT_EQ(Sprite::Find("covers/one")->Size(), (Vec2{5, 7}));
+    EXPECT_FALSE(Sprite::Find("kit/absent"));
+    Loop::Reset();
+}
+
+TEST(Material, NamesTheLineOfAFault) {
+    const auto material = Material::Parse("# note\nshader Blur\nblend Additive\nfloat _Size 3\ncolor _Color #f00\n");
+    EXPECT_EQ(material->ShaderName(), "Blur");
+    EXPECT_EQ(material->Blend(), EBlend::Additive);
+    EXPECT_EQ(material->GetFloat("_Size"), 3);
+    EXPECT_EQ(material->GetColor(), Red);
+
+    EXPECT_THAT([] { Material::Parse("\nfloat _Size big"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("line 2")));
+    EXPECT_THROW(Material::Parse("shader Unknown"), Error);
+}
+
+} // namespace
+} // namespace Engine
