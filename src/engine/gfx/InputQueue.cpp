@@ -38,7 +38,8 @@ void Forget() {
     s_state = {};
 }
 
-[[maybe_unused]] const bool s_joined = Loop::Join(EPhase::Input, [] { Current(); }) && Loop::Join(EPhase::Reset, Forget);
+[[maybe_unused]] const bool s_joined =
+    Loop::Join(EPhase::Input, [] { Current(); }) && Loop::Join(EPhase::Reset, Forget);
 
 } // namespace
 

@@ -75,7 +75,8 @@ Shared<Texture> Texture::FromEncodedChecked(std::string bytes, std::string name)
 
 Rect Texture::UvOf(PixelRect area) const {
     const float width = float(m_width), height = float(m_height);
-    return {{area.x / width, 1 - (area.y + area.height) / height}, {(area.x + area.width) / width, 1 - area.y / height}};
+    return {{area.x / width, 1 - (area.y + area.height) / height},
+            {(area.x + area.width) / width, 1 - area.y / height}};
 }
 
 void Texture::Update(PixelRect area, const uint8_t* pixels) {

@@ -89,7 +89,8 @@ TEST(Material, NamesTheLineOfAFault) {
     EXPECT_EQ(material->GetFloat("_Size"), 3);
     EXPECT_EQ(material->GetColor(), Red);
 
-    EXPECT_THAT([] { Material::Parse("\nfloat _Size big"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("line 2")));
+    EXPECT_THAT([] { Material::Parse("\nfloat _Size big"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("line 2")));
     EXPECT_THROW(Material::Parse("shader Unknown"), Error);
 }
 

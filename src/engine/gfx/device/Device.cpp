@@ -21,14 +21,10 @@ struct Attribute {
 
 /// In the order of their locations in the vertex shader.
 constexpr Attribute Attributes[] = {
-    {2, GL_FLOAT, offsetof(PackedVertex, position)},
-    {2, GL_FLOAT, offsetof(PackedVertex, uv)},
-    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
-    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, edgeColor)},
-    {4, GL_FLOAT, offsetof(PackedVertex, style)},
-    {4, GL_FLOAT, offsetof(PackedVertex, extent)},
-    {4, GL_FLOAT, offsetof(PackedVertex, radii)},
-    {4, GL_FLOAT, offsetof(PackedVertex, clip)},
+    {2, GL_FLOAT, offsetof(PackedVertex, position)},      {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}, {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, edgeColor)},
+    {4, GL_FLOAT, offsetof(PackedVertex, style)},         {4, GL_FLOAT, offsetof(PackedVertex, extent)},
+    {4, GL_FLOAT, offsetof(PackedVertex, radii)},         {4, GL_FLOAT, offsetof(PackedVertex, clip)},
     {4, GL_FLOAT, offsetof(PackedVertex, roundClip)},
 };
 
@@ -89,7 +85,8 @@ void SetMasks(const DrawList::Batch& batch) {
 void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
     if (list.Batches().empty()) return;
     Bind(surface, list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; }));
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(PackedVertex), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(PackedVertex), list.Vertices().data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
                  GL_STREAM_DRAW);
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
@@ -182,9 +179,9 @@ void DeleteDiscarded() {
     const std::lock_guard lock(Bin().mutex);
     for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
         switch (kind) {
-        case EObject::Texture: glDeleteTextures(1, &name); break;
-        case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
-        case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+            case EObject::Texture: glDeleteTextures(1, &name); break;
+            case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
+            case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
         }
     }
 }

@@ -67,12 +67,12 @@ Vec4 ValueOf(std::string_view name, const DrawList::Batch& batch, const Program:
 
 void SetUniform(GLint location, GLenum type, Vec4 value) {
     switch (type) {
-    case GL_BOOL:
-    case GL_INT: return glUniform1i(location, Numbers::Round(value.x));
-    case GL_FLOAT: return glUniform1f(location, value.x);
-    case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
-    case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
-    case GL_FLOAT_VEC4: return glUniform4f(location, value.x, value.y, value.z, value.w);
+        case GL_BOOL:
+        case GL_INT: return glUniform1i(location, Numbers::Round(value.x));
+        case GL_FLOAT: return glUniform1f(location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
+        case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
+        case GL_FLOAT_VEC4: return glUniform4f(location, value.x, value.y, value.z, value.w);
     }
 }
 
@@ -80,10 +80,10 @@ void SetUniform(GLint location, GLenum type, Vec4 value) {
 
 Program::Program(int slots, int features, const std::string& code) : m_name(glCreateProgram()) {
     const auto has = [&](int feature) { return features & feature ? 1 : 0; };
-    const std::string head = Format("#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
-                                    "#define CLIPS {}\n#define CUTOFF {}\n",
-                                    slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
-                                    has(DrawList::MaskCutoff));
+    const std::string head = Format(
+        "#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
+        "#define CLIPS {}\n#define CUTOFF {}\n",
+        slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips), has(DrawList::MaskCutoff));
     Attach(m_name, GL_VERTEX_SHADER, head + StandardShader::Vertex);
     Attach(m_name, GL_FRAGMENT_SHADER,
            Concat(head, StandardShader::Fragment, "\n#line 1\n", code.empty() ? StandardShader::Shade : code));

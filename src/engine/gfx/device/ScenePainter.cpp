@@ -63,14 +63,16 @@ void PaintOverlays(const Surface& screen) {
     const Renderers overlays = InPaintingOrder([](const Renderer& renderer) { return renderer.IsOverlay(); });
     for (auto first = overlays.begin(); first != overlays.end();) {
         const Rect view = (*first)->OverlayView();
-        const auto end = std::find_if(first + 1, overlays.end(), [&](auto& next) { return next->OverlayView() != view; });
+        const auto end =
+            std::find_if(first + 1, overlays.end(), [&](auto& next) { return next->OverlayView() != view; });
         Paint({first, end}, view, screen);
         first = end;
     }
 }
 
 List<Ref<PostEffect>> RunningEffects(const Camera& camera) {
-    return camera.OwnNode().GetAll<PostEffect>().Filter([](auto& effect) { return effect && effect->IsActiveAndEnabled(); });
+    return camera.OwnNode().GetAll<PostEffect>().Filter(
+        [](auto& effect) { return effect && effect->IsActiveAndEnabled(); });
 }
 
 void ApplyEffects(const List<Ref<PostEffect>>& effects, const Surface& surface) {

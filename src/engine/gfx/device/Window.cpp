@@ -108,14 +108,14 @@ void SetMinimised(bool minimised) {
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: return Reshape();
-    case SDL_WINDOWEVENT_EXPOSED: return Loop::MarkChanged();
-    case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPress();
-    case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Reshape();
+        case SDL_WINDOWEVENT_EXPOSED: return Loop::MarkChanged();
+        case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPress();
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
     }
 }
 
@@ -141,14 +141,15 @@ void OnKey(const SDL_KeyboardEvent& event) {
 
 void OnEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: return Loop::RequestQuit();
-    case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return OnButton(event.button);
-    case SDL_MOUSEMOTION: return OnMotion(event.motion);
-    case SDL_MOUSEWHEEL: return InputQueue::PushWheel(PointerOnScreen(), {event.wheel.preciseX, event.wheel.preciseY});
-    case SDL_TEXTINPUT: return InputQueue::PushText(event.text.text);
-    case SDL_KEYDOWN: return OnKey(event.key);
+        case SDL_QUIT: return Loop::RequestQuit();
+        case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return OnButton(event.button);
+        case SDL_MOUSEMOTION: return OnMotion(event.motion);
+        case SDL_MOUSEWHEEL:
+            return InputQueue::PushWheel(PointerOnScreen(), {event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_TEXTINPUT: return InputQueue::PushText(event.text.text);
+        case SDL_KEYDOWN: return OnKey(event.key);
     }
 }
 
@@ -209,8 +210,8 @@ void ReadEvents() {
 }
 
 void SetIcon(const Bitmap& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Data()), icon.Width(),
-                                                              icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(s_window, surface);
     SDL_FreeSurface(surface);
