@@ -11,6 +11,7 @@ class Graphic;
 class Group;
 class Material;
 class Node;
+class Particles;
 class ScrollView;
 class SpriteRenderer;
 
@@ -64,8 +65,10 @@ Tween Shake(Ref<Node> node, Vec2 amount, float seconds, float swingsPerSecond = 
 Tween Fade(Ref<Graphic> graphic, float alpha, float seconds);
 Tween Tint(Ref<Graphic> graphic, Color color, float seconds);
 Tween Fade(Ref<Group> group, float alpha, float seconds);
+Tween Fade(Ref<Particles> particles, float alpha, float seconds);
 Tween Fade(Ref<SpriteRenderer> renderer, float alpha, float seconds);
 Tween Tint(Ref<SpriteRenderer> renderer, Color color, float seconds);
+/// A material cannot own a tween: these end when it is freed, and only their handle or a `Target` finds them.
 Tween Fade(Shared<Material> material, float alpha, float seconds);
 Tween Tint(Shared<Material> material, Color color, float seconds);
 Tween Property(Shared<Material> material, std::string name, float end, float seconds);
