@@ -11,7 +11,7 @@ namespace Engine {
 /// size it sets; without one it is an overlay above all cameras. Either way 100 of its units make a world unit.
 /// A canvas inside another lifts its node out of the tree's order and out of the clips above it: it is drawn and hit by
 /// its own sorting order.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
 public:
     static constexpr float UnitsPerWorldUnit = 100;
 
@@ -58,7 +58,8 @@ public:
     Rect OverlayView() const override;
 
 private:
-    void OnActivated() override;
+    void OnCreated() override;
+    void OnActivated() override { FitToScreen(); }
     void OnParentChanged() override { FitToScreen(); }
     void OnLateFrame() override { FitToScreen(); }
 
@@ -66,6 +67,7 @@ private:
     /// False for one that the canvas around it draws.
     bool DrawsItself() const { return m_overrideSorting || IsRoot(); }
     bool CanBeTouched() const;
+    Vec2 TargetSize() const;
     void FitToScreen();
 
     Ref<Camera> m_camera;

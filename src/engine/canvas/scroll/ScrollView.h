@@ -29,7 +29,7 @@ public:
     /// A view scrolls vertically unless told that it is horizontal; set both flags for both.
     bool IsHorizontal() const { return m_horizontal; }
     bool IsVertical() const { return m_vertical.value_or(!m_horizontal); }
-    void SetHorizontal(bool scrolls);
+    void SetHorizontal(bool scrolls) { m_horizontal = scrolls; }
     void SetVertical(bool scrolls) { m_vertical = scrolls; }
     EScrollMovement Movement() const { return m_movement; }
     void SetMovement(EScrollMovement movement) { m_movement = movement; }
@@ -61,6 +61,9 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
 protected:
+    /// False until the content has been named or found.
+    bool HasContent() const { return bool(m_content); }
+
     void OnCreated() override;
     void OnDeactivated() override;
     void OnChildrenChanged() override;
@@ -76,7 +79,7 @@ private:
     float NormalizedAlong(int axis) const;
     void SetNormalizedAlong(int axis, float position);
     void MoveBy(Vec2 move);
-    void GrabAt(Vec2 screen);
+    void GrabAt(Vec2 pointer);
     void TrackVelocity(float seconds);
     void Coast(float seconds);
     float CoastAlong(int axis, float overshoot, float seconds);
@@ -98,6 +101,8 @@ private:
            m_deceleration, m_wheelStep)
 
     bool m_dragging = false;
+    /// False for a drag that code makes up.
+    bool m_heldByPointer = false;
     Vec2 m_velocity;
     /// What the wheel has asked for and is still to be moved.
     Vec2 m_wheelLeft;

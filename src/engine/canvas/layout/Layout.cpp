@@ -1,0 +1,215 @@
+#include "engine/canvas/layout/Layout.h"
+
+#include "engine/canvas/layout/Fitter.h"
+#include "engine/canvas/layout/LayoutGroup.h"
+#include "engine/canvas/layout/LayoutItem.h"
+#include "engine/canvas/layout/LayoutPass.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+/// Layouts that are nested through plain nodes settle one level a round; more rounds than this mean a cycle.
+constexpr int MaxRounds = 16;
+constexpr Vec2 TopLeft{0, 1};
+
+List<Ref<Node>> s_dirty;
+/// The node being written to, whose change hooks must not ask for another pass.
+const Node* s_writing = nullptr;
+uint64_t s_stamp = 1;
+
+class WritingScope {
+public:
+    explicit WritingScope(const Node& node) : m_outer(std::exchange(s_writing, &node)) {}
+    ~WritingScope() { s_writing = m_outer; }
+
+private:
+    const Node* m_outer;
+};
+
+/// Tells a size that layout gave the node from one of its own. As a component it follows the node into clones.
+class SizeMemo : public Component {
+public:
+    float OwnSize(int axis) {
+        const Node& node = OwnNode();
+        if (node.SizeDelta()[axis] != m_given[axis]) {
+            m_given[axis] = node.SizeDelta()[axis];
+            m_own[axis] = LayoutPass::IsStretched(node, axis) ? 0 : std::max(0.f, m_given[axis]);
+        }
+        return m_own[axis];
+    }
+    void NoteGiven(int axis) { m_given[axis] = OwnNode().SizeDelta()[axis]; }
+
+private:
+    void OnRectChanged() override { Layout::MarkDirty(OwnNode()); }
+
+    Vec2 m_own, m_given;
+    FIELDS(SizeMemo, m_own, m_given)
+};
+
+SizeMemo& MemoOf(Node& node) {
+    for (const auto& component : node.OwnedComponents())
+        if (const Component& candidate = *component; typeid(candidate) == typeid(SizeMemo))
+            return static_cast<SizeMemo&>(*component);
+    return *node.Add<SizeMemo>();
+}
+
+template <class T>
+T* PeekEnabled(const Node& node) {
+    T* component = node.Peek<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+Node& RootOf(Node& node) {
+    Node* root = &node;
+    while (Layout::IsInGroup(*root)) root = root->ParentPointer();
+    return *root;
+}
+
+int DepthOf(const Node& node) {
+    return node.ParentPointer() ? 1 + DepthOf(*node.ParentPointer()) : 0;
+}
+
+void Arrange(Node& node, int axis) {
+    LayoutGroup* group = PeekEnabled<LayoutGroup>(node);
+    if (!group) return;
+    const List<Node*> members = group->Members();
+    group->Arrange(members, axis);
+    for (Node* member : members) Arrange(*member, axis);
+}
+
+void Rebuild(Node& root) {
+    const List<Ref<LayoutComponent>> components = root.GetAll<LayoutComponent>();
+    for (int axis : {0, 1}) {
+        ++s_stamp;
+        for (const auto& component : components)
+            if (component->IsEnabled()) component->FitSelf(axis);
+        Arrange(root, axis);
+    }
+}
+
+void RebuildBelow(Node& node) {
+    for (const auto& child : node.OwnedChildren()) {
+        if (!child->IsActiveSelf()) continue;
+        if (!Layout::IsInGroup(*child)) Rebuild(*child);
+        RebuildBelow(*child);
+    }
+}
+
+/// Outer ones first, since they size the inner ones.
+List<Ref<Node>> TakeDirtyRoots() {
+    List<Ref<Node>> roots;
+    std::unordered_set<Node*> seen;
+    for (const Ref<Node>& node : std::exchange(s_dirty, {}))
+        if (node && node->IsActive())
+            if (Node& root = RootOf(*node); seen.insert(&root).second) roots.push_back(&root);
+    roots.Sort([](const Ref<Node>& a, const Ref<Node>& b) { return DepthOf(*a) < DepthOf(*b); });
+    return roots;
+}
+
+float PreferredSize(Node& node, int axis) {
+    ++s_stamp;
+    return LayoutPass::MeasureContent(node, axis).preferred;
+}
+
+[[maybe_unused]] const bool s_joined =
+    Loop::Join(EPhase::Layout, Layout::Flush) && Loop::Join(EPhase::Reset, [] { s_dirty.clear(); });
+
+} // namespace
+
+REGISTER_COMPONENT(SizeMemo)
+
+void Layout::MarkDirty(Node& node) {
+    if (&node != s_writing && (s_dirty.empty() || s_dirty.back() != &node)) s_dirty.push_back(&node);
+}
+
+void Layout::RebuildNow(const Ref<Node>& node) {
+    Rebuild(RootOf(*node));
+    RebuildBelow(*node);
+}
+
+void Layout::Flush() {
+    for (int round = 0; round < MaxRounds && !s_dirty.empty(); ++round)
+        for (const Ref<Node>& root : TakeDirtyRoots())
+            if (root) Guarded([&] { Rebuild(*root); });
+}
+
+float Layout::PreferredWidth(const Ref<Node>& node) {
+    return std::max(0.f, PreferredSize(*node, 0));
+}
+
+float Layout::PreferredHeight(const Ref<Node>& node) {
+    return std::max(0.f, PreferredSize(*node, 1));
+}
+
+bool Layout::IsInGroup(const Node& node) {
+    const Node* parent = node.ParentPointer();
+    return parent && node.IsActiveSelf() && PeekEnabled<LayoutGroup>(*parent) && !LayoutPass::IsIgnored(node);
+}
+
+void LayoutComponent::MarkDirty() {
+    Layout::MarkDirty(OwnNode());
+}
+
+uint64_t LayoutPass::Stamp() {
+    return s_stamp;
+}
+
+SizeHint LayoutPass::MeasureContent(Node& node, int axis) {
+    List<ILayoutSource*> sources;
+    for (const auto& component : node.OwnedComponents())
+        if (auto* source = dynamic_cast<ILayoutSource*>(component.get()); source && component->IsEnabled())
+            sources.push_back(source);
+    if (sources.Count() > 1) sources.Sort([](auto* a, auto* b) { return a->LayoutRank() > b->LayoutRank(); });
+    for (ILayoutSource* source : sources)
+        if (const SizeHint hint = source->Measure(axis); hint.preferred >= 0) return hint;
+    return {};
+}
+
+SizeHint LayoutPass::Measure(Node& node, int axis) {
+    const Fitter* fitter = PeekEnabled<Fitter>(node);
+    const bool fitted = fitter && fitter->Fits(axis);
+    const float own = OwnSize(node, axis);
+    SizeHint hint = own > 0 && !fitted ? SizeHint{.preferred = own, .rigid = true} : MeasureContent(node, axis);
+    hint.rigid |= fitted;
+    if (const LayoutItem* item = PeekEnabled<LayoutItem>(node)) item->ApplyTo(hint, axis);
+    hint.preferred = std::max({0.f, hint.preferred, hint.min});
+    return hint;
+}
+
+float LayoutPass::OwnSize(Node& node, int axis) {
+    return MemoOf(node).OwnSize(axis);
+}
+
+void LayoutPass::Resize(Node& node, int axis, float size) {
+    SizeMemo& memo = MemoOf(node);
+    memo.OwnSize(axis);
+    if (node.Size()[axis] == size) return;
+    const WritingScope writing(node);
+    axis == 0 ? node.SetWidth(size) : node.SetHeight(size);
+    memo.NoteGiven(axis);
+}
+
+void LayoutPass::Place(Node& child, int axis, float offset, float size) {
+    const WritingScope writing(child);
+    if (child.AnchorMin() != TopLeft || child.AnchorMax() != TopLeft) {
+        // Read while the anchors still tell whether the size delta is a size.
+        for (int each : {0, 1}) OwnSize(child, each);
+        child.SetAnchors(TopLeft, TopLeft);
+    }
+    Resize(child, axis, size);
+    Vec2 position = child.AnchoredPosition();
+    position[axis] = axis == 0 ? offset + size * child.Pivot().x : -offset - size * (1 - child.Pivot().y);
+    if (position != child.AnchoredPosition()) child.SetAnchoredPosition(position);
+}
+
+bool LayoutPass::IsIgnored(const Node& node) {
+    const LayoutItem* item = PeekEnabled<LayoutItem>(node);
+    return item && item->IsIgnored();
+}
+
+bool LayoutPass::IsStretched(const Node& node, int axis) {
+    return node.AnchorMin()[axis] != node.AnchorMax()[axis];
+}
+
+} // namespace Engine
