@@ -80,6 +80,7 @@ void Arrange(Node& node, int axis) {
 
 void Rebuild(Node& root) {
     const List<Ref<LayoutComponent>> components = root.GetAll<LayoutComponent>();
+    if (components.empty()) return;
     for (int axis : {0, 1}) {
         ++s_stamp;
         for (const auto& component : components)

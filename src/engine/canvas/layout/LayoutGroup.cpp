@@ -24,6 +24,10 @@ SizeHint LayoutGroup::Measure(int axis) {
 
 void LayoutGroup::FitSelf(int axis) {
     Node& node = OwnNode();
+    // A group that is switched off, to move its children by hand, leaves them the widths that it gave them.
+    const LayoutGroup* outer = node.ParentPointer() ? node.ParentPointer()->Peek<LayoutGroup>() : nullptr;
+    const bool keepsWidth = outer && !LayoutPass::IsIgnored(node) && node.Size().x > 0;
+    if (axis == 0 && keepsWidth) return;
     if (LayoutPass::OwnSize(node, axis) == 0 && !LayoutPass::IsStretched(node, axis))
         LayoutPass::Resize(node, axis, LayoutPass::Measure(node, axis).preferred);
 }

@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include "support/CanvasScene.h"
+
+namespace Engine {
+namespace {
+
+/// A card with a picture, a flexible middle and a button.
+Ref<Node> MakeRow(const Ref<Node>& parent, float height) {
+    const Ref<Node> row = CanvasScene::Box(parent, {0, height});
+    row->Add<Panel>()->SetRadius(16);
+    row->Add<Row>()->SetSpacing(16);
+    CanvasScene::Box(row, {height, height})->Add<Image>();
+    CanvasScene::Box(row)->Add<LayoutItem>()->SetFlex(1);
+    const Ref<Node> button = CanvasScene::Box(row, {200, height});
+    button->Add<Panel>()->SetRadius(height);
+    button->Add<Button>();
+    return row;
+}
+
+/// A hundred rows, three hundred graphics.
+Ref<Node> MakePage(const Ref<Node>& root) {
+    const Ref<Node> page = CanvasScene::Box(root);
+    page->FillParent();
+    page->Add<Column>();
+    for (int i = 0; i < 100; ++i) MakeRow(page, 19);
+    Loop::Step();
+    return page;
+}
+
+void FillDrawList(const Ref<Node>& root, DrawList& list) {
+    list.Reset(root->WorldRect());
+    root->Get<Canvas>()->Draw(list);
+}
+
+/// One frame of a fast scroll, up to the filled draw list.
+void ListScrollFrame(benchmark::State& state) {
+    CanvasScene scene;
+    const Ref<Node> node = scene.Box(scene.root, {1080, 1920});
+    MakeRow(node, 160);
+    const Ref<RecyclingList> list = node->Add<RecyclingList>();
+    list->Show<Panel>(node, static_cast<int>(state.range()),
+                      [](Panel& card, int index) { card.SetAlpha(index % 2 ? 1 : 0.8f); });
+    DrawList draws;
+    for (auto _ : state) {
+        if (list->EndShown() == list->Count()) list->JumpTo(0);
+        list->SetVelocity({0, 6000});
+        Loop::Step();
+        FillDrawList(scene.root, draws);
+    }
+}
+BENCHMARK(ListScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void CanvasDrawPage(benchmark::State& state) {
+    CanvasScene scene;
+    MakePage(scene.root);
+    DrawList draws;
+    for (auto _ : state) FillDrawList(scene.root, draws);
+    state.counters["draw calls"] = draws.Batches().Count();
+}
+BENCHMARK(CanvasDrawPage)->Unit(benchmark::kMicrosecond);
+
+void CanvasLayOutPage(benchmark::State& state) {
+    CanvasScene scene;
+    const Ref<Node> page = MakePage(scene.root);
+    for (auto _ : state) Layout::RebuildNow(page);
+}
+BENCHMARK(CanvasLayOutPage)->Unit(benchmark::kMicrosecond);
+
+void CanvasStillFrame(benchmark::State& state) {
+    CanvasScene scene;
+    MakePage(scene.root);
+    const uint64_t before = Loop::ChangeCount();
+    for (auto _ : state) Loop::Step();
+    state.counters["changes"] = static_cast<double>(Loop::ChangeCount() - before);
+}
+BENCHMARK(CanvasStillFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,95 @@
+#include "engine/gfx/Display.h"
+#include "support/CanvasScene.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1}, Green{0, 1, 0, 1}, Blue{0, 0, 1, 1};
+
+class CanvasPixels : public testing::Test, public CanvasScene {
+protected:
+    struct Sample {
+        int x, y;
+        Color color;
+    };
+
+    CanvasPixels() { Paint<Panel>(root, {{0, 0}, {1080, 1920}}, Blue); }
+
+    template <class T>
+    static Ref<T> Paint(const Ref<Node>& parent, const Rect& screen, Color color = {}) {
+        const Ref<T> graphic = BoxAt(parent, screen)->Add<T>();
+        graphic->SetColor(color);
+        return graphic;
+    }
+
+    /// 30 pixels square: green in a red frame 10 wide.
+    static Shared<Sprite> Framed() {
+        Bitmap bitmap(30, 30, Red);
+        bitmap.Paste(Bitmap(10, 10, Green), 10, 10);
+        return Sprite::FromTexture(Texture::FromBitmap(bitmap));
+    }
+
+    static void Expect(std::initializer_list<Sample> samples) {
+        Loop::Step();
+        const Bitmap shot = Display::Screenshot();
+        for (const auto& [x, y, color] : samples) {
+            const Color miss = shot.GetPixel(x, y) - color;
+            EXPECT_LT(std::max({std::abs(miss.r), std::abs(miss.g), std::abs(miss.b)}), 0.04f) << x << ", " << y;
+        }
+    }
+};
+
+TEST_F(CanvasPixels, ClipsNestAndANestedCanvasLeavesThemButKeepsTheFade) {
+    const Ref<Node> outer = BoxAt(root, {{100, 100}, {500, 500}}), inner = BoxAt(outer, {{300, 300}, {700, 700}});
+    outer->Add<Clip>();
+    inner->Add<Clip>()->SetRadius(80);
+    const Ref<Image> image = Paint<Image>(inner, {{0, 0}, {1000, 1000}}, Red);
+    Expect({{400, 400, Red}, {498, 498, Red}, {502, 400, Blue}, {298, 400, Blue}, {310, 310, Blue}});
+
+    image->OwnNode().Add<Canvas>()->SetSortingOrder(1);
+    outer->Add<Group>()->SetAlpha(0.5f);
+    Expect({{900, 900, {0.5f, 0, 0.5f}}, {400, 400, {0.5f, 0, 0.5f}}});
+}
+
+TEST_F(CanvasPixels, ASlicedImageKeepsItsBorderEvenWhenPartlyFilled) {
+    const Shared<Sprite> sprite = Framed();
+    sprite->border = {12, 12, 12, 12};
+    const Ref<Image> image = Paint<Image>(root, {{100, 100}, {700, 400}});
+    image->SetSprite(sprite);
+    Expect({{107, 250, Red}, {113, 250, Green}, {400, 393, Red}, {400, 386, Green}, {693, 107, Red}, {702, 250, Blue}});
+    image->SetFillAmount(0.5f);
+    Expect({{107, 250, Red}, {398, 250, Green}, {402, 250, Blue}});
+}
+
+TEST_F(CanvasPixels, PicturesFillRadiallyKeepTheirAspectOrAreCropped) {
+    const Ref<Image> pie = Paint<Image>(root, {{100, 100}, {300, 300}}, Red);
+    pie->SetFillMethod(EFillMethod::Clockwise);
+    pie->SetFillAmount(0.75f);
+    Expect({{250, 250, Red}, {250, 150, Red}, {200, 150, Red}, {150, 150, Red}, {150, 250, Blue}});
+
+    const Ref<RawImage> picture = Paint<RawImage>(root, {{0, 600}, {900, 900}});
+    picture->SetTexture(Framed()->texture);
+    picture->SetScaleMode(EScaleMode::KeepAspect);
+    Expect({{290, 750, Blue}, {310, 750, Red}, {450, 750, Green}, {450, 880, Red}});
+    picture->SetScaleMode(EScaleMode::Cover);
+    picture->SetRadius(100);
+    Expect({{10, 750, Red}, {450, 880, Green}, {10, 610, Blue}});
+}
+
+TEST_F(CanvasPixels, APanelHasItsCornersBorderAndGradientAndEffectsReworkIt) {
+    struct Shift : MeshEffect {
+        void ModifyMesh(Mesh& mesh) override {
+            for (Vertex& vertex : mesh.vertices) vertex.position.y += 1000;
+        }
+    };
+    const Ref<Panel> panel = Paint<Panel>(root, {{100, 100}, {500, 500}}, Red);
+    panel->SetCorners(Vec4{100, 0, 0, 0});
+    panel->SetBorder(Green, 6);
+    panel->SetGradient(Color::Black());
+    Expect({{105, 495, Blue}, {497, 497, Green}, {102, 102, Green}, {300, 400, {0.75f, 0, 0}}});
+    panel->OwnNode().Add<Shift>();
+    Expect({{102, 102, Blue}, {102, 1102, Green}});
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,143 @@
+#include "support/CanvasScene.h"
+
+namespace Engine {
+namespace {
+
+/// Wraps as a text would: 600 wide on one line, 40 high a line.
+class Paragraph : public Component, public ILayoutSource {
+public:
+    SizeHint Measure(int axis) override {
+        ++measurements;
+        if (axis == 0) return {.preferred = 600, .min = 0};
+        return {.preferred = 40 * std::ceil(600 / std::max(1.f, OwnNode().Size().x))};
+    }
+
+    int measurements = 0;
+};
+
+class CanvasLayout : public testing::Test, public CanvasScene {
+protected:
+    static Ref<Node> Text(const Ref<Node>& parent) { return Box(parent)->Add<Paragraph>()->GetNode(); }
+
+    /// Left, top, width and height in the parent.
+    static std::array<float, 4> PlaceOf(const Ref<Node>& node) {
+        const Rect outer = node->Parent()->LocalRect(), rect = Canvas::RelativeBounds(*node->Parent(), *node, false);
+        return {rect.min.x - outer.min.x, outer.max.y - rect.max.y, rect.Width(), rect.Height()};
+    }
+    static auto Is(float left, float top, float width, float height) {
+        return testing::Pointwise(testing::FloatNear(0.01f), std::array{left, top, width, height});
+    }
+};
+
+TEST_F(CanvasLayout, AColumnStretchesTextKeepsOwnSizesAndHugsItsContent) {
+    const Ref<Node> column = Box(root, {340, 0});
+    column->Add<Panel>();
+    column->Add<Column>()->SetSpacing(24);
+    column->Get<Column>()->SetPadding({10, 20, 10, 20});
+    const Ref<Node> text = Text(column), button = Box(column, {200, 100}), bar = Box(column, {0, 8});
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(text), Is(20, 10, 300, 80));
+    EXPECT_THAT(PlaceOf(button), Is(70, 114, 200, 100));
+    EXPECT_THAT(PlaceOf(bar), Is(20, 238, 300, 8));
+    EXPECT_EQ(column->Size().y, 256);
+
+    // What layout gave is not mistaken for an own size, in a copy either.
+    const Ref<Node> copy = column->Clone(root);
+    copy->SetWidth(640);
+    column->SetWidth(640);
+    button->SetHeight(50);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(bar), Is(20, 148, 600, 8));
+    EXPECT_EQ(copy->Child(2)->Size(), (Vec2{600, 8}));
+
+    text->SetActive(false);
+    button->Add<LayoutItem>()->SetIgnored(true);
+    Loop::Step();
+    EXPECT_EQ(column->Size().y, 28);
+}
+
+TEST_F(CanvasLayout, ARowSharesByFlexAndSqueezesOnlyText) {
+    const Ref<Node> row = Box(root, {1000, 100});
+    row->Add<Row>();
+    const Ref<Node> icon = Box(row, {100, 60}), first = Text(row), second = Text(row);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(icon), Is(0, 20, 100, 60));
+    EXPECT_THAT(PlaceOf(second), Is(550, 10, 450, 80));
+
+    first->Add<LayoutItem>()->SetFlex(2);
+    second->Add<LayoutItem>()->SetFlex(1);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(second), Is(700, 10, 300, 80));
+
+    second->Get<LayoutItem>()->SetMinWidth(400);
+    Loop::Step();
+    EXPECT_EQ(first->Size().x, 500);
+}
+
+TEST_F(CanvasLayout, ABubbleGrowsToItsLimitAndThenWrapsEvenWhileInactive) {
+    const Ref<Node> window = Node::Create("window", root, false), bubble = Box(window);
+    bubble->Add<Column>()->SetPadding({10, 10, 10, 10});
+    Text(bubble);
+    Layout::RebuildNow(window);
+    EXPECT_EQ(bubble->Size(), (Vec2{620, 60}));
+
+    bubble->Add<LayoutItem>()->SetMaxWidth(220);
+    Layout::RebuildNow(window);
+    EXPECT_EQ(bubble->Size(), (Vec2{220, 140}));
+}
+
+TEST_F(CanvasLayout, AGridFitsSharesOrFillsByColumn) {
+    const Ref<Grid> grid = Box(root, {320, 0})->Add<Grid>();
+    grid->SetSpacing({10, 20});
+    for (int i = 0; i < 5; ++i) Box(grid->GetNode(), {100, 50});
+    const Ref<Node> last = grid->OwnNode().Child(4);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(last), Is(110, 70, 100, 50));
+    EXPECT_EQ(grid->OwnNode().Size().y, 120);
+
+    grid->SetColumns(2);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(last), Is(0, 140, 155, 50));
+
+    grid->SetColumns(0);
+    grid->SetRows(2);
+    Loop::Step();
+    EXPECT_THAT(PlaceOf(last), Is(220, 0, 100, 50));
+}
+
+TEST_F(CanvasLayout, FittersFollowTheContentAndTheParent) {
+    const Ref<Node> text = Text(root), frame = Box(root, {400, 400}), cover = Box(frame);
+    text->SetSize({200, 999});
+    text->Add<Fitter>()->SetFit(EFit::Height);
+    cover->Add<AspectFitter>()->SetAspect(2);
+    cover->Get<AspectFitter>()->SetMode(EAspectMode::CoverParent);
+    Loop::Step();
+    EXPECT_EQ(text->Size(), (Vec2{200, 120}));
+    EXPECT_EQ(cover->Size(), (Vec2{800, 400}));
+
+    frame->SetSize({1000, 100});
+    Loop::Step();
+    EXPECT_EQ(cover->Size(), (Vec2{1000, 500}));
+}
+
+TEST_F(CanvasLayout, AStillScreenCostsNothingAndADisabledGroupLetsGo) {
+    const Ref<Node> page = Box(root), inner = Box(page);
+    page->FillParent();
+    page->Add<Column>();
+    inner->Add<Row>();
+    const Ref<Paragraph> text = Text(inner)->Get<Paragraph>();
+    Loop::Step();
+    const auto before = std::pair(text->measurements, Loop::ChangeCount());
+    Wait(0.1f);
+    EXPECT_EQ(std::pair(text->measurements, Loop::ChangeCount()), before);
+
+    page->Get<Column>()->SetEnabled(false);
+    const Vec2 size = inner->Size();
+    inner->SetAnchoredPosition({5, 5});
+    Loop::Step();
+    EXPECT_EQ(inner->AnchoredPosition(), (Vec2{5, 5}));
+    EXPECT_EQ(inner->Size(), size);
+}
+
+} // namespace
+} // namespace Engine
