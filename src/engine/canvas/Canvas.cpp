@@ -165,7 +165,8 @@ void Canvas::FitToScreen() {
     if (m_camera->OrthographicSize() != halfHeight) m_camera->SetOrthographicSize(halfHeight);
     constexpr float Slack = 1e-4f;
     const Vec2 offCentre = m_camera->ViewRect().Center() - node.WorldRect().Center();
-    if (offCentre.Length() > Slack && !m_camera->OwnNode().IsInside(&node)) node.SetPosition(node.Position() + offCentre);
+    if (offCentre.Length() > Slack && !m_camera->OwnNode().IsInside(&node))
+        node.SetPosition(node.Position() + offCentre);
 }
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {

@@ -61,7 +61,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const Node& track = *(m_handle ? m_handle->Parent() : m_fill ? m_fill->Parent() : GetNode());
     const int axis = Axis();
     if (!Responds() || track.Size()[axis] <= 0) return;
-    const float share = (Canvas::ScreenToLocal(track, event.position) - track.LocalRect().min)[axis] / track.Size()[axis];
+    const float share =
+        (Canvas::ScreenToLocal(track, event.position) - track.LocalRect().min)[axis] / track.Size()[axis];
     SetNormalizedValue(IsReversed() ? 1 - share : share);
 }
 

@@ -148,7 +148,8 @@ void ScrollView::Reveal(const Ref<Node>& node, float margin) {
     const Rect view = Viewport()->LocalRect(), target = Canvas::RelativeBounds(*Viewport(), *node, false);
     Vec2 move;
     for (int axis : {0, 1}) {
-        const float least = view.min[axis] + margin - target.min[axis], most = view.max[axis] - margin - target.max[axis];
+        const float least = view.min[axis] + margin - target.min[axis],
+                    most = view.max[axis] - margin - target.max[axis];
         if (Scrolls(axis)) move[axis] = std::min(std::max(0.f, least), most);
     }
     StopMovement();
@@ -241,7 +242,8 @@ void ScrollView::TrackVelocity(float seconds) {
 
 void ScrollView::TurnWheel(float seconds) {
     if (m_wheelLeft == Vec2()) return;
-    const Vec2 step = m_wheelLeft.Length() < RestDistance ? m_wheelLeft : m_wheelLeft * Approach(WheelResponse, seconds);
+    const Vec2 step =
+        m_wheelLeft.Length() < RestDistance ? m_wheelLeft : m_wheelLeft * Approach(WheelResponse, seconds);
     const Vec2 overshoot = Overshoot(step);
     m_wheelLeft = overshoot == Vec2() ? m_wheelLeft - step : Vec2();
     MoveBy(step - overshoot);
