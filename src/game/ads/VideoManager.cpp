@@ -1,0 +1,7 @@
+#include "game/ads/VideoManager.h"
+
+namespace Zandrel {
+
+void VideoManager::HideBannerAd() {}
+
+} // namespace Zandrel

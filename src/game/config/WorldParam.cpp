@@ -1,0 +1,50 @@
+#include "game/config/WorldParam.h"
+
+#include "game/activities/ActivityCoverLogic.h"
+#include "game/config/core/CSV.h"
+#include "game/kernel/LogicMgr.h"
+
+namespace Zandrel {
+
+void ConfigWorldParam::Parse(const CSV& csv, int line) {
+    ConfigRow::Parse(csv, line);
+    name = csv.GetText(line, "Key");
+    value = {csv.GetText(line, "Value")};
+}
+
+std::string ConfigWorldParamDic::GetParamValue(std::string_view key, std::string_view defaultValue) const {
+    const auto row = Find(key);
+    return row ? row->value.strValue() : std::string(defaultValue);
+}
+
+int ConfigWorldParamDic::GetParamValue(std::string_view key, int defaultValue) const {
+    const auto row = Find(key);
+    return row ? row->value.intValue() : defaultValue;
+}
+
+float ConfigWorldParamDic::GetParamValue(std::string_view key, float defaultValue) const {
+    const auto row = Find(key);
+    return row ? row->value.floatValue() : defaultValue;
+}
+
+List<int> ConfigWorldParamDic::GetParamValue(std::string_view key, const List<int>& defaultValue) const {
+    const auto row = Find(key);
+    if (!row) return defaultValue;
+    List<int> numbers;
+    if (row->value.content.empty()) return numbers;
+    for (const std::string& piece : Cells::Cut(row->value.content, ",")) numbers.push_back(Cells::ToInt(piece));
+    return numbers;
+}
+
+Vec3 ConfigWorldParamDic::GetParamValue(std::string_view key, Vec3 defaultValue) const {
+    const auto row = Find(key);
+    return row ? row->value.vectorValue() : defaultValue;
+}
+
+std::string ConfigWorldParamDic::GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const {
+    const Ref<ActivityCoverLogic> cover = LogicMgr::Get()->m_ActivityCoverLogic;
+    const std::string prefix = cover ? cover->GetCoverPrefix() : "";
+    return GetParamValue(Concat(prefix, key), GetParamValue(key, defaultValue));
+}
+
+} // namespace Zandrel

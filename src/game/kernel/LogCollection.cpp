@@ -1,0 +1,54 @@
+#include "game/kernel/LogCollection.h"
+
+#include "game/platform/LoginLogic.h"
+
+namespace Zandrel {
+
+namespace {
+
+constexpr std::string_view DiagnosticPrefix = "#ERR#";
+/// What a phone's graphics driver says whenever the app goes to the background.
+constexpr std::string_view HarmlessDriverError =
+    "[EGL] Unable to acquire context: EGL_BAD_NATIVE_WINDOW: A NativeWindowType argument does not refer to a valid "
+    "native window.";
+constexpr auto ReportModel = "Client";
+constexpr int ReportLevel = 10;
+
+} // namespace
+
+void LogCollection::OnCreated() {
+    PersistentSingleton::OnCreated();
+    Log::OnEntry().Add(this, &LogCollection::HandleLog);
+}
+
+void LogCollection::HandleLog(const LogEntry& entry) {
+    if (entry.text == HarmlessDriverError) return;
+    if (entry.level >= ELogLevel::Error && !entry.text.starts_with(DiagnosticPrefix))
+        Report(entry.text + "\n" + entry.stack);
+    if (!diskFull && Strings::Contains(entry.text, "Disk full")) diskFull = AskAboutFullDisk();
+}
+
+void LogCollection::Report(const std::string& text) {
+    if (!logErrorList.insert(text).second) return;
+    // TODO(net): HttpMsgReq::SendClientErrorReq(text, ReportModel, "", "", ReportLevel);
+}
+
+bool LogCollection::AskAboutFullDisk() {
+    // TODO(ui): with UI::Get() and its GetWindow<UIAlertWindow>(), call ShowWindow("^text_tips_title",
+    // "^text_disk_full", {this, &LogCollection::OnDiskFullConfirm}, {this, &LogCollection::OnDiskFullCancel}, false,
+    // false, false) and return true.
+    return false;
+}
+
+void LogCollection::OnDiskFullConfirm() {
+    // TODO(resources): RemoveAllRes() on the roots ResourcesAsset, ResourcesDisk and ResourcesStatic.
+    LoginLogic::Get()->Reload();
+    diskFull = false;
+}
+
+void LogCollection::OnDiskFullCancel() {
+    Loop::RequestQuit();
+    diskFull = false;
+}
+
+} // namespace Zandrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/kernel/SingletonObject.h"
+
+namespace Zandrel {
+
+/// Listens to the log. It reports each distinct error to the service once in a run, unless the text begins with
+/// "#ERR#", and asks the player what to do when a text says that the disk is full.
+class LogCollection : public PersistentSingleton<LogCollection> {
+public:
+    void HandleLog(const LogEntry& entry);
+    /// Deletes the downloaded books and pictures, and reloads the game.
+    void OnDiskFullConfirm();
+    /// Quits.
+    void OnDiskFullCancel();
+
+    /// The texts reported so far, each with its stack.
+    const std::unordered_set<std::string>& Reported() const { return logErrorList; }
+
+private:
+    void OnCreated() override;
+
+    void Report(const std::string& text);
+    /// False when there is no window to ask in.
+    bool AskAboutFullDisk();
+
+    std::unordered_set<std::string> logErrorList;
+    /// Set while the question is open.
+    bool diskFull = false;
+};
+
+} // namespace Zandrel

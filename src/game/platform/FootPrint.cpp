@@ -1,0 +1,7 @@
+#include "game/platform/FootPrint.h"
+
+namespace Zandrel {
+
+void FootPrint::ReportFootPrintDelay(int recordId) {}
+
+} // namespace Zandrel

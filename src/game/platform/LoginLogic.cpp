@@ -1,0 +1,7 @@
+#include "game/platform/LoginLogic.h"
+
+namespace Zandrel {
+
+void LoginLogic::Reload() {}
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/profile/PlayerLevelLogic.h"
+
+namespace Zandrel {
+
+void PlayerLevelLogic::TriggerReward() {}
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/wardrobe/WardrobeMgr.h"
+
+namespace Zandrel {
+
+void WardrobeMgr::Release() {}
+
+} // namespace Zandrel

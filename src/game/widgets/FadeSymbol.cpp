@@ -1,0 +1,7 @@
+#include "game/widgets/FadeSymbol.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(FadeSymbol)
+
+} // namespace Zandrel
