@@ -12,7 +12,7 @@ function(add_test_program name)
 endfunction()
 
 add_module(tests_support tests/support test)
-add_module(tests_engine tests/engine test PACKAGES cpp-httplib libssl libcrypto)
+add_module(tests_engine tests/engine test PACKAGES x11 cpp-httplib libssl libcrypto)
 add_module(tests_game tests/game test PACKAGES cpp-httplib libssl libcrypto)
 add_module(tests_standin tests/standin test PACKAGES cpp-httplib libssl libcrypto)
 add_module(tests_tools tests/tools test)

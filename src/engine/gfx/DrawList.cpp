@@ -156,12 +156,11 @@ void DrawList::Pack(const Mesh& mesh, const Affine& toWorld, Color tint, int slo
     const Vec4 clipRect = clipped ? Flat(clip.rect) : NoClip;
     const Vec4 roundRect = Flat(clip.round);
     const float roundRadius = clipped ? clip.radius : 0;
-    const Texture* texture = slot < 0 ? nullptr : m_batches.back().textures[slot].Get();
-    const Vec2 fieldSpan = texture ? texture->Size() / texture->FieldRange() : Vec2();
+    const float scale = std::sqrt(std::abs(toWorld.xAxis.x * toWorld.yAxis.y - toWorld.xAxis.y * toWorld.yAxis.x));
     for (const Vertex& vertex : mesh.vertices) {
         const bool glyph = vertex.mode == EVertexMode::Glyph;
         const bool textured = glyph || vertex.mode == EVertexMode::Picture;
-        const Vec2 extent = glyph ? fieldSpan : vertex.halfSize;
+        const Vec2 extent = glyph ? Vec2{vertex.fieldPerUnit / scale} : vertex.halfSize;
         m_vertices.push_back({toWorld.Apply(vertex.position),
                               vertex.uv,
                               Pixels::ToBytes(vertex.color * tint),

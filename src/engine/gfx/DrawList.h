@@ -44,7 +44,7 @@ public:
         std::array<uint8_t, 4> color, edgeColor;
         /// Mode, texture slot or -1, edge width, softness.
         Vec4 style;
-        /// A shape's half size, or a glyph's field values across its texture; radius of the round clip; 0 if additive.
+        /// A shape's half size, or a glyph's field values a world unit; radius of the round clip; 0 if additive.
         Vec4 extent;
         /// A glyph has its weight in the first.
         Vec4 radii;

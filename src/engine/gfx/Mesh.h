@@ -29,6 +29,8 @@ struct Vertex {
     float softness = 0;
     /// Glyph: field values by which it is made bolder.
     float weight = 0;
+    /// Glyph: by how much the field changes over one of the mesh's units. Edges are smoothed by it.
+    float fieldPerUnit = 0.1f;
     /// Shape.
     Vec2 halfSize;
     Vec4 radii;

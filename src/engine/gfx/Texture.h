@@ -37,9 +37,6 @@ public:
     /// Without repeat, which is the default, coordinates are clamped. Without smoothing pixels show as squares.
     void SetRepeat(bool repeat);
     void SetSmooth(bool smooth);
-    /// For a distance field: over how many pixels it runs from 0 to 1. Edges are smoothed by it.
-    float FieldRange() const { return m_fieldRange; }
-    void SetFieldRange(float pixels) { m_fieldRange = pixels; }
     /// A copy of the picture; slow. One channel comes as opaque red.
     virtual Bitmap ReadPixels();
 
@@ -61,7 +58,6 @@ private:
 
     int m_width, m_height;
     EFormat m_format;
-    float m_fieldRange = 16;
     bool m_repeat = false;
     bool m_smooth = true;
     bool m_samplingStale = true;

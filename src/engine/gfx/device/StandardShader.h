@@ -77,13 +77,15 @@ vec4 Standard() {
 #if GLYPHS || SHAPES
     bool glyph = vStyle.x == 1.0;
     float edgeWidth = vStyle.z, softness = vStyle.w;
-    vec2 scale = glyph ? vExtent.xy : vec2(1.0);
-    vec2 across = dFdx(vUv) * scale, up = dFdy(vUv) * scale;
-    float pixel = max(sqrt(0.5 * (dot(across, across) + dot(up, up))), 1e-6);
+    float pixel = max(vExtent.x * uPixel, 1e-6);
     float depth = texel.r - 0.5 + vRadii.x + edgeWidth;
 #if SHAPES
     vec2 side = vUv.x < 0.0 ? vRadii.xy : vRadii.wz;
-    if (!glyph) depth = DepthInBox(vUv, vExtent.xy, vUv.y < 0.0 ? side.x : side.y);
+    vec2 across = dFdx(vUv), up = dFdy(vUv);
+    if (!glyph) {
+        depth = DepthInBox(vUv, vExtent.xy, vUv.y < 0.0 ? side.x : side.y);
+        pixel = max(sqrt(0.5 * (dot(across, across) + dot(up, up))), 1e-6);
+    }
 #endif
     // A field ends at 0, so a small glyph's ramp must not reach further, or its whole quad would show.
     float ramp = pixel + 2.0 * softness;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct _XDisplay;
+
+/// An X server with no screen and no window manager. It ends when this and its other clients have let go of it.
+class VirtualDesktop {
+public:
+    static bool IsInstalled();
+    /// Does what a window manager does when the close button is clicked.
+    static void AskToClose(unsigned long window);
+
+    VirtualDesktop();
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    ~VirtualDesktop();
+
+    /// The value for DISPLAY; empty when the server did not start.
+    const std::string& Name() const { return m_name; }
+
+private:
+    FILE* m_server;
+    _XDisplay* m_connection = nullptr;
+    std::string m_name;
+};
