@@ -59,14 +59,17 @@ void ApplyPoses(std::span<const CharacterPose> poses, List<Quad>& quads) {
     quads.RemoveIf([](const Quad& quad) { return quad.alpha <= 0; });
 }
 
+Vertex GlyphStyle(const Quad& quad, Color color) {
+    return {.color = color, .mode = EVertexMode::Glyph, .fieldPerUnit = 0.5f / (GlyphPage::Spread * quad.size)};
+}
+
 /// A copy of the text in one colour, grown by `width` and faded over `blur`.
 void AddBackdrop(Mesh& mesh, const List<Quad>& quads, Color color, Vec2 offset, float width, float blur) {
     if (color.a <= 0) return;
     for (const Quad& quad : quads) {
-        const float fieldPerUnit = 0.5f / (GlyphPage::Spread * quad.size);
-        Vertex style{.color = color.WithAlpha(color.a * quad.alpha), .mode = EVertexMode::Glyph};
-        style.weight = std::min(width * fieldPerUnit, FurthestReach);
-        style.softness = std::min(blur * fieldPerUnit, FurthestReach - style.weight);
+        Vertex style = GlyphStyle(quad, color.WithAlpha(color.a * quad.alpha));
+        style.weight = std::min(width * style.fieldPerUnit, FurthestReach);
+        style.softness = std::min(blur * style.fieldPerUnit, FurthestReach - style.weight);
         mesh.AddRect({quad.box.min + offset, quad.box.max + offset}, quad.uv, style);
     }
 }
@@ -77,7 +80,7 @@ void AddLetters(Mesh& mesh, const List<Quad>& quads, const RichText& text, const
         Color color = tagged ? tagged->WithAlpha(tagged->a * paint.color.a) : paint.color;
         color.a *= quad.alpha;
         const int first = mesh.vertices.Count();
-        mesh.AddRect(quad.box, quad.uv, Vertex{.color = color, .mode = EVertexMode::Glyph});
+        mesh.AddRect(quad.box, quad.uv, GlyphStyle(quad, color));
         for (int corner = 0; !tagged && corner < paint.corners.size(); ++corner)
             mesh.vertices[first + corner].color = color * paint.corners[corner];
     }

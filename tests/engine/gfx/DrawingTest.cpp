@@ -118,8 +118,9 @@ TEST_F(Drawing, AGlyphHasASharpEdgeAndAnOutline) {
     for (int x = 0; x < 16; ++x) ramp[x] = uint8_t(x * 16 + 8);
     Mesh mesh{.texture = MakeShared<Texture>(16, 1, Texture::EFormat::OneChannel)};
     mesh.texture->Update({0, 0, 16, 1}, ramp.data());
-    mesh.AddRect(Whole, {{0, 0}, {1, 1}},
-                 {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Blue, .edgeWidth = 0.2f, .fieldPerUnit = 0.01f});
+    mesh.AddRect(
+        Whole, {{0, 0}, {1, 1}},
+        {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Blue, .edgeWidth = 0.2f, .fieldPerUnit = 0.01f});
     AddInCentre<MeshRenderer>()->SetMesh(mesh);
     Node::Roots().back()->SetPosition({});
     EXPECT_THAT(At(51, 50), LooksLike(Red));
