@@ -55,6 +55,15 @@ FontFace* FaceAt(const ShapedText& shaped, int index) {
     return &shaped.FontAt(index).FaceFor(character);
 }
 
+/// For a character that no font has. The fonts' own marks for that differ, and some are loud.
+ShapedGlyph StandIn(const Font& font, int character) {
+    constexpr char16_t WhiteSquare = u'\u25a1';
+    List<ShapedGlyph> glyphs;
+    font.FaceFor(WhiteSquare).Shape({&WhiteSquare, 1}, 0, 1, false, glyphs);
+    glyphs.front().character = character;
+    return glyphs.front();
+}
+
 void ShapeRuns(ShapedText& shaped, bool ligatures) {
     const RichText& rich = shaped.rich;
     for (int begin = 0, end; begin < rich.Count(); begin = end) {
@@ -68,6 +77,7 @@ void ShapeRuns(ShapedText& shaped, bool ligatures) {
         face->Shape(rich.text, begin, end, ligatures, shaped.glyphs);
         for (int i = firstGlyph; i < shaped.glyphs.Count(); ++i) {
             ShapedGlyph& glyph = shaped.glyphs[i];
+            if (glyph.id == 0) glyph = StandIn(shaped.FontAt(begin), glyph.character);
             ShapedText::Character& character = shaped.characters[glyph.character];
             if (character.glyphCount++ == 0) character.firstGlyph = i;
             glyph.offset.x += character.advance;

@@ -10,6 +10,8 @@ namespace {
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 /// A box made from a preferred size must hold its text despite rounding.
 constexpr float Slack = 0.05f;
+/// An ellipsis replaces these instead of following them.
+constexpr std::u16string_view PausingMarks = u",;:.";
 
 float Limit(float length) {
     return length > 0 ? length + Slack : Unlimited;
@@ -145,7 +147,10 @@ private:
         int end = row.begin;
         while (end < row.end && (width += m_advances[end]) <= m_limit.x) ++end;
         while (end > row.begin && end < row.end && m_characters[end].glyphCount == 0) --end;
-        row.shownEnd = WithoutBlanks(row.begin, end);
+        end = WithoutBlanks(row.begin, end);
+        if (row.ellipsis && end > row.begin && PausingMarks.find(m_shaped.rich.text[end - 1]) != PausingMarks.npos)
+            end = WithoutBlanks(row.begin, end - 1);
+        row.shownEnd = end;
         row.width = Width(row.begin, row.shownEnd) + mark;
     }
 
