@@ -34,7 +34,11 @@ void Icon::SetIcon(std::string_view name) {
 void Icon::BuildMesh(Mesh& mesh) {
     const Rect box = OwnNode().LocalRect();
     if (box.IsEmpty()) return;
-    const TextStyle style{.font = IconFont, .fontSize = std::min(box.Width(), box.Height()), .align = EAlignment::Center, .wrap = false, .richText = false};
+    const TextStyle style{.font = IconFont,
+                          .fontSize = std::min(box.Width(), box.Height()),
+                          .align = EAlignment::Center,
+                          .wrap = false,
+                          .richText = false};
     TextMesh::Build(mesh, TextLayout(m_icon.text, style, box), {GetColor()});
 }
 

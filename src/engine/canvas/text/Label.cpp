@@ -123,8 +123,8 @@ void Label::OnPointerClick(const PointerEvent& event) {
 }
 
 TextPaint Label::Paint() const {
-    TextPaint paint{GetColor(),    {},           m_outlineColor, m_outlineEnabled ? m_outlineWidth : 0,
-                    m_shadowColor, m_shadowOffset, m_shadowBlur};
+    TextPaint paint{GetColor(),     {},          m_outlineColor, m_outlineEnabled ? m_outlineWidth : 0, m_shadowColor,
+                    m_shadowOffset, m_shadowBlur};
     if (m_colorTo) {
         const Color top = GetColor().WithAlpha(1);
         paint.color = Color::White().WithAlpha(Alpha());
