@@ -150,8 +150,18 @@ void Canvas::OnCreated() {
     Screen::OnResized().Add(this, &Canvas::FitToScreen);
 }
 
+void Canvas::OnParentChanged() {
+    // One that was a root until now must shed the size and scale that it took as such.
+    if (!IsRoot() && std::exchange(m_fitted, false)) {
+        OwnNode().SetLocalScale(1);
+        OwnNode().FillParent();
+    }
+    FitToScreen();
+}
+
 void Canvas::FitToScreen() {
     if (m_inWorld || !IsRoot()) return;
+    m_fitted = true;
     Node& node = OwnNode();
     const Vec2 size = TargetSize() / ScaleFactor();
     if (node.Size() != size) node.SetSize(size);

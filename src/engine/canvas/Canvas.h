@@ -60,7 +60,7 @@ public:
 private:
     void OnCreated() override;
     void OnActivated() override { FitToScreen(); }
-    void OnParentChanged() override { FitToScreen(); }
+    void OnParentChanged() override;
     void OnLateFrame() override { FitToScreen(); }
 
     const Canvas& Root() const;
@@ -76,6 +76,8 @@ private:
     Vec2 m_referenceResolution{1080, 1920};
     float m_match = 0;
     FIELDS(Canvas, m_camera, m_inWorld, m_overrideSorting, m_referenceResolution, m_match)
+
+    bool m_fitted = false;
 };
 
 } // namespace Engine

@@ -18,3 +18,4 @@
 #include "engine/canvas/pointer/Pointer.h"
 #include "engine/canvas/pointer/PointerRelay.h"
 #include "engine/canvas/scroll/RecyclingList.h"
+#include "engine/canvas/scroll/Scrollbar.h"

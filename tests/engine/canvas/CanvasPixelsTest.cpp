@@ -1,5 +1,6 @@
 #include "engine/gfx/Display.h"
 #include "support/CanvasScene.h"
+#include "support/PixelMatchers.h"
 
 namespace Engine {
 namespace {
@@ -32,10 +33,7 @@ protected:
     static void Expect(std::initializer_list<Sample> samples) {
         Loop::Step();
         const Bitmap shot = Display::Screenshot();
-        for (const auto& [x, y, color] : samples) {
-            const Color miss = shot.GetPixel(x, y) - color;
-            EXPECT_LT(std::max({std::abs(miss.r), std::abs(miss.g), std::abs(miss.b)}), 0.04f) << x << ", " << y;
-        }
+        for (const auto& [x, y, color] : samples) EXPECT_THAT(shot.GetPixel(x, y), LooksLike(color)) << x << ", " << y;
     }
 };
 

@@ -14,6 +14,7 @@ public:
 
     int measurements = 0;
 };
+REGISTER_COMPONENT(Paragraph)
 
 class CanvasLayout : public testing::Test, public CanvasScene {
 protected:

@@ -79,6 +79,19 @@ TEST_F(CanvasScroll, TheWheelAndRevealStayWithinTheContent) {
     EXPECT_NEAR(Offset(), 2000, 0.1);
 }
 
+TEST_F(CanvasScroll, AScrollbarShowsThePartInSight) {
+    const Ref<Node> bar = Box(view->GetNode(), {10, 900}), handle = Box(bar);
+    bar->Add<Scrollbar>();
+    view->SetVerticalPosition(0);
+    Loop::Step();
+    EXPECT_NEAR(handle->Size().y, 300, 0.1);
+    EXPECT_NEAR(handle->LocalPosition().y, -300, 0.1);
+
+    view->OwnNode().SetHeight(4000);
+    Loop::Step();
+    EXPECT_FALSE(handle->IsActive());
+}
+
 TEST(CanvasRecyclingList, ALongListHasNodesOnlyForTheItemsInSight) {
     CanvasScene scene;
     const Ref<Node> node = scene.Box(scene.root, {800, 1000});

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/images/MeshCut.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/scene/ComponentType.h"
 
 namespace Engine {
@@ -23,6 +24,14 @@ void KeepFilledPart(Mesh& mesh, const Rect& rect, EFillMethod method, float amou
 } // namespace
 
 REGISTER_COMPONENT(Image)
+
+void Image::OnCreated() {
+    const Node& node = OwnNode();
+    const bool unsized = node.SizeDelta() == Vec2() && node.AnchorMin() == node.AnchorMax();
+    const Node* parent = node.ParentPointer();
+    const bool laidOut = node.Peek<LayoutComponent>() || (parent && parent->Peek<LayoutGroup>());
+    if (unsized && !laidOut) SetNativeSize();
+}
 
 void Image::SetSprite(Shared<Sprite> sprite) {
     if (Change(m_sprite, sprite)) NativeSizeChanged();

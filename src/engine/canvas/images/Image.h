@@ -12,7 +12,8 @@ ENUM_NAMES(EImageType, Auto, Simple, Sliced)
 enum class EFillMethod { FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
 ENUM_NAMES(EFillMethod, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise)
 
-/// A sprite, or without one a plain rectangle of its colour.
+/// A sprite, or without one a plain rectangle of its colour. Created with a sprite and no size at all, it takes the
+/// native one.
 class Image : public Picture {
 public:
     const Shared<Sprite>& GetSprite() const { return m_sprite; }
@@ -33,6 +34,7 @@ public:
     SizeHint Measure(int axis) override;
 
 protected:
+    void OnCreated() override;
     void BuildMesh(Mesh& mesh) override;
 
 private:
