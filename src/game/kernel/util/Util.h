@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/scene/Shell.h"
 #include "game/kernel/util/CultureInfo.h"
 
 namespace Engine {
 class Graphic;
-class RenderTarget;
+class RenderTexture;
 class Texture;
 } // namespace Engine
 
@@ -14,8 +15,6 @@ struct ShareTexture;
 
 /// A parsed reward string: for each entry the prop id, the count and perhaps further fields.
 using Rewards = List<List<int>>;
-
-enum class EScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 /// The helpers that belong to no other family.
 class Util {
@@ -39,7 +38,7 @@ public:
     // Pictures and colours
     /// Takes a "data:" address too. Throws.
     static Shared<Texture> Base64StringToTexture(std::string_view text);
-    static Shared<ShareTexture> GetShareTexture(RenderTarget& target);
+    static Shared<ShareTexture> GetShareTexture(RenderTexture& target);
     /// "RRGGBB" or "RRGGBBAA", with or without "#"; a bad or missing pair counts 0.
     static Color HexToColor(std::string_view text);
     static std::string ColorToHex(Color color);
