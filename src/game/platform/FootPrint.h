@@ -9,6 +9,9 @@ namespace Zandrel {
 class FootPrint : public SingletonObject<FootPrint> {
 public:
     void ReportFootPrintDelay(int recordId);
+
+    /// Stands for the player until there is an account.
+    std::string m_sToken;
 };
 
 } // namespace Zandrel

@@ -255,7 +255,8 @@ Dict<std::string, List<std::string>> UtilString::GetContent(std::string_view tex
         for (std::string& line : lines) line = Strings::Trim(line);
         const std::string title = lines.front();
         lines.RemoveAt(0);
-        lines.RemoveIf([&](const std::string& line) { return line.empty() || (!keepEnd && line.starts_with(endSign)); });
+        lines.RemoveIf(
+            [&](const std::string& line) { return line.empty() || (!keepEnd && line.starts_with(endSign)); });
         sections.TryAdd(title, std::move(lines));
     }
     return sections;
