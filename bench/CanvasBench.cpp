@@ -1,24 +1,27 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/canvas/text/Label.h"
 #include "support/CanvasScene.h"
 
 namespace Engine {
 namespace {
 
-/// A card with a picture, a flexible middle and a button.
+/// A card with a picture, a title and a button.
 Ref<Node> MakeRow(const Ref<Node>& parent, float height) {
     const Ref<Node> row = CanvasScene::Box(parent, {0, height});
     row->Add<Panel>()->SetRadius(16);
     row->Add<Row>()->SetSpacing(16);
     CanvasScene::Box(row, {height, height})->Add<Image>();
-    CanvasScene::Box(row)->Add<LayoutItem>()->SetFlex(1);
+    const Ref<Node> title = CanvasScene::Box(row);
+    title->Add<Label>()->SetText("The lantern on the quay");
+    title->Add<LayoutItem>()->SetFlex(1);
     const Ref<Node> button = CanvasScene::Box(row, {200, height});
     button->Add<Panel>()->SetRadius(height);
     button->Add<Button>();
     return row;
 }
 
-/// A hundred rows, three hundred graphics.
+/// A hundred rows, three hundred pictures and panels, a hundred labels.
 Ref<Node> MakePage(const Ref<Node>& root) {
     const Ref<Node> page = CanvasScene::Box(root);
     page->FillParent();

@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "support/CanvasScene.h"
 
 namespace Engine {
@@ -85,6 +86,18 @@ TEST_F(CanvasLayout, ABubbleGrowsToItsLimitAndThenWrapsEvenWhileInactive) {
     bubble->Add<LayoutItem>()->SetMaxWidth(220);
     Layout::RebuildNow(window);
     EXPECT_EQ(bubble->Size(), (Vec2{220, 140}));
+}
+
+TEST_F(CanvasLayout, ALongerTextPushesWhatFollowsDownInTheSameFrame) {
+    const Ref<Node> column = Box(root, {400, 0}), text = Box(column), button = Box(column, {200, 100});
+    column->Add<Column>();
+    text->Add<Label>()->SetText("Short");
+    Loop::Step();
+    const float oneLine = PlaceOf(button)[1];
+    text->Get<Label>()->SetText("A much longer text, which cannot possibly fit on one line of this narrow column");
+    Loop::Step();
+    EXPECT_GT(oneLine, 0);
+    EXPECT_GT(PlaceOf(button)[1], 2 * oneLine);
 }
 
 TEST_F(CanvasLayout, AGridFitsSharesOrFillsByColumn) {

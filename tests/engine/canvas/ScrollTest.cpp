@@ -125,5 +125,26 @@ TEST(CanvasRecyclingList, ALongListHasNodesOnlyForTheItemsInSight) {
     EXPECT_FALSE(list->ItemAt(0));
 }
 
+TEST(CanvasRecyclingList, ASidewaysListPadsItsItemsAndTakesThePlainWheel) {
+    CanvasScene scene;
+    const Ref<Node> node = Node::Create("shelf", scene.root, false);
+    node->SetSize({1080, 400});
+    scene.Box(node, {300, 0})->Add<Panel>();
+    const Ref<RecyclingList> list = node->Add<RecyclingList>();
+    list->SetHorizontal(true);
+    list->SetPadding({10, 40, 30, 40});
+    list->Show<Panel>(node, 20, [](Panel&, int) {});
+    node->SetActive(true);
+    InputQueue::PushWheel(Centre, {0, -1});
+    scene.Wait(1);
+    const Rect second = Canvas::ScreenRect(*list->ItemAt(1));
+    EXPECT_NEAR(second.min.x, 40 + 300 - 160, 0.1);
+    EXPECT_NEAR(second.min.y, 760 + 30, 0.1);
+    EXPECT_NEAR(second.Height(), 360, 0.1);
+
+    list->JumpTo(19);
+    EXPECT_NEAR(list->HorizontalPosition(), 1, 1e-4);
+}
+
 } // namespace
 } // namespace Engine
