@@ -1,0 +1,171 @@
+#include <filesystem>
+#include <future>
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/text/Input.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/VirtualDesktop.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* InsideDesktop = "ZANDREL_TEST_DESKTOP";
+
+/// A window of 360 by 640 in the desktop's corner: from the top a button, a text field and a list.
+class Walkthrough {
+public:
+    Walkthrough() {
+        Display::OpenWindow({"RealWindow", 360, 640});
+        m_window = std::stoul(Run("search --name RealWindow"));
+        Run(Format("windowmove {0} 0 0 windowfocus {0}", m_window));
+        m_canvas->Add<Canvas>();
+        AddRow(0, 300)->Add<Button>()->onClick.Add(m_canvas, [this] { ++m_taps; });
+        m_input = AddRow(300, 300)->Add<Input>();
+        const auto list = AddRow(600, 1300);
+        Node::Create("content", list)->SetSize({1080, 100000});
+        m_list = list->Add<ScrollView>();
+    }
+
+    void Tap() {
+        Run("mousemove 180 50 click 1");
+        EXPECT_TRUE(Eventually([&] { return m_taps == 1; }));
+    }
+
+    void TurnWheel() {
+        const float before = Scrolled();
+        Run("mousemove 180 400 click 5");
+        EXPECT_TRUE(Eventually([&] { return Scrolled() > before + 100; }));
+    }
+
+    void Fling() {
+        std::string gesture = "mousemove 180 620 mousedown 1";
+        for (int y = 600; y >= 220; y -= 20) gesture += Format(" sleep 0.02 mousemove 180 {}", y);
+        const float before = Scrolled();
+        Run(gesture + " mouseup 1");
+        // The pointer has moved by 1200 units.
+        EXPECT_TRUE(Eventually([&] { return Scrolled() > before + 1300; })) << Scrolled() - before;
+    }
+
+    void Type() {
+        Run("mousemove 180 150 click 1");
+        EXPECT_TRUE(Eventually([&] { return m_input->IsFocused(); }));
+        // The accents come from keys of the French layout, one of them a dead key.
+        Run("key --delay 60 Z o eacute dead_circumflex e x BackSpace");
+        EXPECT_TRUE(Eventually([&] { return m_input->Text() == "Zoéê"; })) << m_input->Text();
+        Run("key ctrl+a ctrl+c End ctrl+v");
+        EXPECT_TRUE(Eventually([&] { return m_input->Text() == "ZoéêZoéê"; })) << m_input->Text();
+    }
+
+    void Escape() {
+        Run("key Escape");
+        EXPECT_TRUE(Eventually([&] { return m_backs == 1; }));
+    }
+
+    void Rest() {
+        m_input->Unfocus();
+        m_list->StopMovement();
+        EXPECT_TRUE(Eventually([&] {
+            const int before = Display::Stats().framesDrawn;
+            for (int i = 0; i < 20; ++i) Frame();
+            return before > 0 && Display::Stats().framesDrawn == before;
+        }));
+    }
+
+    void Resize() {
+        // Too wide for any layout: the screen is 450 pixels wide, between two bars.
+        Run(Format("windowsize {} 900 600", m_window));
+        EXPECT_TRUE(Eventually([&] { return Screen::Height() == 1440 && m_canvas->Size().y == 1440; }));
+        Run("mousemove 100 50 click 1 mousemove 240 50 click 1");
+        EXPECT_TRUE(Eventually([&] { return m_taps == 2; }));
+        EXPECT_NEAR(InputQueue::PointerPosition().x, 37, 3);
+    }
+
+    void Minimise() {
+        Run(Format("windowunmap {}", m_window));
+        EXPECT_TRUE(Eventually(Loop::IsPaused));
+        Run(Format("windowmap {}", m_window));
+        EXPECT_TRUE(Eventually([] { return !Loop::IsPaused(); }));
+    }
+
+    void Close() {
+        VirtualDesktop::AskToClose(m_window);
+        EXPECT_TRUE(Eventually(Loop::IsQuitRequested));
+    }
+
+private:
+    Ref<Node> AddRow(float top, float height) {
+        const auto row = Node::Create("row", m_canvas);
+        row->SetAnchors({0, 1}, {1, 1});
+        row->SetOffsetMin({0, -top - height});
+        row->SetOffsetMax({0, -top});
+        row->Add<Panel>()->SetColor({top / 600, 0.2f, 0.4f, 1});
+        return row;
+    }
+
+    float Scrolled() const { return m_list->Content()->AnchoredPosition().y; }
+
+    void Frame() {
+        Display::RunFrame();
+        m_backs += InputQueue::WasBackPressed();
+    }
+
+    bool Eventually(const std::function<bool()>& condition) {
+        for (const auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end; Frame())
+            if (condition()) return true;
+        return false;
+    }
+
+    /// Runs xdotool while the frames go on, and gives the first line that it prints.
+    std::string Run(const std::string& arguments) {
+        auto output = std::async(std::launch::async, [&] {
+            FILE* pipe = popen(("xdotool " + arguments).c_str(), "r");
+            char line[64] = "";
+            const bool printed = std::fgets(line, sizeof line, pipe);
+            pclose(pipe);
+            return std::string(printed ? line : "");
+        });
+        while (output.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Frame();
+        return output.get();
+    }
+
+    unsigned long m_window = 0;
+    Ref<Node> m_canvas = Node::Create("canvas");
+    Ref<Input> m_input;
+    Ref<ScrollView> m_list;
+    int m_taps = 0;
+    int m_backs = 0;
+};
+
+TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
+    if (!std::getenv(InsideDesktop)) {
+        if (!VirtualDesktop::IsInstalled()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        // A process opens its window once and before it has drawn, so the test goes on in a fresh one.
+        const VirtualDesktop desktop;
+        ASSERT_NE(desktop.Name(), "");
+        const std::string command = Format(
+            "export DISPLAY={} {}=1 SDL_VIDEODRIVER=x11 LC_ALL=C.UTF-8; setxkbmap fr; "
+            "env -u GTEST_OUTPUT '{}' --gtest_brief=1 --gtest_filter='RealWindow.*'",
+            desktop.Name(), InsideDesktop, std::filesystem::read_symlink("/proc/self/exe").string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return;
+    }
+    Time::SetStepped(false);
+    Walkthrough walk;
+    walk.Tap();
+    walk.TurnWheel();
+    walk.Fling();
+    walk.Type();
+    walk.Escape();
+    walk.Rest();
+    walk.Resize();
+    walk.Minimise();
+    walk.Close();
+    Loop::Shutdown();
+}
+
+} // namespace
+} // namespace Engine
