@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <random>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -128,6 +129,28 @@ TEST(TextLayout, MapsSourceIndicesLinksAndCarets) {
     for (const Rect& box : boxes) EXPECT_EQ(layout.LinkAt(box.Center())->id, "terms");
     EXPECT_FALSE(layout.LinkAt(layout.Characters().back().box.Center()));
     for (int place : {0, 2, 5, 7, 15}) EXPECT_EQ(layout.CaretNearest(layout.CaretBox(place).Center()), place);
+}
+
+TEST(TextLayout, SurvivesAnyJumbleOfMarkupAndBytes) {
+    const char* pieces[] = {"<b>",       "</b>", "<size=0>", "<size=-99>", "<link=a>", "</link>",
+                            "<noparse>", "<u>",  "<",        "\n",         "\r",       "\t",
+                            " ",         "ffi",  "\xff",     "😀",          "\u0301",   "中,"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int i = random() % 12; i > 0; --i) text += pieces[random() % std::size(pieces)];
+        const TextStyle style{.font = "serif",
+                              .wrap = random() % 2 == 0,
+                              .overflow = ETextOverflow(random() % 3),
+                              .maxLines = int(random() % 3),
+                              .bestFit = random() % 2 == 0};
+        SCOPED_TRACE(text);
+        const TextLayout layout(text, style, Box(random() % 120, random() % 120));
+        for (int place = 0; place <= layout.Text().Count(); ++place)
+            ASSERT_LE(layout.CaretNearest(layout.CaretBox(place).Center()), layout.VisibleCount());
+        Mesh mesh;
+        TextMesh::Build(mesh, layout, {});
+    }
 }
 
 TEST(TextMesh, OnlyDrawingRasterisesAndAFullPageGivesWay) {

@@ -1,10 +1,15 @@
 #include "engine/video/VideoPlayer.h"
 
+// As the packaged library was built; its classes differ in size without it.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include <httplib.h>
 
 #include <fstream>
 
 #include "engine/audio/Audio.h"
+#include "engine/net/LocalCertificates.h"
 #include "engine/video/AviWriter.h"
 #include "engine/video/VideoDecoder.h"
 #include "support/TempFolder.h"
@@ -71,12 +76,17 @@ TEST_F(VideoPlayerTest, ItsSoundComesAtTheMixersRate) {
     EXPECT_GT(sound[sound.size() / 2], 0.3f);
 }
 
-TEST_F(VideoPlayerTest, PlaysFromAUrl) {
-    httplib::Server server;
+TEST_F(VideoPlayerTest, PlaysFromAUrlOnlyWhenItTrustsTheServer) {
+    const LocalCertificates certificates = LocalCertificates::Generate(m_folder.Path());
+    httplib::SSLServer server(certificates.certificateFile.c_str(), certificates.keyFile.c_str());
     server.Get("/film", [](const auto&, auto& reply) { reply.set_content(MakeFilm(), "video/avi"); });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::jthread serving([&] { server.listen_after_bind(); });
-    Play(Format("http://127.0.0.1:{}/film", port), 1.1f);
+    const std::string url = Format("https://127.0.0.1:{}/film", port);
+    Play(url, 0.1f);
+    EXPECT_EQ(m_failed, 1);
+    VideoPlayer::SetCaFile(certificates.caFile);
+    Play(url, 1.1f);
     server.stop();
     EXPECT_EQ(m_ended, 1);
 }

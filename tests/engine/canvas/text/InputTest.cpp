@@ -1,41 +1,33 @@
 #include "engine/canvas/text/Input.h"
 
-#include "engine/canvas/Canvas.h"
 #include "engine/gfx/InputQueue.h"
+#include "support/CanvasScene.h"
 
 using namespace Engine;
 using testing::ElementsAre;
 
 namespace {
 
-class InputTest : public testing::Test, public Object {
+class InputTest : public testing::Test, public Object, public CanvasScene {
 protected:
     InputTest() {
-        m_root->Add<Canvas>();
         m_node->SetSize({400, 100});
         m_input->onChange.Add(this, [this](const std::string& text) { m_events.push_back("change " + text); });
         m_input->onEndEdit.Add(this, [this](const std::string& text) { m_events.push_back("end " + text); });
         Loop::Step();
         Tap({540, 960});
     }
-    ~InputTest() override { Loop::Reset(); }
 
-    static void Tap(Vec2 position) {
-        InputQueue::PushPointerDown(position);
-        InputQueue::PushPointerUp(position);
-        Loop::Step();
-    }
     static void Type(std::string text) {
         InputQueue::PushText(std::move(text));
         Loop::Step();
     }
-    static void Press(std::initializer_list<EKey> keys, bool shift = false) {
+    static void PressKeys(std::initializer_list<EKey> keys, bool shift = false) {
         for (EKey key : keys) InputQueue::PushKey(key, shift);
         Loop::Step();
     }
 
-    Ref<Node> m_root = Node::Create("Canvas");
-    Ref<Node> m_node = Node::Create("Input", m_root);
+    Ref<Node> m_node = Node::Create("Input", root);
     Ref<Input> m_input = m_node->Add<Input>();
     std::vector<std::string> m_events;
 };
@@ -50,14 +42,21 @@ TEST_F(InputTest, TakesKeysFromATapOnItToATapElsewhere) {
     EXPECT_FALSE(InputQueue::IsTextInputActive());
 }
 
+TEST_F(InputTest, ADragSelects) {
+    Type("one two");
+    Drag({700, 960}, {345, 960});
+    Type("x");
+    EXPECT_EQ(m_input->Text(), "x");
+}
+
 TEST_F(InputTest, NeverSplitsALetter) {
     m_input->SetLimit(4);
     Type("e\u0301a😀");
     EXPECT_EQ(m_input->Text(), "e\u0301a");
-    Press({EKey::Left, EKey::Backspace});
+    PressKeys({EKey::Left, EKey::Backspace});
     Type("😀");
     EXPECT_EQ(m_input->Text(), "😀a");
-    Press({EKey::Home, EKey::Delete});
+    PressKeys({EKey::Home, EKey::Delete});
     EXPECT_EQ(m_input->Text(), "a");
 }
 
@@ -66,19 +65,19 @@ TEST_F(InputTest, TheValidatorSeesEachUnitOfAPaste) {
         return unit >= 0xd800 ? u'□' : unit == u'x' ? 0 : unit;
     });
     InputQueue::SetClipboard("ax😀\r\nb");
-    Press({EKey::Paste});
+    PressKeys({EKey::Paste});
     EXPECT_EQ(m_input->Text(), "a□□ b");
-    Press({EKey::Left, EKey::Left}, true);
-    Press({EKey::Cut, EKey::Home, EKey::Paste});
+    PressKeys({EKey::Left, EKey::Left}, true);
+    PressKeys({EKey::Cut, EKey::Home, EKey::Paste});
     EXPECT_EQ(m_input->Text(), " ba□□");
 }
 
 TEST_F(InputTest, EnterEndsTheEditUnlessItMakesLines) {
     m_input->SetLineMode(ELineMode::MultiLineNewline);
-    Press({EKey::Enter, EKey::Up});
+    PressKeys({EKey::Enter, EKey::Up});
     Type("a");
     m_input->SetLineMode(ELineMode::MultiLineSubmit);
-    Press({EKey::Enter});
+    PressKeys({EKey::Enter});
     EXPECT_THAT(m_events, ElementsAre("change \n", "change a\n", "end a\n"));
 }
 
@@ -91,20 +90,20 @@ TEST_F(InputTest, KeepsTheCaretInSight) {
         m_input->SetLineMode(mode);
         Type(std::string(80, 'm'));
         EXPECT_TRUE(Canvas::ScreenRect(*m_node).Contains(caretOnScreen()));
-        Press({EKey::SelectAll, EKey::Backspace});
+        PressKeys({EKey::SelectAll, EKey::Backspace});
         EXPECT_NEAR(m_input->TextLabel()->OwnNode().AnchoredPosition().Length(), 0, 0.01f);
     }
 }
 
 TEST_F(InputTest, ACloneHasItsOwnPartsAndAListenerMayDestroyTheField) {
-    const Ref<Node> copy = m_node->Clone(m_root);
+    const Ref<Node> copy = m_node->Clone(root);
     EXPECT_EQ(copy->GetAllInChildren<Label>(true).Count(), 2);
     EXPECT_TRUE(copy->Get<Input>()->TextLabel()->OwnNode().IsInside(copy));
 
     m_input->onSubmit.Add(this, [this] { m_node->DestroyNow(); });
     Object listener;
     Log::OnEntry().Add(&listener, [](const LogEntry& entry) { ADD_FAILURE() << entry.text; });
-    Press({EKey::Enter, EKey::Left});
+    PressKeys({EKey::Enter, EKey::Left});
     EXPECT_FALSE(Input::Focused());
 }
 

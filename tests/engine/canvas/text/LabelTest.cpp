@@ -1,35 +1,30 @@
 #include "engine/canvas/text/Label.h"
 
-#include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Icon.h"
 #include "engine/canvas/text/TextAnimation.h"
 #include "engine/gfx/Display.h"
 #include "engine/text/TextRenderer.h"
+#include "support/CanvasScene.h"
 
 using namespace Engine;
 
 namespace {
 
-class LabelTest : public testing::Test, public Object {
+class LabelTest : public testing::Test, public Object, public CanvasScene {
 protected:
-    LabelTest() {
-        m_root->Add<Canvas>();
-        m_node->SetSize({600, 200});
-    }
-    ~LabelTest() override { Loop::Reset(); }
+    LabelTest() { m_node->SetSize({600, 200}); }
 
     int ShownQuads() { return m_label->GetMesh().vertices.Count() / 4; }
 
-    Ref<Node> m_root = Node::Create("Canvas");
-    Ref<Node> m_node = Node::Create("Label", m_root);
+    Ref<Node> m_node = Node::Create("Label", root);
     Ref<Label> m_label = m_node->Add<Label>();
 };
 
 TEST_F(LabelTest, KeysFollowTheLanguageAndLiteralsDoNot) {
     Translation::SetTranslator([](std::string_view) { return "<b>{0}</b> has {1:02}"; });
     m_label->SetText("^owns", std::string("a name too long for a small string"), 7);
-    EXPECT_EQ(m_node->Clone(m_root)->Get<Label>()->Text(), m_label->Text());
-    const Ref<Label> typed = Node::Create("Typed", m_root)->Add<Label>();
+    EXPECT_EQ(m_node->Clone(root)->Get<Label>()->Text(), m_label->Text());
+    const Ref<Label> typed = Node::Create("Typed", root)->Add<Label>();
     typed->SetLiteralText("^owns <b>");
 
     const float before = m_label->GetLayout().Size().y;
@@ -47,6 +42,15 @@ TEST_F(LabelTest, ItsHeightFollowsItsTextAndWidth) {
     EXPECT_EQ(m_label->Measure(1).preferred, 144);
     m_label->SetText("one");
     EXPECT_EQ(m_label->Measure(1).preferred, 48);
+}
+
+TEST_F(LabelTest, OnlyATapOnALinkIsReported) {
+    m_label->SetText("Read our <a href=terms>terms</a>");
+    std::string tapped;
+    m_label->AddLinkListener({this, [&](const std::string& id) { tapped += id; }});
+    Loop::Step();
+    for (const char* word : {"Read", "terms"}) Tap(Canvas::LocalToScreen(*m_node, m_label->BoxesOf(word)[0].Center()));
+    EXPECT_EQ(tapped, "terms");
 }
 
 TEST_F(LabelTest, TheTypeWriterRevealsWithoutShapingAndFinishesOnce) {
