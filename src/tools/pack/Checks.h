@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tools/pack/Catalog.h"
+
+namespace Pack {
+
+/// Fails on each text, sprite, picture or other asset that a template names and the content lacks, and notes on the
+/// template what it `needs`.
+void CheckTemplates(Catalog& catalog, Faults& faults);
+/// Warns of each text key that is a whole string literal in the game's code and that no feature gives.
+void CheckTextKeysInCode(const std::string& codeFolder, const Tables& tables, Faults& faults);
+
+} // namespace Pack

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tools/pack/Faults.h"
+
+namespace Pack {
+
+/// Folders are absolute, without a closing slash.
+struct Options {
+    std::string contentFolder;
+    /// Searched for templates, and below "game" for text keys. It need not exist.
+    std::string codeFolder;
+    std::string outputFolder;
+    std::string cacheFolder;
+    /// Warnings count as errors.
+    bool strict = false;
+    /// Also publishes an update of the internal root under this version, such as "V3.1.2.1": the content with the
+    /// sprites and files of `updateFolder` laid over it. A later run without it takes the update back.
+    std::string updateVersion;
+    std::string updateFolder;
+};
+
+struct Result {
+    bool succeeded = false;
+    /// Errors and warnings, as "file:line: error: message".
+    List<std::string> messages;
+    int fileCount = 0;
+    int writtenCount = 0;
+    /// The pictures, atlases, sounds and videos that were not in the cache.
+    int convertedCount = 0;
+};
+
+/// Makes "builtin", "package", "server" and "service" in the output folder; content/README.md describes them.
+/// Faulty content leaves them as they were.
+Result Run(const Options& options);
+
+/// "zandrel-pack" in the user's cache folder.
+std::string DefaultCacheFolder();
+
+} // namespace Pack

@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/assets/Assets.h"
+#include "engine/io/Settings.h"
+#include "tools/pack/Packer.h"
+
+/// Without a closing slash.
+static std::string Absolute(const std::string& folder) {
+    return (std::filesystem::absolute(folder) / "").lexically_normal().parent_path();
+}
+
+int main(int argc, char** argv) {
+    Pack::Options options{"content", "src", Engine::Assets::ContentFolder(), Pack::DefaultCacheFolder()};
+    std::string settings;
+
+    CLI::App app("Packs the game's content; see content/README.md.", "zandrel-pack");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--content", options.contentFolder, "The sources")->check(CLI::ExistingDirectory);
+    app.add_option("--code", options.codeFolder, "Where templates and text keys are looked for");
+    app.add_option("--out", options.outputFolder, "Where the packed content goes");
+    app.add_option("--home,--cache", options.cacheFolder, "Where converted pictures and sounds are kept between runs");
+    app.add_option("--settings", settings, "Overlays the local settings, for other cipher keys");
+    app.add_flag("--strict", options.strict, "Fail on warnings too");
+    CLI::Option* update = app.add_option("--update", options.updateVersion, "Also publish an update, such as V3.1.2.1");
+    update->needs(app.add_option("--changes", options.updateFolder, "What the update changes")->needs(update));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Engine::Settings::Load(settings);
+    } catch (const Engine::SettingsError& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+    for (std::string* folder : {&options.contentFolder, &options.codeFolder, &options.outputFolder, &options.updateFolder})
+        if (!folder->empty()) *folder = Absolute(*folder);
+
+    const Pack::Result result = Pack::Run(options);
+    for (const std::string& message : result.messages) std::cerr << message << "\n";
+    if (result.writtenCount > 0)
+        std::cout << "Packed " << result.writtenCount << " of " << result.fileCount << " files (" << result.convertedCount
+                  << " conversions)\n";
+    return result.succeeded ? 0 : 1;
+}
