@@ -18,14 +18,22 @@ struct FileType {
 
 /// The first ending that fits counts.
 constexpr FileType FileTypes[] = {
-    {".video.svg", EAssetKind::Video, ".avi"}, {".svg", EAssetKind::Picture, ".png"},
-    {".png", EAssetKind::Picture, ".png"},     {".jpg", EAssetKind::Picture, ".jpg"},
-    {".sound", EAssetKind::Sound, ".mp3"},     {".mp3", EAssetKind::Sound, ".mp3"},
-    {".txt", EAssetKind::Text, ".txt"},        {".tsv", EAssetKind::Text, ".txt"},
-    {".json", EAssetKind::Text, ".txt"},       {".lua", EAssetKind::Text},
-    {".xml", EAssetKind::Template},            {".skeleton", EAssetKind::Skeleton},
-    {".clip", EAssetKind::Clip},               {".particles", EAssetKind::Particles},
-    {".material", EAssetKind::Material},       {".font", EAssetKind::Font},
+    {".video.svg", EAssetKind::Video, ".avi"},
+    {".svg", EAssetKind::Picture, ".png"},
+    {".png", EAssetKind::Picture, ".png"},
+    {".jpg", EAssetKind::Picture, ".jpg"},
+    {".sound", EAssetKind::Sound, ".mp3"},
+    {".mp3", EAssetKind::Sound, ".mp3"},
+    {".txt", EAssetKind::Text, ".txt"},
+    {".tsv", EAssetKind::Text, ".txt"},
+    {".json", EAssetKind::Text, ".txt"},
+    {".lua", EAssetKind::Text},
+    {".xml", EAssetKind::Template},
+    {".skeleton", EAssetKind::Skeleton},
+    {".clip", EAssetKind::Clip},
+    {".particles", EAssetKind::Particles},
+    {".material", EAssetKind::Material},
+    {".font", EAssetKind::Font},
 };
 
 constexpr std::string_view AtlasEnding = ".atlas";
@@ -69,7 +77,8 @@ std::string ConvertText(const Source& source, Faults& faults) {
     if (source.path.ends_with(".tsv")) return Table::Parse(source, faults).Text();
     if (source.path.ends_with(".json")) Json::Parse(source.bytes);
     if (!source.path.ends_with(".lua")) return source.bytes;
-    return Base64::Encode(Crypto::AesCbcEncrypt(source.bytes, Settings::Text("serviceKey"), Settings::Text("serviceIv")));
+    return Base64::Encode(
+        Crypto::AesCbcEncrypt(source.bytes, Settings::Text("serviceKey"), Settings::Text("serviceIv")));
 }
 
 } // namespace
@@ -85,8 +94,12 @@ Catalog::Catalog(const List<Source>& sources, const List<Source>& templates, Job
     for (const Source& source : templates) faults.Try(source.place, [&] { AddTemplate(source); });
     for (const auto& [key, atlas] : m_atlases) {
         const Place& place = atlas.sprites.begin()->second->place;
-        Add({.kind = EAssetKind::Atlas, .path = atlas.address.path, .root = RootOf(EAssetKind::Atlas, atlas.address),
-             .job = Media::SpriteAtlas(jobs, atlas.sprites), .place = place, .pack = atlas.address.pack});
+        Add({.kind = EAssetKind::Atlas,
+             .path = atlas.address.path,
+             .root = RootOf(EAssetKind::Atlas, atlas.address),
+             .job = Media::SpriteAtlas(jobs, atlas.sprites),
+             .place = place,
+             .pack = atlas.address.pack});
     }
     AddTables();
 }
@@ -111,7 +124,8 @@ Catalog::Address Catalog::AddressOf(std::string_view sourcePath) {
     List<std::string> parts = Strings::Split(sourcePath, '/');
     parts.RemoveAt(0);
     Address address;
-    if (!parts.empty() && (parts[0].starts_with("Resources") || parts[0] == "builtin")) address.root = ParseRoot(parts[0]);
+    if (!parts.empty() && (parts[0].starts_with("Resources") || parts[0] == "builtin"))
+        address.root = ParseRoot(parts[0]);
     if (address.root) parts.RemoveAt(0);
     if (address.root == ERoot::Wardrobe && !parts.empty() && parts[0].ends_with(".zip")) {
         address.pack = Files::StemOf(parts[0]);
@@ -139,7 +153,8 @@ void Catalog::AddSource(const Source& source) {
         if (!m_serviceFiles.emplace(AddressOf(source.path).path, m_jobs.Literal(source.bytes)).second)
             throw Error("another feature gives the service a file of this name");
     } else {
-        throw Error("a feature's folder holds only texts.tsv, excerpt.tsv, links.txt, tables, sprites, files, service and art");
+        throw Error(
+            "a feature's folder holds only texts.tsv, excerpt.tsv, links.txt, tables, sprites, files, service and art");
     }
 }
 
@@ -147,9 +162,12 @@ void Catalog::AddFile(const Source& source) {
     const FileType& type = TypeOfFile(source.path);
     const Address address = AddressOf(source.path);
     const std::size_t cut = type.ending == ".lua" ? 0 : type.ending.size();
-    Resource resource{.kind = type.kind, .path = address.path.substr(0, address.path.size() - cut),
-                      .root = RootOf(type.kind, address), .place = source.place,
-                      .extension = std::string(type.extension), .pack = address.pack};
+    Resource resource{.kind = type.kind,
+                      .path = address.path.substr(0, address.path.size() - cut),
+                      .root = RootOf(type.kind, address),
+                      .place = source.place,
+                      .extension = std::string(type.extension),
+                      .pack = address.pack};
     Convert(source, resource);
     Add(std::move(resource));
 }
@@ -160,7 +178,9 @@ void Catalog::Convert(const Source& source, Resource& resource) {
         const auto attributes = Xml::RootAttributes(source.bytes);
         if (attributes.Contains("root")) resource.root = RootNamed(attributes["root"]);
         // A loose file's name is listed before the picture is drawn, so its format cannot depend on its pixels.
-        const std::string usual = resource.root != ERoot::Disk ? "" : Strings::Contains(resource.path, "/bg/") ? "jpg" : "png";
+        const std::string usual = resource.root != ERoot::Disk               ? ""
+                                  : Strings::Contains(resource.path, "/bg/") ? "jpg"
+                                                                             : "png";
         const std::string format = attributes.Get("format", usual);
         if (!format.empty() && format != "jpg" && format != "png") throw Error("the format is jpg or png");
         resource.extension = "." + format;
@@ -186,8 +206,11 @@ void Catalog::AddSprite(const Address& atlas, const Source& source) {
 void Catalog::AddTemplate(const Source& source) {
     const auto attributes = Xml::RootAttributes(source.bytes);
     const std::string name = Files::StemOf(source.path);
-    Add({.kind = EAssetKind::Template, .path = attributes.Get("path", Concat("Blueprint/UI/", name, "/", name)),
-         .root = RootNamed(attributes.Get("root", "builtin")), .job = m_jobs.Literal(source.bytes), .place = source.place});
+    Add({.kind = EAssetKind::Template,
+         .path = attributes.Get("path", Concat("Blueprint/UI/", name, "/", name)),
+         .root = RootNamed(attributes.Get("root", "builtin")),
+         .job = m_jobs.Literal(source.bytes),
+         .place = source.place});
 }
 
 void Catalog::AddTables() {
@@ -195,15 +218,19 @@ void Catalog::AddTables() {
         // The game looks among the built-in assets first, so a built-in copy would hide the download.
         const bool builtIn = name.starts_with("resources_");
         const Shared<Job> text = m_jobs.Literal(table.Text());
-        Add({.kind = EAssetKind::Text, .path = (builtIn ? "config/" : "lobby/config/") + name,
-             .root = builtIn ? ERoot::BuiltIn : ERoot::Lobby, .job = text, .place = {"tables/" + name + ".tsv"}});
+        Add({.kind = EAssetKind::Text,
+             .path = (builtIn ? "config/" : "lobby/config/") + name,
+             .root = builtIn ? ERoot::BuiltIn : ERoot::Lobby,
+             .job = text,
+             .place = {"tables/" + name + ".tsv"}});
         m_serviceFiles["tables/" + name + ".txt"] = text;
     }
 }
 
 void Catalog::Add(Resource resource) {
     const auto [entry, isNew] = m_resources.emplace(KeyOf(resource.kind, resource.path), resource);
-    if (!isNew) m_faults.Fail(resource.place, Format("{} is made by {} already", resource.path, entry->second.place.Text()));
+    if (!isNew)
+        m_faults.Fail(resource.place, Format("{} is made by {} already", resource.path, entry->second.place.Text()));
 }
 
 ERoot Catalog::RootOf(EAssetKind kind, const Address& address) const {

@@ -10,7 +10,7 @@ constexpr std::string_view KeyStart = "^text_";
 
 /// The attributes of a template that name an asset. A sprite may also be a picture.
 const Dict<std::string, EAssetKind> AssetAttributes = {
-    {"sprite", EAssetKind::Atlas},      {"picture", EAssetKind::Picture}, {"texture", EAssetKind::Picture},
+    {"sprite", EAssetKind::Atlas},      {"picture", EAssetKind::Picture},   {"texture", EAssetKind::Picture},
     {"template", EAssetKind::Template}, {"skeleton", EAssetKind::Skeleton}, {"material", EAssetKind::Material},
 };
 

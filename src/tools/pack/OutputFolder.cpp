@@ -32,7 +32,8 @@ void OutputFolder::Write(const Batch& files) {
     if (m_faults.HasErrors()) return;
 
     List<Stamp> stamps(paths.size());
-    InParallel(paths.Count(), [&](int i) { m_faults.Try({paths[i]}, [&] { stamps[i] = WriteFile(paths[i], *jobs[i]); }); });
+    InParallel(paths.Count(),
+               [&](int i) { m_faults.Try({paths[i]}, [&] { stamps[i] = WriteFile(paths[i], *jobs[i]); }); });
     for (int i = 0; i < paths.Count(); ++i) m_current[paths[i]] = stamps[i];
     m_writtenCount += paths.Count();
 }
@@ -52,13 +53,15 @@ bool OutputFolder::IsUpToDate(const std::string& path, const Job& job) const {
     const auto earlier = m_earlier.find(path);
     if (earlier == m_earlier.end() || earlier->second.jobKey != job.key) return false;
     const std::string file = Files::Join(m_folder, path);
-    return earlier->second.modified == Files::ModifiedUnixMilliseconds(file) && earlier->second.size == Files::Size(file);
+    return earlier->second.modified == Files::ModifiedUnixMilliseconds(file) &&
+           earlier->second.size == Files::Size(file);
 }
 
 OutputFolder::Stamp OutputFolder::WriteFile(const std::string& path, const Job& job) const {
     const std::string file = Files::JoinInside(m_folder, path);
     Files::Write(file, *job.bytes, {.sync = false});
-    return {job.key, DigestOf(*job.bytes), static_cast<int64_t>(job.bytes->size()), Files::ModifiedUnixMilliseconds(file)};
+    return {job.key, DigestOf(*job.bytes), static_cast<int64_t>(job.bytes->size()),
+            Files::ModifiedUnixMilliseconds(file)};
 }
 
 } // namespace Pack

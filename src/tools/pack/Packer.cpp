@@ -31,7 +31,10 @@ const Dict<std::string, List<ERoot>> VersionedRoots = {
 };
 
 std::string FolderOf(ERoot root) {
-    return Concat(root == ERoot::Internal ? PackageFolder : root == ERoot::Disk ? "server/" : BundleFolder, RootName(root), "/");
+    return Concat(root == ERoot::Internal ? PackageFolder
+                  : root == ERoot::Disk   ? "server/"
+                                          : BundleFolder,
+                  RootName(root), "/");
 }
 
 /// Counted from the clock, so that it also rises for a client that outlives the output folder.
@@ -44,7 +47,9 @@ std::string NextVersion(const std::string& earlier) {
 class Packer {
 public:
     Packer(const Options& options, Faults& faults)
-        : m_options(options), m_faults(faults), m_jobs(options.cacheFolder, faults),
+        : m_options(options),
+          m_faults(faults),
+          m_jobs(options.cacheFolder, faults),
           m_output(options.outputFolder, m_jobs, faults) {}
 
     void Run(Result& result) {
@@ -71,7 +76,8 @@ private:
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())
-            if (resource->root == ERoot::BuiltIn) m_files[Assets::BuiltInFile(resource->kind, resource->path)] = resource->job;
+            if (resource->root == ERoot::BuiltIn)
+                m_files[Assets::BuiltInFile(resource->kind, resource->path)] = resource->job;
         for (const auto& [path, job] : catalog.ServiceFiles()) m_files["service/" + path] = job;
         for (const ERoot root : ListedRoots) PlanFolder(FolderOf(root), LayOutRoot(root, catalog, m_jobs, m_faults));
         PlanShippedBook();
@@ -100,7 +106,8 @@ private:
         const List<Source> changes = ReadFeature(m_options.contentFolder, m_options.updateFolder, m_faults);
         if (changes.empty()) throw Error("the update has no files in " + m_options.updateFolder);
         List<Source> sources = m_sources.Filter([&](const Source& source) {
-            return Tables::Takes(source) || !changes.Any([&](const Source& change) { return change.path == source.path; });
+            return Tables::Takes(source) ||
+                   !changes.Any([&](const Source& change) { return change.path == source.path; });
         });
         sources.Append(changes);
 
@@ -112,7 +119,8 @@ private:
 
     std::string RowOf(const std::string& folder, const std::string& name) {
         const OutputFolder::Stamp& stamp = m_output.StampOf(folder + name);
-        return Concat(name, "\t", stamp.size, "\t", stamp.md5, "\t", ListedTime, "\t", m_listedFolders[folder][name].zipName);
+        return Concat(name, "\t", stamp.size, "\t", stamp.md5, "\t", ListedTime, "\t",
+                      m_listedFolders[folder][name].zipName);
     }
 
     void WriteLists() {
@@ -121,9 +129,11 @@ private:
             std::string list = Concat(ListHead, "\n");
             for (const auto& [name, file] : files) list += RowOf(folder, name) + "\n";
             const Shared<Job> job = batch[folder + ListName] = m_jobs.Literal(std::move(list));
-            if (folder != FolderOf(ERoot::Internal)) batch[folder + "FileSystem.zip"] = ZipOf({{ListName, job}}, m_jobs);
+            if (folder != FolderOf(ERoot::Internal))
+                batch[folder + "FileSystem.zip"] = ZipOf({{ListName, job}}, m_jobs);
         }
-        if (!m_shippedFiles.empty()) batch[Concat(FolderOf(ERoot::Internal), ShippedBook, ".zip")] = ShippedBookArchive();
+        if (!m_shippedFiles.empty())
+            batch[Concat(FolderOf(ERoot::Internal), ShippedBook, ".zip")] = ShippedBookArchive();
 
         const std::string& internalList = *batch[FolderOf(ERoot::Internal) + ListName]->bytes;
         const std::string record = Bundle::Encode({{EAssetKind::Text, "FileSystem", internalList}});
@@ -135,7 +145,8 @@ private:
 
     Shared<Job> ShippedBookArchive() {
         std::string list = Concat(ListHead, "\tIsDisk\n");
-        for (const auto& [root, name] : m_shippedFiles) list += Concat(RowOf(FolderOf(root), name), "\t", int(root == ERoot::Disk), "\n");
+        for (const auto& [root, name] : m_shippedFiles)
+            list += Concat(RowOf(FolderOf(root), name), "\t", int(root == ERoot::Disk), "\n");
         m_shippedMembers[ListName] = m_jobs.Literal(std::move(list));
         return ZipOf(m_shippedMembers, m_jobs);
     }
@@ -144,7 +155,9 @@ private:
     void WriteVersions() {
         const std::string path = Files::Join(m_options.outputFolder, VersionsFile);
         const Json earlier = Json::TryParse(Files::TryRead(path).value_or("")).value_or(Json());
-        const auto earlierText = [&](const std::string& key) { return earlier.Contains(key) ? earlier[key].ToText() : ""; };
+        const auto earlierText = [&](const std::string& key) {
+            return earlier.Contains(key) ? earlier[key].ToText() : "";
+        };
 
         Json versions;
         for (const auto& [name, roots] : VersionedRoots) {

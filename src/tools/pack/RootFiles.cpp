@@ -16,7 +16,8 @@ using Bundles = std::map<std::string, List<const Resource*>>;
 using Inputs = List<std::string_view>;
 
 Shared<Job> BundleOf(const List<const Resource*>& resources, bool encrypted, Jobs& jobs) {
-    const std::string key = encrypted ? Settings::Text("bundleKey") : "", iv = encrypted ? Settings::Text("bundleIv") : "";
+    const std::string key = encrypted ? Settings::Text("bundleKey") : "",
+                      iv = encrypted ? Settings::Text("bundleIv") : "";
     std::string recipe = Concat("bundle ", Bundle::Encode({}), key, iv);
     List<Bundle::Item> items;
     List<Shared<Job>> parts;
@@ -38,7 +39,8 @@ bool CollectDependencies(const std::string& start, const std::string& bundle, co
     bool circular = false;
     for (const Resource* resource : bundles.at(bundle)) {
         for (const Resource* needed : resource->needs) {
-            const std::string other = needed->root == resource->root ? BundleFileOf(needed->root, needed->path) : bundle;
+            const std::string other =
+                needed->root == resource->root ? BundleFileOf(needed->root, needed->path) : bundle;
             if (other == bundle || all.Contains(other)) continue;
             if (other == start) return true;
             all.push_back(other);
@@ -115,7 +117,8 @@ Shared<Job> ZipOf(const std::map<std::string, Shared<Job>>& members, Jobs& jobs)
     return jobs.Describe("zip " + Strings::Join(names, "\n"), {names[0]}, parts, Jobs::ECost::Quick,
                          [names](const Inputs& inputs) {
                              List<ZipEntry> entries;
-                             for (int i = 0; i < names.Count(); ++i) entries.push_back({names[i], std::string(inputs[i])});
+                             for (int i = 0; i < names.Count(); ++i)
+                                 entries.push_back({names[i], std::string(inputs[i])});
                              return Zip::Pack(entries);
                          });
 }

@@ -23,7 +23,8 @@ std::string RootName(ERoot root) {
 
 std::optional<ERoot> ParseRoot(std::string_view name) {
     if (name.starts_with(Prefix)) name.remove_prefix(Prefix.size());
-    const int index = ShortNames.FindIndex([&](const std::string& known) { return Strings::EqualsIgnoreCase(known, name); });
+    const int index =
+        ShortNames.FindIndex([&](const std::string& known) { return Strings::EqualsIgnoreCase(known, name); });
     return index < 0 ? std::nullopt : std::optional(static_cast<ERoot>(index));
 }
 

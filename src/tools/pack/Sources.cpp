@@ -22,9 +22,12 @@ List<std::string> SplitWords(std::string_view line) {
     List<std::string> words(1);
     bool quoted = false;
     for (const char c : line) {
-        if (c == '"') quoted = !quoted;
-        else if (quoted || (c != ' ' && c != '\t' && c != '\r')) words.back() += c;
-        else if (!words.back().empty()) words.emplace_back();
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted || (c != ' ' && c != '\t' && c != '\r'))
+            words.back() += c;
+        else if (!words.back().empty())
+            words.emplace_back();
     }
     if (words.back().empty()) words.pop_back();
     return words;
@@ -94,14 +97,17 @@ private:
         if (bytes.empty()) throw Error("the file is empty");
         if (!path.ends_with(SheetEnding)) return m_sources.push_back({path, std::move(bytes), place});
         for (Svg::Symbol& symbol : Svg::SplitSheet(bytes))
-            m_sources.push_back({Files::Join(Files::FolderOf(path), symbol.name + ".svg"), std::move(symbol.drawing),
+            m_sources.push_back({Files::Join(Files::FolderOf(path), symbol.name + ".svg"),
+                                 std::move(symbol.drawing),
                                  {place.file, place.line - 1 + symbol.line}});
     }
 
     void FollowLinks(const std::string& text, Place place, int depth) {
-        for (const std::string& line : Strings::Split(Strings::Replace(text, "{folder}", Files::NameOf(m_folder)), '\n')) {
+        for (const std::string& line :
+             Strings::Split(Strings::Replace(text, "{folder}", Files::NameOf(m_folder)), '\n')) {
             const List<std::string> words = SplitWords(line);
-            if (!words.empty() && !words[0].starts_with('#')) m_faults.Try(place, [&] { FollowLink(words, place, depth); });
+            if (!words.empty() && !words[0].starts_with('#'))
+                m_faults.Try(place, [&] { FollowLink(words, place, depth); });
             ++place.line;
         }
     }

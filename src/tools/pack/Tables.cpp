@@ -24,7 +24,8 @@ Table Table::Parse(const Source& source, Faults& faults) {
         if (table.m_columns.empty()) {
             table.m_columns = cells;
         } else if (cells.size() > table.m_columns.size()) {
-            faults.Fail(place, Format("the row has {} cells, but the head only {}", cells.size(), table.m_columns.size()));
+            faults.Fail(place,
+                        Format("the row has {} cells, but the head only {}", cells.size(), table.m_columns.size()));
         } else {
             Row row{{}, place};
             for (int i = 0; i < cells.Count(); ++i) row.cells.Set(table.m_columns[i], cells[i]);
@@ -62,7 +63,8 @@ Tables::Tables(const List<Source>& sources, Faults& faults) : m_faults(faults) {
 }
 
 bool Tables::Takes(const Source& source) {
-    return TableOfTextFile.Contains(source.path) || (source.path.starts_with("tables/") && source.path.ends_with(".tsv"));
+    return TableOfTextFile.Contains(source.path) ||
+           (source.path.starts_with("tables/") && source.path.ends_with(".tsv"));
 }
 
 /// Two features may give the same key, as long as they agree on it; the later one fills in what the earlier left out.
@@ -95,8 +97,10 @@ Table Tables::ParseTexts(const Source& source) {
         Table::Row text{{}, row.place};
         for (const auto& [column, cell] : row.cells) text.cells.Set(TextColumns.Get(column, column), cell);
         const std::string key = text.cells.Get("wordKey");
-        if (!key.starts_with("^text")) m_faults.Fail(row.place, "a text's key begins with ^text");
-        else if (text.cells.Get("lanEn").empty()) m_faults.Fail(row.place, key + " has no English text");
+        if (!key.starts_with("^text"))
+            m_faults.Fail(row.place, "a text's key begins with ^text");
+        else if (text.cells.Get("lanEn").empty())
+            m_faults.Fail(row.place, key + " has no English text");
         m_textKeys.insert(key);
         texts.Add(std::move(text));
     }

@@ -11,7 +11,8 @@ void CollectAttributes(pugi::xml_node element, List<Xml::Attribute>& all) {
     for (const pugi::xml_attribute attribute : element.attributes())
         all.push_back({element.name(), attribute.name(), attribute.value(), offset});
     for (const pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_pcdata) all.push_back({element.name(), "", Strings::Trim(child.value()), offset});
+        if (child.type() == pugi::node_pcdata)
+            all.push_back({element.name(), "", Strings::Trim(child.value()), offset});
         if (child.type() == pugi::node_element) CollectAttributes(child, all);
     }
 }

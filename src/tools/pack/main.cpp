@@ -33,13 +33,14 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n";
         return 1;
     }
-    for (std::string* folder : {&options.contentFolder, &options.codeFolder, &options.outputFolder, &options.updateFolder})
+    for (std::string* folder :
+         {&options.contentFolder, &options.codeFolder, &options.outputFolder, &options.updateFolder})
         if (!folder->empty()) *folder = Absolute(*folder);
 
     const Pack::Result result = Pack::Run(options);
     for (const std::string& message : result.messages) std::cerr << message << "\n";
     if (result.writtenCount > 0)
-        std::cout << "Packed " << result.writtenCount << " of " << result.fileCount << " files (" << result.convertedCount
-                  << " conversions)\n";
+        std::cout << "Packed " << result.writtenCount << " of " << result.fileCount << " files ("
+                  << result.convertedCount << " conversions)\n";
     return result.succeeded ? 0 : 1;
 }

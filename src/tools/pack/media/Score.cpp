@@ -57,7 +57,8 @@ float Frequency(std::string_view pitch) {
     constexpr std::string_view Octave = "C.D.EF.G.A.B";
     if (pitch.empty() || pitch[0] == '.' || Octave.find(pitch[0]) == Octave.npos) return Positive(pitch);
     const int shift = pitch.substr(1).starts_with('#') - pitch.substr(1).starts_with('b');
-    const float semitonesFromA4 = int(Octave.find(pitch[0])) + shift - 9 + 12 * (Number(pitch.substr(shift ? 2 : 1)) - 4);
+    const float semitonesFromA4 =
+        int(Octave.find(pitch[0])) + shift - 9 + 12 * (Number(pitch.substr(shift ? 2 : 1)) - 4);
     return 440 * std::exp2(semitonesFromA4 / 12);
 }
 
@@ -66,12 +67,18 @@ public:
     void ReadLine(const List<std::string>& words) {
         const std::string& first = words[0];
         const std::string value = words.HasIndex(1) ? words[1] : "";
-        if (first == "loop") score.loops = true;
-        else if (first == "tempo") m_beatSeconds = 60 / Positive(value);
-        else if (first == "reverb") score.reverb = Number(value);
-        else if (first == "volume") score.volume = std::min(Positive(value), 1.f);
-        else if (first == "voice") BeginVoice(value, words);
-        else ReadSteps(words);
+        if (first == "loop")
+            score.loops = true;
+        else if (first == "tempo")
+            m_beatSeconds = 60 / Positive(value);
+        else if (first == "reverb")
+            score.reverb = Number(value);
+        else if (first == "volume")
+            score.volume = std::min(Positive(value), 1.f);
+        else if (first == "voice")
+            BeginVoice(value, words);
+        else
+            ReadSteps(words);
     }
 
     Score score;

@@ -107,7 +107,8 @@ void SwapRedAndBlue(Bitmap& bitmap) {
 
 } // namespace
 
-std::string Svg::ExpandIncludes(const std::string& drawing, const std::function<std::string(const std::string&)>& read) {
+std::string Svg::ExpandIncludes(const std::string& drawing,
+                                const std::function<std::string(const std::string&)>& read) {
     if (!Strings::Contains(drawing, "<include")) return drawing;
     pugi::xml_document document;
     Xml::Parse(drawing, document);
@@ -129,7 +130,8 @@ List<Svg::Symbol> Svg::SplitSheet(const std::string& sheet) {
     Dict<std::string, pugi::xml_node> symbols;
     for (const pugi::xml_node symbol : document.document_element().children("symbol")) {
         const std::string id = symbol.attribute("id").value();
-        if (id.empty() || !symbols.TryAdd(id, symbol)) throw LineError(lineOf(symbol), "a symbol needs an id of its own");
+        if (id.empty() || !symbols.TryAdd(id, symbol))
+            throw LineError(lineOf(symbol), "a symbol needs an id of its own");
     }
     List<Symbol> split;
     for (const auto& [id, symbol] : symbols)
@@ -142,7 +144,8 @@ std::string Svg::Reframe(const std::string& drawing, std::string_view crop, std:
     Xml::Parse(drawing, source);
     const pugi::xml_node inner = source.document_element();
     PinFrame(inner);
-    const List<float> box = crop.empty() ? List<float>{0, 0, SizeOf(inner).x, SizeOf(inner).y} : ParseNumbers(crop, {4});
+    const List<float> box =
+        crop.empty() ? List<float>{0, 0, SizeOf(inner).x, SizeOf(inner).y} : ParseNumbers(crop, {4});
     const List<float> sides = size.empty() ? List<float>{box[2], box[3]} : ParseNumbers(size, {2});
 
     pugi::xml_node outer = result.append_child("svg");
@@ -194,7 +197,8 @@ Bitmap Svg::Render(std::string_view drawing) {
 
 List<float> Svg::ParseNumbers(std::string_view text, std::initializer_list<int> counts) {
     List<float> numbers;
-    for (const std::string& word : Strings::SplitNonEmpty(Strings::Replace(Strings::Replace(text, ",", " "), "x", " "), ' ')) {
+    for (const std::string& word :
+         Strings::SplitNonEmpty(Strings::Replace(Strings::Replace(text, ",", " "), "x", " "), ' ')) {
         const std::optional<float> number = Numbers::ParseFloat(word);
         if (!number) throw Error(Format("\"{}\" is not a number", word));
         numbers.push_back(*number);
