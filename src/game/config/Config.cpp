@@ -109,11 +109,6 @@ void Config::OnCreated() {
     Translation::SetTranslator([](std::string_view key) { return Text(Concat(Translation::KeyMark, key)); });
 }
 
-void Config::OnDestroyed() {
-    Translation::SetTranslator(nullptr);
-    SingletonObject::OnDestroyed();
-}
-
 void Config::LoadResourcesConfig(const Action<>& action) {
     LoadPass(true);
     action();

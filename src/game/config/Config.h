@@ -182,7 +182,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
 
     template <class Table>
     void Add(Shared<Table>& field, std::string_view name);

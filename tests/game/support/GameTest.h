@@ -18,9 +18,6 @@ class GameTest : public testing::Test, public Object {
 public:
     static constexpr float FrameSeconds = 1.f / 60;
 
-    /// The packed, downloadable tables as built-in assets, so that `Config::Load` finds them without a download.
-    static void OfferPackedTables();
-
 protected:
     /// An override calls these first and last.
     void SetUp() override;

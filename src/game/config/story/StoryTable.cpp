@@ -4,10 +4,6 @@
 
 namespace Zandrel {
 
-bool NamesMatch(std::string_view a, std::string_view b) {
-    return Strings::EqualsIgnoreCase(Strings::TrimView(a), Strings::TrimView(b));
-}
-
 void LoadStoryTable(ConfigTable& table, std::string_view bookName, std::string_view fileName) {
     if (const auto content = ConfigFiles::ReadOfBook(bookName, fileName)) table.LoadContent(fileName, *content);
 }

@@ -1,5 +1,7 @@
 #include "game/config/texts/ConfigTimeZone.h"
 
+#include "game/kernel/util/UtilString.h"
+
 namespace Zandrel {
 
 int ConfigTimeZoneList::GetOffsetHour(std::string_view country) const {
@@ -9,7 +11,7 @@ int ConfigTimeZoneList::GetOffsetHour(std::string_view country) const {
 void ConfigTimeZoneList::OnLoaded() {
     timeZoneDic.clear();
     for (const auto& row : values()) {
-        const int hours = Cells::ToInt(Strings::Replace(row->zoneId, "GMT", ""));
+        const int hours = UtilString::StrToInt(Strings::Replace(row->zoneId, "GMT", ""));
         AddToIndex(timeZoneDic, row->regCountry, hours, "resources_time_zone");
     }
 }

@@ -173,7 +173,7 @@ std::string DateTime::ToString(std::string_view format) const {
 
 bool ParseValue(std::string_view text, DateTime& value) {
     const auto parsed = DateTime::Parse(text);
-    if (parsed) value = *parsed;
+    value = parsed.value_or(DateTime(1, 1, 1));
     return parsed.has_value();
 }
 

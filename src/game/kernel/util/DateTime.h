@@ -44,6 +44,7 @@ private:
     int64_t m_milliseconds = 0;
 };
 
+/// What does not parse leaves the earliest date, in the year 1.
 bool ParseValue(std::string_view text, DateTime& value);
 
 } // namespace Zandrel

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+enum class EMulTextType;
+
 /// Helpers for the game's texts. Indexes, lengths and weights count UTF-16 units.
 class UtilString {
 public:
@@ -58,6 +60,10 @@ public:
     static std::string ConvertTime4Str(int64_t seconds, FormatArg separator = ":");
     /// The time left as a clock, or as "3d 5h" beyond the limit.
     static std::string GetRemainTimeStr2(int64_t endStamp, int dayLimit);
+    /// The time left as a clock, or as "3 days" in the player's language beyond the limit; 0 is no limit.
+    static std::string GetRemainTimeStr(int64_t endStamp, int dayLimit, EMulTextType textCase = {});
+    /// The same between two stamps, but a limit of 0 is one.
+    static std::string GetRemainTimeStrByStart(int64_t startStamp, int64_t endStamp, int dayLimit);
     /// Both in the device's time zone; see `DateTime::ToString`. The second reads "Jan 05 2024 at 03:07PM".
     static std::string GetTimeFormat(int64_t stamp, std::string_view format);
     static std::string GetTimeFormatStr(int64_t stamp);

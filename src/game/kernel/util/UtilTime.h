@@ -18,6 +18,8 @@ public:
     static void JuageServerTimeOffset(int64_t serverMilliseconds);
     static int64_t GetServerMSTime();
     static int GetServerTime();
+    /// In the player's language: the time left until the stamp, or how long ago it was.
+    static std::string GetCountDownTime(int64_t stamp);
 
     static DateTime GetZeroTime();
     static DateTime ConvertToUtcDateTime(int64_t stamp);

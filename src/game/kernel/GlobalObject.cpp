@@ -1,0 +1,93 @@
+#include "game/kernel/GlobalObject.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/gfx/Screen.h"
+#include "engine/text/Translation.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ads/VideoManager.h"
+#include "game/config/Config.h"
+#include "game/events/TimeManager.h"
+#include "game/kernel/Constant.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/TimerMgr.h"
+#include "game/kernel/device/PerfManager.h"
+#include "game/lobby/BookLogCollection.h"
+#include "game/platform/FootPrint.h"
+#include "game/platform/LoginLogic.h"
+#include "game/platform/NativeSender.h"
+#include "game/platform/TATools.h"
+#include "game/platform/ThirdSDK.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/ui/UtilUI.h"
+#include "game/widgets/UIFontMgr.h"
+
+namespace Zandrel {
+
+void GlobalObject::OnCreated() {
+    PersistentSingleton::OnCreated();
+    Init();
+    TATools::Init();
+    Audio::OnDeviceChanged().Add(this, &GlobalObject::OnAudioDeviceChanged);
+}
+
+void GlobalObject::Init() {
+    Log::SetFilter(ELogLevel::Error);
+    Constant::DeviceScreenWidth = Screen::Width();
+    Constant::DeviceScreenHeight = Screen::Height();
+    AttachManagers();
+    DataCenter::Get()->m_dataCenterUser->m_curLanguage.AddCB(Translation::LanguageChanged);
+    ForceFirstLobbyDownload();
+}
+
+// Each manager is created as it is attached, and may use only those above it.
+void GlobalObject::AttachManagers() {
+    Node& node = OwnNode();
+    // TODO(net): const Ref<HttpMediator> mediator = node.Add<HttpMediator>();
+    // TODO(net): node.Add<SimpleMsgDispatchCenter>()->Init(mediator);
+    node.Add<Config>();
+    // TODO(resources): node.Add<AtlasLoader>();
+    // TODO(resources): node.Add<ResDownloadMgr>();
+    node.Add<LogicMgr>();
+    node.Add<DataCenter>();
+    node.Add<FootPrint>();
+    node.Add<UtilUI>();
+    node.Add<NativeSender>();
+    node.Add<ThirdSDK>();
+    node.Add<LoginLogic>();
+    node.Add<UIFontMgr>();
+    // TODO(resources): node.Add<UIAtlasMgr>();
+    // TODO(resources): node.Add<RoleAtlasMgr>();
+    node.Add<VideoManager>();
+    // TODO(net): node.Add<SocketClient>();
+    // TODO(resources): node.Add<InternalBookResMgr>();
+    node.Add<TimeManager>();
+    node.Add<TimerMgr>();
+    node.Add<PerfManager>();
+    node.Add<BookLogCollection>();
+}
+
+void GlobalObject::ForceFirstLobbyDownload() {
+    if (ISavedPrefs::GetInt(ISavedPrefs::reslobbyFirstDownload, 0, false) != 0) return;
+    ISavedPrefs::SetString(Concat(ISavedPrefs::FileSystemKey, "ResourcesLobby2"), "v0.0.0", false);
+    ISavedPrefs::SetInt(ISavedPrefs::reslobbyFirstDownload, 1, false);
+}
+
+void GlobalObject::SetupFileSystem() {
+    // TODO(resources): OwnNode().GetOrAdd<FileSystemMgr>()->CheckResVer();
+}
+
+void GlobalObject::InitDebugTools() {
+    // TODO(tester): create the console from the built-in template "Blueprint/UI/DebugLog".
+}
+
+void GlobalObject::OnAudioDeviceChanged() {
+    Audio::Reset();
+    const Ref<LevelStartor> scene = LevelStartor::Get();
+    if (!scene || scene->domain != EDomain::BookReader) return;
+    // TODO(reader): if (auto reader = BookReaderMgr::Get(); reader && reader->storyResLoader)
+    //                   reader->storyResLoader->ReplayMusic();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,158 @@
+#include "game/kernel/LevelStartor.h"
+
+#include "engine/assets/Assets.h"
+#include "game/ads/GoogleAdMobController.h"
+#include "game/ads/TapjoyManager.h"
+#include "game/ads/VideoManager.h"
+#include "game/kernel/DataGameParam.h"
+#include "game/kernel/GlobalObject.h"
+#include "game/kernel/LogCollection.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/device/SoundManager.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/nodes/ObjectPoolManager.h"
+#include "game/platform/AppsFlyerObject.h"
+#include "game/platform/IOSReceiver.h"
+#include "game/platform/NativeReceiver.h"
+#include "game/platform/NativeShareController.h"
+#include "game/platform/TATools.h"
+#include "game/profile/PlayerLevelLogic.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/UIGiftLogic.h"
+#include "game/ui/WindowTransitionManager.h"
+#include "game/wardrobe/WardrobeMgr.h"
+
+namespace Zandrel {
+namespace {
+
+/// How long hidden windows and unused resources stay, and how often each is looked at, in seconds.
+struct IdleLimits {
+    float windowLife;
+    float windowCheck;
+    float fileLife;
+    float fileCheck;
+};
+
+constexpr IdleLimits BrowsingLimits{60, 20, 180, 60};
+constexpr IdleLimits ReadingLimits{120, 40, 300, 100};
+
+void Apply(const IdleLimits& limits) {
+    // TODO(ui): UI::DESTROY_WIN_TIME = limits.windowLife;
+    // TODO(ui): UI::DESTROY_WIN_CHECK_TIME = limits.windowCheck;
+    // TODO(resources): FileSystemMgr::FILE_CACHE_TIME = limits.fileLife;
+    // TODO(resources): FileSystemMgr::FILE_CACHE_CHECK_TIME = limits.fileCheck;
+}
+
+/// Gives the singleton a root of its own unless it exists.
+template <class T>
+Ref<T> Ensure(std::string name) {
+    return T::Get() ? T::Get() : Node::Create(std::move(name))->Add<T>();
+}
+
+void BuildScene(EDomain domain) {
+    const Ref<Node> node = Node::Create("LevelStartor", {}, false);
+    node->Add<LevelStartor>()->domain = domain;
+    node->SetActive(true);
+    // TODO(ui): create the scene's window manager here, now that the global objects exist.
+}
+
+const bool s_registered = [] {
+    for (EDomain domain : EnumValues<EDomain>())
+        if (domain != EDomain::None) Scenes::Register(EnumName(domain), [domain] { BuildScene(domain); });
+    return true;
+}();
+
+} // namespace
+
+void LevelStartor::OnCreated() {
+    SingletonObject::OnCreated();
+    DataGameParam::bQuit = false;
+    SetupGlobal();
+    SetupLocal();
+    // TODO(resources): if (const auto files = FileSystemMgr::Get()) files->UnloadAll(false);
+    Log::Info("#ERR#清除内存无用资源");
+    Assets::ReleaseUnused();
+}
+
+void LevelStartor::SetupGlobal() {
+    Ensure<GlobalObject>("GlobalObject");
+    Ensure<AppsFlyerObject>("AppsFlyerObject");
+    Ensure<BillingController>("BillingController");
+    Ensure<GoogleAdMobController>("GoogleAdMobController");
+    Ensure<NativeShareController>("NativeShareController");
+    Ensure<WindowTransitionManager>("WindowTransitionManager");
+    Ensure<ObjectPoolManager>("ObjectPoolManager");
+    Ensure<EventComponent>("EventComponent");
+    Ensure<LogCollection>("LogCollection");
+    if (const auto offerWall = Ensure<TapjoyManager>("TapjoyManager"); !offerWall->tapjoyPlacement)
+        offerWall->tapjoyPlacement = Node::Create("TapjoyPlacement", offerWall->GetNode())->Add<TapjoyPlacement>();
+    Ensure<WardrobeMgr>("WardrobeMgr");
+    Ensure<SoundManager>("SoundManager");
+}
+
+void LevelStartor::SetupLocal() {
+    // TODO(resources): OwnNode().Add<BlueprintCache>();
+}
+
+void LevelStartor::OnStarted() {
+    Time::SetScale(1);
+    switch (domain) {
+        case EDomain::Login: return OnLevelLoginInit();
+        case EDomain::Lobby: return OnLevelLobbyInit();
+        case EDomain::BookReader: return OnLevelBookReaderInit();
+        case EDomain::Wardrobe: return OnLevelWardrobeInit();
+        case EDomain::Transition:
+        case EDomain::None: return;
+    }
+}
+
+void LevelStartor::OnDestroyed() {
+    DataGameParam::bQuit = true;
+    SingletonObject::OnDestroyed();
+}
+
+void LevelStartor::OnQuit() {
+    DataGameParam::bQuit = true;
+}
+
+void LevelStartor::OnLevelLoginInit() {
+    Apply(BrowsingLimits);
+    Ensure<NativeReceiver>("NativeReceiver");
+    Ensure<IOSReceiver>("IOSReceiver");
+    // TODO(platform): LoadTransitonManager::Get()->ShowWindow<UIStartWindow>();
+}
+
+void LevelStartor::OnLevelLobbyInit() {
+    Apply(BrowsingLimits);
+    // TODO(tester): when AutoRunPanel::BooksAutoRunning and AutoRunPanel::Finished, show no lobby: enter the first of
+    // AutoRunPanel::AutoBooks by LobbyBookInfoLogic::ConfirmRead from the page "Debug", or else AutoRunPanel::Pause().
+    // TODO(resources): ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Lobby));
+    // TODO(lobby): UI::Get()->ShowWindow<UILobbyWindow>();
+    // TODO(lobby): UI::Get()->ShowWindow<UILobbyBgWindow>();
+    VideoManager::Get()->HideBannerAd();
+    // TODO(resources): ResDownloadMgr::Get()->isFullLoader = true;
+    LogicMgr::Get()->m_PlayerLevelLogic->TriggerReward();
+}
+
+void LevelStartor::OnLevelBookReaderInit() {
+    Apply(ReadingLimits);
+    WardrobeMgr::Get()->Release();
+    // TODO(reader): ResLoader::LoadBookReader();
+    // TODO(storywindows): UI::Get()->ShowWindow<UIBookReaderWindow>();
+    // TODO(activities): UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    // TODO(storywindows): UI::Get()->ShowWindow<UIBookFloatingWindow>()->ActiveSettings(true);
+    // TODO(storywindows): UI::Get()->GetWindow<UIBookShowTopWindow>()->Show();
+    LogicMgr::Get()->m_GiftLogic->InitInBookGiftState();
+    LogicMgr::Get()->m_GiftLogic->TriggerInBookGift("");
+    // TODO(reader): if (const auto reader = BookReaderMgr::Get()) {
+    //                   reader->OpenBook(DataCenter::Get()->m_openingBookName); reader->PrepareAdShow(); }
+    // TODO(tester): with a console, reactivate its AutoPlayPanel and call CommandPanel->SetTreeViewInit(true).
+    TATools::SendChapterStart();
+    // TODO(resources): ResDownloadMgr::Get()->isFullLoader = false;
+}
+
+void LevelStartor::OnLevelWardrobeInit() {
+    // TODO(wardrobe): UI::Get()->ShowWindow<UIWardrobeWindow>();
+}
+
+} // namespace Zandrel

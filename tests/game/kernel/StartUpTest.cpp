@@ -1,0 +1,89 @@
+#include "game/ads/AdLogic.h"
+#include "game/ads/TapjoyManager.h"
+#include "game/activities/EActivityType.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/events/LuckyFlopLogic.h"
+#include "game/events/WheelLogic.h"
+#include "game/kernel/DataGameParam.h"
+#include "game/kernel/GlobalObject.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/kernel/LogCollection.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/support/GameTest.h"
+
+namespace Zandrel {
+namespace {
+
+using StartUp = GameTest;
+
+int CountRoots(std::string_view name) {
+    return Node::Roots().Filter([&](const Ref<Node>& root) { return root->Name() == name; }).Count();
+}
+
+TEST_F(StartUp, ScenesShareOneSetOfGlobalObjects) {
+    const Ref<GlobalObject> global = GlobalObject::Get();
+    for (EDomain domain : {EDomain::Transition, EDomain::Wardrobe, EDomain::Transition}) {
+        Time::SetScale(0);
+        EnterScene(domain);
+        EXPECT_EQ(LevelStartor::Get()->domain, domain);
+        EXPECT_FALSE(DataGameParam::bQuit);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_TRUE(global && GlobalObject::Get() == global);
+    for (auto name : {"LevelStartor", "GlobalObject", "EventComponent", "LogCollection", "SoundManager"})
+        EXPECT_EQ(CountRoots(name), 1) << name;
+    EXPECT_EQ(TapjoyManager::Get()->OwnNode().ChildCount(), 1);
+
+    LevelStartor::Get()->OwnNode().DestroyNow();
+    EXPECT_TRUE(DataGameParam::bQuit);
+    EXPECT_FALSE(LevelStartor::Get());
+}
+
+TEST_F(StartUp, OnlyTheFirstRunForcesTheLobbyDownload) {
+    constexpr auto LobbyVersion = "FileSystem_ResourcesLobby2";
+    EXPECT_EQ(ISavedPrefs::GetString(LobbyVersion, false), "v0.0.0");
+    ISavedPrefs::SetString(LobbyVersion, "v1.0.7", false);
+    Restart();
+    EXPECT_EQ(ISavedPrefs::GetString(LobbyVersion, false), "v1.0.7");
+}
+
+TEST_F(StartUp, ALoginRenewsTheActivitiesAndKeepsTheCoreLogics) {
+    LogicMgr& logics = *LogicMgr::Get();
+    EXPECT_FALSE(logics.GetSystemActivityLogic(EActivityType::SignIn));
+    const auto login = [&] {
+        logics.RenewHideOptionTaskLogic();
+        logics.InitSystemActivityLogicDic();
+        logics.InitCustomActivityLogicDic();
+    };
+    login();
+    const auto wheel = logics.m_WheelLogic;
+    const auto hiddenOptions = logics.m_HideOptionTaskLogic;
+    const auto ads = logics.m_adLogic;
+    login();
+
+    EXPECT_FALSE(wheel || hiddenOptions);
+    EXPECT_TRUE(ads && logics.GetSystemActivityLogic(EActivityType::AdShop) == ads);
+    EXPECT_TRUE(logics.GetCustomActivityLogic(ECustomActivity::WHEEL_GIFT).As<WheelLogic>());
+    EXPECT_FALSE(logics.GetSystemActivityLogic(EActivityType::Video));
+
+    const auto flipCard = logics.m_LuckyFlopLogic;
+    logics.RenewLuckyFlopLogic();
+    EXPECT_TRUE(flipCard && logics.m_LuckyFlopLogic != flipCard);
+    EXPECT_TRUE(logics.GetCustomActivityLogic(ECustomActivity::FLIP_CARD) == flipCard);
+}
+
+TEST_F(StartUp, EachDistinctErrorIsReportedOnce) {
+    const auto& reported = LogCollection::Get()->Reported();
+    const std::size_t before = reported.size();
+    Log::Write({ELogLevel::Error, "broken", "here"});
+    Log::Write({ELogLevel::Error, "broken", "here"});
+    Log::Write({ELogLevel::Error, "broken", "there"});
+    Log::Error("#ERR#only a diagnostic");
+    Log::Warning("only a warning");
+    EXPECT_EQ(reported.size(), before + 2);
+    EXPECT_TRUE(reported.contains("broken\nthere"));
+}
+
+} // namespace
+} // namespace Zandrel
