@@ -41,7 +41,9 @@ List<int> IdsOf(const Rows& rows) {
 }
 
 TEST_F(Tables, TextIsReadLeniently) {
-    const CSV csv("t", "\xEF\xBB\xBF" "a\t b \r\n\"x\\ny\"\t 12\r\nshort\n\n\tabc\nq\t\"z\"\r\n");
+    const CSV csv("t",
+                  "\xEF\xBB\xBF"
+                  "a\t b \r\n\"x\\ny\"\t 12\r\nshort\n\n\tabc\nq\t\"z\"\r\n");
     ASSERT_EQ(csv.GetRowNum(), 3);
     EXPECT_EQ(csv.GetText(0, "a"), "x\ny");
     EXPECT_EQ(csv.GetInt(0, "b"), 12);
@@ -89,8 +91,9 @@ TEST_F(Tables, DecimalsAreExact) {
 
 TEST_F(Tables, RowsForOtherBuildsAreDroppedBeforeKeysAreCompared) {
     TConfigDictionary<Gift> table;
-    table.LoadContent("gifts", Table({"id\tgiftId\tminVersion\tmaxVersion\tplatform", "1\t10\t313\t\t", "1\t11\t312\t312\t1",
-                                      "2\t0\t\t311\t", "3\t0\t\t\t2", "4\t0\t\t\t3", "1\t12\t\t\t"}));
+    table.LoadContent("gifts",
+                      Table({"id\tgiftId\tminVersion\tmaxVersion\tplatform", "1\t10\t313\t\t", "1\t11\t312\t312\t1",
+                             "2\t0\t\t311\t", "3\t0\t\t\t2", "4\t0\t\t\t3", "1\t12\t\t\t"}));
     EXPECT_THAT(IdsOf(table.values().Values()), ElementsAre(1, 4));
     EXPECT_EQ(table.Find(1)->giftId, 11);
     EXPECT_THAT(TakeErrors(), ElementsAre("TConfigDictionary.LoadContent 有重复的KEY：1 Path：gifts"));

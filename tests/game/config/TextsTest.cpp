@@ -18,7 +18,8 @@ class Texts : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        SetTable("mul_language", {"wordKey\tlanEn\tlanFr", "^text_a\tSummer {0}\tÉTÉ {0} {1}", "^text_b\tEnglish\t", "^text_c\t\t"});
+        SetTable("mul_language",
+                 {"wordKey\tlanEn\tlanFr", "^text_a\tSummer {0}\tÉTÉ {0} {1}", "^text_b\tEnglish\t", "^text_c\t\t"});
         SetTable("resources_excerpt_language", {"wordKey\tlanEn", "^text_c\tBuilt in {0}"});
         User().m_curLanguage.SetValue(ELanguageType::FR);
     }

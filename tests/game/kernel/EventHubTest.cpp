@@ -46,9 +46,10 @@ protected:
 TEST_F(EventHub, QueuedEventsArriveNextFrameWithThoseThatHandlersFire) {
     Hub().Subscribe(First::EventId, a.Handler());
     Hub().Subscribe(First::EventId, a.Handler());
-    Hub().Subscribe(WardrobeGetItemEventArgs::EventId, {this, [this](Ref<Object>, const GameEventArgs& args) {
-        trace += std::to_string(args.As<WardrobeGetItemEventArgs>().mItemId);
-    }});
+    Hub().Subscribe(WardrobeGetItemEventArgs::EventId,
+                    {this, [this](Ref<Object>, const GameEventArgs& args) {
+                         trace += std::to_string(args.As<WardrobeGetItemEventArgs>().mItemId);
+                     }});
     a.then = [] { Hub().Fire({}, WardrobeGetItemEventArgs::Create(7)); };
     std::thread([&hub = Hub()] { hub.Fire({}, First::Create()); }).join();
     Hub().Fire(this, Second::Create());

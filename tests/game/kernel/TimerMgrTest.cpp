@@ -36,11 +36,12 @@ TEST_F(Timers, OneShotsFireInOrderAndKeepTheirKeys) {
 
 TEST_F(Timers, RepeatingOnesCountTheirDelayAndMayRemoveEachOther) {
     TimerMgr& timers = *TimerMgr::Get();
-    timers.AddRepeatingTimer(TimerKey::BonusRewardRepeating, 3, 1, {this, [&] {
-        trace += 'd';
-        timers.RemoveTimer(TimerKey::BonusRewardRepeating);
-        timers.RemoveTimer(TimerKey::ExclusiveGiftRepeating);
-    }});
+    timers.AddRepeatingTimer(TimerKey::BonusRewardRepeating, 3, 1,
+                             {this, [&] {
+                                  trace += 'd';
+                                  timers.RemoveTimer(TimerKey::BonusRewardRepeating);
+                                  timers.RemoveTimer(TimerKey::ExclusiveGiftRepeating);
+                              }});
     timers.AddRepeatingTimer(TimerKey::ExclusiveGiftRepeating, 0, 1, Note('r'));
     EXPECT_EQ(trace, "r");
     RunSeconds(6.5f);

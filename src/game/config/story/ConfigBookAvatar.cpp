@@ -4,18 +4,23 @@ namespace Zandrel {
 
 Shared<ConfigBookAvatar> ConfigBookAvatarList::FindAvatar(std::string_view roleName,
                                                           std::string_view avatarName) const {
-    return FindFirst(
-        [&](const auto& row) { return UtilString::CompareIgnoreCase(row.name, roleName) && UtilString::CompareIgnoreCase(row.avatarName, avatarName); });
+    return FindFirst([&](const auto& row) {
+        return UtilString::CompareIgnoreCase(row.name, roleName) &&
+               UtilString::CompareIgnoreCase(row.avatarName, avatarName);
+    });
 }
 
 Shared<ConfigBookAvatar> ConfigBookAvatarList::FindAvatar(std::string_view roleName, EAvatar type, int index) const {
     return FindFirst([&](const auto& row) {
-        return EAvatar(row.partId) == type && row.avatarNo == index && UtilString::CompareIgnoreCase(row.name, roleName);
+        return EAvatar(row.partId) == type && row.avatarNo == index &&
+               UtilString::CompareIgnoreCase(row.name, roleName);
     });
 }
 
 Shared<ConfigBookAvatar> ConfigBookAvatarList::FindFirstAvatar(std::string_view roleName, EAvatar type) const {
-    return FindFirst([&](const auto& row) { return EAvatar(row.partId) == type && UtilString::CompareIgnoreCase(row.name, roleName); });
+    return FindFirst([&](const auto& row) {
+        return EAvatar(row.partId) == type && UtilString::CompareIgnoreCase(row.name, roleName);
+    });
 }
 
 Shared<ConfigStoryAvatarEn> ConfigStoryAvatarEnList::FindAvatar(std::string_view name) const {

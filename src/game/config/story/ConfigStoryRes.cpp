@@ -33,7 +33,8 @@ void ConfigStoryResList::LoadResList(std::string_view bookName, EResSubDir subDi
 
 Shared<ConfigStoryRes> ConfigStoryResList::FindRes(EResSubDir subDir, std::string_view name) const {
     const auto findBy = [&](std::string ConfigStoryRes::*column) {
-        return FindFirst([&](const auto& row) { return row.subDir == subDir && UtilString::CompareIgnoreCase(row.*column, name); });
+        return FindFirst(
+            [&](const auto& row) { return row.subDir == subDir && UtilString::CompareIgnoreCase(row.*column, name); });
     };
     const auto named = findBy(&ConfigStoryRes::name);
     return named ? named : findBy(&ConfigStoryRes::resName);

@@ -124,5 +124,4 @@ Ref<Node> RectTransformExtension::SetSizeHeight(const Ref<Node>& node, float hei
     return node;
 }
 
-
 } // namespace Zandrel
