@@ -97,8 +97,8 @@ Table Tables::ParseTexts(const Source& source) {
         Table::Row text{{}, row.place};
         for (const auto& [column, cell] : row.cells) text.cells.Set(TextColumns.Get(column, column), cell);
         const std::string key = text.cells.Get("wordKey");
-        if (!key.starts_with("^text"))
-            m_faults.Fail(row.place, "a text's key begins with ^text");
+        if (!key.starts_with("^"))
+            m_faults.Fail(row.place, "a text's key begins with ^");
         else if (text.cells.Get("lanEn").empty())
             m_faults.Fail(row.place, key + " has no English text");
         m_textKeys.insert(key);
