@@ -120,6 +120,12 @@ void Fill(Codec& codec, Ref<T>*) {
 }
 
 template <class T>
+void Fill(Codec& codec, OptionalRef<T>*) {
+    Fill(codec, static_cast<Ref<T>*>(nullptr));
+    codec.mayStayEmpty = true;
+}
+
+template <class T>
 Codec Make() {
     Codec codec{};
     codec.type = &typeid(T);

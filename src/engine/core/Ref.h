@@ -95,4 +95,12 @@ private:
     Lifeline m_lifeline;
 };
 
+/// A `Ref` field that a template need not have a node for.
+template <class T>
+class OptionalRef : public Ref<T> {
+public:
+    using Ref<T>::Ref;
+    OptionalRef(const Ref<T>& other) : Ref<T>(other) {}
+};
+
 } // namespace Engine

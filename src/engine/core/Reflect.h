@@ -106,6 +106,7 @@ struct Codec {
     // Handle. `setHandle` refuses an object of another type.
     Object* (*getHandle)(const void* handle) = nullptr;
     bool (*setHandle)(void* handle, Object* target) = nullptr;
+    bool mayStayEmpty = false;
 
     // Parsed
     bool (*parse)(void* value, std::string_view text) = nullptr;
@@ -121,6 +122,7 @@ struct Field {
     std::string_view name;
     std::ptrdiff_t offset;
     const Codec* codec;
+    const std::type_info* declaredIn = nullptr;
 
     /// `record` is the address of the class that the `TypeInfo` was asked for.
     void* In(void* record) const { return static_cast<char*>(record) + offset; }
@@ -171,6 +173,8 @@ struct Reflect {
     static void Collect(Collector& collector, const T& record) {
         if constexpr (!std::is_void_v<Class>) {
             static_cast<const Class&>(record).VisitFields(collector);
+            for (Field& field : collector.info.fields)
+                if (!field.declaredIn) field.declaredIn = &typeid(Class);
             Collect<ReflectedClass<Class, Class>>(collector, record);
         }
     }
