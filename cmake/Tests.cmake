@@ -16,11 +16,18 @@ add_module(tests_engine tests/engine test PACKAGES x11 cpp-httplib libssl libcry
 add_module(tests_game tests/game test PACKAGES cpp-httplib libssl libcrypto)
 add_module(tests_standin tests/standin test PACKAGES cpp-httplib libssl libcrypto)
 add_module(tests_tools tests/tools test)
+add_module(tests_fuzz tests/fuzz test)
 
 # The engine's tests link without the game, which proves the layering.
 add_test_program(engine-tests ${ENGINE} tests_support tests_engine)
 add_test_program(game-tests ${CLIENT} standin_service tools_pack tools_drive tests_support tests_game tests_standin
-                 tests_tools)
+                 tests_tools tests_fuzz)
+
+if(LIBFUZZER)
+    add_program(zandrel-fuzz tests/fuzz ${CLIENT} standin_service tools_pack tools_drive tests_support tests_fuzz gmock
+                gtest -fsanitize=fuzzer)
+    target_include_directories(zandrel-fuzz PRIVATE tests)
+endif()
 
 add_module(benchmarks bench test)
 add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)

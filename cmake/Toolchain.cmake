@@ -11,6 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                         -Wno-array-bounds)
+else()
+    # Another compiler serves only for fuzzing and analysis; its own warnings must not stop those.
+    add_compile_options(-Wno-error)
 endif()
 # Exported symbols give stack texts their names and patches their targets.
 add_link_options(-fuse-ld=mold -rdynamic -Wl,--as-needed)

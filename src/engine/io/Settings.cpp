@@ -72,12 +72,11 @@ int IntIn(const Table& table, std::string_view key) {
 }
 
 void CheckCipher(const Table& table, const std::string& name) {
-    const std::string iv = name + "Iv", key = name + "Key";
-    const std::size_t length = TextIn(table, iv).size();
-    const std::size_t keyLength = TextIn(table, key).size();
-    const auto isUsual = [](std::size_t bytes) { return bytes == 8 || bytes == 16; };
-    Require(isUsual(keyLength), table[key].file, key, "must be 16 bytes long, or 8 for DES");
-    Require(length == keyLength, table[iv].file, iv, Format("must be as long as \"{}\"", key));
+    const std::size_t length = name.starts_with("des") ? 8 : 16;
+    for (const std::string& key : {name + "Key", name + "Iv"}) {
+        const std::string& text = TextIn(table, key);
+        Require(text.size() == length, table[key].file, key, Format("must be {} bytes long", length));
+    }
 }
 
 void Check(const Table& table, const std::string& key) {

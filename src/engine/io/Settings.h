@@ -19,7 +19,7 @@ namespace Settings {
 
 /// Reads and checks both files; without it, the first use reads the local values alone. An overlaid value keeps the
 /// type of the local one. A key's ending says what else must hold: "Url" is an HTTP(S) address, "Port" a port number,
-/// "File" empty or an existing file, and "Iv" is 8 or 16 bytes long, like the "Key" of the same name.
+/// "File" empty or an existing file, and "Iv" has 16 bytes (8 for DES), as has the "Key" of the same name.
 void Load(const std::string& overlayPath = {});
 
 bool Has(std::string_view key);
