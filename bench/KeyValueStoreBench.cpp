@@ -9,7 +9,8 @@ using namespace Engine;
 static void KeyValueStoreFrame(benchmark::State& state) {
     const TempFolder folder;
     KeyValueStore store(folder / "store");
-    for (int chapter = 0; chapter < 20; ++chapter) store.SetString(Concat("script", chapter), std::string(100'000, 's'));
+    for (int chapter = 0; chapter < 20; ++chapter)
+        store.SetString(Concat("script", chapter), std::string(100'000, 's'));
     store.Flush();
     int frame = 0;
     for (auto _ : state) {

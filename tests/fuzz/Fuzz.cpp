@@ -29,8 +29,8 @@ private:
     std::size_t Below(std::size_t limit) { return m_random() % limit; }
 
     void Mutate(std::string& input, const std::string& other) {
-        static const List<std::string> awkward = {"\xff\xff\xff\x7f", {'\0', '\0', '\0', '\0'}, "2147483648", "-1",
-                                                  "\xf0\x9f", "\n", "\t", "\"", "[", "{"};
+        static const List<std::string> awkward = {
+            "\xff\xff\xff\x7f", {'\0', '\0', '\0', '\0'}, "2147483648", "-1", "\xf0\x9f", "\n", "\t", "\"", "[", "{"};
         const std::size_t at = Below(input.size() + 1), length = 1 + Below(16);
         switch (Below(7)) {
             case 0: input.resize(at); break;
@@ -49,8 +49,8 @@ class ShortRoundTest : public testing::Test {
 public:
     explicit ShortRoundTest(Target target) : m_target(target) {}
 
-    void SetUp() override { Log::SetConsole(false); }
-    void TearDown() override { Log::SetConsole(true); }
+    void SetUp() override { Log::SetFilter(ELogLevel::Exception); }
+    void TearDown() override { Log::SetFilter(ELogLevel::Info); }
     void TestBody() override {
         const List<std::string> seeds = m_target.seeds();
         ASSERT_FALSE(seeds.empty());

@@ -15,10 +15,10 @@
 ///     }
 ///
 /// Each target is also the test "Fuzz.NAME", a short round that is the same on every run. `./fuzz` runs long ones.
-#define FUZZ_TARGET(name, ...)                                                                    \
-    static void FuzzOne##name(std::string_view input);                                            \
-    [[maybe_unused]] static const bool s_fuzzes##name = ::Fuzz::Register(                         \
-        {#name, FuzzOne##name, [] { return ::Engine::List<std::string>{__VA_ARGS__}; }});         \
+#define FUZZ_TARGET(name, ...)                                                                             \
+    static void FuzzOne##name(std::string_view input);                                                     \
+    [[maybe_unused]] static const bool s_fuzzes##name =                                                    \
+        ::Fuzz::Register({#name, FuzzOne##name, [] { return ::Engine::List<std::string>{__VA_ARGS__}; }}); \
     static void FuzzOne##name(std::string_view input)
 
 namespace Fuzz {

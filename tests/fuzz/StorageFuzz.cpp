@@ -63,7 +63,7 @@ FUZZ_TARGET(Zip, Zip::Pack({{"a/"}, {"a/story.txt", Story}}), Zip::Pack({{"locke
 }
 
 FUZZ_TARGET(KeyValueStore, SampleStore()) {
-    Paths::WipeData();
+    Files::Delete(StorePath() + ".damaged-1");
     Files::InjectFault(Files::EFault::None);
     Files::Write(StorePath(), input, {.sync = false});
     // Spares each round the wait for the disk when the mended store is written back.

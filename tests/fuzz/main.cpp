@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!s_target || !folder) std::exit(name ? EXIT_FAILURE : EXIT_SUCCESS);
 
     Paths::SetHome(Files::Join(folder, "home"));
-    Log::SetConsole(false);
+    Log::SetFilter(ELogLevel::Exception);
     int number = 0;
     for (const std::string& seed : s_target->seeds()) Files::Write(Format("{}/corpus/seed-{}", folder, ++number), seed);
     return 0;

@@ -46,7 +46,8 @@ void AddEntry(const Archive& archive, const ZipEntry& entry, const std::string& 
     const zip_int64_t index = zip_file_add(archive.get(), entry.name.c_str(), bytes.get(), ZIP_FL_ENC_UTF_8);
     Require(index >= 0, archive);
     bytes.release();
-    Require(zip_file_set_mtime(archive.get(), index, time, 0) == 0, archive);
+    // The password's check byte is made from the present time, so another stamp would lock everyone out.
+    if (password.empty()) Require(zip_file_set_mtime(archive.get(), index, time, 0) == 0, archive);
     if (entry.IsFolder()) return;
     Require(zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, CompressionLevel) == 0, archive);
     if (!password.empty())

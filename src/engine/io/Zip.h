@@ -19,6 +19,7 @@ struct ZipEntry {
 namespace Zip {
 
 /// Entries are stamped with `unixSeconds`; the fixed default makes equal entries give equal archives.
+/// With a password they get the present time.
 std::string Pack(const List<ZipEntry>& entries, const std::string& password = {}, int64_t unixSeconds = 1'000'000'000);
 /// The limit holds for all entries together.
 List<ZipEntry> Unpack(std::string_view archive, const std::string& password = {},

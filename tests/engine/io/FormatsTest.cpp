@@ -4,7 +4,8 @@
 using namespace Engine;
 
 TEST(Base64, ReadsTheStandardFormAndNothingElse) {
-    for (const auto& [bytes, text] : Dict<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}}) {
+    for (const auto& [bytes, text] :
+         Dict<std::string, std::string>{{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}}) {
         EXPECT_EQ(Base64::Encode(bytes), text);
         EXPECT_EQ(Base64::Decode(" " + text + "\r\n"), bytes);
     }
@@ -41,7 +42,9 @@ TEST(Archives, CutOrOversizedDataIsAnError) {
     } formats[] = {
         {Gzip::Compress, Gzip::Decompress},
         {Lzma::Compress, Lzma::Decompress},
-        {[](std::string_view bytes) { return Zip::Pack({{"a", std::string(bytes)}}); },
+        {[](std::string_view bytes) {
+             return Zip::Pack({{"a", std::string(bytes)}});
+         },
          [](std::string_view packed, std::size_t limit) { return Zip::Unpack(packed, "", limit)[0].bytes; }},
     };
     const std::string plain(1 << 20, 'z');

@@ -161,8 +161,11 @@ TEST_F(Net, ATlsStreamChecksAnotherNameThanItsAddress) {
     stream.Connect({"127.0.0.1", server.port, "service.test"});
     stream.Write("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     EXPECT_THAT(stream.Read(), testing::StartsWith("HTTP/1.1 404"));
-    EXPECT_THAT([&] { TcpStream().Connect({"127.0.0.1", server.port, "other.test"}); },
-                testing::Throws<NetError>(testing::Field(&NetError::fault, ENetFault::WrongHostName)));
+    EXPECT_THAT(
+        [&] {
+            TcpStream().Connect({"127.0.0.1", server.port, "other.test"});
+        },
+        testing::Throws<NetError>(testing::Field(&NetError::fault, ENetFault::WrongHostName)));
 }
 
 TEST_F(Net, ATcpClientReportsItsWholeLife) {

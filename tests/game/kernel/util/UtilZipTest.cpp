@@ -1,0 +1,83 @@
+#include "game/kernel/util/UtilZip.h"
+
+#include <filesystem>
+
+#include "engine/io/Files.h"
+#include "game/kernel/util/Util.h"
+#include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/kernel/util/UtilPhy.h"
+#include "game/kernel/util/UtilUrl.h"
+#include "support/TempFolder.h"
+
+using namespace Zandrel;
+using testing::ElementsAre;
+
+TEST(UtilZip, AFolderTravelsAndALostFileIsReported) {
+    const TempFolder folder;
+    Files::Write(folder / "A/x.txt", "x");
+    Files::Write(folder / "A/B/y.txt", "y");
+    ASSERT_TRUE(UtilZip::Zip({folder / "A"}, folder / "a.zip", "word"));
+    List<std::string> written;
+    EXPECT_TRUE(UtilZip::UnzipFile(folder / "a.zip", folder / "out", &written, "word"));
+    EXPECT_THAT(written, ElementsAre(folder / "out/A/x.txt", folder / "out/A/B/y.txt"));
+
+    std::filesystem::create_symlink("nowhere", folder / "A/lost.txt");
+    EXPECT_FALSE(UtilZip::Zip({folder / "A"}, folder / "a.zip"));
+    EXPECT_EQ(Zip::Unpack(Files::Read(folder / "a.zip")).Count(), 4);
+}
+
+TEST(UtilZip, BadArchivesFailWithoutThrowingOrLeavingTheFolder) {
+    const TempFolder folder;
+    Object owner;
+    for (const std::string& bytes :
+         {Zip::Pack({{"../escaped", "x"}}), Zip::Pack({{"no/folder", "x"}}), std::string("damaged")}) {
+        std::optional<bool> told;
+        EXPECT_FALSE(
+            UtilZip::UnzipFile(std::span(bytes), folder / "out", nullptr, "", {&owner, [&](bool ok) { told = ok; }}));
+        EXPECT_EQ(told, false);
+    }
+    EXPECT_TRUE(Files::ListFilesRecursively(folder.Path()).empty());
+}
+
+TEST(UtilAesEncrypt, PassesOverPaddingNulsAndPlainText) {
+    EXPECT_EQ(UtilAesEncrypt::AesDecrypt(UtilAesEncrypt::AesEncrypt("tale") + std::string(3, '\0')), "tale");
+    EXPECT_EQ(UtilAesEncrypt::AesEncrypt(""), "");
+    EXPECT_EQ(UtilAesEncrypt::AesEncrypt("tale", "bad key", "bad vector"), "");
+    EXPECT_EQ(UtilAesEncrypt::AesDecrypt2("never encrypted"), "never encrypted");
+}
+
+TEST(UtilUrl, SplitsHostPortAndPath) {
+    const auto parse = [](std::string_view url) {
+        std::string host, path;
+        int port = 0;
+        UtilUrl::ParseUrl(url, host, port, path);
+        return Concat(host, ' ', port, ' ', path);
+    };
+    EXPECT_EQ(parse("https://a.test/x?y=http://z"), "a.test 443 /x?y=http://z");
+    EXPECT_EQ(parse("http://a.test"), "a.test 80 /");
+    EXPECT_EQ(parse("a.test:8080/"), "a.test 8080 /");
+    EXPECT_THROW(parse("a.test:x"), Error);
+}
+
+TEST(UtilMail, TheSubjectIsEscapedAndNotLogged) {
+    Object owner;
+    std::string logged, opened;
+    Log::OnEntry().Add(&owner, [&](const LogEntry& entry) { logged += entry.text; });
+    Shell::OnOpenAddress().Add(&owner, [&](const std::string& address) { opened = address; });
+    Util::GotoEmail("help@a.test", "ID 7&bcc=x");
+    EXPECT_EQ(opened, "mailto:help@a.test?subject=ID%207%26bcc%3Dx");
+    EXPECT_EQ(logged, "Tomail: help@a.test");
+}
+
+TEST(UtilPhy, ASegmentHitsOnlyItsLayer) {
+    const Ref<Node> wall = Node::Create("wall");
+    wall->SetSize({20, 20});
+    wall->SetPosition({50, 0, 0});
+    wall->SetLayer(UtilPhy::layerWall());
+    Vec3 point;
+    EXPECT_FALSE(UtilPhy::RayCastWater({}, {80, 0, 0}, point));
+    EXPECT_FALSE(UtilPhy::IsCollideWall({}, {39, 0, 0}));
+    EXPECT_TRUE(UtilPhy::RayCastWall({}, {80, 0, 0}, point));
+    EXPECT_EQ(point, Vec3(40, 0, 0));
+    wall->DestroyNow();
+}
