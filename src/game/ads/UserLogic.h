@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The ad rules of the player's segment, and the newer ad shops.
 // TODO(ads): idle.
-class UserLogic : public SystemActivityLogic {};
+class UserLogic : public SystemActivityLogic {
+public:
+    /// Moves the player into another user layer.
+    void SetUserType(const std::string& layer);
+};
 
 } // namespace Zandrel

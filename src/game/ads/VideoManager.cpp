@@ -4,4 +4,8 @@ namespace Zandrel {
 
 void VideoManager::HideBannerAd() {}
 
+void VideoManager::StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId, bool updateProgress, const std::string& secondParameter) {
+    callback(EVideoResultType::LoadFail);
+}
+
 } // namespace Zandrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/EVideoResultType.h"
 #include "game/kernel/SingletonObject.h"
 
 namespace Zandrel {
@@ -9,6 +10,8 @@ namespace Zandrel {
 class VideoManager : public SingletonObject<VideoManager> {
 public:
     void HideBannerAd();
+
+    void StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId, bool updateProgress, const std::string& secondParameter);
 };
 
 } // namespace Zandrel

@@ -12,6 +12,9 @@
 #include "game/kernel/TimerMgr.h"
 #include "game/kernel/device/PerfManager.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/net/HttpMediator.h"
+#include "game/net/SimpleMsgDispatchCenter.h"
+#include "game/net/push/SocketClient.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/LoginLogic.h"
 #include "game/platform/NativeSender.h"
@@ -44,8 +47,8 @@ void GlobalObject::Init() {
 // Each manager is created as it is attached, and may use only those above it.
 void GlobalObject::AttachManagers() {
     Node& node = OwnNode();
-    // TODO(net): const Ref<HttpMediator> mediator = node.Add<HttpMediator>();
-    // TODO(net): node.Add<SimpleMsgDispatchCenter>()->Init(mediator);
+    const Ref<HttpMediator> mediator = node.Add<HttpMediator>();
+    node.Add<SimpleMsgDispatchCenter>()->Init(mediator);
     node.Add<Config>();
     // TODO(resources): node.Add<AtlasLoader>();
     // TODO(resources): node.Add<ResDownloadMgr>();
@@ -60,7 +63,7 @@ void GlobalObject::AttachManagers() {
     // TODO(resources): node.Add<UIAtlasMgr>();
     // TODO(resources): node.Add<RoleAtlasMgr>();
     node.Add<VideoManager>();
-    // TODO(net): node.Add<SocketClient>();
+    node.Add<SocketClient>();
     // TODO(resources): node.Add<InternalBookResMgr>();
     node.Add<TimeManager>();
     node.Add<TimerMgr>();

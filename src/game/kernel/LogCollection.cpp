@@ -1,6 +1,9 @@
 #include "game/kernel/LogCollection.h"
 
+#include "game/net/HttpMsgReq.h"
+#include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/platform/LoginLogic.h"
+#include "game/playerdata/DataCenter.h"
 
 namespace Zandrel {
 
@@ -29,8 +32,8 @@ void LogCollection::HandleLog(const LogEntry& entry) {
 }
 
 void LogCollection::Report(const std::string& text) {
-    if (!logErrorList.insert(text).second) return;
-    // TODO(net): HttpMsgReq::SendClientErrorReq(text, ReportModel, "", "", ReportLevel);
+    if (!SimpleMsgDispatchCenter::Get() || !DataCenter::Get() || !logErrorList.insert(text).second) return;
+    HttpMsgReq::SendClientErrorReq(text, ReportModel, "", "", ReportLevel);
 }
 
 bool LogCollection::AskAboutFullDisk() {

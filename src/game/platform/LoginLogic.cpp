@@ -1,7 +1,11 @@
 #include "game/platform/LoginLogic.h"
 
+#include "game/net/SimpleMsgDispatchCenter.h"
+
 namespace Zandrel {
 
-void LoginLogic::Reload() {}
+void LoginLogic::Reload() {
+    if (const auto hub = SimpleMsgDispatchCenter::Get()) hub->AbandonRequests();
+}
 
 } // namespace Zandrel

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+enum class ELanguageType;
+class DataCenterPhone;
 class DataCenterUser;
 
 /// The player model.
@@ -24,6 +26,12 @@ public:
     std::string m_sWardrobeVersion;
     /// The global name of the book that the reading scene opens.
     std::string m_openingBookName;
+
+    static std::string GetLanguageCode(ELanguageType language);
+    std::string GetUuid() const;
+
+    Shared<DataCenterPhone> m_dataCenterPhone;
+    bool m_bSendHeartBeat = false;
 };
 
 } // namespace Zandrel

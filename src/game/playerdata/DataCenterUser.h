@@ -20,6 +20,32 @@ public:
     ValueDelegate<ELanguageType> m_curLanguage;
     int m_iCurBookId = 0;
     int m_iCurChapterId = 0;
+
+    std::string m_sUserToken;
+    std::string m_sNickName;
+    std::string m_sFireBaseToken;
+    int m_iLoginType = 0; ///< an `ELoginType`
+    int m_iAgentId = 100001;
+    int m_idiscountModel = 0;
+    // Where the install came from
+    std::string m_sMediaSource;
+    std::string m_sCampaign;
+    std::string m_sAFId;
+    std::string m_sAFStatus;
+    int m_iDeepLinkType = 0;
+
+    /// The `bookKey` of each cached book, by book id.
+    Dict<std::string, std::string> GetCacheIndex();
+    void AddCacheIndexByBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bookIds);
+    void AddCacheIndexByBigBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bigBookIds);
+    /// Counts a failed request, and tells whether there have been so many that the game should reload.
+    bool NeedRequestErrorReload();
+    /// Signs out in memory, and stops the heart beat and the push channel.
+    void ClearData();
+
+private:
+    int m_requestErrorCount = 0;
+    int m_requestErrorFirstTime = 0;
 };
 
 } // namespace Zandrel

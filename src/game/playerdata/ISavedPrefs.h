@@ -24,6 +24,15 @@ public:
     static constexpr auto FileSystemKey = "FileSystem_";
     static constexpr auto perfLevel = "perfLevel";
     static constexpr auto reslobbyFirstDownload = "reslobbyFirstDownload";
+
+    static constexpr auto GameLanguage = "game_lang";
+    static constexpr auto NoticeKey = "noticeKey";
+    static constexpr auto LoginLoadingKey = "LoginLoadingKey";
+    static constexpr auto ActBannerKey = "ActBannerKey";
+    static constexpr auto LobbyBannerKey = "lobby_banner_key_";
+    static constexpr auto CustomActivityKey = "customActivityKey";
+    static constexpr auto SlapFaceKey = "slapFaceKey";
+    static constexpr auto OpenBookUpdateTime = "openBookUpdateTime";
 };
 
 } // namespace Zandrel

@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The offers that guide a new player.
 // TODO(shop): idle.
-class GuildLogic : public Object {};
+class GuildLogic : public Object {
+public:
+    /// The answers picked in the guide, until the next book is opened.
+    std::optional<List<int>> m_selectItem;
+};
 
 } // namespace Zandrel

@@ -37,6 +37,10 @@ struct GameEventReqDef : ReqHeadDef {
     std::string DeviceBrand = "MISSING";
     std::string DeviceModel;
     std::string VersionNum;
+
+    /// With the player, the device and the version filled in. Only the client has this.
+    static GameEventReqDef OfThisClient();
+
     FIELDS(GameEventReqDef, UserId, AgentId, Mac, EventName, InfullOrder, Infullamount, PlatfromName, DeviceCountryCode,
            DeviceLanguageCode, IpAddr, DeviceBrand, DeviceModel, VersionNum)
 };

@@ -1,0 +1,96 @@
+#include "game/net/HttpMediator.h"
+
+#include "game/ads/UserLogic.h"
+#include "game/config/Texts.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/NetPrompts.h"
+#include "game/net/SimpleMsgDispatchCenter.h"
+#include "game/net/replies/CentralCodes.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/LoginLogic.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+
+namespace Zandrel {
+namespace {
+
+ResHeadDef ReadHead(const std::string& json) {
+    const std::optional<ResHeadDef> head = Json::Read<std::optional<ResHeadDef>>(json);
+    if (!head) throw JsonError("The reply is null");
+    return *head;
+}
+
+ResHeadDef Deliver(int msgType, const std::string& json, const Shared<DicReqInfo>& entry) {
+    const ResHeadDef head = ReadHead(json);
+    const bool isCentral = CentralCodes::Covers(msgType, head.code);
+    if (isCentral) CentralCodes::Handle(msgType, head);
+    if (!isCentral || CentralCodes::IsMissingBook(msgType, head.code)) ReplyHandlers::Dispatch(msgType, json, entry);
+    return head;
+}
+
+/// These texts are built in, since a connection can fail before the tables are downloaded.
+void ShowConnectionAlert(std::string_view messageKey, Action<> onConfirm = {}, Action<> onCancel = {}) {
+    NetPrompts::HideWaiting();
+    NetPrompts::ShowAlert({ExcerptText("^text_tips_title"), ExcerptText(messageKey), std::move(onConfirm), std::move(onCancel)});
+}
+
+void LogFailure(std::string_view what, const SocketDetailInfo& detail) {
+    Log::Error("#ERR#{} {}|{}|{}", what, detail.errorContent, detail.reqType, detail.reqHttpStatus);
+}
+
+} // namespace
+
+void HttpMediator::HandleNetMsg(int iMsgType, const std::string& pMsg, int iLen, Shared<DicReqInfo> reqObj) {
+    HttpMsgReq::GetMsgRes(iMsgType);
+    try {
+        const ResHeadDef head = Deliver(iMsgType, pMsg, reqObj);
+        if (head.code != HttpResultCode::SUCCESS) reqObj->NotifyFailure(head.code);
+        if (!head._layerTag.empty()) LogicMgr::Get()->m_userLogic->SetUserType(head._layerTag);
+    } catch (...) {
+        reqObj->NotifyFailure();
+        throw;
+    }
+}
+
+void HttpMediator::HandleInsideMsg(const std::string& strMsgType, const std::optional<SocketDetailInfo>& msgContent) {
+    if (strMsgType == SocketStatusInfo::SOCKET_LINK_SUCCESS) {
+        Log::Info("网络链接成功");
+        HttpMsgReq::ClearReqMsg();
+    } else if (strMsgType == SocketStatusInfo::SOCKET_NOT_LINK || strMsgType == SocketStatusInfo::SOCKET_ERROR) {
+        HttpMsgReq::ClearReqMsg();
+        if (msgContent) OnConnectionError(*msgContent);
+    } else if (strMsgType == SocketStatusInfo::SOCKET_TIME_OUT && msgContent) {
+        OnTimeOut(*msgContent);
+    }
+}
+
+void HttpMediator::DisConnect() {}
+
+void HttpMediator::OnConnectionError(const SocketDetailInfo& detail) {
+    ShowConnectionAlert("^text_connect_error_desc");
+    LogFailure("网络连接错误", detail);
+    if (detail.reqObj) detail.reqObj->NotifyFailure();
+}
+
+void HttpMediator::OnTimeOut(const SocketDetailInfo& detail) {
+    ShowConnectionAlert("^text_net_connect_timeout", {this, [this, msgType = detail.reqType] { RetryParked(msgType); }}, {this, &HttpMediator::GiveUpParked});
+    LogFailure("网络连接超时", detail);
+}
+
+void HttpMediator::RetryParked(int msgType) {
+    const Shared<DicReqInfo> entry = HttpMsgReq::GetMsgReq(msgType);
+    if (entry && entry->m_bLockWindow) NetPrompts::ShowWaiting();
+
+    if (DataCenter::Get()->m_dataCenterUser->NeedRequestErrorReload())
+        LoginLogic::Get()->Reload();
+    else
+        SimpleMsgDispatchCenter::Get()->GetDispatcher()->TimeOutRequestRetry();
+}
+
+void HttpMediator::GiveUpParked() {
+    HttpMsgReq::ClearReqMsg();
+    for (const auto& entry : SimpleMsgDispatchCenter::Get()->GetDispatcher()->ClearTimeOutRequests()) entry->NotifyFailure();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/net/records/MessageHeads.h"
+
+/// The result codes that concern the whole game rather than one message: maintenance, an expired token, general and
+/// system errors, a forced update and a security error.
+namespace Zandrel::CentralCodes {
+
+/// Whether a reply is dealt with here instead of by its handler.
+bool Covers(int msgType, int code);
+/// True for the one reply that its handler must still see: a book that was asked for and is not to be had.
+bool IsMissingBook(int msgType, int code);
+
+/// Logs the error, fails the purchase that it belongs to, and tells the player.
+void Handle(int msgType, const ResHeadDef& head);
+/// The plain alert of a general error, for a handler that finds itself refused.
+void ShowGeneralError(const ResHeadDef& head);
+
+} // namespace Zandrel::CentralCodes

@@ -1,0 +1,32 @@
+#include "game/net/transport/MessageBody.h"
+
+#include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/kernel/util/UtilString.h"
+
+namespace Zandrel::MessageBody {
+
+std::string Encode(std::string_view json) {
+    return UtilAesEncrypt::AesEncrypt(UtilString::GZipCompress(json));
+}
+
+std::string RequestForm(std::string_view json, int times, int64_t serverMilliseconds) {
+    // The service expects only the plus sign to be escaped.
+    return Concat("v=", Strings::Replace(Encode(json), "+", "%2b"), "&times=", times, "&ts=", serverMilliseconds);
+}
+
+std::optional<std::string> Decrypt(std::string_view body) {
+    constexpr std::string_view padding{" \t\r\n\0", 5};
+    std::string text = UtilAesEncrypt::AesDecrypt(Strings::Trim(body, padding));
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> Decompress(std::string_view decrypted) {
+    try {
+        return UtilString::GZipUncompress(decrypted);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Zandrel::MessageBody
