@@ -7,9 +7,20 @@ namespace Zandrel {
 namespace {
 
 OfficialBookRes SampleBook(int id) {
-    BookBase base{.BookName = Concat("The Lantern of Harbour Street ", id), .BookResource = Concat("book_", id), .BigBookId = id, .olBookId = {id, id + 10'000}, .OpenLanguages = {2, 3}, .olChapterCount = {20, 12}, .olFinishState = {1, 0}, .BookTags = "3#7#12"};
+    BookBase base{.BookName = Concat("The Lantern of Harbour Street ", id),
+                  .BookResource = Concat("book_", id),
+                  .BigBookId = id,
+                  .olBookId = {id, id + 10'000},
+                  .OpenLanguages = {2, 3},
+                  .olChapterCount = {20, 12},
+                  .olFinishState = {1, 0},
+                  .BookTags = "3#7#12"};
     for (int word = 0; word < 50; ++word) base.BookSummary += Concat("word", Random::Range(0, 500), " ");
-    return {.BookSource = 1, .BookId = id, .BookReading = id * 37, .bookKey = Concat("key", id), .bookBase = MakeShared<BookBase>(base)};
+    return {.BookSource = 1,
+            .BookId = id,
+            .BookReading = id * 37,
+            .bookKey = Concat("key", id),
+            .bookBase = MakeShared<BookBase>(base)};
 }
 
 /// All that a reply costs before its handler sees it. The budget is 10 ms.

@@ -4,7 +4,8 @@ namespace Zandrel {
 
 void VideoManager::HideBannerAd() {}
 
-void VideoManager::StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId, bool updateProgress, const std::string& secondParameter) {
+void VideoManager::StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId,
+                                     int chapterId, bool updateProgress, const std::string& secondParameter) {
     callback(EVideoResultType::LoadFail);
 }
 

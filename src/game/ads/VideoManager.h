@@ -11,7 +11,8 @@ class VideoManager : public SingletonObject<VideoManager> {
 public:
     void HideBannerAd();
 
-    void StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId, bool updateProgress, const std::string& secondParameter);
+    void StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId,
+                           bool updateProgress, const std::string& secondParameter);
 };
 
 } // namespace Zandrel

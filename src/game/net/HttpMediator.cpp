@@ -32,7 +32,8 @@ ResHeadDef Deliver(int msgType, const std::string& json, const Shared<DicReqInfo
 /// These texts are built in, since a connection can fail before the tables are downloaded.
 void ShowConnectionAlert(std::string_view messageKey, Action<> onConfirm = {}, Action<> onCancel = {}) {
     NetPrompts::HideWaiting();
-    NetPrompts::ShowAlert({ExcerptText("^text_tips_title"), ExcerptText(messageKey), std::move(onConfirm), std::move(onCancel)});
+    NetPrompts::ShowAlert(
+        {ExcerptText("^text_tips_title"), ExcerptText(messageKey), std::move(onConfirm), std::move(onCancel)});
 }
 
 void LogFailure(std::string_view what, const SocketDetailInfo& detail) {
@@ -74,7 +75,8 @@ void HttpMediator::OnConnectionError(const SocketDetailInfo& detail) {
 }
 
 void HttpMediator::OnTimeOut(const SocketDetailInfo& detail) {
-    ShowConnectionAlert("^text_net_connect_timeout", {this, [this, msgType = detail.reqType] { RetryParked(msgType); }}, {this, &HttpMediator::GiveUpParked});
+    ShowConnectionAlert("^text_net_connect_timeout", {this, [this, msgType = detail.reqType] { RetryParked(msgType); }},
+                        {this, &HttpMediator::GiveUpParked});
     LogFailure("网络连接超时", detail);
 }
 
@@ -90,7 +92,8 @@ void HttpMediator::RetryParked(int msgType) {
 
 void HttpMediator::GiveUpParked() {
     HttpMsgReq::ClearReqMsg();
-    for (const auto& entry : SimpleMsgDispatchCenter::Get()->GetDispatcher()->ClearTimeOutRequests()) entry->NotifyFailure();
+    for (const auto& entry : SimpleMsgDispatchCenter::Get()->GetDispatcher()->ClearTimeOutRequests())
+        entry->NotifyFailure();
 }
 
 } // namespace Zandrel

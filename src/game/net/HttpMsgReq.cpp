@@ -33,7 +33,8 @@ RequestRecord HttpMsgReq::GetMsgRes(int byMsgType) {
     const Shared<DicReqInfo> entry = GetMsgReq(byMsgType);
     if (!entry) return {};
     m_dicSendReqMsg.Remove(byMsgType);
-    if (!m_dicSendReqMsg.Values().Any([](const auto& other) { return other->m_bLockWindow; })) NetPrompts::HideWaiting();
+    if (!m_dicSendReqMsg.Values().Any([](const auto& other) { return other->m_bLockWindow; }))
+        NetPrompts::HideWaiting();
     return entry->m_reqMsg;
 }
 
@@ -48,7 +49,8 @@ bool HttpMsgReq::MsgTypeWhetherSendReq(uint8_t byMsgType) {
 void HttpMsgReq::ClearReqMsg() {
     Log::Info("BY_LbHttpMsgReq:ClearReqMsg");
     for (const auto& [msgType, entry] : m_dicSendReqMsg)
-        Log::Info("BY_LbHttpMsgReq:ClearReqMsg {:x} locked={} sends={}", msgType, entry->m_bLockWindow, entry->m_sendTimes);
+        Log::Info("BY_LbHttpMsgReq:ClearReqMsg {:x} locked={} sends={}", msgType, entry->m_bLockWindow,
+                  entry->m_sendTimes);
     m_dicSendReqMsg.clear();
     m_iCSendHeartTestCount = m_iCReciveHeartTestCount = m_iSReciveHeartTestCount = m_iHeartTestOutTime = 0;
 }

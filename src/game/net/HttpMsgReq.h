@@ -44,7 +44,8 @@ public:
     /// Unlocked.
     static SentRequest SendMsgHttp(int msgType, RequestRecord obj);
     /// The client has no editor endpoint: this sends and records nothing.
-    static void HttpSendEditorMsg(int byMsgType, RequestRecord obj, ConnectionType connectionType = ConnectionType::POST);
+    static void HttpSendEditorMsg(int byMsgType, RequestRecord obj,
+                                  ConnectionType connectionType = ConnectionType::POST);
 
     /// Takes the id out of the table and gives its record. With the last locked request, the waiting window goes.
     static RequestRecord GetMsgRes(int byMsgType);
@@ -68,14 +69,16 @@ public:
     static SentRequest SendSetLanguageReq(int newLan);
     static SentRequest SendBindFBReq(const std::string& openId, const std::string& openKey);
     static SentRequest SendBindGoogleReq(const std::string& id, const std::string& token);
-    static SentRequest SendBindAppleReq(const std::string& appleUserID, const std::string& appleToken, const std::string& code, const std::string& nickName);
+    static SentRequest SendBindAppleReq(const std::string& appleUserID, const std::string& appleToken,
+                                        const std::string& code, const std::string& nickName);
     static SentRequest SendSetMusicReq(int item, bool state);
     static SentRequest SendSyncGameSettingReq(int receiveNotify, int receiveReminder);
     static SentRequest SendGetPushServerAddressReq();
     static SentRequest SendFootPrintReq(int recordId);
     static SentRequest SendChapterFootPrintReq(int bookId, int chapterId, int stepId);
     /// Each distinct text goes out once a run.
-    static SentRequest SendClientErrorReq(const std::string& errorMsg, const std::string& modelName, const std::string& subModeName, const std::string& debugMsg, int errorLevel);
+    static SentRequest SendClientErrorReq(const std::string& errorMsg, const std::string& modelName,
+                                          const std::string& subModeName, const std::string& debugMsg, int errorLevel);
     static SentRequest SendGameEventStatisticsReq(int type, int childType, int childParam);
     static SentRequest SendGameNewsStatisticsReq(int type, int linkType, const std::string& value);
     static SentRequest SendAllowRatedAppReq();
@@ -85,25 +88,37 @@ public:
 
     // Books, chapters and reading
     /// The callback is given no book when the service refuses.
-    static SentRequest SendGetOfficalBookInfoReq(int bookId, int bigBookId, Action<Shared<DataOfficialBook>> callback, bool isDebugOpenBook = false);
+    static SentRequest SendGetOfficalBookInfoReq(int bookId, int bigBookId, Action<Shared<DataOfficialBook>> callback,
+                                                 bool isDebugOpenBook = false);
     static SentRequest SendOfficalGetBooksReq(const List<int>& bookIds, const List<int>& bigBookIds, Action<> callback);
-    static SentRequest SendOfficalGetRecommendListReq(int englishBookSupplement, int bookTag, int bookRemindPerfer, int page, int count, Action<const List<Shared<DataOfficialBook>>&> callback);
+    static SentRequest SendOfficalGetRecommendListReq(int englishBookSupplement, int bookTag, int bookRemindPerfer,
+                                                      int page, int count,
+                                                      Action<const List<Shared<DataOfficialBook>>&> callback);
     static SentRequest SendOfficalGetRankListReq(int orderType, int page, int count, Action<> callback);
-    static SentRequest SendGetYouMayAlsoLikeListReq(int page, int count, Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&> callback);
-    static SentRequest SendSearchBookReq(const std::string& name, int page, int count, Action<const SearchBookResDef&> onHistorySearchBooks);
+    static SentRequest SendGetYouMayAlsoLikeListReq(
+        int page, int count,
+        Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&> callback);
+    static SentRequest SendSearchBookReq(const std::string& name, int page, int count,
+                                         Action<const SearchBookResDef&> onHistorySearchBooks);
     static SentRequest SendOfficalShowBookFaceReq(const std::string& openSource, int bookId, bool readed);
     static SentRequest SendGetOfficalChapterListReq(int bookId, int page, int count);
     /// Only an editor would send this; the client does not.
     static void SendGetChapterScriptListReq(int bookId);
-    static SentRequest SendOpenOfficalBookReq(int bookId, int chapterId, int type, const std::string& openSource, bool tester, int initSource, int buyoutType, int buyoutPrice);
+    static SentRequest SendOpenOfficalBookReq(int bookId, int chapterId, int type, const std::string& openSource,
+                                              bool tester, int initSource, int buyoutType, int buyoutPrice);
     static SentRequest SendOpenOfficalBookFinishReq(int bookId, int chapterId, int initSource, int initSourceTime);
     static SentRequest SendGetBookSaveReq(int bookId, int chapterId);
-    static SentRequest SendSyncBookSaveReq(int bookId, const List<int>& chapterIdArr, const List<std::string>& saveRecordArr, const std::string& progressPercent);
+    static SentRequest SendSyncBookSaveReq(int bookId, const List<int>& chapterIdArr,
+                                           const List<std::string>& saveRecordArr, const std::string& progressPercent);
     /// Locked only when the player pays.
-    static SentRequest SendBookChoiceReq(int bookId, int chapterId, const std::string& title, const std::string& choiceItem, int price, int v, int propId, int expireTime, bool isVideoChoice, int priceFrom, int newAd);
+    static SentRequest SendBookChoiceReq(int bookId, int chapterId, const std::string& title,
+                                         const std::string& choiceItem, int price, int v, int propId, int expireTime,
+                                         bool isVideoChoice, int priceFrom, int newAd);
     static SentRequest SendOfficalShowChoiceReq(int bookId, int chapterId, const std::string& title);
     static SentRequest SendOfficalBookBuyItemReq(int bookId, const std::string& payItemId, int price);
-    static SentRequest SendOfficalCompleteChapterReq(int bookId, int chapterId, int64_t readTime, int isWatch, const std::string& LocalSave, const std::string& progressPercentInter, int first);
+    static SentRequest SendOfficalCompleteChapterReq(int bookId, int chapterId, int64_t readTime, int isWatch,
+                                                     const std::string& LocalSave,
+                                                     const std::string& progressPercentInter, int first);
     static SentRequest SendOfficalResetBookReq(int bookId, Action<> callback);
     static SentRequest SendOfficalResetChapterReq(int bookId, int chapterId, int type, Action<> callback);
     static SentRequest SendCloseBookReq(int closeType, int bookId);
@@ -118,9 +133,14 @@ public:
     static SentRequest SendHighQualityChoiceGetAward(int type, int step);
 
     // Shop, purchases, currencies and offers
-    static SentRequest SendCreateQornOrderReq(int id, const std::string& scene, const std::optional<Dict<std::string, std::string>>& extendParame, int infullType, int propId, int expireTime);
-    static SentRequest SendSubmitGPReceiptReq(const std::string& receipt, const std::string& signature, const std::string& order, bool isSub, bool conSub, int iapId, bool isReOrder);
-    static SentRequest SendSubmitAppleReceipt(const std::string& order, const std::string& receipt, bool isSub, bool conSub, int subId);
+    static SentRequest SendCreateQornOrderReq(int id, const std::string& scene,
+                                              const std::optional<Dict<std::string, std::string>>& extendParame,
+                                              int infullType, int propId, int expireTime);
+    static SentRequest SendSubmitGPReceiptReq(const std::string& receipt, const std::string& signature,
+                                              const std::string& order, bool isSub, bool conSub, int iapId,
+                                              bool isReOrder);
+    static SentRequest SendSubmitAppleReceipt(const std::string& order, const std::string& receipt, bool isSub,
+                                              bool conSub, int subId);
     static SentRequest SendCheckInfullReq(const std::string& order);
     static SentRequest SendRecoverSubscription(const std::string& receiptData);
     static SentRequest SendRmoneyShopExchangeReq(int itemId, int exchangeCount, int price);
@@ -200,7 +220,8 @@ public:
     // Profile, progression, likes, follows and ranks
     static SentRequest SendGetPlayerInfo(int playerId);
     static SentRequest SendRefreshPersonalInfo(Action<> action);
-    static SentRequest SendEditNickNameReq(const std::string& nickName, int price, Action<const EditPlayerInfoReqDef&> callback);
+    static SentRequest SendEditNickNameReq(const std::string& nickName, int price,
+                                           Action<const EditPlayerInfoReqDef&> callback);
     static SentRequest SendEditBirthdayReq(int birthday, Action<const EditPlayerInfoReqDef&> callback);
     static SentRequest SendEditSignReq(const std::string& personalSign, Action<const EditPlayerInfoReqDef&> callback);
     static SentRequest SendEquipMedal(const List<int>& medalIds, Action<> succCallback);
@@ -218,27 +239,35 @@ public:
     static SentRequest SendGetLikeUserList(int start, int count);
     static SentRequest SendFriendFollowReq(int followUserId, Action<int> callBack);
     static SentRequest SendFriendCancelFollowReq(int followUserId, Action<int> callBack);
-    static SentRequest SendFirendGetListReq(int requestId, int dataType, int page, int count, Action<const List<UserFriend>&, int> callBack);
+    static SentRequest SendFirendGetListReq(int requestId, int dataType, int page, int count,
+                                            Action<const List<UserFriend>&, int> callBack);
     static SentRequest SendGetUserRankInfo(UserRankType rankType, int page, int pageCount);
 
     // Comments, message board, mail, feedback, sharing and invites
     static SentRequest SendCommentGetListReq(int moduleType, int bookId, int orderType, int page);
     static SentRequest SendCommentGetReplyListReq(int moduleType, int bookId, int commentId, int page);
-    static SentRequest SendCommentWriteReq(int moduleType, int bookId, const std::string& content, int replyId, int subReplyId, const std::string& extendParams);
+    static SentRequest SendCommentWriteReq(int moduleType, int bookId, const std::string& content, int replyId,
+                                           int subReplyId, const std::string& extendParams);
     static SentRequest SendCommentGiveLikeReq(int moduleType, int bookId, int commentId, int oppType);
     static SentRequest SendCommentCancelLikeReq(int moduleType, int bookId, int commentId, int oppType);
-    static SentRequest SendCommentReportReq(int moduleType, int bookId, int commentId, int issueType, const std::string& reportNote, const List<std::string>& detailImage);
+    static SentRequest SendCommentReportReq(int moduleType, int bookId, int commentId, int issueType,
+                                            const std::string& reportNote, const List<std::string>& detailImage);
     static SentRequest SendCommentDeleteReq(int moduleType, int bookId, int commentId);
     /// Asks for ten, whatever `count` says.
     static SentRequest SendCommentGetMineReq(int type, int page, int count);
     static SentRequest SendCommentIgnoreAllReplyReq();
     /// Asks for ten, whatever `count` says.
     static SentRequest SendCommentLookReply(int bookId, int commentId, int count);
-    static SentRequest SendBoardSendReq(int fromUserId, int replyId, int subReplyId, const std::string& content, Action<const BoardSendReqDef&, const BoardSendResDef&> callback);
-    static SentRequest SendBoardCancelLikeReq(int fromUserId, int commentId, Action<const BoardCancelLikeResDef&> callback);
+    static SentRequest SendBoardSendReq(int fromUserId, int replyId, int subReplyId, const std::string& content,
+                                        Action<const BoardSendReqDef&, const BoardSendResDef&> callback);
+    static SentRequest SendBoardCancelLikeReq(int fromUserId, int commentId,
+                                              Action<const BoardCancelLikeResDef&> callback);
     static SentRequest SendBoardDeleteReq(int fromUserId, int commentId, Action<> callback);
-    static SentRequest SendBoardGetListReq(int fromUserId, int orderType, int page, int count, Action<const BoardGetListReqDef&, const BoardGetListResDef&> callback);
-    static SentRequest SendBoardGetReplyListReq(int fromUserId, int commentId, int page, int count, Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&> callback);
+    static SentRequest SendBoardGetListReq(int fromUserId, int orderType, int page, int count,
+                                           Action<const BoardGetListReqDef&, const BoardGetListResDef&> callback);
+    static SentRequest SendBoardGetReplyListReq(
+        int fromUserId, int commentId, int page, int count,
+        Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&> callback);
     static SentRequest SendBoardGiveLikeReq(int fromUserId, int commentId, Action<const BoardGiveLikeResDef&> callback);
     static SentRequest SendBoardReportReq(int fromUserId, int commentId, Action<> callback);
     static SentRequest SendGetMailListReq();
@@ -246,7 +275,8 @@ public:
     static SentRequest SendGetSystemLetterAllAwardReq(const List<int>& ids);
     static SentRequest SendGetNewsInfoReq(int id);
     static SentRequest SendGetFeedbackListReq(int page, int count);
-    static SentRequest SendFeedbackRes(int issueType, const std::string& emailAddr, const std::string& messageContent, const List<std::string>& detailImage);
+    static SentRequest SendFeedbackRes(int issueType, const std::string& emailAddr, const std::string& messageContent,
+                                       const List<std::string>& detailImage);
     static SentRequest SendHandleShare(const std::string& source);
     static SentRequest SendShareChatRoom();
     static SentRequest SendGetInviteRoleInfo();
@@ -256,8 +286,11 @@ public:
 
     // Wardrobe
     static SentRequest SendGetUserWardrobeInfo();
-    static SentRequest SendChangeUserWardrobe(const std::optional<List<int>>& wardrobes, const std::string& headIcon, const std::string& photo, const std::string& curWardrobeName, Action<int, const std::optional<List<int>>&> finished, bool isShowLock);
-    static SentRequest SendBuyUserWardrobe(const List<int>& wardrobeList, int diamond, int rMoney, bool useProp, int propNum);
+    static SentRequest SendChangeUserWardrobe(const std::optional<List<int>>& wardrobes, const std::string& headIcon,
+                                              const std::string& photo, const std::string& curWardrobeName,
+                                              Action<int, const std::optional<List<int>>&> finished, bool isShowLock);
+    static SentRequest SendBuyUserWardrobe(const List<int>& wardrobeList, int diamond, int rMoney, bool useProp,
+                                           int propNum);
     static SentRequest SendFinishedWardrobeGuide();
 
     // Account deletion and transfer
@@ -266,7 +299,9 @@ public:
     static SentRequest SendDeleteUserCancelReq(Action<> callback);
     static SentRequest SendTransferAccountCheck(int fromUserId, Action<const TransferAccountCheckRes&> action);
     static SentRequest SendTransferAccountRecord();
-    static SentRequest SendTransferAccountApply(int fromId, const std::string& method, const std::string& evidenceContent, const List<std::string>& evidenceImage);
+    static SentRequest SendTransferAccountApply(int fromId, const std::string& method,
+                                                const std::string& evidenceContent,
+                                                const List<std::string>& evidenceImage);
     static SentRequest SendTransferAccountDelete(int utrId);
 
     /// The signature that ties a choice's book, chapter, title, item and price to the login.

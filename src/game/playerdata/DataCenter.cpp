@@ -5,7 +5,8 @@
 
 namespace Zandrel {
 
-DataCenter::DataCenter() : m_dataCenterUser(MakeShared<DataCenterUser>()), m_dataCenterPhone(MakeShared<DataCenterPhone>()) {}
+DataCenter::DataCenter()
+    : m_dataCenterUser(MakeShared<DataCenterUser>()), m_dataCenterPhone(MakeShared<DataCenterPhone>()) {}
 
 void DataCenter::SetSystemVersion(const std::string& version) {
     m_sSystemVersion = version;
@@ -16,7 +17,8 @@ void DataCenter::SetSystemVersion(const std::string& version) {
 
 std::string DataCenter::GetLanguageCode(ELanguageType language) {
     using enum ELanguageType;
-    static const Dict<ELanguageType, std::string> codes{{SP, "spa"}, {FR, "fra"}, {GE, "deu"}, {PO, "por"}, {IT, "ita"}, {RU, "rus"}, {ID, "ind"}};
+    static const Dict<ELanguageType, std::string> codes{{SP, "spa"}, {FR, "fra"}, {GE, "deu"}, {PO, "por"},
+                                                        {IT, "ita"}, {RU, "rus"}, {ID, "ind"}};
     return codes.Get(language, "eng");
 }
 

@@ -12,9 +12,11 @@ Dict<std::string, std::string> DataCenterUser::GetCacheIndex() {
     return {};
 }
 
-void DataCenterUser::AddCacheIndexByBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bookIds) {}
+void DataCenterUser::AddCacheIndexByBookId(Dict<std::string, std::string>& tempBookCacheIndex,
+                                           const List<int>& bookIds) {}
 
-void DataCenterUser::AddCacheIndexByBigBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bigBookIds) {}
+void DataCenterUser::AddCacheIndexByBigBookId(Dict<std::string, std::string>& tempBookCacheIndex,
+                                              const List<int>& bigBookIds) {}
 
 bool DataCenterUser::NeedRequestErrorReload() {
     if (m_iUserID == 0) return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Zandrel {
 
 /// How the player signs in; `loginChannel` on the wire.

@@ -86,7 +86,9 @@ TEST_F(HttpMediatorTest, OnlyAPurchasesOwnMessageFailsIt) {
 }
 
 TEST_F(HttpMediatorTest, EachOfTwoQuickSendsIsCalledBackAndThenNeedsNoFailureNotice) {
-    Handle(HANDLE_BOOK_GIVE_LIKE, +[](const BookGiveLikeResDef& res, const BookGiveLikeReqDef& req, const Action<int, int>& done) { done(req.bookId, res.firstCollect); });
+    Handle(
+        HANDLE_BOOK_GIVE_LIKE, +[](const BookGiveLikeResDef& res, const BookGiveLikeReqDef& req,
+                                   const Action<int, int>& done) { done(req.bookId, res.firstCollect); });
     const Answer refusal = Answer::Reply(R"({"code":103,"firstCollect":1})");
     m_service.Will({refusal, refusal});
 
@@ -101,7 +103,8 @@ TEST_F(HttpMediatorTest, EachOfTwoQuickSendsIsCalledBackAndThenNeedsNoFailureNot
 }
 
 TEST_F(HttpMediatorTest, AnUnreadableReplyFreesItsIdAndTellsTheSender) {
-    Handle(USE_PROP, +[](const SearchBookResDef&) { Count(); });
+    Handle(
+        USE_PROP, +[](const SearchBookResDef&) { Count(); });
     for (const char* reply : {"[1]", "null", "{", R"({"bookList":7})"}) {
         SCOPED_TRACE(reply);
         Exchange(USE_PROP, reply);
@@ -113,9 +116,10 @@ TEST_F(HttpMediatorTest, AnUnreadableReplyFreesItsIdAndTellsTheSender) {
 
 TEST_F(HttpMediatorTest, AFailingHandlerEndsThePumpsRepliesButNotItsStatuses) {
     s_handled = 0;
-    Handle(USE_PROP, +[] {
-        if (++s_handled == 2) throw Error("broken");
-    });
+    Handle(
+        USE_PROP, +[] {
+            if (++s_handled == 2) throw Error("broken");
+        });
     m_service.Will({Answer::Raw(500, "")});
     for (int send = 0; send < 4; ++send) HttpMsgReq::SendMsgHttp(USE_PROP, ReqHeadDef());
     ASSERT_TRUE(Workers::Drain());

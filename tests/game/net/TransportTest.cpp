@@ -138,7 +138,8 @@ TEST_F(TransportTest, ACompletionBetweenScenesIsIgnoredButFreesItsId) {
 }
 
 TEST_F(TransportTest, TheHeartBeatsAtOnceAndEveryFiveMinutesUntilStopped) {
-    Handle(HttpMsgId::HANDLE_HEARTBEAT, +[] {});
+    Handle(
+        HttpMsgId::HANDLE_HEARTBEAT, +[] {});
     const auto beatsAfter = [this](int seconds) {
         for (int second = 0; second < seconds * 4; ++second) Loop::Step(0.25f);
         Settle();

@@ -106,7 +106,8 @@ TEST_F(WireTest, SendsFillTheirRecords) {
         SCOPED_TRACE(test.body);
         const Json expected = Json::Parse(test.body);
         const int msgType = expected["msgType"].AsInt();
-        Handle(msgType, +[] {});
+        Handle(
+            msgType, +[] {});
         test.send();
         EXPECT_EQ(HttpMsgReq::GetMsgReq(msgType)->m_bLockWindow, test.locked);
         EXPECT_EQ(SentBody().Dump(), expected.Dump());
@@ -114,7 +115,8 @@ TEST_F(WireTest, SendsFillTheirRecords) {
 }
 
 TEST_F(WireTest, InitNamesTheStoredLanguageAndKeys) {
-    Handle(HttpMsgId::HANDLE_GET_INIT, +[] {});
+    Handle(
+        HttpMsgId::HANDLE_GET_INIT, +[] {});
     ISavedPrefs::SetInt("game_lang", 5, false);
     ISavedPrefs::SetString("LoginLoadingKeyEN", "covers-3", false);
     HttpMsgReq::SendGetInitReq();
@@ -127,7 +129,8 @@ TEST_F(WireTest, InitNamesTheStoredLanguageAndKeys) {
 }
 
 TEST_F(WireTest, LoginPutsThePairIntoItsChannelsFieldsOnly) {
-    Handle(HttpMsgId::HANDLE_LOGIN, +[] {});
+    Handle(
+        HttpMsgId::HANDLE_LOGIN, +[] {});
     const std::tuple<ELoginType, const char*, const char*> channels[] = {
         {ELoginType::Guest, "openId", "openKey"},
         {ELoginType::Google, "googleUserID", "googleIdToken"},
@@ -147,7 +150,8 @@ TEST_F(WireTest, LoginPutsThePairIntoItsChannelsFieldsOnly) {
 }
 
 TEST_F(WireTest, AChoiceIsSignedAndLockedOnlyWhenThePlayerPays) {
-    Handle(HttpMsgId::HANDLE_BOOK_CHOICE, +[] {});
+    Handle(
+        HttpMsgId::HANDLE_BOOK_CHOICE, +[] {});
     const auto isLocked = [](int price) {
         HttpMsgReq::SendBookChoiceReq(12, 3, "Ask", "A", price, 1, 102, 5, true, 5, 1);
         return HttpMsgReq::GetMsgReq(HttpMsgId::HANDLE_BOOK_CHOICE)->m_bLockWindow;

@@ -21,7 +21,10 @@ using namespace HttpResultCode;
 enum class EClose { Shown, Hidden };
 
 void Alert(const ResHeadDef& head, Action<> onConfirm, EClose close) {
-    NetPrompts::ShowAlert({.title = "^text_tips_title", .message = head.errorMsg, .onConfirm = std::move(onConfirm), .hideClose = close == EClose::Hidden});
+    NetPrompts::ShowAlert({.title = "^text_tips_title",
+                           .message = head.errorMsg,
+                           .onConfirm = std::move(onConfirm),
+                           .hideClose = close == EClose::Hidden});
 }
 
 void Reload() {
@@ -38,7 +41,8 @@ void WatchForcedAd() {
 }
 
 bool IsPurchaseStep(int msgType) {
-    return msgType == HANDLE_IOS_SUBMIT_RECEIPT || msgType == HANDLE_CREATE_ORDER || msgType == HANDLE_SUBMIT_GP_RECEIPT;
+    return msgType == HANDLE_IOS_SUBMIT_RECEIPT || msgType == HANDLE_CREATE_ORDER ||
+           msgType == HANDLE_SUBMIT_GP_RECEIPT;
 }
 
 } // namespace
@@ -65,7 +69,8 @@ void Handle(int msgType, const ResHeadDef& head) {
 
     switch (head.code) {
         case MAINTANCE:
-            NetPrompts::ShowMaintenanceNotice({.title = TryText("^text_login_maintance_title"), .content = TryText(head.errorMsg)});
+            NetPrompts::ShowMaintenanceNotice(
+                {.title = TryText("^text_login_maintance_title"), .content = TryText(head.errorMsg)});
             break;
         case TOKEN_EXPIRY:
             DataCenter::Get()->m_dataCenterUser->ClearData();

@@ -19,7 +19,8 @@ void ReplyHandlers::Dispatch(int msgType, const std::string& json, const Shared<
 }
 
 void ReplyHandlers::ThrowWrongExtra(const DicReqInfo& entry, const std::type_info& wanted) {
-    throw Error(Format("The handler takes {} but the sender gave {}", TypeName(wanted), TypeName(entry.m_other.type())));
+    throw Error(
+        Format("The handler takes {} but the sender gave {}", TypeName(wanted), TypeName(entry.m_other.type())));
 }
 
 } // namespace Zandrel

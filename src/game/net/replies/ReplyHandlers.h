@@ -13,8 +13,9 @@
 ///
 /// The function takes whichever it needs of the reply's record, the request's record, and the sender's callback (or
 /// other extra) in the very type that the send operation took. It sees every result code but the central ones.
-#define REPLY_HANDLER(Id, Function) \
-    [[maybe_unused]] static const bool s_handles##Id = ::Zandrel::ReplyHandlers::Add(::Zandrel::HttpMsgId::Id, Function);
+#define REPLY_HANDLER(Id, Function)                    \
+    [[maybe_unused]] static const bool s_handles##Id = \
+        ::Zandrel::ReplyHandlers::Add(::Zandrel::HttpMsgId::Id, Function);
 
 namespace Zandrel {
 

@@ -26,8 +26,13 @@ SentRequest HttpMsgReq::SendTransferAccountRecord() {
     return SendLocked(TRANSFER_ACCOUNT_RECORD, TransferAccountRecordReq{});
 }
 
-SentRequest HttpMsgReq::SendTransferAccountApply(int fromId, const std::string& method, const std::string& evidenceContent, const List<std::string>& evidenceImage) {
-    return SendLocked(TRANSFER_ACCOUNT_APPLY, TransferAccountApplyReq{.fromId = fromId, .method = method, .evidenceContent = evidenceContent, .evidenceImage = evidenceImage});
+SentRequest HttpMsgReq::SendTransferAccountApply(int fromId, const std::string& method,
+                                                 const std::string& evidenceContent,
+                                                 const List<std::string>& evidenceImage) {
+    return SendLocked(
+        TRANSFER_ACCOUNT_APPLY,
+        TransferAccountApplyReq{
+            .fromId = fromId, .method = method, .evidenceContent = evidenceContent, .evidenceImage = evidenceImage});
 }
 
 SentRequest HttpMsgReq::SendTransferAccountDelete(int utrId) {

@@ -45,9 +45,7 @@ void PutCredentials(LoginReqDef& request, const std::string& id, const std::stri
             request.googleIdToken = secret;
             request.googleClientId = DataGameParam::GetGoogleClientId();
             break;
-        default:
-            request.openId = id;
-            request.openKey = secret;
+        default: request.openId = id; request.openKey = secret;
     }
 }
 
@@ -62,13 +60,35 @@ int MusicState() {
 
 SentRequest HttpMsgReq::SendGetInitReq() {
     const std::string loadingKeyName = ISavedPrefs::LoginLoadingKey + EnumName(User().m_curLanguage.value());
-    return SendLocked(HANDLE_GET_INIT, GetInitReqDef{.agentId = User().m_iAgentId, .countryCode = Phone().countryCode, .timestampStr = Concat("0", Random::Range(10'000'000, 99'999'999)), .platform = AndroidPlatform, .versionNum = ClientVersion(), .resType = 1, .loadingKey = ISavedPrefs::GetString(loadingKeyName, false), .clientType = 1, .languageCode = PreferredLanguageCode(), .noticeKey = ISavedPrefs::GetString(ISavedPrefs::NoticeKey, false), .v = 1});
+    return SendLocked(HANDLE_GET_INIT, GetInitReqDef{.agentId = User().m_iAgentId,
+                                                     .countryCode = Phone().countryCode,
+                                                     .timestampStr = Concat("0", Random::Range(10'000'000, 99'999'999)),
+                                                     .platform = AndroidPlatform,
+                                                     .versionNum = ClientVersion(),
+                                                     .resType = 1,
+                                                     .loadingKey = ISavedPrefs::GetString(loadingKeyName, false),
+                                                     .clientType = 1,
+                                                     .languageCode = PreferredLanguageCode(),
+                                                     .noticeKey = ISavedPrefs::GetString(ISavedPrefs::NoticeKey, false),
+                                                     .v = 1});
 }
 
 SentRequest HttpMsgReq::SendLoginReq(const std::string& openId, const std::string& openKey) {
     ++LoginLogic::Get()->m_iLoginTryTimes;
     const DataCenterUser& user = User();
-    LoginReqDef request{.agentId = user.m_iAgentId, .phoneData = Phone(), .loginChannel = user.m_iLoginType, .sceneId = LoginScene, .countryCode = Phone().countryCode, .clientVersion = ClientVersion(), .androidCodeVersion = Phone().versionCode, .afStatus = NullIfEmpty(user.m_sAFStatus), .afMediaSource = NullIfEmpty(user.m_sMediaSource), .afAdName = NullIfEmpty(user.m_sCampaign), .afId = NullIfEmpty(user.m_sAFId), .deepLinkType = user.m_iDeepLinkType, .gaid = Phone().gaid};
+    LoginReqDef request{.agentId = user.m_iAgentId,
+                        .phoneData = Phone(),
+                        .loginChannel = user.m_iLoginType,
+                        .sceneId = LoginScene,
+                        .countryCode = Phone().countryCode,
+                        .clientVersion = ClientVersion(),
+                        .androidCodeVersion = Phone().versionCode,
+                        .afStatus = NullIfEmpty(user.m_sAFStatus),
+                        .afMediaSource = NullIfEmpty(user.m_sMediaSource),
+                        .afAdName = NullIfEmpty(user.m_sCampaign),
+                        .afId = NullIfEmpty(user.m_sAFId),
+                        .deepLinkType = user.m_iDeepLinkType,
+                        .gaid = Phone().gaid};
     PutCredentials(request, openId, openKey);
     return SendLocked(HANDLE_LOGIN, std::move(request));
 }
@@ -76,40 +96,79 @@ SentRequest HttpMsgReq::SendLoginReq(const std::string& openId, const std::strin
 SentRequest HttpMsgReq::SendUserInfoReq() {
     FootPrint::Get()->ReportFootPrintDelay(UserInfoFunnelStep);
     const auto login = LoginLogic::Get();
-    return SendLocked(HANDLE_USER_INFO, UserInfoReqDef{.v = 3, .musicState = MusicState(), .activityKey = ISavedPrefs::GetString(ISavedPrefs::CustomActivityKey, true), .slapFaceKey = ISavedPrefs::GetString(ISavedPrefs::SlapFaceKey, true), .listCount = 10, .bannerKey = ISavedPrefs::GetString(ISavedPrefs::LobbyBannerKey, true), .bookCacheIndex = WholeCacheIndex(), .loadingBookId = login->completeBookCover ? login->loadingBookId : 0, .actBannerKey = ISavedPrefs::GetString(ISavedPrefs::ActBannerKey, false)});
+    return SendLocked(HANDLE_USER_INFO,
+                      UserInfoReqDef{.v = 3,
+                                     .musicState = MusicState(),
+                                     .activityKey = ISavedPrefs::GetString(ISavedPrefs::CustomActivityKey, true),
+                                     .slapFaceKey = ISavedPrefs::GetString(ISavedPrefs::SlapFaceKey, true),
+                                     .listCount = 10,
+                                     .bannerKey = ISavedPrefs::GetString(ISavedPrefs::LobbyBannerKey, true),
+                                     .bookCacheIndex = WholeCacheIndex(),
+                                     .loadingBookId = login->completeBookCover ? login->loadingBookId : 0,
+                                     .actBannerKey = ISavedPrefs::GetString(ISavedPrefs::ActBannerKey, false)});
 }
 
 SentRequest HttpMsgReq::SendNoticeReq(const std::string& key) {
-    return SendLocked(HANDLE_NOTICE, NetSenderNoticeReqDef{.noticeKey = key, .agentId = User().m_iAgentId, .clientVersion = ClientVersion()});
+    return SendLocked(
+        HANDLE_NOTICE,
+        NetSenderNoticeReqDef{.noticeKey = key, .agentId = User().m_iAgentId, .clientVersion = ClientVersion()});
 }
 
 SentRequest HttpMsgReq::SendUpdateFireBaseTokenReq() {
-    return SendUnlocked(HANDLE_UPDATE_FIREBASE_TOKEN, UpdateFireBaseTokenReqDef{.firebaseToken = User().m_sFireBaseToken});
+    return SendUnlocked(HANDLE_UPDATE_FIREBASE_TOKEN,
+                        UpdateFireBaseTokenReqDef{.firebaseToken = User().m_sFireBaseToken});
 }
 
 SentRequest HttpMsgReq::SendBindGoogleReq(const std::string& id, const std::string& token) {
-    return SendLocked(HANDLE_BIND_GOOGLE, BindGoogleReqDef{.googleUserID = id, .googleIdToken = token, .googleClientId = DataGameParam::GetGoogleClientId()});
+    return SendLocked(HANDLE_BIND_GOOGLE, BindGoogleReqDef{.googleUserID = id,
+                                                           .googleIdToken = token,
+                                                           .googleClientId = DataGameParam::GetGoogleClientId()});
 }
 
 SentRequest HttpMsgReq::SendFootPrintReq(int recordId) {
-    return SendUnlocked(HANDLE_GAME_RECORD, FootPrintReqDef{.timestampStr = FootPrint::Get()->m_sToken, .agentId = User().m_iAgentId, .recordId = recordId, .version = ClientVersion(), .imei = Phone().uuid, .countryCode = Phone().countryCode, .languageCode = Phone().languageCode});
+    return SendUnlocked(HANDLE_GAME_RECORD, FootPrintReqDef{.timestampStr = FootPrint::Get()->m_sToken,
+                                                            .agentId = User().m_iAgentId,
+                                                            .recordId = recordId,
+                                                            .version = ClientVersion(),
+                                                            .imei = Phone().uuid,
+                                                            .countryCode = Phone().countryCode,
+                                                            .languageCode = Phone().languageCode});
 }
 
-SentRequest HttpMsgReq::SendClientErrorReq(const std::string& errorMsg, const std::string& modelName, const std::string& subModeName, const std::string& debugMsg, int errorLevel) {
+SentRequest HttpMsgReq::SendClientErrorReq(const std::string& errorMsg, const std::string& modelName,
+                                           const std::string& subModeName, const std::string& debugMsg,
+                                           int errorLevel) {
     if (!m_dicClientError.insert(errorMsg).second) {
         Log::Info("客户端错误已上报，不重复发送 {}", errorMsg);
         return {};
     }
     const DataPhone& phone = Phone();
-    return SendUnlocked(HANDLE_REPORT_CLIENT_ERROR, ClientErrorReqDef{.errorUserId = User().m_iUserID, .errorMsg = errorMsg, .errorLevel = errorLevel, .modelName = modelName, .debugMsg = debugMsg, .subModelName = subModeName, .clientVersion = ClientVersion(), .phoneBrand = phone.brand, .phoneModel = phone.model, .telecomOper = phone.isp, .inetwork = phone.netType, .systemVersion = phone.systemVersion, .agentId = User().m_iAgentId});
+    return SendUnlocked(HANDLE_REPORT_CLIENT_ERROR, ClientErrorReqDef{.errorUserId = User().m_iUserID,
+                                                                      .errorMsg = errorMsg,
+                                                                      .errorLevel = errorLevel,
+                                                                      .modelName = modelName,
+                                                                      .debugMsg = debugMsg,
+                                                                      .subModelName = subModeName,
+                                                                      .clientVersion = ClientVersion(),
+                                                                      .phoneBrand = phone.brand,
+                                                                      .phoneModel = phone.model,
+                                                                      .telecomOper = phone.isp,
+                                                                      .inetwork = phone.netType,
+                                                                      .systemVersion = phone.systemVersion,
+                                                                      .agentId = User().m_iAgentId});
 }
 
 SentRequest HttpMsgReq::SendGetLobbyInfoControlReq() {
-    return SendLocked(GET_LOBBY_INFO_CONTROL, GetLobbyInfoControlReq{.actBannerKey = ISavedPrefs::GetString(ISavedPrefs::ActBannerKey, false)});
+    return SendLocked(GET_LOBBY_INFO_CONTROL,
+                      GetLobbyInfoControlReq{.actBannerKey = ISavedPrefs::GetString(ISavedPrefs::ActBannerKey, false)});
 }
 
 GameEventReqDef GameEventReqDef::OfThisClient() {
-    return {.UserId = User().m_iUserID, .AgentId = User().m_iAgentId, .Mac = Phone().uuid, .DeviceModel = Phone().model, .VersionNum = ClientVersion()};
+    return {.UserId = User().m_iUserID,
+            .AgentId = User().m_iAgentId,
+            .Mac = Phone().uuid,
+            .DeviceModel = Phone().model,
+            .VersionNum = ClientVersion()};
 }
 
 SentRequest HttpMsgReq::SendHeartBeart() {
@@ -124,8 +183,12 @@ SentRequest HttpMsgReq::SendBindFBReq(const std::string& openId, const std::stri
     return SendLocked(HANDLE_BIND_FB, BindFBReqDef{.openId = openId, .openKey = openKey});
 }
 
-SentRequest HttpMsgReq::SendBindAppleReq(const std::string& appleUserID, const std::string& appleToken, const std::string& code, const std::string& nickName) {
-    return SendLocked(HANDLE_BIND_APPLE, BindAppleReqDef{.appleUserID = appleUserID, .appleIdentityToken = appleToken, .appleAuthorizationCode = code, .appleNickName = nickName});
+SentRequest HttpMsgReq::SendBindAppleReq(const std::string& appleUserID, const std::string& appleToken,
+                                         const std::string& code, const std::string& nickName) {
+    return SendLocked(HANDLE_BIND_APPLE, BindAppleReqDef{.appleUserID = appleUserID,
+                                                         .appleIdentityToken = appleToken,
+                                                         .appleAuthorizationCode = code,
+                                                         .appleNickName = nickName});
 }
 
 SentRequest HttpMsgReq::SendSetMusicReq(int item, bool state) {
@@ -133,7 +196,8 @@ SentRequest HttpMsgReq::SendSetMusicReq(int item, bool state) {
 }
 
 SentRequest HttpMsgReq::SendSyncGameSettingReq(int receiveNotify, int receiveReminder) {
-    return SendUnlocked(SYNC_GAME_SETTING, SyncGameSettingReqDef{.receiveNotify = receiveNotify, .receiveReminder = receiveReminder});
+    return SendUnlocked(SYNC_GAME_SETTING,
+                        SyncGameSettingReqDef{.receiveNotify = receiveNotify, .receiveReminder = receiveReminder});
 }
 
 SentRequest HttpMsgReq::SendGetPushServerAddressReq() {
@@ -141,15 +205,18 @@ SentRequest HttpMsgReq::SendGetPushServerAddressReq() {
 }
 
 SentRequest HttpMsgReq::SendChapterFootPrintReq(int bookId, int chapterId, int stepId) {
-    return SendUnlocked(HANDLE_UPDATE_CHAPTER_STEP, ChapterFootPrintReqDef{.bookId = bookId, .chapterId = chapterId, .stepId = stepId});
+    return SendUnlocked(HANDLE_UPDATE_CHAPTER_STEP,
+                        ChapterFootPrintReqDef{.bookId = bookId, .chapterId = chapterId, .stepId = stepId});
 }
 
 SentRequest HttpMsgReq::SendGameEventStatisticsReq(int type, int childType, int childParam) {
-    return SendUnlocked(GAME_EVENT_STATISTICS, GameEventStatisticsReqDef{.type = type, .childType = childType, .childParam = childParam});
+    return SendUnlocked(GAME_EVENT_STATISTICS,
+                        GameEventStatisticsReqDef{.type = type, .childType = childType, .childParam = childParam});
 }
 
 SentRequest HttpMsgReq::SendGameNewsStatisticsReq(int type, int linkType, const std::string& value) {
-    return SendUnlocked(GAME_NEWS_STATISTICS, GameNewsStatisticsReqDef{.type = type, .linkType = linkType, .value = value});
+    return SendUnlocked(GAME_NEWS_STATISTICS,
+                        GameNewsStatisticsReqDef{.type = type, .linkType = linkType, .value = value});
 }
 
 SentRequest HttpMsgReq::SendAllowRatedAppReq() {

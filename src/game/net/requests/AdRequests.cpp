@@ -7,11 +7,16 @@ using namespace HttpMsgId;
 using namespace Sending;
 
 SentRequest HttpMsgReq::SendStartWatchVideoReq(const std::string& openSource, int bookId, int chapterId) {
-    return SendLocked(START_WATCH_VIDEO, StartWatchVideoReqDef{.openSource = openSource, .bookId = bookId, .chapterId = chapterId});
+    return SendLocked(START_WATCH_VIDEO,
+                      StartWatchVideoReqDef{.openSource = openSource, .bookId = bookId, .chapterId = chapterId});
 }
 
-SentRequest HttpMsgReq::SendEndWatchVideoReq(const std::string& openSource, int watchResult, int bookId, int chapterId) {
-    return SendUnlocked(END_WATCH_VIDEO, EndWatchVideoReqDef{.openSource = openSource, .watchResult = watchResult, .bookId = bookId, .chapterId = chapterId});
+SentRequest HttpMsgReq::SendEndWatchVideoReq(const std::string& openSource, int watchResult, int bookId,
+                                             int chapterId) {
+    return SendUnlocked(
+        END_WATCH_VIDEO,
+        EndWatchVideoReqDef{
+            .openSource = openSource, .watchResult = watchResult, .bookId = bookId, .chapterId = chapterId});
 }
 
 SentRequest HttpMsgReq::SendGetVideoBigRewardReq() {

@@ -13,11 +13,14 @@ using namespace HttpMsgId;
 using namespace Sending;
 
 SentRequest HttpMsgReq::SendCustomActiGetInfoReq() {
-    return SendLocked(HANDLE_CUSTOM_ACTI_GET_INFO, CustomActiGetInfoReqDef{.activityKey = ISavedPrefs::GetString(ISavedPrefs::CustomActivityKey, true), .bookCacheIndex = WholeCacheIndex()});
+    return SendLocked(HANDLE_CUSTOM_ACTI_GET_INFO, CustomActiGetInfoReqDef{.activityKey = ISavedPrefs::GetString(
+                                                                               ISavedPrefs::CustomActivityKey, true),
+                                                                           .bookCacheIndex = WholeCacheIndex()});
 }
 
 SentRequest HttpMsgReq::SendAccunOnlineTimeGetRewardReq(int onlineTimeId) {
-    return SendLocked(ACC_TIME_GET_REWARD, AccumOnlineTimeGetRewardReq{.rewardId = onlineTimeId, .lastTime = TimeManager::Get()->onlineTime});
+    return SendLocked(ACC_TIME_GET_REWARD, AccumOnlineTimeGetRewardReq{.rewardId = onlineTimeId,
+                                                                       .lastTime = TimeManager::Get()->onlineTime});
 }
 
 SentRequest HttpMsgReq::SendSignInReq() {
@@ -25,7 +28,8 @@ SentRequest HttpMsgReq::SendSignInReq() {
 }
 
 SentRequest HttpMsgReq::SendGetActivityAwardReq(int actiId, int index, int watchVideo) {
-    return SendLocked(HANDLE_CUSTOM_ACTI_GET_AWARD, GetActivityAwardReqDef{.actiId = actiId, .index = index, .watchVideo = watchVideo});
+    return SendLocked(HANDLE_CUSTOM_ACTI_GET_AWARD,
+                      GetActivityAwardReqDef{.actiId = actiId, .index = index, .watchVideo = watchVideo});
 }
 
 SentRequest HttpMsgReq::SendGetActivityDayAwardReq(int actiId, int index) {
@@ -61,7 +65,8 @@ SentRequest HttpMsgReq::SendCollectPuzzleExchangeReq(int groupId, int type) {
 }
 
 SentRequest HttpMsgReq::SendCollectPuzzleGetMoreChanceReq(int groupId, int type) {
-    return SendLocked(COLLECT_ICONS_GET_EXTRA_TIMES, CollectPuzzleGetMoreChanceReqDef{.exchangeId = groupId, .type = type});
+    return SendLocked(COLLECT_ICONS_GET_EXTRA_TIMES,
+                      CollectPuzzleGetMoreChanceReqDef{.exchangeId = groupId, .type = type});
 }
 
 SentRequest HttpMsgReq::SendCollectPuzzleExchangeWildReq(int wantId) {
@@ -145,7 +150,8 @@ SentRequest HttpMsgReq::SendGetDailyTaskReward(int taskId, int step, int video) 
 }
 
 SentRequest HttpMsgReq::SendGetSevenDaySignIn(int signinType, int signinId, int day) {
-    return SendLocked(GET_SEVEN_DAY_SIGNIN_REWARD, GetSevenDaySinginRewardReq{.signinType = signinType, .singinId = signinId, .day = day});
+    return SendLocked(GET_SEVEN_DAY_SIGNIN_REWARD,
+                      GetSevenDaySinginRewardReq{.signinType = signinType, .singinId = signinId, .day = day});
 }
 
 SentRequest HttpMsgReq::SendSupplySevenDaySignIn(int signinId, int cost) {
@@ -161,7 +167,8 @@ SentRequest HttpMsgReq::SendMonthlyAccumSignin(int group, int day) {
 }
 
 SentRequest HttpMsgReq::SendMonthlyAccumSupply(int group, int day, int supplyType, int cost) {
-    return SendLocked(MONTHLY_ACCUM_SUPPLY, MonthlyAccumSupplyReq{.group = group, .cost = cost, .supplyType = supplyType, .day = day});
+    return SendLocked(MONTHLY_ACCUM_SUPPLY,
+                      MonthlyAccumSupplyReq{.group = group, .cost = cost, .supplyType = supplyType, .day = day});
 }
 
 SentRequest HttpMsgReq::SendMonthlyAccumReward(int group, int day, int month) {

@@ -16,8 +16,10 @@ SentRequest HttpMsgReq::SendRefreshPersonalInfo(Action<> action) {
     return SendLocked(REFRESH_PERSONAL_INFO, RefreshPersonalReq{}, std::move(action));
 }
 
-SentRequest HttpMsgReq::SendEditNickNameReq(const std::string& nickName, int price, Action<const EditPlayerInfoReqDef&> callback) {
-    return SendLocked(EDIT_PLAYER_INFO, EditPlayerInfoReqDef{.type = 1, .nickName = nickName, .price = price}, std::move(callback));
+SentRequest HttpMsgReq::SendEditNickNameReq(const std::string& nickName, int price,
+                                            Action<const EditPlayerInfoReqDef&> callback) {
+    return SendLocked(EDIT_PLAYER_INFO, EditPlayerInfoReqDef{.type = 1, .nickName = nickName, .price = price},
+                      std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendEditBirthdayReq(int birthday, Action<const EditPlayerInfoReqDef&> callback) {
@@ -25,7 +27,8 @@ SentRequest HttpMsgReq::SendEditBirthdayReq(int birthday, Action<const EditPlaye
 }
 
 SentRequest HttpMsgReq::SendEditSignReq(const std::string& personalSign, Action<const EditPlayerInfoReqDef&> callback) {
-    return SendLocked(EDIT_PLAYER_INFO, EditPlayerInfoReqDef{.type = 3, .personalSign = personalSign}, std::move(callback));
+    return SendLocked(EDIT_PLAYER_INFO, EditPlayerInfoReqDef{.type = 3, .personalSign = personalSign},
+                      std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendEquipMedal(const List<int>& medalIds, Action<> succCallback) {
@@ -57,7 +60,8 @@ SentRequest HttpMsgReq::SendGetPlayerLevelUpReward() {
 }
 
 SentRequest HttpMsgReq::SendGetAchievementReward(int achievementId, int step) {
-    return SendLocked(GET_ACHIEVEMENT_NEW_REWARD, GetAchievementNewRewardReq{.achievementId = achievementId, .step = step});
+    return SendLocked(GET_ACHIEVEMENT_NEW_REWARD,
+                      GetAchievementNewRewardReq{.achievementId = achievementId, .step = step});
 }
 
 SentRequest HttpMsgReq::SendAchievementEquipReq(int achievementNum, int operate) {
@@ -88,12 +92,16 @@ SentRequest HttpMsgReq::SendFriendCancelFollowReq(int followUserId, Action<int> 
     return SendLocked(FRIEND_CANCEL_FOLLOW, FriendCancelFollowReq{.followUserId = followUserId}, std::move(callBack));
 }
 
-SentRequest HttpMsgReq::SendFirendGetListReq(int requestId, int dataType, int page, int count, Action<const List<UserFriend>&, int> callBack) {
-    return SendLocked(FRIEND_GET_LIST, FriendGetListReq{.requestId = requestId, .dataType = dataType, .page = page, .count = count}, std::move(callBack));
+SentRequest HttpMsgReq::SendFirendGetListReq(int requestId, int dataType, int page, int count,
+                                             Action<const List<UserFriend>&, int> callBack) {
+    return SendLocked(FRIEND_GET_LIST,
+                      FriendGetListReq{.requestId = requestId, .dataType = dataType, .page = page, .count = count},
+                      std::move(callBack));
 }
 
 SentRequest HttpMsgReq::SendGetUserRankInfo(UserRankType rankType, int page, int pageCount) {
-    return SendLocked(GET_USER_RANK, GetUserRankReq{.rankType = rankType, .page = page, .pageCount = pageCount, .requireUser = true});
+    return SendLocked(GET_USER_RANK,
+                      GetUserRankReq{.rankType = rankType, .page = page, .pageCount = pageCount, .requireUser = true});
 }
 
 } // namespace Zandrel

@@ -11,20 +11,47 @@ namespace Zandrel {
 using namespace HttpMsgId;
 using namespace Sending;
 
-SentRequest HttpMsgReq::SendCreateQornOrderReq(int id, const std::string& scene, const std::optional<Dict<std::string, std::string>>& extendParame, int infullType, int propId, int expireTime) {
-    return SendLocked(HANDLE_CREATE_ORDER, CreateQornOrderReqDef{.IAPID = id, .InfullType = infullType, .imei = Phone().uuid, .infullScene = scene, .propId = propId, .expireTime = expireTime, .extendParame = extendParame, .idfv = Phone().idfv});
+SentRequest HttpMsgReq::SendCreateQornOrderReq(int id, const std::string& scene,
+                                               const std::optional<Dict<std::string, std::string>>& extendParame,
+                                               int infullType, int propId, int expireTime) {
+    return SendLocked(HANDLE_CREATE_ORDER, CreateQornOrderReqDef{.IAPID = id,
+                                                                 .InfullType = infullType,
+                                                                 .imei = Phone().uuid,
+                                                                 .infullScene = scene,
+                                                                 .propId = propId,
+                                                                 .expireTime = expireTime,
+                                                                 .extendParame = extendParame,
+                                                                 .idfv = Phone().idfv});
 }
 
-SentRequest HttpMsgReq::SendSubmitAppleReceipt(const std::string& order, const std::string& receipt, bool isSub, bool conSub, int subId) {
-    return SendUnlocked(HANDLE_IOS_SUBMIT_RECEIPT, SubmitAppleReceiptReqDef{.centerOrderNo = order, .iosData = receipt, .isSubscription = isSub, .continueSubscription = conSub, .subscriptionIapid = subId, .idfv = Phone().idfv});
+SentRequest HttpMsgReq::SendSubmitAppleReceipt(const std::string& order, const std::string& receipt, bool isSub,
+                                               bool conSub, int subId) {
+    return SendUnlocked(HANDLE_IOS_SUBMIT_RECEIPT, SubmitAppleReceiptReqDef{.centerOrderNo = order,
+                                                                            .iosData = receipt,
+                                                                            .isSubscription = isSub,
+                                                                            .continueSubscription = conSub,
+                                                                            .subscriptionIapid = subId,
+                                                                            .idfv = Phone().idfv});
 }
 
 SentRequest HttpMsgReq::SendUsePropReq(const DataProp& prop, int useCount, int bigBookId) {
-    return SendLocked(USE_PROP, UsePropReqDef{.propId = prop.propId, .expireTime = prop.expireTime, .propNum = useCount, .bigBookId = bigBookId});
+    return SendLocked(
+        USE_PROP,
+        UsePropReqDef{
+            .propId = prop.propId, .expireTime = prop.expireTime, .propNum = useCount, .bigBookId = bigBookId});
 }
 
-SentRequest HttpMsgReq::SendSubmitGPReceiptReq(const std::string& receipt, const std::string& signature, const std::string& order, bool isSub, bool conSub, int iapId, bool isReOrder) {
-    return SendLocked(HANDLE_SUBMIT_GP_RECEIPT, SubmitGPReceiptReqDef{.CenterOrderNo = order, .ReceiptData = receipt, .SignatureData = signature, .isSubscription = isSub, .continueSubscription = conSub, .subscriptionIapid = iapId}, isReOrder);
+SentRequest HttpMsgReq::SendSubmitGPReceiptReq(const std::string& receipt, const std::string& signature,
+                                               const std::string& order, bool isSub, bool conSub, int iapId,
+                                               bool isReOrder) {
+    return SendLocked(HANDLE_SUBMIT_GP_RECEIPT,
+                      SubmitGPReceiptReqDef{.CenterOrderNo = order,
+                                            .ReceiptData = receipt,
+                                            .SignatureData = signature,
+                                            .isSubscription = isSub,
+                                            .continueSubscription = conSub,
+                                            .subscriptionIapid = iapId},
+                      isReOrder);
 }
 
 SentRequest HttpMsgReq::SendCheckInfullReq(const std::string& order) {
@@ -36,7 +63,8 @@ SentRequest HttpMsgReq::SendRecoverSubscription(const std::string& receiptData) 
 }
 
 SentRequest HttpMsgReq::SendRmoneyShopExchangeReq(int itemId, int exchangeCount, int price) {
-    return SendLocked(HANDLE_RMONEY_SHOP_EXCHANGE, RmoneyShopExchangeReqDef{.itemId = itemId, .exchangeCount = exchangeCount, .price = price});
+    return SendLocked(HANDLE_RMONEY_SHOP_EXCHANGE,
+                      RmoneyShopExchangeReqDef{.itemId = itemId, .exchangeCount = exchangeCount, .price = price});
 }
 
 SentRequest HttpMsgReq::SendDiamondExchange(int _rCoinNum, int _diamondNum) {
@@ -64,7 +92,8 @@ SentRequest HttpMsgReq::SendGetFreeGiftAwardReq(int giftId) {
 }
 
 SentRequest HttpMsgReq::SendUpdateLimitGiftReq(int phase, const std::string& limitGift, Action<> callback) {
-    return SendLocked(UPDATE_LIMIT_GIFT, UpdateLimitGiftReqDef{.phase = phase, .limitGift = limitGift}, std::move(callback));
+    return SendLocked(UPDATE_LIMIT_GIFT, UpdateLimitGiftReqDef{.phase = phase, .limitGift = limitGift},
+                      std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendUpdateGeneralGift() {
@@ -84,7 +113,8 @@ SentRequest HttpMsgReq::SendNewUserGetDayPassReq(int first) {
 }
 
 SentRequest HttpMsgReq::SendDayPassChoice(int bigBookid, Action<> action) {
-    return SendLocked(FREE_DAYPASS_LIST_CHOICE, NewUserGetDayPassChoiceReqDef{.bigBookId = bigBookid}, std::move(action));
+    return SendLocked(FREE_DAYPASS_LIST_CHOICE, NewUserGetDayPassChoiceReqDef{.bigBookId = bigBookid},
+                      std::move(action));
 }
 
 SentRequest HttpMsgReq::SendCreateDirectionalDayPass(int bigBookId) {

@@ -17,37 +17,73 @@ constexpr int CommentsPerPage = 10;
 
 } // namespace
 
-SentRequest HttpMsgReq::SendFeedbackRes(int issueType, const std::string& emailAddr, const std::string& messageContent, const List<std::string>& detailImage) {
+SentRequest HttpMsgReq::SendFeedbackRes(int issueType, const std::string& emailAddr, const std::string& messageContent,
+                                        const List<std::string>& detailImage) {
     const DataPhone& phone = Phone();
-    return SendLocked(SEND_FEEDBACK, SendFeedbackReqDef{.issueType = issueType, .emailAddr = emailAddr, .messageContent = messageContent, .detailImage = detailImage, .nickName = User().m_sNickName, .clientVersion = phone.versionName, .phoneModel = phone.model, .phoneSystem = phone.platform + phone.systemVersion, .agentId = User().m_iAgentId});
+    return SendLocked(SEND_FEEDBACK, SendFeedbackReqDef{.issueType = issueType,
+                                                        .emailAddr = emailAddr,
+                                                        .messageContent = messageContent,
+                                                        .detailImage = detailImage,
+                                                        .nickName = User().m_sNickName,
+                                                        .clientVersion = phone.versionName,
+                                                        .phoneModel = phone.model,
+                                                        .phoneSystem = phone.platform + phone.systemVersion,
+                                                        .agentId = User().m_iAgentId});
 }
 
 SentRequest HttpMsgReq::SendCommentGetListReq(int moduleType, int bookId, int orderType, int page) {
-    return SendLocked(COMMENT_GET_LIST, CommentGetListReqDef{.commentType = moduleType, .bookId = bookId, .languageRange = 1, .orderType = orderType, .page = page, .count = CommentsPerPage});
+    return SendLocked(COMMENT_GET_LIST, CommentGetListReqDef{.commentType = moduleType,
+                                                             .bookId = bookId,
+                                                             .languageRange = 1,
+                                                             .orderType = orderType,
+                                                             .page = page,
+                                                             .count = CommentsPerPage});
 }
 
 SentRequest HttpMsgReq::SendCommentGetReplyListReq(int moduleType, int bookId, int commentId, int page) {
-    return SendLocked(COMMENT_GET_REPLY_LIST, CommentGetReplyListReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId, .languageRange = 1, .page = page, .count = CommentsPerPage});
+    return SendLocked(COMMENT_GET_REPLY_LIST, CommentGetReplyListReqDef{.commentType = moduleType,
+                                                                        .bookId = bookId,
+                                                                        .commentId = commentId,
+                                                                        .languageRange = 1,
+                                                                        .page = page,
+                                                                        .count = CommentsPerPage});
 }
 
-SentRequest HttpMsgReq::SendCommentWriteReq(int moduleType, int bookId, const std::string& content, int replyId, int subReplyId, const std::string& extendParams) {
-    return SendLocked(COMMENT_SEND, CommentSendReqDef{.commentType = moduleType, .bookId = bookId, .replyId = replyId, .subReplyId = subReplyId, .content = content, .extendParams = extendParams});
+SentRequest HttpMsgReq::SendCommentWriteReq(int moduleType, int bookId, const std::string& content, int replyId,
+                                            int subReplyId, const std::string& extendParams) {
+    return SendLocked(COMMENT_SEND, CommentSendReqDef{.commentType = moduleType,
+                                                      .bookId = bookId,
+                                                      .replyId = replyId,
+                                                      .subReplyId = subReplyId,
+                                                      .content = content,
+                                                      .extendParams = extendParams});
 }
 
 SentRequest HttpMsgReq::SendCommentGiveLikeReq(int moduleType, int bookId, int commentId, int oppType) {
-    return SendUnlocked(COMMENT_GIVE_LIKE, CommentGiveLikeReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId, .oppType = oppType});
+    return SendUnlocked(
+        COMMENT_GIVE_LIKE,
+        CommentGiveLikeReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId, .oppType = oppType});
 }
 
 SentRequest HttpMsgReq::SendCommentCancelLikeReq(int moduleType, int bookId, int commentId, int oppType) {
-    return SendUnlocked(COMMENT_CANCEL_LIKE, CommentCancelLikeReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId, .oppType = oppType});
+    return SendUnlocked(COMMENT_CANCEL_LIKE,
+                        CommentCancelLikeReqDef{
+                            .commentType = moduleType, .bookId = bookId, .commentId = commentId, .oppType = oppType});
 }
 
-SentRequest HttpMsgReq::SendCommentReportReq(int moduleType, int bookId, int commentId, int issueType, const std::string& reportNote, const List<std::string>& detailImage) {
-    return SendLocked(COMMENT_REPORT, CommentReportReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId, .issueType = issueType, .reportNote = reportNote, .detailImage = detailImage});
+SentRequest HttpMsgReq::SendCommentReportReq(int moduleType, int bookId, int commentId, int issueType,
+                                             const std::string& reportNote, const List<std::string>& detailImage) {
+    return SendLocked(COMMENT_REPORT, CommentReportReqDef{.commentType = moduleType,
+                                                          .bookId = bookId,
+                                                          .commentId = commentId,
+                                                          .issueType = issueType,
+                                                          .reportNote = reportNote,
+                                                          .detailImage = detailImage});
 }
 
 SentRequest HttpMsgReq::SendCommentDeleteReq(int moduleType, int bookId, int commentId) {
-    return SendLocked(COMMENT_DELETE, CommentDeleteReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId});
+    return SendLocked(COMMENT_DELETE,
+                      CommentDeleteReqDef{.commentType = moduleType, .bookId = bookId, .commentId = commentId});
 }
 
 SentRequest HttpMsgReq::SendCommentGetMineReq(int type, int page, int count) {
@@ -59,35 +95,55 @@ SentRequest HttpMsgReq::SendCommentIgnoreAllReplyReq() {
 }
 
 SentRequest HttpMsgReq::SendCommentLookReply(int bookId, int commentId, int count) {
-    return SendLocked(COMMENT_LOOK_REPLY, CommentLookReplyReqDef{.bookId = bookId, .commentId = commentId, .count = CommentsPerPage});
+    return SendLocked(COMMENT_LOOK_REPLY,
+                      CommentLookReplyReqDef{.bookId = bookId, .commentId = commentId, .count = CommentsPerPage});
 }
 
-SentRequest HttpMsgReq::SendBoardSendReq(int fromUserId, int replyId, int subReplyId, const std::string& content, Action<const BoardSendReqDef&, const BoardSendResDef&> callback) {
-    return SendLocked(BOARD_SEND, BoardSendReqDef{.fromUserId = fromUserId, .replyId = replyId, .subReplyId = subReplyId, .content = content}, std::move(callback));
+SentRequest HttpMsgReq::SendBoardSendReq(int fromUserId, int replyId, int subReplyId, const std::string& content,
+                                         Action<const BoardSendReqDef&, const BoardSendResDef&> callback) {
+    return SendLocked(
+        BOARD_SEND,
+        BoardSendReqDef{.fromUserId = fromUserId, .replyId = replyId, .subReplyId = subReplyId, .content = content},
+        std::move(callback));
 }
 
-SentRequest HttpMsgReq::SendBoardCancelLikeReq(int fromUserId, int commentId, Action<const BoardCancelLikeResDef&> callback) {
-    return SendUnlocked(BOARD_CANCEL_LIKE, BoardCancelLikeReqDef{.fromUserId = fromUserId, .commentId = commentId}, std::move(callback));
+SentRequest HttpMsgReq::SendBoardCancelLikeReq(int fromUserId, int commentId,
+                                               Action<const BoardCancelLikeResDef&> callback) {
+    return SendUnlocked(BOARD_CANCEL_LIKE, BoardCancelLikeReqDef{.fromUserId = fromUserId, .commentId = commentId},
+                        std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendBoardDeleteReq(int fromUserId, int commentId, Action<> callback) {
-    return SendLocked(BOARD_DELETE, BoardDeleteReqDef{.fromUserId = fromUserId, .commentId = commentId}, std::move(callback));
+    return SendLocked(BOARD_DELETE, BoardDeleteReqDef{.fromUserId = fromUserId, .commentId = commentId},
+                      std::move(callback));
 }
 
-SentRequest HttpMsgReq::SendBoardGetListReq(int fromUserId, int orderType, int page, int count, Action<const BoardGetListReqDef&, const BoardGetListResDef&> callback) {
-    return SendLocked(BOARD_GET_LIST, BoardGetListReqDef{.fromUserId = fromUserId, .orderType = orderType, .page = page, .count = count}, std::move(callback));
+SentRequest HttpMsgReq::SendBoardGetListReq(int fromUserId, int orderType, int page, int count,
+                                            Action<const BoardGetListReqDef&, const BoardGetListResDef&> callback) {
+    return SendLocked(
+        BOARD_GET_LIST,
+        BoardGetListReqDef{.fromUserId = fromUserId, .orderType = orderType, .page = page, .count = count},
+        std::move(callback));
 }
 
-SentRequest HttpMsgReq::SendBoardGetReplyListReq(int fromUserId, int commentId, int page, int count, Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&> callback) {
-    return SendLocked(BOARD_GET_REPLY_LIST, BoardGetReplyListReqDef{.fromUserId = fromUserId, .commentId = commentId, .page = page, .count = count}, std::move(callback));
+SentRequest HttpMsgReq::SendBoardGetReplyListReq(
+    int fromUserId, int commentId, int page, int count,
+    Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&> callback) {
+    return SendLocked(
+        BOARD_GET_REPLY_LIST,
+        BoardGetReplyListReqDef{.fromUserId = fromUserId, .commentId = commentId, .page = page, .count = count},
+        std::move(callback));
 }
 
-SentRequest HttpMsgReq::SendBoardGiveLikeReq(int fromUserId, int commentId, Action<const BoardGiveLikeResDef&> callback) {
-    return SendUnlocked(BOARD_GIVE_LIKE, BoardGiveLikeReqDef{.fromUserId = fromUserId, .commentId = commentId}, std::move(callback));
+SentRequest HttpMsgReq::SendBoardGiveLikeReq(int fromUserId, int commentId,
+                                             Action<const BoardGiveLikeResDef&> callback) {
+    return SendUnlocked(BOARD_GIVE_LIKE, BoardGiveLikeReqDef{.fromUserId = fromUserId, .commentId = commentId},
+                        std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendBoardReportReq(int fromUserId, int commentId, Action<> callback) {
-    return SendLocked(BOARD_REPORT, BoardReportReqDef{.fromUserId = fromUserId, .commentId = commentId}, std::move(callback));
+    return SendLocked(BOARD_REPORT, BoardReportReqDef{.fromUserId = fromUserId, .commentId = commentId},
+                      std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendGetMailListReq() {

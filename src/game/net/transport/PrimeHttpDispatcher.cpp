@@ -156,8 +156,8 @@ void PrimeHttpDispatcher::Park(Shared<CPrimeHttpRequest> request) {
 
 void PrimeHttpDispatcher::QueueStatus(const char* status, const CPrimeHttpRequest& request, std::string description) {
     m_queSocketExp.push_back(
-        {status,
-         SocketDetailInfo{.errorContent = std::move(description), .reqType = request.msgType, .reqObj = request.reqInfo}});
+        {status, SocketDetailInfo{
+                     .errorContent = std::move(description), .reqType = request.msgType, .reqObj = request.reqInfo}});
 }
 
 } // namespace Zandrel

@@ -21,11 +21,12 @@ namespace {
 constexpr float Patience = 20;
 
 void LoadTexts() {
-    Config::Get()->resources_excerpt_language->LoadContent("excerpt", "wordKey\tlanEn\n"
-"^text_tips_title\ttitle\n"
-"^text_login_maintance_title\tmaintenance\n"
-"^text_connect_error_desc\tno connection\n"
-"^text_net_connect_timeout\ttimed out\n");
+    Config::Get()->resources_excerpt_language->LoadContent("excerpt",
+                                                           "wordKey\tlanEn\n"
+                                                           "^text_tips_title\ttitle\n"
+                                                           "^text_login_maintance_title\tmaintenance\n"
+                                                           "^text_connect_error_desc\tno connection\n"
+                                                           "^text_net_connect_timeout\ttimed out\n");
 }
 
 } // namespace
