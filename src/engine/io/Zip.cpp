@@ -68,11 +68,14 @@ std::string ReadAll(Read read, std::size_t limit) {
 }
 
 ZipEntry ReadEntry(const Archive& archive, zip_int64_t index, std::size_t limit) {
-    const char* name = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
-    Require(name, archive);
+    zip_stat_t facts;
+    Require(zip_stat_index(archive.get(), index, ZIP_FL_ENC_GUESS, &facts) == 0, archive);
+    // The library leaks when it is left to refuse these itself.
+    if (facts.encryption_method != ZIP_EM_NONE && facts.encryption_method != ZIP_EM_TRAD_PKWARE)
+        Fail("an entry has an unknown encryption");
     const OpenEntry file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
     Require(file != nullptr, archive);
-    return {name, ReadAll([&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }, limit)};
+    return {facts.name, ReadAll([&](char* to, std::size_t size) { return zip_fread(file.get(), to, size); }, limit)};
 }
 
 } // namespace
