@@ -2,7 +2,20 @@
 
 #include "engine/text/Translation.h"
 #include "game/config/WorldParam.h"
+#include "game/config/activities/ConfigPuzzleProp.h"
+#include "game/config/lobby/ConfigBookCover.h"
+#include "game/config/lobby/ConfigBookTag.h"
+#include "game/config/lobby/ConfigJump.h"
+#include "game/config/lobby/ConfigNewUserGuild.h"
+#include "game/config/lobby/ConfigPopUp.h"
+#include "game/config/profile/ConfigHeadFrame.h"
+#include "game/config/profile/ConfigHeadSculpture.h"
+#include "game/config/profile/ConfigPlayerLevel.h"
+#include "game/config/profile/ConfigProp.h"
+#include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/config/shop/ConfigVirtualCoin.h"
 #include "game/config/story/ConfigAdaptiveRead.h"
+#include "game/config/story/ConfigOptionFB.h"
 #include "game/config/texts/ConfigCacheBookName.h"
 #include "game/config/texts/ConfigMulFAQ.h"
 #include "game/config/texts/ConfigMulLanguage.h"
@@ -20,7 +33,7 @@ Config::Config() {
 #define TABLE(name) Add(name, #name)
     TABLE(world_param);
     TABLE(mul_language);
-    // TODO(config): TABLE(book_tag);
+    TABLE(book_tag);
     // TODO(config): TABLE(infull_config);
     // TODO(config): TABLE(gift_config);
     // TODO(config): TABLE(gift_306_config);
@@ -29,21 +42,21 @@ Config::Config() {
     // TODO(config): TABLE(signin_reward);
     TABLE(cache_book_name);
     TABLE(resources_excerpt_language);
-    // TODO(config): TABLE(prop);
-    // TODO(config): TABLE(propUsage);
-    // TODO(config): TABLE(virtual_coin);
+    TABLE(prop);
+    TABLE(propUsage);
+    TABLE(virtual_coin);
     // TODO(config): TABLE(battle_pass);
-    // TODO(config): TABLE(rmoney_shop_config);
-    // TODO(config): TABLE(picture_frame);
+    TABLE(rmoney_shop_config);
+    TABLE(picture_frame);
     // TODO(config): TABLE(diamond_bank);
     // TODO(config): TABLE(gradient);
     // TODO(config): TABLE(gradient_box);
-    // TODO(config): TABLE(puzzle_prop);
+    TABLE(puzzle_prop);
     // TODO(config): TABLE(wheel_gift);
     // TODO(config): TABLE(invite);
     // TODO(config): TABLE(invite_task);
-    // TODO(config): TABLE(jump);
-    // TODO(config): TABLE(resources_book_cover);
+    TABLE(jump);
+    TABLE(resources_book_cover);
     TABLE(mul_faq);
     // TODO(config): TABLE(limit_time_task);
     // TODO(config): TABLE(bonus_rewards);
@@ -70,31 +83,31 @@ Config::Config() {
     // TODO(config): TABLE(ad_tapjoy);
     // TODO(config): TABLE(ad_reward_double);
     // TODO(config): TABLE(new_ad_rcoin_shop);
-    // TODO(config): TABLE(new_user_guild);
+    TABLE(new_user_guild);
     // TODO(config): TABLE(new_shop_diamond_add);
     // TODO(config): TABLE(new_break_ice);
     // TODO(config): TABLE(broke_up);
-    // TODO(config): TABLE(option_feed_back);
+    TABLE(option_feed_back);
     // TODO(config): TABLE(general_gift_common);
     // TODO(config): TABLE(general_gift_cyclic);
     // TODO(config): TABLE(general_gift_once);
     // TODO(config): TABLE(general_gift_operate);
-    // TODO(config): TABLE(popup_function);
-    // TODO(config): TABLE(popup_scene);
+    TABLE(popup_function);
+    TABLE(popup_scene);
     TABLE(adaptive_read);
-    // TODO(config): TABLE(lobby_moudle_country);
-    // TODO(config): TABLE(lobby_moudle_country_312);
-    // TODO(config): TABLE(lobby_moudle);
-    // TODO(config): TABLE(player_level_exp);
-    // TODO(config): TABLE(player_level);
-    // TODO(config): TABLE(player_level_unlock);
+    // TODO(lobby): TABLE(lobby_moudle_country);
+    // TODO(lobby): TABLE(lobby_moudle_country_312);
+    // TODO(lobby): TABLE(lobby_moudle);
+    TABLE(player_level_exp);
+    TABLE(player_level);
+    TABLE(player_level_unlock);
     // TODO(config): TABLE(seven_day_signin_back);
     // TODO(config): TABLE(seven_day_signin_new);
     // TODO(config): TABLE(seven_day_signin_loop);
     // TODO(config): TABLE(seven_day_signin_level);
     // TODO(config): TABLE(daily_task);
     // TODO(config): TABLE(achievement_new);
-    // TODO(config): TABLE(head_sculpture);
+    TABLE(head_sculpture);
     // TODO(config): TABLE(wardrobe_guide);
     TABLE(resources_time_zone);
     // TODO(config): TABLE(monthly_accum);

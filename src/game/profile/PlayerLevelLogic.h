@@ -8,6 +8,7 @@ namespace Zandrel {
 // TODO(profile): idle.
 class PlayerLevelLogic : public Object {
 public:
+    int GetCurLevel() const;
     void TriggerReward();
 };
 

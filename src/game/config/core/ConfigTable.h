@@ -71,8 +71,24 @@ public:
     List<Shared<T>> FindAll(Test test) const {
         return mValues.Filter([&](const Shared<T>& row) { return test(*row); });
     }
+    /// By the value of one column: `FindBy(&ConfigProp::propNumber, 101)`.
+    template <class Column, class Value>
+    Shared<T> FindBy(Column column, const Value& value) const {
+        return FindFirst([&](const T& row) { return row.*column == value; });
+    }
+    template <class Column, class Value>
+    List<Shared<T>> FindAllBy(Column column, const Value& value) const {
+        return FindAll([&](const T& row) { return row.*column == value; });
+    }
 
 protected:
+    /// The rows by a column whose values should not repeat. `table` names the table when one does.
+    Dict<int, Shared<T>> IndexBy(int T::*column, std::string_view table) const {
+        Dict<int, Shared<T>> index;
+        for (const Shared<T>& row : mValues) AddToIndex(index, (*row).*column, row, table);
+        return index;
+    }
+
     List<Shared<T>> mValues;
 
 private:
