@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/config/story/ConfigBookAvatar.h"
+#include "game/interpreter/choices/ChoiceMarkerCmds.h"
+
+namespace Zandrel {
+
+/// A decision: its options, and a branch of commands for each letter. No line stands for it; the compiler puts it
+/// together when it builds the tree.
+class BookScriptCmd_SwitchModule : public BookScriptWaitingCmd {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SwitchModule; }
+    bool IsSwitchModule() const override { return true; }
+    /// Also leaves every block on the way to the command pointing at the branch that leads there.
+    Shared<BookScriptCmd> SearchCmd(int cmdIndex) override;
+
+    /// An option of the wrong kind for the block is reported, and kept.
+    void AddButtonCmd(const Shared<BookScriptCmd>& typeCmd, const Shared<BookScriptCmd>& cmd);
+    void AddBranch(const Shared<BookScriptCmd_SwitchModuleFlag>& flagCmd);
+    /// To the last branch. Before the first branch the command is dropped.
+    void AddCmd(const Shared<BookScriptCmd>& cmd);
+
+    /// Empty for a block without a name line.
+    std::string optionName() const;
+    const List<Shared<BookScriptCmd>>& GetButtonCmdList() const { return mButtonCmdList; }
+    const List<Shared<BookScriptCmd_SwitchModuleFlag>>& GetBranchList() const { return mBranchList; }
+    /// Whether some option costs diamonds.
+    bool IsPayChocie() const;
+    /// Works out `GetHighCost` and `hasFreeOption`.
+    void CountHighCost();
+    int GetHighCost() const { return mHighCost; }
+
+    /// The name line; may be empty.
+    Shared<BookScriptCmd_SwitchModuleBegin> optionCmd;
+    /// The line that decided the kind of block; may be empty.
+    Shared<BookScriptCmd> selectTypeCmd;
+    bool hasFreeOption = false;
+
+protected:
+    virtual bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const;
+
+    List<Shared<BookScriptCmd>> mButtonCmdList;
+    List<Shared<BookScriptCmd_SwitchModuleFlag>> mBranchList;
+    int mHighCost = 0;
+    /// Left by `SearchCmd`.
+    Shared<BookScriptCmd_SwitchModuleFlag> mSelectedBranch;
+};
+
+class BookScriptCmd_SwitchModule_Button : public BookScriptCmd_SwitchModule {};
+
+class BookScriptCmd_SwitchModule_Avatar : public BookScriptCmd_SwitchModule {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SwitchModuleAvatar; }
+    bool IsSwitchAvatarModule() const override { return true; }
+
+    /// What is being chosen; no kind until the block has begun.
+    EAvatar mAvatarType = EAvatar();
+
+protected:
+    bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const override;
+};
+
+class BookScriptCmd_SwitchModule_Item : public BookScriptCmd_SwitchModule {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SwitchModuleItem; }
+};
+
+class BookScriptCmd_SwitchModule_Model : public BookScriptCmd_SwitchModule {};
+
+class BookScriptCmd_SwitchModule_Searching : public BookScriptCmd_SwitchModule {};
+
+/// Takes the first option whose condition holds, without asking the player.
+class BookScriptCmd_SwitchModule_Condition : public BookScriptCmd_SwitchModule {
+public:
+    bool IsSwitchModule() const override { return false; }
+
+protected:
+    bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const override;
+};
+
+} // namespace Zandrel

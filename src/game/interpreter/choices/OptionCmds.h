@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/config/story/ConfigBookAvatar.h"
+#include "game/interpreter/BookScriptCmd.h"
+#include "game/script/StoryEnums.h"
+
+namespace Zandrel {
+
+class BookScriptCmd_SwitchModule;
+class BookScriptCmdPropertyList;
+class BookScriptParserList;
+
+/// One lettered option of a choice block.
+class BookScriptCmd_SelectBranchOption : public BookScriptCmd {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOption; }
+    bool IsOptionCmd() const override { return true; }
+    bool IsSectionOffsetCmd() const override { return true; }
+
+    /// Called by the compiler once the fields are filled, for a kind to read its own words out of the texts.
+    virtual void ParseContent(BookScriptParserList& parser);
+    /// The price in diamonds, as written.
+    int GetCost() const;
+
+    /// The letter.
+    std::string option;
+    /// The text on the button.
+    std::string headMsg;
+    /// May be empty.
+    Shared<BookScriptCmdPropertyList> propertyList;
+    /// The label to go on at, instead of the branch of the letter.
+    std::string gotoFlag;
+    /// The text behind the properties.
+    std::string endMsg;
+    /// Its place in the block, from 1.
+    int optionIndex = 0;
+    Ref<BookScriptCmd_SwitchModule> switchModule;
+};
+
+class BookScriptCmd_SelectBranchOption_Button : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionButton; }
+};
+
+/// Something for a role to wear.
+class BookScriptCmd_SelectBranchOption_Avatar : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionAvatar; }
+    void ParseContent(BookScriptParserList& parser) override;
+    /// The "cost" property, of whatever currency.
+    int GetButtonCost() const;
+
+    /// No kind when the line could not be read.
+    EAvatar avatarType = EAvatar();
+    /// The avatar's number.
+    int avatarName = 0;
+    EFaceExpress faceExpress = EFaceExpress::idle;
+    /// The option keeps what the role has on.
+    bool useCurrentAvatar = false;
+    /// The price in the book's table.
+    int cost = 0;
+    std::string desc;
+    /// What is worn with it. Of two of one kind the first stays.
+    Dict<EAvatar, int> otherAvatars;
+    std::string roleName;
+
+private:
+    void ReadAvatar(std::string_view part, std::string_view name);
+    void ReadPart(std::string_view part);
+    void ReadOtherAvatars();
+    void ReadFace(std::string_view face);
+};
+
+class BookScriptCmd_SelectBranchOption_Item : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionItem; }
+    void ParseContent(BookScriptParserList& parser) override;
+
+    std::string itemName;
+};
+
+class BookScriptCmd_SelectBranchOption_ItemList : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionItemList; }
+    void ParseContent(BookScriptParserList& parser) override;
+
+    std::string itemName;
+};
+
+class BookScriptCmd_SelectBranchOption_Model : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionModel; }
+};
+
+class BookScriptCmd_SelectBranchOption_Searching : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionSearching; }
+    void ParseContent(BookScriptParserList& parser) override;
+
+    std::string itemName;
+};
+
+class BookScriptCmd_SelectBranchOption_Condition : public BookScriptCmd_SelectBranchOption {
+public:
+    ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionCondition; }
+};
+
+} // namespace Zandrel
