@@ -33,3 +33,11 @@ add_module(benchmarks bench test)
 add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_drive tests_support benchmarks benchmark
                       benchmark_main gtest)
+
+# A journey is a script for the driver. It runs from the project's root, and may name files from there.
+file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/journeys tests/journeys/*.drive)
+foreach(journey ${journeys})
+    string(REGEX REPLACE "\\.drive$" "" name ${journey})
+    add_test(NAME Journey.${name} COMMAND zandrel-drive tests/journeys/${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -12,8 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
                         -Wno-array-bounds)
 else()
-    # Another compiler serves only for fuzzing and analysis; its own warnings must not stop those.
-    add_compile_options(-Wno-error)
+    # GCC's warnings decide. Clang's own are switched off where it has more, so that both stop at about the same code.
+    add_compile_options(-Wno-unused-private-field -Wno-unused-lambda-capture -Wno-missing-braces
+                        -Wno-inconsistent-missing-override -Wno-overloaded-virtual -Wno-unused-const-variable
+                        -Wno-potentially-evaluated-expression -Wno-bitwise-instead-of-logical
+                        "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 # Exported symbols give stack texts their names and patches their targets.
 add_link_options(-fuse-ld=mold -rdynamic -Wl,--as-needed)
@@ -21,8 +24,7 @@ include_directories(src)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/cached-compile ${CMAKE_SOURCE_DIR})
 endif()
 
 find_package(PkgConfig REQUIRED)

@@ -30,7 +30,7 @@ struct ComponentType {
 
     template <class T>
     static bool Register(std::string_view name) {
-        return Add({name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        return Add({name, &typeid(T), [] { return std::unique_ptr<Component>(new T()); },
                     [](Component& component) {
                         T& typed = static_cast<T&>(component);
                         return Fields{TypeOf(typed), &typed};

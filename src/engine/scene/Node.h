@@ -92,9 +92,9 @@ public:
     /// On an active node the creation and activation hooks have run when this returns.
     template <class T>
     Ref<T> Add() {
-        auto component = std::make_unique<T>();
-        Ref<T> added = component.get();
-        Attach(std::move(component));
+        // Not `make_unique<T>`, which would cost the compiler a family of templates for every class.
+        const Ref<T> added = new T();
+        Attach(std::unique_ptr<Component>(added.Get()));
         return added;
     }
     Ref<Component> Attach(std::unique_ptr<Component> component);

@@ -19,7 +19,8 @@ TEST(Files, AKilledWriterLeavesTheOldFileOrTheNew) {
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (bool flip = true; writer == 0; flip = !flip) Files::Write(path, flip ? after : before, {.sync = false});
+        if (writer == 0)
+            for (bool flip = true;; flip = !flip) Files::Write(path, flip ? after : before, {.sync = false});
         usleep(1000 + 170 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

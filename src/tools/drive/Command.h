@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/drive/Driver.h"
+
+namespace Zandrel::Drive {
+
+/// What a script can say. Each file of commands registers its own:
+///
+///     const bool s_registered = Command::Register({{"back", "", "presses the back key", Back}});
+struct Command {
+    static bool Register(std::initializer_list<Command> commands);
+    /// Null when there is none.
+    static const Command* Named(std::string_view name);
+    /// A line for each command, by name.
+    static std::string Help();
+
+    const char* name;
+    const char* arguments;
+    const char* does;
+    /// Throws `Failure` when the line does not hold.
+    void (*run)(Driver& driver, const Line& line);
+    /// The client starts with the first command that needs it, so the lines before can prepare its world.
+    bool needsClient = true;
+};
+
+} // namespace Zandrel::Drive

@@ -1,0 +1,198 @@
+#include "tools/drive/Driver.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/Client.h"
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
+#include "engine/io/Files.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+constexpr int ErrorsInReport = 8;
+/// Screen units that a node may move in a frame and still count as at rest.
+constexpr float RestingSpeed = 2;
+constexpr float RevealMargin = 24;
+/// What is covered by a transition needs no scrolling, so scrolling waits this long.
+constexpr float SecondsBeforeScrolling = 0.5f;
+
+template <class Clock>
+double SecondsOn() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+void ScrollTo(const Ref<Node>& node) {
+    for (Ref<Node> above = node->Parent(); above; above = above->Parent())
+        if (const Ref<ScrollView> view = above->Get<ScrollView>(); view && node->IsInside(view->Content()))
+            view->Reveal(node, RevealMargin);
+}
+
+} // namespace
+
+Driver::Driver(Options options, double clockLead) : m_options(std::move(options)) {
+    Time::SetStepped(!m_options.realtime);
+    Time::Skip(clockLead);
+    Random::Seed(1);
+    Screen::SetShape(m_options.width, m_options.height);
+    Log::OnEntry().Add(this, [this](const LogEntry& entry) {
+        if (entry.level < ELogLevel::Error) return;
+        m_errors.push_back(entry);
+        const auto isNamed = [&](const std::string& text) { return Strings::Contains(entry.text, text); };
+        if (entry.level == ELogLevel::Exception && !m_exception && !m_allowedExceptions.Any(isNamed))
+            m_exception = entry;
+    });
+}
+
+Ending Driver::Run(const List<Line>& script, int firstLine) {
+    int index = firstLine;
+    for (; index < script.Count() && !m_ending; ++index) {
+        try {
+            Execute(script[index]);
+        } catch (const std::exception& error) {
+            Report(script[index], error.what());
+            m_ending = Ending::EKind::Failed;
+        }
+    }
+    if (m_started && m_ending != Ending::EKind::Kill) Client::Stop();
+    if (m_exception && m_ending != Ending::EKind::Failed) {
+        std::cerr << "an exception was caught while the client stopped: " << m_exception->text << "\n";
+        m_ending = Ending::EKind::Failed;
+    }
+    const double lead = Time::UnixMilliseconds() / 1000.0 - SecondsOn<std::chrono::system_clock>();
+    return {m_ending.value_or(Ending::EKind::Done), index, std::max(0.0, lead)};
+}
+
+void Driver::Do(std::string_view line) {
+    for (const Line& parsed : Line::ParseScript(line)) Execute(parsed);
+}
+
+void Driver::Execute(const Line& line) {
+    const Command* command = Command::Named(line.command);
+    if (!command) throw Failure(Format("there is no command \"{}\"", line.command));
+    if (command->needsClient) StartClient();
+    command->run(*this, line);
+    FailOnException();
+}
+
+void Driver::StartClient() {
+    if (std::exchange(m_started, true)) return;
+    Log::SetConsole(false);
+    Client::Start();
+    Step();
+}
+
+void Driver::FailOnException() {
+    if (const std::optional<LogEntry> caught = std::exchange(m_exception, std::nullopt))
+        throw Failure(Format("an exception was caught: {}\n{}", caught->text, caught->stack));
+}
+
+void Driver::Report(const Line& line, std::string_view reason) {
+    std::cerr << Format("line {}: {}\n  {}\n", line.number, line.text, reason);
+    if (!m_started) return;
+    std::cerr << "open windows: " << Strings::Join(Sight::OpenWindows(), ", ") << "\n";
+    for (int i = std::max(0, m_errors.Count() - ErrorsInReport); i < m_errors.Count(); ++i)
+        std::cerr << "logged: " << m_errors[i].text << "\n";
+    const std::string file = Files::Join(m_options.home, "failure.png");
+    if (Guarded([&] { Shot(file); })) std::cerr << "screenshot: " << file << "\n";
+}
+
+void Driver::Step() {
+    if (m_options.realtime) {
+        Display::RequestDraw();
+        Display::RunFrame();
+    } else {
+        if (!Workers::Drain()) throw Failure("a disk or a peer has not answered for too long");
+        const double start = SecondsOn<std::chrono::steady_clock>();
+        Loop::Step(FrameSeconds);
+        m_frameTimes.push_back((SecondsOn<std::chrono::steady_clock>() - start) * 1000);
+    }
+    FailOnException();
+}
+
+void Driver::RunSeconds(float seconds) {
+    TryUntil([] { return false; }, seconds);
+}
+
+bool Driver::TryUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double end = Time::Real() + seconds - FrameSeconds / 2; !condition(); Step())
+        if (Time::Real() >= end) return false;
+    return true;
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+    if (!TryUntil(condition, seconds)) throw Failure(Format("waited {} s in vain for {}", seconds, what));
+}
+
+void Driver::TapAt(Vec2 point) {
+    InputQueue::PushPointerDown(point);
+    Step();
+    InputQueue::PushPointerUp(point);
+    Step();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    InputQueue::PushPointerDown(from);
+    Step();
+    const int moves = std::max(2, Numbers::Round(seconds / FrameSeconds));
+    for (int move = 1; move <= moves; ++move) {
+        InputQueue::PushPointerMove(Lerp(from, to, static_cast<float>(move) / moves));
+        Step();
+    }
+    InputQueue::PushPointerUp(to);
+    Step();
+}
+
+void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what) {
+    const double scrollFrom = Time::Real() + SecondsBeforeScrolling;
+    std::optional<Vec2> point;
+    const auto isAtRest = [&] {
+        const List<Ref<Node>> nodes = candidates();
+        const Ref<Node> node = nodes.Find(Sight::IsReachable);
+        if (!node && !nodes.empty() && Time::Real() >= scrollFrom) ScrollTo(nodes[Time::FrameCount() % nodes.Count()]);
+        const std::optional<Vec2> before = std::exchange(point, std::nullopt);
+        if (node) point = Sight::PointOf(*node);
+        return point && before && (*point - *before).Length() < RestingSpeed;
+    };
+    if (!TryUntil(isAtRest))
+        throw Failure(Concat(what, candidates().empty() ? " is not there" : " is covered, hidden or disabled"));
+    TapAt(*point);
+}
+
+void Driver::TapText(std::string_view text) {
+    const auto candidates = [&] {
+        List<Ref<Node>> nodes;
+        for (const Ref<Label>& label : Sight::LabelsWith(text, true)) nodes.push_back(label->GetNode());
+        return nodes;
+    };
+    Tap(candidates, Concat('"', text, '"'));
+}
+
+void Driver::TapPath(std::string_view path) {
+    Tap([&] { return Sight::NodesAt(path); }, path);
+}
+
+void Driver::WaitFor(std::string_view window) {
+    RunUntil([&] { return !Sight::NodesAt(window).empty(); }, window);
+}
+
+void Driver::Shot(const std::string& file) {
+    Layout::Flush();
+    Files::Write(file, Display::Screenshot().EncodePng(), {.sync = false});
+    for (const std::string& complaint : Sight::Blemishes())
+        std::cerr << Files::NameOf(file) << ": " << complaint << "\n";
+}
+
+bool Driver::TakeError(std::string_view text) {
+    const int index = m_errors.FindIndex([&](const LogEntry& entry) { return Strings::Contains(entry.text, text); });
+    if (index >= 0) m_errors.RemoveAt(index);
+    return index >= 0;
+}
+
+} // namespace Zandrel::Drive

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "tools/drive/Script.h"
+
+namespace Zandrel::Drive {
+
+struct Options {
+    std::string home;
+    /// Written by the service once it listens; empty while there is no service.
+    std::string settingsFile;
+    int width = 1080, height = 1920;
+    bool realtime = false;
+};
+
+/// How one life of the client ended. The script goes on in a new process after a restart or a kill.
+struct Ending {
+    enum class EKind { Done, Failed, Restart, Kill };
+
+    EKind kind = EKind::Done;
+    int nextLine = 0;
+    /// How far the stepped clock has run ahead of the machine's; the next life must not start in the past.
+    double clockLead = 0;
+};
+
+/// Runs lines of a script against the client in this process. What does not hold throws `Failure`.
+class Driver : public Object {
+public:
+    static constexpr float FrameSeconds = 1.f / 60;
+    /// Seconds of game time that a line waits for what it needs.
+    static constexpr float Patience = 30;
+
+    Driver(Options options, double clockLead);
+
+    /// Runs from a line until the script ends, fails or asks for a new process. Prints the report of a failure.
+    Ending Run(const List<Line>& script, int firstLine);
+    /// Runs one line, for commands that are made of others.
+    void Do(std::string_view line);
+    /// Ends this life after the current line.
+    void EndLife(Ending::EKind kind) { m_ending = kind; }
+    const Options& GetOptions() const { return m_options; }
+    void StartClient();
+
+    /// One frame, once no disk or peer is being waited for.
+    void Step();
+    void RunSeconds(float seconds);
+    /// False when the time passed first.
+    bool TryUntil(const std::function<bool()>& condition, float seconds = Patience);
+    /// Fails with "`what` did not happen" when the time passed first.
+    void RunUntil(const std::function<bool()>& condition, std::string_view what, float seconds = Patience);
+
+    /// Points are in screen units, y up.
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Waits until one of the nodes is at rest and a tap would reach it, scrolling to it if need be, and taps it.
+    void Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what);
+    void TapText(std::string_view text);
+    /// "WINDOW/id"; see `Sight::NodesAt`.
+    void TapPath(std::string_view path);
+    void WaitFor(std::string_view window);
+    /// Saves a PNG, and prints what `Sight::Blemishes` finds.
+    void Shot(const std::string& file);
+
+    /// Takes the first logged error or exception that contains the text off the record.
+    bool TakeError(std::string_view text);
+    /// Lets exceptions that contain the text be caught without failing the run.
+    void AllowException(std::string text) { m_allowedExceptions.push_back(std::move(text)); }
+    /// The main thread's milliseconds for each frame since the last call.
+    List<double> TakeFrameTimes() { return std::exchange(m_frameTimes, {}); }
+
+private:
+    void Execute(const Line& line);
+    void FailOnException();
+    void Report(const Line& line, std::string_view reason);
+
+    Options m_options;
+    bool m_started = false;
+    std::optional<Ending::EKind> m_ending;
+    List<LogEntry> m_errors;
+    List<std::string> m_allowedExceptions;
+    std::optional<LogEntry> m_exception;
+    List<double> m_frameTimes;
+};
+
+} // namespace Zandrel::Drive

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace Zandrel::Drive {
+
+/// A `zandrel-service` of the driver's own. It ends with this object, or with the process that made it.
+class ServiceProcess {
+public:
+    /// Returns once the service listens. Throws when it does not come up.
+    explicit ServiceProcess(const std::string& home);
+    ServiceProcess(const ServiceProcess&) = delete;
+    ~ServiceProcess();
+
+    const std::string& SettingsFile() const { return m_settingsFile; }
+
+private:
+    pid_t m_process;
+    std::string m_settingsFile;
+};
+
+} // namespace Zandrel::Drive

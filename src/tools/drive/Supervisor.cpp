@@ -1,0 +1,84 @@
+#include "tools/drive/Supervisor.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/Client.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/ServiceProcess.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+std::string MakeFreshHome() {
+    std::string folder = std::filesystem::temp_directory_path() / "zandrel-drive-XXXXXX";
+    if (!mkdtemp(folder.data())) throw Failure("a temporary folder cannot be made");
+    return folder;
+}
+
+[[noreturn]] void BecomeClient(const List<Line>& script, const Options& options, Ending before, int reportTo) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    Ending ending{Ending::EKind::Failed};
+    Guarded([&] {
+        Client::Configure({options.home, options.settingsFile});
+        ending = Driver(options, before.clockLead).Run(script, before.nextLine);
+    });
+    std::cout.flush();
+    const bool reported = write(reportTo, &ending, sizeof ending) == sizeof ending;
+    if (ending.kind == Ending::EKind::Kill) raise(SIGKILL);
+    std::exit(reported ? 0 : 1);
+}
+
+Ending RunOneLife(const List<Line>& script, const Options& options, Ending before) {
+    int ends[2];
+    const pid_t client = pipe(ends) == 0 ? fork() : -1;
+    if (client < 0) throw Failure("the client's process cannot be made");
+    if (client == 0) BecomeClient(script, options, before, ends[1]);
+
+    close(ends[1]);
+    Ending ending;
+    const bool reported = read(ends[0], &ending, sizeof ending) == sizeof ending;
+    close(ends[0]);
+    int status = 0;
+    waitpid(client, &status, 0);
+    if (reported && (status == 0 || ending.kind == Ending::EKind::Kill)) return ending;
+    std::cerr << Format("the client crashed ({}) in the life that began at line {}\n",
+                        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it gave an error status",
+                        script[before.nextLine].number);
+    return {Ending::EKind::Failed};
+}
+
+bool RunLives(const List<Line>& script, Options options) {
+    std::optional<ServiceProcess> service;
+    if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
+        options.settingsFile = service.emplace(options.home).SettingsFile();
+    Ending ending;
+    while (ending.nextLine < script.Count() && ending.kind != Ending::EKind::Failed)
+        ending = RunOneLife(script, options, ending);
+    return ending.kind != Ending::EKind::Failed;
+}
+
+} // namespace
+
+bool RunScript(std::string_view text, Options options) {
+    const List<Line> script = Line::ParseScript(text);
+    for (const Line& line : script)
+        if (!Command::Named(line.command))
+            throw Failure(Format("line {}: there is no command \"{}\"", line.number, line.command));
+
+    const bool isFresh = options.home.empty();
+    options.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
+    Files::CreateFolder(options.home);
+    const bool held = RunLives(script, options);
+    if (held && isFresh) Files::DeleteFolder(options.home);
+    return held;
+}
+
+} // namespace Zandrel::Drive

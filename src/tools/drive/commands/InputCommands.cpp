@@ -1,0 +1,60 @@
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// Scripts count from the top left corner, as pictures do.
+Vec2 PointAt(const Line& line, int index) {
+    return {line.Number(index), Screen::Height() - line.Number(index + 1)};
+}
+
+void Tap(Driver& driver, const Line& line) {
+    if (line.IsQuoted(0)) return driver.TapText(line.Word(0));
+    if (line.Count() == 1) return driver.TapPath(line.Word(0));
+    driver.TapAt(PointAt(line, 0));
+}
+
+void Drag(Driver& driver, const Line& line) {
+    const bool fromNode = !Numbers::ParseFloat(line.Word(0));
+    const int timeIndex = fromNode ? 3 : 4;
+    const float seconds = line.Count() > timeIndex ? line.Number(timeIndex) : 0.3f;
+    if (!fromNode) return driver.Drag(PointAt(line, 0), PointAt(line, 2), seconds);
+    driver.WaitFor(line.Word(0));
+    const Vec2 from = Sight::PointOf(*Sight::NodesAt(line.Word(0)).front());
+    driver.Drag(from, from + Vec2{line.Number(1), -line.Number(2)}, seconds);
+}
+
+void Type(Driver& driver, const Line& line) {
+    if (!InputQueue::IsTextInputActive()) throw Failure("no field has the focus");
+    const List<std::string> rows = Strings::Split(line.Word(0), '\n');
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (i > 0) InputQueue::PushKey(EKey::Enter);
+        if (!rows[i].empty()) InputQueue::PushText(rows[i]);
+    }
+    driver.Step();
+}
+
+void Erase(Driver& driver, const Line&) {
+    InputQueue::PushKey(EKey::SelectAll);
+    InputQueue::PushKey(EKey::Backspace);
+    driver.Step();
+}
+
+void Back(Driver& driver, const Line&) {
+    InputQueue::PushBack();
+    driver.Step();
+}
+
+const bool s_registered = Command::Register({
+    {"tap", "\"text\" | WINDOW/id | X Y", "taps it once it can be reached; X and Y count from the top left", Tap},
+    {"drag", "X1 Y1 X2 Y2 [SECONDS] | WINDOW/id DX DY [SECONDS]", "presses, moves and lets go", Drag},
+    {"type", "\"text\"", "types into the field that has the focus; \\n is Enter", Type},
+    {"erase", "", "empties the field that has the focus", Erase},
+    {"back", "", "presses the back key", Back},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
