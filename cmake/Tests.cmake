@@ -31,7 +31,7 @@ endif()
 
 add_module(benchmarks bench test)
 add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)
-target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_drive tests_support benchmarks benchmark
+target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_pack tools_drive tests_support benchmarks benchmark
                       benchmark_main gtest)
 
 # A journey is a script for the driver. It runs from the project's root, and may name files from there.

@@ -23,6 +23,12 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/resources/AtlasLoader.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadMgr.h"
+#include "game/resources/RoleAtlasMgr.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/resources/install/InternalBookResMgr.h"
 #include "game/ui/UtilUI.h"
 #include "game/widgets/UIFontMgr.h"
 
@@ -50,8 +56,8 @@ void GlobalObject::AttachManagers() {
     const Ref<HttpMediator> mediator = node.Add<HttpMediator>();
     node.Add<SimpleMsgDispatchCenter>()->Init(mediator);
     node.Add<Config>();
-    // TODO(resources): node.Add<AtlasLoader>();
-    // TODO(resources): node.Add<ResDownloadMgr>();
+    node.Add<AtlasLoader>();
+    node.Add<ResDownloadMgr>();
     node.Add<LogicMgr>();
     node.Add<DataCenter>();
     node.Add<FootPrint>();
@@ -60,11 +66,11 @@ void GlobalObject::AttachManagers() {
     node.Add<ThirdSDK>();
     node.Add<LoginLogic>();
     node.Add<UIFontMgr>();
-    // TODO(resources): node.Add<UIAtlasMgr>();
-    // TODO(resources): node.Add<RoleAtlasMgr>();
+    node.Add<UIAtlasMgr>();
+    node.Add<RoleAtlasMgr>();
     node.Add<VideoManager>();
     node.Add<SocketClient>();
-    // TODO(resources): node.Add<InternalBookResMgr>();
+    node.Add<InternalBookResMgr>();
     node.Add<TimeManager>();
     node.Add<TimerMgr>();
     node.Add<PerfManager>();
@@ -73,12 +79,12 @@ void GlobalObject::AttachManagers() {
 
 void GlobalObject::ForceFirstLobbyDownload() {
     if (ISavedPrefs::GetInt(ISavedPrefs::reslobbyFirstDownload, 0, false) != 0) return;
-    ISavedPrefs::SetString(Concat(ISavedPrefs::FileSystemKey, "ResourcesLobby2"), "v0.0.0", false);
+    ISavedPrefs::SetString(FileSystem::VersionKey(EResDownloadDir::ResourcesLobby), "v0.0.0", false);
     ISavedPrefs::SetInt(ISavedPrefs::reslobbyFirstDownload, 1, false);
 }
 
 void GlobalObject::SetupFileSystem() {
-    // TODO(resources): OwnNode().GetOrAdd<FileSystemMgr>()->CheckResVer();
+    OwnNode().GetOrAdd<FileSystemMgr>()->CheckResVer();
 }
 
 void GlobalObject::InitDebugTools() {

@@ -17,6 +17,9 @@
 #include "game/platform/NativeShareController.h"
 #include "game/platform/TATools.h"
 #include "game/profile/PlayerLevelLogic.h"
+#include "game/resources/BlueprintCache.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadMgr.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/ui/WindowTransitionManager.h"
@@ -39,8 +42,8 @@ constexpr IdleLimits ReadingLimits{120, 40, 300, 100};
 void Apply(const IdleLimits& limits) {
     // TODO(ui): UI::DESTROY_WIN_TIME = limits.windowLife;
     // TODO(ui): UI::DESTROY_WIN_CHECK_TIME = limits.windowCheck;
-    // TODO(resources): FileSystemMgr::FILE_CACHE_TIME = limits.fileLife;
-    // TODO(resources): FileSystemMgr::FILE_CACHE_CHECK_TIME = limits.fileCheck;
+    FileSystemMgr::FILE_CACHE_TIME = limits.fileLife;
+    FileSystemMgr::FILE_CACHE_CHECK_TIME = limits.fileCheck;
 }
 
 /// Gives the singleton a root of its own unless it exists.
@@ -69,7 +72,7 @@ void LevelStartor::OnCreated() {
     DataGameParam::bQuit = false;
     SetupGlobal();
     SetupLocal();
-    // TODO(resources): if (const auto files = FileSystemMgr::Get()) files->UnloadAll(false);
+    if (const auto files = FileSystemMgr::Get()) files->UnloadAll(false);
     Log::Info("#ERR#清除内存无用资源");
     Assets::ReleaseUnused();
 }
@@ -91,7 +94,7 @@ void LevelStartor::SetupGlobal() {
 }
 
 void LevelStartor::SetupLocal() {
-    // TODO(resources): OwnNode().Add<BlueprintCache>();
+    OwnNode().Add<BlueprintCache>();
 }
 
 void LevelStartor::OnStarted() {
@@ -126,11 +129,11 @@ void LevelStartor::OnLevelLobbyInit() {
     Apply(BrowsingLimits);
     // TODO(tester): when AutoRunPanel::BooksAutoRunning and AutoRunPanel::Finished, show no lobby: enter the first of
     // AutoRunPanel::AutoBooks by LobbyBookInfoLogic::ConfirmRead from the page "Debug", or else AutoRunPanel::Pause().
-    // TODO(resources): ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Lobby));
+    ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Lobby));
     // TODO(lobby): UI::Get()->ShowWindow<UILobbyWindow>();
     // TODO(lobby): UI::Get()->ShowWindow<UILobbyBgWindow>();
     VideoManager::Get()->HideBannerAd();
-    // TODO(resources): ResDownloadMgr::Get()->isFullLoader = true;
+    ResDownloadMgr::Get()->isFullLoader = true;
     LogicMgr::Get()->m_PlayerLevelLogic->TriggerReward();
 }
 
@@ -148,7 +151,7 @@ void LevelStartor::OnLevelBookReaderInit() {
     //                   reader->OpenBook(DataCenter::Get()->m_openingBookName); reader->PrepareAdShow(); }
     // TODO(tester): with a console, reactivate its AutoPlayPanel and call CommandPanel->SetTreeViewInit(true).
     TATools::SendChapterStart();
-    // TODO(resources): ResDownloadMgr::Get()->isFullLoader = false;
+    ResDownloadMgr::Get()->isFullLoader = false;
 }
 
 void LevelStartor::OnLevelWardrobeInit() {

@@ -4,6 +4,7 @@
 #include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/resources/FileSystemMgr.h"
 
 namespace Zandrel {
 
@@ -44,7 +45,10 @@ bool LogCollection::AskAboutFullDisk() {
 }
 
 void LogCollection::OnDiskFullConfirm() {
-    // TODO(resources): RemoveAllRes() on the roots ResourcesAsset, ResourcesDisk and ResourcesStatic.
+    if (const Ref<FileSystemMgr> roots = FileSystemMgr::Get())
+        for (const Ref<FileSystem>& root :
+             {roots->assetFileSystem(), roots->diskFileSystem(), roots->staticFileSystem()})
+            root->RemoveAllRes();
     LoginLogic::Get()->Reload();
     diskFull = false;
 }

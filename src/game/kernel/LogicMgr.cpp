@@ -60,6 +60,7 @@
 #include "game/profile/UserRankLogic.h"
 #include "game/reader/BookHelperLogic.h"
 #include "game/reader/StaticActorDownloadLogic.h"
+#include "game/resources/bookcache/BookCacheLogic.h"
 #include "game/shop/BuyVipLogic.h"
 #include "game/shop/DiamondBankLogic.h"
 #include "game/shop/DiamondCardLogic.h"
@@ -115,7 +116,7 @@ LogicMgr::LogicMgr() {
     create(m_LobbyPopupLogic);
     create(m_FeedbackLogic);
     create(m_ShopLogic);
-    // TODO(resources): create(m_BookCacheLogic);
+    create(m_BookCacheLogic);
     create(m_CommentHeadLogic);
     create(m_ProfileLogic);
     create(m_headFrameLogic);

@@ -15,6 +15,18 @@ void DataCenter::SetSystemVersion(const std::string& version) {
     m_intMainVersion = Numbers::ParseInt(digits).value_or(0);
 }
 
+std::string DataCenter::GetLanguage2LastName(ELanguageType languageId, bool bENSuffix) {
+    using enum ELanguageType;
+    static const Dict<ELanguageType, std::string> endings{
+        {SP, "_sp"}, {FR, "_fr"}, {GE, "_de"}, {PO, "_po"}, {RU, "_ru"}};
+    return endings.Get(languageId, bENSuffix && (languageId == EN || languageId == ID) ? "_en" : "");
+}
+
+std::string DataCenter::GetLanguageFolderName(ELanguageType languageId, bool bENSuffix) {
+    const std::string ending = GetLanguage2LastName(languageId, bENSuffix);
+    return ending.empty() ? ending : ending.substr(1) + "/";
+}
+
 std::string DataCenter::GetLanguageCode(ELanguageType language) {
     using enum ELanguageType;
     static const Dict<ELanguageType, std::string> codes{{SP, "spa"}, {FR, "fra"}, {GE, "deu"}, {PO, "por"},

@@ -28,6 +28,10 @@ public:
     std::string m_openingBookName;
 
     static std::string GetLanguageCode(ELanguageType language);
+    /// A language's ending for file names, "_fr", and its folder, "fr/". English, which Indonesian shares, has them
+    /// only with `bENSuffix`; Chinese and Italian never.
+    static std::string GetLanguage2LastName(ELanguageType languageId, bool bENSuffix);
+    static std::string GetLanguageFolderName(ELanguageType languageId, bool bENSuffix);
     std::string GetUuid() const;
 
     Shared<DataCenterPhone> m_dataCenterPhone;

@@ -11,7 +11,8 @@ constexpr std::string_view KeyStart = "^text_";
 /// The attributes of a template that name an asset. A sprite may also be a picture.
 const Dict<std::string, EAssetKind> AssetAttributes = {
     {"sprite", EAssetKind::Atlas},      {"picture", EAssetKind::Picture},   {"texture", EAssetKind::Picture},
-    {"template", EAssetKind::Template}, {"skeleton", EAssetKind::Skeleton}, {"material", EAssetKind::Material},
+    {"from", EAssetKind::Template},     {"template", EAssetKind::Template}, {"skeleton", EAssetKind::Skeleton},
+    {"material", EAssetKind::Material},
 };
 
 /// False for a key that is completed at run time.
@@ -25,10 +26,10 @@ void CheckAttribute(const Xml::Attribute& attribute, Resource& owner, const Cata
     if (IsWholeKey(value) && !catalog.GetTables().HasText(value)) throw Error("there is no text " + value);
 
     // A value without a folder, or with a parameter in it, is no resource path.
-    const EAssetKind* kind = AssetAttributes.Find(attribute.name);
-    if (!kind || !Strings::Contains(value, "/") || value.find_first_of("{$@") != value.npos) return;
+    const EAssetKind* kind = AssetAttributes.Find(attribute.name.substr(attribute.name.rfind('.') + 1));
+    if (!kind || !Strings::Contains(value, "/") || value.find_first_of("{$|") != value.npos) return;
     const Resource* needed = *kind == EAssetKind::Atlas ? catalog.FindSprite(value) : catalog.Find(*kind, value);
-    if (!needed) throw Error(Format("there is no {} {}", attribute.name, value));
+    if (!needed) throw Error(Format("{}=\"{}\" names nothing", attribute.name, value));
     owner.needs.push_back(needed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
+#include "game/resources/ResLoader.h"
 
 namespace Zandrel {
 
@@ -41,8 +42,7 @@ void NodePool::Keep(const Ref<Node>& node) {
 }
 
 Ref<Node> NodePool::MakeCopy(const Ref<Node>& parent) {
-    // TODO(resources): if (!mBlueprint) make the copy from ResLoader::LoadFromAll(mLoadPath).
-    return mBlueprint->Clone(parent);
+    return mBlueprint ? mBlueprint->Clone(parent) : ResLoader::LoadFromAll(mLoadPath);
 }
 
 void ObjectPoolManager::ClearAllPools() {

@@ -4,6 +4,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/motion/Tweens.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
+#include "game/resources/ResLoader.h"
 
 namespace Zandrel {
 
@@ -49,13 +50,11 @@ void TransformEx::FadeOpacityGroupInChildren(const Ref<Node>& node, float start,
 }
 
 void TransformEx::DoDestroyChildren(const Ref<Node>& node) {
-    // TODO(resources): ResLoader::DestroyObject(child)
-    for (const Ref<Node>& child : ChildrenFromLast(node)) child->Destroy();
+    for (const Ref<Node>& child : ChildrenFromLast(node)) ResLoader::DestroyObject(child);
 }
 
 void TransformEx::DestroyChildrenImmediately(const Ref<Node>& node) {
-    // TODO(resources): ResLoader::DestroyObjectImmediatly(child)
-    for (const Ref<Node>& child : ChildrenFromLast(node)) child->DestroyNow();
+    for (const Ref<Node>& child : ChildrenFromLast(node)) ResLoader::DestroyObjectImmediatly(child);
 }
 
 void TransformEx::DestroyChildren(const Ref<Node>& node) {

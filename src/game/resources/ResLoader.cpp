@@ -1,0 +1,193 @@
+#include "game/resources/ResLoader.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/gfx/Material.h"
+#include "engine/templates/Template.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/kernel/nodes/SceneNodeExtension.h"
+#include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/resources/BlueprintCache.h"
+#include "game/resources/FileSystemMgr.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr std::string_view CacheTag = "Cache";
+
+/// A built-in asset is kept until the next release, as a root's cache would keep one of its own.
+template <class T>
+Shared<T> LoadBuiltIn(const std::string& name) {
+    const Shared<T> asset = Assets::LoadBuiltIn<T>(name);
+    Assets::Retain(asset);
+    return asset;
+}
+
+template <class T>
+Shared<T> FromRoots(Shared<T> (FileSystemMgr::*getter)(const std::string&) const, const std::string& name) {
+    const Ref<FileSystemMgr> roots = FileSystemMgr::Get();
+    return roots ? ((*roots).*getter)(name) : nullptr;
+}
+
+template <class T>
+Shared<T> FromAnywhere(Shared<T> (FileSystemMgr::*getter)(const std::string&) const, const std::string& name) {
+    const Shared<T> found = FromRoots(getter, name);
+    return found ? found : LoadBuiltIn<T>(name);
+}
+
+void MakePresent(EResDownloadDir dir, const std::string& fileName, FileSystemMgr::OnFileDone done) {
+    if (FileSystemMgr::Get())
+        FileSystemMgr::Get()->LoadFile(dir, fileName, std::move(done));
+    else
+        done(fileName);
+}
+
+FileSystemMgr::OnFileDone ShowOn(const Ref<RawImage>& rawImage) {
+    return {rawImage, [rawImage](const std::string& name) { rawImage->SetTexture(ResLoader::LoadTexture(name)); }};
+}
+
+/// True when the scene's cache has dealt with it.
+bool Park(const Ref<Node>& obj) {
+    if (!BlueprintCache::Get() || obj->Tag() != CacheTag) return false;
+    BlueprintCache::Get()->DestroyObject(obj);
+    return true;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(ResUploadMgr)
+REGISTER_COMPONENT(SceneAssetList)
+
+Ref<Node> ResLoader::DefaultSlot() {
+    return LevelStartor::Get() ? LevelStartor::Get()->GetNode() : nullptr;
+}
+
+Ref<Node> ResLoader::LoadInstance(const Shared<Template>& blueprint, const Ref<Node>& par, bool reset) {
+    if (!blueprint) return {};
+    if (BlueprintCache::Get() && blueprint->RootTag() == CacheTag)
+        return BlueprintCache::Get()->Instantiate(blueprint, par);
+    const Ref<Node> instance = blueprint->Instantiate(par);
+    if (instance && reset) SceneNodeExtension::Reset(instance);
+    return instance;
+}
+
+Ref<Node> ResLoader::LoadInstance(const Shared<Template>& blueprint) {
+    return LoadInstance(blueprint, DefaultSlot());
+}
+
+Ref<Node> ResLoader::LoadFromAll(const std::string& assetName, const Ref<Node>& slot) {
+    return LoadInstance(LoadBlueprint(assetName), slot);
+}
+
+Ref<Node> ResLoader::LoadFromAll(const std::string& assetName, bool reset) {
+    return LoadInstance(LoadBlueprint(assetName), DefaultSlot(), reset);
+}
+
+void ResLoader::DestroyObject(const Ref<Node>& obj) {
+    if (obj && !Park(obj)) obj->Destroy();
+}
+
+void ResLoader::DestroyObjectImmediatly(const Ref<Node>& obj) {
+    if (obj && !Park(obj)) obj->DestroyNow();
+}
+
+Shared<Template> ResLoader::LoadBlueprint(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetBlueprint, fileName);
+}
+
+Shared<TextAsset> ResLoader::LoadText(const std::string& fileName) {
+    return FromAnywhere<TextAsset>(&FileSystemMgr::GetText, fileName);
+}
+
+Shared<Texture> ResLoader::LoadTexture(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetTexture, fileName);
+}
+
+Shared<Material> ResLoader::LoadMaterial(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetMaterial, fileName);
+}
+
+Shared<AudioClip> ResLoader::LoadAudioClip(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetSound, fileName);
+}
+
+Shared<FontAsset> ResLoader::LoadFont(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetFont, fileName);
+}
+
+Shared<FontAsset> ResLoader::LoadTMPFont(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetTMPFont, fileName);
+}
+
+Shared<Atlas> ResLoader::LoadSpriteAtlas(const std::string& fileName) {
+    return FromAnywhere(&FileSystemMgr::GetSpriteAtlas, fileName);
+}
+
+Shared<Atlas> ResLoader::LoadSpriteAtlasInternal(const std::string& fileName) {
+    return FromRoots(&FileSystemMgr::GetSpriteAtlasFromInternal, fileName);
+}
+
+Shared<Atlas> ResLoader::LoadSpriteAtlasFromStatic(const std::string& fileName) {
+    return FromRoots(&FileSystemMgr::GetSpriteAtlasFromStatic, fileName);
+}
+
+Shared<Sprite> ResLoader::LoadSprite(const std::string& fileName) {
+    const Shared<Sprite> found = FromRoots(&FileSystemMgr::GetSprite, fileName);
+    return found ? found : Sprite::FromTexture(LoadBuiltIn<Texture>(fileName));
+}
+
+std::optional<std::string> ResLoader::LoadLua(const std::string& fileName) {
+    // TODO(patch): give a script only when its file has the listed digest and, with a public key set, its signature.
+    const Shared<TextAsset> script = LoadText(fileName);
+    if (!script) return {};
+    return UtilAesEncrypt::AesDecrypt2(script->text);
+}
+
+void ResLoader::LoadUIRawImage(const std::string& fileName, const Ref<RawImage>& rawImage) {
+    MakePresent(EResDownloadDir::ResourcesDisk, fileName, ShowOn(rawImage));
+}
+
+void ResLoader::LoadLobbyUIRawImage(const std::string& fileName, const Ref<RawImage>& rawImage) {
+    MakePresent(EResDownloadDir::ResourcesLobby, fileName, ShowOn(rawImage));
+}
+
+void ResLoader::LoadUIRawImage(const std::string& fileName, Action<const std::string&> callBack) {
+    MakePresent(EResDownloadDir::ResourcesDisk, fileName, std::move(callBack));
+}
+
+void ResLoader::LoadScene(std::string_view name, bool ignoreCurrentScene) {
+    if (Scenes::Current() == name && !ignoreCurrentScene) return;
+    Scenes::Load(name);
+    Log::Info("LoadScene:{}", name);
+}
+
+void ResLoader::LoadLogin() {
+    LoadScene("Login");
+}
+
+Shared<SceneLoad> ResLoader::LoadSceneAsync(std::string_view name) {
+    return Scenes::LoadAsync(name);
+}
+
+void ResLoader::LoadSceneWithLoading(std::string name, int index, std::string msg) {
+    loadingSceneName = std::move(name);
+    loadingMsg = std::move(msg);
+    loadingIndex = index;
+    LoadLogin();
+}
+
+void ResLoader::LoadBookReader() {
+    ReplaceReader("System/Blueprint/BookReader");
+}
+
+void ResLoader::LoadBookParser() {
+    ReplaceReader("System/Blueprint/BookParser");
+}
+
+void ResLoader::ReplaceReader(const std::string& assetName) {
+    // TODO(reader): if (BookReaderMgr::Get()) DestroyObjectImmediatly(BookReaderMgr::Get()->GetNode());
+    LoadFromAll(assetName);
+}
+
+} // namespace Zandrel

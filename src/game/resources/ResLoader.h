@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/resources/ResourceTypes.h"
+
+namespace Engine {
+struct SceneLoad;
+}
+
+namespace Zandrel {
+
+/// The one way to load a resource by its name, and to make and destroy what templates describe. A name is looked for
+/// in the roots, in their order, and then among the built-in assets. What is missing comes back empty, without a log.
+class ResLoader {
+public:
+    // Instances
+
+    /// The node of the scene's start-up object.
+    static Ref<Node> DefaultSlot();
+    /// With `reset`, at its parent's origin, unscaled and unturned. An instance of a template tagged "Cache" is always
+    /// reset, and may be one that was destroyed earlier in this scene.
+    static Ref<Node> LoadInstance(const Shared<Template>& blueprint, const Ref<Node>& par, bool reset = true);
+    static Ref<Node> LoadInstance(const Shared<Template>& blueprint);
+    /// Without a parent this one makes a root, where the others use the default slot.
+    template <class T>
+    static Ref<T> LoadInstance(const Shared<Template>& blueprint, const Ref<Node>& par = {}, bool reset = true) {
+        const Ref<Node> instance = LoadInstance(blueprint, par, reset);
+        return instance ? instance->Get<T>() : Ref<T>();
+    }
+    static Ref<Node> LoadFromAll(const std::string& assetName, const Ref<Node>& slot);
+    static Ref<Node> LoadFromAll(const std::string& assetName, bool reset = true);
+    template <class T>
+    static Ref<T> LoadFromAll(const std::string& assetName, const Ref<Node>& slot = DefaultSlot()) {
+        return LoadInstance<T>(LoadBlueprint(assetName), slot);
+    }
+    /// A node tagged "Cache" is parked instead, or left alone if this scene's cache did not hand it out.
+    static void DestroyObject(const Ref<Node>& obj);
+    static void DestroyObjectImmediatly(const Ref<Node>& obj);
+
+    // Assets
+
+    static Shared<Template> LoadBlueprint(const std::string& fileName);
+    static Shared<TextAsset> LoadText(const std::string& fileName);
+    static Shared<Texture> LoadTexture(const std::string& fileName);
+    static Shared<Material> LoadMaterial(const std::string& fileName);
+    static Shared<AudioClip> LoadAudioClip(const std::string& fileName);
+    static Shared<FontAsset> LoadFont(const std::string& fileName);
+    static Shared<FontAsset> LoadTMPFont(const std::string& fileName);
+    static Shared<Sprite> LoadSprite(const std::string& fileName);
+    static Shared<Atlas> LoadSpriteAtlas(const std::string& fileName);
+    /// Each from that root alone.
+    static Shared<Atlas> LoadSpriteAtlasInternal(const std::string& fileName);
+    static Shared<Atlas> LoadSpriteAtlasFromStatic(const std::string& fileName);
+    /// A patch script, decrypted; one that does not decrypt comes as it is.
+    static std::optional<std::string> LoadLua(const std::string& fileName);
+
+    // Pictures that may have to be downloaded first. One that is present shows before the call returns.
+
+    static void LoadUIRawImage(const std::string& fileName, const Ref<RawImage>& rawImage);
+    static void LoadLobbyUIRawImage(const std::string& fileName, const Ref<RawImage>& rawImage);
+    /// Calls back once the disk root has the file, or has failed to get it.
+    static void LoadUIRawImage(const std::string& fileName, Action<const std::string&> callBack);
+
+    // Scenes
+
+    /// Does nothing for the scene that is running, unless `ignoreCurrentScene`.
+    static void LoadScene(std::string_view name, bool ignoreCurrentScene = false);
+    static void LoadLogin();
+    static Shared<SceneLoad> LoadSceneAsync(std::string_view name);
+    /// Remembers the three values and goes to the login scene.
+    static void LoadSceneWithLoading(std::string name, int index, std::string msg);
+    /// Each replaces the reading scene's manager, if there is one.
+    static void LoadBookReader();
+    static void LoadBookParser();
+
+    static inline std::string loadingSceneName;
+    static inline std::string loadingMsg;
+    static inline int loadingIndex = 0;
+
+private:
+    static void ReplaceReader(const std::string& assetName);
+};
+
+/// Two components without behaviour, for templates.
+class ResUploadMgr : public Component {};
+
+class SceneAssetList : public Component {
+public:
+    List<std::string> assetList;
+    FIELDS(SceneAssetList, assetList)
+};
+
+} // namespace Zandrel

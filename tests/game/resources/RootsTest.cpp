@@ -1,0 +1,271 @@
+#include "engine/gfx/Atlas.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/resources/BlueprintCache.h"
+#include "game/resources/ResDownloadList.h"
+#include "game/resources/ResDownloadMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/resources/ResourcesTest.h"
+#include "game/resources/RoleAtlasMgr.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/resources/bookcache/BookCacheLogic.h"
+#include "game/resources/streams/BaseStream.h"
+#include "game/support/InstalledContent.h"
+
+namespace Zandrel {
+namespace {
+
+using enum EResDownloadDir;
+using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty,
+    testing::SizeIs, testing::StartsWith;
+using ResourceRoots = ResourcesTest;
+
+const std::string Hall = "Books/the_lost_key/bg/hall", Yard = "Books/the_lost_key/bg/yard/yard";
+const std::string Role = "Books/the_lost_key/config/role", Cover = "Books/the_lost_key/cover/book_the_lost_key";
+
+TEST(FileLists, ReadByColumnNameAndClassifyByPath) {
+    FileList list;
+    list.Load("",
+              "Md5\tFile\tSize \n"
+              "A\tBooks/Abc/Cover/Thumb_A.png\t7\nB\tbooks-abc-bg-x.ab\tx\nC\ttoo\t1\tmany\n"
+              "D\tlobby-config.zip\t1\nE\tlobby-config-prop.assetbundle\t1\nF\tbooks-common-shader.ab\t1\n"
+              "G\tStoryEditor/outfits/abc_ada/a.png\t1\nH\t../../x\t1\nI\tbooks/abc/new/x.png\t1\n");
+    const auto cover = list.FindInfo("BOOKS/ABC/COVER/THUMB_A");
+    EXPECT_TRUE(cover->IsCover() && cover->size == 7);
+    EXPECT_THAT(cover->bookInfo->fileNameTokens, ElementsAre("Thumb", "A"));
+    EXPECT_TRUE(list.FindInfo("lobby/config")->IsConfigZip());
+    EXPECT_TRUE(list.FindInfo("lobby/config/prop")->IsConfig());
+    EXPECT_FALSE(list.FindInfo("books/abc/new/x")->IsBook());
+
+    FileInfoList files;
+    list.CollectBookRes(" ABC", "bg", files);
+    list.CollectDependRes(ResourcesAsset, files);
+    list.CollectEditorRoleOutfitRes("ada", files);
+    list.CollectAllFile(files);
+    std::string digests;
+    for (const auto& file : files) digests += file->md5;
+    EXPECT_EQ(digests,
+              "BFG"
+              "ABDEFGI");
+}
+
+TEST_F(ResourceRoots, FetchTheirListsOnceAndLoadFromEveryRoot) {
+    Boot();
+    EXPECT_THAT(TakeRequests(), AllOf(SizeIs(6), Each("FileSystem.zip")));
+    const std::tuple<EResDownloadDir, std::string, int> pictures[] = {{ResourcesLobby, "lobby/banner/sale", 11},
+                                                                      {ResourcesWardrobe, "hat/icon_hat", 12},
+                                                                      {ResourcesDisk, Hall, 13},
+                                                                      {ResourcesDiskAB, Cover, 14}};
+    for (const auto& [root, name, width] : pictures) {
+        EXPECT_FALSE(ResLoader::LoadTexture(name));
+        Load(root, root == ResourcesWardrobe ? "hat" : name);
+        EXPECT_EQ(ResLoader::LoadSprite(name)->rect.width, width);
+    }
+    TakeRequests();
+
+    Restart();
+    Boot();
+    for (const auto& [root, name, width] : pictures) Load(root, name);
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_THAT(Roots().wardrobeFileSystem()->GetDicZipInfo_Net().Keys(), ElementsAre("basics"));
+}
+
+TEST_F(ResourceRoots, KeepTheOldListUntilTheNewOneArrives) {
+    const auto table = [&] {
+        Load(ResourcesLobby, "lobby/config/world_param");
+        return Roots().GetText("lobby/config/world_param")->text;
+    };
+    Boot();
+    EXPECT_THAT(table(), HasSubstr("speed\t1"));
+    m_content.Put("content/a/tables/world_param.tsv", "Key\tValue\nspeed\t2\n");
+    Repack();
+
+    Fault("ResourcesLobby/FileSystem", 500);
+    Restart();
+    Boot();
+    EXPECT_THAT(table(), HasSubstr("speed\t1"));
+
+    LiftFaults();
+    Fault("FileSystem.zip", 200, "not an archive");
+    Restart();
+    Boot();
+    EXPECT_THAT(TakeRequests(), Contains("FileSystem.txt"));
+    EXPECT_THAT(table(), HasSubstr("speed\t2"));
+}
+
+TEST_F(ResourceRoots, BecomeReadyOverAListThatCannotBeRead) {
+    Boot();
+    Files::Delete(DataFile("ResourcesDisk/FileSystem.txt"));
+    Files::CreateFolder(DataFile("ResourcesDisk/FileSystem.txt"));
+    Boot();
+    EXPECT_FALSE(Roots().diskFileSystem()->FindFileInfo(Hall));
+    EXPECT_EQ(ISavedPrefs::GetString("FileSystem_ResourcesDisk2", false), "v0.0.0");
+}
+
+TEST_F(ResourceRoots, DoNotCountAFailedDownloadAsPresent) {
+    Boot();
+    const auto attempts = [&] {
+        TakeRequests();
+        Load(ResourcesDiskAB, Cover);
+        return TakeRequests().Count();
+    };
+    Fault("cover", 404);
+    EXPECT_EQ(attempts(), 5);
+    Fault("cover", 200, "");
+    EXPECT_EQ(attempts(), 5);
+    Fault("cover", 200, "corrupt");
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("download file md5 error:")));
+    LiftFaults();
+    Files::InjectFault(Files::EFault::WriteFails, "cover");
+    EXPECT_EQ(attempts(), 5);
+    Files::InjectFault(Files::EFault::None);
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_EQ(attempts(), 0);
+}
+
+TEST_F(ResourceRoots, NeverLeaveTheirFolder) {
+    Boot();
+    Files::Write(DataFile("secret.txt"), "secret");
+    EXPECT_FALSE(ResLoader::LoadText("../secret"));
+    Roots().diskFileSystem()->stream().Remove("../secret.txt");
+    EXPECT_TRUE(Files::Exists(DataFile("secret.txt")));
+    const auto download =
+        ResDownloadMgr::Get()->StartLoad("ResourcesDisk/../../x", "http://127.0.0.1/", "", "", {}, "", "");
+    RunFrames();
+    EXPECT_EQ(download->status, EResDownloadStatus::Failed);
+}
+
+TEST_F(ResourceRoots, QueueByPriorityThenNewestAndDropOtherTags) {
+    Boot();
+    TakeRequests();
+    const Ref<ResDownloadMgr> queue = ResDownloadMgr::Get();
+    queue->isFullLoader = false;
+    int ended = 0;
+    const auto ask = [&](const std::string& name, int priority) {
+        Roots().TestDownloadFile(name, {this, [&] { ++ended; }}, true, priority);
+        Time::Skip(0.01);
+    };
+    queue->ChangeDownloadTagAndClear("BookReader");
+    ask(Cover, 0);
+    queue->ChangeDownloadTagAndClear("Lobby");
+    ask("lobby/banner/sale", 1);
+    ask(Hall, 255);
+    ask(Role, 255);
+    ask(Hall, 0);
+    ASSERT_TRUE(RunUntil([&] { return ended == 4; }));
+    EXPECT_THAT(TakeRequests(), ElementsAre("lobby-banner-sale.assetbundle", "role.txt", "hall.jpg"));
+}
+
+TEST_F(ResourceRoots, CallBackEveryRequestForAFileThatKeepsFailing) {
+    Boot();
+    Fault("hall", 404);
+    int ended = 0;
+    for (int i = 0; i < 12; ++i, RunFrames()) Roots().LoadFileFromDisk(Hall, {this, [&] { ++ended; }});
+    EXPECT_TRUE(RunUntil([&] { return ended == 12; }));
+}
+
+TEST_F(ResourceRoots, FinishABatchOnceWhateverItsNames) {
+    m_content.Put("content/a/files/ResourcesDisk/lobby/banner/sale.txt", "in two roots");
+    Repack();
+    Boot();
+    Fault("role", 404);
+    int finished = 0;
+    List<EResDownloadStatus> statuses;
+    auto batch = MakeShared<ResDownloadList>();
+    for (const std::string& name : {Hall, Hall + ".jpg", std::string("lobby/banner/sale"), std::string("unlisted")})
+        batch->AddFile(name);
+    batch->AddFile(Role, {this, [&](EResDownloadStatus status, const std::string&) { statuses.push_back(status); }});
+    batch->DownloadStart({this, [&] { ++finished; }});
+    EXPECT_EQ(batch->GetProgress(), 0);
+    const std::weak_ptr<ResDownloadList> watched = std::exchange(batch, {}).Pointer();
+
+    ASSERT_TRUE(RunUntil([&] { return watched.expired(); }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_THAT(statuses, ElementsAre(EResDownloadStatus::Failed));
+    EXPECT_TRUE(Roots().lobbyFileSystem()->IsFileExists("lobby/banner/sale"));
+}
+
+TEST_F(ResourceRoots, ClearABookButKeepItsCover) {
+    Boot();
+    for (const auto& name : {Hall, Role}) Load(ResourcesDisk, name);
+    Load(ResourcesAsset, Yard);
+    Load(ResourcesDiskAB, Cover);
+    RunSeconds(2);
+    const auto books = LogicMgr::Get()->m_BookCacheLogic->GetAllCacheList();
+    ASSERT_THAT(books, SizeIs(1));
+    EXPECT_EQ(books[0]->m_sBookName, "the lost key");
+    EXPECT_EQ(DataBookCache::MegabytesText(books[0]->m_lSize), "0.02");
+
+    Roots().RemoveBookRes("the_lost_key");
+    Restart();
+    Boot();
+    EXPECT_THAT(LogicMgr::Get()->m_BookCacheLogic->GetAllCacheList(), IsEmpty());
+    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(Hall) || ResLoader::LoadTexture(Hall) ||
+                 ResLoader::LoadBlueprint(Yard));
+    EXPECT_TRUE(ResLoader::LoadTexture(Cover));
+}
+
+TEST_F(ResourceRoots, WriteListsLateButNeverAnOlderOne) {
+    Boot();
+    const std::string path = DataFile("list.txt");
+    for (const char* text : {"a", "b", "c"}) {
+        Roots().DelaySaveTxt(path, text);
+        RunSeconds(0.9f);
+    }
+    EXPECT_FALSE(Files::Exists(path));
+    RunSeconds(0.6f);
+    EXPECT_EQ(Files::Read(path), "c");
+
+    Load(ResourcesDisk, Hall);
+    Roots().diskFileSystem()->RemoveAllRes();
+    RunSeconds(4);
+    EXPECT_EQ(Files::Read(DataFile("ResourcesDisk/LocalFileSystem.txt")), "File\tSize\tMd5\tLastWriteTime\tZipName\n");
+}
+
+TEST_F(ResourceRoots, SweepWhatIsNotUsedOnceTheServiceSaysSo) {
+    InstallPackedContent();
+    FileSystemMgr::FILE_CACHE_TIME = 3;
+    FileSystemMgr::FILE_CACHE_CHECK_TIME = 1;
+    const std::weak_ptr<Texture> unused = ResLoader::LoadTexture(Cover).Pointer();
+    const Shared<Texture> held = ResLoader::LoadTexture("lobby/banner/sale");
+    RunSeconds(5);
+    Roots().mClearCacheRes = 1;
+    RunSeconds(2.5f);
+    EXPECT_FALSE(unused.expired());
+    RunSeconds(1);
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(held->ReadPixels().Width(), 11);
+}
+
+TEST_F(ResourceRoots, ServeAtlasesInThePlayersLanguageOrElseEnglish) {
+    InstallPackedContent();
+    User().m_curLanguage.SetValue(ELanguageType::FR);
+    const auto name = [](const char* sprite) {
+        return UIAtlasMgr::Get()->GetSpriteByName(sprite, EAtlasType::MulLanguage)->name;
+    };
+    EXPECT_EQ(name("ok_en"), "ok_fr");
+    EXPECT_EQ(name("no_ru"), "no_en");
+    EXPECT_EQ(name("star"), "star");
+    EXPECT_EQ(Sprite::Find("ui_hall/star")->border, (SpriteBorder{.left = 1, .bottom = 4, .right = 3, .top = 2}));
+    EXPECT_EQ(Sprite::Find("System/Texture/Picture/sky")->rect.width, 10);
+
+    bool hasAtlas = false;
+    EXPECT_TRUE(RoleAtlasMgr::Get()->LoadSprite("101200001", "body", hasAtlas) && hasAtlas);
+    EXPECT_FALSE(RoleAtlasMgr::Get()->LoadSprite("7", "body", hasAtlas) || hasAtlas);
+}
+
+TEST_F(ResourceRoots, HandOutParkedInstancesAgain) {
+    InstallPackedContent();
+    const Ref<Node> slot = Node::Create("slot"), stranger = ResLoader::LoadFromAll(Yard, slot);
+    slot->Add<BlueprintCache>();
+    const Ref<Node> first = ResLoader::LoadFromAll(Yard, slot);
+    for (const auto& node : {first, first, stranger}) ResLoader::DestroyObjectImmediatly(node);
+    EXPECT_TRUE(!first->IsActive() && stranger->IsActive());
+    EXPECT_TRUE(ResLoader::LoadFromAll(Yard, slot) == first && first->IsActive());
+    EXPECT_FALSE(ResLoader::LoadFromAll(Yard, slot) == first);
+}
+
+} // namespace
+} // namespace Zandrel

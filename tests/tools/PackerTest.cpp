@@ -1,0 +1,141 @@
+#include "engine/assets/Bundle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/gfx/Atlas.h"
+#include "engine/io/Zip.h"
+#include "tools/SampleContent.h"
+#include "tools/pack/media/Synth.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Packer : public testing::Test, public SampleContent {
+protected:
+    Pack::Result PackWell() {
+        const Pack::Result result = Repack();
+        EXPECT_THAT(result.messages, ElementsAre());
+        return result;
+    }
+    std::string Version(std::string_view name) { return Json::Parse(Output("service/versions.json"))[name].AsString(); }
+};
+
+TEST_F(Packer, RedoesOnlyWhatChangedAndRaisesItsVersion) {
+    Put("content/a/files/old.txt", "old");
+    PackWell();
+    const std::string resources = Version("res_ver"), lobby = Version("lobby_ver");
+    EXPECT_EQ(PackWell().writtenCount, 0);
+
+    Put("content/a/texts.tsv", "key\ten\n^text_hello\tHello\n");
+    Files::Delete(folder / "content/a/files/old.txt");
+    EXPECT_EQ(PackWell().convertedCount, 0);
+    EXPECT_EQ(Version("res_ver"), resources);
+    EXPECT_GT(Version("lobby_ver"), lobby);
+    EXPECT_FALSE(Files::Exists(folder / "out/builtin/old.text"));
+}
+
+TEST_F(Packer, EqualSourcesGiveEqualBytes) {
+    Put("content/a/files/ding.sound", "voice tick\nC5:0.05");
+    PackWell();
+    options.outputFolder = folder / "again";
+    options.cacheFolder = folder / "empty";
+    PackWell();
+    for (const std::string& path : Files::ListFilesRecursively(options.outputFolder))
+        if (path != "stamps.tsv" && path != "service/versions.json") {
+            EXPECT_EQ(Output(path), Files::Read(folder / "out/" + path)) << path;
+        }
+}
+
+TEST_F(Packer, MergesTablesByColumnAndTextsByKey) {
+    Put("content/a/tables/prop.tsv", "id\tname\n# a remark\n1\tgem\n2\n");
+    Put("content/b/tables/prop.tsv", "cost\tid\r\n5\t3\r\n");
+    Put("content/a/texts.tsv", "key\ten\n^text_ok\tOK\n");
+    Put("content/b/texts.tsv", "key\ten\tfr\n^text_ok\tOK\tD'accord\n");
+    PackWell();
+    EXPECT_EQ(Output("service/tables/prop.txt"), "id\tname\tcost\n1\tgem\t\n2\t\t\n3\t\t5\n");
+    EXPECT_THAT(Output("service/tables/mul_language.txt"),
+                testing::EndsWith("lanId\n^text_ok\tOK\t\tD'accord\t\t\t\t\n"));
+    for (const ZipEntry& entry : Zip::Unpack(Output("server/AssetBundle/Android/ResourcesLobby/lobby-config.zip")))
+        EXPECT_EQ(entry.bytes, Output("server/AssetBundle/Android/ResourcesLobby/" + entry.name));
+}
+
+TEST_F(Packer, SheetsIncludesAndLinksReuseDrawings) {
+    Put("content/a/sprites/kit/all.sheet.svg",
+        R"svg(<svg><linearGradient id="g"><stop stop-color="#00f"/></linearGradient>
+        <symbol id="_dot" viewBox="0 0 1 1"><rect width="1" height="1" fill="url(#g)"/></symbol>
+        <symbol id="dot" viewBox="0 0 6 4" border="2 1"><use href="#_dot" width="6" height="4"/></symbol></svg>)svg");
+    Put("content/books/art/half.svg", Drawing(10, "#f00"));
+    Put("content/books/art/flag.svg",
+        R"(<svg width="20" height="10"><include href="half.svg" x="10" width="10" height="10"/></svg>)");
+    Put("content/books/art/links.txt", "item/{folder}.svg <- /books/art/flag.svg #f00=>INK crop=10,0,10,10 size=4x4");
+    Put("content/books/the_lost_key/links.txt", "include ../art/links.txt INK=>#0f0");
+    PackWell();
+
+    const Shared<Atlas> kit = Atlas::Decode(Output("builtin/atlas/kit.atlas"));
+    ASSERT_THAT(kit->Sprites().Keys(), ElementsAre("dot"));
+    const Shared<Sprite> dot = kit->GetSprite("dot");
+    EXPECT_EQ(dot->border, (SpriteBorder{2, 1, 2, 1}));
+    EXPECT_EQ(dot->texture->ReadPixels().Cropped(dot->rect).GetPixel(3, 2), Color(0, 0, 1));
+    const Bitmap item = Bitmap::Decode(Output("server/ResourcesDisk/Books/the_lost_key/item/the_lost_key.png"));
+    EXPECT_EQ(item.Width(), 4);
+    EXPECT_EQ(item.GetPixel(0, 0), Color(0, 1, 0));
+}
+
+TEST_F(Packer, MakesSoundsAndVideosThatPlay) {
+    const std::string tune = "tempo 120\nloop\nvoice harp\nA4+C#5:1/2 - x2 # twice\nvoice noise\n400>3000:1";
+    Put("content/a/files/tune.sound", tune);
+    Put("content/books/common/video/pan.video.svg",
+        Drawing(64, "red", R"(seconds="0.2" frame="32x32" to="8 8 32 32")"));
+    PackWell();
+    EXPECT_EQ(Pack::Synth::Render(Pack::Score::Parse(tune)).size(), 2 * Pack::Synth::SampleRate);
+    EXPECT_NEAR(Assets::Decode<AudioClip>("tune", Output("builtin/tune.sound"))->Length(), 1, 0.001);
+    EXPECT_THAT(Output("server/ResourcesDisk/Books/common/video/pan.avi"), testing::StartsWith("RIFF"));
+}
+
+TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
+    const struct {
+        std::string path, bytes, fault;
+    } cases[] = {
+        {"content/a/files/x.txt", "", ":1: error: the file is empty"},
+        {"content/a/files/x.svg", "<svg>\n<g>\n</svg>", ":3: error: malformed XML"},
+        {"content/a/files/x.sound", "voice bell\nC4 H2", ":2: error: \"H2\" is not a number"},
+        {"content/a/files/lobby/a-b.txt", "x", ":1: error: \"lobby/a-b\" must hold neither"},
+        {"content/a/tables/x.tsv", "id\n1\n2\t3", ":3: error: the row has 2 cells"},
+        {"content/a/texts.tsv", "key\ten\tfr\n^text_x\t\tOui", ":2: error: ^text_x has no English"},
+        {"content/a/links.txt", "\nfiles/x.svg <- nowhere.svg", ":2: error: there is no file"},
+        {"content/b/sprites/ui_hall/star.svg", Drawing(2), ":1: error: the sprite star is drawn at"},
+        {"content/books/the_lost_key/bg/hall.txt", "x", ":1: error: the game cannot tell"},
+        {"content/books/the_lost_key/role/ada.xml", "<Node/>", ":1: error: give it a folder"},
+        {"content/books/quillmere_vow_remake/item/role.txt", "x", ":1: error: the shipped book has another"},
+        {"src/game/W.xml", "<Node>\n<Label text=\"^text_none\"/></Node>", ":2: error: there is no text"},
+        {"src/game/W.xml", "<Image sprite=\"ui_hall/moon\"/>", ":1: error: sprite=\"ui_hall/moon\" names nothing"},
+        {"src/game/W.cpp", "F(\"^text_day_\", \"^text_n\" + n);\nF(\"^text_none\");",
+         ":2: error: there is no text ^text_none"},
+    };
+    options.strict = true;
+    for (const auto& [path, bytes, fault] : cases) {
+        Put(path, bytes);
+        EXPECT_THAT(Repack().messages, ElementsAre(testing::StartsWith(path + fault)));
+        EXPECT_FALSE(Files::IsFolder(options.outputFolder));
+        Files::Delete(folder / path);
+    }
+}
+
+TEST_F(Packer, ListsDependenciesAndRefusesCycles) {
+    const auto effect = [&](const std::string& name, const std::string& uses) {
+        Put(Format("content/books/common/effect/{0}/{0}.xml", name),
+            uses.empty() ? "<Node/>" : Format(R"(<Include from="Books/common/effect/{0}/{0}"/>)", uses));
+    };
+    effect("a", "b");
+    effect("b", "c");
+    effect("c", "");
+    PackWell();
+    Bundle manifest("", Output("server/AssetBundle/Android/ResourcesAsset/ResourcesAssetRoot.assetbundle"));
+    EXPECT_THAT(BundleManifest::From(manifest)->GetAllDependencies("books-common-effect-a.assetbundle"),
+                ElementsAre("books-common-effect-b.assetbundle", "books-common-effect-c.assetbundle"));
+    effect("c", "a");
+    EXPECT_THAT(Repack().messages, testing::Contains(HasSubstr("depends on itself")));
+}
+
+} // namespace
