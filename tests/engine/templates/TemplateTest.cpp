@@ -6,9 +6,11 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/templates/Template.h"
 
-namespace Engine {
+// Outside the engine, whose own components need not have their fields bound.
+namespace Sample {
 namespace {
 
+using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -86,4 +88,4 @@ TEST_F(TemplateTest, AFaultNamesTheTemplateAndLineAndLeavesNothingBehind) {
 }
 
 } // namespace
-} // namespace Engine
+} // namespace Sample
