@@ -5,7 +5,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
 #include "engine/video/VideoPlayer.h"
-#include "game/kernel/LevelStartor.h"
+#include "game/resources/install/UIInstaller.h"
 
 namespace Zandrel {
 
@@ -18,7 +18,7 @@ void Client::Configure(const Options& options) {
 }
 
 void Client::Start() {
-    Scenes::Load(EnumName(EDomain::Login));
+    Scenes::Load(UIInstaller::SceneName);
 }
 
 void Client::Stop() {
