@@ -7,6 +7,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/io/Files.h"
 #include "engine/templates/Template.h"
+#include "game/resources/install/UIInstaller.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -65,6 +66,8 @@ void Stats(Driver& driver, const Line& line) {
 
 void Preview(Driver& driver, const Line& line) {
     constexpr int AboveEverything = 30000;
+    // The global objects come up, and the installer's nodes go, with the login scene.
+    driver.RunUntil([] { return Scenes::Current() != UIInstaller::SceneName; }, "the end of the installation");
     const Ref<Canvas> canvas = Node::Create("Preview")->Add<Canvas>();
     canvas->SetSortingOrder(AboveEverything);
     if (!Template(Files::StemOf(line.Word(0)), Files::Read(line.Word(0))).Instantiate(canvas->GetNode()))
