@@ -41,10 +41,13 @@ Vec3 ConfigWorldParamDic::GetParamValue(std::string_view key, Vec3 defaultValue)
     return row ? row->value.vectorValue() : defaultValue;
 }
 
-std::string ConfigWorldParamDic::GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const {
+std::string ConfigWorldParamDic::GetActivityCoverPrefix() const {
     const Ref<ActivityCoverLogic> cover = LogicMgr::Get()->m_ActivityCoverLogic;
-    const std::string prefix = cover ? cover->GetCoverPrefix() : "";
-    return GetParamValue(Concat(prefix, key), GetParamValue(key, defaultValue));
+    return cover ? cover->GetCoverPrefix() : "";
+}
+
+std::string ConfigWorldParamDic::GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const {
+    return GetParamValue(Concat(GetActivityCoverPrefix(), key), GetParamValue(key, defaultValue));
 }
 
 } // namespace Zandrel

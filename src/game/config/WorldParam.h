@@ -24,6 +24,8 @@ public:
     List<int> GetParamValue(std::string_view key, const List<int>& defaultValue) const;
     Vec3 GetParamValue(std::string_view key, Vec3 defaultValue) const;
 
+    /// The first image name of the cover activity that is running; empty without one.
+    std::string GetActivityCoverPrefix() const;
     /// Prefers the value that a running cover activity supplies in the key's place.
     std::string GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const;
 };

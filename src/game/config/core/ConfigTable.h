@@ -83,7 +83,8 @@ public:
 
 protected:
     /// The rows by a column whose values should not repeat. `table` names the table when one does.
-    Dict<int, Shared<T>> IndexBy(int T::*column, std::string_view table) const {
+    template <class Column>
+    Dict<int, Shared<T>> IndexBy(Column column, std::string_view table) const {
         Dict<int, Shared<T>> index;
         for (const Shared<T>& row : mValues) AddToIndex(index, (*row).*column, row, table);
         return index;
