@@ -7,6 +7,20 @@
 
 namespace Zandrel {
 
+int DataCenterUser::GetPayIdBuyCount(const List<int>& payId) const {
+    int count = 0;
+    for (int id : payId) count += m_dicInfullJson.Get(Concat(id));
+    return count;
+}
+
+bool DataCenterUser::IsValidLimitGiftTime() const {
+    return m_iLimitGiftId != 0 && (m_iLimitGiftEndTime == 0 || UtilTime::GetServerTime() < m_iLimitGiftEndTime);
+}
+
+int DataCenterUser::GetLifeDay() const {
+    return UtilTime::GetAbsDaysDifference(m_iRegDate, UtilTime::GetServerTime()) + 1;
+}
+
 // TODO(playerdata): the cache index; until then no book counts as cached.
 Dict<std::string, std::string> DataCenterUser::GetCacheIndex() {
     return {};

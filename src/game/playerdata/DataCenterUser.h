@@ -5,6 +5,9 @@
 
 namespace Zandrel {
 
+struct DataDiamondBank;
+struct UserGuild;
+
 /// What the client knows of the signed-in player.
 // TODO(playerdata): only the fields that the kernel and the tables read.
 class DataCenterUser : public Object {
@@ -27,6 +30,14 @@ public:
     int m_iLoginType = 0; ///< an `ELoginType`
     int m_iAgentId = 100001;
     int m_idiscountModel = 0;
+    int m_iRegDate = 0;
+    int m_iInfullRewardIndex = 0;
+    int m_iLimitGiftId = 0;      ///< 0 for none
+    int m_iLimitGiftEndTime = 0; ///< 0 for no end
+    /// How often each pay id was bought.
+    Dict<std::string, int> m_dicInfullJson;
+    Shared<UserGuild> m_userGuild;
+    Shared<DataDiamondBank> m_DataDiamondBank;
     // Where the install came from
     std::string m_sMediaSource;
     std::string m_sCampaign;
@@ -38,6 +49,10 @@ public:
     Dict<std::string, std::string> GetCacheIndex();
     void AddCacheIndexByBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bookIds);
     void AddCacheIndexByBigBookId(Dict<std::string, std::string>& tempBookCacheIndex, const List<int>& bigBookIds);
+    int GetPayIdBuyCount(const List<int>& payId) const;
+    bool IsValidLimitGiftTime() const;
+    /// The day of registration is day 1.
+    int GetLifeDay() const;
     /// Counts a failed request, and tells whether there have been so many that the game should reload.
     bool NeedRequestErrorReload();
     /// Signs out in memory, and stops the heart beat and the push channel.

@@ -1,5 +1,7 @@
 // The collections of `FileList` that read the wardrobe's tables.
 
+#include "game/config/wardrobe/ConfigWardrobeItem.h"
+#include "game/config/wardrobe/ConfigWardrobeParam.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/resources/lists/FileList.h"
 
@@ -11,8 +13,7 @@ enum class EItemTable { Any, Female, Male, Common };
 constexpr int FirstMaleId = 200000, FirstCommonId = 300000, LastCommonId = 499999;
 
 std::string WardrobeText(std::string_view key) {
-    // TODO(config): return the text of `key` in Config::Get()->wardrobe_param, by default empty.
-    return {};
+    return Config::Get()->wardrobe_param->GetParamValue(key, "");
 }
 
 int WardrobeNumber(std::string_view key) {
@@ -20,9 +21,13 @@ int WardrobeNumber(std::string_view key) {
 }
 
 std::optional<std::string> ResNameOf(int id, EItemTable table) {
-    // TODO(config): return the resName of the row `id` of wardrobe_item_female, wardrobe_item_male or
-    // wardrobe_item_common; for `Any`, of WardrobeUtil::GetWardrobeItemConfig(id) (common, male, female in turn).
-    return {};
+    const Config& tables = *Config::Get();
+    const auto searches = [table](EItemTable candidate) { return table == candidate || table == EItemTable::Any; };
+    Shared<ConfigWardrobeItem> item;
+    if (searches(EItemTable::Common)) item = tables.wardrobe_item_common->Find(id);
+    if (!item && searches(EItemTable::Male)) item = tables.wardrobe_item_male->Find(id);
+    if (!item && searches(EItemTable::Female)) item = tables.wardrobe_item_female->Find(id);
+    return item ? std::optional(item->resName) : std::nullopt;
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The events that tasks count.
+enum class ETaskKey {
+    LoginDaysKey = 101,
+    CompleteChaptersKey = 102,
+    ReadCompleteBooksKey = 103,
+    PaymentClothesKey = 104,
+    CollectionBooksKey = 105,
+    BecomeVipDaysKey = 106,
+    FollowFBAccountKey = 107,
+    FollowINSAccountKey = 108,
+    UseTicketsKey = 109,
+    UseDiamondsKey = 110,
+    UseRMoneyKey = 111,
+    SelectPaymentOptionsKey = 112,
+    NewYearsDayLoginKey = 113,
+    ValentinesDayLoginKey = 114,
+    EasterLoginKey = 115,
+    ChristmasLoginKey = 116,
+    SpecificTimePeriodAccumulatedReadingChapterKey = 117,
+    CommentaryKey = 118,
+    CommentPointsKey = 119,
+    InviteFriendsKey = 120,
+    PaymentOptionsKey = 121,
+    SelectFreeOptionsKey = 122,
+    ShareAppKey = 123,
+    PaymentClothesInFashionRoomKey = 124,
+    AccumulatedWatchADKey = 125,
+    ClaimAchievementKey = 126,
+    AnywayCostMoneyTimesKey = 127,
+    ReadAndCollectBooksKey = 128,
+    SelectAnyOptionsKey = 132,
+    OpenNewBookKey = 133,
+    SelectAnyClothesKey = 134,
+    FirstCompleteReadBooksKey = 135,
+    AccumulateChargeNumKey = 136,
+    AccumulateChargeDayKey = 137,
+    LoginEveryDayKey = 138,
+    LoginWeekKey = 139,
+    LoginContinueKey = 140,
+    ChapterKey = 141,
+    ChapterTotalKey = 142,
+    ChapterOneDayKey = 143,
+    ChapterPeriodKey = 144,
+    BookKey = 145,
+    BookTotalKey = 146,
+    VideoChapterKey = 147,
+    VideoShopKey = 148,
+    VideoTotalKey = 149,
+    CollectClothKey = 150,
+    CollectHeadFrameKey = 151,
+    CollectHeadSculptureKey = 152,
+    LeaveMessageKey = 153,
+    LikeGiveKey = 154,
+    LikeReceiveKey = 155,
+    FollowKey = 156,
+    FollowTotalKey = 157,
+    FansTotalKey = 158,
+    ShareChattingRoomKey = 159,
+    DailyTaskKey = 160,
+    TimeTotalKey = 161,
+    LevelKey = 162,
+    TimeDayKey = 163,
+    BindAccountKey = 164,
+    LoginKey = 165,
+    UserClothCoppunKey = 166,
+    GetWardrobeKey = 167,
+};
+
+/// How a report changes the progress.
+enum class EFinishTaskType { add = 1, reduce = 2, value = 3 };
+
+} // namespace Zandrel
