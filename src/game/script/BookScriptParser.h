@@ -17,6 +17,8 @@ public:
     /// What `line` holds lasts only for this call. Without a command the line is dropped, with no report.
     virtual Shared<BookScriptCmd> OnCreateCmd(const GrammerMatchedNodeList& line);
     void LogError(std::string_view message) const;
+    /// Without its namespace.
+    std::string ClassName() const;
 
     /// As it was when the parser was registered.
     std::string bookName;
