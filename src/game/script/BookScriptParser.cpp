@@ -17,14 +17,18 @@ void BookScriptParser::RegisterGrammer(GrammerTree& tree) {
     for (std::string_view pattern : m_patterns) tree.AddGrammer(pattern, this);
 }
 
-Shared<BookScriptCmd> BookScriptParser::OnCreateCmd(const GrammerMatchedNodeList& line) { return nullptr; }
-
-void BookScriptParser::LogError(std::string_view message) const {
-    Log::Error("[{3} {4}] script error: line={0} content={1} msg={2}", parser->curLineNumber, parser->curContent, message,
-               bookName, chapterIndex);
+Shared<BookScriptCmd> BookScriptParser::OnCreateCmd(const GrammerMatchedNodeList& line) {
+    return nullptr;
 }
 
-std::string BookScriptParser::ClassName() const { return TypeName(typeid(*this)); }
+void BookScriptParser::LogError(std::string_view message) const {
+    Log::Error("[{3} {4}] script error: line={0} content={1} msg={2}", parser->curLineNumber, parser->curContent,
+               message, bookName, chapterIndex);
+}
+
+std::string BookScriptParser::ClassName() const {
+    return TypeName(typeid(*this));
+}
 
 void BookScriptParser::Stamp(BookScriptCmd& created) const {
     created.lineNumber = parser->curLineNumber;

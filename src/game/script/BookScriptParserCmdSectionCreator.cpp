@@ -73,7 +73,8 @@ void BookScriptParserCmdSectionCreator::Push() {
 std::string BookScriptParserCmdSectionCreator::TakeKey() {
     if (!optionSectionName.empty()) return Format("Auto_{0}{1}", std::exchange(optionSectionName, {}), mSectionID);
     const bool goesOnAfterBlock = !curSectionName.empty() && prevOptionCmd && partKeys.contains(curSectionName);
-    return goesOnAfterBlock ? Format("{0}_Auto_{1}{2}", prevSectionName, prevOptionCmd->option, mSectionID) : curSectionName;
+    return goesOnAfterBlock ? Format("{0}_Auto_{1}{2}", prevSectionName, prevOptionCmd->option, mSectionID)
+                            : curSectionName;
 }
 
 } // namespace Zandrel

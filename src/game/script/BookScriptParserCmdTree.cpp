@@ -11,13 +11,13 @@ namespace {
 
 Shared<BookScriptCmd_SwitchModule> CreateBlockAfter(ECmdType selectType) {
     switch (selectType) {
-    case ECmdType::Condition: return MakeShared<BookScriptCmd_SwitchModule_Condition>();
-    case ECmdType::Role: return MakeShared<BookScriptCmd_SwitchModule_Avatar>();
-    case ECmdType::Item:
-    case ECmdType::ItemList: return MakeShared<BookScriptCmd_SwitchModule_Item>();
-    case ECmdType::Searching: return MakeShared<BookScriptCmd_SwitchModule_Searching>();
-    case ECmdType::Model: return MakeShared<BookScriptCmd_SwitchModule_Model>();
-    default: return MakeShared<BookScriptCmd_SwitchModule_Button>();
+        case ECmdType::Condition: return MakeShared<BookScriptCmd_SwitchModule_Condition>();
+        case ECmdType::Role: return MakeShared<BookScriptCmd_SwitchModule_Avatar>();
+        case ECmdType::Item:
+        case ECmdType::ItemList: return MakeShared<BookScriptCmd_SwitchModule_Item>();
+        case ECmdType::Searching: return MakeShared<BookScriptCmd_SwitchModule_Searching>();
+        case ECmdType::Model: return MakeShared<BookScriptCmd_SwitchModule_Model>();
+        default: return MakeShared<BookScriptCmd_SwitchModule_Button>();
     }
 }
 
@@ -83,7 +83,8 @@ bool BookScriptParserCmdTree::Place(const Shared<BookScriptCmd>& cmd) {
 }
 
 void BookScriptParserCmdTree::PlaceOption(const Shared<BookScriptCmd>& option) {
-    if (mSelectStructureStack.empty() || !mSelectStructureStack.back()->GetBranchList().empty()) CreateStructure(nullptr);
+    if (mSelectStructureStack.empty() || !mSelectStructureStack.back()->GetBranchList().empty())
+        CreateStructure(nullptr);
     const auto& block = mSelectStructureStack.back();
     block->AddButtonCmd(block->selectTypeCmd, option);
 }

@@ -1,8 +1,8 @@
 #include "game/script/BookScriptParserList.h"
 
+#include "engine/assets/Assets.h"
 #include "game/interpreter/choices/ChoiceMarkerCmds.h"
 #include "game/interpreter/flow/FlowCmds.h"
-#include "game/resources/ResLoader.h"
 #include "game/script/BookScriptParserCmdSectionCreator.h"
 #include "game/script/BookScriptParserCmdTree.h"
 #include "game/script/grammar/GrammerTree.h"
@@ -61,7 +61,9 @@ Shared<BookScriptCmdFrame> BookScriptParserList::BuildCmdTree() const {
     return BookScriptParserCmdTree().ParseCmds(mInitialFrame->cmdList);
 }
 
-void BookScriptParserList::AddDramaCmd(const Shared<BookScriptCmd_DramaFlag>& flag) { mInitialFrame->AddDramaFlag(flag); }
+void BookScriptParserList::AddDramaCmd(const Shared<BookScriptCmd_DramaFlag>& flag) {
+    mInitialFrame->AddDramaFlag(flag);
+}
 
 bool BookScriptParserList::Compile(std::string_view text) {
     InitParser();
@@ -177,7 +179,8 @@ void BookScriptParserList::InitExcludeList() {
 
 bool BookScriptParserList::IgnoreLine(std::string_view line) const {
     const bool isCameraShortcut = line == ">" || line == ">>" || line == ">>>";
-    return mExcludeList.Any([&](const std::string& marker) { return isCameraShortcut || Strings::Contains(line, marker); });
+    return mExcludeList.Any(
+        [&](const std::string& marker) { return isCameraShortcut || Strings::Contains(line, marker); });
 }
 
 } // namespace Zandrel

@@ -12,6 +12,10 @@ void LoadStoryTable(ConfigTable& table, std::string_view bookName, std::string_v
 /// whatever their case and the white space around them.
 template <class T>
 class StoryTable : public TConfigList<T> {
+public:
+    /// For a table that is made in code.
+    T& AddEmptyRow() { return *this->mValues.emplace_back(MakeShared<T>()); }
+
 protected:
     Shared<T> FindMatch(std::string T::*column, std::string_view name) const {
         return this->FindFirst([&](const T& row) { return UtilString::CompareIgnoreCase(row.*column, name); });

@@ -10,9 +10,13 @@ void GrammerMatchedNodeList::SetProperty(const GrammerNode& end) {
     for (const GrammerNode* node = &end; node->parNode; node = node->parNode) mTokenList.Insert(0, node);
 }
 
-BookScriptParser* GrammerMatchedNodeList::Creator() const { return mTokenList.back()->cmdCreator; }
+BookScriptParser* GrammerMatchedNodeList::Creator() const {
+    return mTokenList.back()->cmdCreator;
+}
 
-Shared<BookScriptCmd> GrammerMatchedNodeList::OnMatched() const { return Creator() ? Creator()->OnCreateCmd(*this) : nullptr; }
+Shared<BookScriptCmd> GrammerMatchedNodeList::OnMatched() const {
+    return Creator() ? Creator()->OnCreateCmd(*this) : nullptr;
+}
 
 const GrammerNode* GrammerMatchedNodeList::FindNode(std::string_view name) const {
     return mTokenList.Find([name](const GrammerNode* node) { return node->name == name; });

@@ -10,7 +10,8 @@ namespace {
 EGrammerTokenType KindNamed(std::string_view word) {
     if (const auto named = ParseEnum<EGrammerTokenType>(word)) return *named;
     const int number = Numbers::ParseInt(word).value_or(0);
-    return DescribeEnum(EGrammerTokenType()).values.Contains(number) ? static_cast<EGrammerTokenType>(number) : EGrammerTokenType::unknown;
+    return DescribeEnum(EGrammerTokenType()).values.Contains(number) ? static_cast<EGrammerTokenType>(number)
+                                                                     : EGrammerTokenType::unknown;
 }
 
 } // namespace

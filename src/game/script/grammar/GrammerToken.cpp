@@ -15,7 +15,9 @@ std::string_view WithoutHexPrefix(std::string_view word) {
     return word.starts_with("0x") || word.starts_with("0X") ? word.substr(2) : word;
 }
 
-std::unique_ptr<GrammerToken> OneOf(const List<std::string>& words) { return std::make_unique<GrammerTokenStrList>(words); }
+std::unique_ptr<GrammerToken> OneOf(const List<std::string>& words) {
+    return std::make_unique<GrammerTokenStrList>(words);
+}
 
 } // namespace
 
@@ -23,44 +25,48 @@ std::unique_ptr<GrammerToken> GrammerToken::Create(EGrammerTokenType type) {
     using enum EGrammerTokenType;
     const BookContext& book = BookContext::Current();
     switch (type) {
-    case begin: return std::make_unique<GrameerTokenBegin>();
-    case captial: return std::make_unique<GrammerTokenCaptial>();
-    case number:
-    case number2: return std::make_unique<GrammerTokenNumber>();
-    case name: return std::make_unique<GrammerTokenName>();
-    case one: return std::make_unique<GrammerTokenOne>();
-    case color: return std::make_unique<GrammerTokenColor>();
-    case headof: return std::make_unique<GrammerTokenHeadOf>();
-    case all: return std::make_unique<GrammerTokenAll>();
-    case title: return std::make_unique<GrammerTokenTitle>();
-    case propertylist: return std::make_unique<GrammerTokenPropertyList>();
+        case begin: return std::make_unique<GrameerTokenBegin>();
+        case captial: return std::make_unique<GrammerTokenCaptial>();
+        case number:
+        case number2: return std::make_unique<GrammerTokenNumber>();
+        case name: return std::make_unique<GrammerTokenName>();
+        case one: return std::make_unique<GrammerTokenOne>();
+        case color: return std::make_unique<GrammerTokenColor>();
+        case headof: return std::make_unique<GrammerTokenHeadOf>();
+        case all: return std::make_unique<GrammerTokenAll>();
+        case title: return std::make_unique<GrammerTokenTitle>();
+        case propertylist: return std::make_unique<GrammerTokenPropertyList>();
 
-    case face: return std::make_unique<GrammerTokenFace>();
-    case avatar: return std::make_unique<GrammerTokenAvatar>();
-    case dialog: return std::make_unique<GrammerTokenDialog>();
-    case standing: return std::make_unique<GrammerTokenStanding>();
-    case camerapos: return std::make_unique<GrammerTokenCameraPos>();
-    case compare: return std::make_unique<GrammerTokenCompare>();
-    case mathop: return OneOf({"+", "-"});
-    case sex: return OneOf({"male", "female"});
+        case face: return std::make_unique<GrammerTokenFace>();
+        case avatar: return std::make_unique<GrammerTokenAvatar>();
+        case dialog: return std::make_unique<GrammerTokenDialog>();
+        case standing: return std::make_unique<GrammerTokenStanding>();
+        case camerapos: return std::make_unique<GrammerTokenCameraPos>();
+        case compare: return std::make_unique<GrammerTokenCompare>();
+        case mathop: return OneOf({"+", "-"});
+        case sex: return OneOf({"male", "female"});
 
-    case role: return OneOf(book.GetRoleList());
-    case avatarconfigname: return OneOf(book.AvatarConfigNames());
-    case effect: return OneOf(book.ResNames(EResSubDir::effect));
-    case item: return OneOf(book.ResNames(EResSubDir::item));
-    case video: return OneOf(book.ResNames(EResSubDir::video));
-    case itemprop: return OneOf(book.ItemPropNames());
-    case itemsign: return OneOf(book.ItemSignNames());
-    case itemsearching: return OneOf(book.ItemSearchingNames());
-    case itemcollect: return OneOf(book.ItemCollectNames());
-    case allitem: return std::make_unique<GrammerTokenAllItem>(book.AllItemNames());
-    default: return nullptr;
+        case role: return OneOf(book.GetRoleList());
+        case avatarconfigname: return OneOf(book.AvatarConfigNames());
+        case effect: return OneOf(book.ResNames(EResSubDir::effect));
+        case item: return OneOf(book.ResNames(EResSubDir::item));
+        case video: return OneOf(book.ResNames(EResSubDir::video));
+        case itemprop: return OneOf(book.ItemPropNames());
+        case itemsign: return OneOf(book.ItemSignNames());
+        case itemsearching: return OneOf(book.ItemSearchingNames());
+        case itemcollect: return OneOf(book.ItemCollectNames());
+        case allitem: return std::make_unique<GrammerTokenAllItem>(book.AllItemNames());
+        default: return nullptr;
     }
 }
 
-void GrammerToken::Reset() { matchedValue.clear(); }
+void GrammerToken::Reset() {
+    matchedValue.clear();
+}
 
-bool GrammerToken::IsMatch(const GrammerWord& word) const { return false; }
+bool GrammerToken::IsMatch(const GrammerWord& word) const {
+    return false;
+}
 
 void GrammerToken::Do(const GrammerWord& word, GrammerNode& node) {
     matchedValue = word.text;
@@ -68,21 +74,33 @@ void GrammerToken::Do(const GrammerWord& word, GrammerNode& node) {
     node.tree.OnWordTaken(node);
 }
 
-void GrammerTokenStr::Set(std::string_view word) { mValue = Strings::ToLower(Strings::TrimView(word)); }
+void GrammerTokenStr::Set(std::string_view word) {
+    mValue = Strings::ToLower(Strings::TrimView(word));
+}
 
-bool GrammerTokenStr::IsMatch(const GrammerWord& word) const { return word.trimmed == mValue; }
+bool GrammerTokenStr::IsMatch(const GrammerWord& word) const {
+    return word.trimmed == mValue;
+}
 
-GrameerTokenBegin::GrameerTokenBegin() { Set("begin"); }
+GrameerTokenBegin::GrameerTokenBegin() {
+    Set("begin");
+}
 
-bool GrameerTokenBegin::IsMatch(const GrammerWord& word) const { return Strings::WithoutByteOrderMark(word.lower) == mValue; }
+bool GrameerTokenBegin::IsMatch(const GrammerWord& word) const {
+    return Strings::WithoutByteOrderMark(word.lower) == mValue;
+}
 
 GrammerTokenStrList::GrammerTokenStrList(const List<std::string>& words) {
     for (const std::string& word : words) AddStr(word);
 }
 
-void GrammerTokenStrList::AddStr(const std::string& word) { mValueList.insert(word); }
+void GrammerTokenStrList::AddStr(const std::string& word) {
+    mValueList.insert(word);
+}
 
-bool GrammerTokenStrList::IsMatch(const GrammerWord& word) const { return mValueList.contains(word.lower); }
+bool GrammerTokenStrList::IsMatch(const GrammerWord& word) const {
+    return mValueList.contains(word.lower);
+}
 
 GrammerTokenCompare::GrammerTokenCompare() : GrammerTokenStrList(ConditionCompareInfo::Operators()) {}
 
@@ -91,7 +109,9 @@ void GrammerTokenCompare::Do(const GrammerWord& word, GrammerNode& node) {
     value = ConditionCompareInfo::ToCompare(matchedValue);
 }
 
-bool GrammerTokenNumber::IsMatch(const GrammerWord& word) const { return Numbers::ParseFloat(word.text).has_value(); }
+bool GrammerTokenNumber::IsMatch(const GrammerWord& word) const {
+    return Numbers::ParseFloat(word.text).has_value();
+}
 
 void GrammerTokenNumber::Do(const GrammerWord& word, GrammerNode& node) {
     GrammerToken::Do(word, node);
@@ -119,11 +139,17 @@ void GrammerTokenColor::Do(const GrammerWord& word, GrammerNode& node) {
     value = Util::HexToColor(Strings::TrimView(matchedValue));
 }
 
-bool GrammerTokenOne::IsMatch(const GrammerWord& word) const { return true; }
+bool GrammerTokenOne::IsMatch(const GrammerWord& word) const {
+    return true;
+}
 
-void GrammerTokenHeadOf::SetProperty(std::string_view prefix) { mValue = prefix; }
+void GrammerTokenHeadOf::SetProperty(std::string_view prefix) {
+    mValue = prefix;
+}
 
-bool GrammerTokenHeadOf::IsMatch(const GrammerWord& word) const { return !mValue.empty() && word.lower.starts_with(mValue); }
+bool GrammerTokenHeadOf::IsMatch(const GrammerWord& word) const {
+    return !mValue.empty() && word.lower.starts_with(mValue);
+}
 
 void GrammerTokenAll::Reset() {
     GrammerToken::Reset();
@@ -132,7 +158,9 @@ void GrammerTokenAll::Reset() {
     m_searched = 0;
 }
 
-bool GrammerTokenAll::IsMatch(const GrammerWord& word) const { return true; }
+bool GrammerTokenAll::IsMatch(const GrammerWord& word) const {
+    return true;
+}
 
 void GrammerTokenAll::Do(const GrammerWord& word, GrammerNode& node) {
     for (const auto& child : node.childList) {

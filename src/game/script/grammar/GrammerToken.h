@@ -12,8 +12,42 @@ class BookScriptCmdPropertyList;
 class GrammerNode;
 
 /// The slots that a pattern can name. Any other word of a pattern, and `topPrompt`, is a literal.
-enum class EGrammerTokenType { unknown, begin, role, captial, number, number2, face, avatar, avatarconfigname, dialog, topPrompt, all, title, name, compare, mathop, sex, standing, camerapos, effect, item, video, itemprop, itemsign, itemsearching, allitem, itemcollect, propertylist, one, color, headof };
-ENUM_NAMES(EGrammerTokenType, unknown, begin, role, captial, number, number2, face, avatar, avatarconfigname, dialog, topPrompt, all, title, name, compare, mathop, sex, standing, camerapos, effect, item, video, itemprop, itemsign, itemsearching, allitem, itemcollect, propertylist, one, color, headof)
+enum class EGrammerTokenType {
+    unknown,
+    begin,
+    role,
+    captial,
+    number,
+    number2,
+    face,
+    avatar,
+    avatarconfigname,
+    dialog,
+    topPrompt,
+    all,
+    title,
+    name,
+    compare,
+    mathop,
+    sex,
+    standing,
+    camerapos,
+    effect,
+    item,
+    video,
+    itemprop,
+    itemsign,
+    itemsearching,
+    allitem,
+    itemcollect,
+    propertylist,
+    one,
+    color,
+    headof
+};
+ENUM_NAMES(EGrammerTokenType, unknown, begin, role, captial, number, number2, face, avatar, avatarconfigname, dialog,
+           topPrompt, all, title, name, compare, mathop, sex, standing, camerapos, effect, item, video, itemprop,
+           itemsign, itemsearching, allitem, itemcollect, propertylist, one, color, headof)
 
 /// Decides whether a word fits one place of a pattern, and holds what it took from the latest line.
 class GrammerToken {

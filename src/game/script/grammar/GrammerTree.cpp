@@ -8,7 +8,9 @@ namespace Zandrel {
 namespace {
 
 /// The lower, the better the claim of the pattern that ends at the node.
-auto RankOf(GrammerNode& end) { return std::pair(end.grammerToken->GetPriority(), -end.matchedNodeList().length()); }
+auto RankOf(GrammerNode& end) {
+    return std::pair(end.grammerToken->GetPriority(), -end.matchedNodeList().length());
+}
 
 /// Of two ends of patterns of one length, that with the stronger token where they last differ; null when they never do.
 GrammerNode* StrongerChain(GrammerNode& a, GrammerNode& b) {
@@ -37,9 +39,13 @@ void GrammerTreeMatchingTokenList::Clear() {
     curMatchingNodeAddList.clear();
 }
 
-void GrammerTreeMatchingTokenList::Add(GrammerNode& node) { curMatchingNodeAddList.push_back(&node); }
+void GrammerTreeMatchingTokenList::Add(GrammerNode& node) {
+    curMatchingNodeAddList.push_back(&node);
+}
 
-void GrammerTreeMatchingTokenList::Remove(GrammerNode& node) { curMatchingNodeRemoveList.push_back(&node); }
+void GrammerTreeMatchingTokenList::Remove(GrammerNode& node) {
+    curMatchingNodeRemoveList.push_back(&node);
+}
 
 void GrammerTreeMatchingTokenList::Update(const GrammerWord& word) {
     ApplyChanges();

@@ -71,13 +71,13 @@ Shared<BookScriptCmd> BookScriptParser_SelectBranchOption::CreateOption(BookScri
 Shared<BookScriptCmd> BookScriptParser_SelectBranchOption::CreateOptionOfKind() {
     BookScriptParserList& compiler = *parser;
     switch (compiler.prevSelectBranch ? compiler.prevSelectBranch->GetCmdType() : ECmdType::None) {
-    case ECmdType::Role: return CreateOption<BookScriptCmd_SelectBranchOption_Avatar>(compiler);
-    case ECmdType::Model: return CreateOption<BookScriptCmd_SelectBranchOption_Model>(compiler);
-    case ECmdType::Item: return CreateOption<BookScriptCmd_SelectBranchOption_Item>(compiler);
-    case ECmdType::ItemList: return CreateOption<BookScriptCmd_SelectBranchOption_ItemList>(compiler);
-    case ECmdType::Searching: return CreateOption<BookScriptCmd_SelectBranchOption_Searching>(compiler);
-    case ECmdType::Condition: return CreateOption<BookScriptCmd_SelectBranchOption_Condition>(compiler);
-    default: return CreateOption<BookScriptCmd_SelectBranchOption_Button>(compiler);
+        case ECmdType::Role: return CreateOption<BookScriptCmd_SelectBranchOption_Avatar>(compiler);
+        case ECmdType::Model: return CreateOption<BookScriptCmd_SelectBranchOption_Model>(compiler);
+        case ECmdType::Item: return CreateOption<BookScriptCmd_SelectBranchOption_Item>(compiler);
+        case ECmdType::ItemList: return CreateOption<BookScriptCmd_SelectBranchOption_ItemList>(compiler);
+        case ECmdType::Searching: return CreateOption<BookScriptCmd_SelectBranchOption_Searching>(compiler);
+        case ECmdType::Condition: return CreateOption<BookScriptCmd_SelectBranchOption_Condition>(compiler);
+        default: return CreateOption<BookScriptCmd_SelectBranchOption_Button>(compiler);
     }
 }
 

@@ -4,7 +4,15 @@
 
 namespace Zandrel {
 
-BookScriptParser_Scene::BookScriptParser_Scene() : LineParser({"* scene name camerapos ( propertylist )", "* scene name ( propertylist ) camerapos", "* scene name camerapos", "* scene name ( propertylist )", "* scene name", "* scene name + effect",}) {}
+BookScriptParser_Scene::BookScriptParser_Scene()
+    : LineParser({
+          "* scene name camerapos ( propertylist )",
+          "* scene name ( propertylist ) camerapos",
+          "* scene name camerapos",
+          "* scene name ( propertylist )",
+          "* scene name",
+          "* scene name + effect",
+      }) {}
 
 void BookScriptParser_Scene::Fill(BookScriptCmd_Scene& cmd, const Line& line) {
     cmd.sceneName = line.name();
@@ -19,7 +27,8 @@ void BookScriptParser_SceneMask::Fill(BookScriptCmd_SceneMask& cmd, const Line& 
     if (line.Matched(Line::Kind::number)) cmd.number = line.number();
 }
 
-BookScriptParser_CameraMove::BookScriptParser_CameraMove() : LineParser({"* camera camerapos number", "* camera camerapos"}) {}
+BookScriptParser_CameraMove::BookScriptParser_CameraMove()
+    : LineParser({"* camera camerapos number", "* camera camerapos"}) {}
 
 void BookScriptParser_CameraMove::Fill(BookScriptCmd_CameraMove& cmd, const Line& line) {
     cmd.cameraMove = line.camerapos();

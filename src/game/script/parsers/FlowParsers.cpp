@@ -43,7 +43,8 @@ void BookScriptParser_SearchCompleted::Fill(BookScriptCmd_SearchCompleted& cmd, 
     cmd.name = line.one();
 }
 
-BookScriptParser_SwitchModuleBegin::BookScriptParser_SwitchModuleBegin() : LineParser({"# [headof,option]", "( name )"}) {}
+BookScriptParser_SwitchModuleBegin::BookScriptParser_SwitchModuleBegin()
+    : LineParser({"# [headof,option]", "( name )"}) {}
 
 void BookScriptParser_SwitchModuleBegin::Fill(BookScriptCmd_SwitchModuleBegin& cmd, const Line& line) {
     cmd.optionName = line.Matched(Line::Kind::headof) ? line.headof() : line.name();
@@ -88,7 +89,8 @@ void BookScriptParser_DramaFlag::Fill(BookScriptCmd_DramaFlag& cmd, const Line& 
     parser->AddDramaCmd(std::static_pointer_cast<BookScriptCmd_DramaFlag>(cmd.shared_from_this()));
 }
 
-BookScriptParser_FootPrintBegin::BookScriptParser_FootPrintBegin() : LineParser({"* footprint start number", "* footprint number"}) {}
+BookScriptParser_FootPrintBegin::BookScriptParser_FootPrintBegin()
+    : LineParser({"* footprint start number", "* footprint number"}) {}
 
 void BookScriptParser_FootPrintBegin::Fill(BookScriptCmd_FootPrintBegin& cmd, const Line& line) {
     cmd.recordId = line.integer();

@@ -10,7 +10,8 @@ BookScriptParser_Item::BookScriptParser_Item() : SelectTypeParser({"* /item"}) {
 BookScriptParser_ItemList::BookScriptParser_ItemList() : SelectTypeParser({"* /item all"}) {}
 
 void BookScriptParser_ItemList::Fill(BookScriptCmd_ItemList& cmd, const Line& line) {
-    for (const std::string& piece : Strings::Split(line.all(), ',')) cmd.itemList.push_back(piece.substr(std::min(piece.find_first_not_of(' '), piece.size())));
+    for (const std::string& piece : Strings::Split(line.all(), ','))
+        cmd.itemList.push_back(piece.substr(std::min(piece.find_first_not_of(' '), piece.size())));
     cmd.itemListCopy = cmd.itemList;
 }
 

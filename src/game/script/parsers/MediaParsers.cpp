@@ -4,7 +4,15 @@
 
 namespace Zandrel {
 
-BookScriptParser_PhoneCallBegin::BookScriptParser_PhoneCallBegin() : LineParser({"* call [from,to] role ( scene : name )", "* call [from,to] role", "* call role ( scene : name )", "* call role", "* call role ( sex )", "* call role ( sex , scene : name )",}) {}
+BookScriptParser_PhoneCallBegin::BookScriptParser_PhoneCallBegin()
+    : LineParser({
+          "* call [from,to] role ( scene : name )",
+          "* call [from,to] role",
+          "* call role ( scene : name )",
+          "* call role",
+          "* call role ( sex )",
+          "* call role ( sex , scene : name )",
+      }) {}
 
 void BookScriptParser_PhoneCallBegin::Fill(BookScriptCmd_PhoneCallBegin& cmd, const Line& line) {
     cmd.roleName = line.role();
@@ -14,7 +22,9 @@ void BookScriptParser_PhoneCallBegin::Fill(BookScriptCmd_PhoneCallBegin& cmd, co
 
 BookScriptParser_PhoneCallEnd::BookScriptParser_PhoneCallEnd() : LineParser({"* call end", "* hide phone"}) {}
 
-BookScriptParser_PhoneTextBegin::BookScriptParser_PhoneTextBegin() : LineParser({"* show char ( sex )", "* text role ( sex )", "* text role", "* show chat", "* show chat role", "* text"}) {}
+BookScriptParser_PhoneTextBegin::BookScriptParser_PhoneTextBegin()
+    : LineParser(
+          {"* show char ( sex )", "* text role ( sex )", "* text role", "* show chat", "* show chat role", "* text"}) {}
 
 void BookScriptParser_PhoneTextBegin::Fill(BookScriptCmd_PhoneTextBegin& cmd, const Line& line) {
     cmd.roleName = line.role();
@@ -55,7 +65,8 @@ void BookScriptParser_PlayMusic::Fill(BookScriptCmd_PlayMusic& cmd, const Line& 
 
 BookScriptParser_StopMusic::BookScriptParser_StopMusic() : LineParser({"* stop music name", "* stop music"}) {}
 
-BookScriptParser_PlaySound::BookScriptParser_PlaySound() : LineParser({"* play sound name number", "* play sound name"}) {}
+BookScriptParser_PlaySound::BookScriptParser_PlaySound()
+    : LineParser({"* play sound name number", "* play sound name"}) {}
 
 void BookScriptParser_PlaySound::Fill(BookScriptCmd_PlaySound& cmd, const Line& line) {
     cmd.soundName = line.name();

@@ -6,13 +6,15 @@
 
 namespace Zandrel {
 
-BookScriptParser_Role::BookScriptParser_Role() : SelectTypeParser({"* /role role", "* /role role ( hair )", "* /role"}) {}
+BookScriptParser_Role::BookScriptParser_Role()
+    : SelectTypeParser({"* /role role", "* /role role ( hair )", "* /role"}) {}
 
 void BookScriptParser_Role::Fill(BookScriptCmd_Role& cmd, const Line& line) {
     cmd.roleName = line.Matched(Line::Kind::role) ? line.role() : BookContext::Current().GetMainPlayer();
 }
 
-BookScriptParser_ChangeAvatar::BookScriptParser_ChangeAvatar() : LineParser({"* role avatar name", "* role avatar name ( propertylist )"}) {}
+BookScriptParser_ChangeAvatar::BookScriptParser_ChangeAvatar()
+    : LineParser({"* role avatar name", "* role avatar name ( propertylist )"}) {}
 
 void BookScriptParser_ChangeAvatar::Fill(BookScriptCmd_ChangeAvatar& cmd, const Line& line) {
     cmd.roleName = line.role();
@@ -20,12 +22,20 @@ void BookScriptParser_ChangeAvatar::Fill(BookScriptCmd_ChangeAvatar& cmd, const 
     cmd.avatarName = line.name();
     cmd.propertyList = line.propertylist();
     if (cmd.propertyList) cmd.errorMsg = cmd.propertyList->errorMsg;
-    
+
     const BookContext& book = BookContext::Current();
-    if (const auto row = book.configAvatarList.FindAvatar(cmd.roleName, cmd.avatarName)) { cmd.avatarID = row->avatarNo; cmd.hideHair = row->hideHair; } else if (const auto olderRow = book.configAvatarEnList.FindAvatar(cmd.avatarName)) { cmd.avatarID = olderRow->partID; } else { cmd.errorMsg = "avatar name not found"; }
+    if (const auto row = book.configAvatarList.FindAvatar(cmd.roleName, cmd.avatarName)) {
+        cmd.avatarID = row->avatarNo;
+        cmd.hideHair = row->hideHair;
+    } else if (const auto olderRow = book.configAvatarEnList.FindAvatar(cmd.avatarName)) {
+        cmd.avatarID = olderRow->partID;
+    } else {
+        cmd.errorMsg = "avatar name not found";
+    }
 }
 
-BookScriptParser_ChangeAvatarReset::BookScriptParser_ChangeAvatarReset() : LineParser({"* role avatar reset", "* role avatar reset ( propertylist )"}) {}
+BookScriptParser_ChangeAvatarReset::BookScriptParser_ChangeAvatarReset()
+    : LineParser({"* role avatar reset", "* role avatar reset ( propertylist )"}) {}
 
 void BookScriptParser_ChangeAvatarReset::Fill(BookScriptCmd_ChangeAvatarReset& cmd, const Line& line) {
     cmd.roleName = line.role();
@@ -64,7 +74,8 @@ void BookScriptParser_ChangeModel::Fill(BookScriptCmd_ChangeModel& cmd, const Li
     cmd.role2 = line.role2();
 }
 
-BookScriptParser_Model::BookScriptParser_Model() : SelectTypeParser({"* model role ( hair )", "* model ( hair )", "* model role", "* model"}) {}
+BookScriptParser_Model::BookScriptParser_Model()
+    : SelectTypeParser({"* model role ( hair )", "* model ( hair )", "* model role", "* model"}) {}
 
 void BookScriptParser_Model::Fill(BookScriptCmd_Model& cmd, const Line& line) {
     cmd.roleName = line.role();
