@@ -1,41 +1,135 @@
 #include "game/playerdata/DataCenter.h"
 
+#include "game/activities/DataCenterActivity.h"
+#include "game/ads/GoogleAdMobController.h"
+#include "game/config/WorldParam.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/lobby/BookLogCollection.h"
+#include "game/net/SimpleMsgDispatchCenter.h"
+#include "game/net/push/SocketClient.h"
+#include "game/platform/LoginLogic.h"
+#include "game/platform/NativeSender.h"
+#include "game/platform/NotificationManager.h"
 #include "game/playerdata/DataCenterPhone.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/playerdata/saves/DataLocalRecord.h"
+#include "game/social/DataCenterComment.h"
 
 namespace Zandrel {
+namespace {
+
+struct LanguageNames {
+    ELanguageType language;
+    const char* tag;
+    const char* shortName;
+    const char* name;
+    /// Names its resources; empty for a language that has none.
+    const char* resources;
+    const char* code;
+};
+
+constexpr LanguageNames Languages[] = {
+    {ELanguageType::EN, "EN", "ENG", "English", "en", "eng"},
+    {ELanguageType::SP, "SP", "SPA", "Español", "sp", "spa"},
+    {ELanguageType::FR, "FR", "FRA", "Français", "fr", "fra"},
+    {ELanguageType::GE, "DE", "DEU", "Deutsch", "de", "deu"},
+    {ELanguageType::PO, "PO", "POR", "Português", "po", "por"},
+    {ELanguageType::IT, "EN", "", "", "", "ita"},
+    {ELanguageType::RU, "RU", "RUS", "Россия", "ru", "rus"},
+    {ELanguageType::ID, "ID", "IND", "Indonesian", "en", "ind"},
+};
+constexpr LanguageNames OtherLanguage{{}, "EN", "", "", "", "eng"};
+
+const LanguageNames& NamesOf(ELanguageType language) {
+    for (const LanguageNames& names : Languages)
+        if (names.language == language) return names;
+    return OtherLanguage;
+}
+
+std::string ResourceName(ELanguageType language, bool namesEnglish, std::string_view pattern) {
+    const std::string_view name = NamesOf(language).resources;
+    return name.empty() || (name == "en" && !namesEnglish) ? "" : Format(pattern, name);
+}
+
+} // namespace
 
 DataCenter::DataCenter()
-    : m_dataCenterUser(MakeShared<DataCenterUser>()), m_dataCenterPhone(MakeShared<DataCenterPhone>()) {}
+    : m_dataCenterBook(MakeShared<DataCenterBook>()), m_dataCenterUser(MakeShared<DataCenterUser>()),
+      m_dataCenterPhone(MakeShared<DataCenterPhone>()), m_dataCenterActivity(MakeShared<DataCenterActivity>()),
+      m_dataCenterComment(MakeShared<DataCenterComment>()), m_dataCenterProp(MakeShared<DataCenterProp>()),
+      m_dataLocalRecord(MakeShared<DataLocalRecord>()) {}
+
+void DataCenter::RenewForLogin() {
+    m_dataCenterBook = MakeShared<DataCenterBook>();
+    m_dataCenterComment = MakeShared<DataCenterComment>();
+}
 
 void DataCenter::SetSystemVersion(const std::string& version) {
     m_sSystemVersion = version;
-    std::string digits = version.substr(0, version.rfind('.'));
-    std::erase_if(digits, [](char character) { return character == 'V' || character == '.'; });
-    m_intMainVersion = Numbers::ParseInt(digits).value_or(0);
+    m_intMainVersion = UtilString::StrToInt(UtilString::RemoveString(version.substr(0, version.rfind('.')), {"V", "."}));
+    Log::Info("m_sSystemVersion:{} m_intMainVersion:{}", m_sSystemVersion, m_intMainVersion);
 }
 
-std::string DataCenter::GetLanguage2LastName(ELanguageType languageId, bool bENSuffix) {
-    using enum ELanguageType;
-    static const Dict<ELanguageType, std::string> endings{
-        {SP, "_sp"}, {FR, "_fr"}, {GE, "_de"}, {PO, "_po"}, {RU, "_ru"}};
-    return endings.Get(languageId, bENSuffix && (languageId == EN || languageId == ID) ? "_en" : "");
+std::string DataCenter::GetLanguage(ELanguageType languageId) { return NamesOf(languageId).tag; }
+
+std::string DataCenter::GetLanguageShortName(ELanguageType languageId) { return NamesOf(languageId).shortName; }
+
+std::string DataCenter::GetLanguageName(ELanguageType languageId) { return NamesOf(languageId).name; }
+
+std::string DataCenter::GetLanguage2LastName(ELanguageType languageId, bool bENSuffix) { return ResourceName(languageId, bENSuffix, "_{}"); }
+
+std::string DataCenter::GetLanguageFolderName(ELanguageType languageId, bool bENSuffix) { return ResourceName(languageId, bENSuffix, "{}/"); }
+
+std::string DataCenter::GetLanguageCode(ELanguageType language) { return NamesOf(language).code; }
+
+std::string DataCenter::GetUuid() const { return m_dataCenterPhone->m_phoneInfoData.uuid; }
+
+std::string DataCenter::GetCountryCode() const { return m_dataCenterPhone->m_phoneInfoData.countryCode; }
+
+std::string DataCenter::GetLanguageCode() const { return m_dataCenterPhone->m_phoneInfoData.languageCode; }
+
+int DataCenter::GetVersionCode() const { return m_dataCenterPhone->m_phoneInfoData.versionCode; }
+
+void DataCenter::OnPauseChanged(bool pause) {
+    if (!NativeSender::Get()) return;
+    if (pause) EnterBackground();
+    else LeaveBackground();
 }
 
-std::string DataCenter::GetLanguageFolderName(ELanguageType languageId, bool bENSuffix) {
-    const std::string ending = GetLanguage2LastName(languageId, bENSuffix);
-    return ending.empty() ? ending : ending.substr(1) + "/";
+void DataCenter::EnterBackground() {
+    BookLogCollection::Get()->OnAppPause();
+    const auto level = LevelStartor::Get();
+    if (!level || level->domain == EDomain::Login) return;
+    Time::SetScale(0);
+    m_pauseTime = Time::Real();
 }
 
-std::string DataCenter::GetLanguageCode(ELanguageType language) {
-    using enum ELanguageType;
-    static const Dict<ELanguageType, std::string> codes{{SP, "spa"}, {FR, "fra"}, {GE, "deu"}, {PO, "por"},
-                                                        {IT, "ita"}, {RU, "rus"}, {ID, "ind"}};
-    return codes.Get(language, "eng");
+void DataCenter::LeaveBackground() {
+    if (const auto ads = GoogleAdMobController::Get()) ads->DelayHandleVaroAds();
+    Time::SetScale(1);
+    if (m_dataCenterUser->m_iUserID == 0) return;
+
+    const double reloadAfter = double(WorldParam("PAUSE_RELOAD_TIME", 30)) * UtilTime::MINUTE_SECOND;
+    if (Time::Real() - m_pauseTime >= reloadAfter) {
+        LoginLogic::Get()->Reload();
+        return;
+    }
+    BookLogCollection::Get()->OnAppResume();
+    NotificationManager::Instance().UpdateWhenReturnGame(false);
+    SocketClient::Get()->BackGame();
+    SimpleMsgDispatchCenter::Get()->StartHeartBeat();
 }
 
-std::string DataCenter::GetUuid() const {
-    return m_dataCenterPhone->m_phoneInfoData.uuid;
-}
+DataCenterUser& UserData() { return *DataCenter::Get()->m_dataCenterUser; }
+
+DataCenterBook& BookData() { return *DataCenter::Get()->m_dataCenterBook; }
+
+DataCenterProp& PropData() { return *DataCenter::Get()->m_dataCenterProp; }
+
+DataLocalRecord& LocalRecord() { return *DataCenter::Get()->m_dataLocalRecord; }
 
 } // namespace Zandrel

@@ -1,38 +1,31 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/playerdata/SavedPrefKeys.h"
 
 namespace Zandrel {
 
-/// The way to the persisted settings, and the names of their keys. With `isUser` the key is the signed-in player's own.
-// TODO(playerdata): the other keys, and the account mirror.
-class ISavedPrefs {
+/// The way to the persisted settings. With `isUser` the key is that of the player signed in at the time of the call.
+///
+/// The device's account keys are also written to `LocalStore`, and read from there when the store has lost them.
+/// Passwords and open keys are sealed in both.
+class ISavedPrefs : public SavedPrefKeys {
 public:
     static void SetString(std::string_view key, std::string_view value, bool isUser);
+    /// An absent value leaves the setting as it is.
+    template <std::same_as<std::string> Text>
+    static void SetString(std::string_view key, const std::optional<Text>& value, bool isUser) {
+        if (value) SetString(key, *value, isUser);
+    }
     /// Empty when nothing is stored.
     static std::string GetString(std::string_view key, bool isUser);
     static void SetInt(std::string_view key, int value, bool isUser);
+    /// A stored 2147483647 counts as absent.
     static int GetInt(std::string_view key, int defaultV, bool isUser);
     /// A flag is the integer 1 or 0; only 1 reads as true.
     static void SetBool(std::string_view key, bool isOn, bool isUser);
     static bool GetBool(std::string_view key, bool defaultValue, bool isUser);
     static void RemoveItem(std::string_view key, bool isUser);
-
-    static constexpr auto MusicSwitch = "musicSwitch";
-    static constexpr auto SoundSwitch = "soundSwitch";
-    static constexpr auto SystemVersion = "system_version";
-    static constexpr auto FileSystemKey = "FileSystem_";
-    static constexpr auto perfLevel = "perfLevel";
-    static constexpr auto reslobbyFirstDownload = "reslobbyFirstDownload";
-
-    static constexpr auto GameLanguage = "game_lang";
-    static constexpr auto NoticeKey = "noticeKey";
-    static constexpr auto LoginLoadingKey = "LoginLoadingKey";
-    static constexpr auto ActBannerKey = "ActBannerKey";
-    static constexpr auto LobbyBannerKey = "lobby_banner_key_";
-    static constexpr auto CustomActivityKey = "customActivityKey";
-    static constexpr auto SlapFaceKey = "slapFaceKey";
-    static constexpr auto OpenBookUpdateTime = "openBookUpdateTime";
 };
 
 } // namespace Zandrel

@@ -8,6 +8,7 @@ namespace Zandrel {
 // TODO(shop): idle.
 class GuildLogic : public Object {
 public:
+    void ResetChapter(int bookId, int chapterId);
     /// The answers picked in the guide, until the next book is opened.
     std::optional<List<int>> m_selectItem;
 };

@@ -65,6 +65,8 @@ struct ActivityBuyOutInfo {
     int id = 0;
     Dict<std::string, List<int>> c; ///< chapter ids unlocked during the activity, by edition id
     FIELDS(ActivityBuyOutInfo, id, c)
+
+    void ClearData();
 };
 
 struct BuyOutBoughtInfo {

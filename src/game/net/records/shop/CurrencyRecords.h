@@ -11,6 +11,10 @@ struct DataRExchange {
     int count = 0;
     int updateTime = 0;
     FIELDS(DataRExchange, itemId, count, updateTime)
+
+    /// The count, or 0 once the item's day, week or month has turned since the last change.
+    int GetCount() const;
+    void AddCount(int incrCount);
 };
 
 struct RecoverTicketReqDef : ReqHeadDef {};

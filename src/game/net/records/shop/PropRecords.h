@@ -6,6 +6,8 @@
 
 namespace Zandrel {
 
+class LocalSwitch;
+
 /// One entry of props. Entries of the same prop differ in their expiry.
 struct DataProp {
     int propId = 0;
@@ -14,6 +16,15 @@ struct DataProp {
     int expireTime = 0; ///< Unix seconds; 0 or less never expires
     bool showBag = false;
     FIELDS(DataProp, propId, propNum, getDate, expireTime, showBag)
+
+    /// An entry obtained now.
+    static Shared<DataProp> Create(int propId, int propNum, int expireTime, bool showBag);
+    bool IsLimit() const;
+    /// Reads the entry's red dot from the player's settings.
+    void InitRedPoint();
+    void SetRedPoint(bool value);
+
+    Shared<LocalSwitch> redPoint;
 };
 
 struct UsePropReqDef : ReqHeadDef {

@@ -6,6 +6,8 @@
 
 namespace Zandrel {
 
+struct ConfigAchievementNew;
+
 struct AchievementPer {
     int id = 0;
     int step = 0;
@@ -18,6 +20,17 @@ struct DataUserAchievement {
     int pr = 0;
     int step = 0;
     FIELDS(DataUserAchievement, id, pr, step)
+
+    /// Stops at the row's highest condition.
+    void AddProgress(int num);
+    bool IsComplete() const;
+    /// What the task hub makes of `pr`.
+    int GetProgress() const;
+    bool IsCalimable() const;
+    bool CanEquip() const;
+
+    /// Attached by the achievement logic; all but `CanEquip` need it.
+    Shared<ConfigAchievementNew> config;
 };
 
 struct PlayerAchievement {

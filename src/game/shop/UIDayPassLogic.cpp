@@ -1,0 +1,13 @@
+#include "game/shop/UIDayPassLogic.h"
+
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataDirectDayPass.h"
+
+namespace Zandrel {
+
+void UIDayPassLogic::RemoveDirectDayPass(int bigBookId) {
+    UserData().m_listDierectDayPass.RemoveIf([&](const auto& offer) { return offer->m_iBigBookId == bigBookId; });
+}
+
+} // namespace Zandrel

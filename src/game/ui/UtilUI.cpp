@@ -1,0 +1,7 @@
+#include "game/ui/UtilUI.h"
+
+namespace Zandrel {
+
+void UtilUI::RefreshUI() {}
+
+} // namespace Zandrel
