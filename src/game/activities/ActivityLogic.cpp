@@ -24,4 +24,8 @@ bool CustomActivityLogic::IsValid() {
     return false;
 }
 
+Shared<DataCustomActivity> CustomActivityLogic::GetValid() {
+    return nullptr;
+}
+
 } // namespace Zandrel

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct DataCustomActivity;
+
 /// An entry of the activity centre. Activities are made anew at every login, so hold them by `Ref`.
 // TODO(activities): idle; no activity is ever enabled.
 class ActivityLogic : public Object {
@@ -23,6 +25,8 @@ public:
     virtual void AddProcess(const List<int>& param);
     virtual bool IsFinish();
     virtual bool IsValid();
+    /// The activity while it runs.
+    Shared<DataCustomActivity> GetValid();
 };
 
 } // namespace Zandrel

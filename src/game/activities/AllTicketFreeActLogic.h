@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The event in which no chapter costs a ticket.
 // TODO(activities): idle.
-class AllTicketFreeActLogic : public CustomActivityLogic {};
+class AllTicketFreeActLogic : public CustomActivityLogic {
+public:
+    bool IsActivityEnable();
+};
 
 } // namespace Zandrel

@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// Drives the ad network.
 // TODO(ads): idle.
-class GoogleAdMobController : public PersistentSingleton<GoogleAdMobController> {};
+class GoogleAdMobController : public PersistentSingleton<GoogleAdMobController> {
+public:
+    /// Back from another ad network: handles its result shortly.
+    void DelayHandleVaroAds();
+};
 
 } // namespace Zandrel

@@ -6,6 +6,11 @@ namespace Zandrel {
 
 /// Collects and sends the read-link log.
 // TODO(lobby): idle.
-class BookLogCollection : public SingletonObject<BookLogCollection> {};
+class BookLogCollection : public SingletonObject<BookLogCollection> {
+public:
+    void OnAppPause();
+    void OnAppResume();
+    void OnReload();
+};
 
 } // namespace Zandrel

@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The lobby's red dots.
 // TODO(lobby): idle.
-class RedDotLogic : public Object {};
+class RedDotLogic : public Object {
+public:
+    void RefreshLobbyWindowRedDot();
+};
 
 } // namespace Zandrel

@@ -4,4 +4,6 @@ namespace Zandrel {
 
 void FootPrint::ReportFootPrintDelay(int recordId) {}
 
+void FootPrint::EndReportChapterFootPrint() {}
+
 } // namespace Zandrel

@@ -8,6 +8,7 @@ namespace Zandrel {
 // TODO(platform): idle.
 class FootPrint : public SingletonObject<FootPrint> {
 public:
+    void EndReportChapterFootPrint();
     void ReportFootPrintDelay(int recordId);
 
     /// Stands for the player until there is an account.

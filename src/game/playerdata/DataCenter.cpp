@@ -94,7 +94,7 @@ std::string DataCenter::GetLanguageCode() const { return m_dataCenterPhone->m_ph
 
 int DataCenter::GetVersionCode() const { return m_dataCenterPhone->m_phoneInfoData.versionCode; }
 
-void DataCenter::OnPauseChanged(bool pause) {
+void DataCenter::OnPause(bool pause) {
     if (!NativeSender::Get()) return;
     if (pause) EnterBackground();
     else LeaveBackground();

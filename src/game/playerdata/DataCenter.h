@@ -69,7 +69,7 @@ public:
     bool m_haveSendFireBaseToken = false;
 
 private:
-    void OnPauseChanged(bool pause) override;
+    void OnPause(bool pause) override;
     void EnterBackground();
     void LeaveBackground();
 

@@ -39,9 +39,9 @@ struct SavedPrefKeys {
     static constexpr auto SystemVersion = "system_version";
     static constexpr auto ResVersion = "res_version";
     static constexpr auto PhoneImei = "phoneImei";
-    static constexpr auto LoginLoadingKey = "LoginLoadingKey"; ///< + language name
+    static constexpr auto LoginLoadingKey = "LoginLoadingKey";     ///< + language name
     static constexpr auto LoginLoadingArray = "LoginLoadingArray"; ///< + language name
-    static constexpr auto FileSystemKey = "FileSystem_"; ///< + root name + "2"
+    static constexpr auto FileSystemKey = "FileSystem_";           ///< + root name + "2"
 
     // Each player's switches
     static constexpr auto ActivityVipPoint = "activityVipPointV5";
@@ -106,12 +106,12 @@ struct SavedPrefKeys {
     static constexpr auto ExclusiveGiftDayFirstShow = "ExclusiveGiftDayFirstShow";
     static constexpr auto SendAchievementInfoReq = "SendAchievementInfoReq";
     static constexpr auto redPreKey = "ALL_TICKET_FREE_RED_PRE_SHOW"; ///< + activity number
-    static constexpr auto redKey = "ALL_TICKET_FREE_RED_SHOW"; ///< + activity number
+    static constexpr auto redKey = "ALL_TICKET_FREE_RED_SHOW";        ///< + activity number
     static constexpr auto lifeGiftRedPoint = "lifeGiftRedPoint";
     static constexpr auto anniversaryGiftRedPoint = "AnniversaryGiftRedPoint";
     static constexpr auto puzzleGiftRedPoint = "puzzleGiftRedPoint";
     static constexpr auto generalGiftPopup = "generalGiftPopup"; ///< + pop-up id
-    static constexpr auto popupTime = "popupTime"; ///< + "_<pop-up type>_<pop-up id>"
+    static constexpr auto popupTime = "popupTime";               ///< + "_<pop-up type>_<pop-up id>"
     static constexpr auto sevenDaySigninLevel = "sevenDaySigninLevel";
     static constexpr auto dailyTaskNotShow = "dailyTaskNotShow";
     static constexpr auto wardrobeGuideRoleCount = "wardrobeGuideRoleCount";

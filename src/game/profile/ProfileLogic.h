@@ -4,8 +4,18 @@
 
 namespace Zandrel {
 
+class LocalSwitch;
+
 /// The player's own profile.
 // TODO(profile): idle.
-class ProfileLogic : public Object {};
+class ProfileLogic : public Object {
+public:
+    void RefreshRedPoint();
+
+    Shared<LocalSwitch> m_HeadFramePoint;
+    Shared<LocalSwitch> m_HeadSculptruePoint;
+    Shared<LocalSwitch> m_ProfilePoint;
+    Shared<LocalSwitch> m_BagPoint;
+};
 
 } // namespace Zandrel

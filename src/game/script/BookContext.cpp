@@ -66,6 +66,11 @@ void BookContext::LoadScriptTables(std::string_view bookName) {
     LoadStoryTable(configItemSearchingList, mBookName, "item_searching");
     LoadStoryTable(configItemSignList, mBookName, "item_sign");
     LoadStoryTable(configItemCollectList, mBookName, "item_collect");
+    LoadStoryTable(configItemVademecumList, mBookName, "item_vademecum");
+    LoadStoryTable(configItemJournalList, mBookName, "item_journal");
+    LoadStoryTable(configMagicBookList, mBookName, "item_magic");
+    configClothList = {};
+    configClothList.Load();
     InitRoleNameList();
 }
 
@@ -140,6 +145,20 @@ int BookContext::GetAvatarConfigPartID(std::string_view role, std::string_view a
     if (const auto row = configAvatarList.FindAvatar(role, avatarName)) return row->avatarNo;
     const auto olderRow = configAvatarEnList.FindAvatar(avatarName);
     return olderRow ? olderRow->partID : 0;
+}
+
+EAvatar BookContext::GetAvatarConfigPosition(std::string_view role, std::string_view avatarName) const {
+    if (const auto row = configAvatarList.FindAvatar(role, avatarName)) return EAvatar(row->partId);
+    const auto oldRow = configAvatarEnList.FindAvatar(avatarName);
+    return EAvatar(oldRow ? oldRow->position : 0);
+}
+
+bool BookContext::ItemIsProperty(std::string_view name) const {
+    return ItemPropNames().Contains(Strings::ToLower(name));
+}
+
+int BookContext::GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const {
+    return 0;
 }
 
 void BookContext::NoteParsedItem(std::string_view item) {

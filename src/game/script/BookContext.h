@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/config/story/ConfigBookAvatar.h"
+#include "game/config/story/ConfigStoryCloth.h"
 #include "game/config/story/ConfigStoryItems.h"
 #include "game/config/story/ConfigStoryRes.h"
 
@@ -59,6 +60,12 @@ public:
     List<std::string> AllItemNames() const;
     /// The number of an avatar in either table; 0 when neither has it.
     int GetAvatarConfigPartID(std::string_view role, std::string_view avatarName) const;
+    /// Its kind, likewise.
+    EAvatar GetAvatarConfigPosition(std::string_view role, std::string_view avatarName) const;
+    bool ItemIsProperty(std::string_view name) const;
+    /// The index of the command that has this many lines of its section left, as old saves name a position; else 0.
+    // TODO(reader): override it, and ask BookScriptCmdMgr.
+    virtual int GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const;
 
     // The state of the story. What is missing counts as 0. Items are the main player's.
     int GetRoleProp(std::string_view role, std::string_view prop) const;
@@ -83,6 +90,10 @@ public:
     ConfigStoryItemSearchingList configItemSearchingList;
     ConfigStoryItemSignList configItemSignList;
     ConfigStoryItemCollectList configItemCollectList;
+    ConfigStoryItemVademecumList configItemVademecumList;
+    ConfigStoryItemJournalList configItemJournalList;
+    ConfigStoryMagicBookList configMagicBookList;
+    ConfigStoryClothList configClothList;
     /// Empty in a book that is only compiled.
     Shared<StoryDataMgr> storyData;
     /// For the tester's console: the items that the compiled chapters name, in upper case, and the properties that they

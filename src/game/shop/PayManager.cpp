@@ -6,4 +6,6 @@ void PayManager::OnPayFailed(const std::string& title, const std::string& conten
     s_bPaying = false;
 }
 
+void PayManager::TryContinueSubscription(bool isLogin) {}
+
 } // namespace Zandrel

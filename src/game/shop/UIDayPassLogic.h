@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// Day passes.
 // TODO(shop): idle.
-class UIDayPassLogic : public Object {};
+class UIDayPassLogic : public Object {
+public:
+    void RemoveDirectDayPass(int bigBookId);
+};
 
 } // namespace Zandrel

@@ -6,4 +6,12 @@ void UIGiftLogic::InitInBookGiftState() {}
 
 void UIGiftLogic::TriggerInBookGift(const std::string& optionName) {}
 
+bool UIGiftLogic::IsLimitGiftEnable() {
+    return false;
+}
+
+bool UIGiftLogic::IsLimitGiftLimit() {
+    return false;
+}
+
 } // namespace Zandrel

@@ -8,6 +8,9 @@ namespace Zandrel {
 // TODO(shop): idle.
 class UIGiftLogic : public Object {
 public:
+    bool IsLimitGiftEnable();
+    /// It has been bought as often as it may be.
+    bool IsLimitGiftLimit();
     void InitInBookGiftState();
     void TriggerInBookGift(const std::string& optionName);
 };

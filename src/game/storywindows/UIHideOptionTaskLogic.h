@@ -4,8 +4,14 @@
 
 namespace Zandrel {
 
+class HideOptionTaskInfo;
+
 /// The tasks that unlock a book's hidden options.
 // TODO(storywindows): idle.
-class UIHideOptionTaskLogic : public Object {};
+class UIHideOptionTaskLogic : public Object {
+public:
+    /// Empty for a story without such tasks.
+    Shared<HideOptionTaskInfo> GetTaskInfoByBigId(int bigBookId);
+};
 
 } // namespace Zandrel

@@ -4,4 +4,6 @@ namespace Zandrel {
 
 void WardrobeMgr::Release() {}
 
+void WardrobeMgr::AddItem(int itemId, int count, bool isNotice) {}
+
 } // namespace Zandrel

@@ -8,6 +8,8 @@ namespace Zandrel {
 // TODO(wardrobe): idle.
 class WardrobeMgr : public PersistentSingleton<WardrobeMgr> {
 public:
+    /// Passes over ids that are not the wardrobe's.
+    void AddItem(int itemId, int count, bool isNotice);
     void Release();
 };
 

@@ -5,6 +5,7 @@
 
 namespace Zandrel {
 
+enum class FavouriteChannel;
 class DataOfficialBookRead;
 struct BookBase;
 struct BookExposureData;
@@ -147,12 +148,12 @@ public:
 
     bool IsLike() const;
     /// Toggles at once and sends nothing. `ConfirmFavoritesAsync` sends the outcome, and a refusal takes it back.
-    void OnClickFavoritesAsync(const std::string& favouriteChannel);
+    void OnClickFavoritesAsync(FavouriteChannel favouriteChannel);
     void ConfirmFavoritesAsync();
     void GiveLikeFinishedAsync(int result, int firstCollect);
     void CancelLikeFinishedAsync(int result, int firstCollect);
     /// For a caller that sent the request first, and changes nothing until the reply.
-    void GiveLikeFinishedSync(int result, int firstCollect, const std::string& favouriteChannel);
+    void GiveLikeFinishedSync(int result, int firstCollect, FavouriteChannel favouriteChannel);
     void CancelLikeFinishedSync(int result, int firstCollect);
     /// Copies the counts of readers, likes and comments to the story's other editions.
     void SyncCommonData();

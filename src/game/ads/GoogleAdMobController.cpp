@@ -1,0 +1,7 @@
+#include "game/ads/GoogleAdMobController.h"
+
+namespace Zandrel {
+
+void GoogleAdMobController::DelayHandleVaroAds() {}
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/lobby/RedDotLogic.h"
+
+namespace Zandrel {
+
+void RedDotLogic::RefreshLobbyWindowRedDot() {}
+
+} // namespace Zandrel

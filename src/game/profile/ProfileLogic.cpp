@@ -1,0 +1,7 @@
+#include "game/profile/ProfileLogic.h"
+
+namespace Zandrel {
+
+void ProfileLogic::RefreshRedPoint() {}
+
+} // namespace Zandrel
