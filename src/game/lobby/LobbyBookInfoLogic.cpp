@@ -33,6 +33,8 @@ bool LobbyBookInfoLogic::IsCurrentChapterUnlock(const Shared<DataOfficialBook>& 
 }
 
 // TODO(lobby): the free-book and free-ticket rules.
-bool LobbyBookInfoLogic::IsFreeTicket(const Shared<DataOfficialBook>& book, int chapterId, bool isReset) const { return chapterId == 1; }
+bool LobbyBookInfoLogic::IsFreeTicket(const Shared<DataOfficialBook>& book, int chapterId, bool isReset) const {
+    return chapterId == 1;
+}
 
 } // namespace Zandrel

@@ -58,9 +58,12 @@ std::string ResourceName(ELanguageType language, bool namesEnglish, std::string_
 } // namespace
 
 DataCenter::DataCenter()
-    : m_dataCenterBook(MakeShared<DataCenterBook>()), m_dataCenterUser(MakeShared<DataCenterUser>()),
-      m_dataCenterPhone(MakeShared<DataCenterPhone>()), m_dataCenterActivity(MakeShared<DataCenterActivity>()),
-      m_dataCenterComment(MakeShared<DataCenterComment>()), m_dataCenterProp(MakeShared<DataCenterProp>()),
+    : m_dataCenterBook(MakeShared<DataCenterBook>()),
+      m_dataCenterUser(MakeShared<DataCenterUser>()),
+      m_dataCenterPhone(MakeShared<DataCenterPhone>()),
+      m_dataCenterActivity(MakeShared<DataCenterActivity>()),
+      m_dataCenterComment(MakeShared<DataCenterComment>()),
+      m_dataCenterProp(MakeShared<DataCenterProp>()),
       m_dataLocalRecord(MakeShared<DataLocalRecord>()) {}
 
 void DataCenter::RenewForLogin() {
@@ -70,34 +73,57 @@ void DataCenter::RenewForLogin() {
 
 void DataCenter::SetSystemVersion(const std::string& version) {
     m_sSystemVersion = version;
-    m_intMainVersion = UtilString::StrToInt(UtilString::RemoveString(version.substr(0, version.rfind('.')), {"V", "."}));
+    m_intMainVersion =
+        UtilString::StrToInt(UtilString::RemoveString(version.substr(0, version.rfind('.')), {"V", "."}));
     Log::Info("m_sSystemVersion:{} m_intMainVersion:{}", m_sSystemVersion, m_intMainVersion);
 }
 
-std::string DataCenter::GetLanguage(ELanguageType languageId) { return NamesOf(languageId).tag; }
+std::string DataCenter::GetLanguage(ELanguageType languageId) {
+    return NamesOf(languageId).tag;
+}
 
-std::string DataCenter::GetLanguageShortName(ELanguageType languageId) { return NamesOf(languageId).shortName; }
+std::string DataCenter::GetLanguageShortName(ELanguageType languageId) {
+    return NamesOf(languageId).shortName;
+}
 
-std::string DataCenter::GetLanguageName(ELanguageType languageId) { return NamesOf(languageId).name; }
+std::string DataCenter::GetLanguageName(ELanguageType languageId) {
+    return NamesOf(languageId).name;
+}
 
-std::string DataCenter::GetLanguage2LastName(ELanguageType languageId, bool bENSuffix) { return ResourceName(languageId, bENSuffix, "_{}"); }
+std::string DataCenter::GetLanguage2LastName(ELanguageType languageId, bool bENSuffix) {
+    return ResourceName(languageId, bENSuffix, "_{}");
+}
 
-std::string DataCenter::GetLanguageFolderName(ELanguageType languageId, bool bENSuffix) { return ResourceName(languageId, bENSuffix, "{}/"); }
+std::string DataCenter::GetLanguageFolderName(ELanguageType languageId, bool bENSuffix) {
+    return ResourceName(languageId, bENSuffix, "{}/");
+}
 
-std::string DataCenter::GetLanguageCode(ELanguageType language) { return NamesOf(language).code; }
+std::string DataCenter::GetLanguageCode(ELanguageType language) {
+    return NamesOf(language).code;
+}
 
-std::string DataCenter::GetUuid() const { return m_dataCenterPhone->m_phoneInfoData.uuid; }
+std::string DataCenter::GetUuid() const {
+    return m_dataCenterPhone->m_phoneInfoData.uuid;
+}
 
-std::string DataCenter::GetCountryCode() const { return m_dataCenterPhone->m_phoneInfoData.countryCode; }
+std::string DataCenter::GetCountryCode() const {
+    return m_dataCenterPhone->m_phoneInfoData.countryCode;
+}
 
-std::string DataCenter::GetLanguageCode() const { return m_dataCenterPhone->m_phoneInfoData.languageCode; }
+std::string DataCenter::GetLanguageCode() const {
+    return m_dataCenterPhone->m_phoneInfoData.languageCode;
+}
 
-int DataCenter::GetVersionCode() const { return m_dataCenterPhone->m_phoneInfoData.versionCode; }
+int DataCenter::GetVersionCode() const {
+    return m_dataCenterPhone->m_phoneInfoData.versionCode;
+}
 
 void DataCenter::OnPause(bool pause) {
     if (!NativeSender::Get()) return;
-    if (pause) EnterBackground();
-    else LeaveBackground();
+    if (pause)
+        EnterBackground();
+    else
+        LeaveBackground();
 }
 
 void DataCenter::EnterBackground() {
@@ -124,12 +150,20 @@ void DataCenter::LeaveBackground() {
     SimpleMsgDispatchCenter::Get()->StartHeartBeat();
 }
 
-DataCenterUser& UserData() { return *DataCenter::Get()->m_dataCenterUser; }
+DataCenterUser& UserData() {
+    return *DataCenter::Get()->m_dataCenterUser;
+}
 
-DataCenterBook& BookData() { return *DataCenter::Get()->m_dataCenterBook; }
+DataCenterBook& BookData() {
+    return *DataCenter::Get()->m_dataCenterBook;
+}
 
-DataCenterProp& PropData() { return *DataCenter::Get()->m_dataCenterProp; }
+DataCenterProp& PropData() {
+    return *DataCenter::Get()->m_dataCenterProp;
+}
 
-DataLocalRecord& LocalRecord() { return *DataCenter::Get()->m_dataLocalRecord; }
+DataLocalRecord& LocalRecord() {
+    return *DataCenter::Get()->m_dataLocalRecord;
+}
 
 } // namespace Zandrel

@@ -52,18 +52,28 @@ void Update(std::optional<Index>& index, const char* setting, int id, const Valu
 } // namespace
 
 DataCenterUser::DataCenterUser()
-    : m_userGuild(MakeShared<UserGuild>()), m_DiamondCardInfo(MakeShared<DiamondCardInfo>()),
-      m_DataDiamondBank(MakeShared<DataDiamondBank>()), m_newAdShop(MakeShared<NewAdShop>()) {}
+    : m_userGuild(MakeShared<UserGuild>()),
+      m_DiamondCardInfo(MakeShared<DiamondCardInfo>()),
+      m_DataDiamondBank(MakeShared<DataDiamondBank>()),
+      m_newAdShop(MakeShared<NewAdShop>()) {}
 
 DataCenterUser::~DataCenterUser() = default;
 
-const DataCenterUser::CacheIndex& DataCenterUser::GetCacheIndex() { return Loaded(m_bookCacheIndex, ISavedPrefs::OfficialBookIndex); }
+const DataCenterUser::CacheIndex& DataCenterUser::GetCacheIndex() {
+    return Loaded(m_bookCacheIndex, ISavedPrefs::OfficialBookIndex);
+}
 
-const DataCenterUser::BigCacheIndex& DataCenterUser::GetBigCacheIndex() { return Loaded(m_bigBookCacheIndex, ISavedPrefs::OfficialBigBookIndex); }
+const DataCenterUser::BigCacheIndex& DataCenterUser::GetBigCacheIndex() {
+    return Loaded(m_bigBookCacheIndex, ISavedPrefs::OfficialBigBookIndex);
+}
 
-void DataCenterUser::UpdateCacheIndex(int bookId, const std::string& key) { Update(m_bookCacheIndex, ISavedPrefs::OfficialBookIndex, bookId, key); }
+void DataCenterUser::UpdateCacheIndex(int bookId, const std::string& key) {
+    Update(m_bookCacheIndex, ISavedPrefs::OfficialBookIndex, bookId, key);
+}
 
-void DataCenterUser::UpdateBigCacheIndex(int bigBookId, const List<int>& list) { Update(m_bigBookCacheIndex, ISavedPrefs::OfficialBigBookIndex, bigBookId, list); }
+void DataCenterUser::UpdateBigCacheIndex(int bigBookId, const List<int>& list) {
+    Update(m_bigBookCacheIndex, ISavedPrefs::OfficialBigBookIndex, bigBookId, list);
+}
 
 void DataCenterUser::RemoveCacheIndex(int bookId) {
     CacheIndex& index = Loaded(m_bookCacheIndex, ISavedPrefs::OfficialBookIndex);
@@ -107,9 +117,13 @@ bool DataCenterUser::NeedRequestErrorReload() {
     return ++m_requestErrorCount >= WorldParam("REQUEST_ERROR_COUNT", 5);
 }
 
-EBagSortType DataCenterUser::GetCurrentBagSortType() const { return EBagSortType(ISavedPrefs::GetInt(BagSortKey, 0, true)); }
+EBagSortType DataCenterUser::GetCurrentBagSortType() const {
+    return EBagSortType(ISavedPrefs::GetInt(BagSortKey, 0, true));
+}
 
-void DataCenterUser::SetCurrentBagSortType(EBagSortType sortType) { ISavedPrefs::SetInt(BagSortKey, int(sortType), true); }
+void DataCenterUser::SetCurrentBagSortType(EBagSortType sortType) {
+    ISavedPrefs::SetInt(BagSortKey, int(sortType), true);
+}
 
 bool DataCenterUser::Has7DaySignInReward() const {
     if (m_iRegVersion > LastSevenDayVersion || m_iSignDays >= SignInDays) return false;
@@ -119,9 +133,13 @@ bool DataCenterUser::Has7DaySignInReward() const {
     return last.Year() < now.Year() || last.Month() < now.Month() || last.Day() < now.Day();
 }
 
-bool DataCenterUser::IsShowSignInWindow() const { return Has7DaySignInReward(); }
+bool DataCenterUser::IsShowSignInWindow() const {
+    return Has7DaySignInReward();
+}
 
-int DataCenterUser::GetLifeDay() const { return UtilTime::GetAbsDaysDifference(m_iRegDate, UtilTime::GetServerTime()) + 1; }
+int DataCenterUser::GetLifeDay() const {
+    return UtilTime::GetAbsDaysDifference(m_iRegDate, UtilTime::GetServerTime()) + 1;
+}
 
 Shared<DailyChapter> DataCenterUser::GetDailyChapter() {
     if (!m_DailyChapter) m_DailyChapter = MakeShared<DailyChapter>();
@@ -132,9 +150,13 @@ Shared<DailyChapter> DataCenterUser::GetDailyChapter() {
     return m_DailyChapter;
 }
 
-bool DataCenterUser::IsNewRolePos() const { return newRolePos == 1; }
+bool DataCenterUser::IsNewRolePos() const {
+    return newRolePos == 1;
+}
 
-bool DataCenterUser::IsLobby283() const { return m_isLobby283 == 1; }
+bool DataCenterUser::IsLobby283() const {
+    return m_isLobby283 == 1;
+}
 
 void DataCenterUser::InitProfileRedPoint() {
     const auto redDot = [](const char* key) { return MakeShared<LocalSwitch>(key, false, true); };
@@ -168,21 +190,21 @@ void DataCenterUser::ClearData() {
 void DataCenterUser::OnLoginOut() {
     m_iGetLoginReward = 0;
     switch (ELoginType(m_iLoginType)) {
-    case ELoginType::Apple:
-        NativeSender::Get()->AppleLoginout();
-        TATools::SendLoginOutAccount(BindAccountType::APPLE);
-        break;
-    case ELoginType::Google:
-        Log::Info("google退出登录");
-        NativeSender::Get()->NativeGoogleLogout();
-        TATools::SendLoginOutAccount(BindAccountType::GOOGLE);
-        break;
-    case ELoginType::Facebook:
-        Log::Info("fb退出登录");
-        ThirdSDK::Get()->FBLoginout();
-        TATools::SendLoginOutAccount(BindAccountType::FACEBOOK);
-        break;
-    default: break;
+        case ELoginType::Apple:
+            NativeSender::Get()->AppleLoginout();
+            TATools::SendLoginOutAccount(BindAccountType::APPLE);
+            break;
+        case ELoginType::Google:
+            Log::Info("google退出登录");
+            NativeSender::Get()->NativeGoogleLogout();
+            TATools::SendLoginOutAccount(BindAccountType::GOOGLE);
+            break;
+        case ELoginType::Facebook:
+            Log::Info("fb退出登录");
+            ThirdSDK::Get()->FBLoginout();
+            TATools::SendLoginOutAccount(BindAccountType::FACEBOOK);
+            break;
+        default: break;
     }
 }
 

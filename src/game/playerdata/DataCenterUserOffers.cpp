@@ -60,7 +60,9 @@ bool DataCenterUser::IsVip() {
     return false;
 }
 
-bool DataCenterUser::isDiamondVip() const { return UtilTime::GetServerTime() < m_iMonthDiamondCardOver; }
+bool DataCenterUser::isDiamondVip() const {
+    return UtilTime::GetServerTime() < m_iMonthDiamondCardOver;
+}
 
 void DataCenterUser::SetVip(int days) {
     m_iMonthCardOver = CardEnd(IsVip(), m_iMonthCardOver, days);
@@ -73,38 +75,63 @@ void DataCenterUser::SetDiamondVip(int days) {
     m_diamondCard312 = true;
 }
 
-bool DataCenterUser::IsNewVip() const { return newVip == 1; }
-
-void DataCenterUser::SetNewVip() { newVip = 1; }
-
-bool DataCenterUser::IsCanGetVipAward() {
-    return !IsNewVip() && IsVip() && UtilTime::GetAbsDaysDifference(UtilTime::GetServerTime(), m_iMonthCardAwardDate) > 0;
+bool DataCenterUser::IsNewVip() const {
+    return newVip == 1;
 }
 
-bool DataCenterUser::IsCanGetExperienceVip() const { return m_iEnableVip == 1 && m_iHaveFreeVip == 1; }
+void DataCenterUser::SetNewVip() {
+    newVip = 1;
+}
 
-std::string DataCenterUser::GetVipRemainTimeStr() const { return UtilString::GetRemainTimeStr(m_iMonthCardOver, 2, EMulTextType::FirstUpper); }
+bool DataCenterUser::IsCanGetVipAward() {
+    return !IsNewVip() && IsVip() &&
+           UtilTime::GetAbsDaysDifference(UtilTime::GetServerTime(), m_iMonthCardAwardDate) > 0;
+}
+
+bool DataCenterUser::IsCanGetExperienceVip() const {
+    return m_iEnableVip == 1 && m_iHaveFreeVip == 1;
+}
+
+std::string DataCenterUser::GetVipRemainTimeStr() const {
+    return UtilString::GetRemainTimeStr(m_iMonthCardOver, 2, EMulTextType::FirstUpper);
+}
 
 void DataCenterUser::AddVideoGetCount() {
     AddToWindow(m_iVideoRewardGetCount, m_iVideoRewardStartDate);
     m_iVideoRewardLastDate = UtilTime::GetServerTime();
 }
 
-int DataCenterUser::GetRealVideoGetCount() const { return CountInWindow(m_iVideoRewardGetCount, m_iVideoRewardStartDate); }
+int DataCenterUser::GetRealVideoGetCount() const {
+    return CountInWindow(m_iVideoRewardGetCount, m_iVideoRewardStartDate);
+}
 
-int DataCenterUser::GetVideoRemainCount() const { return Remaining(Config::Get()->video_reward->values().Count(), GetRealVideoGetCount()); }
+int DataCenterUser::GetVideoRemainCount() const {
+    return Remaining(Config::Get()->video_reward->values().Count(), GetRealVideoGetCount());
+}
 
-int DataCenterUser::GetVideoResetRemainTime() const { return WindowRemainTime(m_iVideoRewardStartDate); }
+int DataCenterUser::GetVideoResetRemainTime() const {
+    return WindowRemainTime(m_iVideoRewardStartDate);
+}
 
-void DataCenterUser::AddVideoTicketGetCount() { AddToWindow(m_iVideoTicketCount, m_iVideoTicketDate); }
+void DataCenterUser::AddVideoTicketGetCount() {
+    AddToWindow(m_iVideoTicketCount, m_iVideoTicketDate);
+}
 
-int DataCenterUser::GetRealVideoTicketGetCount() const { return CountInWindow(m_iVideoTicketCount, m_iVideoTicketDate); }
+int DataCenterUser::GetRealVideoTicketGetCount() const {
+    return CountInWindow(m_iVideoTicketCount, m_iVideoTicketDate);
+}
 
-int DataCenterUser::GetVideoTicketRemainCount() const { return Remaining(WorldParam("max_video_ticket_287", 0), GetRealVideoTicketGetCount()); }
+int DataCenterUser::GetVideoTicketRemainCount() const {
+    return Remaining(WorldParam("max_video_ticket_287", 0), GetRealVideoTicketGetCount());
+}
 
-int DataCenterUser::GetVideoTicketResetRemainTime() const { return WindowRemainTime(m_iVideoTicketDate); }
+int DataCenterUser::GetVideoTicketResetRemainTime() const {
+    return WindowRemainTime(m_iVideoTicketDate);
+}
 
-int DataCenterUser::GetBigVideoRemainTime() const { return SecondsUntil(m_iVideoBigExpireDate); }
+int DataCenterUser::GetBigVideoRemainTime() const {
+    return SecondsUntil(m_iVideoBigExpireDate);
+}
 
 int DataCenterUser::GetPayIdBuyCount(const List<int>& payId) const {
     int64_t count = 0;
@@ -119,16 +146,22 @@ void DataCenterUser::AddPayIdBuyCount(int payId, bool isDouble) {
     if (isDouble) m_dicInfullDouble.Set(key, 1);
 }
 
-int DataCenterUser::GetBuyGiftTme(int payId) const { return m_dicInfullTime.Get(Concat(payId)); }
+int DataCenterUser::GetBuyGiftTme(int payId) const {
+    return m_dicInfullTime.Get(Concat(payId));
+}
 
-int DataCenterUser::GetBuyHasDouble(int payId) const { return m_dicInfullDouble.Get(Concat(payId)); }
+int DataCenterUser::GetBuyHasDouble(int payId) const {
+    return m_dicInfullDouble.Get(Concat(payId));
+}
 
 bool DataCenterUser::IsRechargeFirstDouble(int itemId) const {
     const auto row = Config::Get()->infull_config->GetInfullConfigById(itemId);
     return m_iIsGiftFirstDouble == 1 || (row && std::ranges::count(FirstDoubleAwardTypes, row->awardType) > 0);
 }
 
-bool DataCenterUser::IsShowRemoveAd() const { return GetPayIdBuyCount({RemoveAdPayId}) < 1 && m_iAdPushProbability != 0; }
+bool DataCenterUser::IsShowRemoveAd() const {
+    return GetPayIdBuyCount({RemoveAdPayId}) < 1 && m_iAdPushProbability != 0;
+}
 
 int DataCenterUser::GetRExchagneCount(int itemId) const {
     const auto record = m_iRExchangeDic.Get(Concat(itemId));
@@ -141,9 +174,13 @@ void DataCenterUser::AddRExchangeCount(int itemId, int count) {
     record->AddCount(count);
 }
 
-bool DataCenterUser::IsValidLimitGiftTime() const { return m_iLimitGiftId != 0 && (m_iLimitGiftEndTime == 0 || IsLimitGiftTime()); }
+bool DataCenterUser::IsValidLimitGiftTime() const {
+    return m_iLimitGiftId != 0 && (m_iLimitGiftEndTime == 0 || IsLimitGiftTime());
+}
 
-bool DataCenterUser::IsLimitGiftTime() const { return m_iLimitGiftId != 0 && UtilTime::GetServerTime() < m_iLimitGiftEndTime; }
+bool DataCenterUser::IsLimitGiftTime() const {
+    return m_iLimitGiftId != 0 && UtilTime::GetServerTime() < m_iLimitGiftEndTime;
+}
 
 bool DataCenterUser::IsUnlimitGiftTime() const {
     if (m_iLimitGiftModel != PhasedLimitGiftModel) return m_iLimitGiftId != 0 && m_iLimitGiftEndTime == 0;
@@ -156,6 +193,8 @@ std::string DataCenterUser::GetLimitGiftTimeStr() const {
     return UtilString::GetRemainTimeStr(m_iLimitGiftEndTime, -1, EMulTextType::FirstUpper);
 }
 
-void DataCenterUser::ClearLimitGift() { m_iLimitGiftId = m_iLimitGiftEndTime = 0; }
+void DataCenterUser::ClearLimitGift() {
+    m_iLimitGiftId = m_iLimitGiftEndTime = 0;
+}
 
 } // namespace Zandrel

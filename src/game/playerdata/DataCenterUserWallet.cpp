@@ -34,7 +34,9 @@ void ReportSpending(ETaskKey key, int change) {
 
 } // namespace
 
-int DataCenterUser::GetDiamond() const { return m_iDiamond; }
+int DataCenterUser::GetDiamond() const {
+    return m_iDiamond;
+}
 
 void DataCenterUser::SetDiamond(int diamondNum, bool refresh) {
     m_iDiamond = diamondNum;
@@ -46,7 +48,9 @@ void DataCenterUser::AddDiamond(int addNum, bool refresh, bool consume) {
     if (consume) ReportSpending(ETaskKey::UseDiamondsKey, addNum);
 }
 
-int DataCenterUser::GetTicket() const { return m_iTicket; }
+int DataCenterUser::GetTicket() const {
+    return m_iTicket;
+}
 
 void DataCenterUser::SetTicket(int ticketNum, bool refresh) {
     m_iTicket = ticketNum;
@@ -62,7 +66,9 @@ void DataCenterUser::AddTicket(int addNum, bool refresh) {
     ReportSpending(ETaskKey::UseTicketsKey, addNum);
 }
 
-int DataCenterUser::GetRMoney() const { return m_iRMoney; }
+int DataCenterUser::GetRMoney() const {
+    return m_iRMoney;
+}
 
 void DataCenterUser::SetRMoney(int rmoneyNum, bool refresh) {
     m_iRMoney = rmoneyNum;
@@ -106,7 +112,9 @@ int DataCenterUser::GetRecoverTimeUtil() {
     return Numbers::Narrow((IsVip() ? hours / 2 : hours) * UtilTime::HOUR_SECOND);
 }
 
-int DataCenterUser::GetLeftRecoverTickets() { return Numbers::Narrow(int64_t{GetMaxRecoverTicket()} - m_iTicket); }
+int DataCenterUser::GetLeftRecoverTickets() {
+    return Numbers::Narrow(int64_t{GetMaxRecoverTicket()} - m_iTicket);
+}
 
 int DataCenterUser::GetRecoverTicketRemainTime() {
     return Numbers::Narrow(int64_t{GetRecoverTimeUtil()} + m_iLastFreeTicketTime - UtilTime::GetServerTime());

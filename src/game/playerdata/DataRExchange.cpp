@@ -15,9 +15,9 @@ std::optional<int> PeriodStart(int itemId) {
     const List<int> limit = row ? UtilString::SplitToInt(row->limitStr, ',') : List<int>();
     if (limit.empty()) return std::nullopt;
     switch (ELimitPeriod(limit[0])) {
-    case ELimitPeriod::Daily: return UtilTime::GetDayZeroHourSecond();
-    case ELimitPeriod::Weekly: return UtilTime::GetFirstDayOfWeek();
-    case ELimitPeriod::Monthly: return UtilTime::GetFirstDayOfMonth();
+        case ELimitPeriod::Daily: return UtilTime::GetDayZeroHourSecond();
+        case ELimitPeriod::Weekly: return UtilTime::GetFirstDayOfWeek();
+        case ELimitPeriod::Monthly: return UtilTime::GetFirstDayOfMonth();
     }
     return std::nullopt;
 }

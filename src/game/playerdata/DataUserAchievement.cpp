@@ -5,14 +5,24 @@
 
 namespace Zandrel {
 
-void DataUserAchievement::AddProgress(int num) { pr = std::min(Numbers::Narrow(int64_t{pr} + num), config->GetMaxProgress()); }
+void DataUserAchievement::AddProgress(int num) {
+    pr = std::min(Numbers::Narrow(int64_t{pr} + num), config->GetMaxProgress());
+}
 
-bool DataUserAchievement::IsComplete() const { return step == config->GetMaxStep(); }
+bool DataUserAchievement::IsComplete() const {
+    return step == config->GetMaxStep();
+}
 
-int DataUserAchievement::GetProgress() const { return LogicMgr::Get()->m_TaskLogic->GetProgress(config->GetTaskTypes(), pr, true); }
+int DataUserAchievement::GetProgress() const {
+    return LogicMgr::Get()->m_TaskLogic->GetProgress(config->GetTaskTypes(), pr, true);
+}
 
-bool DataUserAchievement::IsCalimable() const { return !IsComplete() && GetProgress() >= config->GetCondition(step); }
+bool DataUserAchievement::IsCalimable() const {
+    return !IsComplete() && GetProgress() >= config->GetCondition(step);
+}
 
-bool DataUserAchievement::CanEquip() const { return step != 0; }
+bool DataUserAchievement::CanEquip() const {
+    return step != 0;
+}
 
 } // namespace Zandrel

@@ -13,8 +13,9 @@ using Keys = SavedPrefKeys;
 
 constexpr int AbsentInt = std::numeric_limits<int>::max();
 
-constexpr std::array MirroredTexts{Keys::GuestUserName, Keys::GuestUserPwd, Keys::FBAccountName, Keys::FBAccountPwd,
-                                   Keys::GoogleAccountName, Keys::GoogleAccountPwd, Keys::PhoneImei};
+constexpr std::array MirroredTexts{Keys::GuestUserName, Keys::GuestUserPwd,      Keys::FBAccountName,
+                                   Keys::FBAccountPwd,  Keys::GoogleAccountName, Keys::GoogleAccountPwd,
+                                   Keys::PhoneImei};
 constexpr std::array MirroredInts{Keys::LoginType, Keys::GoogleGradeTime};
 constexpr std::array Credentials{Keys::GuestUserPwd, Keys::FBAccountPwd, Keys::GoogleAccountPwd, Keys::AppleAccountPwd,
                                  Keys::AppleCode};

@@ -154,7 +154,8 @@ EAvatar BookContext::GetAvatarConfigPosition(std::string_view role, std::string_
 }
 
 bool BookContext::ItemIsProperty(std::string_view name) const {
-    return ItemPropNames().Contains(Strings::ToLower(name));
+    const auto row = configResList.FindRes(EResSubDir::item, name);
+    return row && row->resName == "0";
 }
 
 int BookContext::GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const {

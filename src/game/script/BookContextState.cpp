@@ -19,6 +19,8 @@ int BookContext::ItemCount(std::string_view item) const {
     return player ? player->ItemCount(item) : 0;
 }
 
-bool BookContext::IsItemGained(std::string_view item) const { return ItemCount(item) > 0; }
+bool BookContext::IsItemGained(std::string_view item) const {
+    return ItemCount(item) > 0;
+}
 
 } // namespace Zandrel

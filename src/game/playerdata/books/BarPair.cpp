@@ -1,6 +1,5 @@
 #include "game/playerdata/books/BarPair.h"
 
-
 namespace Zandrel {
 
 void ReadBarPair(std::string_view text, std::string& first, std::string& second) {

@@ -37,7 +37,8 @@ void DataCenterBook::GetItemPrice(int bookId, int& defaultPrice, int& finalPrice
         const int controlled = defaultPrice == highPrice ? record->highPrice : record->lowPrice;
         if (controlled != 0) defaultPrice = controlled;
     }
-    if (const int fromTable = IsPriceControl310(book->m_iBigBookId, defaultPrice); fromTable >= 1) defaultPrice = fromTable;
+    if (const int fromTable = IsPriceControl310(book->m_iBigBookId, defaultPrice); fromTable >= 1)
+        defaultPrice = fromTable;
     finalPrice = GetFinalCost(DiscountFor(*book), defaultPrice);
 }
 

@@ -84,14 +84,20 @@ void DataCenterBook::ParseReadBooks(List<ReadBookRes> list) {
 void DataCenterBook::ParseLikeBooks(List<LikeBookRes> list) {
     list.Sort([](const LikeBookRes& a, const LikeBookRes& b) { return a.collectTime > b.collectTime; });
     for (const LikeBookRes& res : list) {
-        if (GetBookDataByBigId(res.bookId)) AddOnce(m_listFavoriteBooks, res.bookId);
-        else Log::Error("获取收藏书籍数据失败 id{}", res.bookId);
+        if (GetBookDataByBigId(res.bookId))
+            AddOnce(m_listFavoriteBooks, res.bookId);
+        else
+            Log::Error("获取收藏书籍数据失败 id{}", res.bookId);
     }
 }
 
-void DataCenterBook::AddDayPass(const DayPassRes& dayPass) { SharePass(dayPass, m_dayPassList, m_dicOfficialBookList, &DataOfficialBook::m_dayPass); }
+void DataCenterBook::AddDayPass(const DayPassRes& dayPass) {
+    SharePass(dayPass, m_dayPassList, m_dicOfficialBookList, &DataOfficialBook::m_dayPass);
+}
 
-void DataCenterBook::AddChoiceDayPass(const ChoiceDayPassRes& choiceDayPass) { SharePass(choiceDayPass, m_choiceDayPassList, m_dicOfficialBookList, &DataOfficialBook::m_choiceDayPass); }
+void DataCenterBook::AddChoiceDayPass(const ChoiceDayPassRes& choiceDayPass) {
+    SharePass(choiceDayPass, m_choiceDayPassList, m_dicOfficialBookList, &DataOfficialBook::m_choiceDayPass);
+}
 
 bool DataCenterBook::HasBooks() const {
     if (m_dicOfficialBookList.empty()) Log::Warning("总书籍字典为空");
@@ -122,16 +128,22 @@ Shared<DataOfficialBook> DataCenterBook::GetBookByIdAndLanguage(int bigBookId, E
 }
 
 void DataCenterBook::GetLocalBookAndServerBookByBigid(int bigBookId, BookCallback call) const {
-    if (const auto book = GetBookDataByBigId(bigBookId)) call(book);
-    else HttpMsgReq::SendGetOfficalBookInfoReq(0, bigBookId, std::move(call));
+    if (const auto book = GetBookDataByBigId(bigBookId))
+        call(book);
+    else
+        HttpMsgReq::SendGetOfficalBookInfoReq(0, bigBookId, std::move(call));
 }
 
 void DataCenterBook::GetLocalBookAndServerBookById(int bookId, BookCallback call) const {
-    if (const auto book = GetBookDataById(bookId)) call(book);
-    else HttpMsgReq::SendGetOfficalBookInfoReq(bookId, 0, std::move(call));
+    if (const auto book = GetBookDataById(bookId))
+        call(book);
+    else
+        HttpMsgReq::SendGetOfficalBookInfoReq(bookId, 0, std::move(call));
 }
 
-Shared<DataOfficialBookRead> DataCenterBook::GetOfficialBookReadById(int bigBookId) const { return m_dicOfficialBookReadingList.Get(bigBookId); }
+Shared<DataOfficialBookRead> DataCenterBook::GetOfficialBookReadById(int bigBookId) const {
+    return m_dicOfficialBookReadingList.Get(bigBookId);
+}
 
 int DataCenterBook::GetChapterOrderNumByBookId(int bookId) const {
     const auto book = GetBookDataById(bookId);
@@ -163,7 +175,9 @@ int DataCenterBook::GetCompleteBookCount() const {
     return count;
 }
 
-int DataCenterBook::GetReadBookCount() const { return m_dicOfficialBookReadingList.Count(); }
+int DataCenterBook::GetReadBookCount() const {
+    return m_dicOfficialBookReadingList.Count();
+}
 
 bool DataCenterBook::HasUnfinishedMyBook() const {
     return m_listContinueReadingBooks.Any([this](int bigBookId) {
@@ -172,9 +186,13 @@ bool DataCenterBook::HasUnfinishedMyBook() const {
     });
 }
 
-bool DataCenterBook::IsHotTag(int tagId) const { return m_listBookHotTags.Contains(tagId); }
+bool DataCenterBook::IsHotTag(int tagId) const {
+    return m_listBookHotTags.Contains(tagId);
+}
 
-const List<int>& DataCenterBook::GetBuyOutBooks() const { return m_listActivityBuyOutBooks; }
+const List<int>& DataCenterBook::GetBuyOutBooks() const {
+    return m_listActivityBuyOutBooks;
+}
 
 Shared<DataOfficialBook> DataCenterBook::GetNearestDayPassBook() const {
     Shared<DataOfficialBook> nearest;

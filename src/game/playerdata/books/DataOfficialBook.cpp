@@ -59,8 +59,10 @@ void DataOfficialBook::LoadCachedBaseInfo() {
         Log::Warning("The cached record of book {} is damaged: {}", m_iId, error.what());
     }
     // Once the book is out of the index, the next request brings its whole record.
-    if (cached) ParseBaseInfo(*cached);
-    else UserData().RemoveCacheIndex(m_iId);
+    if (cached)
+        ParseBaseInfo(*cached);
+    else
+        UserData().RemoveCacheIndex(m_iId);
 }
 
 void DataOfficialBook::ParseBaseInfo(const BookBase& bookBase) {
@@ -91,7 +93,8 @@ void DataOfficialBook::ParseBaseInfo(const BookBase& bookBase) {
 
     if (m_sTags.empty()) return;
     m_bookGenres.clear();
-    for (int tagId : UtilString::SplitToInt(m_sTags, '#')) m_bookGenres.push_back(Config::Get()->book_tag->GetTagName(tagId));
+    for (int tagId : UtilString::SplitToInt(m_sTags, '#'))
+        m_bookGenres.push_back(Config::Get()->book_tag->GetTagName(tagId));
 }
 
 void DataOfficialBook::ParseEditions(const BookBase& bookBase) {
@@ -109,9 +112,13 @@ void DataOfficialBook::ParseEditions(const BookBase& bookBase) {
     take(m_language, m_iChapterCount, m_iIsUpdate);
 }
 
-std::string DataOfficialBook::GetBookMainGenre() const { return m_bookGenres.empty() ? "" : m_bookGenres[0]; }
+std::string DataOfficialBook::GetBookMainGenre() const {
+    return m_bookGenres.empty() ? "" : m_bookGenres[0];
+}
 
-std::string DataOfficialBook::GetBookGenreByIndex(int index) const { return m_bookGenres.HasIndex(index) ? m_bookGenres[index] : GetBookMainGenre(); }
+std::string DataOfficialBook::GetBookGenreByIndex(int index) const {
+    return m_bookGenres.HasIndex(index) ? m_bookGenres[index] : GetBookMainGenre();
+}
 
 std::string DataOfficialBook::GetBookGenre() const {
     std::string text;
@@ -125,11 +132,17 @@ void DataOfficialBook::SetGenre(const std::string& mainGenre) {
     m_bookGenres = {Config::Get()->book_tag->GetTagName(Numbers::ParseInt(mainGenre).value_or(0))};
 }
 
-Shared<DataOfficialBookRead> DataOfficialBook::GetReadRecord() const { return BookData().GetOfficialBookReadById(m_iBigBookId); }
+Shared<DataOfficialBookRead> DataOfficialBook::GetReadRecord() const {
+    return BookData().GetOfficialBookReadById(m_iBigBookId);
+}
 
-bool DataOfficialBook::Readed() const { return IsRead(); }
+bool DataOfficialBook::Readed() const {
+    return IsRead();
+}
 
-bool DataOfficialBook::IsRead() const { return bool(GetReadRecord()); }
+bool DataOfficialBook::IsRead() const {
+    return bool(GetReadRecord());
+}
 
 int DataOfficialBook::GetCurChapterOrderNum() const {
     const auto record = GetReadRecord();
@@ -141,14 +154,18 @@ int DataOfficialBook::GetCurChapterState() const {
     return record ? record->m_iCurChapterStatus : 0;
 }
 
-bool DataOfficialBook::IsCanRead() const { return !IsRead() || m_iChapterCount >= GetCurChapterOrderNum(); }
+bool DataOfficialBook::IsCanRead() const {
+    return !IsRead() || m_iChapterCount >= GetCurChapterOrderNum();
+}
 
 bool DataOfficialBook::IsHistoryFinish() const {
     const auto record = GetReadRecord();
     return record && record->m_iHistoryChapterId >= m_iChapterCount;
 }
 
-bool DataOfficialBook::IsReadFinish() const { return GetCurChapterState() == 1 && GetCurChapterOrderNum() >= m_iChapterCount; }
+bool DataOfficialBook::IsReadFinish() const {
+    return GetCurChapterState() == 1 && GetCurChapterOrderNum() >= m_iChapterCount;
+}
 
 int DataOfficialBook::GetCurChapterId(bool isOpenBookReq) const {
     const auto record = GetReadRecord();
@@ -158,7 +175,9 @@ int DataOfficialBook::GetCurChapterId(bool isOpenBookReq) const {
     return next ? next->m_iId : record->m_iCurChapterId;
 }
 
-Shared<DataChapter> DataOfficialBook::GetCurChapter(bool isOpenBookReq) const { return GetChapter(GetCurChapterId(isOpenBookReq)); }
+Shared<DataChapter> DataOfficialBook::GetCurChapter(bool isOpenBookReq) const {
+    return GetChapter(GetCurChapterId(isOpenBookReq));
+}
 
 int DataOfficialBook::GetShowCurChapterId() const {
     const auto record = GetReadRecord();
@@ -187,20 +206,30 @@ Shared<DataChapter> DataOfficialBook::GetChapter(int chapterId) const {
     return m_listChapter.Find([&](const auto& chapter) { return chapter->m_iId == chapterId; });
 }
 
-Shared<DataChapter> DataOfficialBook::GetChapterByIndex(int index) const { return m_listChapter.HasIndex(index) ? m_listChapter[index] : nullptr; }
+Shared<DataChapter> DataOfficialBook::GetChapterByIndex(int index) const {
+    return m_listChapter.HasIndex(index) ? m_listChapter[index] : nullptr;
+}
 
-Shared<DataChapter> DataOfficialBook::GetChapterByNum(int num) const { return num > 0 ? GetChapterByIndex(num - 1) : nullptr; }
+Shared<DataChapter> DataOfficialBook::GetChapterByNum(int num) const {
+    return num > 0 ? GetChapterByIndex(num - 1) : nullptr;
+}
 
-bool DataOfficialBook::IsFinishCurrentLanguage() const { return m_iIsUpdate == EBookUpdateType::TheEnd; }
+bool DataOfficialBook::IsFinishCurrentLanguage() const {
+    return m_iIsUpdate == EBookUpdateType::TheEnd;
+}
 
-bool DataOfficialBook::isFinishEn() const { return m_iEngIsUpdate == EBookUpdateType::TheEnd; }
+bool DataOfficialBook::isFinishEn() const {
+    return m_iEngIsUpdate == EBookUpdateType::TheEnd;
+}
 
-bool DataOfficialBook::IsFinishEnAfterTwoWeek() const { return isFinishEn() && int64_t{UtilTime::GetServerTime()} - m_iEngCompleteDate >= TwoWeeks; }
+bool DataOfficialBook::IsFinishEnAfterTwoWeek() const {
+    return isFinishEn() && int64_t{UtilTime::GetServerTime()} - m_iEngCompleteDate >= TwoWeeks;
+}
 
 bool DataOfficialBook::IsFinish() const {
     switch (EDiscountModel(UserData().m_idiscountModel)) {
-    case EDiscountModel::Finished: return isFinishEn();
-    case EDiscountModel::FinishedForTwoWeeks: return IsFinishEnAfterTwoWeek();
+        case EDiscountModel::Finished: return isFinishEn();
+        case EDiscountModel::FinishedForTwoWeeks: return IsFinishEnAfterTwoWeek();
     }
     return false;
 }

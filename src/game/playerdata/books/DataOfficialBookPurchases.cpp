@@ -40,7 +40,9 @@ bool DataOfficialBook::IsPayOption(const std::string& optionSign) const {
     return chapter && chapter->m_buyItems && chapter->m_buyItems->Contains(optionSign);
 }
 
-bool DataOfficialBook::IsAdOption(const std::string& optionSign) const { return IsPayOption(optionSign + AdMark); }
+bool DataOfficialBook::IsAdOption(const std::string& optionSign) const {
+    return IsPayOption(optionSign + AdMark);
+}
 
 void DataOfficialBook::AddPayOption(const std::string& optionSign) {
     const auto chapter = GetCurChapter();
@@ -49,7 +51,9 @@ void DataOfficialBook::AddPayOption(const std::string& optionSign) {
     chapter->m_buyItems->push_back(optionSign);
 }
 
-void DataOfficialBook::AddAdOption(const std::string& optionSign) { AddPayOption(optionSign + AdMark); }
+void DataOfficialBook::AddAdOption(const std::string& optionSign) {
+    AddPayOption(optionSign + AdMark);
+}
 
 bool DataOfficialBook::IsBuyItem(const std::string& itemName) const {
     return m_payItems.Any([&](const std::string& item) {
@@ -61,9 +65,13 @@ void DataOfficialBook::AddPayItem(const std::string& payItemId) {
     if (!m_payItems.Contains(payItemId)) m_payItems.push_back(payItemId);
 }
 
-bool DataOfficialBook::HasDayPass() const { return IsRunning(m_dayPass); }
+bool DataOfficialBook::HasDayPass() const {
+    return IsRunning(m_dayPass);
+}
 
-int DataOfficialBook::GetDayPassSource() const { return HasDayPass() ? m_dayPass->getSource : 0; }
+int DataOfficialBook::GetDayPassSource() const {
+    return HasDayPass() ? m_dayPass->getSource : 0;
+}
 
 void DataOfficialBook::AddDayPass(int expireTime, EDayPassSource source) {
     BookData().AddDayPass({.bookId = m_iBigBookId, .expireDate = expireTime, .getSource = int(source)});
@@ -77,7 +85,9 @@ void DataOfficialBook::AddChoiceDayPass(int expireTime, int discountNum) {
     m_choiceDayPass = BookData().m_choiceDayPassList[m_iBigBookId];
 }
 
-bool DataOfficialBook::HasChoiceDiscount() const { return IsRunning(m_choiceDayPass) && m_choiceDayPass->discountNum > 0; }
+bool DataOfficialBook::HasChoiceDiscount() const {
+    return IsRunning(m_choiceDayPass) && m_choiceDayPass->discountNum > 0;
+}
 
 bool DataOfficialBook::IsActivityBuyOutBook() const {
     const auto logic = LogicMgr::Get()->m_BuyOutLogic;
@@ -90,19 +100,25 @@ bool DataOfficialBook::IsChaperBuyOut() const {
     return logic && logic->IsBookBought(HandleOf(*this));
 }
 
-bool DataOfficialBook::IsUnlockChapterBuyOut(int chapterId) const { return IsChaperBuyOut() && BookEntry().IsCurrentChapterUnlock(HandleOf(*this), chapterId); }
+bool DataOfficialBook::IsUnlockChapterBuyOut(int chapterId) const {
+    return IsChaperBuyOut() && BookEntry().IsCurrentChapterUnlock(HandleOf(*this), chapterId);
+}
 
-List<int> DataOfficialBook::GetSourcePrice() const { return BuyoutValues(EBuyoutConfigType::OriginPrice); }
+List<int> DataOfficialBook::GetSourcePrice() const {
+    return BuyoutValues(EBuyoutConfigType::OriginPrice);
+}
 
-List<int> DataOfficialBook::GetCostCount() const { return BuyoutValues(EBuyoutConfigType::PayChoice); }
+List<int> DataOfficialBook::GetCostCount() const {
+    return BuyoutValues(EBuyoutConfigType::PayChoice);
+}
 
 List<int> DataOfficialBook::BuyoutValues(EBuyoutConfigType type) const {
     if (!IsChaperBuyOut()) return {};
     const bool inActivity = IsActivityBuyOutBook();
     switch (type) {
-    case EBuyoutConfigType::CurrentPrice: return inActivity ? m_ActivityBuyOutPrice : m_BuyoutPrice;
-    case EBuyoutConfigType::OriginPrice: return inActivity ? m_ActivitySourcePrice : m_SourcePrice;
-    case EBuyoutConfigType::PayChoice: return inActivity ? m_ActivityCostChoiceCount : m_CostChoiceCount;
+        case EBuyoutConfigType::CurrentPrice: return inActivity ? m_ActivityBuyOutPrice : m_BuyoutPrice;
+        case EBuyoutConfigType::OriginPrice: return inActivity ? m_ActivitySourcePrice : m_SourcePrice;
+        case EBuyoutConfigType::PayChoice: return inActivity ? m_ActivityCostChoiceCount : m_CostChoiceCount;
     }
     return {};
 }
@@ -124,7 +140,9 @@ int DataOfficialBook::GetCurrentUnlockChapterId() const {
     return Numbers::Narrow(int64_t{GetCurChapterId()} + (staysInChapter ? 0 : 1));
 }
 
-int DataOfficialBook::GetCurrentChapterConfig(EBuyoutConfigType type) const { return GetChapterBuyoutConfig(GetCurrentUnlockChapterId(), type); }
+int DataOfficialBook::GetCurrentChapterConfig(EBuyoutConfigType type) const {
+    return GetChapterBuyoutConfig(GetCurrentUnlockChapterId(), type);
+}
 
 int DataOfficialBook::GetWholeBookConfig(EBuyoutConfigType type) const {
     if (!IsChaperBuyOut()) return 0;
@@ -137,12 +155,17 @@ int DataOfficialBook::GetWholeBookConfig(EBuyoutConfigType type) const {
         sum += GetChapterBuyoutConfig(int(chapter), type);
         ++chapters;
     }
-    if (type != EBuyoutConfigType::CurrentPrice || (!inActivity && chapters < WholeBookChapters)) return Numbers::Narrow(sum);
+    if (type != EBuyoutConfigType::CurrentPrice || (!inActivity && chapters < WholeBookChapters))
+        return Numbers::Narrow(sum);
     return Numbers::Truncate(std::round(float(sum) * (inActivity ? m_fWholeBuyOutRate : WholeBookDiscount)));
 }
 
-bool DataOfficialBook::HasHideOption() const { return m_bHasHideOption == 1; }
+bool DataOfficialBook::HasHideOption() const {
+    return m_bHasHideOption == 1;
+}
 
-bool DataOfficialBook::IsChoiceTask() const { return bool(LogicMgr::Get()->m_HideOptionTaskLogic->GetTaskInfoByBigId(m_iBigBookId)); }
+bool DataOfficialBook::IsChoiceTask() const {
+    return bool(LogicMgr::Get()->m_HideOptionTaskLogic->GetTaskInfoByBigId(m_iBigBookId));
+}
 
 } // namespace Zandrel

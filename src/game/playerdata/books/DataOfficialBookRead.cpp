@@ -41,7 +41,8 @@ void DataOfficialBookRead::ParseReadBook(const ReadBookRes& res) {
     m_iCurChapterId = m_iCurChapterOrderNum = res.curChapterId;
     m_iCurChapterStatus = res.curChapterStatus;
     try {
-        if (!res.curChapterProgressInter.empty()) m_dicCurChapterProgressInter = EgretMap::Read(res.curChapterProgressInter);
+        if (!res.curChapterProgressInter.empty())
+            m_dicCurChapterProgressInter = EgretMap::Read(res.curChapterProgressInter);
     } catch (const Error& error) {
         Log::Error("The progress of story {} cannot be read: {}", res.bookId, error.what());
     }
@@ -86,13 +87,17 @@ void DataOfficialBookRead::RestartCurrentChapter() {
     m_dicCurChapterProgressInter.clear();
 }
 
-float DataOfficialBookRead::GetCurrentProgress(int bookId) const { return m_dicCurChapterProgressInter.Get(Concat(bookId)); }
+float DataOfficialBookRead::GetCurrentProgress(int bookId) const {
+    return m_dicCurChapterProgressInter.Get(Concat(bookId));
+}
 
 void DataOfficialBookRead::UpdateProgressInter(int bookId, float progress) {
     m_dicCurChapterProgressInter.Set(Concat(bookId), progress > 0 ? std::min(progress, 1.f) : LeastProgress);
 }
 
-std::string DataOfficialBookRead::GetProgressJson() const { return EgretMap::Write(m_dicCurChapterProgressInter); }
+std::string DataOfficialBookRead::GetProgressJson() const {
+    return EgretMap::Write(m_dicCurChapterProgressInter);
+}
 
 DataOfficialBookRead::Unlocks& DataOfficialBookRead::GetBuyOutInfo() {
     const auto activityId = BuyOutActivityOf(m_iBigBookId);
@@ -101,7 +106,9 @@ DataOfficialBookRead::Unlocks& DataOfficialBookRead::GetBuyOutInfo() {
     return m_ActivityBuyOutInfo.c;
 }
 
-List<int> DataOfficialBookRead::GetUnlockChapterByBookId(int bookId) { return GetBuyOutInfo().Get(Concat(bookId)); }
+List<int> DataOfficialBookRead::GetUnlockChapterByBookId(int bookId) {
+    return GetBuyOutInfo().Get(Concat(bookId));
+}
 
 void DataOfficialBookRead::UnlockChapter(EUnLockType type, int bookId) {
     if (type == EUnLockType::Chapter) AddChapterUnlockInfo(m_Buyout, bookId);
@@ -115,8 +122,12 @@ void DataOfficialBookRead::UnlockChapter(EUnLockType type, int bookId) {
         if (!unlocked.Contains(chapter)) unlocked.push_back(int(chapter));
 }
 
-void DataOfficialBookRead::AddChapterUnlockInfo(Unlocks& unlockInfos, int bookId) const { unlockInfos.GetOrAdd(Concat(bookId)).push_back(m_iCurChapterId); }
+void DataOfficialBookRead::AddChapterUnlockInfo(Unlocks& unlockInfos, int bookId) const {
+    unlockInfos.GetOrAdd(Concat(bookId)).push_back(m_iCurChapterId);
+}
 
-const ActivityBuyOutInfo& DataOfficialBookRead::GetActivityBuyOutInfo() const { return m_ActivityBuyOutInfo; }
+const ActivityBuyOutInfo& DataOfficialBookRead::GetActivityBuyOutInfo() const {
+    return m_ActivityBuyOutInfo;
+}
 
 } // namespace Zandrel

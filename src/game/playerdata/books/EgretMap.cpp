@@ -1,6 +1,5 @@
 #include "game/playerdata/books/EgretMap.h"
 
-
 namespace Zandrel {
 
 std::string EgretMap::Write(const Progress& progress) {

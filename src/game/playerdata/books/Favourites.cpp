@@ -61,22 +61,30 @@ void DataCenterBook::LikeBook(int bookId, bool isGiveLike, LikeCallback cb) {
     send(bookId, cb).OnFailure({this, [cb](std::optional<int> code) { cb(code.value_or(NoReply), 0); }});
 }
 
-void DataCenterBook::LikeBookFinished(const LikeCallback& callback, int result, int firstCollect) { callback(result, firstCollect); }
+void DataCenterBook::LikeBookFinished(const LikeCallback& callback, int result, int firstCollect) {
+    callback(result, firstCollect);
+}
 
-bool DataOfficialBook::IsLike() const { return BookData().m_listFavoriteBooks.Contains(m_iBigBookId); }
+bool DataOfficialBook::IsLike() const {
+    return BookData().m_listFavoriteBooks.Contains(m_iBigBookId);
+}
 
 void DataOfficialBook::SetFavorite(bool like) {
     m_iBookLike = Numbers::Narrow(int64_t{m_iBookLike} + (like ? 1 : -1));
-    if (like) BookData().AddToFavoritesList(shared_from_this());
-    else BookData().RemoveToFavoritesList(shared_from_this());
+    if (like)
+        BookData().AddToFavoritesList(shared_from_this());
+    else
+        BookData().RemoveToFavoritesList(shared_from_this());
 }
 
 void DataOfficialBook::OnClickFavoritesAsync(FavouriteChannel favouriteChannel) {
     const bool wasLiked = IsLike();
     if (m_iBeforeLike == NoLikePending) m_iBeforeLike = wasLiked;
     SetFavorite(!wasLiked);
-    if (wasLiked) TATools::SendCancelFavouriteBook(m_sName, m_iId);
-    else TATools::SendAddFavouriteBook(m_sName, m_iId, favouriteChannel);
+    if (wasLiked)
+        TATools::SendCancelFavouriteBook(m_sName, m_iId);
+    else
+        TATools::SendAddFavouriteBook(m_sName, m_iId, favouriteChannel);
 }
 
 void DataOfficialBook::ConfirmFavoritesAsync() {

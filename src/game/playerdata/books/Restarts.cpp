@@ -39,7 +39,9 @@ REPLY_HANDLER(HANDLE_RESET_CHAPTER, HandleResetChapterRes)
 
 } // namespace
 
-void DataCenterBook::RestartBook(const Shared<DataOfficialBook>& book, Action<> cb) { HttpMsgReq::SendOfficalResetBookReq(book->m_iId, std::move(cb)); }
+void DataCenterBook::RestartBook(const Shared<DataOfficialBook>& book, Action<> cb) {
+    HttpMsgReq::SendOfficalResetBookReq(book->m_iId, std::move(cb));
+}
 
 void DataCenterBook::RestartBookFinished(int bookId, const Action<>& callback) {
     const auto book = GetBookDataById(bookId);
@@ -59,8 +61,10 @@ void DataCenterBook::RestartChapterFinished(int bookId, int type, const Action<>
     const auto record = book ? book->GetReadRecord() : nullptr;
     if (!record) return;
     LocalRecord().RemoveChapterRecord(book, record->m_iCurChapterId);
-    if (type != PaidWithTicket) UserData().AddVideoTicketGetCount();
-    else if (RestartCostsTicket(book, record->m_iCurChapterId)) UserData().AddTicket(-1);
+    if (type != PaidWithTicket)
+        UserData().AddVideoTicketGetCount();
+    else if (RestartCostsTicket(book, record->m_iCurChapterId))
+        UserData().AddTicket(-1);
     record->RestartCurrentChapter();
     callback();
 }

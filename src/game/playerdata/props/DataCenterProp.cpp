@@ -107,7 +107,9 @@ void DataCenterProp::AddHeadFrame(const List<List<int>>& propData) {
     for (const List<int>& reward : propData) AddHeadFrame(reward);
 }
 
-DataCenterProp::Entries DataCenterProp::Usable(int propId) const { return m_dicProp.Get(propId).Filter(std::not_fn(IsPropDue)); }
+DataCenterProp::Entries DataCenterProp::Usable(int propId) const {
+    return m_dicProp.Get(propId).Filter(std::not_fn(IsPropDue));
+}
 
 Shared<DataProp> DataCenterProp::FindProp(int propId) const {
     const auto end = [](const Shared<DataProp>& prop) { return prop->IsLimit() ? prop->expireTime : NoLimit; };
@@ -126,15 +128,18 @@ Shared<DataProp> DataCenterProp::FindProp(int propId, int expireTime) const {
 DataCenterProp::Entries DataCenterProp::FindProps(int propId) {
     Entries* group = m_dicProp.Find(propId);
     if (!group) return {};
-    group->Sort([](const auto& a, const auto& b) { return a->IsLimit() && (!b->IsLimit() || a->expireTime < b->expireTime); });
+    group->Sort(
+        [](const auto& a, const auto& b) { return a->IsLimit() && (!b->IsLimit() || a->expireTime < b->expireTime); });
     return *group;
 }
 
 void DataCenterProp::DecrProp(int propId, int expireTime) {
     const auto prop = FindProp(propId, expireTime);
     if (!prop) return;
-    if (prop->propNum < 2) RemoveProp(prop);
-    else --prop->propNum;
+    if (prop->propNum < 2)
+        RemoveProp(prop);
+    else
+        --prop->propNum;
 }
 
 void DataCenterProp::DecrPropCount(int propId, int propCount) {
@@ -149,28 +154,44 @@ void DataCenterProp::DecrPropCount(int propId, int propCount) {
 }
 
 void DataCenterProp::RemoveProp(Shared<DataProp> prop) {
-    if (m_lstProps.Remove(prop)) m_dicProp[prop->propId].Remove(prop);
-    else Log::Error("未找到道具{}", prop->propId);
+    if (m_lstProps.Remove(prop))
+        m_dicProp[prop->propId].Remove(prop);
+    else
+        Log::Error("未找到道具{}", prop->propId);
 }
 
-bool DataCenterProp::HasProp(int propId) const { return !Usable(propId).empty(); }
+bool DataCenterProp::HasProp(int propId) const {
+    return !Usable(propId).empty();
+}
 
-int DataCenterProp::GetPropCount(int propId) const { return CountOf(Usable(propId)); }
+int DataCenterProp::GetPropCount(int propId) const {
+    return CountOf(Usable(propId));
+}
 
-bool DataCenterProp::HasChoiceTicket() const { return HasChoicePassTicket() || HasClothPassTicket(); }
+bool DataCenterProp::HasChoiceTicket() const {
+    return HasChoicePassTicket() || HasClothPassTicket();
+}
 
-bool DataCenterProp::HasChoicePassTicket() const { return HasProp(EPropId::ChoicePass); }
+bool DataCenterProp::HasChoicePassTicket() const {
+    return HasProp(EPropId::ChoicePass);
+}
 
-bool DataCenterProp::HasClothPassTicket() const { return HasProp(EPropId::ClothPass); }
+bool DataCenterProp::HasClothPassTicket() const {
+    return HasProp(EPropId::ClothPass);
+}
 
 Shared<DataProp> DataCenterProp::GetChoicePassProp() const {
     const Entries passes = Usable(EPropId::ChoicePass);
     return passes.empty() ? nullptr : std::ranges::max(passes, {}, [](const auto& prop) { return prop->expireTime; });
 }
 
-bool DataCenterProp::HasLimitTimeChoicePass() const { return Usable(EPropId::ChoicePass).Any(IsPropLimit); }
+bool DataCenterProp::HasLimitTimeChoicePass() const {
+    return Usable(EPropId::ChoicePass).Any(IsPropLimit);
+}
 
-int DataCenterProp::GetLimitTimeChoicePassCount() const { return CountOf(Usable(EPropId::ChoicePass).Filter(IsPropLimit)); }
+int DataCenterProp::GetLimitTimeChoicePassCount() const {
+    return CountOf(Usable(EPropId::ChoicePass).Filter(IsPropLimit));
+}
 
 bool DataCenterProp::HasDueProp() const {
     return m_lstProps.Any([now = int64_t{UtilTime::GetServerTime()}](const auto& prop) {
@@ -179,7 +200,8 @@ bool DataCenterProp::HasDueProp() const {
 }
 
 bool DataCenterProp::HasRedPoint() const {
-    return m_lstProps.Any([](const auto& prop) { return !IsPropDue(prop) && prop->showBag && prop->redPoint->State(); });
+    return m_lstProps.Any(
+        [](const auto& prop) { return !IsPropDue(prop) && prop->showBag && prop->redPoint->State(); });
 }
 
 bool DataCenterProp::HasPropType(EPropType propType) const {
@@ -200,10 +222,16 @@ int DataCenterProp::GetLowestCoponLimit() const {
     return lowest;
 }
 
-bool DataCenterProp::IsPropDue(const Shared<DataProp>& prop) { return prop->IsLimit() && prop->expireTime < UtilTime::GetServerTime(); }
+bool DataCenterProp::IsPropDue(const Shared<DataProp>& prop) {
+    return prop->IsLimit() && prop->expireTime < UtilTime::GetServerTime();
+}
 
-bool DataCenterProp::IsPropLimit(const Shared<DataProp>& prop) { return prop->IsLimit(); }
+bool DataCenterProp::IsPropLimit(const Shared<DataProp>& prop) {
+    return prop->IsLimit();
+}
 
-bool DataCenterProp::IsUseProp() { return ISavedPrefs::GetBool(ISavedPrefs::PropPriosity, false, true); }
+bool DataCenterProp::IsUseProp() {
+    return ISavedPrefs::GetBool(ISavedPrefs::PropPriosity, false, true);
+}
 
 } // namespace Zandrel

@@ -14,8 +14,12 @@ void DataDirectDayPass::ParseInfo(const std::string& id, const List<int64_t>& in
     m_bIsBuy = info[1] == 1;
 }
 
-int DataDirectDayPass::GetBookId() const { return m_iBigBookId; }
+int DataDirectDayPass::GetBookId() const {
+    return m_iBigBookId;
+}
 
-bool DataDirectDayPass::IsBuyable() const { return !m_bIsBuy && BookData().GetBookDataByBigId(m_iBigBookId) && UtilTime::GetServerTime() < m_iExpireTime; }
+bool DataDirectDayPass::IsBuyable() const {
+    return !m_bIsBuy && BookData().GetBookDataByBigId(m_iBigBookId) && UtilTime::GetServerTime() < m_iExpireTime;
+}
 
 } // namespace Zandrel

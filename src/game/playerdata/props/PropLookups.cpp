@@ -26,11 +26,13 @@ bool DataCenterProp::IsCopons(int propId) {
 
 bool DataCenterProp::IsWardrobeItem(int propId) {
     const Config& config = *Config::Get();
-    return config.wardrobe_item_common->Find(propId) || config.wardrobe_item_male->Find(propId) || config.wardrobe_item_female->Find(propId);
+    return config.wardrobe_item_common->Find(propId) || config.wardrobe_item_male->Find(propId) ||
+           config.wardrobe_item_female->Find(propId);
 }
 
 bool DataCenterProp::ContainsProp(const std::string& awardStr, int propId) {
-    return UtilString::SplitStrToIntArr2(awardStr).Any([&](const List<int>& reward) { return !reward.empty() && reward[0] == propId; });
+    return UtilString::SplitStrToIntArr2(awardStr).Any(
+        [&](const List<int>& reward) { return !reward.empty() && reward[0] == propId; });
 }
 
 std::string DataCenterProp::GetPropIconName(int id, bool isLimit) {
@@ -40,13 +42,17 @@ std::string DataCenterProp::GetPropIconName(int id, bool isLimit) {
     return isLimit ? icon + "_limit" : icon;
 }
 
-std::string DataCenterProp::GetPropIconName(const List<int>& propData, bool checkLimit) { return GetPropIconName(propData[0], checkLimit && HasHours(propData)); }
+std::string DataCenterProp::GetPropIconName(const List<int>& propData, bool checkLimit) {
+    return GetPropIconName(propData[0], checkLimit && HasHours(propData));
+}
 
 Shared<Sprite> DataCenterProp::GetPropIcon(int id, bool isLimit, const std::string& suffix) {
     return UIAtlasMgr::Get()->GetSpriteByName(GetPropIconName(id, isLimit) + suffix, EAtlasType::Lobby);
 }
 
-Shared<Sprite> DataCenterProp::GetPropIcon(const List<int>& propData, const std::string& suffix) { return GetPropIcon(propData[0], HasHours(propData), suffix); }
+Shared<Sprite> DataCenterProp::GetPropIcon(const List<int>& propData, const std::string& suffix) {
+    return GetPropIcon(propData[0], HasHours(propData), suffix);
+}
 
 std::string DataCenterProp::GetPropDesKey(int propId) {
     const Config& config = *Config::Get();

@@ -17,8 +17,10 @@ int InOneDay() {
 }
 
 void GrantDayPass(int bigBookId, EDayPassSource source) {
-    if (const auto book = BookData().GetBookDataByBigId(bigBookId)) book->AddDayPass(InOneDay(), source);
-    else BookData().AddDayPass({.bookId = bigBookId, .expireDate = InOneDay(), .getSource = int(source)});
+    if (const auto book = BookData().GetBookDataByBigId(bigBookId))
+        book->AddDayPass(InOneDay(), source);
+    else
+        BookData().AddDayPass({.bookId = bigBookId, .expireDate = InOneDay(), .getSource = int(source)});
 }
 
 void GrantChoiceDayPass(int bigBookId) {
@@ -26,7 +28,9 @@ void GrantChoiceDayPass(int bigBookId) {
     BookData().AddChoiceDayPass({.bookId = bigBookId, .expireDate = InOneDay(), .discountNum = choices});
 }
 
-void HandleUsePropRes(const UsePropResDes& res, const UsePropReqDef& req) { PropData().HandleUseProp(res, req); }
+void HandleUsePropRes(const UsePropResDes& res, const UsePropReqDef& req) {
+    PropData().HandleUseProp(res, req);
+}
 REPLY_HANDLER(USE_PROP, HandleUsePropRes)
 
 } // namespace
@@ -35,23 +39,24 @@ REPLY_HANDLER(USE_PROP, HandleUsePropRes)
 void DataCenterProp::HandleUseProp(const UsePropResDes& pMsg, const UsePropReqDef& reqMsg) {
     if (pMsg.code != HttpResultCode::SUCCESS) return;
     switch (reqMsg.propId) {
-    case EPropId::DayPass:
-        DecrProp(reqMsg.propId, reqMsg.expireTime);
-        GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_PROP);
-        // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseDayPassRes, which only redraws.
-        UtilUI::Get()->RefreshUI();
-        break;
-    case EPropId::ChoiceDiscountPass:
-        DecrProp(reqMsg.propId, reqMsg.expireTime);
-        GrantChoiceDayPass(reqMsg.bigBookId);
-        // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseChoiceDiscountRes, which only redraws.
-        break;
-    case EPropId::UniversalDayPass:
-        DecrProp(reqMsg.propId, reqMsg.expireTime);
-        GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_MASTER_PROP);
-        // TODO(shop): a loaded UIDayPassWindow: HanldeUseMasterDayPass, which only goes back to prop 101 and redraws.
-        break;
-    default: break;
+        case EPropId::DayPass:
+            DecrProp(reqMsg.propId, reqMsg.expireTime);
+            GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_PROP);
+            // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseDayPassRes, which only redraws.
+            UtilUI::Get()->RefreshUI();
+            break;
+        case EPropId::ChoiceDiscountPass:
+            DecrProp(reqMsg.propId, reqMsg.expireTime);
+            GrantChoiceDayPass(reqMsg.bigBookId);
+            // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseChoiceDiscountRes, which only redraws.
+            break;
+        case EPropId::UniversalDayPass:
+            DecrProp(reqMsg.propId, reqMsg.expireTime);
+            GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_MASTER_PROP);
+            // TODO(shop): a loaded UIDayPassWindow: HanldeUseMasterDayPass, which only goes back to prop 101 and
+            // redraws.
+            break;
+        default: break;
     }
 }
 

@@ -38,7 +38,8 @@ std::string Encrypted(const Json& json) {
 
 std::string Decrypted(std::string_view text) {
     text = Strings::WithoutByteOrderMark(text);
-    return text.starts_with(EncryptedMark) ? UtilAesEncrypt::AesDecrypt(text.substr(EncryptedMark.size())) : std::string(text);
+    return text.starts_with(EncryptedMark) ? UtilAesEncrypt::AesDecrypt(text.substr(EncryptedMark.size()))
+                                           : std::string(text);
 }
 
 std::string IndexPath() {
@@ -87,8 +88,11 @@ void DataLocalRecord::FromJson(const Json& jd) {
         for (const auto& [bigBookId, json] : records->AsObject()) {
             auto& record = bookRecords.GetOrAdd(bigBookId);
             if (!record) record = MakeShared<DataStoryBookRecord>();
-            if (json.IsObject()) record->FromJson(json);
-            else HttpMsgReq::SendClientErrorReq("解析错误：" + json.Dump(), "Client", "GameRecord", "转换Json失败", IndexFault);
+            if (json.IsObject())
+                record->FromJson(json);
+            else
+                HttpMsgReq::SendClientErrorReq("解析错误：" + json.Dump(), "Client", "GameRecord", "转换Json失败",
+                                               IndexFault);
         }
     }
     try {
@@ -104,7 +108,9 @@ Shared<DataStoryBookRecord> DataLocalRecord::GetBookRecord(int bigBookId, bool i
     return record;
 }
 
-Shared<StoryDataMgr> DataLocalRecord::GetLocalStoryDataMgr(const Shared<DataOfficialBook>& book, const Shared<DataOfficialBookRead>& bookReadData, bool reload) {
+Shared<StoryDataMgr> DataLocalRecord::GetLocalStoryDataMgr(const Shared<DataOfficialBook>& book,
+                                                           const Shared<DataOfficialBookRead>& bookReadData,
+                                                           bool reload) {
     auto data = MakeShared<StoryDataMgr>();
     const std::string key = DataStoryBookRecord::ChapterKey(book->m_iId, book->GetCurChapterId());
     if (GetSplitFileSave(*data, book, key)) return data;
@@ -115,7 +121,8 @@ Shared<StoryDataMgr> DataLocalRecord::GetLocalStoryDataMgr(const Shared<DataOffi
     return inIndex;
 }
 
-bool DataLocalRecord::GetSplitFileSave(StoryDataMgr& data, const Shared<DataOfficialBook>& book, const std::string& key) {
+bool DataLocalRecord::GetSplitFileSave(StoryDataMgr& data, const Shared<DataOfficialBook>& book,
+                                       const std::string& key) {
     const std::string text = LoadSaveBookFile(book->m_iBigBookId, key);
     if (text.empty()) return false;
     const auto json = Json::TryParse(text);
@@ -162,7 +169,9 @@ void DataLocalRecord::SaveBookRecordToMemory(const Shared<DataOfficialBook>& boo
     GetBookRecord(book->m_iBigBookId)->endStorage = data.storageInfo;
 }
 
-std::string DataLocalRecord::GetSaveContent(const Json& jsonData) { return UtilString::GZipCompress(Encrypted(jsonData)); }
+std::string DataLocalRecord::GetSaveContent(const Json& jsonData) {
+    return UtilString::GZipCompress(Encrypted(jsonData));
+}
 
 void DataLocalRecord::RemoveBookRecord(const Shared<DataOfficialBook>& book) {
     RemoveBookRecordMemory(book);
@@ -208,7 +217,9 @@ std::string DataLocalRecord::GetBookSaveFolderName() const {
     return mSaveFolderName;
 }
 
-bool DataLocalRecord::SaveFolderIsExist(int bigBookId) const { return Files::IsFolder(BookFolder(bigBookId)); }
+bool DataLocalRecord::SaveFolderIsExist(int bigBookId) const {
+    return Files::IsFolder(BookFolder(bigBookId));
+}
 
 std::string DataLocalRecord::FolderCheck(int bigBookId) const {
     std::string folder = BookFolder(bigBookId);
@@ -216,8 +227,12 @@ std::string DataLocalRecord::FolderCheck(int bigBookId) const {
     return folder;
 }
 
-std::string DataLocalRecord::BookFolder(int bigBookId) const { return Format("{}/{}/{}/", GetBookSaveFolderName(), UserData().m_iUserID, bigBookId); }
+std::string DataLocalRecord::BookFolder(int bigBookId) const {
+    return Format("{}/{}/{}/", GetBookSaveFolderName(), UserData().m_iUserID, bigBookId);
+}
 
-std::string DataLocalRecord::ChapterPath(int bigBookId, const std::string& key) const { return BookFolder(bigBookId) + key + ".save"; }
+std::string DataLocalRecord::ChapterPath(int bigBookId, const std::string& key) const {
+    return BookFolder(bigBookId) + key + ".save";
+}
 
 } // namespace Zandrel

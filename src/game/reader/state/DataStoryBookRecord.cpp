@@ -17,9 +17,12 @@ constexpr auto SaveTimeKey = "5";
 
 } // namespace
 
-DataStoryBookRecord::DataStoryBookRecord() : lastStorage(MakeShared<DataStoryStorageInfo>()), endStorage(MakeShared<DataStoryStorageInfo>()) {}
+DataStoryBookRecord::DataStoryBookRecord()
+    : lastStorage(MakeShared<DataStoryStorageInfo>()), endStorage(MakeShared<DataStoryStorageInfo>()) {}
 
-std::string DataStoryBookRecord::ChapterKey(int bookId, int chapterId) { return Concat(bookId, "_", chapterId); }
+std::string DataStoryBookRecord::ChapterKey(int bookId, int chapterId) {
+    return Concat(bookId, "_", chapterId);
+}
 
 Json DataStoryBookRecord::ToJson() const {
     Json json = Json::Object({{VersionKey, StoryDataMgr::CurrentVersion}, {ChapterIdKey, chapterId}});
@@ -45,21 +48,27 @@ void DataStoryBookRecord::FromJson(const Json& jd) {
 bool DataStoryBookRecord::SyncRecord(DataStoryBookRecord& local, const Shared<DataOfficialBook>& book) {
     const bool isFirstChapter = book->GetCurChapterOrderNum() == 1;
     const bool changed = endStorage || (isFirstChapter && lastStorage);
-    if (isFirstChapter) lastStorage = nullptr;
-    else if (endStorage && chapterId != book->GetCurChapterId()) lastStorage = endStorage;
+    if (isFirstChapter)
+        lastStorage = nullptr;
+    else if (endStorage && chapterId != book->GetCurChapterId())
+        lastStorage = endStorage;
     endStorage = nullptr;
     local.lastStorage = lastStorage;
     local.endStorage = endStorage;
     return changed;
 }
 
-Shared<StoryDataMgr> DataStoryBookRecord::GetChapterRecord(const std::string& key) const { return chapterRecords.Get(key); }
+Shared<StoryDataMgr> DataStoryBookRecord::GetChapterRecord(const std::string& key) const {
+    return chapterRecords.Get(key);
+}
 
 void DataStoryBookRecord::SetChapterRecord(int bookId, int chapterId, Shared<StoryDataMgr> data) {
     this->chapterId = chapterId;
     chapterRecords.Set(ChapterKey(bookId, chapterId), std::move(data));
 }
 
-bool DataStoryBookRecord::RemoveChapterRecord(const std::string& key) { return chapterRecords.Remove(key); }
+bool DataStoryBookRecord::RemoveChapterRecord(const std::string& key) {
+    return chapterRecords.Remove(key);
+}
 
 } // namespace Zandrel

@@ -60,7 +60,9 @@ void SetCount(List<Shared<Entry>>& entries, std::string_view name, int count) {
 
 DataStoryAvatar::DataStoryAvatar() : avatarType(EAvatar::face) {}
 
-Json DataStoryAvatar::ToJson() const { return index == 0 && recordIndex == 0 ? Json() : Json::Array({int(avatarType), index, recordIndex}); }
+Json DataStoryAvatar::ToJson() const {
+    return index == 0 && recordIndex == 0 ? Json() : Json::Array({int(avatarType), index, recordIndex});
+}
 
 void DataStoryAvatar::FromJson(const Json& jd) {
     const auto kind = EAvatar(SaveJson::IntAt(jd, 0));
@@ -91,9 +93,13 @@ void DataStoryCount::FromKeyValueJson(const Json& jd) {
     UtilJson::FromJson(jd, "1", count);
 }
 
-Json DataStoryRoleProp::ToJson() const { return count != 0 ? Json::Array({name, count}) : Json(); }
+Json DataStoryRoleProp::ToJson() const {
+    return count != 0 ? Json::Array({name, count}) : Json();
+}
 
-Json DataStoryItem::ToJson() const { return count > 0 ? Json::Array({name, count}) : Json(); }
+Json DataStoryItem::ToJson() const {
+    return count > 0 ? Json::Array({name, count}) : Json();
+}
 
 Shared<DataStoryAvatar> DataStoryRole::FindAvatar(EAvatar avatarType) const {
     return avatarList.Find([&](const auto& avatar) { return avatar->avatarType == avatarType; });
@@ -105,31 +111,47 @@ Shared<DataStoryAvatar> DataStoryRole::GetAvatar(EAvatar avatarType) {
     return avatarList.back();
 }
 
-void DataStoryRole::SetAvatar(EAvatar avatarType, int index) { GetAvatar(avatarType)->index = index; }
+void DataStoryRole::SetAvatar(EAvatar avatarType, int index) {
+    GetAvatar(avatarType)->index = index;
+}
 
-int DataStoryRole::GetAvatarRecord(EAvatar avatarType) { return GetAvatar(avatarType)->recordIndex; }
+int DataStoryRole::GetAvatarRecord(EAvatar avatarType) {
+    return GetAvatar(avatarType)->recordIndex;
+}
 
-void DataStoryRole::SetAvatarRecord(EAvatar avatarType, int index) { GetAvatar(avatarType)->recordIndex = index; }
+void DataStoryRole::SetAvatarRecord(EAvatar avatarType, int index) {
+    GetAvatar(avatarType)->recordIndex = index;
+}
 
-Shared<DataStoryRoleProp> DataStoryRole::FindProp(std::string_view name) const { return FindNamed(propertyList, name); }
+Shared<DataStoryRoleProp> DataStoryRole::FindProp(std::string_view name) const {
+    return FindNamed(propertyList, name);
+}
 
 int DataStoryRole::GetProp(std::string_view name) const {
     const auto property = FindProp(name);
     return property ? property->count : 0;
 }
 
-void DataStoryRole::SetProp(std::string_view name, int n) { SetCount(propertyList, name, n); }
+void DataStoryRole::SetProp(std::string_view name, int n) {
+    SetCount(propertyList, name, n);
+}
 
-Shared<DataStoryItem> DataStoryRole::FindItem(std::string_view name) const { return FindNamed(itemList, name); }
+Shared<DataStoryItem> DataStoryRole::FindItem(std::string_view name) const {
+    return FindNamed(itemList, name);
+}
 
 int DataStoryRole::ItemCount(std::string_view name) const {
     const auto item = FindItem(name);
     return item ? item->count : 0;
 }
 
-bool DataStoryRole::IsItemGained(std::string_view name) const { return ItemCount(name) > 0; }
+bool DataStoryRole::IsItemGained(std::string_view name) const {
+    return ItemCount(name) > 0;
+}
 
-void DataStoryRole::SetItem(std::string_view name, int count) { SetCount(itemList, name, count); }
+void DataStoryRole::SetItem(std::string_view name, int count) {
+    SetCount(itemList, name, count);
+}
 
 Json DataStoryRole::ToJson() const {
     Json json = Json::Object({{RoleNameKey, roleName}});

@@ -29,7 +29,9 @@ Json ByKindName(const Dict<Kind, List<Value>>& lists) {
 
 } // namespace
 
-DataStoryStorageInfo::DataStoryStorageInfo(const Json& jd) { FromJson(jd); }
+DataStoryStorageInfo::DataStoryStorageInfo(const Json& jd) {
+    FromJson(jd);
+}
 
 Shared<DataStoryRole> DataStoryStorageInfo::FindRole(std::string_view roleName) const {
     return roleList.Find([&](const auto& role) { return UtilString::CompareIgnoreCase(role->roleName, roleName); });
@@ -41,9 +43,13 @@ Shared<DataStoryRole> DataStoryStorageInfo::GetRole(std::string_view roleName) {
     return roleList.back();
 }
 
-void DataStoryStorageInfo::SaveEnableAvatar(EAvatar type, int index) { AddOnce(m_dicEnableAvatar.GetOrAdd(type), index); }
+void DataStoryStorageInfo::SaveEnableAvatar(EAvatar type, int index) {
+    AddOnce(m_dicEnableAvatar.GetOrAdd(type), index);
+}
 
-void DataStoryStorageInfo::SaveCollect(ECollectType type, const std::string& itemName) { AddOnce(m_dicCollect.GetOrAdd(type), itemName); }
+void DataStoryStorageInfo::SaveCollect(ECollectType type, const std::string& itemName) {
+    AddOnce(m_dicCollect.GetOrAdd(type), itemName);
+}
 
 int DataStoryStorageInfo::HasCollectedCount(ECollectType type) const {
     const auto* names = m_dicCollect.Find(type);
@@ -69,7 +75,8 @@ Json DataStoryStorageInfo::ToJson() const {
 void DataStoryStorageInfo::FromJson(const Json& jd) {
     if (const Json* roles = jd.Find(RolesKey)) {
         roleList.clear();
-        for (const Json& role : SaveJson::ElementsOf(roles)) roleList.emplace_back(MakeShared<DataStoryRole>())->FromJson(role);
+        for (const Json& role : SaveJson::ElementsOf(roles))
+            roleList.emplace_back(MakeShared<DataStoryRole>())->FromJson(role);
     }
     if (const Json* avatars = jd.Find(EnableAvatarsKey)) ReadEnableAvatars(*avatars);
     if (const Json* collections = jd.Find(CollectionsKey)) ReadCollections(*collections);

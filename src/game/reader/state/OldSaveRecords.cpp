@@ -32,7 +32,9 @@ void CopyCommon(const auto& from, auto& to) {
 
 } // namespace
 
-Shared<RoleInfo> RoleInfo::getClone() const { return MakeShared<RoleInfo>(*this); }
+Shared<RoleInfo> RoleInfo::getClone() const {
+    return MakeShared<RoleInfo>(*this);
+}
 
 Shared<StorageInfo> StorageInfo::getClone() const {
     auto clone = MakeShared<StorageInfo>(*this);
@@ -54,9 +56,13 @@ void SaveStack::addEffect(const std::string& effName) {
     if (!effectArr.Contains(effName)) effectArr.push_back(effName);
 }
 
-void SaveStack::removeEffect(const std::string& effName) { effectArr.Remove(effName); }
+void SaveStack::removeEffect(const std::string& effName) {
+    effectArr.Remove(effName);
+}
 
-void SaveStack::reInit() { *this = SaveStack(); }
+void SaveStack::reInit() {
+    *this = SaveStack();
+}
 
 ChapterRecord SaveStack::GetChapterRecord() const {
     ChapterRecord record;
@@ -64,7 +70,9 @@ ChapterRecord SaveStack::GetChapterRecord() const {
     return record;
 }
 
-int ChapterRecord::GetScenePos(std::string_view pos) { return ScenePositions().IndexOf(pos) + 1; }
+int ChapterRecord::GetScenePos(std::string_view pos) {
+    return ScenePositions().IndexOf(pos) + 1;
+}
 
 void ChapterRecord::toSaveChapter(const SaveStack& stack) {
     CopyCommon(stack, *this);

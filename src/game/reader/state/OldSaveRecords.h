@@ -65,7 +65,8 @@ struct SaveStack {
     List<std::string> chat;
     List<std::string> effectArr;
     Shared<StorageInfo> storage = MakeShared<StorageInfo>();
-    FIELDS(SaveStack, part, roleEffect, remainLine, readTime, lastDeep, scene, sceneColor, shader, hang, animation, cameraPos, cameraPosY, zcamera, zcameraR, zTime, music, isReadPreface, chat, effectArr, storage)
+    FIELDS(SaveStack, part, roleEffect, remainLine, readTime, lastDeep, scene, sceneColor, shader, hang, animation,
+           cameraPos, cameraPosY, zcamera, zcameraR, zTime, music, isReadPreface, chat, effectArr, storage)
 };
 
 /// Version 3: a `SaveStack` as the service kept it.
@@ -102,7 +103,9 @@ struct ChapterRecord {
     OptionalText animation;
     OptionalText zcameraR;
     Shared<StorageInfo> storage;
-    FIELDS(ChapterRecord, version, partName, actIndex, choiceIndex, childActIndex, musicRes, sceneName, sceneColor, scenePos, scenePosTb, cameraDeep, zTime, lastDeep, infoType, showInfo, isReadPreface, readTime, effectArr, shader, hang, animation, zcameraR, storage)
+    FIELDS(ChapterRecord, version, partName, actIndex, choiceIndex, childActIndex, musicRes, sceneName, sceneColor,
+           scenePos, scenePosTb, cameraDeep, zTime, lastDeep, infoType, showInfo, isReadPreface, readTime, effectArr,
+           shader, hang, animation, zcameraR, storage)
 };
 
 /// Version 3: a story between two chapters.

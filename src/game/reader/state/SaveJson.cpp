@@ -19,7 +19,9 @@ std::string SaveJson::TextAt(const Json& array, int index) {
     return elements.HasIndex(index) && !elements[index].IsNull() ? elements[index].ToText() : "";
 }
 
-int SaveJson::IntAt(const Json& array, int index) { return Numbers::ParseInt(TextAt(array, index)).value_or(0); }
+int SaveJson::IntAt(const Json& array, int index) {
+    return Numbers::ParseInt(TextAt(array, index)).value_or(0);
+}
 
 EAvatar SaveJson::AvatarKindOf(std::string_view text) {
     const auto kind = EnumOf<EAvatar>(text);

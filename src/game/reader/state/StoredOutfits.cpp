@@ -8,12 +8,9 @@ namespace Zandrel {
 namespace {
 
 constexpr std::pair<EAvatar, int ConfigStoryCloth::*> Accessories[] = {
-    {EAvatar::necklace, &ConfigStoryCloth::acc_necklace},
-    {EAvatar::earings, &ConfigStoryCloth::acc_earring},
-    {EAvatar::braceletl, &ConfigStoryCloth::acc_braceletL},
-    {EAvatar::braceletr, &ConfigStoryCloth::acc_braceletR},
-    {EAvatar::handbag, &ConfigStoryCloth::acc_handbag},
-    {EAvatar::hat, &ConfigStoryCloth::acc_hat},
+    {EAvatar::necklace, &ConfigStoryCloth::acc_necklace},   {EAvatar::earings, &ConfigStoryCloth::acc_earring},
+    {EAvatar::braceletl, &ConfigStoryCloth::acc_braceletL}, {EAvatar::braceletr, &ConfigStoryCloth::acc_braceletR},
+    {EAvatar::handbag, &ConfigStoryCloth::acc_handbag},     {EAvatar::hat, &ConfigStoryCloth::acc_hat},
     {EAvatar::glasses, &ConfigStoryCloth::acc_glasses},
 };
 

@@ -20,14 +20,10 @@ constexpr std::pair<Key, int StoryDataMgr::*> Integers[] = {
     {Key::saveTime, &StoryDataMgr::saveTime},
 };
 constexpr std::pair<Key, std::string StoryDataMgr::*> Texts[] = {
-    {Key::sceneName, &StoryDataMgr::sceneName},
-    {Key::sceneColor, &StoryDataMgr::sceneColor},
-    {Key::musicRes, &StoryDataMgr::musicRes},
-    {Key::shaderEffect, &StoryDataMgr::shaderEffect},
-    {Key::hangEffect, &StoryDataMgr::hangEffect},
-    {Key::cameraPos, &StoryDataMgr::cameraPos},
-    {Key::cameraPosY, &StoryDataMgr::cameraPosY},
-    {Key::zCamera, &StoryDataMgr::zCamera},
+    {Key::sceneName, &StoryDataMgr::sceneName},   {Key::sceneColor, &StoryDataMgr::sceneColor},
+    {Key::musicRes, &StoryDataMgr::musicRes},     {Key::shaderEffect, &StoryDataMgr::shaderEffect},
+    {Key::hangEffect, &StoryDataMgr::hangEffect}, {Key::cameraPos, &StoryDataMgr::cameraPos},
+    {Key::cameraPosY, &StoryDataMgr::cameraPosY}, {Key::zCamera, &StoryDataMgr::zCamera},
     {Key::zCameraR, &StoryDataMgr::zCameraR},
 };
 
@@ -42,9 +38,13 @@ const List<std::string>& SaveKeys() {
 
 } // namespace
 
-void StoryDataMgr::InitSaveKey() { SaveKeys(); }
+void StoryDataMgr::InitSaveKey() {
+    SaveKeys();
+}
 
-const std::string& StoryDataMgr::saveKeyIndex(ESaveKeyIndex index) { return SaveKeys()[int(index)]; }
+const std::string& StoryDataMgr::saveKeyIndex(ESaveKeyIndex index) {
+    return SaveKeys()[int(index)];
+}
 
 int StoryDataMgr::VersionOf(const Json& jd) {
     int found = 0;
@@ -99,37 +99,63 @@ void StoryDataMgr::FromJson(const Json& jd) {
     }
 }
 
-Shared<DataStoryRole> StoryDataMgr::FindRole(std::string_view roleName) const { return storageInfo->FindRole(roleName); }
+Shared<DataStoryRole> StoryDataMgr::FindRole(std::string_view roleName) const {
+    return storageInfo->FindRole(roleName);
+}
 
-Shared<DataStoryRole> StoryDataMgr::GetRole(std::string_view roleName) { return storageInfo->GetRole(roleName); }
+Shared<DataStoryRole> StoryDataMgr::GetRole(std::string_view roleName) {
+    return storageInfo->GetRole(roleName);
+}
 
-void StoryDataMgr::SaveEnableAvatar(EAvatar type, int index) { storageInfo->SaveEnableAvatar(type, index); }
+void StoryDataMgr::SaveEnableAvatar(EAvatar type, int index) {
+    storageInfo->SaveEnableAvatar(type, index);
+}
 
-void StoryDataMgr::ChangeAllRoleAvatar() const { storageInfo->ChangeAllRoleAvatar(); }
+void StoryDataMgr::ChangeAllRoleAvatar() const {
+    storageInfo->ChangeAllRoleAvatar();
+}
 
-void StoryDataMgr::SaveCollect(ECollectType type, const std::string& itemName) { storageInfo->SaveCollect(type, itemName); }
+void StoryDataMgr::SaveCollect(ECollectType type, const std::string& itemName) {
+    storageInfo->SaveCollect(type, itemName);
+}
 
-List<std::string> StoryDataMgr::GetCollectList(ECollectType type) const { return storageInfo->m_dicCollect.Get(type); }
+List<std::string> StoryDataMgr::GetCollectList(ECollectType type) const {
+    return storageInfo->m_dicCollect.Get(type);
+}
 
-bool StoryDataMgr::HasCollected(ECollectType type, const std::string& itemName) const { return GetCollectList(type).Contains(itemName); }
+bool StoryDataMgr::HasCollected(ECollectType type, const std::string& itemName) const {
+    return GetCollectList(type).Contains(itemName);
+}
 
-int StoryDataMgr::HasCollectedCount(ECollectType type) const { return storageInfo->HasCollectedCount(type); }
+int StoryDataMgr::HasCollectedCount(ECollectType type) const {
+    return storageInfo->HasCollectedCount(type);
+}
 
 void StoryDataMgr::addEffect(const std::string& effName) {
     if (!effectArr.Contains(effName)) effectArr.push_back(effName);
 }
 
-void StoryDataMgr::removeEffect(const std::string& effName) { effectArr.Remove(effName); }
-
-void StoryDataMgr::SetPlotPointStateRecord(int index, EPlotPointState state) {
-    if (!plotPointArr.HasIndex(index)) plotPointArr.push_back(state);
-    else if (plotPointArr[index] != EPlotPointState::Hit && plotPointArr[index] != EPlotPointState::Miss) plotPointArr[index] = state;
+void StoryDataMgr::removeEffect(const std::string& effName) {
+    effectArr.Remove(effName);
 }
 
-EPlotPointState StoryDataMgr::GetPlotPointState(int plotPointIndex) const { return plotPointArr.HasIndex(plotPointIndex) ? plotPointArr[plotPointIndex] : EPlotPointState::NotOpen; }
+void StoryDataMgr::SetPlotPointStateRecord(int index, EPlotPointState state) {
+    if (!plotPointArr.HasIndex(index))
+        plotPointArr.push_back(state);
+    else if (plotPointArr[index] != EPlotPointState::Hit && plotPointArr[index] != EPlotPointState::Miss)
+        plotPointArr[index] = state;
+}
 
-EPlotPointState StoryDataMgr::GetLastPlotPointState() const { return GetPlotPointState(GetCurPlotPointIndex()); }
+EPlotPointState StoryDataMgr::GetPlotPointState(int plotPointIndex) const {
+    return plotPointArr.HasIndex(plotPointIndex) ? plotPointArr[plotPointIndex] : EPlotPointState::NotOpen;
+}
 
-int StoryDataMgr::GetCurPlotPointIndex() const { return std::max(0, plotPointArr.Count() - 1); }
+EPlotPointState StoryDataMgr::GetLastPlotPointState() const {
+    return GetPlotPointState(GetCurPlotPointIndex());
+}
+
+int StoryDataMgr::GetCurPlotPointIndex() const {
+    return std::max(0, plotPointArr.Count() - 1);
+}
 
 } // namespace Zandrel

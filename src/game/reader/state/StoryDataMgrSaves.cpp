@@ -41,7 +41,9 @@ bool StoryDataMgr::Load(std::string bookName, int bookId) {
     }
 }
 
-bool StoryDataMgr::Reload() { return Load(bookName); }
+bool StoryDataMgr::Reload() {
+    return Load(bookName);
+}
 
 bool StoryDataMgr::HandleNormalReadingRecord(int bookId) {
     const auto book = BookOrCurrent(bookId);
@@ -59,7 +61,8 @@ bool StoryDataMgr::HandleNormalReadingRecord(int bookId) {
     return true;
 }
 
-void StoryDataMgr::HandleNetRecordParse(const Shared<DataOfficialBook>& book, const Shared<DataOfficialBookRead>& bookReadData) {
+void StoryDataMgr::HandleNetRecordParse(const Shared<DataOfficialBook>& book,
+                                        const Shared<DataOfficialBookRead>& bookReadData) {
     const auto local = LocalRecord().GetBookRecord(book->m_iBigBookId);
     if (bookReadData->m_sLocalSave.empty()) return;
     const auto copy = Json::TryParse(bookReadData->m_sLocalSave);
@@ -79,7 +82,8 @@ void StoryDataMgr::HandleNetRecordParse(const Shared<DataOfficialBook>& book, co
     ReportLostRoles(*book);
 }
 
-void StoryDataMgr::HandleLocalRecordParse(const Shared<DataOfficialBook>& book, const Shared<DataOfficialBookRead>& bookReadData, bool reload) {
+void StoryDataMgr::HandleLocalRecordParse(const Shared<DataOfficialBook>& book,
+                                          const Shared<DataOfficialBookRead>& bookReadData, bool reload) {
     const auto candidate = LocalRecord().GetLocalStoryDataMgr(book, bookReadData, reload);
     const bool isBegun = book->GetChapterProgress() > 0;
     const int timeToBeat = isBegun ? saveTime : LocalRecord().GetBookRecord(book->m_iBigBookId)->saveTime;
@@ -104,7 +108,8 @@ bool StoryDataMgr::HandleDebugRecord(int bookId) {
 }
 
 void StoryDataMgr::ReportLostRoles(const DataOfficialBook& book) const {
-    if (book.GetCurChapterOrderNum() != 1 && storageInfo->roleList.empty()) TATools::SendSaveError(book.m_iId, book.GetCurChapterId());
+    if (book.GetCurChapterOrderNum() != 1 && storageInfo->roleList.empty())
+        TATools::SendSaveError(book.m_iId, book.GetCurChapterId());
 }
 
 void StoryDataMgr::Save(bool exitRead, bool isComplete) {
@@ -123,8 +128,10 @@ void StoryDataMgr::SendToService() {
     if (!record || record->m_iCurChapterStatus != 0) return;
     const float progress = Fraction(cmdIndex, totalCmdCount);
     record->UpdateProgressInter(book->m_iId, progress);
-    HttpMsgReq::SendSyncBookSaveReq(book->m_iId, {book->GetCurChapterId()}, {UtilString::GZipCompress(ToJson().Dump())}, record->GetProgressJson());
-    Log::Info("StoryDatMgr.Save.保存进度到服务器.中途存档 cmdIndex = {} totalCmdCount = {} progress = {}", cmdIndex, totalCmdCount, progress);
+    HttpMsgReq::SendSyncBookSaveReq(book->m_iId, {book->GetCurChapterId()}, {UtilString::GZipCompress(ToJson().Dump())},
+                                    record->GetProgressJson());
+    Log::Info("StoryDatMgr.Save.保存进度到服务器.中途存档 cmdIndex = {} totalCmdCount = {} progress = {}", cmdIndex,
+              totalCmdCount, progress);
 }
 
 } // namespace Zandrel
