@@ -12,7 +12,8 @@ FUZZ_TARGET(
     "goto a\n***\n"
     "* searching\nA. drawer (condition: Anna hair = gown)\n* + light (0xff8000, 0.5)\nmessage : {stamps Number}\nend") {
     WordListBook book(SampleWords);
-    BookScriptParserList compiler;
+    // Registering the patterns takes far longer than compiling an input.
+    static BookScriptParserList compiler;
     int lines = 0;
     compiler.onLineCompiled = [&lines](const BookScriptParser*) { ++lines; };
     const bool compiled = Guarded([&] {

@@ -1,6 +1,8 @@
 #include "game/script/BookContext.h"
 
 #include "game/kernel/util/Util.h"
+#include "game/reader/state/DataStoryRole.h"
+#include "game/reader/state/StoryDataMgr.h"
 
 namespace Zandrel {
 
@@ -161,6 +163,28 @@ bool BookContext::ItemIsProperty(std::string_view name) const {
 int BookContext::GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const {
     return 0;
 }
+
+Shared<DataStoryRole> BookContext::FindStoryRole(std::string_view role) const {
+    return storyData ? storyData->FindRole(role) : nullptr;
+}
+
+int BookContext::GetRoleProp(std::string_view role, std::string_view prop) const {
+    const auto state = FindStoryRole(role);
+    return state ? state->GetProp(prop) : 0;
+}
+
+int BookContext::GetRoleAvatar(std::string_view role, EAvatar type) const {
+    const auto state = FindStoryRole(role);
+    const auto avatar = state ? state->FindAvatar(type) : nullptr;
+    return avatar ? avatar->index : 0;
+}
+
+int BookContext::ItemCount(std::string_view item) const {
+    const auto player = FindStoryRole(mMainPlayerName);
+    return player ? player->ItemCount(item) : 0;
+}
+
+bool BookContext::IsItemGained(std::string_view item) const { return ItemCount(item) > 0; }
 
 void BookContext::NoteParsedItem(std::string_view item) {
     const auto [name, isNew] = m_parsedItems.insert(Strings::ToUpper(item));

@@ -7,6 +7,7 @@
 
 namespace Zandrel {
 
+class DataStoryRole;
 class StoryDataMgr;
 
 /// The open book as scripts see it: its tables, the names of its roles and the state of its story.
@@ -68,6 +69,7 @@ public:
     virtual int GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const;
 
     // The state of the story. What is missing counts as 0. Items are the main player's.
+    Shared<DataStoryRole> FindStoryRole(std::string_view role) const;
     int GetRoleProp(std::string_view role, std::string_view prop) const;
     int GetRoleAvatar(std::string_view role, EAvatar type) const;
     int ItemCount(std::string_view item) const;

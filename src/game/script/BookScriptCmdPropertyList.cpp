@@ -1,6 +1,8 @@
 #include "game/script/BookScriptCmdPropertyList.h"
 
 #include "game/kernel/util/UtilString.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/script/ConditionCompareInfo.h"
 #include "game/script/TokenMatch.h"
 
@@ -114,7 +116,7 @@ bool BookScriptCmdPropertyList::IsConditionSuccess() const {
 
 bool BookScriptCmdPropertyList::IsCostSuccess(bool isBought) const {
     if (costType != ECostType::Diamond || costCount < 1) return true;
-    return false; // TODO(playerdata): DataCenterUser::GetDiamond() >= costCount
+    return DataCenter::Get() && DataCenter::Get()->m_dataCenterUser->GetDiamond() >= costCount;
 }
 
 bool BookScriptCmdPropertyList::IsSuccess() const {

@@ -110,7 +110,8 @@ Shared<BookScriptCmd> BookScriptParserList::CreateErrorCmd(int lineNumber, std::
     const auto cmd = AddCmd<BookScriptCmd_Error>();
     cmd->lineNumber = lineNumber + 1;
     cmd->lineContent = line;
-    Log::Error("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line);
+    // Without a stack trace, which says nothing here and would cost a hundred times more than the line.
+    Log::Write({ELogLevel::Error, Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
     return cmd;
 }
 

@@ -1,4 +1,7 @@
 #include "game/kernel/util/UtilString.h"
+#include "game/reader/state/DataStoryRole.h"
+#include "game/reader/state/ECollectType.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 #include "game/script/TokenMatch.h"
 #include "game/script/grammar/GrammerTokenBuffer.h"
@@ -61,14 +64,28 @@ std::string CollectedCount(const List<std::string_view>& words) {
     bool isItemNamed = false;
     for (std::string_view word : words) {
         if (book.configItemCollectList.FindCollect(word)) isItemNamed = true;
-        if (isItemNamed && UtilString::CompareIgnoreCase(word, "Number")) return Concat(0); // TODO(playerdata)
+        if (isItemNamed && UtilString::CompareIgnoreCase(word, "Number")) return Concat(book.storyData ? book.storyData->GetCollectList(ECollectType::Collect).Count() : 0);
     }
     return {};
 }
 
 /// What the inside of a pair of braces stands for; nothing when it names nobody in the story.
 std::optional<std::string> NameFor(std::string_view inside) {
-    return std::nullopt; // TODO(playerdata)
+    const BookContext& book = BookContext::Current();
+    if (UtilString::CompareIgnoreCase(inside, "Country Name")) {
+        const auto player = book.FindStoryRole(book.GetMainPlayer());
+        if (!player) return std::nullopt;
+        return player->countryName.empty() ? "Country" : player->countryName;
+    }
+
+    TokenMatch match;
+    const Token& role = match.AddTokenRole();
+    const Token& which = match.AddTokenName();
+    const auto state = match.Match(inside) ? book.FindStoryRole(role.matchedValue) : nullptr;
+    if (!state) return std::nullopt;
+    const std::string& given = which.matchedValue == "name" ? state->nickName : state->lastName;
+    if (!given.empty()) return given;
+    return state->roleName.empty() ? role.matchedValue : state->roleName;
 }
 
 } // namespace
