@@ -184,7 +184,9 @@ int BookContext::ItemCount(std::string_view item) const {
     return player ? player->ItemCount(item) : 0;
 }
 
-bool BookContext::IsItemGained(std::string_view item) const { return ItemCount(item) > 0; }
+bool BookContext::IsItemGained(std::string_view item) const {
+    return ItemCount(item) > 0;
+}
 
 void BookContext::NoteParsedItem(std::string_view item) {
     const auto [name, isNew] = m_parsedItems.insert(Strings::ToUpper(item));

@@ -111,7 +111,8 @@ Shared<BookScriptCmd> BookScriptParserList::CreateErrorCmd(int lineNumber, std::
     cmd->lineNumber = lineNumber + 1;
     cmd->lineContent = line;
     // Without a stack trace, which says nothing here and would cost a hundred times more than the line.
-    Log::Write({ELogLevel::Error, Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
+    Log::Write({ELogLevel::Error,
+                Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
     return cmd;
 }
 

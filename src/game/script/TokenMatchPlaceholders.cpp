@@ -64,7 +64,8 @@ std::string CollectedCount(const List<std::string_view>& words) {
     bool isItemNamed = false;
     for (std::string_view word : words) {
         if (book.configItemCollectList.FindCollect(word)) isItemNamed = true;
-        if (isItemNamed && UtilString::CompareIgnoreCase(word, "Number")) return Concat(book.storyData ? book.storyData->GetCollectList(ECollectType::Collect).Count() : 0);
+        if (isItemNamed && UtilString::CompareIgnoreCase(word, "Number"))
+            return Concat(book.storyData ? book.storyData->GetCollectList(ECollectType::Collect).Count() : 0);
     }
     return {};
 }

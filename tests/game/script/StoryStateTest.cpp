@@ -68,11 +68,16 @@ TEST_F(StoryStateTest, ConditionsAskTheStory) {
         const char *text, *kind;
         bool holds;
     } cases[] = {
-        {"Anna love >= 3", "RoleProp", true},        {"Anna love > 3", "RoleProp", false},
-        {"İda Ōno love <= 0", "RoleProp", true},     {"drawer > 0", "Searching", false},
-        {"clue = 2", "SignCount", true},             {"Anna outfit = gown", "RoleAvatar", true},
-        {"Ben outfit = gown", "RoleAvatar", false},  {"Rose < 1", "GainCount", false},
-        {"Rose", "GainedItem", true},                {"Anna mask = gown", "GainedItem", false},
+        {"Anna love >= 3", "RoleProp", true},
+        {"Anna love > 3", "RoleProp", false},
+        {"İda Ōno love <= 0", "RoleProp", true},
+        {"drawer > 0", "Searching", false},
+        {"clue = 2", "SignCount", true},
+        {"Anna outfit = gown", "RoleAvatar", true},
+        {"Ben outfit = gown", "RoleAvatar", false},
+        {"Rose < 1", "GainCount", false},
+        {"Rose", "GainedItem", true},
+        {"Anna mask = gown", "GainedItem", false},
     };
     for (const auto& [text, kind, holds] : cases) {
         const auto list = Parsed(Concat("condition: ", text));
