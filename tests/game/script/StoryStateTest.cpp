@@ -83,7 +83,7 @@ TEST_F(StoryStateTest, ConditionsAskTheStory) {
         const auto list = Parsed(Concat("condition: ", text));
         const ConditionCompareInfo& condition = *list.conditionInfo;
         EXPECT_EQ(TypeName(typeid(condition)), Concat("ConditionCompareInfo_", kind)) << text;
-        EXPECT_TRUE(Strings::EqualsIgnoreCase(condition.ToString(), text)) << text;
+        EXPECT_EQ(Strings::ToLower(condition.ToString()), Strings::ToLower(text));
         EXPECT_EQ(list.IsConditionSuccess(), holds) << text;
     }
     EXPECT_TRUE(Parsed("condition: clue == 2").conditionInfo.As<ConditionCompareInfo_GainedItem>());
