@@ -22,7 +22,9 @@
 #include "game/resources/ResDownloadMgr.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/UIGiftLogic.h"
-#include "game/ui/WindowTransitionManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
@@ -40,8 +42,8 @@ constexpr IdleLimits BrowsingLimits{60, 20, 180, 60};
 constexpr IdleLimits ReadingLimits{120, 40, 300, 100};
 
 void Apply(const IdleLimits& limits) {
-    // TODO(ui): UI::DESTROY_WIN_TIME = limits.windowLife;
-    // TODO(ui): UI::DESTROY_WIN_CHECK_TIME = limits.windowCheck;
+    UI::DESTROY_WIN_TIME = limits.windowLife;
+    UI::DESTROY_WIN_CHECK_TIME = limits.windowCheck;
     FileSystemMgr::FILE_CACHE_TIME = limits.fileLife;
     FileSystemMgr::FILE_CACHE_CHECK_TIME = limits.fileCheck;
 }
@@ -56,7 +58,7 @@ void BuildScene(EDomain domain) {
     const Ref<Node> node = Node::Create("LevelStartor", {}, false);
     node->Add<LevelStartor>()->domain = domain;
     node->SetActive(true);
-    // TODO(ui): create the scene's window manager here, now that the global objects exist.
+    UI::CreateForScene(domain);
 }
 
 const bool s_registered = [] {
@@ -83,6 +85,7 @@ void LevelStartor::SetupGlobal() {
     Ensure<BillingController>("BillingController");
     Ensure<GoogleAdMobController>("GoogleAdMobController");
     Ensure<NativeShareController>("NativeShareController");
+    Ensure<LoadTransitonManager>("LoadTransitonManager");
     Ensure<WindowTransitionManager>("WindowTransitionManager");
     Ensure<ObjectPoolManager>("ObjectPoolManager");
     Ensure<EventComponent>("EventComponent");

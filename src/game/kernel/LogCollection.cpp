@@ -5,6 +5,7 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
 
@@ -38,10 +39,7 @@ void LogCollection::Report(const std::string& text) {
 }
 
 bool LogCollection::AskAboutFullDisk() {
-    // TODO(ui): with UI::Get() and its GetWindow<UIAlertWindow>(), call ShowWindow("^text_tips_title",
-    // "^text_disk_full", {this, &LogCollection::OnDiskFullConfirm}, {this, &LogCollection::OnDiskFullCancel}, false,
-    // false, false) and return true.
-    return false;
+    return Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm}, {this, &LogCollection::OnDiskFullCancel});
 }
 
 void LogCollection::OnDiskFullConfirm() {

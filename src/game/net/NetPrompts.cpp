@@ -2,6 +2,7 @@
 
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel::NetPrompts {
 namespace {
@@ -19,12 +20,12 @@ void ShowWaiting() {
     const auto scene = LevelStartor::Get();
     if (scene && scene->domain == EDomain::Login) return;
     s_waiting = true;
-    // TODO(ui): if (UI::Get()) UI::ShowWindow<UIWaittingWindow>();
+    Dialogs::ShowWaiting();
 }
 
 void HideWaiting() {
     s_waiting = false;
-    // TODO(ui): if (UI::Get()) UI::HideWindow<UIWaittingWindow>();
+    Dialogs::HideWaiting();
 }
 
 bool IsWaiting() {
@@ -33,8 +34,7 @@ bool IsWaiting() {
 
 void ShowAlert(const NetAlert& alert) {
     OnAlert()(alert);
-    // TODO(ui): if (UI::Get()) UIAlertWindow::ShowWindow(alert.title, alert.message, alert.onConfirm, alert.onCancel,
-    // false, alert.hideClose, false);
+    Dialogs::AlertTitled(alert.title, alert.message, alert.onConfirm, alert.onCancel, alert.hideClose);
 }
 
 Signal<const NetAlert&>& OnAlert() {

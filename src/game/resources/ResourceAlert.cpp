@@ -1,5 +1,7 @@
 #include "game/resources/ResourceAlert.h"
 
+#include "game/ui/dialogs/Dialogs.h"
+
 namespace Zandrel {
 
 bool ResourceAlert::Show() const {
@@ -7,9 +9,7 @@ bool ResourceAlert::Show() const {
         StandIn()(*this);
         return true;
     }
-    // TODO(ui): with UI::Get() and its UIAlertWindow, call ShowWindow with the title ^text_tips_title, message,
-    // onConfirm, onCancel, no closing by a tap outside, the cancel button as showCancel says; and return true.
-    return false;
+    return Dialogs::Alert(message, onConfirm, onCancel, !showCancel);
 }
 
 Signal<const ResourceAlert&>& ResourceAlert::StandIn() {

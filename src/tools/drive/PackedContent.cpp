@@ -1,4 +1,4 @@
-#include "game/support/InstalledContent.h"
+#include "tools/drive/PackedContent.h"
 
 #include <filesystem>
 

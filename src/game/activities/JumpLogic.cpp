@@ -1,0 +1,7 @@
+#include "game/activities/JumpLogic.h"
+
+namespace Zandrel {
+
+void JumpLogic::ResumeJump(const std::string& windowName) {}
+
+} // namespace Zandrel

@@ -1,0 +1,306 @@
+#include "game/ui/UI.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
+#include "game/activities/LobbyPopupLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/device/SoundManager.h"
+#include "game/resources/ResLoader.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+
+namespace Zandrel {
+namespace {
+
+/// Above the cameras of the stage.
+constexpr int CameraOrder = 100;
+/// The layers sort at 1000, 2000 and so on, which leaves room for canvases inside windows.
+constexpr int OrdersPerLayer = 1000;
+
+Ref<Node> CreateFilling(std::string name, const Ref<Node>& parent) {
+    const Ref<Node> node = Node::Create(std::move(name), parent);
+    node->FillParent();
+    return node;
+}
+
+bool IsShown(const Ref<UIWindow>& window) {
+    return window->IsVisible();
+}
+
+Ref<Camera> CreateCamera() {
+    const Ref<Camera> camera = Node::Create("UICamera")->Add<Camera>();
+    camera->SetOrder(CameraOrder);
+    camera->SetClears(false);
+    camera->SetCullingMask(Layers::Mask({WindowTemplates::LayerName}));
+    return camera;
+}
+
+} // namespace
+
+const bool UI::s_forgetsOnReset = Loop::Join(EPhase::Reset, [] {
+    init = false;
+    DESTROY_WIN_TIME = 60;
+    DESTROY_WIN_CHECK_TIME = 20;
+    EventCheckTopLayerLastWindow.Clear();
+});
+
+Ref<UI> UI::CreateForScene(EDomain domain) {
+    const Ref<Node> root = Node::Create("UI", {}, false);
+    root->SetLayer(Layers::Named(WindowTemplates::LayerName));
+    const Ref<Canvas> canvas = root->Add<Canvas>();
+    const Ref<UI> ui = root->Add<UI>();
+    ui->canvas = canvas;
+    ui->uiCamera = CreateCamera();
+    // TODO(widgets): ui->screenBlur = ui->uiCamera->GetNode()->Add<ScreenBlurEffect>();
+    canvas->SetCamera(ui->uiCamera);
+    for (EWindowLayer layer : EnumValues<EWindowLayer>()) {
+        ui->layerList.push_back(CreateFilling(EnumName(layer), root)->Add<Canvas>());
+        ui->layerList.back()->SetSortingOrder(ui->layerList.Count() * OrdersPerLayer);
+    }
+    if (domain == EDomain::BookReader) ui->uiSlot = CreateFilling("uiSlot", root);
+    root->SetActive(true);
+    if (const auto covers = LoadTransitonManager::Get()) covers->SetBehindWindows(domain == EDomain::Login);
+    return ui;
+}
+
+void UI::OnCreated() {
+    SingletonObject::OnCreated();
+    if (const auto covers = LoadTransitonManager::Get()) covers->SetCanvasCamera(uiCamera);
+    InitParams(false);
+    Screen::OnResized().Add(this, [this] { InitParams(true); });
+}
+
+void UI::OnFrame() {
+    if (InputQueue::WasBackPressed()) HandleBackKey();
+    i_updateDestroyTime += Time::Delta();
+    if (i_updateDestroyTime < DESTROY_WIN_CHECK_TIME) return;
+    i_updateDestroyTime -= DESTROY_WIN_CHECK_TIME;
+    CheckDestroyWindow();
+}
+
+Ref<UIWindow> UI::GetWindow(std::string_view windowName) {
+    Ref<UIWindow> window = FindWindow(windowName);
+    if (!window) window = LoadWindow(windowName);
+    // The caller may fill it now and show it later; the sweep must not take it in between.
+    if (window) window->hideCountTime = DESTROY_WIN_TIME;
+    return window;
+}
+
+Ref<UIWindow> UI::FindWindow(std::string_view windowName) const {
+    return AllWindows().Find([&](const Ref<UIWindow>& window) { return window->windowName == windowName; });
+}
+
+Ref<UIWindow> UI::ShowWindow(std::string_view windowName) {
+    const Ref<UIWindow> window = GetWindow(windowName);
+    if (window) window->Show();
+    return window;
+}
+
+Ref<UIWindow> UI::HideWindow(std::string_view windowName) {
+    const Ref<UIWindow> window = FindWindow(windowName);
+    if (window) window->Hide();
+    return window;
+}
+
+Ref<UIWindow> UI::GetNewWindow(std::string_view windowName) {
+    return LoadWindow(windowName);
+}
+
+Ref<UIWindow> UI::LoadWindow(std::string_view windowName) {
+    const Ref<UIWindow> window = WindowTemplates::Load<UIWindow>(windowName, uiSlot ? uiSlot : GetNode());
+    if (!window) return {};
+    WindowTemplates::Place(window->GetNode(), GetWindowLayer(window)->GetNode());
+    window->windowName = windowName;
+    window->resPath = WindowTemplates::DownloadedPath(windowName);
+    if (window->isDefualtHiding) window->SetActive(false);
+    if (!Admits(*window)) {
+        window->SetActive(false);
+        ResLoader::DestroyObject(window->GetNode());
+        return {};
+    }
+    ListOf(window->windowLayer).push_back(window);
+    return window;
+}
+
+bool UI::Admits(const UIWindow& window) const {
+    const auto scene = LevelStartor::Get();
+    return ignoreDomain || window.domain == EDomain::None || (scene && scene->domain == window.domain);
+}
+
+void UI::RemoveWindow(const Ref<UIWindow>& win) {
+    if (!win) return;
+    const Ref<Node> node = win->GetNode();
+    for (auto& [layer, windows] : mWindowDic) windows.Remove(win);
+    ResLoader::DestroyObject(node);
+}
+
+bool UI::IsWindowVisible(const Ref<UIWindow>& window) {
+    return window && window->IsVisible();
+}
+
+bool UI::IsWindowTop(std::string_view windowName, const List<std::string>& CullingWindow) const {
+    const Ref<UIWindow> wanted = FindWindow(windowName);
+    if (!IsWindowVisible(wanted)) return false;
+    return wanted == GetVisibleWindows().Find([&](const Ref<UIWindow>& window) {
+        return window == wanted || !CullingWindow.Contains(window->windowName);
+    });
+}
+
+Routine UI::CoWaitWindowHide(std::string windowName) {
+    const Ref<UIWindow> window = FindWindow(windowName);
+    while (IsWindowVisible(window)) co_await EndOfFrame();
+}
+
+Ref<UIWindow> UI::FindTopWindow() const {
+    return GetVisibleWindows().Find([](const Ref<UIWindow>& window) { return !window->IsCulling; });
+}
+
+UI::Windows UI::GetVisibleWindows() const {
+    Windows visible = AllWindows().Filter(IsShown);
+    std::reverse(visible.begin(), visible.end());
+    return visible;
+}
+
+UI::Windows UI::GetWindowList(EWindowLayer layer) const {
+    const Windows* windows = mWindowDic.Find(layer);
+    return windows ? windows->Filter([](const Ref<UIWindow>& window) { return bool(window); }) : Windows();
+}
+
+UI::Windows UI::AllWindows() const {
+    Windows all;
+    for (int layer = 0; layer < static_cast<int>(EWindowLayer::Count); ++layer)
+        all.Append(GetWindowList(static_cast<EWindowLayer>(layer)));
+    return all;
+}
+
+UI::Windows& UI::ListOf(EWindowLayer layer) {
+    Windows& windows = mWindowDic.GetOrAdd(layer);
+    windows.RemoveIf([](const Ref<UIWindow>& window) { return !window; });
+    return windows;
+}
+
+void UI::HideReaderAllWindow() {
+    for (const Ref<UIWindow>& window : AllWindows())
+        if (window && window->domain == EDomain::BookReader) window->Hide();
+}
+
+void UI::ClearUISlot() {
+    if (!uiSlot) return;
+    for (const Ref<UIWindow>& window : AllWindows()) RemoveWindow(window);
+    for (const Ref<Node>& child : uiSlot->Children()) child->Destroy();
+}
+
+Ref<Canvas> UI::GetWindowLayer(const Ref<UIWindow>& win) const {
+    return win ? GetWindowLayer(win->windowLayer) : nullptr;
+}
+
+Ref<Canvas> UI::GetWindowLayer(EWindowLayer layer) const {
+    const int index = static_cast<int>(layer);
+    return layerList.HasIndex(index) ? layerList[index] : nullptr;
+}
+
+Ref<Canvas> UI::GetNormalCanvas() const {
+    return GetWindowLayer(EWindowLayer::Normal);
+}
+
+Ref<Canvas> UI::GetTopMostCanvas() const {
+    return layerList.back();
+}
+
+void UI::MoveToTop(const Ref<UIWindow>& win) {
+    Windows& windows = ListOf(win->windowLayer);
+    if (windows.Remove(win)) windows.push_back(win);
+}
+
+void UI::SortDepth(const Ref<UIWindow>& win) {
+    const Windows windows = GetWindowList(win->windowLayer);
+    if (windows.empty()) return;
+    for (const Ref<UIWindow>& window : windows) window->OwnNode().SetAsLastSibling();
+    windows.back()->isTop = true;
+    for (const Ref<UIWindow>& window : windows)
+        if (window && window != windows.back() && std::exchange(window->isTop, false) && window->IsVisible())
+            window->OnHideEffectObject();
+}
+
+void UI::HandleShowEffectObject(const Ref<UIWindow>& curWindow) {
+    Windows& windows = ListOf(curWindow->windowLayer);
+    windows.Sort([](const auto& a, const auto& b) { return a->OwnNode().SiblingIndex() < b->OwnNode().SiblingIndex(); });
+    if (windows.Count() < 2) return;
+    Ref<UIWindow> top;
+    for (const Ref<UIWindow>& window : windows) {
+        window->isTop = false;
+        if (window != curWindow && window->IsVisible()) top = window;
+    }
+    if (!top) return;
+    top->isTop = true;
+    top->OnShowEffectObject();
+}
+
+void UI::CheckTopLayerLastWindow() {
+    const Windows visible = GetWindowList(EWindowLayer::Top).Filter(IsShown);
+    if (!visible.empty()) EventCheckTopLayerLastWindow(visible.back());
+}
+
+void UI::NotifyHideWindow(const Ref<UIWindow>& window) {
+    if (const auto logics = LogicMgr::Get(); logics && logics->m_LobbyPopupLogic)
+        logics->m_LobbyPopupLogic->HideWindowCallBack(window);
+}
+
+void UI::HandleBackKey() {
+    const std::string& scene = Scenes::Current();
+    if (scene == EnumName(EDomain::Login) || scene == EnumName(EDomain::Transition) || mWindowDic.empty()) return;
+    if (const Ref<UIWindow> top = FindTopWindow()) {
+        Log::Info(top->windowName);
+        if (top->IsEscClose) top->HandleEscape();
+        return;
+    }
+    List<std::string> names;
+    for (const Ref<UIWindow>& window : GetVisibleWindows()) names.push_back(window->windowName);
+    Log::Error("当前场景为{},未找到最上层的窗口,当前显示的界面列表为:{}", scene, Strings::Join(names, "|"));
+}
+
+void UI::CheckDestroyWindow() {
+    bool destroyedAny = false;
+    for (const Ref<UIWindow>& window : AllWindows()) {
+        if (!window || window->IsVisible()) continue;
+        window->hideCountTime -= DESTROY_WIN_CHECK_TIME;
+        if (window->hideCountTime > 0) continue;
+        ListOf(window->windowLayer).Remove(window);
+        window->OwnNode().Destroy();
+        destroyedAny = true;
+    }
+    // The windows hold their assets until the frame ends.
+    if (destroyedAny) Delay::After(0, {this, [] { Assets::ReleaseUnused(); }});
+}
+
+void UI::InitParams(bool isForceUpdate) {
+    if (!isForceUpdate && std::exchange(init, true)) return;
+    constexpr float DesignAspect = DesignSize.x / DesignSize.y;
+    const Vec2 size = Screen::Size() / canvas->ScaleFactor();
+    SCREEN_WIDTH = size.x;
+    SCREEN_HEIGHT = size.y;
+    mSizeDiffX = (size.x - size.y * DesignSize.x / DesignSize.y) * DesignSize.y / size.y;
+    mSizeDiffY = (size.y - size.x * DesignSize.y / DesignSize.x) * DesignSize.x / size.x;
+    mScreenRatio = size.y / size.x;
+    mOffRatioX = size.x / size.y / DesignAspect;
+    mOffRatioY = DesignAspect / (size.x / size.y);
+}
+
+const List<int>& UI::GetNotchHeight() {
+    // TODO(platform): NativeSender::Get()->GetNotchHeight() in place of the zeros.
+    if (mNotchHeightArr.empty()) mNotchHeightArr = {0, 0};
+    return mNotchHeightArr;
+}
+
+void UI::PlayAudio(const std::string& path) {
+    PlayAudio(ResLoader::LoadAudioClip(path));
+}
+
+void UI::PlayAudio(const Shared<AudioClip>& clip) {
+    if (!clip || !SoundManager::Get()) return;
+    if (const Ref<AudioSource> source = SoundManager::Get()->m_music->GetAudioSource()) source->PlayOneShot(clip);
+}
+
+} // namespace Zandrel

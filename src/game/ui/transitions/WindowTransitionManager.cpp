@@ -1,0 +1,185 @@
+#include "game/ui/transitions/WindowTransitionManager.h"
+
+#include "game/kernel/LevelStartor.h"
+#include "game/resources/ResLoader.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/transitions/UILobbyCoverWindow.h"
+
+namespace Zandrel {
+namespace {
+
+using Done = Shared<CompletionSource>;
+using Step = std::function<void(OperationSequence& run, Done done)>;
+/// Work on the lobby that is over when it returns.
+using Press = void (*)(const OperationSequence::Args& args);
+
+/// Real seconds for the lobby's windows to play their motions, and for a book's details to load.
+constexpr float WindowMotionSeconds = 0.5f;
+constexpr float DetailsSeconds = 1;
+
+// What the transitions do in the lobby
+
+void PressNothing(const OperationSequence::Args& args) {}
+
+void OpenBookDetails(const OperationSequence::Args& args) {
+    // TODO(lobby): with the book's id args[0] and its exposure args[1], add a UserReadLinkLog (EBookLinkAction::click)
+    // to BookLogCollection, and OpenBookDetailsWindow for that one book: source "wardrobe", A/B test 0, no tag.
+}
+
+void OpenActivity(const OperationSequence::Args& args) {
+    // TODO(activities): the lobby's tab Event; on UIActivityWindow, OnClickEvent() for the module args[0] Events or
+    // OnClickActivity() for Offers; then OpenActivityItem(args[1], args[2]).
+}
+
+void OpenOffers(const OperationSequence::Args& args) {
+    // TODO(activities): the lobby's tab Event, then UIActivityWindow's OnClickActivity().
+}
+
+void OpenChatRoom(const OperationSequence::Args& args) {
+    // TODO(social): the lobby's tab Event, then UIActivityWindow's OpenActivityItem(SystemActivity, ChatRoom).
+}
+
+void ShareInChatRoom(const OperationSequence::Args& args) {
+    // TODO(social): UI::Get()->GetWindow<UIChatRoomWindow>()->OnClickShare();
+}
+
+void OpenProfile(const OperationSequence::Args& args) {
+    // TODO(lobby): UI::Get()->GetWindow<UILobbyWindow>()->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
+}
+
+void PreviewProfile(const OperationSequence::Args& args) {
+    // TODO(profile): UI::Get()->FindWindow<UIProfileWindow>()->m_UIProfileInfoPanel->OnClickPreview();
+}
+
+void OpenAchievements(const OperationSequence::Args& args) {
+    // TODO(activities): the lobby's tab TaskCenter, then OnClickAchievement() on UITaskCenterWindow if there is one.
+}
+
+void OpenCategories(const OperationSequence::Args& args) {
+    // TODO(lobby): the lobby's tab BookShelf, then UINewLobbyWindow's newCaseWindow->OnClickCategory().
+}
+
+// The steps
+
+Action<> Finishing(Done done) {
+    return {WindowTransitionManager::Get(), [done] { done->Succeed(); }};
+}
+
+void LoadScene(EDomain scene, Done done) {
+    ResLoader::LoadSceneAsync(EnumName(scene))->completed.Add(Finishing(done));
+}
+
+void CoverAndLeaveScene(OperationSequence& run, Done done) {
+    LoadTransitonManager::Get()->ShowWindow<UILobbyCoverWindow>()->RefreshUI(false);
+    LoadScene(EDomain::Transition, done);
+}
+
+void SwapCoversAndLeaveScene(OperationSequence& run, Done done) {
+    LoadTransitonManager::Get()->HideWindow("UIWardrobeLoadingWindow");
+    CoverAndLeaveScene(run, done);
+}
+
+void LeaveWardrobe(OperationSequence& run, Done done) {
+    // TODO(wardrobe): WardrobeMgr::Get()->Clear();
+    if (const auto cover = LoadTransitonManager::Get()->FindWindow<UILobbyCoverWindow>())
+        run.SetProgressCallback({cover.Get(), &UILobbyCoverWindow::TargetProgressUpdate});
+    done->Succeed();
+}
+
+void LeaveWardrobeWithoutPopups(OperationSequence& run, Done done) {
+    LeaveWardrobe(run, done);
+    // TODO(wardrobe): WardrobeMgr::Get()->SetIsNotShowPopupWindow(true);
+}
+
+void EnterLobby(OperationSequence& run, Done done) {
+    LoadScene(EDomain::Lobby, done);
+}
+
+void WaitUIAnim(OperationSequence& run, Done done) {
+    Delay::AfterRealSeconds(WindowMotionSeconds, Finishing(done));
+}
+
+void AwaitProfile(OperationSequence& run, Done done) {
+    // TODO(lobby): LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile(Finishing(done)) in place of the next line.
+    done->Cancel();
+}
+
+Step AtOnce(Press press) {
+    return [press](OperationSequence& run, Done done) {
+        press(run.GetArgs());
+        done->Succeed();
+    };
+}
+
+/// The last step under a cover. The cover goes down even when the press fails, which is logged.
+Step Closing(Press press, float seconds = WindowMotionSeconds) {
+    return [=](OperationSequence& run, Done done) {
+        Guarded([&] { press(run.GetArgs()); });
+        const auto uncover = [done] {
+            done->Succeed();
+            LoadTransitonManager::Get()->HideWindow<UILobbyCoverWindow>();
+        };
+        Delay::AfterRealSeconds(seconds, {WindowTransitionManager::Get(), uncover});
+    };
+}
+
+Dict<std::string, List<Step>> Transitions() {
+    using Name = WindowTransitionDefine;
+    return {
+        {Name::WardrobeToLobbyBookDetails,
+         {CoverAndLeaveScene, LeaveWardrobe, EnterLobby, Closing(OpenBookDetails, DetailsSeconds)}},
+        {Name::WardrobeToOffers,
+         {CoverAndLeaveScene, LeaveWardrobe, EnterLobby, WaitUIAnim, AtOnce(OpenActivity), Closing(PressNothing)}},
+        {Name::WardrobeToChatroom,
+         {CoverAndLeaveScene, LeaveWardrobeWithoutPopups, EnterLobby, WaitUIAnim, AtOnce(OpenChatRoom),
+          Closing(ShareInChatRoom)}},
+        {Name::WardrobeToProfile, {CoverAndLeaveScene, LeaveWardrobe, EnterLobby, WaitUIAnim, Closing(OpenProfile)}},
+        {Name::WardrobeToLobby, {CoverAndLeaveScene, LeaveWardrobe, EnterLobby, Closing(PressNothing)}},
+        {Name::WardrobeBackToProfile, {SwapCoversAndLeaveScene, EnterLobby, WaitUIAnim, Closing(OpenProfile)}},
+        {Name::WardrobeToAchievements, {CoverAndLeaveScene, LeaveWardrobe, EnterLobby, Closing(OpenAchievements)}},
+        {Name::DailyToCategory, {AtOnce(OpenCategories)}},
+        {Name::DailyToProfileVisit, {AwaitProfile, AtOnce(PreviewProfile)}},
+        {Name::DailyToChatRoom, {AtOnce(OpenChatRoom)}},
+        {Name::DailyToActivityOffer, {AtOnce(OpenOffers)}},
+    };
+}
+
+} // namespace
+
+void WindowTransitionManager::OnCreated() {
+    PersistentSingleton::OnCreated();
+    Init();
+}
+
+void WindowTransitionManager::Init() {
+    for (const auto& [name, steps] : Transitions()) {
+        // The sequence owns its steps, so they may point back at it.
+        OperationSequence* sequence = &*CreateOperationSequence(name);
+        for (const Step& step : steps)
+            AddOperationToTransition(name, [sequence, step](Done done) { step(*sequence, done); });
+    }
+}
+
+void WindowTransitionManager::ExecuteTransition(const std::string& transitionName, OperationSequence::Args args) {
+    if (const Shared<OperationSequence> sequence = GetOperationSequence(transitionName))
+        StartRoutine(sequence->ExecuteFrameTask(std::move(args)));
+    else
+        Log::Warning("ExecuteTransition transitionName '{}' 未找到.", transitionName);
+}
+
+Shared<OperationSequence> WindowTransitionManager::GetOperationSequence(const std::string& transitionName) const {
+    return mTransitionSequences.Get(transitionName);
+}
+
+Shared<OperationSequence> WindowTransitionManager::CreateOperationSequence(const std::string& transitionName) {
+    Shared<OperationSequence>& sequence = mTransitionSequences.GetOrAdd(transitionName);
+    if (!sequence) sequence = MakeShared<OperationSequence>();
+    return sequence;
+}
+
+void WindowTransitionManager::AddOperationToTransition(const std::string& transitionName,
+                                                       TransitionOperation::Body action) {
+    CreateOperationSequence(transitionName)->AddOperation(MakeShared<TransitionOperation>(std::move(action)));
+}
+
+} // namespace Zandrel

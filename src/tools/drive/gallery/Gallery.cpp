@@ -1,0 +1,105 @@
+#include "tools/drive/gallery/Gallery.h"
+
+#include <iostream>
+
+#include "engine/assets/Assets.h"
+#include "engine/io/Files.h"
+#include "game/config/Config.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/PackedContent.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// It only takes taps.
+constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
+
+List<GalleryEntry>& Entries() {
+    static List<GalleryEntry> entries;
+    return entries;
+}
+
+std::string ClassOf(const GalleryEntry& entry) {
+    return entry.name.substr(0, entry.name.find('-'));
+}
+
+void Boot(Driver& driver) {
+    if (Command::Named("lobby")) return driver.Do("lobby");
+    // TODO(lobby): drop the rest, which stands in for the start-up until the command "lobby" exists.
+    driver.RunUntil([] { return bool(UI::Get()); }, "the first scene");
+    DataCenter::Get()->m_dataCenterUser->m_curLanguage.SetValue(ELanguageType::EN);
+    InstallPackedContent();
+    Config::Get()->LoadResourcesConfig();
+    Config::Get()->Load();
+}
+
+void EnterFreshLobby(Driver& driver) {
+    for (const auto& cover : LoadTransitonManager::Get()->OwnNode().GetAllInChildren<BaseLoadingWindow>())
+        LoadTransitonManager::Get()->HideWindow(cover->windowName);
+    Scenes::Load(EnumName(EDomain::Lobby));
+    driver.RunSeconds(1);
+}
+
+void TakePicture(Driver& driver, const GalleryEntry& entry, const std::string& folder) {
+    EnterFreshLobby(driver);
+    if (entry.show)
+        entry.show(driver);
+    else
+        UI::Get()->ShowWindow(ClassOf(entry));
+    driver.RunSeconds(entry.seconds);
+    driver.WaitFor(ClassOf(entry));
+    driver.Shot(Files::Join(folder, entry.name + ".png"));
+}
+
+void ReportWindowsWithoutEntry() {
+    for (const ComponentType* type : ComponentType::All()) {
+        const bool hasTemplate = Assets::HasBuiltIn(EAssetKind::Template, Format("Blueprint/UI/{0}/{0}", type->name));
+        if (!hasTemplate || !type->name.ends_with("Window") || type->name == NothingToSee) continue;
+        if (!Entries().Any([&](const GalleryEntry& entry) { return ClassOf(entry) == type->name; }))
+            std::cout << "not in the gallery: " << type->name << "\n";
+    }
+}
+
+List<GalleryEntry> EntriesNamedBy(const Line& line) {
+    if (line.Count() == 1) return Entries();
+    List<GalleryEntry> chosen;
+    for (int i = 1; i < line.Count(); ++i) {
+        const std::string& name = line.Word(i);
+        const auto matches = Entries().Filter([&](const auto& one) { return one.name == name || ClassOf(one) == name; });
+        if (matches.empty()) throw Failure(name + " is not in the gallery");
+        chosen.Append(matches);
+    }
+    return chosen;
+}
+
+void Gallery(Driver& driver, const Line& line) {
+    const List<GalleryEntry> chosen = EntriesNamedBy(line);
+    Files::CreateFolder(line.Word(0));
+    Boot(driver);
+    List<std::string> failures;
+    for (const GalleryEntry& entry : chosen) {
+        try {
+            TakePicture(driver, entry, line.Word(0));
+        } catch (const std::exception& error) {
+            failures.push_back(Concat(entry.name, ": ", error.what()));
+        }
+    }
+    if (line.Count() == 1) ReportWindowsWithoutEntry();
+    if (!failures.empty()) throw Failure(Strings::Join(failures, "\n  "));
+}
+
+const bool s_registered = Command::Register({
+    {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
+});
+
+} // namespace
+
+bool GalleryEntry::Register(std::initializer_list<GalleryEntry> entries) {
+    Entries().Append(entries);
+    return true;
+}
+
+} // namespace Zandrel::Drive

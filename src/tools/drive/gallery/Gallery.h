@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/UI.h"
+#include "tools/drive/Driver.h"
+
+namespace Zandrel::Drive {
+
+/// One picture of the `gallery` command. Each feature lists its windows in a file of its own in this folder:
+///
+///     const bool s_registered = GalleryEntry::Register({
+///         {"UIShopWindow"},
+///         {"UIAlertWindow-list", ShowNumberedAlert},
+///     });
+struct GalleryEntry {
+    static bool Register(std::initializer_list<GalleryEntry> entries);
+
+    /// The window's class. Further pictures of it add "-" and a word.
+    std::string name;
+    /// Brings the window up, starting from a fresh lobby; `driver.Do` runs any line of a script. By default it is
+    /// just shown.
+    void (*show)(Driver& driver) = nullptr;
+    /// How long it gets to settle before the picture is taken.
+    float seconds = 1;
+};
+
+} // namespace Zandrel::Drive

@@ -1,0 +1,44 @@
+#include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/ui/dialogs/UICommonTipWindow.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/transitions/UILobbyCoverWindow.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+const List<std::string> Rules = {
+    "A ticket opens one chapter. Tickets come back by themselves while you are away.",
+    "Diamonds unlock special choices and outfits, which stay yours when you read a story again.",
+    "Your place is saved after every line.",
+};
+
+void ShowRules(Driver&) {
+    UI::Get()->ShowWindow<UICommonTipWindow>()->Show("How reading works", Strings::Join(Rules, "\n\n"));
+}
+
+void ShowNumberedAlert(Driver&) {
+    UI::Get()->GetWindow<UIAlertWindow>()->ShowWindowWithMultipleTips("^text_tips_title", Rules);
+}
+
+template <bool isBook>
+void ShowLobbyCover(Driver&) {
+    const auto cover = LoadTransitonManager::Get()->ShowWindow<UILobbyCoverWindow>();
+    cover->RefreshUI(isBook);
+    cover->TargetProgressUpdate(0.75f);
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UIAlertWindow", [](Driver&) { Dialogs::Alert("^text_net_connect_timeout"); }},
+    {"UIAlertWindow-list", ShowNumberedAlert},
+    {"UIConfirmWindow", [](Driver&) { Dialogs::Confirm("^text_warning", "^text_del_cancel_content", {}); }},
+    {"UICommonTipWindow", ShowRules},
+    {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
+    {"UIWaittingWindow", nullptr, 1.5f},
+    {"UILobbyCoverWindow", ShowLobbyCover<true>},
+    {"UILobbyCoverWindow-wardrobe", ShowLobbyCover<false>},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
