@@ -39,7 +39,8 @@ void LogCollection::Report(const std::string& text) {
 }
 
 bool LogCollection::AskAboutFullDisk() {
-    return Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm}, {this, &LogCollection::OnDiskFullCancel});
+    return Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm},
+                          {this, &LogCollection::OnDiskFullCancel});
 }
 
 void LogCollection::OnDiskFullConfirm() {

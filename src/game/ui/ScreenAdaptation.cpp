@@ -72,12 +72,21 @@ constexpr Rule Rules[] = {
     {Constant::FIX_SCALE_AND_HEIGHT, FitHeight},
     {Constant::FIX_SCALE_AND_HEIGHT, Shrink},
     {Constant::FIX_SCALE, Shrink},
-    {Constant::FIX_SCALE_X, [](Node& node) { Scale(node, {Shrinkage(), 1, 1}); }},
-    {Constant::FIX_SCALE_Y, [](Node& node) { Scale(node, {1, Shrinkage(), 1}); }},
+    {Constant::FIX_SCALE_X,
+     [](Node& node) {
+         Scale(node, {Shrinkage(), 1, 1});
+     }},
+    {Constant::FIX_SCALE_Y,
+     [](Node& node) {
+         Scale(node, {1, Shrinkage(), 1});
+     }},
     {Constant::FIX_EXPAND, [](Node& node) { Scale(node, Vec3::All(std::max(UI::mOffRatioX, UI::mOffRatioY))); }},
     {Constant::PAD_SCALE, [](Node& node) { ScaleOnPad(node, Constant::PAD_SCALE_VALUE); }},
     {Constant::PAD_SCALE2, [](Node& node) { ScaleOnPad(node, Constant::PAD_SCALE_VALUE2); }},
-    {Constant::UNLIMIT_FIX_SCALE_Y, [](Node& node) { Scale(node, {1, Tallness(), 1}); }},
+    {Constant::UNLIMIT_FIX_SCALE_Y,
+     [](Node& node) {
+         Scale(node, {1, Tallness(), 1});
+     }},
     {Constant::UNLIMIT_FIX_SCALE, [](Node& node) { Scale(node, Vec3::All(Tallness())); }},
     {Constant::FIX_TOP, ClearTopNotch},
     {Constant::FIX_BOTTOM, ClearBottomNotch},

@@ -226,7 +226,8 @@ void UI::SortDepth(const Ref<UIWindow>& win) {
 
 void UI::HandleShowEffectObject(const Ref<UIWindow>& curWindow) {
     Windows& windows = ListOf(curWindow->windowLayer);
-    windows.Sort([](const auto& a, const auto& b) { return a->OwnNode().SiblingIndex() < b->OwnNode().SiblingIndex(); });
+    windows.Sort(
+        [](const auto& a, const auto& b) { return a->OwnNode().SiblingIndex() < b->OwnNode().SiblingIndex(); });
     if (windows.Count() < 2) return;
     Ref<UIWindow> top;
     for (const Ref<UIWindow>& window : windows) {

@@ -70,7 +70,8 @@ void UIWindow::Hide() {
     OnHideFinished();
     if (!std::exchange(haveHideAnim, false)) HandleShowEffect();
     if (UI::Get()) UI::Get()->CheckTopLayerLastWindow();
-    if (const auto logics = LogicMgr::Get(); logics && logics->jumpLogic) logics->jumpLogic->ResumeJump(OwnNode().Name());
+    if (const auto logics = LogicMgr::Get(); logics && logics->jumpLogic)
+        logics->jumpLogic->ResumeJump(OwnNode().Name());
     if (UI::Get()) UI::Get()->NotifyHideWindow(this);
     if (callHideCB) OnHideCB(this);
 }

@@ -42,7 +42,8 @@ void UIAlertWindow::ShowWindowWithMultipleTips(std::string_view title, const Lis
 }
 
 void UIAlertWindow::FillRows(const List<std::string>& messages) {
-    while (mLabTipsItems.Count() < messages.Count()) mLabTipsItems.push_back(labTipsItemBlueprint->Clone(labTipsContent));
+    while (mLabTipsItems.Count() < messages.Count())
+        mLabTipsItems.push_back(labTipsItemBlueprint->Clone(labTipsContent));
     for (int i = 0; i < mLabTipsItems.Count(); ++i) {
         const Ref<Node>& row = mLabTipsItems[i];
         row->SetActive(messages.HasIndex(i));

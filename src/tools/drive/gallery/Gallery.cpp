@@ -68,7 +68,8 @@ List<GalleryEntry> EntriesNamedBy(const Line& line) {
     List<GalleryEntry> chosen;
     for (int i = 1; i < line.Count(); ++i) {
         const std::string& name = line.Word(i);
-        const auto matches = Entries().Filter([&](const auto& one) { return one.name == name || ClassOf(one) == name; });
+        const auto matches =
+            Entries().Filter([&](const auto& one) { return one.name == name || ClassOf(one) == name; });
         if (matches.empty()) throw Failure(name + " is not in the gallery");
         chosen.Append(matches);
     }

@@ -1,0 +1,61 @@
+#include "game/ui/dialogs/Dialogs.h"
+
+#include "game/support/WindowTest.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/ui/dialogs/UICommonTipWindow.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/transitions/WindowTransitionManager.h"
+
+namespace Zandrel {
+namespace {
+
+using Windows = WindowTest;
+
+TEST_F(Windows, AnAlertShownWhileTheLastOneLeavesKeepsBothAnswers) {
+    std::string answers;
+    Dialogs::Alert("First", {this, [&] { answers += "yes1 "; }}, {this, [&] { answers += "no1 "; }});
+    Settle();
+    Tap("UIAlertWindow/btnCancel");
+    Dialogs::Alert("Second", {this, [&] { answers += "yes2"; }});
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_EQ(answers, "no1 ");
+    EXPECT_TRUE(Shows("Second"));
+
+    TapText("^text_switch_function");
+    Settle();
+    EXPECT_EQ(answers, "no1 yes2");
+    EXPECT_TRUE(UI::Get()->GetVisibleWindows().empty());
+}
+
+TEST_F(Windows, APopupClosesByItsCrossOrTheBackKeyAndIsUnloadedLater) {
+    const auto tip = Show<UICommonTipWindow>();
+    Tap("UICommonTipWindow/m_closeButton");
+    Settle();
+    EXPECT_FALSE(tip->IsVisible());
+    Show<UICommonTipWindow>();
+    PressBack();
+    RunSeconds(39);
+    EXPECT_FALSE(tip->IsVisible());
+    RunSeconds(22);
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(Windows, APopupDestroyedInMotionLowersTheBlocker) {
+    UI::Get()->ShowWindow<UICommonTipWindow>();
+    RunFrames(2);
+    EXPECT_TRUE(UI::Get()->IsWindowVisible<UIPopupMaskWindow>());
+    UI::Get()->RemoveWindow<UICommonTipWindow>();
+    RunFrames();
+    EXPECT_FALSE(UI::Get()->IsWindowVisible<UIPopupMaskWindow>());
+}
+
+TEST_F(Windows, TheCoverStaysUntilATransitionHasReachedTheLobby) {
+    WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeToLobby);
+    EXPECT_TRUE(RunUntil([] { return !LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"); }));
+    EXPECT_EQ(Scenes::Current(), "Lobby");
+}
+
+} // namespace
+} // namespace Zandrel
