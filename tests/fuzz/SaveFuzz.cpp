@@ -1,0 +1,32 @@
+#include "fuzz/Fuzz.h"
+#include "game/playerdata/books/EgretMap.h"
+#include "game/playerdata/saves/LocalStore.h"
+#include "game/playerdata/saves/OldSaveInfoLoigc.h"
+#include "game/reader/state/DataStoryBookRecord.h"
+#include "game/reader/state/StoryDataMgr.h"
+
+using namespace Zandrel;
+
+FUZZ_TARGET(ReadingState, R"({"0":5,"2":"manor","4":7,"15":0.5,"16":["rain"],"18":[2,"Miss"],"17":{"0":[{"0":"ada",)"
+                          R"("5":[{"0":"hair","1":2}],"8":[[9,-1,0]],"9":[["trust",-2]]}],"1":{"hat":[1]},"2":{"Journal":["a"]}}})") {
+    const Json json = Json::Parse(input);
+    StoryDataMgr state;
+    Fuzz::Require(Guarded([&] { state.FromJson(json); }), "any JSON reads as a reading state");
+    Fuzz::Require(Json::TryParse(state.ToJson().Dump()).has_value(), "what was read can be saved again");
+}
+
+FUZZ_TARGET(IndexRecords, R"({"0":5,"1":2,"3":{"0":[{"0":"ada"}]},"4":{"1201_2":{"0":5,"4":3}},"5":9})",
+            R"({"12":{"saves":{"1201_1":{"part":"a","zcamera":">>","storage":{"roles":{"ada":{"settings":{"hair":"x"}}}}}}}})") {
+    const Json json = Json::Parse(input);
+    DataStoryBookRecord record;
+    Fuzz::Require(Guarded([&] { record.FromJson(json); }), "any JSON reads as a book record");
+    for (const auto& old : Json::Read<DataLocalRecord::OldRecords>(input).Values()) OldSaveInfoLoigc::FromOldStoryInfo(old, record);
+}
+
+FUZZ_TARGET(AccountMirror, R"({"guestUserName":"guest","loginType":"5"})") {
+    Fuzz::Require(Guarded([&] { LocalStore::LoadSaveData(std::string(input)); }), "no mirror stops the start");
+}
+
+FUZZ_TARGET(ChapterProgress, R"({"map":[["1201",0.35],[1202,1]]})") {
+    EgretMap::Read(input);
+}
