@@ -39,7 +39,8 @@ void SavedLine(benchmark::State& state) {
     StoryDataMgr story;
     for (int role = 0; role < 20; ++role)
         for (int item = 1; item <= 10; ++item) story.GetRole(Concat("role", role))->SetItem(Concat("item", item), item);
-    for (int bigBookId = 0; bigBookId < 200; ++bigBookId) LocalRecord().GetBookRecord(bigBookId)->endStorage = story.storageInfo;
+    for (int bigBookId = 0; bigBookId < 200; ++bigBookId)
+        LocalRecord().GetBookRecord(bigBookId)->endStorage = story.storageInfo;
     const auto book = MakeShared<DataOfficialBook>();
     for (auto _ : state) {
         ++story.cmdIndex;
@@ -53,7 +54,8 @@ void SettingsOfAFrame(benchmark::State& state) {
     const Game game;
     int frame = 0;
     for (auto _ : state) {
-        for (const char* key : {"onlineTime", "readTime", "line", "idleTime", "lastSeen"}) ISavedPrefs::SetInt(key, ++frame, true);
+        for (const char* key : {"onlineTime", "readTime", "line", "idleTime", "lastSeen"})
+            ISavedPrefs::SetInt(key, ++frame, true);
         KeyValueStore::Main().Commit();
     }
 }

@@ -7,20 +7,26 @@
 
 using namespace Zandrel;
 
-FUZZ_TARGET(ReadingState, R"({"0":5,"2":"manor","4":7,"15":0.5,"16":["rain"],"18":[2,"Miss"],"17":{"0":[{"0":"ada",)"
-                          R"("5":[{"0":"hair","1":2}],"8":[[9,-1,0]],"9":[["trust",-2]]}],"1":{"hat":[1]},"2":{"Journal":["a"]}}})") {
+FUZZ_TARGET(ReadingState,
+            R"({"0":5,"2":"manor","4":7,"15":0.5,"16":["rain"],"18":[2,"Miss"],"17":{"0":[{"0":"ada",)"
+            R"("5":[{"0":"hair","1":2}],"8":[[9,-1,0]],"9":[["trust",-2]]}],"1":{"hat":[1]},"2":{"Journal":["a"]}}})") {
     const Json json = Json::Parse(input);
     StoryDataMgr state;
     Fuzz::Require(Guarded([&] { state.FromJson(json); }), "any JSON reads as a reading state");
     Fuzz::Require(Json::TryParse(state.ToJson().Dump()).has_value(), "what was read can be saved again");
 }
 
-FUZZ_TARGET(IndexRecords, R"({"0":5,"1":2,"3":{"0":[{"0":"ada"}]},"4":{"1201_2":{"0":5,"4":3}},"5":9})",
-            R"({"12":{"saves":{"1201_1":{"part":"a","zcamera":">>","storage":{"roles":{"ada":{"settings":{"hair":"x"}}}}}}}})") {
+FUZZ_TARGET(BookRecord, R"({"0":5,"1":2,"3":{"0":[{"0":"ada"}]},"4":{"1201_2":{"0":5,"4":3}},"5":9})") {
     const Json json = Json::Parse(input);
     DataStoryBookRecord record;
     Fuzz::Require(Guarded([&] { record.FromJson(json); }), "any JSON reads as a book record");
-    for (const auto& old : Json::Read<DataLocalRecord::OldRecords>(input).Values()) OldSaveInfoLoigc::FromOldStoryInfo(old, record);
+}
+
+FUZZ_TARGET(OldStoryRecords, R"({"12":{"saves":{"1201_1":{"part":"a","zcamera":">>",)"
+                             R"("storage":{"roles":{"ada":{"settings":{"hair":"x"}}}}}}}})") {
+    DataStoryBookRecord record;
+    for (const auto& old : Json::Read<DataLocalRecord::OldRecords>(input).Values())
+        OldSaveInfoLoigc::FromOldStoryInfo(old, record);
 }
 
 FUZZ_TARGET(AccountMirror, R"({"guestUserName":"guest","loginType":"5"})") {

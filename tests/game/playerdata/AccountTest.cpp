@@ -1,9 +1,9 @@
-#include "game/playerdata/PlayerDataTest.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Paths.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/PlayerDataTest.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/saves/LocalStore.h"
 
@@ -15,7 +15,8 @@ using AccountTest = PlayerDataTest;
 TEST_F(AccountTest, APasswordIsSealedAndComesBackFromTheMirror) {
     constexpr auto Password = "hunter-two";
     ISavedPrefs::SetString(ISavedPrefs::GuestUserPwd, Password, false);
-    const std::string mirror = Json::Object({{"guestPwd", *LocalStore::loadData("guestPwd")}, {"loginType", "5"}}).Dump();
+    const std::string mirror =
+        Json::Object({{"guestPwd", *LocalStore::loadData("guestPwd")}, {"loginType", "5"}}).Dump();
     KeyValueStore::Main().Flush();
     for (const std::string& name : Files::ListFilesRecursively(Paths::Home()))
         EXPECT_FALSE(Strings::Contains(Files::Read(Files::Join(Paths::Home(), name)) + mirror, Password)) << name;
@@ -65,7 +66,9 @@ TEST_F(AccountTest, BalancesStayInRangeAndPeriodsTurn) {
 
 TEST_F(AccountTest, PropsAreSpentSoonestFirstButNeverWhenDue) {
     DataCenterProp& props = PropData();
-    props.InitInfo({{.propId = 103, .propNum = 2, .expireTime = 100}, {.propId = 103, .propNum = 5}, {.propId = 987654, .propNum = 1}});
+    props.InitInfo({{.propId = 103, .propNum = 2, .expireTime = 100},
+                    {.propId = 103, .propNum = 5},
+                    {.propId = 987654, .propNum = 1}});
     props.AddProp(List<List<int>>{{103, 1, 24}, {103, 1, 24}});
     EXPECT_EQ(props.m_lstProps.Count(), 3);
     EXPECT_EQ(props.FindProp(103)->expireTime, Now() + UtilTime::DAY_SECOND);

@@ -1,8 +1,8 @@
-#include "game/playerdata/PlayerDataTest.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/ChoiceRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/PlayerDataTest.h"
 #include "game/playerdata/props/DataCenterProp.h"
 
 namespace Zandrel {

@@ -1,4 +1,5 @@
 #include "game/playerdata/PlayerDataTest.h"
+#include "engine/net/Http.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
@@ -6,10 +7,21 @@
 namespace Zandrel {
 namespace {
 
+/// Real seconds for a reply, on a busy machine.
+constexpr float Patience = 20;
+
 OfficialBookRes Edition(int id, ELanguageType language, bool cached) {
     if (cached) return {.BookId = id, .BookLike = 10};
-    const BookBase base{.BookName = Concat("Title ", id), .Preface = "A|B|C", .OpenDate = 1, .Language = int(language), .BigBookId = 12,
-                        .olBookId = {1201, 1202}, .OpenLanguages = {2, 3}, .olChapterCount = {3, 2}, .olFinishState = {1}, .CompleteDate = 1};
+    const BookBase base{.BookName = Concat("Title ", id),
+                        .Preface = "A|B|C",
+                        .OpenDate = 1,
+                        .Language = int(language),
+                        .BigBookId = 12,
+                        .olBookId = {1201, 1202},
+                        .OpenLanguages = {2, 3},
+                        .olChapterCount = {3, 2},
+                        .olFinishState = {1},
+                        .CompleteDate = 1};
     return {.BookId = id, .BookLike = 10, .bookKey = "key", .bookBase = MakeShared<BookBase>(base)};
 }
 
@@ -17,12 +29,15 @@ OfficialBookRes Edition(int id, ELanguageType language, bool cached) {
 
 void PlayerDataTest::SetUp() {
     GameTest::SetUp();
+    Http::SetPatience(Patience);
     SignIn();
 }
 
-void PlayerDataTest::SignIn(int userId, bool cached) {
-    DataGameParam::bQuit = false;
+void PlayerDataTest::BeforeStart() {
     DataGameParam::s_sLobbyUrl = m_service.Url();
+}
+
+void PlayerDataTest::SignIn(int userId, bool cached) {
     User().m_iUserID = userId;
     User().m_iCurBookId = English;
     UserInfoResDef res;

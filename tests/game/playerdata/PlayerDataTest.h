@@ -19,6 +19,7 @@ protected:
     static constexpr int Spanish = 1202;
 
     void SetUp() override;
+    void BeforeStart() override;
     /// With `cached`, the service leaves the base records out.
     void SignIn(int userId = 100, bool cached = false);
 

@@ -1,7 +1,7 @@
-#include "game/playerdata/PlayerDataTest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "game/config/story/ConfigBookAvatar.h"
+#include "game/playerdata/PlayerDataTest.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
 #include "game/playerdata/saves/OldSaveInfoLoigc.h"
 #include "game/reader/state/DataStoryBookRecord.h"
@@ -34,8 +34,14 @@ TEST_F(StorySavesTest, TheLaterCopyWinsAndNoOtherAccountSeesIt) {
     EXPECT_EQ(ResumedLine(), 0);
     SignIn(100);
     Record().UpdateProgressInter(English, 0.5f);
-    const auto serviceCopy = [](int version, int time) { return Json::Object({{"0", version}, {"4", 3}, {"21", time}}).Dump(); };
-    const List<std::pair<std::string, int>> cases{{"", 7}, {"{junk", 7}, {serviceCopy(4, saved + 1), 7}, {serviceCopy(5, saved), 3}, {serviceCopy(5, saved - 1), 7}};
+    const auto serviceCopy = [](int version, int time) {
+        return Json::Object({{"0", version}, {"4", 3}, {"21", time}}).Dump();
+    };
+    const List<std::pair<std::string, int>> cases{{"", 7},
+                                                  {"{junk", 7},
+                                                  {serviceCopy(4, saved + 1), 7},
+                                                  {serviceCopy(5, saved), 3},
+                                                  {serviceCopy(5, saved - 1), 7}};
     for (const auto& [copy, line] : cases) {
         Record().m_sLocalSave = copy;
         EXPECT_EQ(ResumedLine(), line) << copy;
@@ -68,7 +74,9 @@ TEST_F(StorySavesTest, TheStorageIsCarriedIntoTheNextChapter) {
     state.SaveCollect(ECollectType::Journal, "day one");
     LocalRecord().SaveBookRecordToMemory(Book(), state);
     Record().m_sLocalSave = LocalRecord().GetBookRecord(Story)->ToJson().Dump();
-    EXPECT_EQ(Record().m_sLocalSave, R"({"0":5,"1":1,"3":{"0":[{"0":"ada","8":[[9,-1,0]],"9":[["trust",-2]]}],"2":{"Journal":["day one"]}},"5":0})");
+    EXPECT_EQ(
+        Record().m_sLocalSave,
+        R"({"0":5,"1":1,"3":{"0":[{"0":"ada","8":[[9,-1,0]],"9":[["trust",-2]]}],"2":{"Journal":["day one"]}},"5":0})");
     Record().m_iCurChapterId = Record().m_iCurChapterOrderNum = 2;
     ASSERT_TRUE(state.Load("book") && state.Reload());
     EXPECT_EQ(state.FindRole("ADA")->GetProp("Trust"), -2);
@@ -80,11 +88,13 @@ TEST_F(StorySavesTest, ProgressGoesToTheServiceInItsShortForm) {
     state.totalCmdCount = 8;
     Record().UpdateProgressInter(Spanish, 1.3f);
     Exchange(0, [&] { state.Save(false); });
-    EXPECT_EQ(m_service.Calls()[0].Record()["progressPercentInter"].AsString(), R"({"map":[["1202",1.0],["1201",0.13]]})");
+    EXPECT_EQ(m_service.Calls()[0].Record()["progressPercentInter"].AsString(),
+              R"({"map":[["1202",1.0],["1201",0.13]]})");
 }
 
 TEST_F(StorySavesTest, OldRecordsShrinkAsChaptersAreSavedAnew) {
-    OldSaveInfoLoigc::LoadOldLocalData(0, {}, R"({"storyRecords":{"12":{"saves":{"1201_1":{},"1201_2":{"cameraPos":"Middle"}}}}})", LocalRecord());
+    OldSaveInfoLoigc::LoadOldLocalData(
+        0, {}, R"({"storyRecords":{"12":{"saves":{"1201_1":{},"1201_2":{"cameraPos":"Middle"}}}}})", LocalRecord());
     SaveAt(1);
     LocalRecord().LoadLocalData();
     const auto& saves = LocalRecord().oldStoryRecords["12"]->saves;
@@ -95,13 +105,15 @@ TEST_F(StorySavesTest, OldRecordsShrinkAsChaptersAreSavedAnew) {
 TEST_F(StorySavesTest, OldServiceCopiesAreConverted) {
     Record().UpdateProgressInter(English, 0.5f);
     StoryDataMgr state;
-    Record().m_sLocalSave = R"({"cmdIndex":4,"effectArr":["rain","rain"],"storageInfo":{"roleList":[{"roleName":"ada","avatarList":[{"avatarType":"hair","index":2}]}]}})";
+    Record().m_sLocalSave =
+        R"({"cmdIndex":4,"effectArr":["rain","rain"],"storageInfo":{"roleList":[{"roleName":"ada","avatarList":[{"avatarType":"hair","index":2}]}]}})";
     OldSaveInfoLoigc::HandleOldNetRecord(0, Record(), Book(), state);
     EXPECT_EQ(state.cmdIndex, 0);
     OldSaveInfoLoigc::HandleOldNetRecord(4, Record(), Book(), state);
     EXPECT_EQ(state.ToJson().Dump(), R"({"0":5,"4":4,"16":["rain"],"17":{"0":[{"0":"ada","8":[[3,2,0]]}]}})");
 
-    Record().m_sLocalSave = R"({"sceneName":"manor","storage":{"roles":{"bo":{"settings":{"name":"Bo"}}},"customList":{"Journal":["one"],"x":[]}}})";
+    Record().m_sLocalSave =
+        R"({"sceneName":"manor","storage":{"roles":{"bo":{"settings":{"name":"Bo"}}},"customList":{"Journal":["one"],"x":[]}}})";
     OldSaveInfoLoigc::HandleOldNetRecord(3, Record(), Book(), state);
     EXPECT_EQ(state.sceneName, "manor");
     EXPECT_EQ(state.storageInfo->ToJson().Dump(), R"({"0":[{"0":"bo","1":"Bo"}],"2":{"Journal":["one"]}})");

@@ -3,9 +3,11 @@
 namespace Zandrel {
 
 std::string EgretMap::Write(const Progress& progress) {
-    EgretMap record;
-    for (const auto& [bookId, fraction] : progress) record.map.push_back({Json(bookId), Json(fraction)});
-    return Json::Write(record);
+    // Written by hand, since the service expects a whole chapter as 1.0, not 1.
+    List<std::string> pairs;
+    for (const auto& [bookId, fraction] : progress)
+        pairs.push_back(Concat("[", Json(bookId).Dump(), ",", fraction, fraction == 1 ? ".0]" : "]"));
+    return Concat(R"({"map":[)", Strings::Join(pairs, ","), "]}");
 }
 
 EgretMap::Progress EgretMap::Read(std::string_view text) {

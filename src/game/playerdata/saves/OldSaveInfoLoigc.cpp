@@ -13,24 +13,31 @@ namespace Zandrel {
 namespace {
 
 constexpr std::pair<const char*, int StoryDataMgr::*> StateIntegers[] = {
-    {"version", &StoryDataMgr::version}, {"chapter", &StoryDataMgr::chapter}, {"cmdIndex", &StoryDataMgr::cmdIndex},
-    {"isReadPreface", &StoryDataMgr::isReadPreface}, {"readTime", &StoryDataMgr::readTime}, {"lastDeep", &StoryDataMgr::lastDeep},
+    {"version", &StoryDataMgr::version},   {"chapter", &StoryDataMgr::chapter},
+    {"cmdIndex", &StoryDataMgr::cmdIndex}, {"isReadPreface", &StoryDataMgr::isReadPreface},
+    {"readTime", &StoryDataMgr::readTime}, {"lastDeep", &StoryDataMgr::lastDeep},
 };
 constexpr std::pair<const char*, std::string StoryDataMgr::*> StateTexts[] = {
-    {"sceneName", &StoryDataMgr::sceneName}, {"sceneColor", &StoryDataMgr::sceneColor}, {"musicRes", &StoryDataMgr::musicRes},
-    {"shaderEffect", &StoryDataMgr::shaderEffect}, {"hangEffect", &StoryDataMgr::hangEffect}, {"cameraPos", &StoryDataMgr::cameraPos},
-    {"cameraPosY", &StoryDataMgr::cameraPosY}, {"zCamera", &StoryDataMgr::zCamera}, {"zCameraR", &StoryDataMgr::zCameraR},
+    {"sceneName", &StoryDataMgr::sceneName},   {"sceneColor", &StoryDataMgr::sceneColor},
+    {"musicRes", &StoryDataMgr::musicRes},     {"shaderEffect", &StoryDataMgr::shaderEffect},
+    {"hangEffect", &StoryDataMgr::hangEffect}, {"cameraPos", &StoryDataMgr::cameraPos},
+    {"cameraPosY", &StoryDataMgr::cameraPosY}, {"zCamera", &StoryDataMgr::zCamera},
+    {"zCameraR", &StoryDataMgr::zCameraR},
 };
 constexpr std::pair<const char*, std::string DataStoryRole::*> RoleTexts[] = {
-    {"roleName", &DataStoryRole::roleName}, {"nickName", &DataStoryRole::nickName}, {"lastName", &DataStoryRole::lastName},
-    {"countryName", &DataStoryRole::countryName}, {"modelName", &DataStoryRole::modelName},
+    {"roleName", &DataStoryRole::roleName},   {"nickName", &DataStoryRole::nickName},
+    {"lastName", &DataStoryRole::lastName},   {"countryName", &DataStoryRole::countryName},
+    {"modelName", &DataStoryRole::modelName},
 };
 constexpr std::pair<const char*, std::string DataStoryRole::*> RoleSettings[] = {
-    {"name", &DataStoryRole::nickName}, {"lastname", &DataStoryRole::lastName}, {"model", &DataStoryRole::modelName},
+    {"name", &DataStoryRole::nickName},
+    {"lastname", &DataStoryRole::lastName},
+    {"model", &DataStoryRole::modelName},
 };
 
 template <class Entry>
-void AppendAll(const Json& parent, const char* key, List<Shared<Entry>>& entries, void (*convert)(const Json&, Entry&)) {
+void AppendAll(const Json& parent, const char* key, List<Shared<Entry>>& entries,
+               void (*convert)(const Json&, Entry&)) {
     if (!parent.Contains(key)) return;
     for (const Json& json : parent[key].AsArray()) convert(json, *entries.emplace_back(MakeShared<Entry>()));
 }
@@ -64,14 +71,17 @@ void ConvertBag(const Dict<std::string, int>& bag, DataStoryStorageInfo& storage
     if (bag.empty() || !player) return;
     player->itemList.clear();
     for (const auto& [name, count] : bag) {
-        if (const auto type = CollectionOf(name)) OldSaveInfoLoigc::FromOldCollectInfo(*type, name, count, storage);
-        else OldSaveInfoLoigc::FromOldBagInfo(name, count, *player);
+        if (const auto type = CollectionOf(name))
+            OldSaveInfoLoigc::FromOldCollectInfo(*type, name, count, storage);
+        else
+            OldSaveInfoLoigc::FromOldBagInfo(name, count, *player);
     }
 }
 
 } // namespace
 
-void OldSaveInfoLoigc::LoadOldLocalData(int recordVersion, const Json& jsonData, const std::string& texts, DataLocalRecord& record) {
+void OldSaveInfoLoigc::LoadOldLocalData(int recordVersion, const Json& jsonData, const std::string& texts,
+                                        DataLocalRecord& record) {
     if (recordVersion == 1) FromVersion1Json(jsonData, record);
     if (recordVersion != 0) return;
     const auto json = Json::TryParse(texts);
@@ -88,10 +98,12 @@ void OldSaveInfoLoigc::FromVersion1Json(const Json& jd, DataLocalRecord& record)
         record.bookRecords.TryAdd(bigBookId, MakeShared<DataStoryBookRecord>());
         DataSrotyBookRecordFromVersion4Json(json, *record.bookRecords[bigBookId]);
     }
-    if (const Json* old = jd.Find("oldStoryRecords")) record.oldStoryRecords = Json::Read<DataLocalRecord::OldRecords>(old->ToText());
+    if (const Json* old = jd.Find("oldStoryRecords"))
+        record.oldStoryRecords = Json::Read<DataLocalRecord::OldRecords>(old->ToText());
 }
 
-void OldSaveInfoLoigc::HandleOldNetRecord(int ver, const DataOfficialBookRead& bookReadData, const Shared<DataOfficialBook>& book, StoryDataMgr& dataMgr) {
+void OldSaveInfoLoigc::HandleOldNetRecord(int ver, const DataOfficialBookRead& bookReadData,
+                                          const Shared<DataOfficialBook>& book, StoryDataMgr& dataMgr) {
     if (bookReadData.m_sLocalSave.empty()) return;
     const Json json = Json::Parse(bookReadData.m_sLocalSave);
     const bool isBegun = bookReadData.GetCurrentProgress(book->m_iId) > 0;
@@ -115,7 +127,8 @@ void OldSaveInfoLoigc::HandleOldNetRecord(int ver, const DataOfficialBookRead& b
     }
 }
 
-void OldSaveInfoLoigc::GetOldLocalStoryDataMgr(const Shared<DataOfficialBook>& book, StoryDataMgr& data, const DataLocalRecord::OldRecords& oldStoryRecords) {
+void OldSaveInfoLoigc::GetOldLocalStoryDataMgr(const Shared<DataOfficialBook>& book, StoryDataMgr& data,
+                                               const DataLocalRecord::OldRecords& oldStoryRecords) {
     const auto old = oldStoryRecords.Get(Concat(book->m_iBigBookId));
     if (!old) return;
     const int chapterId = book->GetCurChapterId();
@@ -142,7 +155,9 @@ void OldSaveInfoLoigc::StoryDataMgrFromVersion4Json(const Json& jd, StoryDataMgr
     ReadStorage(jd, "storageInfo", data.storageInfo);
 }
 
-void OldSaveInfoLoigc::FromVersion4Record(const Json& jd, StoryDataMgr& storyDataMgr) { StoryDataMgrFromVersion4Json(jd, storyDataMgr); }
+void OldSaveInfoLoigc::FromVersion4Record(const Json& jd, StoryDataMgr& storyDataMgr) {
+    StoryDataMgrFromVersion4Json(jd, storyDataMgr);
+}
 
 void OldSaveInfoLoigc::OldDataStoryStorageInfoFromVersion4Json(const Json& jd, DataStoryStorageInfo& info) {
     if (jd.Contains("roleList")) info.roleList.clear();
@@ -164,9 +179,13 @@ void OldSaveInfoLoigc::OldAvatarFromVersion4Json(const Json& jd, DataStoryAvatar
     UtilJson::FromJson(jd, "recordIndex", avatar.recordIndex);
 }
 
-void OldSaveInfoLoigc::OldRolePropFromVersion4Json(const Json& jd, DataStoryRoleProp& prop) { ReadCount(jd, prop); }
+void OldSaveInfoLoigc::OldRolePropFromVersion4Json(const Json& jd, DataStoryRoleProp& prop) {
+    ReadCount(jd, prop);
+}
 
-void OldSaveInfoLoigc::OldDataStoryItemFromVersion4(const Json& jd, DataStoryItem& item) { ReadCount(jd, item); }
+void OldSaveInfoLoigc::OldDataStoryItemFromVersion4(const Json& jd, DataStoryItem& item) {
+    ReadCount(jd, item);
+}
 
 void OldSaveInfoLoigc::FromChapterRecord(const ChapterRecord& record, StoryDataMgr& storyDataMgr) {
     storyDataMgr.cmdIndex = CmdIndexOf(record.partName, record.actIndex);
@@ -176,9 +195,11 @@ void OldSaveInfoLoigc::FromChapterRecord(const ChapterRecord& record, StoryDataM
     FromOldStorageInfo(record.storage, *storyDataMgr.storageInfo);
 }
 
-void OldSaveInfoLoigc::FromBookRecord(BookRecord& bookRecord, const DataOfficialBookRead& bookReadData, StoryDataMgr& storyDataMgr) {
+void OldSaveInfoLoigc::FromBookRecord(BookRecord& bookRecord, const DataOfficialBookRead& bookReadData,
+                                      StoryDataMgr& storyDataMgr) {
     if (bookReadData.m_iCurChapterOrderNum <= 1) return;
-    if (bookRecord.chapterId != bookReadData.m_iCurChapterId && bookRecord.endStorage) bookRecord.lastStorage = bookRecord.endStorage;
+    if (bookRecord.chapterId != bookReadData.m_iCurChapterId && bookRecord.endStorage)
+        bookRecord.lastStorage = bookRecord.endStorage;
     bookRecord.endStorage = nullptr;
     FromOldStorageInfo(bookRecord.lastStorage, *storyDataMgr.storageInfo);
 }
@@ -211,7 +232,8 @@ void OldSaveInfoLoigc::FromSaveStack(const SaveStack& saveStack, StoryDataMgr& d
     FromChapterRecord(saveStack.GetChapterRecord(), dataMgr);
 }
 
-void OldSaveInfoLoigc::FromOldStorageInfo(const Shared<StorageInfo>& storageInfo, DataStoryStorageInfo& dataStorageInfo) {
+void OldSaveInfoLoigc::FromOldStorageInfo(const Shared<StorageInfo>& storageInfo,
+                                          DataStoryStorageInfo& dataStorageInfo) {
     if (!storageInfo) return;
     if (!storageInfo->roles.empty()) dataStorageInfo.roleList.clear();
     for (const auto& [name, role] : storageInfo->roles)
@@ -245,8 +267,13 @@ void OldSaveInfoLoigc::FromOldRoleInfo(const std::string& name, const RoleInfo& 
     }
 }
 
-void OldSaveInfoLoigc::FromOldCollectInfo(ECollectType type, const std::string& name, int count, DataStoryStorageInfo& dataStorageInfo) { dataStorageInfo.SaveCollect(type, name); }
+void OldSaveInfoLoigc::FromOldCollectInfo(ECollectType type, const std::string& name, int count,
+                                          DataStoryStorageInfo& dataStorageInfo) {
+    dataStorageInfo.SaveCollect(type, name);
+}
 
-void OldSaveInfoLoigc::FromOldBagInfo(const std::string& name, int count, DataStoryRole& role) { role.itemList.push_back(MakeShared<DataStoryItem>(DataStoryItem{{name, count}})); }
+void OldSaveInfoLoigc::FromOldBagInfo(const std::string& name, int count, DataStoryRole& role) {
+    role.itemList.push_back(MakeShared<DataStoryItem>(DataStoryItem{{name, count}}));
+}
 
 } // namespace Zandrel

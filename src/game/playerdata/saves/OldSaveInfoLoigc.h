@@ -15,12 +15,15 @@ public:
     // Whole saves
 
     /// An index of version 0 comes as `texts`, one of version 1 as `jsonData`.
-    static void LoadOldLocalData(int recordVersion, const Json& jsonData, const std::string& texts, DataLocalRecord& record);
+    static void LoadOldLocalData(int recordVersion, const Json& jsonData, const std::string& texts,
+                                 DataLocalRecord& record);
     static void FromVersion1Json(const Json& jd, DataLocalRecord& record);
     /// The service's copy in the reading record, of version 0, 3 or 4.
-    static void HandleOldNetRecord(int ver, const DataOfficialBookRead& bookReadData, const Shared<DataOfficialBook>& book, StoryDataMgr& dataMgr);
+    static void HandleOldNetRecord(int ver, const DataOfficialBookRead& bookReadData,
+                                   const Shared<DataOfficialBook>& book, StoryDataMgr& dataMgr);
     /// What the old records hold for the book's current chapter.
-    static void GetOldLocalStoryDataMgr(const Shared<DataOfficialBook>& book, StoryDataMgr& data, const DataLocalRecord::OldRecords& oldStoryRecords);
+    static void GetOldLocalStoryDataMgr(const Shared<DataOfficialBook>& book, StoryDataMgr& data,
+                                        const DataLocalRecord::OldRecords& oldStoryRecords);
 
     // Version 4: today's records, with names for keys
 
@@ -36,13 +39,15 @@ public:
     // Versions 0 and 3
 
     static void FromChapterRecord(const ChapterRecord& record, StoryDataMgr& storyDataMgr);
-    static void FromBookRecord(BookRecord& bookRecord, const DataOfficialBookRead& bookReadData, StoryDataMgr& storyDataMgr);
+    static void FromBookRecord(BookRecord& bookRecord, const DataOfficialBookRead& bookReadData,
+                               StoryDataMgr& storyDataMgr);
     static void FromOldStoryInfo(const Shared<OldStoryInfo>& oldStoryInfo, DataStoryBookRecord& record);
     static void FromSaveStack(const SaveStack& saveStack, StoryDataMgr& dataMgr);
     static void FromOldStorageInfo(const Shared<StorageInfo>& storageInfo, DataStoryStorageInfo& dataStorageInfo);
     static void FromOldRoleInfo(const std::string& name, const RoleInfo& roleInfo, DataStoryRole& role);
     /// Collections keep no counts.
-    static void FromOldCollectInfo(ECollectType type, const std::string& name, int count, DataStoryStorageInfo& dataStorageInfo);
+    static void FromOldCollectInfo(ECollectType type, const std::string& name, int count,
+                                   DataStoryStorageInfo& dataStorageInfo);
     static void FromOldBagInfo(const std::string& name, int count, DataStoryRole& role);
 };
 
