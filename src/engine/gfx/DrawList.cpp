@@ -63,6 +63,12 @@ void DrawList::Reset(const Rect& view) {
 void DrawList::ResetState() {
     m_clips.resize(1);
     m_mask = EMask::None;
+    SetBase({}, {});
+}
+
+void DrawList::SetBase(const Affine& transform, Shared<Material> material) {
+    m_baseTransform = transform;
+    m_baseMaterial = std::move(material);
 }
 
 void DrawList::PushClip(const Rect& worldRect, float cornerRadius) {
@@ -94,7 +100,9 @@ bool DrawList::NeedsClip(const Rect& bounds) const {
            !Encloses(clip.round, onTarget, {0, clip.radius});
 }
 
-void DrawList::Add(const Mesh& mesh, const Affine& toWorld, Color tint, const Shared<Material>& material) {
+void DrawList::Add(const Mesh& mesh, const Affine& toBase, Color tint, const Shared<Material>& ownMaterial) {
+    const Affine toWorld = m_baseTransform * toBase;
+    const Shared<Material>& material = ownMaterial ? ownMaterial : m_baseMaterial;
     if (material) tint = tint * material->GetColor();
     // Until something is written the new mask is empty: nothing is inside it, and everything outside.
     const bool maskIsEmpty = m_maskIsNew && m_mask != EMask::Write;

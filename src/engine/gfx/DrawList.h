@@ -20,6 +20,9 @@ public:
     /// dropped; one with an index past its vertices throws.
     void Add(const Mesh& mesh, const Affine& toWorld = {}, Color tint = {}, const Shared<Material>& material = {});
 
+    /// What is added from now on is also moved by this transform, and gets this material unless it has its own.
+    void SetBase(const Affine& transform, Shared<Material> material);
+
     /// Until the matching `PopClip`, only what lies in this upright rectangle of the world shows. Clips nest; of
     /// several with round corners, the innermost one's are drawn.
     void PushClip(const Rect& worldRect, float cornerRadius = 0);
@@ -34,7 +37,7 @@ public:
     enum class EMask { None, Write, Inside, Outside };
     void SetMask(EMask mask);
     void SetMaskCutoff(float alpha) { m_maskCutoff = alpha; }
-    /// Drops all clips and the mask.
+    /// Drops all clips, the mask and the base.
     void ResetState();
 
     // What the device reads
@@ -85,6 +88,8 @@ private:
     std::vector<uint32_t> m_indices;
     List<Batch> m_batches;
     List<Clip> m_clips;
+    Affine m_baseTransform;
+    Shared<Material> m_baseMaterial;
     EMask m_mask = EMask::None;
     bool m_maskIsNew = false;
     float m_maskCutoff = 0.2f;

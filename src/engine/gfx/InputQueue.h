@@ -7,8 +7,13 @@
 
 namespace Engine {
 
-/// The keys that edit a text. The last four are the usual shortcuts.
-enum class EKey { None, Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Tab, SelectAll, Copy, Cut, Paste };
+/// The keys that edit a text, the usual shortcuts, and N ("next", for testers), which comes when it is released outside
+/// text input.
+// clang-format off
+enum class EKey {
+    None, Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Tab, SelectAll, Copy, Cut, Paste, N
+};
+// clang-format on
 
 struct InputEvent {
     /// `PointerCancel` ends a press without a click, as when the window loses the pointer.

@@ -150,6 +150,9 @@ void OnEvent(const SDL_Event& event) {
             return InputQueue::PushWheel(PointerOnScreen(), {event.wheel.preciseX, event.wheel.preciseY});
         case SDL_TEXTINPUT: return InputQueue::PushText(event.text.text);
         case SDL_KEYDOWN: return OnKey(event.key);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_n && !InputQueue::IsTextInputActive()) InputQueue::PushKey(EKey::N);
+            return;
     }
 }
 

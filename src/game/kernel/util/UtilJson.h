@@ -4,6 +4,13 @@
 
 namespace Zandrel {
 
+class RoleDataBase;
+struct StaticImageData;
+struct StaticPartData;
+struct StaticUnitData;
+enum class EExportKey;
+enum class EUnitType;
+
 /// Single members of a JSON object. Zeros and empty texts are left out, which keeps saves small.
 class UtilJson {
 public:
@@ -15,6 +22,14 @@ public:
     static void ToJson(Json& object, std::string_view key, int value);
     static void ToJson(Json& object, std::string_view key, float value);
     static void ToJson(Json& object, std::string_view key, std::string_view value);
+
+    // The records of a book's "staticRole", defined beside them. Any key may be left out, and a number may be a text.
+
+    static Shared<RoleDataBase> RoleFromJson(const Json& role);
+    static void AddToRoleBase(EExportKey key, const Json& role, List<StaticPartData>& parts);
+    static StaticPartData PartFromJson(const Json& part);
+    static StaticUnitData UnitFromJson(const Json& unit);
+    static StaticImageData ImageFromJson(const Json& image, EUnitType unitType);
 };
 
 } // namespace Zandrel

@@ -81,6 +81,8 @@ public:
 
     /// Adds the files of the stored script to the batch, which the caller starts.
     void LoadChapterRes(int chapter, ResDownloadList& downloadList) const;
+    /// A resource is one file, or a folder with a template of the same name; the batch skips the one that is not.
+    static void AddBothForms(ResDownloadList& downloadList, const std::string& fileName);
     Infos GetBookResList(int chapter, const std::string& script) const;
     /// The roles that are named soon after `position`, made up to three.
     List<std::string> GetPreLoadRoleList(const BookScriptCmdFrame& frame, int position) const;

@@ -105,6 +105,7 @@ private:
     void OnDestroyed() override;
 
     void SetUpSpine();
+    void ApplyFacing();
     void ChangeOutfit(int index);
     Shared<RoleDataBase> StaticData() const;
     Vec3 PosAside(float distance) const;
@@ -114,6 +115,8 @@ private:
     Ref<StaticActorAnimationMgr> mStaticAnimationMgr;
     Ref<StaticActorAvatar> mStaticAvatar;
     int mFacing = 1;
+    /// Whether it was turned for a choice of clothes, which shows it larger.
+    bool m_choosing = false;
     /// The skeleton that has been set up.
     Ref<SkeletonRenderer> m_readySpine;
     Ref<ActorImage> mImage;

@@ -10,8 +10,6 @@ class RenderTexture;
 namespace Zandrel {
 
 class Actor;
-class DataStoryRole;
-enum class EAvatar;
 
 /// Owns the actors of the open book. Each is made at first need, dressed from the story's state, and kept; one of them
 /// at a time is the current role.
@@ -73,8 +71,11 @@ private:
         int layer = 0;
     };
 
+    struct EndingShot {
+        float y, referenceOffset, size;
+    };
+
     void OnCreated() override;
-    void OnStarted() override;
     void OnLateFrame() override;
     void OnDestroyed() override;
 
@@ -82,10 +83,9 @@ private:
     Ref<Actor> CreateActor(const Casting& casting, std::string nodeName, std::string normalName);
     Ref<Actor> GetStaticRole(const Casting& casting);
     Ref<Actor> GetSpineRole(const Casting& casting);
-    Ref<Actor> GetSpineParent(const Casting& casting);
     bool LoadSpine(const Ref<Actor>& actor, const Casting& casting);
     void DownLoadSpineRole(const std::string& modelName, Action<> reload);
-    void FrameEnding(float y, float tallOffset, float size);
+    void FrameEnding(const EndingShot& shot);
 
     List<Ref<Actor>> mActorList;
     Ref<Actor> mCurRole;

@@ -96,14 +96,4 @@ public:
     Dict<std::string, Shared<RoleDataBase>> dicRoleConfig;
 };
 
-/// Reads the records of "staticRole". Every key may be left out, and a number may be written as a text.
-class RoleJson {
-public:
-    static Shared<RoleDataBase> RoleFromJson(const Json& role);
-    static void AddToRoleBase(EExportKey key, const Json& role, RoleDataBase::Parts& parts);
-    static StaticPartData PartFromJson(const Json& part);
-    static StaticUnitData UnitFromJson(const Json& unit);
-    static StaticImageData ImageFromJson(const Json& image, EUnitType unitType);
-};
-
 } // namespace Zandrel

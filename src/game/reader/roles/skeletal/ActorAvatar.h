@@ -43,7 +43,6 @@ public:
 private:
     struct SlotInfo {
         EAvatar avatar = EAvatar::nil;
-        int slot = 0;
         List<AttachmentInfo> attachments;
     };
 
@@ -55,7 +54,8 @@ private:
     void ChangeAvatarStory(EAvatar avatar, int index);
 
     Ref<SkeletonRenderer> mSpine;
-    List<SlotInfo> mSlotInfos;
+    /// By the slot's index.
+    Dict<int, SlotInfo> mSlotInfos;
     /// By kind: the highest number, the present one, the one asked for before `Init`, and the default.
     Dict<EAvatar, int> mAvatarCountList;
     Dict<EAvatar, int> mAvatarIndexList;
