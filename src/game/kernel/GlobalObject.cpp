@@ -23,6 +23,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/reader/resources/BookResLoader.h"
 #include "game/resources/AtlasLoader.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResDownloadMgr.h"
@@ -95,8 +97,7 @@ void GlobalObject::OnAudioDeviceChanged() {
     Audio::Reset();
     const Ref<LevelStartor> scene = LevelStartor::Get();
     if (!scene || scene->domain != EDomain::BookReader) return;
-    // TODO(reader): if (auto reader = BookReaderMgr::Get(); reader && reader->storyResLoader)
-    //                   reader->storyResLoader->ReplayMusic();
+    if (const auto reader = BookReaderMgr::Get()) reader->storyResLoader->ReplayMusic();
 }
 
 } // namespace Zandrel

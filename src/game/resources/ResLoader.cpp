@@ -8,6 +8,7 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/reader/BookReaderMgr.h"
 #include "game/resources/BlueprintCache.h"
 #include "game/resources/FileSystemMgr.h"
 
@@ -186,7 +187,7 @@ void ResLoader::LoadBookParser() {
 }
 
 void ResLoader::ReplaceReader(const std::string& assetName) {
-    // TODO(reader): if (BookReaderMgr::Get()) DestroyObjectImmediatly(BookReaderMgr::Get()->GetNode());
+    if (const auto reader = BookReaderMgr::Get()) DestroyObjectImmediatly(reader->GetNode());
     LoadFromAll(assetName);
 }
 

@@ -37,6 +37,8 @@ bool NeedsBlockName(ECmdType type) {
 
 } // namespace
 
+REGISTER_COMPONENT(BookScriptParserList)
+
 BookScriptParserList::BookScriptParserList()
     : mGrammerTree(std::make_unique<GrammerTree>()), mInitialFrame(MakeShared<BookScriptCmdFrame>()) {}
 

@@ -40,7 +40,8 @@ void BookResLoader::AddBothForms(ResDownloadList& downloadList, const std::strin
 void BookResLoader::LoadChapterRes(int chapter, ResDownloadList& downloadList) const {
     for (const auto& info : GetBookResList(chapter, mScript))
         if (info.chapter == chapter) AddBothForms(downloadList, info.fileName);
-    for (const auto& info : BookReaderMgr::Get()->storyData->GetRecordAtlas()) AddBothForms(downloadList, info.fileName);
+    for (const auto& info : BookReaderMgr::Get()->storyData->GetRecordAtlas())
+        AddBothForms(downloadList, info.fileName);
 }
 
 BookResLoader::Infos BookResLoader::GetBookResList(int chapter, const std::string& script) const {

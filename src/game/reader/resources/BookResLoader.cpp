@@ -20,7 +20,8 @@ constexpr std::string_view TemplateType = "blueprint";
 /// Scripts and tables come from outside, so every path that is made from them passes through here.
 std::string Checked(std::string path) {
     const bool absolutePart = Strings::Contains(path, "//") || Strings::Contains(path, "/\\");
-    if (!absolutePart && Files::StaysInside(path) && !Strings::Split(Strings::Replace(path, "\\", "/"), '/').Contains(".."))
+    if (!absolutePart && Files::StaysInside(path) &&
+        !Strings::Split(Strings::Replace(path, "\\", "/"), '/').Contains(".."))
         return path;
     Log::Error("Unsafe resource name: {0}", path);
     return {};

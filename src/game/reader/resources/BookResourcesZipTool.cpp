@@ -33,7 +33,8 @@ bool IsSafe(const std::string& name) {
 } // namespace
 
 std::string BookResourcesZipTool::faPath() {
-    return Settings::Text("bookZipFolder").empty() ? Files::Join(Paths::Home(), "book-zip") : Settings::Text("bookZipFolder");
+    return Settings::Text("bookZipFolder").empty() ? Files::Join(Paths::Home(), "book-zip")
+                                                   : Settings::Text("bookZipFolder");
 }
 
 void BookResourcesZipTool::WriteToLocal(const List<Shared<DownloadFileInfo>>& downloadInfos) {

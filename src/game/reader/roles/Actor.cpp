@@ -69,7 +69,7 @@ BookReaderMgr& Reader() {
 
 /// Old-style art is drawn facing right, all other facing left.
 int FacingRight() {
-    return Reader().IsOldStoryBook() && !DataCenter::Get()->UserData().IsNewRolePos() ? 1 : -1;
+    return Reader().IsOldStoryBook() && !UserData().IsNewRolePos() ? 1 : -1;
 }
 
 void Unload(Ref<Node>& effect) {
@@ -158,8 +158,7 @@ void Actor::ApplyFacing() {
     if (!mStaticAvatar) return;
 
     if (const auto data = StaticData()) scale *= data->mScale;
-    if (IsSpecialBody() && DataCenter::Get()->UserData().mRoleParamVaro == 0 && ScreenShape::Tallness() > 0)
-        scale *= SpecialBodyScale;
+    if (IsSpecialBody() && UserData().mRoleParamVaro == 0 && ScreenShape::Tallness() > 0) scale *= SpecialBodyScale;
     OwnNode().SetLocalScale({scale * float(mFacing), scale, scale});
 }
 
@@ -180,7 +179,8 @@ float Actor::GetAdaptationScale(bool isSelectAvatar) const {
     // The cameras see as much of the stage's height on any screen, which enlarges everything on a tall one.
     constexpr float ReferenceZoom = 1.25f;
 
-    if (const auto row = ScreenShape::Adaptation()) return row->roleScale / (ScreenShape::Ratio() / ScreenShape::DesignRatio);
+    if (const auto row = ScreenShape::Adaptation())
+        return row->roleScale / (ScreenShape::Ratio() / ScreenShape::DesignRatio);
     const Sizes sizes = !isSelectAvatar ? Talking : IsMan() ? ChoosingMan : Choosing;
     return Lerp(sizes.design, sizes.reference / ReferenceZoom, ScreenShape::Tallness());
 }
@@ -208,7 +208,8 @@ void Actor::ChangeAvatar(EAvatar type, int index) {
 }
 
 void Actor::ChangeOutfit(int index) {
-    const auto suit = mStaticAvatar ? nullptr : Reader().configClothList.FindCloth(Reader().configResList, roleName, index);
+    const auto suit =
+        mStaticAvatar ? nullptr : Reader().configClothList.FindCloth(Reader().configResList, roleName, index);
     ChangeAvatar(EPart::cloth, index);
     if (!suit && Reader().IsOldStoryBook()) return;
     for (const auto& [part, column] : OutfitAccessories) {

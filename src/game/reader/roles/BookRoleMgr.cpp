@@ -41,7 +41,8 @@ void Dress(Actor& actor, const std::string& roleName) {
     for (int kind = int(EAvatar::face); kind < int(EAvatar::count); ++kind) {
         const auto type = EAvatar(kind);
         const auto worn = record->FindAvatar(type);
-        const bool hasDefault = type == EAvatar::outfit || type == EAvatar::hair || (type == EAvatar::face && !skeletal);
+        const bool hasDefault =
+            type == EAvatar::outfit || type == EAvatar::hair || (type == EAvatar::face && !skeletal);
         if (worn && worn->index >= 1)
             actor.ChangeAvatar(type, worn->index);
         else if (worn && skeletal && worn->index == DataStoryAvatar::TakenOff)
@@ -199,7 +200,8 @@ void BookRoleMgr::DownLoadSpineRole(const std::string& modelName, Action<> reloa
 
 Ref<Actor> BookRoleMgr::FindRole(std::string_view roleName) const {
     if (roleName.empty()) Log::Info("Check: roleName null");
-    return mActorList.Find([&](const Ref<Actor>& actor) { return UtilString::CompareIgnoreCase(actor->roleName, roleName); });
+    return mActorList.Find(
+        [&](const Ref<Actor>& actor) { return UtilString::CompareIgnoreCase(actor->roleName, roleName); });
 }
 
 void BookRoleMgr::PlayFaceAnimation(std::string_view roleName, EFaceExpress express, bool playStaticFace) {

@@ -25,7 +25,8 @@ using Presets = std::initializer_list<BookCamera::CameraDisInfo>;
 constexpr BookCamera::CameraDisInfo LayeredFar{0, 4.3f, 0}, NewFar{0.6f, 4.3f, 0.2f};
 const Presets DefaultPresets{{0, 5, 0},       {1, 3.5f, 0.4f}, {1.5f, 3, 0.35f}, {0.3f, 4.5f, 0},
                              {1.6f, 2.5f, 0}, {0.8f, 3.5f, 0}, {0.3f, 4.5f, 0}};
-const Presets LayeredPresets{LayeredFar, {0, 3.5f, 0.4f}, {0.4f, 3, 0.35f}, LayeredFar, LayeredFar, LayeredFar, LayeredFar};
+const Presets LayeredPresets{LayeredFar, {0, 3.5f, 0.4f}, {0.4f, 3, 0.35f}, LayeredFar,
+                             LayeredFar, LayeredFar,      LayeredFar};
 const Presets NewPositionPresets{NewFar, {0.5f, 3.7f, 0.5f}, {0.9f, 3.1f, 0.5f}, NewFar, NewFar, NewFar, NewFar};
 const Presets CompanionPresets{{0, 5, 0}, {0.8f, 4, 0}};
 
@@ -123,7 +124,7 @@ void BookCamera::FillPresets() {
     if (OwnNode().GetInParents<BookReaderMgr>()->IsStaticRoleBook())
         mCameraDisInfoList = LayeredPresets;
     else
-        mCameraDisInfoList = DataCenter::Get()->UserData().IsNewRolePos() ? NewPositionPresets : DefaultPresets;
+        mCameraDisInfoList = UserData().IsNewRolePos() ? NewPositionPresets : DefaultPresets;
     mCameraDisInfoList.Append(CompanionPresets);
 }
 
@@ -240,8 +241,9 @@ void BookCamera::MoveToScenePos(EScenePos scenePos, float time, Action<> callbac
     RestartSequence(std::move(callback));
     for (const CameraInfo& info : mListCameraInfo) {
         const Ref<Node> node = info.camera->GetNode();
-        m_Sequence.Insert(0, IsVertical(scenePos) ? Tweens::WorldMoveY(node, Stage().GetVerticalScenePos(scenePos), time)
-                                                  : Tweens::WorldMoveX(node, Stage().GetScenePos(scenePos), time));
+        m_Sequence.Insert(0, IsVertical(scenePos)
+                                 ? Tweens::WorldMoveY(node, Stage().GetVerticalScenePos(scenePos), time)
+                                 : Tweens::WorldMoveX(node, Stage().GetScenePos(scenePos), time));
     }
 }
 
@@ -258,7 +260,8 @@ void BookCamera::MoveToScenePosImmediate(EScenePos scenePos) {
 
 void BookCamera::MoveSceneToMiddle() {
     const Ref<Node> node = cameraScene->GetNode();
-    if (const float shift = ShiftScene(0); shift != 0) Tweens::WorldMoveX(node, node->Position().x + shift, TurnSeconds);
+    if (const float shift = ShiftScene(0); shift != 0)
+        Tweens::WorldMoveX(node, node->Position().x + shift, TurnSeconds);
 }
 
 void BookCamera::MoveSceneToMiddleImmediate() {

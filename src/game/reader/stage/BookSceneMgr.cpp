@@ -114,18 +114,19 @@ Vec2 BookSceneMgr::PictureSize() const {
 Vec2 BookSceneMgr::Reach() const {
     const Vec2 picture = mSpriteRender->WorldBounds().Size();
     const float viewHeight = 2 * BookCamera::Get()->GetCameraSize();
-    return {ReachAlong(picture.x, viewHeight * BookCamera::Get()->GetCameraAspect()), ReachAlong(picture.y, viewHeight)};
+    return {ReachAlong(picture.x, viewHeight * BookCamera::Get()->GetCameraAspect()),
+            ReachAlong(picture.y, viewHeight)};
 }
 
 float BookSceneMgr::GetScenePos(EScenePos scenePos) const {
     const Vec2 picture = PictureSize();
     if (picture.x == 0 || picture.x < picture.y) return offsetX;
     switch (scenePos) {
-    case EScenePos::left: return -Reach().x;
-    case EScenePos::right: return Reach().x;
-    case EScenePos::top: return Reach().y;
-    case EScenePos::bottom: return -Reach().y;
-    default: return offsetX;
+        case EScenePos::left: return -Reach().x;
+        case EScenePos::right: return Reach().x;
+        case EScenePos::top: return Reach().y;
+        case EScenePos::bottom: return -Reach().y;
+        default: return offsetX;
     }
 }
 

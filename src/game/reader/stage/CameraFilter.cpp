@@ -19,9 +19,10 @@ constexpr float HiddenDropX = -5;
 Shared<Texture> MakeGradient() {
     constexpr int Width = 2048;
     Curve wave;
-    ParseValue("Smooth 0: 0.5; 0.05: 1; 0.15: 0.1; 0.25: 0.8; 0.35: 0.3; 0.45: 0.6; 0.55: 0.4; 0.65: 0.55; "
-               "0.75: 0.46; 0.85: 0.52; 0.99: 0.5",
-               wave);
+    ParseValue(
+        "Smooth 0: 0.5; 0.05: 1; 0.15: 0.1; 0.25: 0.8; 0.35: 0.3; 0.45: 0.6; 0.55: 0.4; 0.65: 0.55; "
+        "0.75: 0.46; 0.85: 0.52; 0.99: 0.5",
+        wave);
     std::array<uint8_t, Width> pixels{};
     for (int i = 0; i < Width; ++i) pixels[i] = uint8_t(std::lround(wave.Evaluate(float(i) / Width) * 255));
     const auto gradient = MakeShared<Texture>(Width, 1, Texture::EFormat::OneChannel);
@@ -52,30 +53,30 @@ bool CameraFilter::SetTime() {
     const float delta = Time::Delta();
     bool ended = false;
     switch (Type) {
-    case LoopType::Always: TimeX += delta; break;
-    case LoopType::Back:
-        ended = TimeX < Duration && TimeX - delta <= 0;
-        TimeX = std::min(TimeX, Duration) - delta;
-        break;
-    case LoopType::Once:
-        TimeX += delta;
-        ended = TimeX >= Duration;
-        break;
-    case LoopType::Loop: TimeX = TimeX + delta >= Duration ? 0 : TimeX + delta; break;
-    case LoopType::Cycle:
-        if (TimeX <= Duration)
+        case LoopType::Always: TimeX += delta; break;
+        case LoopType::Back:
+            ended = TimeX < Duration && TimeX - delta <= 0;
+            TimeX = std::min(TimeX, Duration) - delta;
+            break;
+        case LoopType::Once:
             TimeX += delta;
-        else
-            Type = LoopType::Back;
-        break;
-    case LoopType::YoYo:
-        if (m_returning ? TimeX >= 0 : TimeX <= Duration) {
-            TimeX += m_returning ? -delta : delta;
-        } else {
-            TimeX = m_returning ? 0 : Duration;
-            m_returning = !m_returning;
-        }
-        break;
+            ended = TimeX >= Duration;
+            break;
+        case LoopType::Loop: TimeX = TimeX + delta >= Duration ? 0 : TimeX + delta; break;
+        case LoopType::Cycle:
+            if (TimeX <= Duration)
+                TimeX += delta;
+            else
+                Type = LoopType::Back;
+            break;
+        case LoopType::YoYo:
+            if (m_returning ? TimeX >= 0 : TimeX <= Duration) {
+                TimeX += m_returning ? -delta : delta;
+            } else {
+                TimeX = m_returning ? 0 : Duration;
+                m_returning = !m_returning;
+            }
+            break;
     }
     if (ended) Close();
     return !ended;

@@ -12,7 +12,8 @@ constexpr double DegreesPerSecond = 500;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 
 double SecondsSinceMidnight() {
-    return std::fmod(double(Time::UnixMilliseconds()) / 1000 + Time::UtcOffsetSeconds(Time::UnixSeconds()), SecondsPerDay);
+    return std::fmod(double(Time::UnixMilliseconds()) / 1000 + Time::UtcOffsetSeconds(Time::UnixSeconds()),
+                     SecondsPerDay);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 // The stored outfits, and what they mean for the open book and its stage.
 
 #include "game/config/story/ConfigStoryCloth.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/reader/resources/BookResLoader.h"
+#include "game/reader/roles/Actor.h"
+#include "game/reader/roles/BookRoleMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 
@@ -27,12 +31,33 @@ void StoryDataMgr::SaveSuitRecord(const Shared<DataStoryRole>& data, const std::
 }
 
 List<BookResListBuilder::Info> StoryDataMgr::GetRecordAtlas() const {
-    // TODO(reader): with IsStaticRoleBook, a Role file for each StaticRoleResName of each stored avatar above 0.
-    return {};
+    const auto reader = BookReaderMgr::Get();
+    if (!reader || !reader->IsStaticRoleBook()) return {};
+    List<BookResListBuilder::Info> infos;
+    for (const auto& role : storageInfo->roleList) {
+        for (const auto& worn : role->avatarList) {
+            if (worn->index <= 0) continue;
+            for (const auto& atlas :
+                 reader->storyResLoader->StaticRoleResName(role->roleName, worn->avatarType, worn->index))
+                infos.push_back({0, EStoryResType::Role, atlas});
+        }
+    }
+    return infos;
 }
 
 void DataStoryStorageInfo::ChangeAllRoleAvatar() const {
-    // TODO(reader): name and dress the actors of BookRoleMgr.
+    const auto reader = BookReaderMgr::Get();
+    if (!reader || !reader->roleMgr) return;
+    for (const auto& role : List(roleList)) {
+        const Ref<Actor> actor = reader->roleMgr->FindRole(role->roleName);
+        if (!actor) continue;
+        actor->nickName = role->nickName;
+        actor->countryName = role->countryName;
+        for (const auto& worn : List(role->avatarList)) {
+            if (worn->index > 0) actor->ChangeAvatar(worn->avatarType, worn->index);
+            if (worn->index == DataStoryAvatar::TakenOff) actor->CloseAvatar(worn->avatarType);
+        }
+    }
 }
 
 } // namespace Zandrel

@@ -11,6 +11,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/books/DataOfficialBookRead.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
+#include "game/reader/stage/BookSoundMgr.h"
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
 
@@ -116,7 +117,10 @@ void StoryDataMgr::Save(bool exitRead, bool isComplete) {
     if (exitRead) {
         Guarded([] {
             if (const auto footPrint = FootPrint::Get()) footPrint->EndReportChapterFootPrint();
-            // TODO(reader): if BookSoundMgr exists, StopAudio(true), then StopAudio(false).
+            if (const auto sound = BookSoundMgr::Get()) {
+                sound->StopAudio(true);
+                sound->StopAudio(false);
+            }
         });
     }
     if (!isComplete && DataCenter::Get()) Guarded([this] { SendToService(); });

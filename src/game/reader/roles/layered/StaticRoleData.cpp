@@ -88,7 +88,7 @@ bool RoleDataBase::IsUniversalBody() const {
 }
 
 bool RoleDataBase::IsMale() const {
-    if (DataCenter::Get()->UserData().mRoleParamVaro == 1) return mSexType == ESexType::male;
+    if (UserData().mRoleParamVaro == 1) return mSexType == ESexType::male;
     return FirstBodyAtlas().starts_with(UniversalMale);
 }
 
@@ -107,7 +107,8 @@ bool RoleDataBase::IsSpecialOrRelativeBody(const Json& role) {
 void StaticRoleData::Load(std::string_view text) {
     dicRoleConfig.clear();
     const Json roles = Json::Parse(Strings::WithoutByteOrderMark(text));
-    for (const auto& [name, role] : roles.AsObject()) dicRoleConfig.TryAdd(Strings::ToLower(name), UtilJson::RoleFromJson(role));
+    for (const auto& [name, role] : roles.AsObject())
+        dicRoleConfig.TryAdd(Strings::ToLower(name), UtilJson::RoleFromJson(role));
 }
 
 Shared<RoleDataBase> StaticRoleData::GetRoleData(std::string_view roleName) const {
@@ -138,7 +139,8 @@ StaticPartData UtilJson::PartFromJson(const Json& part) {
 StaticUnitData UtilJson::UnitFromJson(const Json& unit) {
     const std::string type = TextAt(unit, EExportKey::mUnitType);
     StaticUnitData data{ParseEnum<EUnitType>(type).value_or(EUnitType(Numbers::ParseInt(type).value_or(0)))};
-    for (const Json& image : ArrayAt(unit, EExportKey::mImages)) data.images.push_back(ImageFromJson(image, data.unitType));
+    for (const Json& image : ArrayAt(unit, EExportKey::mImages))
+        data.images.push_back(ImageFromJson(image, data.unitType));
     return data;
 }
 

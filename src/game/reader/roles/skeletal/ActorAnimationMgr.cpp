@@ -97,7 +97,7 @@ std::string ActorAnimationMgr::FindSpecialIdle(std::string_view name) {
 
 void ActorAnimationMgr::OnFrame() {
     const bool pressed = InputQueue::Events().Any([](const InputEvent& event) { return event.key == EKey::N; });
-    if (pressed && !InputQueue::IsTextInputActive() && DataCenter::Get()->UserData().m_iIsTester != 0)
+    if (pressed && !InputQueue::IsTextInputActive() && UserData().m_iIsTester != 0)
         PlayAnimation(EFaceExpress((int(mCurAnimType) + 1) % int(EFaceExpress::count)));
 }
 

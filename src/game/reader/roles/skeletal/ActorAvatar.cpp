@@ -20,11 +20,11 @@ EPart KindOfSlot(std::string_view slotName) {
 
 std::string OldStylePrefix(EPart avatar) {
     switch (avatar) {
-    case EPart::cloth: return "clothes_";
-    case EPart::hair: return "fa";
-    case EPart::acc_headwear: return "headwear";
-    case EPart::acc_backwear: return "backwear";
-    default: return EnumName(avatar);
+        case EPart::cloth: return "clothes_";
+        case EPart::hair: return "fa";
+        case EPart::acc_headwear: return "headwear";
+        case EPart::acc_backwear: return "backwear";
+        default: return EnumName(avatar);
     }
 }
 
