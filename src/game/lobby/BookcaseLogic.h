@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The player's own books.
 // TODO(lobby): idle.
-class BookcaseLogic : public Object {};
+class BookcaseLogic : public Object {
+public:
+    int isNew = 0;
+};
 
 } // namespace Zandrel

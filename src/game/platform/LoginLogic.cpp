@@ -8,4 +8,8 @@ void LoginLogic::Reload() {
     if (const auto hub = SimpleMsgDispatchCenter::Get()) hub->AbandonRequests();
 }
 
+void LoginLogic::ReloadAsGuest() {
+    Reload();
+}
+
 } // namespace Zandrel

@@ -1,0 +1,23 @@
+#include "game/lobby/BookExposureData.h"
+
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+
+namespace Zandrel {
+
+BookExposureData::BookExposureData(std::string page, std::string module, int bookPos, int bookId)
+    : page(std::move(page)), module(std::move(module)), bookPos(bookPos), bookId(bookId) {
+    RefreshLinkId();
+}
+
+Shared<BookExposureData> BookExposureData::On(EBookLinkPage page, int bookId, int bookPos) {
+    return MakeShared<BookExposureData>(EnumName(page), "", bookPos, bookId);
+}
+
+void BookExposureData::RefreshLinkId() {
+    constexpr int RandomEndings = 10000;
+    linkId = Concat(UtilTime::GetServerMSTime(), UserData().m_iUserID, bookId, Random::Range(0, RandomEndings));
+}
+
+} // namespace Zandrel

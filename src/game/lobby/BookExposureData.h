@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+/// The places that a book is shown in. The name is what is sent.
+enum class EBookLinkPage {
+    None,
+    UINewLobbyWindow,
+    UICategoryWindow,
+    Ticket_Free,
+    UITopChartWindow,
+    UIUpdateWindow,
+    UIProfileWindow,
+    UIMyBooksWindow,
+    UIBookEndingWindow,
+    UIBookSearchWindow,
+    UIMessageWindow,
+    UIDayPassGainWindow,
+    UIWardrobeWayWindow,
+    UIActivityFreeBookWindow,
+    UIActivityBuyOutWindow,
+    UIActivityBookReadRewardWindow,
+    UIActivityBookWindow,
+    DeepLink,
+    DeepLinkDetail,
+    Debug,
+    NewbieInto,
+    Push,
+    PushDetail,
+    Resume,
+    NewbieChoice,
+    NewbieDayPassChoice,
+    SlapFace,
+    SlapFaceBig
+};
+ENUM_NAMES(EBookLinkPage, None, UINewLobbyWindow, UICategoryWindow, Ticket_Free, UITopChartWindow, UIUpdateWindow,
+           UIProfileWindow, UIMyBooksWindow, UIBookEndingWindow, UIBookSearchWindow, UIMessageWindow,
+           UIDayPassGainWindow, UIWardrobeWayWindow, UIActivityFreeBookWindow, UIActivityBuyOutWindow,
+           UIActivityBookReadRewardWindow, UIActivityBookWindow, DeepLink, DeepLinkDetail, Debug, NewbieInto, Push,
+           PushDetail, Resume, NewbieChoice, NewbieDayPassChoice, SlapFace, SlapFaceBig)
+
+/// The steps from seeing a book to leaving it. The name is what is sent.
+enum class EBookLinkAction { show, click, enter_read, start_read, finish_read, exit_read, data_upload };
+ENUM_NAMES(EBookLinkAction, show, click, enter_read, start_read, finish_read, exit_read, data_upload)
+
+/// Where a book was shown. It travels with the book into the reader, so that reading can be tied to that place.
+struct BookExposureData {
+    BookExposureData(std::string page, std::string module, int bookPos, int bookId);
+    /// For a page that has no modules.
+    static Shared<BookExposureData> On(EBookLinkPage page, int bookId, int bookPos = 0);
+
+    void RefreshLinkId();
+
+    std::string page;
+    std::string module;
+    int modulePos = 0;
+    int bookPos = 0;
+    int bookId = 0;
+    std::string linkId;
+};
+
+} // namespace Zandrel
