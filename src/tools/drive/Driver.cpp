@@ -11,6 +11,7 @@
 #include "engine/gfx/Screen.h"
 #include "engine/io/Files.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/ServiceProcess.h"
 #include "tools/drive/Sight.h"
 
 namespace Zandrel::Drive {
@@ -36,9 +37,10 @@ void ScrollTo(const Ref<Node>& node) {
 
 } // namespace
 
-Driver::Driver(Options options, double clockLead) : m_options(std::move(options)) {
+Driver::Driver(Options options, double clockLead)
+    : m_options(std::move(options)), m_serviceClock(ServiceProcess::ClockFile(m_options.home)) {
     Time::SetStepped(!m_options.realtime);
-    Time::Skip(clockLead);
+    SkipTime(clockLead);
     Random::Seed(1);
     Screen::SetShape(m_options.width, m_options.height);
     Log::OnEntry().Add(this, [this](const LogEntry& entry) {
@@ -113,7 +115,13 @@ void Driver::Step() {
         Loop::Step(FrameSeconds);
         m_frameTimes.push_back((SecondsOn<std::chrono::steady_clock>() - start) * 1000);
     }
+    m_serviceClock.Set(Time::UnixMilliseconds());
     FailOnException();
+}
+
+void Driver::SkipTime(double seconds) {
+    Time::Skip(seconds);
+    m_serviceClock.Set(Time::UnixMilliseconds());
 }
 
 void Driver::RunSeconds(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/SharedClock.h"
 #include "tools/drive/Script.h"
 
 namespace Zandrel::Drive {
@@ -43,6 +44,8 @@ public:
     /// One frame, once no disk or peer is being waited for.
     void Step();
     void RunSeconds(float seconds);
+    /// Moves the clock without a frame, the service's too.
+    void SkipTime(double seconds);
     /// False when the time passed first.
     bool TryUntil(const std::function<bool()>& condition, float seconds = Patience);
     /// Fails with "`what` did not happen" when the time passed first.
@@ -73,6 +76,7 @@ private:
     void Report(const Line& line, std::string_view reason);
 
     Options m_options;
+    SharedClock m_serviceClock;
     bool m_started = false;
     std::optional<Ending::EKind> m_ending;
     List<LogEntry> m_errors;

@@ -22,7 +22,9 @@ constexpr int MostPolls = 30'000;
     dup2(log, STDOUT_FILENO);
     dup2(log, STDERR_FILENO);
     const std::string program = Files::Join(Paths::Program(), "zandrel-service");
-    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--port", "0", nullptr);
+    const std::string clockFile = ServiceProcess::ClockFile(home);
+    execl(program.c_str(), program.c_str(), "--home", home.c_str(), "--port", "0", "--device-clock", clockFile.c_str(),
+          nullptr);
     perror(program.c_str());
     _exit(1);
 }
@@ -32,12 +34,17 @@ constexpr int MostPolls = 30'000;
 ServiceProcess::ServiceProcess(const std::string& home) : m_settingsFile(Files::Join(home, "settings.json")) {
     const std::string logFile = Files::Join(home, "service.log");
     unlink(m_settingsFile.c_str());
+    unlink(ClockFile(home).c_str());
     m_process = fork();
     if (m_process < 0) throw Failure("the service's process cannot be made");
     if (m_process == 0) BecomeService(home, logFile);
     for (int polls = 0; access(m_settingsFile.c_str(), R_OK) != 0; ++polls, usleep(PollMicroseconds))
         if (polls == MostPolls || waitpid(m_process, nullptr, WNOHANG) != 0)
             throw Failure("the service did not come up: " + Files::TryRead(logFile).value_or(""));
+}
+
+std::string ServiceProcess::ClockFile(const std::string& home) {
+    return Files::Join(home, "driver-clock");
 }
 
 ServiceProcess::~ServiceProcess() {

@@ -15,6 +15,8 @@ public:
     ~ServiceProcess();
 
     const std::string& SettingsFile() const { return m_settingsFile; }
+    /// The `SharedClock` that the service follows.
+    static std::string ClockFile(const std::string& home);
 
 private:
     pid_t m_process;

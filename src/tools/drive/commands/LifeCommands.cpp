@@ -8,7 +8,7 @@ namespace {
 void Pause(Driver& driver, const Line& line) {
     const float seconds = line.Number(0);
     Loop::SetPaused(true);
-    Time::Skip(seconds);
+    driver.SkipTime(seconds);
     Loop::SetPaused(false);
     driver.Step();
 }

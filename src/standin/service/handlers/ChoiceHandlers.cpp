@@ -1,0 +1,105 @@
+#include "engine/io/Crypto.h"
+#include "engine/io/Settings.h"
+#include "standin/service/handlers/Wallet.h"
+
+namespace Zandrel::Service {
+namespace {
+
+/// The values of a choice's `f` that waive its price, if the account bears them out.
+enum EPriceFrom { BuyOut = 1, Video = 2 };
+
+std::string Md5Text(const std::string& text) {
+    return Hex::Lower(Crypto::Md5(text));
+}
+
+void CheckSignature(const BookChoiceReq& choice) {
+    const std::string expected = Md5Text(Concat(choice.bookId, choice.chapterId, choice.title, choice.choiceItem,
+                                                choice.price, choice.token, Settings::Text("choiceRequestCheck")));
+    if (choice.price < 0 || !Crypto::SecretsEqual(Strings::ToLower(choice.s), expected))
+        throw Refusal("This choice could not be verified.");
+}
+
+/// Tells whether the entry is new.
+template <class T>
+bool AddOnce(List<T>& list, const T& entry) {
+    if (list.Contains(entry)) return false;
+    list.push_back(entry);
+    return true;
+}
+
+void UseUpDiscount(Call& call, const Book& book) {
+    ChoiceDayPassRes* pass = EntryOfBook(call.account.choiceDayPassList, book.id);
+    if (pass && call.now < pass->expireDate && pass->discountNum > 0 && book.IsFinished()) --pass->discountNum;
+}
+
+/// Gives the diamonds that it took.
+int Charge(Call& call, const Edition& edition, const BookChoiceReq& choice, const std::string& sign) {
+    Reading& reading = call.ReadingOf(edition.book);
+    List<std::string>& paid = reading.paidOptions.GetOrAdd(choice.chapterId);
+    if (choice.propId != 0) {
+        if (choice.propId != Wallet::ChoicePass && choice.propId != Wallet::OutfitPass)
+            throw Refusal("This item does not pay for choices.");
+        Wallet::SpendProp(call, choice.propId, choice.expireTime, 1);
+        AddOnce(paid, sign);
+        return 0;
+    }
+    if (choice.f == Video || choice.videoChoice != 0 || choice.newAd != 0) {
+        AddOnce(paid, sign + "_ad");
+        return 0;
+    }
+    if (choice.price == 0 || !AddOnce(paid, sign)) return 0;
+    if (choice.f == BuyOut && reading.UnlockedChapters(edition.Id()).Contains(choice.chapterId)) return 0;
+    Wallet::SpendDiamonds(call, choice.price);
+    UseUpDiscount(call, edition.book);
+    return choice.price;
+}
+
+void RewardHiddenOption(Call& call, const Book& book, int chapter, const std::string& sign, BookChoiceRes& reply) {
+    Reading& reading = call.ReadingOf(book);
+    for (const HiddenOption& hidden : book.hiddenOptions) {
+        if (hidden.chapter != chapter || hidden.option != sign) continue;
+        if (hidden.task != 0 && AddOnce(reading.HiddenTasks().u, hidden.task)) reply.unlockTask = hidden.task;
+        if (AddOnce(reading.foundOut, Concat(chapter, ":", sign)))
+            reply.hideDiamondAwardStr = Wallet::Grant(call, hidden.award);
+    }
+}
+
+BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
+    CheckSignature(choice);
+    const Edition edition = call.EditionOf(choice.bookId);
+    if (!edition.HasChapter(choice.chapterId)) throw Refusal("This chapter is not out yet.");
+    const std::string sign = Concat(choice.title, "_", Strings::ToLower(choice.choiceItem));
+    BookChoiceRes reply;
+    reply.payDiamond = Charge(call, edition, choice, sign);
+    AddOnce(call.ReadingOf(edition.book).chosenIn, choice.chapterId);
+    RewardHiddenOption(call, edition.book, choice.chapterId, sign, reply);
+    reply.s = Md5Text(choice.s + choice.token + Settings::Text("choiceReplyCheck"));
+    return reply;
+}
+
+ResHeadDef BuyItem(Call& call, const OfficalBookBuyItemReq& request) {
+    Reading& reading = call.ReadingOf(call.EditionOf(request.bookId).book);
+    if (!AddOnce(reading.payItems, request.payItemId)) throw Refusal("You own this already.");
+    Wallet::SpendDiamonds(call, request.price);
+    return {};
+}
+
+ClaimHideOptionRewardRes ClaimHiddenReward(Call& call, const ClaimHideOptionRewardReq& request) {
+    const Book& book = call.EditionOf(request.bigBookId).book;
+    HideOptionUnLockInfo& tasks = call.ReadingOf(book).HiddenTasks();
+    const auto isLocked = [&](const HiddenOption& hidden) {
+        return hidden.task != 0 && !tasks.u.Contains(hidden.task);
+    };
+    if (tasks.u.empty() || book.hiddenOptions.Any(isLocked)) throw Refusal("There are hidden choices left to find.");
+    if (std::exchange(tasks.g, 1) != 0) throw Refusal("You have claimed this reward already.");
+    return {.awardStr = Wallet::Grant(call, book.hiddenReward)};
+}
+
+const bool s_registered = Handler::Register({
+    {HttpMsgId::HANDLE_BOOK_CHOICE, Choose},
+    {HttpMsgId::HANDLE_BOOK_BUY_ITEM, BuyItem},
+    {HttpMsgId::UNLOCK_TASK_GET_REWARD, ClaimHiddenReward},
+});
+
+} // namespace
+} // namespace Zandrel::Service

@@ -1,0 +1,81 @@
+#include "standin/service/handlers/Handler.h"
+
+#include "engine/io/Crypto.h"
+
+namespace Zandrel::Service {
+namespace {
+
+Dict<int, Handler>& Handlers() {
+    static Dict<int, Handler> handlers;
+    return handlers;
+}
+
+Account SignedIn(Store& store, const ReqHeadDef& head) {
+    std::optional<Account> account = store.FindAccount(head.userId);
+    if (!account || !account->HoldsToken(head.token))
+        throw Refusal("Your session has ended. Please sign in again.", HttpResultCode::TOKEN_EXPIRY);
+    return std::move(*account);
+}
+
+Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
+    const Handler* handler = Handlers().Find(head.msgType);
+    const bool isOpen = handler && handler->access == Handler::EAccess::Anyone;
+    Account account = isOpen ? Account() : SignedIn(world.store, head);
+    if (!handler) throw Refusal("This is not available yet.");
+    Call call{world, account, world.clock.Seconds(), head.language};
+    if (isOpen) return {handler->answer(call, json)};
+
+    // A resend repeats the whole text, its timestamp included.
+    const std::string digest = Hex::Lower(Crypto::Sha256(json));
+    if (std::optional<std::string> earlier = world.store.FindReply(head.userId, digest))
+        return {.json = std::move(*earlier), .replayed = true};
+    Answer answer{handler->answer(call, json)};
+    // The user information charges nothing, and may hold the tester key.
+    if (world.store.Save(account) && head.msgType != HttpMsgId::HANDLE_USER_INFO)
+        world.store.SaveReply(head.userId, digest, answer.json);
+    return answer;
+}
+
+} // namespace
+
+Edition Call::EditionOf(int editionId) const {
+    const std::optional<Edition> edition = world.catalogue.FindEdition(editionId);
+    if (!edition) throw Refusal("This story is not in the library.");
+    return *edition;
+}
+
+Reading& Call::ReadingOf(const Book& book) const {
+    Reading* reading = account.books.Find(book.id);
+    if (!reading) throw Refusal("You have not started this story.");
+    return *reading;
+}
+
+int Call::DaysSince(int time) const {
+    return world.rules.DayOf(now, account.regCountry) - world.rules.DayOf(time, account.regCountry);
+}
+
+bool Handler::Register(std::initializer_list<Handler> handlers) {
+    for (const Handler& handler : handlers) Handlers().Add(handler.id, handler);
+    return true;
+}
+
+Answer Answer::Refused(int code, const std::string& message) {
+    return {Json::Write(ResHeadDef{.code = code, .errorMsg = message}), code};
+}
+
+Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json) {
+    try {
+        Answer answer;
+        world.Transact([&] { answer = Run(world, head, json); });
+        return answer;
+    } catch (const Refusal& refusal) {
+        return Answer::Refused(refusal.code, refusal.what());
+    } catch (const JsonError&) {
+        return Answer::Refused(HttpResultCode::COMMON_ERROR, "The request was not understood.");
+    } catch (const std::exception& error) {
+        Log::Warning("Message {} failed: {}", head.msgType, error.what());
+        return Answer::Refused(HttpResultCode::SYSTEM_ERROR, "Something went wrong. Please try again.");
+    }
+}
+
+} // namespace Zandrel::Service

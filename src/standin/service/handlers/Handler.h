@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/net/records/HttpMsgId.h"
+#include "game/net/records/HttpResultCode.h"
+#include "standin/service/state/World.h"
+
+namespace Zandrel::Service {
+
+/// Ends a request without any effect. The player is shown the message.
+class Refusal : public Error {
+public:
+    explicit Refusal(const std::string& message, int code = HttpResultCode::COMMON_ERROR)
+        : Error(message), code(code) {}
+
+    int code;
+};
+
+/// One request being answered. What a handler changes in the account is stored along with its reply.
+struct Call {
+    /// Refuses an id that the catalogue lacks.
+    Edition EditionOf(int editionId) const;
+    /// Refuses a book that the player has never opened.
+    Reading& ReadingOf(const Book& book) const;
+    /// How many of the player's midnights have passed since then.
+    int DaysSince(int time) const;
+
+    World& world;
+    /// Blank for a message that needs no login.
+    Account& account;
+    int now;
+    int language;
+};
+
+/// Answers one message id. Each feature's file registers its own:
+///
+///     const bool s_registered = Handler::Register({{HttpMsgId::RECOVER_TICKET, RecoverTickets}});
+struct Handler {
+    enum class EAccess { SignedIn, Anyone };
+
+    template <class Reply, class Request>
+    Handler(int id, Reply (*handle)(Call&, const Request&), EAccess access = EAccess::SignedIn)
+        : id(id), access(access), answer([handle](Call& call, std::string_view json) {
+              Reply reply = handle(call, Json::Read<Request>(json));
+              reply._pt = call.now;
+              return Json::Write(reply);
+          }) {}
+
+    static bool Register(std::initializer_list<Handler> handlers);
+
+    int id;
+    EAccess access;
+    std::function<std::string(Call&, std::string_view json)> answer;
+};
+
+struct Answer {
+    static Answer Refused(int code, const std::string& message);
+
+    std::string json;
+    int code = HttpResultCode::SUCCESS;
+    /// The request was a resend, and this is the reply that it got before.
+    bool replayed = false;
+};
+
+/// Checks the token, and runs the request's handler unless it has taken effect already. Never throws.
+Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json);
+
+} // namespace Zandrel::Service

@@ -1,0 +1,29 @@
+#include "standin/service/handlers/Handler.h"
+
+namespace Zandrel::Service {
+namespace {
+
+using namespace HttpMsgId;
+
+/// A report has done its work once it is in the request log.
+ResHeadDef Acknowledge(Call&, const ReqHeadDef&) {
+    return {};
+}
+
+const bool s_registered = Handler::Register({
+    {HANDLE_GAME_RECORD, Acknowledge, Handler::EAccess::Anyone},
+    {HANDLE_REPORT_CLIENT_ERROR, Acknowledge, Handler::EAccess::Anyone},
+    {SAVE_READ_LINK_LOG, Acknowledge},
+    {HANDLE_OPEN_BOOK_FINISH, Acknowledge},
+    {CLOSE_BOOK, Acknowledge},
+    {HANDLE_SHOW_CHOICE, Acknowledge},
+    {OFFICAL_SHOW_BOOK_FACE, Acknowledge},
+    {END_WATCH_VIDEO, Acknowledge},
+    {HANDLE_UPDATE_CHAPTER_STEP, Acknowledge},
+    {READ_BOOK_EXCEPTION, Acknowledge},
+    {HANDLE_SHARE, Acknowledge},
+    {BOOK_SHARE, Acknowledge},
+});
+
+} // namespace
+} // namespace Zandrel::Service

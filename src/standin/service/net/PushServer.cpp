@@ -1,0 +1,143 @@
+#include "standin/service/net/PushServer.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "standin/service/net/Wire.h"
+
+namespace Zandrel::Service {
+namespace {
+
+enum EFrame { Login = 1, HeartBeat = 2 };
+enum EResult { Refused = 0, Success = 1 };
+
+/// A longer silence was spent in the background.
+constexpr int LongestCountedSilence = 180;
+constexpr std::chrono::milliseconds PauseBetweenPieces(20);
+constexpr std::size_t ReadSize = 4096;
+
+void Write(int socket, const std::string& bytes) {
+    // A peer that lets its buffer fill up is let go, rather than waited for.
+    if (send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) != std::ssize(bytes))
+        shutdown(socket, SHUT_RDWR);
+}
+
+} // namespace
+
+PushServer::PushServer(World& world, Journal& journal, int port)
+    : m_world(world), m_journal(journal), m_listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+    const int on = 1;
+    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(m_listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}, {}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(m_listener, generic, size) != 0 || listen(m_listener, SOMAXCONN) != 0 ||
+        getsockname(m_listener, generic, &size) != 0) {
+        close(m_listener);
+        throw Error(Format("cannot listen on port {}", port));
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { Run(); });
+}
+
+PushServer::~PushServer() {
+    shutdown(m_listener, SHUT_RDWR);
+    m_thread.join();
+    close(m_listener);
+    for (int socket : m_connections.Keys()) close(socket);
+}
+
+bool PushServer::Broadcast(const List<std::string>& pieces) {
+    const std::lock_guard lock(m_mutex);
+    const auto players = m_connections.Values().Filter([](const Connection& each) { return each.userId != 0; });
+    for (int i = 0; i < pieces.Count() && !players.empty(); ++i) {
+        if (i > 0) std::this_thread::sleep_for(PauseBetweenPieces);
+        for (const Connection& player : players) Write(player.socket, pieces[i]);
+    }
+    return !players.empty();
+}
+
+bool PushServer::DropAll() {
+    const std::lock_guard lock(m_mutex);
+    for (int socket : m_connections.Keys()) shutdown(socket, SHUT_RDWR);
+    return !m_connections.empty();
+}
+
+void PushServer::Run() {
+    while (true) {
+        // Only this thread adds and removes connections, so it may list them without the lock.
+        List<pollfd> waits{{m_listener, POLLIN, 0}};
+        for (int socket : m_connections.Keys()) waits.push_back({socket, POLLIN, 0});
+        poll(waits.data(), waits.size(), -1);
+        if (waits.front().revents & POLLHUP) return;
+
+        const std::lock_guard lock(m_mutex);
+        for (const pollfd& wait : waits) {
+            if (wait.revents == 0) continue;
+            if (wait.fd == m_listener) {
+                if (const int socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC); socket >= 0)
+                    m_connections.Add(socket, {socket});
+            } else if (!Receive(m_connections[wait.fd])) {
+                m_connections.Remove(wait.fd);
+                close(wait.fd);
+            }
+        }
+    }
+}
+
+bool PushServer::Receive(Connection& connection) {
+    char bytes[ReadSize];
+    const ssize_t count = recv(connection.socket, bytes, sizeof bytes, 0);
+    if (count <= 0) return false;
+    connection.received.append(bytes, count);
+    try {
+        while (const std::optional<Json> request = Wire::TakeFrame(connection.received)) {
+            const Json reply = AnswerFrame(connection, *request);
+            m_journal.Add(*request, reply.Dump());
+            Write(connection.socket, Wire::WriteFrame(reply));
+        }
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+Json PushServer::AnswerFrame(Connection& connection, const Json& request) {
+    const int type = request["msgType"].AsInt();
+    Json reply = Json::Object({{"msgType", type}, {"requestId", request["requestId"]}, {"code", Success}});
+    m_world.Transact([&] {
+        if (type == HeartBeat && connection.userId != 0) {
+            reply.Set("onlineTime", CountOnlineTime(connection));
+        } else if (type != Login || !SignIn(connection, request)) {
+            reply.Set("code", Refused);
+            reply.Set("errorMsg", connection.userId == 0 ? "Please sign in again." : "This is not available yet.");
+        }
+    });
+    return reply;
+}
+
+bool PushServer::SignIn(Connection& connection, const Json& request) {
+    const std::optional<Account> account = m_world.store.FindAccount(request["userId"].AsInt());
+    const bool holds = account && account->HoldsToken(request["userToken"].ToText()) && !m_world.config.refusePushLogin;
+    connection.userId = holds ? account->userId : 0;
+    connection.lastBeatTime = m_world.clock.Seconds();
+    return holds;
+}
+
+int PushServer::CountOnlineTime(Connection& connection) {
+    const int now = m_world.clock.Seconds();
+    const int silence = now - std::exchange(connection.lastBeatTime, now);
+    const int seconds = silence >= 0 && silence <= LongestCountedSilence ? silence : 0;
+    Account account = m_world.store.FindAccount(connection.userId).value();
+    const auto dayOf = [&](int time) { return m_world.rules.DayOf(time, account.regCountry); };
+    if (dayOf(std::exchange(account.lastOnlineTime, now)) != dayOf(now)) account.dayOnlineTime = 0;
+    account.dayOnlineTime += seconds;
+    account.totalOnlineTime += seconds;
+    m_world.store.Save(account);
+    return seconds;
+}
+
+} // namespace Zandrel::Service

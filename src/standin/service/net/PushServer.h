@@ -1,0 +1,48 @@
+#pragma once
+
+#include <thread>
+
+#include "standin/service/net/Journal.h"
+#include "standin/service/state/World.h"
+
+namespace Zandrel::Service {
+
+/// The TCP push channel, on the loopback address. It listens for as long as it exists.
+class PushServer {
+public:
+    /// The port 0 picks a free one. Throws when it cannot listen.
+    PushServer(World& world, Journal& journal, int port);
+    ~PushServer();
+
+    int Port() const { return m_port; }
+    /// Writes to everyone who is signed in, with a pause between the pieces. False when there is nobody.
+    bool Broadcast(const List<std::string>& pieces);
+    /// Ends every connection. False when there is none.
+    bool DropAll();
+
+private:
+    struct Connection {
+        int socket;
+        std::string received;
+        int userId = 0;
+        int lastBeatTime = 0;
+    };
+
+    void Run();
+    /// False once the connection has ended, or has sent what is no frame.
+    bool Receive(Connection& connection);
+    Json AnswerFrame(Connection& connection, const Json& request);
+    bool SignIn(Connection& connection, const Json& request);
+    /// Gives the seconds since the heart beat before.
+    int CountOnlineTime(Connection& connection);
+
+    World& m_world;
+    Journal& m_journal;
+    int m_listener;
+    int m_port;
+    std::mutex m_mutex;
+    Dict<int, Connection> m_connections;
+    std::thread m_thread;
+};
+
+} // namespace Zandrel::Service

@@ -1,0 +1,63 @@
+#include "standin/service/state/Content.h"
+
+#include "standin/service/state/Clock.h"
+
+namespace Zandrel::Service {
+namespace {
+
+using Row = Dict<std::string, std::string>;
+
+constexpr int DaysInAWeek = 7;
+/// The clock's first day was a Thursday.
+constexpr int DaysFromMondayToTheEpoch = 3;
+
+/// Cells by lower-case column name. A missing table has no rows.
+List<Row> ReadTable(const std::string& folder, std::string_view name) {
+    const List<std::string> lines =
+        Strings::SplitNonEmpty(Files::TryRead(Format("{}/{}.txt", folder, name)).value_or(""), '\n');
+    List<Row> rows;
+    if (lines.empty()) return rows;
+    const List<std::string> columns = Strings::Split(Strings::ToLower(lines.front()), '\t');
+    for (int line = 1; line < lines.Count(); ++line) {
+        const List<std::string> cells = Strings::Split(lines[line], '\t');
+        Row& row = rows.emplace_back();
+        for (int i = 0; i < std::min(cells.Count(), columns.Count()); ++i) row.Set(columns[i], cells[i]);
+    }
+    return rows;
+}
+
+/// A cell of the first row that has this key; empty when there is none.
+std::string Cell(const List<Row>& rows, const char* keyColumn, std::string_view key, const char* column) {
+    return rows.Find([&](const Row& row) { return row.Get(keyColumn) == key; }).Get(column);
+}
+
+} // namespace
+
+Rules Rules::FromTables(const std::string& folder) {
+    Rules rules;
+    const List<Row> parameters = ReadTable(folder, "world_param");
+    for (auto [key, value] : {std::pair{"recover_time_util", &rules.ticketHours},
+                              {"max_recover_ticket", &rules.mostRecoveredTickets},
+                              {"max_video_ticket_287", &rules.videoTicketsEachDay}})
+        *value = Numbers::ParseInt(Cell(parameters, "key", key, "value")).value_or(*value);
+
+    const std::string passTerms = Cell(ReadTable(folder, "prop"), "propnumber", "104", "param");
+    rules.discountsOfAPass = Numbers::ParseInt(Strings::Split(passTerms, ',').front()).value_or(0);
+    for (char digit : Cell(ReadTable(folder, "lobby_moudle"), "moudleid", "TicketFree", "showday"))
+        if (digit >= '1' && digit <= '7') rules.ticketFreeDays.push_back(digit - '0');
+    for (const Row& zone : ReadTable(folder, "resources_time_zone"))
+        rules.zoneHours.Set(zone.Get("regcountry"),
+                            Numbers::ParseInt(Strings::Replace(zone.Get("zoneid"), "GMT", "")).value_or(0));
+    return rules;
+}
+
+int Rules::DayOf(int time, const std::string& country) const {
+    return Numbers::Narrow((time + int64_t{zoneHours.Get(country)} * HourSeconds) / DaySeconds);
+}
+
+bool Rules::IsTicketFreeDay(int time) const {
+    return ticketFreeDays.empty() ||
+           ticketFreeDays.Contains((time / DaySeconds + DaysFromMondayToTheEpoch) % DaysInAWeek + 1);
+}
+
+} // namespace Zandrel::Service

@@ -1,0 +1,59 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/assets/Assets.h"
+#include "engine/io/Paths.h"
+#include "standin/ControlClient.h"
+#include "tools/drive/Command.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+constexpr float SecondsBetweenTries = 0.1f;
+
+/// Packs the content with an update into a copy of the build's output, and gives that folder.
+std::string PackUpdate(const std::string& home, const std::string& version, const std::string& changes) {
+    const std::string folder = Files::Join(home, "published");
+    // The packer raises the versions that it finds there.
+    if (!Files::IsFolder(folder))
+        std::filesystem::copy(Assets::ContentFolder(), folder, std::filesystem::copy_options::recursive);
+    List<std::string> words{
+        Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder, "--update", version, "--changes", changes};
+    List<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t packer = 0;
+    int status = 0;
+    if (posix_spawn(&packer, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0 ||
+        waitpid(packer, &status, 0) != packer || status != 0)
+        throw Failure("the update could not be packed");
+    return folder;
+}
+
+void ControlService(Driver& driver, const Line& line) {
+    const std::string& home = driver.GetOptions().home;
+    List<std::string> words = line.args;
+    if (line.Word(0) == "publish") words = {"content", PackUpdate(home, line.Word(1), line.Word(2))};
+    // What the client has sent must have arrived before it is looked for, or found missing.
+    if (line.Word(0) == "expect") Workers::Drain();
+
+    ControlClient::Result result = ControlClient::Send(home, words);
+    const bool mayComeTrue = line.WordOr(1) != "no";
+    for (const double end = Time::Real() + Driver::Patience; !result.held && mayComeTrue && Time::Real() < end;) {
+        driver.StartClient();
+        driver.RunSeconds(SecondsBetweenTries);
+        result = ControlClient::Send(home, words);
+    }
+    if (!result.held) throw Failure(result.text);
+    std::cout << result.text;
+}
+
+const bool s_registered = Command::Register(
+    {{"service", "CONTROL...", "sets the service up, injects faults and checks what it got; see docs/service.md",
+      ControlService, false}});
+
+} // namespace
+} // namespace Zandrel::Drive
