@@ -23,6 +23,8 @@ add_test_program(engine-tests ${ENGINE} tests_support tests_engine)
 add_test_program(game-tests ${CLIENT} standin_service tools_pack tools_drive tests_support tests_game tests_standin
                  tests_tools tests_fuzz)
 
+add_dependencies(game-tests zandrel-service)
+
 if(LIBFUZZER)
     add_program(zandrel-fuzz tests/fuzz ${CLIENT} standin_service tools_pack tools_drive tests_support tests_fuzz gmock
                 gtest -fsanitize=fuzzer)

@@ -53,6 +53,8 @@ void ExpectOrder(const Journal& journal, Arguments& arguments) {
 void ExpectState(World& world, Arguments& arguments) {
     for (const Term& term : arguments.Terms(world.clock.Seconds())) {
         const Json state = StateFor(world, term.path);
+        // Else a misspelt path would meet "!=" and "=null".
+        if (ValuesAt(state, term.path).empty()) throw NotSo(Format("there is nothing at {}\n", term.path));
         if (!term.HoldsIn(state)) throw NotSo(Format("{} is {}\n", term.path, Json::Write(ValuesAt(state, term.path))));
     }
 }

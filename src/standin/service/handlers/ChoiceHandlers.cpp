@@ -71,7 +71,10 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     const std::string sign = Concat(choice.title, "_", Strings::ToLower(choice.choiceItem));
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
-    AddOnce(call.ReadingOf(edition.book).chosenIn, choice.chapterId);
+    Reading& reading = call.ReadingOf(edition.book);
+    AddOnce(reading.chosenIn, choice.chapterId);
+    const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));
+    if (item && reading.paidOptions[choice.chapterId].Contains(sign)) AddOnce(reading.payItems, *item);
     RewardHiddenOption(call, edition.book, choice.chapterId, sign, reply);
     reply.s = Md5Text(choice.s + choice.token + Settings::Text("choiceReplyCheck"));
     return reply;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int AllTimeChart = 5;
 const Dict<int, int Book::*> s_measureOfChart{
-    {1, &Book::likes}, {3, &Book::monthReaders}, {4, &Book::comments}, {AllTimeChart, &Book::readers}};
+    {1, &Book::comments}, {3, &Book::monthReaders}, {4, &Book::readers}, {AllTimeChart, &Book::readers}};
 
 /// The most read first.
 template <class Test>

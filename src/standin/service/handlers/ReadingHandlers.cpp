@@ -125,6 +125,8 @@ OpenOfficalBookResDef OpenChapter(Call& call, const OpenOfficalBookReqDef& reque
 
 ResHeadDef KeepSave(Call& call, const SyncBookSaveReqDef& request) {
     Reading& reading = call.ReadingOf(call.EditionOf(request.bookId).book);
+    // The client does not wait for a save, so the end of its chapter may have overtaken it.
+    if (reading.curChapterStatus == Completed || !request.chapterIdArray.Contains(reading.curChapterId)) return {};
     if (!request.LocalSaveArray.empty()) reading.save = request.LocalSaveArray.back();
     reading.curChapterProgressInter = request.progressPercentInter;
     return {};

@@ -56,11 +56,12 @@ struct Book {
     bool allowVideoChoice = false;
     List<HiddenOption> hiddenOptions;
     std::string hiddenReward;
-    Dict<std::string, EditionTexts> editions; ///< by language code
+    Dict<std::string, std::string> optionItems; ///< the pay item that comes with an option, by "chapter:sign"
+    Dict<std::string, EditionTexts> editions;   ///< by language code
     FIELDS(Book, id, name, folder, tags, opensInDays, completedDaysAgo, updateDays, newChapter, adult, favouriteMark,
            unlisted, readers, monthReaders, likes, comments, minutes, music, titlePos, roleResType, scriptType,
            rolePosModel, chapterAward, bookAward, buyoutPrices, sourcePrices, paidChoiceCounts, highPrice, lowPrice,
-           pcPrice, allowVideoChoice, hiddenOptions, hiddenReward, editions)
+           pcPrice, allowVideoChoice, hiddenOptions, hiddenReward, optionItems, editions)
 
     /// Throws when it is not fit for the catalogue.
     void Check() const;

@@ -1,0 +1,77 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "engine/io/Paths.h"
+#include "standin/ControlClient.h"
+#include "standin/service/support/Player.h"
+
+namespace Zandrel::Service {
+namespace {
+
+constexpr int Players = 50;
+constexpr int ChoicesEach = 10;
+constexpr std::chrono::milliseconds Pause(10);
+constexpr int MostTries = 6000;
+
+/// The real program, on the test's home.
+class Program {
+public:
+    explicit Program(std::string port) {
+        const std::string settings = Paths::Home() + "/settings.json";
+        Files::Delete(settings);
+        std::string program = Paths::Program() + "/zandrel-service", home = "--home=" + Paths::Home();
+        port = "--port=" + port;
+        char* arguments[] = {program.data(), home.data(), port.data(), nullptr};
+        if (posix_spawn(&m_process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) throw Error(program);
+        for (int tries = 0; !Files::Exists(settings) && tries < MostTries; ++tries) std::this_thread::sleep_for(Pause);
+        ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'Once'}]"});
+        Settings::Load(settings);
+    }
+    ~Program() {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+};
+
+/// Resends until the request is granted; a service that has just come up does not know the book yet.
+Json Insist(const std::string& request) {
+    for (int times = 1; times < MostTries; ++times, std::this_thread::sleep_for(Pause)) {
+        const HttpResponse response = Player::Post(request, times);
+        if (!response.IsSuccess()) continue;
+        if (const Json reply = Player::Decode(response.body); reply["code"].AsInt() == 0) return reply;
+    }
+    return Json::Object({{"payDiamond", 0}, {"diamond", 0}});
+}
+
+TEST(ServiceCrowd, EveryWalletIsExactAfterAKill) {
+    std::optional<Program> service(std::in_place, "0");
+    const std::string port = Strings::Split(Strings::Split(Settings::Text("serviceUrl"), ':')[2], '/')[0];
+    List<Player> players(Players);
+    for (int i = 0; i < Players; ++i) players[i].SignIn(Concat("guest", i));
+
+    std::atomic<int> choicesMade = 0;
+    const auto play = [&](Player& player) {
+        const int before = Insist(player.Request(6))["diamond"].AsInt();
+        Insist(player.Request(92, "'bookId':7,'chapterId':1"));
+        for (int choice = 0; choice < ChoicesEach; ++choice, ++choicesMade) {
+            EXPECT_EQ(Insist(player.Request(98, player.Choice(7, 1, Concat(choice), 3)))["payDiamond"].AsInt(), 3);
+            Insist(player.Request(101, Format("'bookId':7,'payItemId':'{}','price':2", choice)));
+        }
+        EXPECT_EQ(Insist(player.Request(6))["diamond"].AsInt(), before - 5 * ChoicesEach);
+    };
+    List<std::jthread> crowd;
+    for (Player& player : players) crowd.emplace_back(play, std::ref(player));
+    while (choicesMade < Players * ChoicesEach / 3) std::this_thread::sleep_for(Pause);
+    service.emplace(port);
+    crowd.clear();
+    Settings::Forget();
+}
+
+} // namespace
+} // namespace Zandrel::Service

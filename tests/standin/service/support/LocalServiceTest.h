@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/io/Paths.h"
+#include "standin/service/control/Verb.h"
+#include "standin/service/support/Player.h"
+
+namespace Zandrel::Service {
+
+/// A service without a game, on a clock that stands still, and a player who has signed in with 100 diamonds and 2
+/// tickets. Its one book, 7, is finished, with four chapters in English and one in French.
+class LocalServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Time::SetStepped(true);
+        const std::string book = Paths::Home() + "/books/tale";
+        Files::Write(book + "/book.json", R"({"id": 7, "tags": [3], "chapterAward": "1,2", "bookAward": "1,10|102,1,72",
+            "editions": {"fr": {"title": "Le Conte"}, "en": {"title": "The Tale", "finished": true,
+            "chapters": [{"title": "A"}, {"title": "B", "teaser": "Soon"}, {"title": "C"}, {"title": "D"}]}}})");
+        for (std::string script : {"en/1", "en/2", "en/3", "en/4", "fr/1"})
+            Files::Write(Format("{}/scripts/{}.txt", book, script), script);
+
+        m_service.emplace(Options{Paths::Home(), Assets::ContentFolder()});
+        const Json settings = m_service->ClientSettings();
+        for (const auto& [key, value] : settings.AsObject()) Settings::Set(key, value);
+        Control("catalogue 0");
+        m_service->Control({"books", Files::FolderOf(book)});
+        Control("set lobby={} user.diamond=100 user.ticket=2 rules.ticketHours=2 rules.mostRecoveredTickets=2");
+        m_player.SignIn();
+    }
+
+    void TearDown() override {
+        m_service.reset();
+        Settings::Forget();
+        Time::SetStepped(false);
+    }
+
+    std::string Control(std::string_view line) { return m_service->Control(Strings::Split(line, ' ')); }
+    void Expect(std::string_view words) { EXPECT_NO_THROW(Control(Concat("expect ", words))) << words; }
+
+    /// Sends a message, and checks the reply by conditions apart by blanks. Its code is 0 unless they name another.
+    Json Check(int id, std::string_view fields, std::string conditions = {}) {
+        const Json reply = m_player.Send(id, fields);
+        if (!conditions.starts_with("code=")) conditions += " code=0";
+        for (const std::string& condition : Strings::SplitNonEmpty(conditions, ' '))
+            EXPECT_TRUE(Term(condition, m_service->GetWorld().clock.Seconds()).HoldsIn(reply))
+                << id << " " << fields << "\nwanted " << condition << " of " << reply.Dump().substr(0, 1500);
+        return reply;
+    }
+
+    Json Open(int chapter, std::string conditions = {}, std::string_view more = "'v':2") {
+        return Check(92, Format("'bookId':7,'chapterId':{},{}", chapter, more), std::move(conditions));
+    }
+
+    std::optional<LocalService> m_service;
+    Player m_player;
+};
+
+} // namespace Zandrel::Service
