@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel {
+
+enum class EChoicePriceFrom;
+class DataOfficialBook;
+struct BookChoiceReq;
+struct BookChoiceRes;
+
+/// Takes the player's picks to the service, and charges for them once it has agreed.
+class BookNetMgr : public Object {
+public:
+    /// `resultCall` is given 0 when the story may go on: at once for a free option, for a paid one after the reply, and
+    /// never when that is a refusal.
+    void SendOfficalBookChoiceReq(const std::string& optionName, const std::string& option, int price, bool cloth,
+                                  EChoicePriceFrom priceFrom, Action<int> resultCall, int propId = 0,
+                                  int expireTime = 0, bool isVideoChoice = false, int newAd = 0);
+    /// Whether the story is waiting for the service to accept a paid choice.
+    bool IsChoicePending() const;
+
+    void OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// A wrong signature is reported to the service; the choice stands.
+    static void BookChoiceResponseMD5(const BookChoiceReq& req, const BookChoiceRes& res);
+    static void HandleHideOptionReward(const BookChoiceRes& res);
+    static void HandleHideOptionTask(const BookChoiceReq& req, const BookChoiceRes& res);
+
+private:
+    static void Charge(DataOfficialBook& book, const BookChoiceReq& req, const BookChoiceRes& res);
+    void AcceptPaidOption(DataOfficialBook& book, const BookChoiceReq& req);
+    static void CountTasks(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
+
+    /// Both are of the last choice sent.
+    Action<int> m_resultCall;
+    bool isCloth = false;
+    bool m_isPending = false;
+};
+
+} // namespace Zandrel
