@@ -4,4 +4,8 @@ namespace Zandrel {
 
 void LobbyPopupLogic::HideWindowCallBack(const Ref<UIWindow>& window) {}
 
+void LobbyPopupLogic::CheckPopUp(EPopUpType type, Action<> endAction, Action<> emptyAction, Action<> interruptAction) {
+    emptyAction();
+}
+
 } // namespace Zandrel

@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The full-screen promotions.
 // TODO(activities): idle.
-class SlapFaceLogic : public Object {};
+class SlapFaceLogic : public Object {
+public:
+    bool showSlapFace = false;
+};
 
 } // namespace Zandrel

@@ -4,8 +4,21 @@
 
 namespace Zandrel {
 
+struct LimitTask;
+struct OfficalComplateChapterRes;
+
 /// Time-limited tasks.
 // TODO(activities): idle.
-class UILimitTaskLogic : public SystemActivityLogic {};
+class UILimitTaskLogic : public SystemActivityLogic {
+public:
+    bool IsActivityValid() const;
+    /// Whether the current task is finished and its reward not yet claimed.
+    bool CheckLimitTask() const;
+    /// Despite its name, true while the task has time left.
+    bool IsExpired(const LimitTask& task) const;
+    void SendLimitTaskGetRewardReq(int taskId, Action<> callback);
+    /// The chapter's end that goes on once the reward has been shown.
+    Shared<OfficalComplateChapterRes> charpterCompleteRes;
+};
 
 } // namespace Zandrel

@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// Shows the offers of ad-free reading.
 // TODO(ads): idle.
-class AdFreeUILogic : public Object {};
+class AdFreeUILogic : public Object {
+public:
+    void CheckAdFreePrivilegeShow();
+};
 
 } // namespace Zandrel

@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The ad shop with its cool-downs.
 // TODO(ads): idle.
-class AdLogic : public SystemActivityLogic {};
+class AdLogic : public SystemActivityLogic {
+public:
+    void HideForceAdBanner();
+    void AddGlobalWatchTime();
+};
 
 } // namespace Zandrel

@@ -9,4 +9,22 @@ void UserLogic::SetUserType(const std::string& layer) {
     DataCenter::Get()->m_dataCenterUser->m_UserLayer = layer;
 }
 
+bool UserLogic::HasChapterStartAd(int chapterId) const {
+    return false;
+}
+
+void UserLogic::SetReadChapterToday() {}
+
+void UserLogic::SetChapterBannerAd(int startTime) {}
+
+void UserLogic::ClearChapterBannerAd() {}
+
+void UserLogic::ResetChapterForceAd() {}
+
+void UserLogic::AddNewShopAdCount() {}
+
+int UserLogic::GetChapterEndAdRewardCount() const {
+    return 0;
+}
+
 } // namespace Zandrel

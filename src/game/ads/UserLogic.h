@@ -10,6 +10,14 @@ class UserLogic : public SystemActivityLogic {
 public:
     /// Moves the player into another user layer.
     void SetUserType(const std::string& layer);
+    bool HasChapterStartAd(int chapterId) const;
+    void SetReadChapterToday();
+    /// With -1, at the configured time.
+    void SetChapterBannerAd(int startTime);
+    void ClearChapterBannerAd();
+    void ResetChapterForceAd();
+    void AddNewShopAdCount();
+    int GetChapterEndAdRewardCount() const;
 };
 
 } // namespace Zandrel

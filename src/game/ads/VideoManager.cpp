@@ -9,4 +9,8 @@ void VideoManager::StartWatchForceAd(const std::string& source, Action<EVideoRes
     callback(EVideoResultType::LoadFail);
 }
 
+void VideoManager::StartInterstitialAd(const std::string& source, Action<EVideoResultType> callback) {
+    callback(EVideoResultType::LoadFail);
+}
+
 } // namespace Zandrel

@@ -13,6 +13,7 @@ public:
 
     void StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId,
                            bool updateProgress, const std::string& secondParameter);
+    void StartInterstitialAd(const std::string& source, Action<EVideoResultType> callback);
 };
 
 } // namespace Zandrel

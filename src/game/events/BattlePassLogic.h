@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The battle pass.
 // TODO(events): idle.
-class BattlePassLogic : public SystemActivityLogic {};
+class BattlePassLogic : public SystemActivityLogic {
+public:
+    void SelectBookOption(int addExp);
+};
 
 } // namespace Zandrel

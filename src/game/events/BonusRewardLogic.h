@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// Timed bonus tasks and their rewards.
 // TODO(events): idle.
-class BonusRewardLogic : public Object {};
+class BonusRewardLogic : public Object {
+public:
+    /// The task that opening a new book has advanced, until the reader has shown it.
+    int mLastUpdateNewBookTaskId = 0;
+};
 
 } // namespace Zandrel

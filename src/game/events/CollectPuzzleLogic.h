@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The collect-a-puzzle event.
 // TODO(events): idle.
-class CollectPuzzleLogic : public CustomActivityLogic {};
+class CollectPuzzleLogic : public CustomActivityLogic {
+public:
+    void AddDropPuzzles(int count);
+};
 
 } // namespace Zandrel

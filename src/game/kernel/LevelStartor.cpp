@@ -26,6 +26,9 @@
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/playerdata/DataCenter.h"
 
 namespace Zandrel {
 namespace {
@@ -143,15 +146,17 @@ void LevelStartor::OnLevelLobbyInit() {
 void LevelStartor::OnLevelBookReaderInit() {
     Apply(ReadingLimits);
     WardrobeMgr::Get()->Release();
-    // TODO(reader): ResLoader::LoadBookReader();
+    ResLoader::LoadBookReader();
     // TODO(storywindows): UI::Get()->ShowWindow<UIBookReaderWindow>();
     // TODO(activities): UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
     // TODO(storywindows): UI::Get()->ShowWindow<UIBookFloatingWindow>()->ActiveSettings(true);
     // TODO(storywindows): UI::Get()->GetWindow<UIBookShowTopWindow>()->Show();
     LogicMgr::Get()->m_GiftLogic->InitInBookGiftState();
     LogicMgr::Get()->m_GiftLogic->TriggerInBookGift("");
-    // TODO(reader): if (const auto reader = BookReaderMgr::Get()) {
-    //                   reader->OpenBook(DataCenter::Get()->m_openingBookName); reader->PrepareAdShow(); }
+    if (const auto reader = BookReaderMgr::Get()) {
+ reader->OpenBook(DataCenter::Get()->m_openingBookName);
+ reader->PrepareAdShow();
+ }
     // TODO(tester): with a console, reactivate its AutoPlayPanel and call CommandPanel->SetTreeViewInit(true).
     TATools::SendChapterStart();
     ResDownloadMgr::Get()->isFullLoader = false;

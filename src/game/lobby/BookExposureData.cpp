@@ -20,4 +20,16 @@ void BookExposureData::RefreshLinkId() {
     linkId = Concat(UtilTime::GetServerMSTime(), UserData().m_iUserID, bookId, Random::Range(0, RandomEndings));
 }
 
+UserReadLinkLog MakeReadLinkLog(EBookLinkAction action, int bookId, const Shared<BookExposureData>& record) {
+    UserReadLinkLog log{.action = EnumName(action), .bookId = bookId, .logDate = UtilTime::GetServerTime()};
+    // TODO(lobby): isNewbie, from NewLobbyLogic::newRecommend292.
+    if (!record) return log;
+    log.linkId = record->linkId;
+    log.page = record->page;
+    log.modulePos = record->modulePos;
+    log.module = record->module;
+    log.bookPos = record->bookPos;
+    return log;
+}
+
 } // namespace Zandrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/net/records/books/ReadLogRecords.h"
 
 namespace Zandrel {
 
@@ -60,5 +61,8 @@ struct BookExposureData {
     int bookId = 0;
     std::string linkId;
 };
+
+/// An entry for `BookLogCollection::AddBookLog`. The record may be empty.
+UserReadLinkLog MakeReadLinkLog(EBookLinkAction action, int bookId, const Shared<BookExposureData>& record);
 
 } // namespace Zandrel

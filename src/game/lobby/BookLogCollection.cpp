@@ -8,4 +8,6 @@ void BookLogCollection::OnAppResume() {}
 
 void BookLogCollection::OnReload() {}
 
+void BookLogCollection::AddBookLog(const UserReadLinkLog& log) {}
+
 } // namespace Zandrel

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct UserReadLinkLog;
+
 /// Collects and sends the read-link log.
 // TODO(lobby): idle.
 class BookLogCollection : public SingletonObject<BookLogCollection> {
@@ -11,6 +13,7 @@ public:
     void OnAppPause();
     void OnAppResume();
     void OnReload();
+    void AddBookLog(const UserReadLinkLog& log);
 };
 
 } // namespace Zandrel

@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The state of the lobby's shell and its tabs.
 // TODO(lobby): idle.
-class LobbyLogic : public Object {};
+class LobbyLogic : public Object {
+public:
+    /// The player has read enough to be asked to keep the book.
+    bool m_bIsShowCollectWindow = false;
+};
 
 } // namespace Zandrel

@@ -3,6 +3,8 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/reader/opening/UIBookCoverWindow.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
 
 namespace Zandrel::NetPrompts {
 namespace {
@@ -48,7 +50,7 @@ void ShowMaintenanceNotice(const Notice& notice) {
 }
 
 void CloseBookCover() {
-    // TODO(reader): CloseBook() on the UIBookCoverWindow that LoadTransitonManager holds, if it holds one.
+    if (const auto cover = LoadTransitonManager::Get()->FindWindow<UIBookCoverWindow>()) cover->CloseBook();
 }
 
 void OpenUrl(const std::string& url) {

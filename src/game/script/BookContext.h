@@ -65,7 +65,6 @@ public:
     EAvatar GetAvatarConfigPosition(std::string_view role, std::string_view avatarName) const;
     bool ItemIsProperty(std::string_view name) const;
     /// The index of the command that has this many lines of its section left, as old saves name a position; else 0.
-    // TODO(reader): override it, and ask BookScriptCmdMgr.
     virtual int GetCurCmdIndexByParyName(const std::string& partName, int remainLine) const;
 
     // The state of the story. What is missing counts as 0. Items are the main player's.

@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The diamond bank.
 // TODO(shop): idle.
-class DiamondBankLogic : public SystemActivityLogic {};
+class DiamondBankLogic : public SystemActivityLogic {
+public:
+    void AddProcess(int count);
+};
 
 } // namespace Zandrel

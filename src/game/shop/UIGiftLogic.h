@@ -13,6 +13,7 @@ public:
     bool IsLimitGiftLimit();
     void InitInBookGiftState();
     void TriggerInBookGift(const std::string& optionName);
+    std::string nextPayChoice;
 };
 
 } // namespace Zandrel

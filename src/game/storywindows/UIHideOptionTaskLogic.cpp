@@ -6,4 +6,8 @@ Shared<HideOptionTaskInfo> UIHideOptionTaskLogic::GetTaskInfoByBigId(int bigBook
     return nullptr;
 }
 
+void UIHideOptionTaskLogic::ShowHideOptionReward(const std::string& awardStr, int propTime) {}
+
+void UIHideOptionTaskLogic::AddProgress(int bigBookId, int progress) {}
+
 } // namespace Zandrel

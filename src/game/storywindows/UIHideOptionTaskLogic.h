@@ -12,6 +12,8 @@ class UIHideOptionTaskLogic : public Object {
 public:
     /// Empty for a story without such tasks.
     Shared<HideOptionTaskInfo> GetTaskInfoByBigId(int bigBookId);
+    void ShowHideOptionReward(const std::string& awardStr, int propTime);
+    void AddProgress(int bigBookId, int progress);
 };
 
 } // namespace Zandrel

@@ -6,6 +6,7 @@
 
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/reader/BookReaderMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -121,8 +122,8 @@ void Util::LogError(std::string_view text) {
 void Util::BookLog(std::string_view text) {}
 
 void Util::BookLogError(int line, std::string_view content, std::string_view message) {
-    // TODO(reader): pass the open book's name and its current chapter index from the reading scene's manager.
-    BookLogError("", 0, line, content, message);
+    const auto reader = BookReaderMgr::Get();
+    BookLogError(reader ? reader->mBookName : "", reader ? reader->GetCurChapterIndex() : 0, line, content, message);
 }
 
 void Util::BookLogError(std::string_view book, int chapter, int line, std::string_view content,

@@ -11,6 +11,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/PayManager.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
 
 namespace Zandrel::CentralCodes {
 namespace {
@@ -78,7 +80,7 @@ void Handle(int msgType, const ResHeadDef& head) {
             break;
         case UPDATE_VERSION: Alert(head, &OpenStoreAndReload, EClose::Shown); break;
         case SAFE_ERROR:
-            // TODO(reader): if BookReaderMgr::Get() exists, SetCanReading(false) on its BookScriptCmdMgr.
+            if (const auto reader = BookReaderMgr::Get()) reader->cmdMgr->SetCanReading(false);
             Alert(head, &WatchForcedAd, EClose::Hidden);
             break;
         default:

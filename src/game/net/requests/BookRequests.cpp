@@ -15,8 +15,8 @@
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/requests/Sending.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/GuildLogic.h"
+#include "game/reader/opening/ScriptCache.h"
 
 namespace Zandrel {
 
@@ -31,10 +31,6 @@ Dict<std::string, std::string> CacheIndexOf(const List<int>& bookIds, const List
     User().AddCacheIndexByBookId(index, bookIds);
     User().AddCacheIndexByBigBookId(index, bigBookIds);
     return index;
-}
-
-int CachedScriptTime(int bookId, int chapterId) {
-    return ISavedPrefs::GetInt(Format("{0}_{1}_{2}_", ISavedPrefs::OpenBookUpdateTime, bookId, chapterId), 0, true);
 }
 
 } // namespace
@@ -68,7 +64,7 @@ SentRequest HttpMsgReq::SendOpenOfficalBookReq(int bookId, int chapterId, int ty
     return SendLocked(HANDLE_OPEN_BOOK,
                       OpenOfficalBookReqDef{.bookId = bookId,
                                             .chapterId = chapterId,
-                                            .updateTime = CachedScriptTime(bookId, chapterId),
+                                            .updateTime = ScriptCache::UpdateTime(bookId, chapterId),
                                             .autoCollectionType = 2,
                                             .Tester = tester,
                                             .openSource = openSource,

@@ -1,0 +1,7 @@
+#include "game/ads/AdFreeUILogic.h"
+
+namespace Zandrel {
+
+void AdFreeUILogic::CheckAdFreePrivilegeShow() {}
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/events/BattlePassLogic.h"
+
+namespace Zandrel {
+
+void BattlePassLogic::SelectBookOption(int addExp) {}
+
+} // namespace Zandrel

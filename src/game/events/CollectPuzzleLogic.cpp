@@ -1,0 +1,7 @@
+#include "game/events/CollectPuzzleLogic.h"
+
+namespace Zandrel {
+
+void CollectPuzzleLogic::AddDropPuzzles(int count) {}
+
+} // namespace Zandrel

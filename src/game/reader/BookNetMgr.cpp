@@ -1,0 +1,154 @@
+#include "game/reader/BookNetMgr.h"
+
+#include "engine/io/Settings.h"
+#include "game/activities/TaskLogic.h"
+#include "game/ads/AdLogic.h"
+#include "game/events/BattlePassLogic.h"
+#include "game/events/CollectPuzzleLogic.h"
+#include "game/kernel/Constant.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/books/ChoiceRecords.h"
+#include "game/net/records/shop/PassRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/reader/CurrentBook.h"
+#include "game/reader/state/StoryDataMgr.h"
+#include "game/shop/DiamondBankLogic.h"
+#include "game/storywindows/UIHideOptionTaskLogic.h"
+#include "game/interpreter/choices/EChoicePriceFrom.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int ChoiceVersion = 1;
+constexpr int Accepted = 0;
+constexpr int WrongChoiceSignature = 1;
+
+bool IsTester() {
+    return UserData().m_iIsTester == 1;
+}
+
+void Count(ETaskKey key) {
+    LogicMgr::Get()->m_TaskLogic->UpdateTask(key, 1);
+}
+
+void HandleBookChoiceRes(const BookChoiceRes& res, const BookChoiceReq& req) {
+    if (const auto reader = BookReaderMgr::Get()) reader->netMgr->OfficalBookChoiceResResult(res.code, req, res);
+}
+
+} // namespace
+
+REPLY_HANDLER(HANDLE_BOOK_CHOICE, HandleBookChoiceRes)
+
+void BookNetMgr::SendOfficalBookChoiceReq(const std::string& optionName, const std::string& option, int price,
+                                          bool cloth, EChoicePriceFrom priceFrom, Action<int> resultCall, int propId,
+                                          int expireTime, bool isVideoChoice, int newAd) {
+    m_resultCall = resultCall;
+    isCloth = cloth;
+    if (Constant::cheatMode) {
+        price = 0;
+        priceFrom = EChoicePriceFrom::CHEAT;
+    }
+    const int bookId = UserData().m_iCurBookId;
+    const SentRequest sent =
+        HttpMsgReq::SendBookChoiceReq(bookId, BookData().GetCurChapterIdById(bookId), optionName, option, price,
+                                      ChoiceVersion, propId, expireTime, isVideoChoice, int(priceFrom), newAd);
+    if (price > 0 && !(IsTester() && Constant::autoPlayType == EAutoPlay::All)) {
+        if (!sent) return;
+        m_isPending = true;
+        sent.OnFailure({this, [this] { m_isPending = false; }});
+        return;
+    }
+
+    const auto tasks = LogicMgr::Get()->m_TaskLogic;
+    tasks->bookTaskProgressList.clear();
+    Count(ETaskKey::SelectFreeOptionsKey);
+    Count(ETaskKey::SelectAnyOptionsKey);
+    tasks->PlayBookTaskProgress();
+    resultCall(Accepted);
+}
+
+bool BookNetMgr::IsChoicePending() const {
+    return m_isPending;
+}
+
+void BookNetMgr::OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res) {
+    if (req.price > 0) m_isPending = false;
+    if (code != HttpResultCode::SUCCESS) return TATools::SendErrorBookChoice();
+
+    const bool cloth = isCloth;
+    if (const auto book = CurrentBook()) {
+        Charge(*book, req, res);
+        if (req.price > 0) AcceptPaidOption(*book, req);
+    }
+    CountTasks(cloth, req, res);
+
+    const auto logic = LogicMgr::Get();
+    logic->m_BattlePassLogic->SelectBookOption(res.addBpExp);
+    logic->m_DiamondBankLogic->AddProcess(res.incrBankCount);
+    logic->m_CollectPuzzleLogic->AddDropPuzzles(res.dropIconNum);
+    BookChoiceResponseMD5(req, res);
+    HandleHideOptionReward(res);
+    HandleHideOptionTask(req, res);
+}
+
+void BookNetMgr::Charge(DataOfficialBook& book, const BookChoiceReq& req, const BookChoiceRes& res) {
+    if (req.propId > 0) {
+        PropData().DecrProp(req.propId, req.expireTime);
+        Count(ETaskKey::UserClothCoppunKey);
+    } else if (res.payDiamond > 0) {
+        UserData().AddDiamond(-res.payDiamond);
+        if (book.HasChoiceDiscount() && book.isFinishEn()) --book.m_choiceDayPass->discountNum;
+    }
+}
+
+void BookNetMgr::AcceptPaidOption(DataOfficialBook& book, const BookChoiceReq& req) {
+    if (req.choiceItem.empty())
+        Log::Error("书籍{0}的第{1}章的选项{2}的choiceitem为空", req.bookId, req.chapterId, req.title);
+    book.AddPayOption(Concat(req.title, "_", Strings::ToLower(req.choiceItem)));
+    BookReaderMgr::Get()->storyData->Save(false, false);
+    const bool hasGoneOn = IsTester() && req.isAuto == 1;
+    if (!hasGoneOn) m_resultCall(Accepted);
+}
+
+void BookNetMgr::CountTasks(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res) {
+    const auto logic = LogicMgr::Get();
+    logic->m_TaskLogic->bookTaskProgressList.clear();
+    if (cloth) Count(ETaskKey::SelectAnyClothesKey);
+    if (req.price != 0) {
+        if (cloth) Count(ETaskKey::PaymentClothesKey);
+        Count(ETaskKey::SelectPaymentOptionsKey);
+        Count(ETaskKey::SelectAnyOptionsKey);
+    }
+    if (res.payDiamond != 0) Count(ETaskKey::PaymentOptionsKey);
+    if (req.newAd == 1) logic->m_adLogic->AddGlobalWatchTime();
+    logic->m_TaskLogic->PlayBookTaskProgress();
+}
+
+void BookNetMgr::BookChoiceResponseMD5(const BookChoiceReq& req, const BookChoiceRes& res) {
+    const std::string signedText = Concat(req.s, UserData().m_sUserToken, Settings::Text("choiceReplyCheck"));
+    if (Strings::EqualsIgnoreCase(UtilString::MD5Encode(signedText), res.s)) return;
+    HttpMsgReq::SendReadBookExceptionReq(
+        WrongChoiceSignature, Format("{0}-{1}-{2}-{3}-{4}", req.bookId, req.chapterId, req.title, req.choiceItem, req.price));
+}
+
+void BookNetMgr::HandleHideOptionReward(const BookChoiceRes& res) {
+    if (res.hideDiamondAwardStr.empty()) return;
+    LogicMgr::Get()->m_HideOptionTaskLogic->ShowHideOptionReward(res.hideDiamondAwardStr, res._pt);
+}
+
+void BookNetMgr::HandleHideOptionTask(const BookChoiceReq& req, const BookChoiceRes& res) {
+    if (res.unlockTask == 0) return;
+    if (const auto book = BookData().GetBookDataById(req.bookId))
+        LogicMgr::Get()->m_HideOptionTaskLogic->AddProgress(book->m_iBigBookId, res.unlockTask);
+}
+
+} // namespace Zandrel

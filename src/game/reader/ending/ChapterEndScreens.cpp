@@ -1,0 +1,102 @@
+#include "game/reader/ending/ChapterEndScreens.h"
+
+#include "game/activities/EPopUpType.h"
+#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/UILimitTaskLogic.h"
+#include "game/ads/UserLogic.h"
+#include "game/events/BookWheelLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/records/books/ChapterRecords.h"
+#include "game/playerdata/UserFeatureRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/CurrentBook.h"
+#include "game/reader/stage/BookCamera.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
+
+namespace Zandrel {
+namespace {
+
+bool HasAwards(const OfficalComplateChapterRes& res) {
+    return res.chapterAwardStr || res.bookAwardStr;
+}
+
+Rewards AwardsOf(const OfficalComplateChapterRes& res) {
+    Rewards awards = UtilString::SplitStrToIntArr2(res.chapterAwardStr.value_or(""));
+    return Util::MergeIntArr(awards, UtilString::SplitStrToIntArr2(res.bookAwardStr.value_or("")));
+}
+
+bool IsLimitTaskRewardDue(const UILimitTaskLogic& tasks) {
+    return tasks.CheckLimitTask() && tasks.IsExpired(*UserData().curLimitTask) && tasks.IsActivityValid();
+}
+
+} // namespace
+
+void ChapterEndScreens::Begin(const OfficalComplateChapterRes& res) {
+    const auto logic = LogicMgr::Get();
+    const Action<> endChapter{logic, [res] { EndChapter(res); }};
+    if (const std::string prize = res.prizesAwardStr.value_or(""); !prize.empty()) {
+        BookWheelLogic& wheel = *logic->m_bookWheelLogic;
+        wheel.prizesNum = res.prizesNum;
+        wheel._pt = res._pt;
+        wheel.prizesAwardStr = prize;
+        // TODO(events): instead, make this the callback of UIBookWheelWindow, and call its PrizesBack(res.prizesNum).
+        endChapter();
+    } else if (IsLimitTaskRewardDue(*logic->m_LimitedTaskLogic)) {
+        logic->m_LimitedTaskLogic->SendLimitTaskGetRewardReq(UserData().curLimitTask->id, endChapter);
+    } else {
+        EndChapter(res);
+        CheckWheelWindow(res);
+    }
+}
+
+void ChapterEndScreens::CheckWheelWindow(const OfficalComplateChapterRes& res) {
+    const Ref<UIWindow> wheel = UI::Get()->FindWindow("UIBookWheelWindow");
+    if (!UI::IsWindowVisible(wheel)) return;
+    wheel->Hide();
+    if (!res.prizesAwardStr && HasAwards(res)) Dialogs::Alert("^text_collect_event_over");
+}
+
+void ChapterEndScreens::EndChapter(const OfficalComplateChapterRes& res) {
+    const Ref<BookCamera> camera = BookCamera::Get();
+    if (!camera) return;
+    for (const char* name : {"UIBookFloatingWindow", "UIRoleTalkWindow", "UIBookNarratorTalkWindow"})
+        if (const Ref<UIWindow> window = UI::Get()->FindWindow(name)) window->Hide();
+    camera->All_MoveToDis(ECameraDis::Near, {camera, [res] { ShowAwards(res); }});
+}
+
+void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
+    if (HasAwards(res)) {
+        // TODO(storywindows): instead, UIBookEndingCongratulationWindow::ShowWindow(AwardsOf(res), res._pt, &OnAwardsClosed);
+        UserData().AddProp(AwardsOf(res), res._pt);
+        OnAwardsClosed();
+    } else if (LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount() >= 1) {
+        // TODO(storywindows): instead, UIBookEndingRewardWindow::ShowWindow(&ShowBookEnd);
+        ShowBookEnd();
+    } else {
+        ShowBookEnd();
+    }
+}
+
+void ChapterEndScreens::OnAwardsClosed() {
+    // TODO(storywindows): UpdateLabel() on a loaded UIBookOptionWindow; the diamonds of a visible UIBookSelectAvatarWindow.
+    // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
+    ShowBookEnd();
+}
+
+void ChapterEndScreens::ShowBookEnd() {
+    const auto book = CurrentBook();
+    const bool isBookEnd = book->GetCurChapterOrderNum() >= book->m_iChapterCount && book->m_iIsUpdate == EBookUpdateType::TheEnd;
+    const Action<> next = &ShowEndingWindow;
+    LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(isBookEnd ? EPopUpType::Book : EPopUpType::Chapter, next, next, next);
+}
+
+void ChapterEndScreens::ShowEndingWindow() {
+    // TODO(storywindows): UIBookEndingWindow::ShowWindow, then its ComplateChapterResFinished.
+}
+
+} // namespace Zandrel
