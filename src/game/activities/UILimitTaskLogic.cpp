@@ -1,10 +1,10 @@
 #include "game/activities/UILimitTaskLogic.h"
 
+#include "game/config/Config.h"
+#include "game/config/tasks/ConfigLimitTask.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/UserFeatureRecords.h"
-#include "game/config/Config.h"
-#include "game/config/tasks/ConfigLimitTask.h"
 
 namespace Zandrel {
 

@@ -16,19 +16,19 @@
 #include "game/platform/NativeReceiver.h"
 #include "game/platform/NativeShareController.h"
 #include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
 #include "game/profile/PlayerLevelLogic.h"
+#include "game/reader/BookReaderMgr.h"
 #include "game/resources/BlueprintCache.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResDownloadMgr.h"
+#include "game/resources/ResLoader.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
-#include "game/reader/BookReaderMgr.h"
-#include "game/resources/ResLoader.h"
-#include "game/playerdata/DataCenter.h"
 
 namespace Zandrel {
 namespace {
@@ -154,9 +154,9 @@ void LevelStartor::OnLevelBookReaderInit() {
     LogicMgr::Get()->m_GiftLogic->InitInBookGiftState();
     LogicMgr::Get()->m_GiftLogic->TriggerInBookGift("");
     if (const auto reader = BookReaderMgr::Get()) {
- reader->OpenBook(DataCenter::Get()->m_openingBookName);
- reader->PrepareAdShow();
- }
+        reader->OpenBook(DataCenter::Get()->m_openingBookName);
+        reader->PrepareAdShow();
+    }
     // TODO(tester): with a console, reactivate its AutoPlayPanel and call CommandPanel->SetTreeViewInit(true).
     TATools::SendChapterStart();
     ResDownloadMgr::Get()->isFullLoader = false;

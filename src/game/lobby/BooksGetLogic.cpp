@@ -5,7 +5,8 @@
 
 namespace Zandrel {
 
-void BooksGetLogic::OnPausePageRecommendListRes(const List<OfficialBookRes>& similarList, const List<OfficialBookRes>& likeList) {
+void BooksGetLogic::OnPausePageRecommendListRes(const List<OfficialBookRes>& similarList,
+                                                const List<OfficialBookRes>& likeList) {
     BookData().m_listPausePageSimilarBooks = BookData().ParseOfficialBookRetId(similarList);
     BookData().m_listPausePageLikeBooks = BookData().ParseOfficialBookRetId(likeList);
 }

@@ -1,24 +1,24 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 
-#include "game/kernel/LogicMgr.h"
-#include "game/kernel/util/UtilTime.h"
-#include "game/playerdata/books/DataOfficialBook.h"
-#include "game/playerdata/books/DataOfficialBookRead.h"
-#include "game/shop/UIBuyOutLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/ads/UserLogic.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/books/DataOfficialBookRead.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/CurrentBook.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
+#include "game/shop/UIBuyOutLogic.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
 namespace Zandrel {
@@ -54,7 +54,10 @@ bool LobbyBookInfoLogic::IsFreeTicket(const Shared<DataOfficialBook>& book, int 
     return book->GetCurChapterOrderNum() <= 1 && (isReset || book->GetCurChapterState() == 0);
 }
 
-void LobbyBookInfoLogic::ConfirmRead(const Shared<DataOfficialBook>& book, const Shared<BookExposureData>& bookExposureData, const std::string& openSource, ETicketType ticketType, bool isTester, int testChapterOrderNum, const std::string& tips, int buyoutType, int buyoutCost) {
+void LobbyBookInfoLogic::ConfirmRead(const Shared<DataOfficialBook>& book,
+                                     const Shared<BookExposureData>& bookExposureData, const std::string& openSource,
+                                     ETicketType ticketType, bool isTester, int testChapterOrderNum,
+                                     const std::string& tips, int buyoutType, int buyoutCost) {
     if (book->m_iChapterCount < 1) return;
     LogicMgr::Get()->m_TaskLogic->bookTaskProgressList.clear();
     readTime = UtilTime::GetServerTime();
@@ -95,7 +98,9 @@ void LobbyBookInfoLogic::ChapterEnd(int watchVideo) {
     record->saveTime = UtilTime::GetServerTime();
 
     LogicMgr::Get()->m_LobbyLogic->m_bIsShowCollectWindow = true;
-    HttpMsgReq::SendOfficalCompleteChapterReq(book->m_iId, book->GetCurChapterId(), readTime, watchVideo, UtilString::GZipCompress(record->ToJson().Dump()), reading->GetProgressJson(), 0);
+    HttpMsgReq::SendOfficalCompleteChapterReq(book->m_iId, book->GetCurChapterId(), readTime, watchVideo,
+                                              UtilString::GZipCompress(record->ToJson().Dump()),
+                                              reading->GetProgressJson(), 0);
 }
 
 } // namespace Zandrel

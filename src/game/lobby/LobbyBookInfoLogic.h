@@ -23,7 +23,9 @@ public:
     /// The service's time when the book was entered; after a chapter's end, the seconds it took.
     int readTime = 0;
     /// Hands the book to the loading window.
-    void ConfirmRead(const Shared<DataOfficialBook>& book, const Shared<BookExposureData>& bookExposureData, const std::string& openSource, ETicketType ticketType, bool isTester = false, int testChapterOrderNum = 0, const std::string& tips = {}, int buyoutType = 0, int buyoutCost = 0);
+    void ConfirmRead(const Shared<DataOfficialBook>& book, const Shared<BookExposureData>& bookExposureData,
+                     const std::string& openSource, ETicketType ticketType, bool isTester = false,
+                     int testChapterOrderNum = 0, const std::string& tips = {}, int buyoutType = 0, int buyoutCost = 0);
     /// The chapter's script has ended.
     void ReadEnd();
     /// Sends the finished chapter, with the state that the next one starts from.

@@ -2,8 +2,8 @@
 
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
-#include "game/ui/dialogs/Dialogs.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
 namespace Zandrel::NetPrompts {

@@ -63,7 +63,8 @@ void BookHelperLogic::IntoBook(int bookId, const std::string& page) {
 
 void BookHelperLogic::IntoBookCallback(const Shared<DataOfficialBook>& book, const std::string& page) {
     if (!HasChapters(book)) return;
-    LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, Exposure(*book, page), Constant::OPEN_SOURCE_NEW_SINGLE, ETicketType::Normal);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, Exposure(*book, page), Constant::OPEN_SOURCE_NEW_SINGLE,
+                                                       ETicketType::Normal);
 }
 
 void BookHelperLogic::IntoBookInfo(int bookId, const std::string& page) {
@@ -73,7 +74,8 @@ void BookHelperLogic::IntoBookInfo(int bookId, const std::string& page) {
     for (const EBookLinkAction action : {EBookLinkAction::show, EBookLinkAction::click})
         BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(action, book->m_iId, exposure));
     intoPushBookInfoId = bookId;
-    // TODO(lobby): m_LobbyBookInfoLogic->OpenBookDetailsWindow(GetBookInfo, 1, 0, "lcoal_push", exposure, 0, "", {}, false);
+    // TODO(lobby): m_LobbyBookInfoLogic->OpenBookDetailsWindow(GetBookInfo, 1, 0, "lcoal_push", exposure, 0, "", {},
+    // false);
 }
 
 Shared<DataOfficialBook> BookHelperLogic::GetBookInfo(int index, int& bookId, int& bigBookId) const {
@@ -91,7 +93,8 @@ void BookHelperLogic::IntoBookCallbackWditChapterId(Shared<DataOfficialBook> boo
     const int chapter = std::exchange(testChapterId, NoTestChapter);
     if (!HasChapters(book)) return;
     LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, Exposure(*book, EnumName(EBookLinkPage::Debug)), "",
-                                                       ETicketType::Normal, true, chapter == NoTestChapter ? 0 : chapter);
+                                                       ETicketType::Normal, true,
+                                                       chapter == NoTestChapter ? 0 : chapter);
 }
 
 // Combined books
@@ -143,7 +146,8 @@ int BookHelperLogic::GetFreeLoaderOptionCount() const {
 
 int BookHelperLogic::GetAllReadChapter() const {
     int64_t chapters = 0;
-    for (const auto& [bigBookId, record] : BookData().m_dicOfficialBookReadingList) chapters += record->m_iHistoryChapterId;
+    for (const auto& [bigBookId, record] : BookData().m_dicOfficialBookReadingList)
+        chapters += record->m_iHistoryChapterId;
     return Numbers::Narrow(chapters);
 }
 
@@ -214,7 +218,8 @@ int BookHelperLogic::SetFakeCurReadNum(int bookId, int index) const {
     constexpr float Factor = 1.22f;
     const List<int> defaults{10, 30, 50};
     const int group = GetFakeIndex(index);
-    const int draw = Random::Range(NumbersParam("fake_read_num_1", defaults)[group], NumbersParam("fake_read_num_2", defaults)[group]);
+    const int draw = Random::Range(NumbersParam("fake_read_num_1", defaults)[group],
+                                   NumbersParam("fake_read_num_2", defaults)[group]);
     return Numbers::Narrow(int64_t(std::ceil(draw * Factor - 1)));
 }
 

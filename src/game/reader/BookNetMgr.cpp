@@ -5,6 +5,7 @@
 #include "game/ads/AdLogic.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/CollectPuzzleLogic.h"
+#include "game/interpreter/choices/EChoicePriceFrom.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -23,7 +24,6 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/shop/DiamondBankLogic.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
-#include "game/interpreter/choices/EChoicePriceFrom.h"
 
 namespace Zandrel {
 namespace {
@@ -136,8 +136,8 @@ void BookNetMgr::CountTasks(bool cloth, const BookChoiceReq& req, const BookChoi
 void BookNetMgr::BookChoiceResponseMD5(const BookChoiceReq& req, const BookChoiceRes& res) {
     const std::string signedText = Concat(req.s, UserData().m_sUserToken, Settings::Text("choiceReplyCheck"));
     if (Strings::EqualsIgnoreCase(UtilString::MD5Encode(signedText), res.s)) return;
-    HttpMsgReq::SendReadBookExceptionReq(
-        WrongChoiceSignature, Format("{0}-{1}-{2}-{3}-{4}", req.bookId, req.chapterId, req.title, req.choiceItem, req.price));
+    HttpMsgReq::SendReadBookExceptionReq(WrongChoiceSignature, Format("{0}-{1}-{2}-{3}-{4}", req.bookId, req.chapterId,
+                                                                      req.title, req.choiceItem, req.price));
 }
 
 void BookNetMgr::HandleHideOptionReward(const BookChoiceRes& res) {

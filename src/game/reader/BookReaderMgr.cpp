@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "game/activities/EPopUpType.h"
 #include "game/activities/LobbyPopupLogic.h"
 #include "game/ads/AdFreeUILogic.h"
@@ -36,7 +37,6 @@
 #include "game/shop/UIGiftLogic.h"
 #include "game/tester/DebugTools.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
-#include "engine/io/Files.h"
 
 namespace Zandrel {
 namespace {
@@ -74,7 +74,9 @@ ECameraDis RoleDistance(std::string_view zCameraR, ECameraDis otherwise) {
 REGISTER_COMPONENT(BookReaderMgr)
 
 BookReaderMgr::BookReaderMgr()
-    : netMgr(MakeShared<BookNetMgr>()), storyResLoader(MakeShared<BookResLoader>()), staticRoleData(MakeShared<StaticRoleData>()) {
+    : netMgr(MakeShared<BookNetMgr>()),
+      storyResLoader(MakeShared<BookResLoader>()),
+      staticRoleData(MakeShared<StaticRoleData>()) {
     storyData = MakeShared<StoryDataMgr>();
 }
 
@@ -171,7 +173,8 @@ void BookReaderMgr::RestoreReadState() {
     const ECameraDis distance = isKnown ? ECameraDis(saved.lastDeep) : ECameraDis::Far;
     bookCamera->All_MoveToDisImmediate(distance);
     if (!saved.cameraPos.empty())
-        bookCamera->MoveToScenePosImmediate(ParseEnum<EScenePos>(Strings::ToLower(saved.cameraPos)).value_or(EScenePos::left));
+        bookCamera->MoveToScenePosImmediate(
+            ParseEnum<EScenePos>(Strings::ToLower(saved.cameraPos)).value_or(EScenePos::left));
     if (!saved.zCameraR.empty()) bookCamera->Role_MoveToDisImmediate(RoleDistance(saved.zCameraR, distance));
 }
 
@@ -308,7 +311,8 @@ bool BookReaderMgr::HasPreAd(const Shared<DataOfficialBook>& book) const {
 }
 
 void BookReaderMgr::OnWatchAdCallBack(EVideoResultType result) {
-    HttpMsgReq::SendEndWatchVideoReq(ChapterStartPlacement, int(result), UserData().m_iCurBookId, UserData().m_iCurChapterId);
+    HttpMsgReq::SendEndWatchVideoReq(ChapterStartPlacement, int(result), UserData().m_iCurBookId,
+                                     UserData().m_iCurChapterId);
     LogicMgr::Get()->mAdFreeUILogic->CheckAdFreePrivilegeShow();
     StartReading();
 }

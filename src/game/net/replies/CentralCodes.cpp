@@ -3,6 +3,7 @@
 #include "game/ads/VideoManager.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/net/NetPrompts.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
@@ -10,9 +11,8 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/shop/PayManager.h"
 #include "game/reader/BookReaderMgr.h"
-#include "game/interpreter/BookScriptCmdMgr.h"
+#include "game/shop/PayManager.h"
 
 namespace Zandrel::CentralCodes {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/requests/Sending.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/shop/GuildLogic.h"
 #include "game/reader/opening/ScriptCache.h"
+#include "game/shop/GuildLogic.h"
 
 namespace Zandrel {
 

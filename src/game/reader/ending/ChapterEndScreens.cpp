@@ -9,9 +9,9 @@
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/records/books/ChapterRecords.h"
-#include "game/playerdata/UserFeatureRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/UserFeatureRecords.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/CurrentBook.h"
 #include "game/reader/stage/BookCamera.h"
@@ -71,7 +71,8 @@ void ChapterEndScreens::EndChapter(const OfficalComplateChapterRes& res) {
 
 void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
     if (HasAwards(res)) {
-        // TODO(storywindows): instead, UIBookEndingCongratulationWindow::ShowWindow(AwardsOf(res), res._pt, &OnAwardsClosed);
+        // TODO(storywindows): instead, UIBookEndingCongratulationWindow::ShowWindow(AwardsOf(res), res._pt,
+        // &OnAwardsClosed);
         UserData().AddProp(AwardsOf(res), res._pt);
         OnAwardsClosed();
     } else if (LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount() >= 1) {
@@ -83,16 +84,19 @@ void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
 }
 
 void ChapterEndScreens::OnAwardsClosed() {
-    // TODO(storywindows): UpdateLabel() on a loaded UIBookOptionWindow; the diamonds of a visible UIBookSelectAvatarWindow.
+    // TODO(storywindows): UpdateLabel() on a loaded UIBookOptionWindow; the diamonds of a visible
+    // UIBookSelectAvatarWindow.
     // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
     ShowBookEnd();
 }
 
 void ChapterEndScreens::ShowBookEnd() {
     const auto book = CurrentBook();
-    const bool isBookEnd = book->GetCurChapterOrderNum() >= book->m_iChapterCount && book->m_iIsUpdate == EBookUpdateType::TheEnd;
+    const bool isBookEnd =
+        book->GetCurChapterOrderNum() >= book->m_iChapterCount && book->m_iIsUpdate == EBookUpdateType::TheEnd;
     const Action<> next = &ShowEndingWindow;
-    LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(isBookEnd ? EPopUpType::Book : EPopUpType::Chapter, next, next, next);
+    LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(isBookEnd ? EPopUpType::Book : EPopUpType::Chapter, next, next,
+                                                   next);
 }
 
 void ChapterEndScreens::ShowEndingWindow() {

@@ -99,7 +99,8 @@ void TakeSaveAndPrices(DataOfficialBookRead& record, const Reply& res) {
 
 void TakePurchases(DataOfficialBook& book, DataChapter& chapter, const Reply& res) {
     if (res.BuyItemList)
-        chapter.m_buyItems = ReadOrEmpty("paid options", [&] { return Json::Read<List<std::string>>(*res.BuyItemList); });
+        chapter.m_buyItems =
+            ReadOrEmpty("paid options", [&] { return Json::Read<List<std::string>>(*res.BuyItemList); });
     if (res.payItemList) book.m_payItems = *res.payItemList;
 }
 

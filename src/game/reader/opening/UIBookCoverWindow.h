@@ -3,10 +3,10 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Scenes.h"
 #include "game/reader/opening/ETicketType.h"
 #include "game/resources/lists/FileSystemInfo.h"
 #include "game/ui/transitions/BaseLoadingWindow.h"
-#include "engine/scene/Scenes.h"
 
 namespace Zandrel {
 
