@@ -10,6 +10,7 @@
 #include "game/kernel/device/SoundManager.h"
 #include "game/resources/ResLoader.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/widgets/effects/ScreenBlurEffect.h"
 
 namespace Zandrel {
 namespace {
@@ -53,7 +54,7 @@ Ref<UI> UI::CreateForScene(EDomain domain) {
     const Ref<UI> ui = root->Add<UI>();
     ui->canvas = canvas;
     ui->uiCamera = CreateCamera();
-    // TODO(widgets): ui->screenBlur = ui->uiCamera->GetNode()->Add<ScreenBlurEffect>();
+    ui->screenBlur = ui->uiCamera->GetNode()->Add<ScreenBlurEffect>();
     canvas->SetCamera(ui->uiCamera);
     for (EWindowLayer layer : EnumValues<EWindowLayer>()) {
         ui->layerList.push_back(CreateFilling(EnumName(layer), root)->Add<Canvas>());

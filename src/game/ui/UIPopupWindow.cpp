@@ -52,7 +52,10 @@ void UIPopupWindow::ShowWithType(EPopupWindowType type) {
 void UIPopupWindow::PlayEntrance() {
     isNeedShowAnim = false;
     StopMotion();
-    // TODO(widgets): m_imgBlur->EnableBlurRender(BlurType::ScreenShot), then PlayBlurAnim(1, m_fTweenTime, half of it).
+    if (m_imgBlur) {
+m_imgBlur->EnableBlurRender(BlurType::ScreenShot);
+m_imgBlur->PlayBlurAnim(1, m_fTweenTime, m_fTweenTime / 2);
+}
     FadeMask(maskTargetAlpha, m_fTweenTime * MaskDelay);
     if (m_bUseAlpha) {
         FadeSkeleton(1);
@@ -81,7 +84,10 @@ void UIPopupWindow::Hide() {
 }
 
 void UIPopupWindow::PlayExit() {
-    // TODO(widgets): m_imgBlur->InitBlurAnim(), then PlayBlurAnim(0, m_fTweenTime, half of it).
+    if (m_imgBlur) {
+m_imgBlur->InitBlurAnim();
+m_imgBlur->PlayBlurAnim(0, m_fTweenTime, m_fTweenTime / 2);
+}
     FadeMask(0, 0);
     if (m_bUseAlpha) {
         FadeSkeleton(0);

@@ -3,6 +3,7 @@
 #include "engine/canvas/Graphic.h"
 #include "game/ui/UIWindow.h"
 #include "game/ui/WindowMotion.h"
+#include "game/widgets/effects/UIMaskBlurShader.h"
 
 namespace Zandrel {
 
@@ -43,6 +44,8 @@ protected:
 
     /// Fades in to the alpha that the template gives it.
     OptionalRef<Graphic> m_imgMask;
+    /// A blurred copy of the screen behind the mask, which the kit gives with blur="true".
+    OptionalRef<UIMaskBlurShader> m_imgBlur;
     /// What moves and fades; by default the root.
     OptionalRef<Node> animGroup;
     /// A skeleton outside `animGroup` that fades along with it.
@@ -65,7 +68,7 @@ private:
     void RaiseBlocker();
     void LowerBlocker();
 
-    FIELDS(UIPopupWindow, m_EPopupWindowType, m_imgMask, animGroup, skUI, m_fTweenTime, m_bUseAlpha, m_UseHidePosAnim,
+    FIELDS(UIPopupWindow, m_EPopupWindowType, m_imgMask, m_imgBlur, animGroup, skUI, m_fTweenTime, m_bUseAlpha, m_UseHidePosAnim,
            m_bHideWindow)
 
     WindowMotion m_motion;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "game/widgets/UIFontMgr.h"
+
 namespace Zandrel {
 
 namespace {
@@ -31,8 +33,7 @@ std::string ConfigSevenDaySigninLevel::GetOutLineColor() const {
 }
 
 std::string ConfigSevenDaySigninLevel::GetFont() const {
-    // TODO(widgets): pass it through UIFontMgr::Get()->LoadFontByName.
-    return LookOf(stage).font;
+    return UIFontMgr::Get()->LoadFontByName(LookOf(stage).font);
 }
 
 Shared<ConfigSevenDaySigninLevel> ConfigSevenDaySigninLevelList::GetConfigByLevel(int level) const {

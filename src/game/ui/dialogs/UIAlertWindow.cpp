@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/UIAlertWindow.h"
 
 #include "game/config/Texts.h"
+#include "game/widgets/items/UILabTipsItem.h"
 
 namespace Zandrel {
 namespace {
@@ -48,8 +49,7 @@ void UIAlertWindow::FillRows(const List<std::string>& messages) {
         const Ref<Node>& row = mLabTipsItems[i];
         row->SetActive(messages.HasIndex(i));
         if (!messages.HasIndex(i)) continue;
-        row->Find("number")->Get<Label>()->SetMarkup(Concat(i + 1, "、"));
-        row->Find("message")->Get<Label>()->SetMarkup(messages[i]);
+        row->Get<UILabTipsItem>()->RefreshInfo(Concat(i + 1, "、"), messages[i]);
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
 private:
     void OnCreated() override;
-    void Load(ELanguageType language);
+    void Load(ELanguageType language, bool isRetry);
     void OnFileArrived();
     bool Place();
 
