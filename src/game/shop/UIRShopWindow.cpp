@@ -2,7 +2,8 @@
 
 namespace Zandrel {
 
-void UIRShopWindow::ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack, bool isShowTopAnim, Action<> backCallBack) {
+void UIRShopWindow::ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType,
+                               Action<> showCompleteCallBack, bool isShowTopAnim, Action<> backCallBack) {
     callback();
 }
 

@@ -10,7 +10,8 @@ namespace Zandrel {
 // TODO(shop): idle. It has no template, so the window manager gives none.
 class UIRShopWindow : public UIWindow {
 public:
-    void ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {}, bool isShowTopAnim = true, Action<> backCallBack = {});
+    void ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType,
+                    Action<> showCompleteCallBack = {}, bool isShowTopAnim = true, Action<> backCallBack = {});
 };
 
 } // namespace Zandrel

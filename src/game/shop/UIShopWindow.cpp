@@ -2,7 +2,8 @@
 
 namespace Zandrel {
 
-void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack, bool isShowTopAnim, Action<> backCallBack) {
+void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
+                              bool isShowTopAnim, Action<> backCallBack) {
     callback();
 }
 

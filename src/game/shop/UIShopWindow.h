@@ -9,7 +9,8 @@ namespace Zandrel {
 // TODO(shop): idle. It has no template, so the window manager gives none.
 class UIShopWindow : public UIWindow {
 public:
-    void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {}, bool isShowTopAnim = true, Action<> backCallBack = {});
+    void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
+                    bool isShowTopAnim = true, Action<> backCallBack = {});
 };
 
 } // namespace Zandrel

@@ -53,9 +53,9 @@ void UIPopupWindow::PlayEntrance() {
     isNeedShowAnim = false;
     StopMotion();
     if (m_imgBlur) {
-m_imgBlur->EnableBlurRender(BlurType::ScreenShot);
-m_imgBlur->PlayBlurAnim(1, m_fTweenTime, m_fTweenTime / 2);
-}
+        m_imgBlur->EnableBlurRender(BlurType::ScreenShot);
+        m_imgBlur->PlayBlurAnim(1, m_fTweenTime, m_fTweenTime / 2);
+    }
     FadeMask(maskTargetAlpha, m_fTweenTime * MaskDelay);
     if (m_bUseAlpha) {
         FadeSkeleton(1);
@@ -85,9 +85,9 @@ void UIPopupWindow::Hide() {
 
 void UIPopupWindow::PlayExit() {
     if (m_imgBlur) {
-m_imgBlur->InitBlurAnim();
-m_imgBlur->PlayBlurAnim(0, m_fTweenTime, m_fTweenTime / 2);
-}
+        m_imgBlur->InitBlurAnim();
+        m_imgBlur->PlayBlurAnim(0, m_fTweenTime, m_fTweenTime / 2);
+    }
     FadeMask(0, 0);
     if (m_bUseAlpha) {
         FadeSkeleton(0);

@@ -68,8 +68,8 @@ private:
     void RaiseBlocker();
     void LowerBlocker();
 
-    FIELDS(UIPopupWindow, m_EPopupWindowType, m_imgMask, m_imgBlur, animGroup, skUI, m_fTweenTime, m_bUseAlpha, m_UseHidePosAnim,
-           m_bHideWindow)
+    FIELDS(UIPopupWindow, m_EPopupWindowType, m_imgMask, m_imgBlur, animGroup, skUI, m_fTweenTime, m_bUseAlpha,
+           m_UseHidePosAnim, m_bHideWindow)
 
     WindowMotion m_motion;
     Tween m_entrance;

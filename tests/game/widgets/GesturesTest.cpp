@@ -16,9 +16,12 @@ class Gestures : public WidgetTest {
 protected:
     /// A row of cards on a page that scrolls.
     Ref<CardCollection> MakeCarousel(int cards, std::string_view settings = "") {
-        const auto row = Make<CardCollection>(Concat("<ScrollView id='page' anchor='fill'><Node id='sheet' height='4000'>"
-            "<CardCollection anchor='top' margin='700' size='1080 520' Parent='page' ", settings, ">"
-            "<Panel id='template' size='380 500'/></CardCollection></Node></ScrollView>"));
+        const auto row =
+            Make<CardCollection>(Concat("<ScrollView id='page' anchor='fill'><Node id='sheet' height='4000'>"
+                                        "<CardCollection anchor='top' margin='700' size='1080 520' Parent='page' ",
+                                        settings,
+                                        ">"
+                                        "<Panel id='template' size='380 500'/></CardCollection></Node></ScrollView>"));
         for (int i = 0; i < cards; ++i) row->Spawn(i);
         row->onTopChanged.Add(this, [this](Ref<Node>, int index) { m_heard.push_back(Concat(index)); });
         return row;
@@ -41,7 +44,10 @@ TEST_F(Gestures, CardsLieOnBothSidesOfTheFrontOneAndTurnByThemselves) {
 
 TEST_F(Gestures, ADragTurnsOneCardOrNoneAndAVerticalOneScrollsThePage) {
     const auto row = MakeCarousel(4);
-    const struct { float distance; int frames, front; } drags[] = {{-50, 3, 1}, {-300, 30, 1}, {-450, 30, 2}, {50, 3, 1}, {50, 3, 0}, {50, 3, 3}};
+    const struct {
+        float distance;
+        int frames, front;
+    } drags[] = {{-50, 3, 1}, {-300, 30, 1}, {-450, 30, 2}, {50, 3, 1}, {50, 3, 0}, {50, 3, 3}};
     for (const auto& drag : drags) {
         DragBy({drag.distance, 0}, drag.frames);
         EXPECT_EQ(row->GetCurrent(), drag.front) << drag.distance;
@@ -68,8 +74,10 @@ TEST_F(Gestures, ATapBringsACardAcrossTheSeamWithoutTheTopEvent) {
 }
 
 TEST_F(Gestures, AShelfKeepsItsOwnDragsAndHandsOnTheRest) {
-    Make<CustomScrollRect>("<ScrollView anchor='fill'><Node id='sheet' height='4000'>"
-        "<CustomScrollRect horizontal='true' anchor='top' size='1080 1900'><Node id='shelf' width='4000'/></CustomScrollRect></Node></ScrollView>");
+    Make<CustomScrollRect>(
+        "<ScrollView anchor='fill'><Node id='sheet' height='4000'>"
+        "<CustomScrollRect horizontal='true' anchor='top' size='1080 1900'><Node id='shelf' "
+        "width='4000'/></CustomScrollRect></Node></ScrollView>");
     DragBy({-200, 200}, 1);
     EXPECT_EQ(Named("shelf")->AnchoredPosition().x, 0);
     DragBy({-300, 20}, 10);
@@ -136,7 +144,8 @@ TEST_F(Gestures, ThreeItemsTurnByTapAndBySwipe) {
 }
 
 TEST_F(Gestures, TheUnderlineGlidesToItsTabAndFollowsIt) {
-    const auto line = Make<UITweenerLine>("<UITweenerLine size='50 6'/><Node id='a' pos='-200 0'/><Node id='b' pos='200 0'/>");
+    const auto line =
+        Make<UITweenerLine>("<UITweenerLine size='50 6'/><Node id='a' pos='-200 0'/><Node id='b' pos='200 0'/>");
     line->Add(Named("a"));
     line->Add(Named("b"), {120, 6});
     line->JumpTo(1, 0.2f);

@@ -1,4 +1,3 @@
-#include "game/widgets/WidgetTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gfx/Display.h"
 #include "game/kernel/LogicMgr.h"
@@ -10,6 +9,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/widgets/UIFontMgr.h"
+#include "game/widgets/WidgetTest.h"
 #include "game/widgets/currency/UIFlyIcon.h"
 #include "game/widgets/currency/UITopPanel.h"
 #include "game/widgets/effects/UIMaskBlurShader.h"
@@ -28,15 +28,26 @@ using testing::HasSubstr;
 
 class Pictures : public WidgetTest {
 protected:
-    Action<int> NoteResult() { return {this, [this](int result) { m_heard.push_back(Concat(result)); }}; }
+    Action<int> NoteResult() {
+        return {this, [this](int result) { m_heard.push_back(Concat(result)); }};
+    }
     std::string SpriteName() const { return m_root->GetInChildren<Image>()->GetSprite()->name; }
 };
 
 TEST_F(Pictures, EachKindOfPropFindsItsPictureAndItsSize) {
     const auto icon = Make<UIPropIcon>("<UIPropIcon/>");
-    const struct { List<int> prop; const char* sprite; float side; } cases[] = {
-        {{1, 1}, "coin_diamond", 295}, {{102, 1}, "prop_choice_pass", 295}, {{102, 1, 24}, "prop_choice_pass_limit", 295},
-        {{302}, "frame_roses", 295}, {{701}, "puzzle_moon_1", 295}, {{901}, "prop_title_keeper", 206}, {{987654}, "shop_btn_tylb", 295},
+    const struct {
+        List<int> prop;
+        const char* sprite;
+        float side;
+    } cases[] = {
+        {{1, 1}, "coin_diamond", 295},
+        {{102, 1}, "prop_choice_pass", 295},
+        {{102, 1, 24}, "prop_choice_pass_limit", 295},
+        {{302}, "frame_roses", 295},
+        {{701}, "puzzle_moon_1", 295},
+        {{901}, "prop_title_keeper", 206},
+        {{987654}, "shop_btn_tylb", 295},
     };
     for (const auto& [prop, sprite, side] : cases) {
         icon->RefreshShow(prop, NoteResult(), 295, true, true);
@@ -79,6 +90,7 @@ TEST_F(Pictures, TheBarCountsDownAndCountsUp) {
     User().m_iLastFreeTicketTime = UtilTime::GetServerTime();
     User().m_iLastFreeTicketTime += 3665 - User().GetRecoverTicketRemainTime();
     bar->RefreshTopUI();
+    RunFrames();
     EXPECT_TRUE(Shows("1:01:05"));
 
     bar->StartRoutine(bar->NumJump(EPropId::Diamond, 20, 5));

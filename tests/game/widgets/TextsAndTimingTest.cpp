@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "game/widgets/WidgetTest.h"
 #include "engine/io/Files.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/widgets/WidgetTest.h"
 #include "game/widgets/currency/UITopPanel.h"
 #include "game/widgets/effects/UIMask.h"
 #include "game/widgets/input/CustomInputField.h"
@@ -106,7 +106,9 @@ TEST_F(TextsAndTiming, ThingsComeAndGoOnTime) {
 }
 
 TEST_F(TextsAndTiming, TouchesPassOnlyThroughTheGuidesHole) {
-    Make<Button>("<Panel with='Button' anchor='fill'/><Node id='m_HollowOutArea' size='200'/><UIMask anchor='fill'/>")->onClick.Add(Note("through"));
+    Make<Button>(
+        "<Panel with='Button' anchor='fill'/><Node id='goal' size='200'/><UIMask anchor='fill' HollowOutArea='goal'/>")
+        ->onClick.Add(Note("through"));
     Finger::Tap(Middle + Vec2{150, 0});
     Finger::Tap(Middle + Vec2{50, 0});
     EXPECT_THAT(Heard(), ElementsAre("through"));
@@ -116,7 +118,8 @@ namespace {
 
 std::string SamplerPath() {
     std::string folder = Assets::ContentFolder();
-    while (folder.size() > 1 && !Files::IsFolder(Files::Join(folder, "tests/game/widgets"))) folder = Files::FolderOf(folder);
+    while (folder.size() > 1 && !Files::IsFolder(Files::Join(folder, "tests/game/widgets")))
+        folder = Files::FolderOf(folder);
     return Files::Join(folder, "tests/game/widgets/WidgetSampler.xml");
 }
 
@@ -134,8 +137,10 @@ REGISTER_COMPONENT(PagedGrid)
 } // namespace
 
 TEST_F(TextsAndTiming, AGridAsksForPagesOnlyPastItsEnd) {
-    const auto grid = Make<PagedGrid>("<PagedGrid fSpacingX='20'><Node id='m_Item' size='300 400'/>"
-        "<ScrollView id='scrollView' size='1000' movement='Unrestricted'><Node id='content' height='1'/></ScrollView></PagedGrid>");
+    const auto grid = Make<PagedGrid>(
+        "<PagedGrid fSpacingX='20'><Node id='m_Item' size='300 400'/>"
+        "<ScrollView id='scrollView' size='1000' movement='Unrestricted'><Node id='content' "
+        "height='1'/></ScrollView></PagedGrid>");
     EXPECT_THAT(grid->asked, ElementsAre(std::pair(1, 9)));
     for (int page : {1, 2}) {
         grid->OnAddGrid();

@@ -14,11 +14,17 @@ constexpr ButtonAnimParam anim_Normal{Vec3::All(0.93f), 0.14f, Vec3::All(1), 0.1
 
 } // namespace
 
-void ButtonAnim::OnCreated() { transScale = OwnNode().LocalScale(); }
+void ButtonAnim::OnCreated() {
+    transScale = OwnNode().LocalScale();
+}
 
-void ButtonAnim::SetAnimEnable(bool enable) { isAnimEnable = enable; }
+void ButtonAnim::SetAnimEnable(bool enable) {
+    isAnimEnable = enable;
+}
 
-const ButtonAnimParam& ButtonAnim::curAnim() const { return btnAnimType == ButtonAnimType::Banner ? anim_Banner : anim_Normal; }
+const ButtonAnimParam& ButtonAnim::curAnim() const {
+    return btnAnimType == ButtonAnimType::Banner ? anim_Banner : anim_Normal;
+}
 
 void ButtonAnim::OnPointerDown(const PointerEvent& event) {
     if (isAnimEnable) Tweens::Scale(GetNode(), transScale * curAnim().animDown, curAnim().timeDown);
@@ -28,11 +34,14 @@ void ButtonAnim::OnPointerUp(const PointerEvent& event) {
     if (!isAnimEnable) return;
     const ButtonAnimParam& anim = curAnim();
     const Sequence release = Sequence::Start(this);
-    if (anim.isSpringBack) release.Append(Tweens::Scale(GetNode(), transScale * anim.animSpringBack, anim.timeSpringBack));
+    if (anim.isSpringBack)
+        release.Append(Tweens::Scale(GetNode(), transScale * anim.animSpringBack, anim.timeSpringBack));
     release.Append(Tweens::Scale(GetNode(), transScale * anim.animUp, anim.timeUp));
 }
 
-void ButtonAction::OnCreated() { Ori = OwnNode().LocalScale(); }
+void ButtonAction::OnCreated() {
+    Ori = OwnNode().LocalScale();
+}
 
 void ButtonAction::OnPointerDown(const PointerEvent& event) {
     isTouch = true;

@@ -6,7 +6,9 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(ClickEvent)
 
-void ClickEvent::SetClickState(bool on) { m_bSwitchClick = on; }
+void ClickEvent::SetClickState(bool on) {
+    m_bSwitchClick = on;
+}
 
 void ClickEvent::OnBeginDrag(const PointerEvent& event) {
     m_bIsDragging = true;

@@ -52,13 +52,15 @@ void CloseBtnAnim::PlayHideClose(Action<> completed) {
     Tweens::Fade(OwnNode().GetOrAdd<Group>(), 0, FadeSeconds).OnComplete(DeactivateThen(completed));
 }
 
-void CloseBtnAnim::SetX(float x) { OwnNode().SetAnchoredPosition({x, OwnNode().AnchoredPosition().y}); }
+void CloseBtnAnim::SetX(float x) {
+    OwnNode().SetAnchoredPosition({x, OwnNode().AnchoredPosition().y});
+}
 
 Action<> CloseBtnAnim::DeactivateThen(Action<> completed) {
     return {this, [this, completed] {
-        SetActive(false);
-        completed();
-    }};
+                SetActive(false);
+                completed();
+            }};
 }
 
 } // namespace Zandrel

@@ -11,7 +11,9 @@ void CustomButton::OnPointerDown(const PointerEvent& event) {
     m_longPressTrigger = false;
 }
 
-void CustomButton::OnFrame() { CheckIsLongPress(); }
+void CustomButton::OnFrame() {
+    CheckIsLongPress();
+}
 
 void CustomButton::CheckIsLongPress() {
     // A button that was hidden during a press never hears of the release.

@@ -46,12 +46,20 @@ void ButtonListener::OnFrame() {
     if (m_downing) m_downingAction();
 }
 
-void ClickDownUpEvent::SetDownAct(Action<> action) { clickDownAct = std::move(action); }
+void ClickDownUpEvent::SetDownAct(Action<> action) {
+    clickDownAct = std::move(action);
+}
 
-void ClickDownUpEvent::SetUpAct(Action<> action) { clickUpAct = std::move(action); }
+void ClickDownUpEvent::SetUpAct(Action<> action) {
+    clickUpAct = std::move(action);
+}
 
-void ClickDownUpEvent::OnPointerDown(const PointerEvent& event) { clickDownAct(); }
+void ClickDownUpEvent::OnPointerDown(const PointerEvent& event) {
+    clickDownAct();
+}
 
-void ClickDownUpEvent::OnPointerUp(const PointerEvent& event) { clickUpAct(); }
+void ClickDownUpEvent::OnPointerUp(const PointerEvent& event) {
+    clickUpAct();
+}
 
 } // namespace Zandrel

@@ -4,22 +4,31 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UITouch)
 
-void UITouch::OnPointerClick(const PointerEvent& event) { OnPointerClickCallBack(event); }
+void UITouch::OnPointerClick(const PointerEvent& event) {
+    OnPointerClickCallBack(event);
+}
 
-void UITouch::OnPointerDown(const PointerEvent& event) { OnPointerDownCallBack(event); }
+void UITouch::OnPointerDown(const PointerEvent& event) {
+    OnPointerDownCallBack(event);
+}
 
-void UITouch::OnPointerUp(const PointerEvent& event) { OnPointerUpCallBack(event); }
+void UITouch::OnPointerUp(const PointerEvent& event) {
+    OnPointerUpCallBack(event);
+}
 
 void UITouch::OnBeginDrag(const PointerEvent& event) {
     m_StartPoint = event.pressPosition;
     OnBeginDragCallBack(event);
 }
 
-void UITouch::OnDrag(const PointerEvent& event) { OnDragCallBack(event); }
+void UITouch::OnDrag(const PointerEvent& event) {
+    OnDragCallBack(event);
+}
 
 void UITouch::OnEndDrag(const PointerEvent& event) {
     OnEndDragCallBack(event);
-    if (const MoveDirection move = OnCheckMove(m_StartPoint, event.position); move != MoveDirection::None) OnDragMoveCallBack(move);
+    if (const MoveDirection move = OnCheckMove(m_StartPoint, event.position); move != MoveDirection::None)
+        OnDragMoveCallBack(move);
 }
 
 MoveDirection UITouch::OnCheckMove(Vec2 start, Vec2 end) const {

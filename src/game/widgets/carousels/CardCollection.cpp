@@ -27,9 +27,13 @@ constexpr Color SideTint{0.5f, 0.5f, 0.5f, 1};
 
 } // namespace
 
-void CardCollection::OnActivated() { ReSetLastAutoChangeTime(); }
+void CardCollection::OnActivated() {
+    ReSetLastAutoChangeTime();
+}
 
-void CardCollection::OnDeactivated() { draging = false; }
+void CardCollection::OnDeactivated() {
+    draging = false;
+}
 
 void CardCollection::OnStarted() {
     if (template_) template_->SetActive(false);
@@ -44,7 +48,9 @@ void CardCollection::OnFrame() {
     ReSetLastAutoChangeTime();
 }
 
-void CardCollection::ReSetLastAutoChangeTime() { lastAutoChangeTime = Time::Real(); }
+void CardCollection::ReSetLastAutoChangeTime() {
+    lastAutoChangeTime = Time::Real();
+}
 
 // The cards
 
@@ -54,7 +60,8 @@ Ref<Node> CardCollection::Spawn(int name) {
         cache.pop_back();
         return SpawnRegister(name, card);
     }
-    const Ref<Node> model = multipulTemplates.empty() ? template_ : multipulTemplates[multipulTemplates.HasIndex(name) ? name : 0];
+    const Ref<Node> model =
+        multipulTemplates.empty() ? template_ : multipulTemplates[multipulTemplates.HasIndex(name) ? name : 0];
     return SpawnRegister(name, model->Clone(GetNode()));
 }
 
@@ -105,11 +112,17 @@ Ref<Node> CardCollection::GetCardByName(std::string_view name) const {
     return index < 0 ? nullptr : cards[index].root;
 }
 
-Ref<Node> CardCollection::GetTop() const { return top; }
+Ref<Node> CardCollection::GetTop() const {
+    return top;
+}
 
-int CardCollection::GetCurrent() const { return Numbers::Round(current); }
+int CardCollection::GetCurrent() const {
+    return Numbers::Round(current);
+}
 
-int CardCollection::GetCurrentCardCount() const { return cards.Count(); }
+int CardCollection::GetCurrentCardCount() const {
+    return cards.Count();
+}
 
 // Moving
 
@@ -132,26 +145,30 @@ void CardCollection::MoveTo(const Ref<Node>& enter, float duration, Action<> act
     if (target < 0) return;
 
     const int last = cards.Count() - 1;
-    if (IfLoop && target == 0 && current == last) target = last + 1;
-    else if (IfLoop && target == last && current == 0) target = -1;
+    if (IfLoop && target == 0 && current == last)
+        target = last + 1;
+    else if (IfLoop && target == last && current == 0)
+        target = -1;
     TweenTo(target, duration, false).OnComplete({this, [this, action] {
-        Refresh(true);
-        action();
-    }});
+                                                     Refresh(true);
+                                                     action();
+                                                 }});
     ReSetLastAutoChangeTime();
 }
 
 Tween CardCollection::TweenTo(float target, float duration, bool invoke) {
     m_move.Kill();
     return m_move = Tweens::Value(this, current, target, duration, [this, invoke](float position) {
-        current = position;
-        Refresh(invoke);
-    });
+               current = position;
+               Refresh(invoke);
+           });
 }
 
 // Layout
 
-void CardCollection::HandRefresh() { Refresh(true); }
+void CardCollection::HandRefresh() {
+    Refresh(true);
+}
 
 void CardCollection::Refresh(bool invoke) {
     if (disableDrag && !ForcedRefresh) return;
@@ -174,9 +191,12 @@ void CardCollection::Refresh(bool invoke) {
 
 void CardCollection::BringIntoRange() {
     const float count = cards.Count(), last = std::max(0.f, count - 1);
-    if (!IfLoop) current = std::clamp(current, 0.f, last);
-    else if (current >= count) current = 0;
-    else if (current <= -1) current = last;
+    if (!IfLoop)
+        current = std::clamp(current, 0.f, last);
+    else if (current >= count)
+        current = 0;
+    else if (current <= -1)
+        current = last;
 }
 
 float CardCollection::DistanceOf(int index) const {
@@ -188,7 +208,8 @@ float CardCollection::DistanceOf(int index) const {
 
 void CardCollection::Place(const Card& card, float distance) const {
     const float away = std::abs(distance);
-    const float places = UsePositionCurve && distance != 0 ? (distance > 0 ? 1 : -1) * PosCurve.Evaluate(away) : distance;
+    const float places =
+        UsePositionCurve && distance != 0 ? (distance > 0 ? 1 : -1) * PosCurve.Evaluate(away) : distance;
     card.root->SetLocalScale(UseScaleCurve ? ScaleCurve.Evaluate(away) : 1);
     card.root->SetAnchoredPosition({offset.x * places, 0});
 
@@ -218,7 +239,9 @@ void CardCollection::SortCards() {
 
 // Input
 
-bool CardCollection::IsDragHandedOn() const { return m_Parent && !isDragX; }
+bool CardCollection::IsDragHandedOn() const {
+    return m_Parent && !isDragX;
+}
 
 void CardCollection::OnBeginDrag(const PointerEvent& event) {
     if (disableDrag) return;

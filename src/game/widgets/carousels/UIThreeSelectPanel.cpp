@@ -26,7 +26,9 @@ void UIThreeSelectItem::OnSelect() {}
 
 void UIThreeSelectItem::UnSelect() {}
 
-Ref<Group> UIThreeSelectItem::canvasGroup() const { return OwnNode().GetOrAdd<Group>(); }
+Ref<Group> UIThreeSelectItem::canvasGroup() const {
+    return OwnNode().GetOrAdd<Group>();
+}
 
 void UIThreeSelectPanel::OnCreated() {
     mTouchEvenet->OnBeginDragCallBack = {this, &UIThreeSelectPanel::OnBeginDrag};
@@ -51,9 +53,13 @@ void UIThreeSelectPanel::ResetPos() {
     }
 }
 
-int UIThreeSelectPanel::GetCorrectIndex(int index) { return (index + Slots) % Slots; }
+int UIThreeSelectPanel::GetCorrectIndex(int index) {
+    return (index + Slots) % Slots;
+}
 
-Ref<Node> UIThreeSelectPanel::ItemNode(int index) const { return moveRects[index]->GetNode(); }
+Ref<Node> UIThreeSelectPanel::ItemNode(int index) const {
+    return moveRects[index]->GetNode();
+}
 
 void UIThreeSelectPanel::OnClick(const PointerEvent& event) {
     // The release of a swipe comes as a click too, ahead of the drag's end.
@@ -78,14 +84,20 @@ Routine UIThreeSelectPanel::GoLeft() {
     return selectType == EThreeSelectType::Two ? Two() : Rest();
 }
 
-Routine UIThreeSelectPanel::GoRight() { return selectType == EThreeSelectType::Three ? ThreeRight() : GoLeft(); }
+Routine UIThreeSelectPanel::GoRight() {
+    return selectType == EThreeSelectType::Three ? ThreeRight() : GoLeft();
+}
 
 Routine UIThreeSelectPanel::ThreeLeft() {
-    return TurnThree(1, {{leftPos, leftTopMidPos, topPos}, {rightPos, leftRightMidPos, leftPos}, {topPos, topRightMidPos, rightPos}});
+    return TurnThree(
+        1,
+        {{leftPos, leftTopMidPos, topPos}, {rightPos, leftRightMidPos, leftPos}, {topPos, topRightMidPos, rightPos}});
 }
 
 Routine UIThreeSelectPanel::ThreeRight() {
-    return TurnThree(-1, {{leftPos, leftRightMidPos, rightPos}, {topPos, leftTopMidPos, leftPos}, {rightPos, topRightMidPos, topPos}});
+    return TurnThree(
+        -1,
+        {{leftPos, leftRightMidPos, rightPos}, {topPos, leftTopMidPos, leftPos}, {rightPos, topRightMidPos, topPos}});
 }
 
 Routine UIThreeSelectPanel::TurnThree(int direction, Tracks tracks) {
@@ -108,7 +120,8 @@ Routine UIThreeSelectPanel::TurnThree(int direction, Tracks tracks) {
 }
 
 void UIThreeSelectPanel::MoveAlong(int index, const Track& track, float share) const {
-    const Vec3 point = Util::ParaCurve(track.from->AnchoredPosition(), track.middle->AnchoredPosition(), track.to->AnchoredPosition(), share);
+    const Vec3 point = Util::ParaCurve(track.from->AnchoredPosition(), track.middle->AnchoredPosition(),
+                                       track.to->AnchoredPosition(), share);
     ItemNode(index)->SetAnchoredPosition(point.XY());
 }
 
@@ -125,6 +138,8 @@ Routine UIThreeSelectPanel::Two() {
     ItemNode(curIndex)->SetSiblingIndex(ItemNode(preIndex)->SiblingIndex());
 }
 
-Routine UIThreeSelectPanel::Rest() { co_await NextFrame(); }
+Routine UIThreeSelectPanel::Rest() {
+    co_await NextFrame();
+}
 
 } // namespace Zandrel

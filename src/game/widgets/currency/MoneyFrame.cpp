@@ -56,10 +56,16 @@ void MoneyFrame::OnClick() {
     if (const Currency* currency = CurrencyOf(propId)) (this->*currency->openShop)();
 }
 
-void MoneyFrame::OnClickDiamond() { ShopEntrances::OpenDiamondShop(EVipSourceType::Lobby); }
+void MoneyFrame::OnClickDiamond() {
+    ShopEntrances::OpenDiamondShop(EVipSourceType::Lobby);
+}
 
-void MoneyFrame::OnClickTicket() { OnClickDiamond(); }
+void MoneyFrame::OnClickTicket() {
+    OnClickDiamond();
+}
 
-void MoneyFrame::OnClickRMoney() { ShopEntrances::OpenRShop(EVipSourceType::Lobby, true); }
+void MoneyFrame::OnClickRMoney() {
+    ShopEntrances::OpenRShop(EVipSourceType::Lobby, true);
+}
 
 } // namespace Zandrel

@@ -11,7 +11,8 @@ void ShopEntrances::OpenDiamondShop(EVipSourceType source, Action<> shown) {
 }
 
 void ShopEntrances::OpenRShop(EVipSourceType source, bool slidesBarIn, Action<> shown) {
-    if (const auto shop = UI::Get()->GetWindow<UIRShopWindow>()) shop->ShowWindow(EShopShort::DIAMOND, {}, source, shown, slidesBarIn, {});
+    if (const auto shop = UI::Get()->GetWindow<UIRShopWindow>())
+        shop->ShowWindow(EShopShort::DIAMOND, {}, source, shown, slidesBarIn, {});
 }
 
 } // namespace Zandrel

@@ -36,10 +36,14 @@ void UIFlyIcon::PlayFlyIcon(Vec3 endPos, int currency, int added, int start, boo
     m_CallBack = std::move(callBack);
 
     const Vec3 middle = (m_StartPos + m_EndPos) / 2 + Bow;
-    Sequence::Start(this).Ease(EEase::InOutSine).Wait(m_fInterval).Call({this, [this] { SetActive(true); }})
+    Sequence::Start(this)
+        .Ease(EEase::InOutSine)
+        .Wait(m_fInterval)
+        .Call({this, [this] { SetActive(true); }})
         .Append(Tweens::Scale(GetNode(), EndScale, FlightSeconds))
         .Join(Tweens::WorldPath(GetNode(), {middle, m_EndPos}, FlightSeconds))
-        .CallAt(m_fInterval + CountsAt, {this, [this] { UtilUI::Get()->ShowNumJump(propId, addCount, startNum, needRefresh); }})
+        .CallAt(m_fInterval + CountsAt,
+                {this, [this] { UtilUI::Get()->ShowNumJump(propId, addCount, startNum, needRefresh); }})
         .CallAt(m_fInterval + VanishesAt, {this, [this] { imgIcon->SetActive(false); }})
         .OnComplete({this, &UIFlyIcon::Land});
 }

@@ -63,10 +63,10 @@ struct UITopPanel::Counter {
 
 std::optional<UITopPanel::Counter> UITopPanel::CounterOf(int propId) const {
     switch (propId) {
-    case EPropId::Diamond: return Counter{imgDiamond, zuanshi_fankui, zuanshi_saoguang, labDiamondNum, "zuanshi"};
-    case EPropId::Ticket: return Counter{imgTicket, shupiao_fankui, shupiao_saoguang, labTicketNum, "shupiao"};
-    case EPropId::RMoney: return Counter{imgRmoney, rbi_fankui, rbi_saoguang, labRmoneyNum, "rbi"};
-    default: return std::nullopt;
+        case EPropId::Diamond: return Counter{imgDiamond, zuanshi_fankui, zuanshi_saoguang, labDiamondNum, "zuanshi"};
+        case EPropId::Ticket: return Counter{imgTicket, shupiao_fankui, shupiao_saoguang, labTicketNum, "shupiao"};
+        case EPropId::RMoney: return Counter{imgRmoney, rbi_fankui, rbi_saoguang, labRmoneyNum, "rbi"};
+        default: return std::nullopt;
     }
 }
 
@@ -109,9 +109,13 @@ void UITopPanel::SetRedDot(ERedDotType type, bool shown) {
     if (const Ref<Node> dot = m_dicRedDot.Get(type)) dot->SetActive(shown);
 }
 
-void UITopPanel::ShowContent() { content->SetActive(true); }
+void UITopPanel::ShowContent() {
+    content->SetActive(true);
+}
 
-void UITopPanel::HideContent() { content->SetActive(false); }
+void UITopPanel::HideContent() {
+    content->SetActive(false);
+}
 
 // Motion
 
@@ -132,13 +136,17 @@ void UITopPanel::ResetPanel() {
 void UITopPanel::PlayShowAnim(Action<> callback) {
     ResetPanel();
     PlaceParts(BackAway, StripAway);
-    Sequence::Start(this).Append(Tweens::SlideY(currencyPanel, m_fOriginCurrencyPosY, StripSeconds))
-        .Append(Tweens::SlideX(btnClose, m_fOriginBackPosX, BackSeconds)).OnComplete(callback);
+    Sequence::Start(this)
+        .Append(Tweens::SlideY(currencyPanel, m_fOriginCurrencyPosY, StripSeconds))
+        .Append(Tweens::SlideX(btnClose, m_fOriginBackPosX, BackSeconds))
+        .OnComplete(callback);
 }
 
 void UITopPanel::PlayHideAnim(Action<> callback) {
     PlaceParts(0, 0);
-    Sequence::Start(this).Ease(EEase::InOutSine).Append(Tweens::SlideX(btnClose, m_fOriginBackPosX + BackAway, BackSeconds))
+    Sequence::Start(this)
+        .Ease(EEase::InOutSine)
+        .Append(Tweens::SlideX(btnClose, m_fOriginBackPosX + BackAway, BackSeconds))
         .Join(Tweens::SlideY(currencyPanel, m_fOriginCurrencyPosY + StripAway, StripSeconds))
         .CallAt(BackVanishesAt, {this, [this] { btnClose->SetActive(false); }})
         .CallAt(BackSeconds, callback)
@@ -155,7 +163,8 @@ Routine UITopPanel::NumJump(int propId, int addNum, int startCount) {
     counter->sparks->SetActive(false);
     counter->sparks->SetActive(true);
     sweep->SetActive(true);
-    DynamicEffectManager::PlaySpineAnimationCallBack(sweep, counter->animation, {sweep, [sweep] { sweep->SetActive(false); }});
+    DynamicEffectManager::PlaySpineAnimationCallBack(sweep, counter->animation,
+                                                     {sweep, [sweep] { sweep->SetActive(false); }});
 
     co_await Seconds(IconJumpDelay);
     if (counter->icon) Jump(counter->icon, iconScale, IconJump);
@@ -167,9 +176,13 @@ Routine UITopPanel::NumJump(int propId, int addNum, int startCount) {
 
 // Taps
 
-void UITopPanel::OnClickDiamond() { ShopEntrances::OpenDiamondShop(vipSourceType, HideIfVisible<UIRShopWindow>); }
+void UITopPanel::OnClickDiamond() {
+    ShopEntrances::OpenDiamondShop(vipSourceType, HideIfVisible<UIRShopWindow>);
+}
 
-void UITopPanel::OnClickTicket() { OnClickDiamond(); }
+void UITopPanel::OnClickTicket() {
+    OnClickDiamond();
+}
 
 void UITopPanel::OnClickRMoney() {
     SetRedDot(ERedDotType::LobbyTopRMoney, false);

@@ -29,13 +29,15 @@ SkeletonPlayer* DynamicEffectManager::PlayerOf(const AnySkeleton& skeleton) {
     return player && player->HasSkeleton() ? player : nullptr;
 }
 
-void DynamicEffectManager::Play(const AnySkeleton& skeleton, std::string_view animName, bool loop, float delay, int trackIndex) {
+void DynamicEffectManager::Play(const AnySkeleton& skeleton, std::string_view animName, bool loop, float delay,
+                                int trackIndex) {
     SkeletonPlayer* player = PlayerOf(skeleton);
     if (!player) return;
     if (const Shared<TrackEntry> entry = player->Play(animName, loop, trackIndex)) entry->delay = delay;
 }
 
-void DynamicEffectManager::PlaySpineAnimationCallBack(const AnySkeleton& skeleton, std::string_view animName, Action<> callback, float delay) {
+void DynamicEffectManager::PlaySpineAnimationCallBack(const AnySkeleton& skeleton, std::string_view animName,
+                                                      Action<> callback, float delay) {
     SkeletonPlayer* player = PlayerOf(skeleton);
     if (!player) return;
     player->GetSkeleton().SetToSetupPose();
@@ -57,14 +59,17 @@ void DynamicEffectManager::UnRegisterAll(const AnySkeleton& skeleton) {
     if (SkeletonPlayer* player = PlayerOf(skeleton)) player->Tracks().OnComplete.RemoveAllOf(skeleton);
 }
 
-void DynamicEffectManager::ChanageSpineSkin(const AnySkeleton& skeleton, std::string_view skinName, std::string_view animName, bool isLoop, Action<> callback, float delay) {
+void DynamicEffectManager::ChanageSpineSkin(const AnySkeleton& skeleton, std::string_view skinName,
+                                            std::string_view animName, bool isLoop, Action<> callback, float delay) {
     SkeletonPlayer* player = PlayerOf(skeleton);
     if (!player) return;
     player->SetStartingSkin(std::string(skinName));
     player->Reinitialize();
     if (animName.empty()) return;
-    if (isLoop) Play(skeleton, animName, true, delay);
-    else PlaySpineAnimationCallBack(skeleton, animName, callback, delay);
+    if (isLoop)
+        Play(skeleton, animName, true, delay);
+    else
+        PlaySpineAnimationCallBack(skeleton, animName, callback, delay);
 }
 
 void DynamicEffectManager::RegisterEvent(const AnySkeleton& skeleton, std::string eventName, Action<> callback) {
@@ -109,7 +114,8 @@ void DynamicEffectManager::SetParticalEffectAlpha(const Ref<Node>& effect, float
 void DynamicEffectManager::SetParticalEffectAlpha(const Ref<Node>& effect, float alpha) {
     if (!IsPresent(effect)) return;
     for (const Ref<Particles>& particles : effect->GetAllInChildren<Particles>()) particles->SetAlpha(alpha);
-    for (const Shared<Material>& material : MaterialsIn(*effect)) material->SetColor(material->GetColor().WithAlpha(alpha));
+    for (const Shared<Material>& material : MaterialsIn(*effect))
+        material->SetColor(material->GetColor().WithAlpha(alpha));
 }
 
 void DynamicEffectManager::RestartParticalSystem(const Ref<Particles>& particles) {

@@ -11,9 +11,13 @@ void LineLerp::AddPoint(Vec3 point) {
     mPoints.push_back(point);
 }
 
-float LineLerp::maxLength() const { return mMaxLength; }
+float LineLerp::maxLength() const {
+    return mMaxLength;
+}
 
-int LineLerp::count() const { return mPoints.Count(); }
+int LineLerp::count() const {
+    return mPoints.Count();
+}
 
 Vec3 LineLerp::GetPoint(float weight, Vec3& dir) const {
     if (weight == 1) return mPoints.back();

@@ -14,15 +14,20 @@ namespace {
 
 constexpr float AlphaOverBlur = 0.85f;
 
-bool IsFastDevice() { return !PerfManager::Get() || PerfManager::Get()->GetPerformanceLevel() == EPerfLevel::High; }
+bool IsFastDevice() {
+    return !PerfManager::Get() || PerfManager::Get()->GetPerformanceLevel() == EPerfLevel::High;
+}
 
 } // namespace
 
 void UITopBg::OnCreated() {
-    if (const Ref<Graphic> background = OwnNode().Get<Graphic>()) background->SetAlpha(IsFastDevice() ? AlphaOverBlur : 1);
+    if (const Ref<Graphic> background = OwnNode().Get<Graphic>())
+        background->SetAlpha(IsFastDevice() ? AlphaOverBlur : 1);
 }
 
-void UITopBlurShader::OnCreated() { SetActive(IsFastDevice()); }
+void UITopBlurShader::OnCreated() {
+    SetActive(IsFastDevice());
+}
 
 void ParticleControlUtil::OnStarted() {
     const Ref<Particles> particle = OwnNode().Get<Particles>();

@@ -19,7 +19,9 @@ void SetIfChanged(Material& material, std::string_view name, Vec4 value) {
     if (material.GetVector(name) != value) material.SetVector(name, value);
 }
 
-Vec4 Edges(const Rect& rect) { return {rect.min.x, rect.min.y, rect.max.x, rect.max.y}; }
+Vec4 Edges(const Rect& rect) {
+    return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+}
 
 } // namespace
 
@@ -55,7 +57,8 @@ void SyncSpineWithCanvasGroup::OnFrame() {
 }
 
 void UIRenderQ::OnStarted() {
-    for (const Ref<Renderer>& renderer : OwnNode().GetAllInChildren<Renderer>()) renderer->OwnMaterial()->SetRenderQueue(queue);
+    for (const Ref<Renderer>& renderer : OwnNode().GetAllInChildren<Renderer>())
+        renderer->OwnMaterial()->SetRenderQueue(queue);
 }
 
 } // namespace Zandrel

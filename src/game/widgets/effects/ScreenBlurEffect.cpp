@@ -6,7 +6,9 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(ScreenBlurEffect)
 
-void ScreenBlurEffect::OnCreated() { SetEnabled(render_blur_effect || render_blur_screenShot); }
+void ScreenBlurEffect::OnCreated() {
+    SetEnabled(render_blur_effect || render_blur_screenShot);
+}
 
 void ScreenBlurEffect::EnableBlurRender(BlurType type, OnBlurred callback) {
     if (!Display::SupportsEffects() || !blur_mat) return;
@@ -24,7 +26,8 @@ void ScreenBlurEffect::DisabledBlurRender() {
 
 void ScreenBlurEffect::OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) {
     if (!render_blur_effect && !render_blur_screenShot) return destination->Blit(source);
-    const Shared<RenderTexture> blurred = Blur(source, {blur_size, blur_iteration, blur_spread, blur_down_sample, blur_mat});
+    const Shared<RenderTexture> blurred =
+        Blur(source, {blur_size, blur_iteration, blur_spread, blur_down_sample, blur_mat});
     destination->Blit(render_blur_effect ? blurred : source);
     if (!render_blur_effect) GetBlurScreenShot(blurred);
 }

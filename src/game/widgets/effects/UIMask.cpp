@@ -11,7 +11,9 @@ void UIMask::SetHollowOutArea(const Ref<Node>& area) {
     ForceUpdate();
 }
 
-void UIMask::OnFrame() { ForceUpdate(); }
+void UIMask::OnFrame() {
+    ForceUpdate();
+}
 
 void UIMask::ForceUpdate() {
     Change(m_hole, m_HollowOutArea ? std::optional(Canvas::RelativeBounds(OwnNode(), *m_HollowOutArea)) : std::nullopt);
@@ -29,7 +31,8 @@ void UIMask::BuildMesh(Mesh& mesh) {
 
 bool UIMask::ContainsPoint(Vec2 local) const {
     if (!Graphic::ContainsPoint(local)) return false;
-    return !m_HollowOutArea || !m_HollowOutArea->LocalRect().Contains(m_HollowOutArea->ToLocal(OwnNode().ToWorld(local)));
+    return !m_HollowOutArea ||
+           !m_HollowOutArea->LocalRect().Contains(m_HollowOutArea->ToLocal(OwnNode().ToWorld(local)));
 }
 
 } // namespace Zandrel

@@ -8,9 +8,13 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UIMaskBlurShader)
 
-Ref<RawImage> UIMaskBlurShader::bg_raw() const { return OwnNode().GetOrAdd<RawImage>(); }
+Ref<RawImage> UIMaskBlurShader::bg_raw() const {
+    return OwnNode().GetOrAdd<RawImage>();
+}
 
-void UIMaskBlurShader::OnCreated() { InitBlurAnim(); }
+void UIMaskBlurShader::OnCreated() {
+    InitBlurAnim();
+}
 
 void UIMaskBlurShader::OnDeactivated() {
     blur_bg_rt = nullptr;
@@ -18,7 +22,8 @@ void UIMaskBlurShader::OnDeactivated() {
 }
 
 void UIMaskBlurShader::EnableBlurRender(BlurType type) {
-    if (UI::Get() && UI::Get()->screenBlur) UI::Get()->screenBlur->EnableBlurRender(type, {this, &UIMaskBlurShader::SetBlurImage});
+    if (UI::Get() && UI::Get()->screenBlur)
+        UI::Get()->screenBlur->EnableBlurRender(type, {this, &UIMaskBlurShader::SetBlurImage});
 }
 
 void UIMaskBlurShader::SetBlurImage(Shared<RenderTexture> texture) {

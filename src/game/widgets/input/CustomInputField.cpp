@@ -12,7 +12,9 @@ constexpr auto SurrogatePattern = "\\p{Cs}";
 constexpr auto DingbatPattern = "[\\u2702-\\u27B0]";
 constexpr std::u16string_view ChineseMarks = u"\u3002\u3001\u201c\u201d\u2018\u2019\u300a\u300b\u3010\u3011~|";
 
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ void CustomInputField::AddPatterns(const std::string& pattern) {
     });
 }
 
-void CustomInputField::ClearPatterns() { patterns.clear(); }
+void CustomInputField::ClearPatterns() {
+    patterns.clear();
+}
 
 char16_t CustomInputField::MyOnValidateInput(char16_t unit) const {
     if (patterns.empty()) return unit;

@@ -18,7 +18,8 @@ void UIInputWindow::OnCreated() {
     btnEnter->onClick.Add(this, &UIInputWindow::OnClickEnter);
 }
 
-void UIInputWindow::ShowWindow(const std::string& text, ELineMode lineMode, int limit, Owner owner, EnterCallback enter, Action<const std::string&> cancel) {
+void UIInputWindow::ShowWindow(const std::string& text, ELineMode lineMode, int limit, Owner owner, EnterCallback enter,
+                               Action<const std::string&> cancel) {
     Show();
     m_caller = std::move(owner);
     m_enterCallback = std::move(enter);
@@ -31,7 +32,9 @@ void UIInputWindow::ShowWindow(const std::string& text, ELineMode lineMode, int 
     inputField->MoveCaretToEnd();
 }
 
-void UIInputWindow::RefreshCount() { txtCount->SetText("{0}/{1}", Strings::Length16(inputField->Text()), inputField->Limit()); }
+void UIInputWindow::RefreshCount() {
+    txtCount->SetText("{0}/{1}", Strings::Length16(inputField->Text()), inputField->Limit());
+}
 
 void UIInputWindow::OnClickEnter() {
     // A copy, as the callback may show the window anew.

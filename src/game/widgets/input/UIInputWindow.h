@@ -12,7 +12,8 @@ public:
     using EnterCallback = std::function<bool(const std::string&)>;
 
     /// `enter` is dropped with its owner. `cancel` gets the text as it was typed.
-    void ShowWindow(const std::string& text, ELineMode lineMode, int limit, Owner owner, EnterCallback enter, Action<const std::string&> cancel = {});
+    void ShowWindow(const std::string& text, ELineMode lineMode, int limit, Owner owner, EnterCallback enter,
+                    Action<const std::string&> cancel = {});
     void OnClickEnter();
     void RefreshCount();
 

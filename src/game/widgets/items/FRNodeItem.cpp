@@ -12,7 +12,8 @@ void FRNodeItem::Init(const Ref<Node>& dot) {
 }
 
 void FRNodeItem::SetChoose(bool selected) {
-    imgPoint->SetSprite(ResLoader::LoadSprite(selected ? "System/Texture/Picture/lobby_img_yuandian1" : "System/Texture/Picture/lobby_img_yuandian2"));
+    imgPoint->SetSprite(ResLoader::LoadSprite(selected ? "System/Texture/Picture/lobby_img_yuandian1"
+                                                       : "System/Texture/Picture/lobby_img_yuandian2"));
 }
 
 } // namespace Zandrel

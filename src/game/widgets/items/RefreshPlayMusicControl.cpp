@@ -32,12 +32,14 @@ bool RefreshPlayMusicControl::RefreshMusic(const std::string& name) {
 }
 
 std::string RefreshPlayMusicControl::GetFilePath(const std::string& name) {
-    return Concat(FileSystemMgr::Get()->diskFileSystem()->GetFileStreamPath(), MusicFolder, name, Files::ExtensionOf(name).empty() ? ".mp3" : "");
+    return Concat(FileSystemMgr::Get()->diskFileSystem()->GetFileStreamPath(), MusicFolder, name,
+                  Files::ExtensionOf(name).empty() ? ".mp3" : "");
 }
 
 void RefreshPlayMusicControl::PlayMusic(const std::string& name) {
     if (name != musicName || !OwnNode().IsActive()) return;
-    AudioClip::LoadFile(GetFilePath(name), {this, [this, name](Shared<AudioClip> clip, const std::string&) { OnClipLoaded(name, clip); }});
+    AudioClip::LoadFile(GetFilePath(name),
+                        {this, [this, name](Shared<AudioClip> clip, const std::string&) { OnClipLoaded(name, clip); }});
 }
 
 void RefreshPlayMusicControl::OnClipLoaded(const std::string& name, const Shared<AudioClip>& clip) {

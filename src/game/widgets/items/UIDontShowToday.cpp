@@ -9,7 +9,9 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UIDontShowToday)
 
-void UIDontShowToday::OnCreated() { OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIDontShowToday::OnClick); }
+void UIDontShowToday::OnCreated() {
+    OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIDontShowToday::OnClick);
+}
 
 void UIDontShowToday::Init(std::string_view label, Action<> action, std::function<bool()> isClick) {
     checkText->SetText(label);
@@ -25,7 +27,8 @@ void UIDontShowToday::OnClick() {
 
 void UIDontShowToday::RefreshCheckBox() {
     if (!m_IsClick) return;
-    check->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(std::string(m_IsClick() ? SELECTNOTSHOW : UNSELECTNOTSHOW), EAtlasType::Lobby));
+    check->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(std::string(m_IsClick() ? SELECTNOTSHOW : UNSELECTNOTSHOW),
+                                                        EAtlasType::Lobby));
 }
 
 } // namespace Zandrel

@@ -29,11 +29,12 @@ void UIDiskResources::RefreshShow(const std::string& dirName, const std::string&
 
 void UIDiskResources::Load(ELanguageType language, bool isRetry) {
     m_lanType = language;
-    m_sResPath = Concat("lobby/", m_sDirName, "/", DataCenter::GetLanguageFolderName(language, false), m_sFileName, DataCenter::GetLanguage2LastName(language, false));
+    m_sResPath = Concat("lobby/", m_sDirName, "/", DataCenter::GetLanguageFolderName(language, false), m_sFileName,
+                        DataCenter::GetLanguage2LastName(language, false));
     if (isRetry) Log::Info("尝试加载英语版资源  {0}", m_sResPath);
     FileSystemMgr::Get()->LoadFileFromLobby(m_sResPath, {this, [this, request = ++m_request] {
-        if (request == m_request) OnFileArrived();
-    }});
+                                                             if (request == m_request) OnFileArrived();
+                                                         }});
 }
 
 void UIDiskResources::OnFileArrived() {

@@ -38,17 +38,24 @@ Shared<Sprite> AtlasSpriteIn(ELanguageType language, const std::string& name) {
 
 } // namespace
 
-void UIDynamicImage::OnCreated() { image = OwnOr<Image>(*this, image); }
+void UIDynamicImage::OnCreated() {
+    image = OwnOr<Image>(*this, image);
+}
 
 void UIDynamicImage::OnStarted() {
     m_imageName = Config::Get()->world_param->GetActivityCoverValue(imageKey, NoName);
-    if (image && image->GetSprite()) m_spriteName = image->GetSprite()->name.substr(image->GetSprite()->name.rfind('/') + 1);
+    if (image && image->GetSprite())
+        m_spriteName = image->GetSprite()->name.substr(image->GetSprite()->name.rfind('/') + 1);
 
     auto& language = UserData().m_curLanguage;
-    if (m_imageName.ends_with(EnglishEnding)) language.AddCB({this, &UIDynamicImage::OnFileLanguageChanged}, true);
-    else if (m_imageName != NoName) RequestFile(ActivityFolder + m_imageName, &UIDynamicImage::PlaceFile);
-    else if (m_spriteName.ends_with(EnglishEnding)) language.AddCB({this, &UIDynamicImage::OnAtlasLanguageChanged}, true);
-    else m_bFinished = true;
+    if (m_imageName.ends_with(EnglishEnding))
+        language.AddCB({this, &UIDynamicImage::OnFileLanguageChanged}, true);
+    else if (m_imageName != NoName)
+        RequestFile(ActivityFolder + m_imageName, &UIDynamicImage::PlaceFile);
+    else if (m_spriteName.ends_with(EnglishEnding))
+        language.AddCB({this, &UIDynamicImage::OnAtlasLanguageChanged}, true);
+    else
+        m_bFinished = true;
 }
 
 void UIDynamicImage::OnFileLanguageChanged(ELanguageType previous, ELanguageType language) {
@@ -61,7 +68,9 @@ void UIDynamicImage::OnAtlasLanguageChanged(ELanguageType previous, ELanguageTyp
     Place(FindSpriteIn(language));
 }
 
-std::string UIDynamicImage::FileIn(ELanguageType language) const { return PathIn(language, ActivityFolder, m_imageName); }
+std::string UIDynamicImage::FileIn(ELanguageType language) const {
+    return PathIn(language, ActivityFolder, m_imageName);
+}
 
 Shared<Sprite> UIDynamicImage::FindSpriteIn(ELanguageType language) const {
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
@@ -75,8 +84,8 @@ Shared<Sprite> UIDynamicImage::FindSpriteIn(ELanguageType language) const {
 void UIDynamicImage::RequestFile(const std::string& path, void (UIDynamicImage::*then)()) {
     m_resPath = path;
     FileSystemMgr::Get()->LoadFileFromLobby(path, {this, [this, path, then] {
-        if (path == m_resPath) (this->*then)();
-    }});
+                                                       if (path == m_resPath) (this->*then)();
+                                                   }});
 }
 
 void UIDynamicImage::PlaceFileOrEnglish() {

@@ -22,11 +22,17 @@ void ContentHeightFitter::OnFrame() {
     SetSizeDeltaAlong(OwnNode(), 1, height);
 }
 
-void UILayoutExpand::OnFrame() { isWidth ? SyncWidth() : SyncHeight(); }
+void UILayoutExpand::OnFrame() {
+    isWidth ? SyncWidth() : SyncHeight();
+}
 
-void UILayoutExpand::SyncWidth() { Sync(0); }
+void UILayoutExpand::SyncWidth() {
+    Sync(0);
+}
 
-void UILayoutExpand::SyncHeight() { Sync(1); }
+void UILayoutExpand::SyncHeight() {
+    Sync(1);
+}
 
 void UILayoutExpand::Sync(int axis) {
     if (!parRect) return;

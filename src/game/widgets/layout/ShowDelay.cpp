@@ -6,7 +6,9 @@ namespace Widgets {
 
 REGISTER_COMPONENT(Delay)
 
-void Delay::OnStarted() { InvokeDelayFunc1(); }
+void Delay::OnStarted() {
+    InvokeDelayFunc1();
+}
 
 void Delay::OnActivated() {
     if (std::exchange(m_bFlag, false)) Engine::Delay::After(0, {this, &Delay::InvokeDelayFunc1});

@@ -6,14 +6,18 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(TimeDestroy)
 
-void TimeDestroy::Reset() { mLife = life; }
+void TimeDestroy::Reset() {
+    mLife = life;
+}
 
 void TimeDestroy::Delete() {
     mLife = 0;
     ResLoader::DestroyObject(GetNode());
 }
 
-void TimeDestroy::OnActivated() { Reset(); }
+void TimeDestroy::OnActivated() {
+    Reset();
+}
 
 void TimeDestroy::OnDeactivated() {
     if (mLife > 0 && !OwnNode().IsBeingDestroyed()) Delete();

@@ -6,9 +6,13 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(AnimCuveMove)
 
-void AnimCuveMove::OnCreated() { initPos = OwnNode().LocalPosition(); }
+void AnimCuveMove::OnCreated() {
+    initPos = OwnNode().LocalPosition();
+}
 
-void AnimCuveMove::OnActivated() { ReSet(); }
+void AnimCuveMove::OnActivated() {
+    ReSet();
+}
 
 void AnimCuveMove::ReSet() {
     OwnNode().SetLocalPosition(initPos);

@@ -17,7 +17,9 @@ constexpr float DefaultBob = 10, BobSecondsPerUnit = 0.32f;
 
 } // namespace
 
-void BreathComponent::OnStarted() { breathType == BreathType::Scale ? StartPulse() : StartBob(); }
+void BreathComponent::OnStarted() {
+    breathType == BreathType::Scale ? StartPulse() : StartBob();
+}
 
 void BreathComponent::StartPulse() {
     if (multiple == 0) multiple = DefaultPulse;
@@ -34,8 +36,10 @@ void BreathComponent::StartPulse() {
         faded->SetAlpha(0);
         breathe(Tweens::Fade(faded, 1, half), Tweens::Fade(faded, 0, half));
     };
-    if (const Ref<Graphic> graphic = OwnNode().Get<Graphic>()) glow(graphic);
-    else glow(OwnNode().GetOrAdd<Group>());
+    if (const Ref<Graphic> graphic = OwnNode().Get<Graphic>())
+        glow(graphic);
+    else
+        glow(OwnNode().GetOrAdd<Group>());
 }
 
 void BreathComponent::StartBob() {
@@ -43,8 +47,10 @@ void BreathComponent::StartBob() {
     if (time == 0) time = multiple * BobSecondsPerUnit;
     const Vec3 rest = OwnNode().LocalPosition();
     OwnNode().SetLocalPosition({rest.x, rest.y - DefaultBob, 0});
-    Sequence::Start(this).Append(Tweens::MoveY(GetNode(), rest.y + multiple, time / 2))
-        .Append(Tweens::MoveY(GetNode(), rest.y - multiple, time / 2)).Loops(Tween::Forever);
+    Sequence::Start(this)
+        .Append(Tweens::MoveY(GetNode(), rest.y + multiple, time / 2))
+        .Append(Tweens::MoveY(GetNode(), rest.y - multiple, time / 2))
+        .Loops(Tween::Forever);
 }
 
 } // namespace Zandrel

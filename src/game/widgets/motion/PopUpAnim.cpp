@@ -17,9 +17,7 @@ constexpr float ButtonLift = 170;
 constexpr float ButtonAppearsAt = 0.03f, ButtonFadeSeconds = 0.01f;
 
 /// The button's fall and its bounces, as heights above its resting place.
-constexpr struct {
-    float height, seconds;
-} Bounces[] = {{-14.5f, 0.1f}, {-2.7f, 0.06f}, {5, 0.08f}, {0, 0.09f}};
+constexpr struct { float height, seconds; } Bounces[] = {{-14.5f, 0.1f}, {-2.7f, 0.06f}, {5, 0.08f}, {0, 0.09f}};
 
 } // namespace
 
@@ -30,7 +28,9 @@ void PopUpAnim::OnCreated() {
     ResetAnim();
 }
 
-void PopUpAnim::OnActivated() { ShowAnim(); }
+void PopUpAnim::OnActivated() {
+    ShowAnim();
+}
 
 void PopUpAnim::OnDeactivated() {
     if (transContent && transBtnClose && imgBtnClose) ResetAnim();
@@ -46,9 +46,12 @@ void PopUpAnim::ResetAnim() {
 
 void PopUpAnim::ShowAnim() {
     m_motion.Kill();
-    m_motion = Sequence::Start(this).Delay(StartDelay).Append(Tweens::MoveY(transContent, contentPos.y, RiseSeconds))
-        .Join(Tweens::Fade(transContent->GetOrAdd<Group>(), 1, RiseSeconds));
-    for (const auto& bounce : Bounces) m_motion.Append(Tweens::MoveY(transBtnClose, btnClosePos.y + bounce.height, bounce.seconds));
+    m_motion = Sequence::Start(this)
+                   .Delay(StartDelay)
+                   .Append(Tweens::MoveY(transContent, contentPos.y, RiseSeconds))
+                   .Join(Tweens::Fade(transContent->GetOrAdd<Group>(), 1, RiseSeconds));
+    for (const auto& bounce : Bounces)
+        m_motion.Append(Tweens::MoveY(transBtnClose, btnClosePos.y + bounce.height, bounce.seconds));
     m_motion.Insert(RiseSeconds + ButtonAppearsAt, Tweens::Fade(imgBtnClose, colorBtnClose.a, ButtonFadeSeconds));
 }
 

@@ -36,9 +36,11 @@ void UILittleItem::Play(std::string_view message) {
     SetActive(true);
     OwnNode().SetAsLastSibling();
 
-    m_sequence = Sequence::Start(this).Append(Tweens::SlideY(rectTipContent, *origin_y_nonTipsPanel, RiseSeconds).Ease(EEase::OutCubic))
-        .Wait(StaySeconds).Append(Tweens::Fade(canvasGroup, 0, FadeSeconds).Ease(EEase::OutCubic))
-        .OnComplete({this, [this] { SetActive(false); }});
+    m_sequence = Sequence::Start(this)
+                     .Append(Tweens::SlideY(rectTipContent, *origin_y_nonTipsPanel, RiseSeconds).Ease(EEase::OutCubic))
+                     .Wait(StaySeconds)
+                     .Append(Tweens::Fade(canvasGroup, 0, FadeSeconds).Ease(EEase::OutCubic))
+                     .OnComplete({this, [this] { SetActive(false); }});
 }
 
 void UILittleAlertWindow::ShowWindow(std::string_view message) {

@@ -21,7 +21,9 @@ constexpr float LeftTip = 0.3f, MiddleTip = 0.5f, RightTip = 0.7f;
 
 } // namespace
 
-void UIPropBubble::OnCreated() { Extend::SetOpacity(GetNode(), 0); }
+void UIPropBubble::OnCreated() {
+    Extend::SetOpacity(GetNode(), 0);
+}
 
 void UIPropBubble::ShowBubble(Vec3 pos, int propId, int posId, bool isClick) {
     const bool isProp = bool(Config::Get()->prop->GetPropByPropType(propId));
@@ -41,15 +43,21 @@ void UIPropBubble::ShowBubble(Vec3 pos, int propId, int posId, bool isClick) {
     if (isClick) HideBubble();
 }
 
-void UIPropBubble::HideBubble() { Delay::After(StaySeconds, {this, &UIPropBubble::FadeOut}, HideCall); }
+void UIPropBubble::HideBubble() {
+    Delay::After(StaySeconds, {this, &UIPropBubble::FadeOut}, HideCall);
+}
 
 void UIPropBubble::HideBubbleImmediate() {
     Delay::Cancel(this, HideCall);
     FadeOut();
 }
 
-void UIPropBubble::FadeOut() { Extend::FadeTo(GetNode(), 0, FadeOutSeconds); }
+void UIPropBubble::FadeOut() {
+    Extend::FadeTo(GetNode(), 0, FadeOutSeconds);
+}
 
-bool UIPropBubble::IsShow() const { return WasCreated() && OwnNode().Get<Graphic>()->Alpha() == 1; }
+bool UIPropBubble::IsShow() const {
+    return WasCreated() && OwnNode().Get<Graphic>()->Alpha() == 1;
+}
 
 } // namespace Zandrel

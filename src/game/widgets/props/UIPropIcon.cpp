@@ -28,7 +28,9 @@ constexpr auto GiftFolder = "lobby/common/general_gift/icon/";
 /// Shares of the box.
 constexpr double TitleShare = 0.7, WardrobeShare = 0.5;
 
-Shared<Sprite> LobbySprite(const std::string& name) { return UIAtlasMgr::Get()->GetSpriteByName(name, EAtlasType::Lobby); }
+Shared<Sprite> LobbySprite(const std::string& name) {
+    return UIAtlasMgr::Get()->GetSpriteByName(name, EAtlasType::Lobby);
+}
 
 std::string Listed(const List<int>& numbers) {
     std::string text;
@@ -38,11 +40,17 @@ std::string Listed(const List<int>& numbers) {
 
 } // namespace
 
-Ref<Image> UIPropIcon::GetImage() { return OwnOr<Image>(*this, image); }
+Ref<Image> UIPropIcon::GetImage() {
+    return OwnOr<Image>(*this, image);
+}
 
-Ref<RawImage> UIPropIcon::GetRawImage() { return OwnOr<RawImage>(*this, rawImage); }
+Ref<RawImage> UIPropIcon::GetRawImage() {
+    return OwnOr<RawImage>(*this, rawImage);
+}
 
-bool UIPropIcon::HasTarget() { return GetImage() || GetRawImage(); }
+bool UIPropIcon::HasTarget() {
+    return GetImage() || GetRawImage();
+}
 
 // Requests
 
@@ -62,7 +70,8 @@ void UIPropIcon::RefreshShow(int propId, OnLoaded loadCallback, int imageSize, b
     RefreshShow(List<int>{propId}, std::move(loadCallback), imageSize, grey, specialIcon);
 }
 
-void UIPropIcon::RefreshShow(const List<int>& propData, OnLoaded loadCallback, int imageSize, bool grey, bool specialIcon) {
+void UIPropIcon::RefreshShow(const List<int>& propData, OnLoaded loadCallback, int imageSize, bool grey,
+                             bool specialIcon) {
     if (!HasTarget()) Log::Error("UIPropIcon.image and rawImage is null：{0}", Listed(propData));
     BeginRequest(imageSize, std::move(loadCallback), specialIcon);
     m_propData = propData;
@@ -70,37 +79,48 @@ void UIPropIcon::RefreshShow(const List<int>& propData, OnLoaded loadCallback, i
     ShowPropData();
 }
 
-void UIPropIcon::RefreshShowFromDisk(const std::string& resPath, int imageSize, OnLoaded loadCallback, bool specialIcon) {
+void UIPropIcon::RefreshShowFromDisk(const std::string& resPath, int imageSize, OnLoaded loadCallback,
+                                     bool specialIcon) {
     BeginPathRequest(resPath, imageSize, std::move(loadCallback), specialIcon);
     m_sResPath = resPath;
     FileSystemMgr::Get()->LoadFileFromDisk(resPath, WhenFileArrives());
 }
 
-void UIPropIcon::RefreshShowFromLobby(const std::string& resPath, int imageSize, OnLoaded loadCallback, bool specialIcon) {
+void UIPropIcon::RefreshShowFromLobby(const std::string& resPath, int imageSize, OnLoaded loadCallback,
+                                      bool specialIcon) {
     BeginPathRequest(resPath, imageSize, std::move(loadCallback), specialIcon);
     LoadLobbyFile(resPath);
 }
 
-void UIPropIcon::RefreshGeneralGift(const std::string& resPath, int imageSize, OnLoaded loadCallback, bool specialIcon) {
+void UIPropIcon::RefreshGeneralGift(const std::string& resPath, int imageSize, OnLoaded loadCallback,
+                                    bool specialIcon) {
     BeginPathRequest(resPath, imageSize, std::move(loadCallback), specialIcon);
     ShowSpriteOrFile(resPath, GiftFolder + resPath);
 }
 
 // Finding the picture
 
-std::string UIPropIcon::Suffix() const { return propIconType == EPropIconType::Icon ? "_icon" : ""; }
+std::string UIPropIcon::Suffix() const {
+    return propIconType == EPropIconType::Icon ? "_icon" : "";
+}
 
 void UIPropIcon::ShowPropData() {
     const Shared<ConfigRow> row = m_propData.empty() ? nullptr : UtilUI::GetPropConfig(m_propData[0]);
     const auto show = [this](const char* folder, const std::string& name, const char* fileVariant = "") {
         ShowSpriteOrFile(name + Suffix(), Concat(IconFolder, folder, name, fileVariant, Suffix()));
     };
-    if (!row) PlaceSprite(LobbySprite("shop_btn_tylb"));
-    else if (const auto coin = row.As<ConfigVirtualCoin>()) show("virtual/", coin->GetIcon(m_propData));
-    else if (const auto frame = row.As<ConfigHeadFrame>()) show("head_frame/", frame->icon);
-    else if (const auto piece = row.As<ConfigPuzzleProp>()) show("puzzle_prop/", piece->icon, m_grey ? "_grey" : "");
-    else if (const auto prop = row.As<ConfigProp>()) ShowProp(*prop);
-    else if (const auto item = row.As<ConfigWardrobeItem>()) ShowWardrobeItem(*item);
+    if (!row)
+        PlaceSprite(LobbySprite("shop_btn_tylb"));
+    else if (const auto coin = row.As<ConfigVirtualCoin>())
+        show("virtual/", coin->GetIcon(m_propData));
+    else if (const auto frame = row.As<ConfigHeadFrame>())
+        show("head_frame/", frame->icon);
+    else if (const auto piece = row.As<ConfigPuzzleProp>())
+        show("puzzle_prop/", piece->icon, m_grey ? "_grey" : "");
+    else if (const auto prop = row.As<ConfigProp>())
+        ShowProp(*prop);
+    else if (const auto item = row.As<ConfigWardrobeItem>())
+        ShowWardrobeItem(*item);
 }
 
 void UIPropIcon::ShowProp(const ConfigProp& prop) {
@@ -111,14 +131,16 @@ void UIPropIcon::ShowProp(const ConfigProp& prop) {
     if (GetImage() && (isTitle || prop.type == ConfigProp::Medal))
         GetImage()->SetSprite(LobbySprite(isTitle ? "special_title_img_loading_icon" : "medal_img_loading_icon"));
     const std::string limited = PathOf(prop, true);
-    LoadLobbyFile(FileSystemMgr::Get()->lobbyFileSystem()->IsFileExistInNetFileList(limited) ? limited : PathOf(prop, false));
+    LoadLobbyFile(FileSystemMgr::Get()->lobbyFileSystem()->IsFileExistInNetFileList(limited) ? limited
+                                                                                             : PathOf(prop, false));
 }
 
 std::string UIPropIcon::PathOf(const ConfigProp& prop, bool limited) const {
     std::string name = DataCenterProp::GetPropIconName(m_propData, limited) + Suffix();
     if (prop.type == ConfigProp::Title) {
         const ELanguageType language = UserData().m_curLanguage.value();
-        name = DataCenter::GetLanguageFolderName(language, false) + name + DataCenter::GetLanguage2LastName(language, false);
+        name = DataCenter::GetLanguageFolderName(language, false) + name +
+               DataCenter::GetLanguage2LastName(language, false);
     }
     return Concat(IconFolder, "prop/", name);
 }
@@ -130,8 +152,10 @@ void UIPropIcon::ShowWardrobeItem(const ConfigWardrobeItem& item) {
 }
 
 void UIPropIcon::ShowSpriteOrFile(const std::string& spriteName, const std::string& path) {
-    if (const Shared<Sprite> sprite = LobbySprite(spriteName)) PlaceSprite(sprite);
-    else LoadLobbyFile(path);
+    if (const Shared<Sprite> sprite = LobbySprite(spriteName))
+        PlaceSprite(sprite);
+    else
+        LoadLobbyFile(path);
 }
 
 void UIPropIcon::LoadLobbyFile(const std::string& path) {
@@ -141,8 +165,8 @@ void UIPropIcon::LoadLobbyFile(const std::string& path) {
 
 Action<const std::string&> UIPropIcon::WhenFileArrives() {
     return {this, [this, request = m_request] {
-        if (request == m_request) PlaceFile();
-    }};
+                if (request == m_request) PlaceFile();
+            }};
 }
 
 // Placing it
@@ -163,8 +187,10 @@ void UIPropIcon::PlaceSprite(const Shared<Sprite>& sprite) {
 
 void UIPropIcon::PlaceFile() {
     if (!HasTarget()) return;
-    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(m_sResPath)) PlaceSprite(sprite);
-    else Report(false, " path:" + m_sResPath);
+    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(m_sResPath))
+        PlaceSprite(sprite);
+    else
+        Report(false, " path:" + m_sResPath);
 }
 
 void UIPropIcon::Fit(Picture& target) {

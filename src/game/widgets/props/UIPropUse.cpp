@@ -10,11 +10,17 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UIPropUse)
 
-void UIPropUse::OnCreated() { OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIPropUse::OnClickItemButton); }
+void UIPropUse::OnCreated() {
+    OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIPropUse::OnClickItemButton);
+}
 
-void UIPropUse::OnActivated() { imgPropPriosity->SetActive(DataCenterProp::IsUseProp()); }
+void UIPropUse::OnActivated() {
+    imgPropPriosity->SetActive(DataCenterProp::IsUseProp());
+}
 
-void UIPropUse::OnDeactivated() { action = nullptr; }
+void UIPropUse::OnDeactivated() {
+    action = nullptr;
+}
 
 void UIPropUse::Init(Action<> onChanged) {
     txtDes->SetText("^text_prop_priosity", Text(Concat("^text_", "prop_name", int(EPropId::ChoicePass))));

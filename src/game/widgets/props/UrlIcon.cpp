@@ -6,6 +6,8 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UrlIcon)
 
-void UrlIcon::SetProperty(const std::string& path) { FileSystemMgr::Get()->LoadFileFromDisk(path, {}); }
+void UrlIcon::SetProperty(const std::string& path) {
+    FileSystemMgr::Get()->LoadFileFromDisk(path, {});
+}
 
 } // namespace Zandrel

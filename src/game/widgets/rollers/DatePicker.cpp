@@ -26,7 +26,9 @@ constexpr struct {
 
 constexpr int LastRow = 4;
 
-DateTime Now() { return UtilTime::ConvertToLocalDateTime(Time::UnixSeconds()); }
+DateTime Now() {
+    return UtilTime::ConvertToLocalDateTime(Time::UnixSeconds());
+}
 
 } // namespace
 
@@ -35,7 +37,9 @@ void DatePickerItem::InitShow(int realNum) {
     SetText(realNum);
 }
 
-void DatePickerItem::RefreshShow(std::string_view text) { txtTime->SetLiteralText(text); }
+void DatePickerItem::RefreshShow(std::string_view text) {
+    txtTime->SetLiteralText(text);
+}
 
 void DatePickerItem::SetText(int realNum) {
     const auto& look = RowLooks[std::min<int>(std::abs(realNum), std::size(RowLooks) - 1)];
@@ -43,7 +47,9 @@ void DatePickerItem::SetText(int realNum) {
     txtTime->OwnNode().SetLocalScale({1, look.height, 1});
 }
 
-void DatePicker::OnCreated() { datePickerItem->SetActive(false); }
+void DatePicker::OnCreated() {
+    datePickerItem->SetActive(false);
+}
 
 void DatePicker::Init() {
     _updateLength = datePickerItem->OwnNode().Size().y;
@@ -62,7 +68,9 @@ DateTime DatePicker::SelectionMovedBy(int units) const {
     return myGroup->_selectDate.AddMonths(units * part.months).AddSeconds(double(units) * part.seconds);
 }
 
-std::string DatePicker::PartOf(DateTime date) const { return date.ToString(DateParts[int(_dateType)].format); }
+std::string DatePicker::PartOf(DateTime date) const {
+    return date.ToString(DateParts[int(_dateType)].format);
+}
 
 void DatePicker::RefreshDateList() {
     maxShow = 0;
@@ -77,7 +85,9 @@ void DatePicker::RefreshDateList() {
     }
 }
 
-void DatePicker::OnBeginDrag(const PointerEvent& event) { oldDragPos = event.position; }
+void DatePicker::OnBeginDrag(const PointerEvent& event) {
+    oldDragPos = event.position;
+}
 
 void DatePicker::OnDrag(const PointerEvent& event) {
     if (!myGroup) return;
@@ -92,7 +102,9 @@ void DatePicker::OnDrag(const PointerEvent& event) {
     _onDateUpdate();
 }
 
-void DatePicker::OnEndDrag(const PointerEvent& event) { _itemParent->SetAnchoredPosition({}); }
+void DatePicker::OnEndDrag(const PointerEvent& event) {
+    _itemParent->SetAnchoredPosition({});
+}
 
 DatePickerGroup::DatePickerGroup() : _maxDate(Now()) {}
 
@@ -117,7 +129,9 @@ void DatePickerGroup::OnPickerChanged() {
     _OnDateUpdate();
 }
 
-bool DatePickerGroup::IsInRange(DateTime date) const { return UtilTime::IsInDate(date, _minDate, _maxDate); }
+bool DatePickerGroup::IsInRange(DateTime date) const {
+    return UtilTime::IsInDate(date, _minDate, _maxDate);
+}
 
 int DatePickerGroup::GetMaxShow() const {
     int last = 0;

@@ -13,7 +13,9 @@ void FlyHeadIcon::Refresh(const List<LikeUserInfo>& users) {
     Restart();
 }
 
-void FlyHeadIcon::OnActivated() { Restart(); }
+void FlyHeadIcon::OnActivated() {
+    Restart();
+}
 
 void FlyHeadIcon::Restart() {
     for (const Ref<Animator>& slot : animList) {

@@ -19,7 +19,9 @@ int DigitOf(int number, int column) {
     return std::abs(number % 10);
 }
 
-int StopValueOf(int digit) { return (digit + 10 - ReadRow) % 10; }
+int StopValueOf(int digit) {
+    return (digit + 10 - ReadRow) % 10;
+}
 
 } // namespace
 
@@ -35,7 +37,8 @@ void RollPanel::Run(int target, Action<> action) {
     Tween slowest;
     for (int column = 0; column < textLists.Count(); ++column) {
         const float end = StopValueOf(DigitOf(target, column)) + FullTurnsSteps;
-        slowest = Tweens::Value(this, 0, end, column * SecondsPerColumn + end * SecondsPerStep, [this, column](float value) { ShowRoll(column, value); });
+        slowest = Tweens::Value(this, 0, end, column * SecondsPerColumn + end * SecondsPerStep,
+                                [this, column](float value) { ShowRoll(column, value); });
     }
     slowest.OnComplete(action);
 }

@@ -25,24 +25,34 @@ void DragEventScrollRect::OnCreated() {
     FindHandlers();
 }
 
-void DragEventScrollRect::OnStarted() { FindHandlers(); }
+void DragEventScrollRect::OnStarted() {
+    FindHandlers();
+}
 
-bool DragEventScrollRect::IsDraggedAcross() const { return m_BeginDragDirection != m_Direction; }
+bool DragEventScrollRect::IsDraggedAcross() const {
+    return m_BeginDragDirection != m_Direction;
+}
 
 void DragEventScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (beginDragHandler) m_BeginDragDirection = DirectionOf(event);
-    if (beginDragHandler && IsDraggedAcross()) Pointer::Send(beginDragHandler, EPointerEvent::BeginDrag, event);
-    else ScrollRectEvent::OnBeginDrag(event);
+    if (beginDragHandler && IsDraggedAcross())
+        Pointer::Send(beginDragHandler, EPointerEvent::BeginDrag, event);
+    else
+        ScrollRectEvent::OnBeginDrag(event);
 }
 
 void DragEventScrollRect::OnDrag(const PointerEvent& event) {
-    if (dragHandler && IsDraggedAcross()) Pointer::Send(dragHandler, EPointerEvent::Drag, event);
-    else ScrollRectEvent::OnDrag(event);
+    if (dragHandler && IsDraggedAcross())
+        Pointer::Send(dragHandler, EPointerEvent::Drag, event);
+    else
+        ScrollRectEvent::OnDrag(event);
 }
 
 void DragEventScrollRect::OnEndDrag(const PointerEvent& event) {
-    if (endDragHandler && IsDraggedAcross()) Pointer::Send(endDragHandler, EPointerEvent::EndDrag, event);
-    else ScrollRectEvent::OnEndDrag(event);
+    if (endDragHandler && IsDraggedAcross())
+        Pointer::Send(endDragHandler, EPointerEvent::EndDrag, event);
+    else
+        ScrollRectEvent::OnEndDrag(event);
 }
 
 void DragEventScrollRect::OnLateFrame() {

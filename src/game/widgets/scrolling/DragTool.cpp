@@ -30,7 +30,8 @@ void DragTool::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragTool::OnDrag(const PointerEvent& event) {
-    if (const auto point = WorldPointOf(event)) touchSceneNode->SetPosition({*point + offsetPos, touchSceneNode->Position().z});
+    if (const auto point = WorldPointOf(event))
+        touchSceneNode->SetPosition({*point + offsetPos, touchSceneNode->Position().z});
     if (m_bIsLimit) RestrictMoveInWindow(touchSceneNode);
 }
 

@@ -25,11 +25,17 @@ void RewindContent(ScrollView& view) {
 
 // The page
 
-void MultiScrollRectParent::Init(const Ref<MultiScrollViewProxy>& proxy) { multiScrollViewProxy = proxy; }
+void MultiScrollRectParent::Init(const Ref<MultiScrollViewProxy>& proxy) {
+    multiScrollViewProxy = proxy;
+}
 
-bool MultiScrollRectParent::IsAtBottom() const { return multiScrollViewProxy && multiScrollViewProxy->IsReachBottom(); }
+bool MultiScrollRectParent::IsAtBottom() const {
+    return multiScrollViewProxy && multiScrollViewProxy->IsReachBottom();
+}
 
-bool MultiScrollRectParent::CanDrag(const PointerEvent& event) const { return !IsAtBottom() || event.delta.y <= 0; }
+bool MultiScrollRectParent::CanDrag(const PointerEvent& event) const {
+    return !IsAtBottom() || event.delta.y <= 0;
+}
 
 void MultiScrollRectParent::OnBeginDrag(const PointerEvent& event) {
     m_BeginDragDirection = DirectionOf(event);
@@ -49,7 +55,9 @@ void MultiScrollRectParent::OnScroll(const PointerEvent& event) {
 
 // The list
 
-void MultiScrollRectChild::Init(const Ref<MultiScrollViewProxy>& proxy) { multiScrollViewProxy = proxy; }
+void MultiScrollRectChild::Init(const Ref<MultiScrollViewProxy>& proxy) {
+    multiScrollViewProxy = proxy;
+}
 
 bool MultiScrollRectChild::SetTransfer(const PointerEvent& event) const {
     if (IsDraggedAcross()) return true;
@@ -57,34 +65,44 @@ bool MultiScrollRectChild::SetTransfer(const PointerEvent& event) const {
     return !multiScrollViewProxy->IsReachBottom() || (multiScrollViewProxy->IsReachTop() && event.delta.y <= 0);
 }
 
-void MultiScrollRectChild::ScrollToTop() { Tweens::ScrollY(this, 1, ScrollToTopSeconds); }
+void MultiScrollRectChild::ScrollToTop() {
+    Tweens::ScrollY(this, 1, ScrollToTopSeconds);
+}
 
 void MultiScrollRectChild::OnBeginDrag(const PointerEvent& event) {
     m_BeginDragDirection = DirectionOf(event);
     m_bTrasnfer = SetTransfer(event);
-    if (m_bTrasnfer && beginDragHandler) Pointer::Send(beginDragHandler, EPointerEvent::BeginDrag, event);
-    else DragEventScrollRect::OnBeginDrag(event);
+    if (m_bTrasnfer && beginDragHandler)
+        Pointer::Send(beginDragHandler, EPointerEvent::BeginDrag, event);
+    else
+        DragEventScrollRect::OnBeginDrag(event);
     OnBeginDragEvt(event);
 }
 
 void MultiScrollRectChild::OnDrag(const PointerEvent& event) {
     if (SetTransfer(event) != m_bTrasnfer) return OnBeginDrag(event);
-    if (m_bTrasnfer && dragHandler) Pointer::Send(dragHandler, EPointerEvent::Drag, event);
-    else DragEventScrollRect::OnDrag(event);
+    if (m_bTrasnfer && dragHandler)
+        Pointer::Send(dragHandler, EPointerEvent::Drag, event);
+    else
+        DragEventScrollRect::OnDrag(event);
     OnDragEvt(event);
 }
 
 void MultiScrollRectChild::OnEndDrag(const PointerEvent& event) {
-    if (m_bTrasnfer && endDragHandler) Pointer::Send(endDragHandler, EPointerEvent::EndDrag, event);
-    else DragEventScrollRect::OnEndDrag(event);
+    if (m_bTrasnfer && endDragHandler)
+        Pointer::Send(endDragHandler, EPointerEvent::EndDrag, event);
+    else
+        DragEventScrollRect::OnEndDrag(event);
     OnEndDragEvt(event);
 }
 
 void MultiScrollRectChild::OnScroll(const PointerEvent& event) {
     // The wheel goes where a drag that moves the content the same way would.
     m_BeginDragDirection = m_Direction;
-    if (SetTransfer({.delta = -event.scrollDelta}) && dragHandler) Pointer::Send(dragHandler, EPointerEvent::Scroll, event);
-    else ScrollView::OnScroll(event);
+    if (SetTransfer({.delta = -event.scrollDelta}) && dragHandler)
+        Pointer::Send(dragHandler, EPointerEvent::Scroll, event);
+    else
+        ScrollView::OnScroll(event);
 }
 
 // The two together
@@ -96,16 +114,22 @@ void MultiScrollViewProxy::OnStarted() {
     parentScrollView->Init(this);
 }
 
-Ref<MultiScrollRectParent> MultiScrollViewProxy::GetParentScroll() const { return parentScrollView; }
+Ref<MultiScrollRectParent> MultiScrollViewProxy::GetParentScroll() const {
+    return parentScrollView;
+}
 
-Ref<MultiScrollRectChild> MultiScrollViewProxy::GetChildScroll() const { return childScrollView; }
+Ref<MultiScrollRectChild> MultiScrollViewProxy::GetChildScroll() const {
+    return childScrollView;
+}
 
 void MultiScrollViewProxy::MoveToTop() {
     RewindContent(*parentScrollView);
     RewindContent(*childScrollView);
 }
 
-void MultiScrollViewProxy::MoveToBottom() { MoveToTop(); }
+void MultiScrollViewProxy::MoveToBottom() {
+    MoveToTop();
+}
 
 void MultiScrollViewProxy::EnableScroll() {
     parentScrollView->SetEnabled(true);
@@ -117,14 +141,18 @@ void MultiScrollViewProxy::UnEnableScroll() {
     childScrollView->SetEnabled(false);
 }
 
-bool MultiScrollViewProxy::IsReachTop() const { return childScrollView->Content()->AnchoredPosition().y <= TopSlack; }
+bool MultiScrollViewProxy::IsReachTop() const {
+    return childScrollView->Content()->AnchoredPosition().y <= TopSlack;
+}
 
 bool MultiScrollViewProxy::IsReachBottom() const {
     const Ref<Node> page = parentScrollView->Content();
     return page->Size().y - page->AnchoredPosition().y < parentScrollView->Viewport()->Size().y + BottomSlack;
 }
 
-float MultiScrollViewProxy::GetDefaultHeight() const { return OwnNode().Size().y - fixedPanel->Size().y; }
+float MultiScrollViewProxy::GetDefaultHeight() const {
+    return OwnNode().Size().y - fixedPanel->Size().y;
+}
 
 void MultiScrollViewProxy::SetScrollViewHeight(float height) {
     childScrollView->OwnNode().SetHeight(height);

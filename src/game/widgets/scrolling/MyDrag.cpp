@@ -27,6 +27,8 @@ void MyDrag::OnPointerUp(const PointerEvent& event) {
     btnDebug->SetColor(BlueColor);
 }
 
-void MyDrag::OnPointerExit(const PointerEvent& event) { OwnNode().SetLocalScale(imgNormalScale); }
+void MyDrag::OnPointerExit(const PointerEvent& event) {
+    OwnNode().SetLocalScale(imgNormalScale);
+}
 
 } // namespace Zandrel

@@ -9,6 +9,8 @@ void NavigationDrag::OnEndDrag(const PointerEvent& event) {
     if (event.pressPosition.x - event.position.x > LeastSwipe) triggerFunc();
 }
 
-void NavigationDrag::OnPointerClick(const PointerEvent& event) { clickFunc(); }
+void NavigationDrag::OnPointerClick(const PointerEvent& event) {
+    clickFunc();
+}
 
 } // namespace Zandrel

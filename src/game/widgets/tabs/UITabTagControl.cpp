@@ -65,7 +65,9 @@ void UITabTagControl::OnClickBtn(bool on, int index) {
     coming->SetActive(true);
 
     m_bMoving = true;
-    Sequence::Start(this).Append(Tweens::MoveX(leaving, -side, time)).Join(Tweens::MoveX(coming, 0, time))
+    Sequence::Start(this)
+        .Append(Tweens::MoveX(leaving, -side, time))
+        .Join(Tweens::MoveX(coming, 0, time))
         .OnComplete({this, [this, index] { OnTweenComplete(index); }});
 }
 

@@ -6,11 +6,17 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UITweenerLine)
 
-void UITweenerLine::Add(const Ref<Node>& tab, Vec2 size) { positions.push_back({tab, size}); }
+void UITweenerLine::Add(const Ref<Node>& tab, Vec2 size) {
+    positions.push_back({tab, size});
+}
 
-Ref<Node> UITweenerLine::LineNode() const { return line ? Ref<Node>(line) : GetNode(); }
+Ref<Node> UITweenerLine::LineNode() const {
+    return line ? Ref<Node>(line) : GetNode();
+}
 
-bool UITweenerLine::HasTab(int tab) const { return positions.HasIndex(tab) && positions[tab].trans; }
+bool UITweenerLine::HasTab(int tab) const {
+    return positions.HasIndex(tab) && positions[tab].trans;
+}
 
 void UITweenerLine::OnStarted() {
     if (!index) Init();

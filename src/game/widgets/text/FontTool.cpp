@@ -16,7 +16,9 @@ void FontTool::OnCreated() {
     initialScale = OwnNode().LocalScale();
 }
 
-bool FontTool::IsNumeric(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
+bool FontTool::IsNumeric(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
 
 void FontTool::Refresh() {
     const Ref<Label> priceText = OwnNode().Get<Label>();

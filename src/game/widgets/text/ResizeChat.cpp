@@ -13,7 +13,9 @@ constexpr float SmallerSize = 47;
 
 } // namespace
 
-void ResizeChat::OnStarted() { Check(); }
+void ResizeChat::OnStarted() {
+    Check();
+}
 
 bool ResizeChat::Check(std::optional<std::string> content) {
     const Ref<Label> mText = OwnNode().Get<Label>();

@@ -4,8 +4,12 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(ShrinkText)
 
-ShrinkText::ShrinkText() { bestFit = true; }
+ShrinkText::ShrinkText() {
+    bestFit = true;
+}
 
-int ShrinkText::VisibleLines() const { return GetLayout().Lines().Count(); }
+int ShrinkText::VisibleLines() const {
+    return GetLayout().Lines().Count();
+}
 
 } // namespace Zandrel

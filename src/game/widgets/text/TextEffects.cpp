@@ -20,9 +20,13 @@ constexpr bool TakesStartColor[][4] = {
 
 } // namespace
 
-Color OutLineTool::OutlineColor() const { return m_OutlineColor; }
+Color OutLineTool::OutlineColor() const {
+    return m_OutlineColor;
+}
 
-int OutLineTool::OutlineWidth() const { return m_OutlineWidth; }
+int OutLineTool::OutlineWidth() const {
+    return m_OutlineWidth;
+}
 
 void OutLineTool::SetOutlineColor(Color color) {
     m_OutlineColor = color;
@@ -34,9 +38,13 @@ void OutLineTool::SetOutlineWidth(int width) {
     RefreshOutline();
 }
 
-void OutLineTool::OnActivated() { RefreshOutline(); }
+void OutLineTool::OnActivated() {
+    RefreshOutline();
+}
 
-void OutLineTool::OnDeactivated() { RefreshOutline(); }
+void OutLineTool::OnDeactivated() {
+    RefreshOutline();
+}
 
 void OutLineTool::RefreshOutline() {
     const Ref<Label> label = OwnNode().Get<Label>();
@@ -64,7 +72,8 @@ void TextGradient::Apply() {
     const Ref<Label> label = OwnNode().Get<Label>();
     if (!label) return;
     CornerColors corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = TakesStartColor[int(direction)][i] ? startColor : endColor;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = TakesStartColor[int(direction)][i] ? startColor : endColor;
     label->SetColor(Color::White().WithAlpha(label->Alpha()));
     label->SetCornerColors(corners);
 }
@@ -77,8 +86,10 @@ void TextGradient::OnDeactivated() {
 }
 
 void TextSpacing::OnActivated() {
-    if (const Ref<Label> label = OwnNode().Get<Label>()) label->SetLetterSpacing(_textSpacing);
-    else Log::Error("Missing Text component");
+    if (const Ref<Label> label = OwnNode().Get<Label>())
+        label->SetLetterSpacing(_textSpacing);
+    else
+        Log::Error("Missing Text component");
 }
 
 void TextSpacing::OnDeactivated() {

@@ -19,7 +19,9 @@ TextStyle LiteralStyleOf(const Label& label) {
 void TextExtension::SetTextWithPerfectWidth(const Ref<Label>& text, const std::string& value) {
     TextStyle style = LiteralStyleOf(*text);
     style.bestFit = false;
-    const auto fits = [&](const std::string& line) { return TextLayout::PreferredSize(line, style).x <= text->OwnNode().Size().x; };
+    const auto fits = [&](const std::string& line) {
+        return TextLayout::PreferredSize(line, style).x <= text->OwnNode().Size().x;
+    };
     const auto cutAt = [&](int length) { return Strings::Substring16(value, 0, length) + "..."; };
     if (fits(value) || !fits(cutAt(0))) return text->SetLiteralText(value);
 

@@ -15,8 +15,11 @@ void TextScrollTool::PlayScrollAnim() {
     if (overflow <= 0) return;
 
     const float seconds = overflow / (scrollSpeed == 0 ? DefaultSpeed : scrollSpeed);
-    sequence = Sequence::Start(this).Wait(startWaitTime).Append(Tweens::SlideX(text->GetNode(), -overflow, seconds).Ease(EEase::Linear))
-        .Wait(endWaitTime).Loops(Tween::Forever);
+    sequence = Sequence::Start(this)
+                   .Wait(startWaitTime)
+                   .Append(Tweens::SlideX(text->GetNode(), -overflow, seconds).Ease(EEase::Linear))
+                   .Wait(endWaitTime)
+                   .Loops(Tween::Forever);
 }
 
 } // namespace Zandrel

@@ -8,7 +8,9 @@ namespace Zandrel {
 REGISTER_COMPONENT(TextFixWidthControl)
 REGISTER_COMPONENT(TextTruncationTool)
 
-Ref<Label> TextTruncation::TextLabel() const { return OwnOr<Label>(*this, text); }
+Ref<Label> TextTruncation::TextLabel() const {
+    return OwnOr<Label>(*this, text);
+}
 
 int TextTruncation::CalculateLengthOfText(std::string_view message) const {
     const Ref<Label> label = TextLabel();
@@ -45,8 +47,12 @@ std::string TextFixWidthControl::SetFixText(std::string_view input, int maxWidth
     return shown;
 }
 
-void TextTruncationTool::ShowText(std::string_view content) { TextLabel()->SetLiteralText(StripLengthWithSuffix(content)); }
+void TextTruncationTool::ShowText(std::string_view content) {
+    TextLabel()->SetLiteralText(StripLengthWithSuffix(content));
+}
 
-std::string TextTruncationTool::StripLengthWithSuffix(std::string_view content) const { return Shorten(content, maxWidth, suffix); }
+std::string TextTruncationTool::StripLengthWithSuffix(std::string_view content) const {
+    return Shorten(content, maxWidth, suffix);
+}
 
 } // namespace Zandrel

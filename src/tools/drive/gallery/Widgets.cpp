@@ -7,11 +7,14 @@ namespace Zandrel {
 namespace Drive {
 namespace {
 
-void ShowToast(Driver&) { UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow("Added to your bookshelf"); }
+void ShowToast(Driver&) {
+    UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow("Added to your bookshelf");
+}
 
 void ShowInput(Driver&) {
-    UI::Get()->GetWindow<UIInputWindow>()->ShowWindow("I never trusted the man at the lighthouse. Did anyone else keep the letter?",
-        ELineMode::MultiLineSubmit, 500, Owner::None(), [](const std::string&) { return true; });
+    UI::Get()->GetWindow<UIInputWindow>()->ShowWindow(
+        "I never trusted the man at the lighthouse. Did anyone else keep the letter?", ELineMode::MultiLineSubmit, 500,
+        Owner::None(), [](const std::string&) { return true; });
 }
 
 const bool s_registered = GalleryEntry::Register({
