@@ -187,7 +187,7 @@ void UITopPanel::OnClickTicket() {
 void UITopPanel::OnClickRMoney() {
     SetRedDot(ERedDotType::LobbyTopRMoney, false);
     ShopEntrances::OpenRShop(vipSourceType, false, HideIfVisible<UIShopWindow>);
-    // TODO(platform): TATools::SendBtnClick(BtnName::rshop);
+    TATools::SendBtnClick(BtnName::rshop);
 }
 
 } // namespace Zandrel
