@@ -26,5 +26,6 @@ void UserLogic::AddNewShopAdCount() {}
 int UserLogic::GetChapterEndAdRewardCount() const {
     return 0;
 }
+void UserLogic::UpdateChapterForceAd() {}
 
 } // namespace Zandrel

@@ -8,6 +8,8 @@ namespace Zandrel {
 // TODO(ads): idle.
 class UserLogic : public SystemActivityLogic {
 public:
+    /// Counts a tap towards the next advert within a chapter.
+    void UpdateChapterForceAd();
     /// Moves the player into another user layer.
     void SetUserType(const std::string& layer);
     bool HasChapterStartAd(int chapterId) const;

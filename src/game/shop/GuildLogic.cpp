@@ -1,7 +1,19 @@
 #include "game/shop/GuildLogic.h"
 
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/account/UserStateRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+
 namespace Zandrel {
 
 void GuildLogic::ResetChapter(int bookId, int chapterId) {}
+
+bool GuildLogic::HasFreeVipPcTime() const {
+    const auto& guide = UserData().m_userGuild;
+    return guide && UtilTime::GetServerTime() < guide->vft;
+}
+
+void GuildLogic::ShowNewGuildDiamond() {}
 
 } // namespace Zandrel

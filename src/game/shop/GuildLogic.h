@@ -8,6 +8,9 @@ namespace Zandrel {
 // TODO(shop): idle.
 class GuildLogic : public Object {
 public:
+    /// Whether paid choices are free for now.
+    bool HasFreeVipPcTime() const;
+    void ShowNewGuildDiamond();
     void ResetChapter(int bookId, int chapterId);
     /// The answers picked in the guide, until the next book is opened.
     std::optional<List<int>> m_selectItem;

@@ -14,4 +14,18 @@ bool UIGiftLogic::IsLimitGiftLimit() {
     return false;
 }
 
+int UIGiftLogic::GetLimitBoughtCount() {
+    return 0;
+}
+
+bool UIGiftLogic::IsLimitGiftCanTrigger() {
+    return false;
+}
+
+bool UIGiftLogic::TriggerLimitGift(int triggerType, Action<> onReply, const std::string& optionId) {
+    return false;
+}
+
+void UIGiftLogic::RefreshShow() {}
+
 } // namespace Zandrel

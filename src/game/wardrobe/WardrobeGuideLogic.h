@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The wardrobe's guide.
 // TODO(wardrobe): idle.
-class WardrobeGuideLogic : public Object {};
+class WardrobeGuideLogic : public Object {
+public:
+    /// Counts a choice towards the start of the guide.
+    void RoleTrack();
+};
 
 } // namespace Zandrel

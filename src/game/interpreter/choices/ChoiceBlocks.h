@@ -29,6 +29,15 @@ public:
     /// Works out `GetHighCost` and `hasFreeOption`.
     void CountHighCost();
     int GetHighCost() const { return mHighCost; }
+    /// By its letter, in either case; empty when there is none.
+    Shared<BookScriptCmd_SwitchModuleFlag> FindBranch(std::string_view flag) const;
+
+    /// True while it waits, has not been picked from, and no paid choice is at the service.
+    bool AcceptsPick() const;
+    bool IsPicked() const;
+    void MarkPicked();
+    /// Auto-play's pick, among the options that the player can afford.
+    void SelectRandOption();
 
     /// The name line; may be empty.
     Shared<BookScriptCmd_SwitchModuleBegin> optionCmd;

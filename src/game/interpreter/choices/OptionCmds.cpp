@@ -16,3 +16,5 @@ int BookScriptCmd_SelectBranchOption_Avatar::GetButtonCost() const {
 }
 
 } // namespace Zandrel
+// TODO(interpreter): the pick.
+void Zandrel::BookScriptCmd_SelectBranchOption::OnSelectThis(Action<>, bool, bool, bool, bool, bool, int) {}

@@ -21,6 +21,27 @@ public:
     virtual void ParseContent(BookScriptParserList& parser);
     /// The price in diamonds, as written.
     int GetCost() const;
+    /// The price in magic.
+    int GetMagic() const;
+    /// Of the dearest option of its block.
+    int GetHighCost() const;
+    int GetOptionIndex() const;
+    /// False when its condition fails.
+    bool IsOffered() const;
+    /// Whether this chapter records it as paid for, and whether the book records that item. False when it is free.
+    bool IsHasBuyOption() const;
+    bool IsHasBuyItem(const std::string& itemId) const;
+    /// Either of the two, with the option's own "id".
+    bool IsBought() const;
+
+    /// The pick: pays, and once that has succeeded calls back and moves the story on. It does nothing unless the block
+    /// waits, has not been picked from, and has no paid request out. `newAd` is 1 after an advert.
+    virtual void OnSelectThis(Action<> callBack = {}, bool isCloth = false, bool isVideoChoice = false,
+                              bool needShowAnim = false, bool isDramaItem = false, bool isDramaModule = false,
+                              int newAd = 0);
+    void GoNext(bool needAnim);
+    /// Takes this option's way without paying, unless the block has been picked from already.
+    void GoToNextCmd();
 
     /// The letter.
     std::string option;
@@ -49,6 +70,9 @@ public:
     void ParseContent(BookScriptParserList& parser) override;
     /// The "cost" property, of whatever currency.
     int GetButtonCost() const;
+    /// The "message" and the "button" property, or else `desc`.
+    std::string GetButtonMsg() const;
+    std::string GetButtonContent() const;
 
     /// No kind when the line could not be read.
     EAvatar avatarType = EAvatar();

@@ -1,0 +1,7 @@
+#include "game/shop/UIIceGiftDetailWindow.h"
+
+namespace Zandrel {
+
+void UIIceGiftDetailWindow::ShowWindow(EGiftSourceType source) {}
+
+} // namespace Zandrel

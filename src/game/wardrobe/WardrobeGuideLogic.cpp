@@ -1,0 +1,7 @@
+#include "game/wardrobe/WardrobeGuideLogic.h"
+
+namespace Zandrel {
+
+void WardrobeGuideLogic::RoleTrack() {}
+
+} // namespace Zandrel
