@@ -27,7 +27,8 @@ constexpr int LimitGiftDue = 10;
 
 void ShowLimitGiftIfDue() {
     if (UserData().m_iLimitGiftShowCount != LimitGiftDue || !UI::Get()) return;
-    if (const auto offer = UI::Get()->GetWindow<UIIceGiftDetailWindow>()) offer->ShowWindow(EGiftSourceType::Book_Lines);
+    if (const auto offer = UI::Get()->GetWindow<UIIceGiftDetailWindow>())
+        offer->ShowWindow(EGiftSourceType::Book_Lines);
 }
 
 } // namespace

@@ -101,19 +101,43 @@ bool BookScriptCmd_SwitchModule_Condition::IsButtonCmdAccepted(const BookScriptC
 
 // TODO(interpreter): being wired.
 namespace Zandrel {
-Shared<BookScriptCmd_SwitchModuleFlag> BookScriptCmd_SwitchModule::FindBranch(std::string_view) const { return {}; }
-bool BookScriptCmd_SwitchModule::AcceptsPick() const { return false; }
-bool BookScriptCmd_SwitchModule::IsPicked() const { return false; }
+Shared<BookScriptCmd_SwitchModuleFlag> BookScriptCmd_SwitchModule::FindBranch(std::string_view) const {
+    return {};
+}
+bool BookScriptCmd_SwitchModule::AcceptsPick() const {
+    return false;
+}
+bool BookScriptCmd_SwitchModule::IsPicked() const {
+    return false;
+}
 void BookScriptCmd_SwitchModule::MarkPicked() {}
-int BookScriptCmd_SelectBranchOption::GetMagic() const { return 0; }
-int BookScriptCmd_SelectBranchOption::GetHighCost() const { return 0; }
-int BookScriptCmd_SelectBranchOption::GetOptionIndex() const { return optionIndex; }
-bool BookScriptCmd_SelectBranchOption::IsOffered() const { return true; }
-bool BookScriptCmd_SelectBranchOption::IsHasBuyOption() const { return false; }
-bool BookScriptCmd_SelectBranchOption::IsHasBuyItem(const std::string&) const { return false; }
-bool BookScriptCmd_SelectBranchOption::IsBought() const { return false; }
+int BookScriptCmd_SelectBranchOption::GetMagic() const {
+    return 0;
+}
+int BookScriptCmd_SelectBranchOption::GetHighCost() const {
+    return 0;
+}
+int BookScriptCmd_SelectBranchOption::GetOptionIndex() const {
+    return optionIndex;
+}
+bool BookScriptCmd_SelectBranchOption::IsOffered() const {
+    return true;
+}
+bool BookScriptCmd_SelectBranchOption::IsHasBuyOption() const {
+    return false;
+}
+bool BookScriptCmd_SelectBranchOption::IsHasBuyItem(const std::string&) const {
+    return false;
+}
+bool BookScriptCmd_SelectBranchOption::IsBought() const {
+    return false;
+}
 void BookScriptCmd_SelectBranchOption::GoNext(bool) {}
 void BookScriptCmd_SelectBranchOption::GoToNextCmd() {}
-std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonMsg() const { return desc; }
-std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonContent() const { return desc; }
+std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonMsg() const {
+    return desc;
 }
+std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonContent() const {
+    return desc;
+}
+} // namespace Zandrel
