@@ -6,9 +6,9 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
-#include "game/reader/CurrentBook.h"
 #include "game/reader/BookHelperLogic.h"
 #include "game/reader/BookReaderMgr.h"
+#include "game/reader/CurrentBook.h"
 #include "game/reader/state/StoryDataMgr.h"
 
 namespace Zandrel {
