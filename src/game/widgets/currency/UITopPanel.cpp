@@ -47,8 +47,10 @@ void HideIfVisible() {
 
 void RecoverTicket() {
     const Ref<LobbyLogic> lobby = LogicMgr::Get()->m_LobbyLogic;
-    if (std::exchange(lobby->m_bSendRecoverWaiting, true)) return;
-    HttpMsgReq::SendRecoverTicketReq().OnFailure({lobby, [lobby] { lobby->m_bSendRecoverWaiting = false; }});
+    if (lobby->m_bSendRecoverWaiting) return;
+    const SentRequest request = HttpMsgReq::SendRecoverTicketReq();
+    lobby->m_bSendRecoverWaiting = bool(request);
+    request.OnFailure({lobby, [lobby] { lobby->m_bSendRecoverWaiting = false; }});
 }
 
 } // namespace
