@@ -7,19 +7,19 @@ namespace Zandrel {
 
 using LateDownload = ResourcesTest;
 
-TEST_F(LateDownload, DoesNotReplaceWhatAPropIconWasGivenSince) {
+TEST_F(LateDownload, IsIgnoredByAPropIconThatHasBeenAskedForSomethingElse) {
     Boot();
     const Ref<Node> node = Node::Create("icon");
-    const Ref<Image> image = node->Add<Image>();
+    node->Add<Image>();
     const Ref<UIPropIcon> icon = node->Add<UIPropIcon>();
+    int answers = 0;
 
     icon->RefreshShowFromLobby("lobby/banner/sale");
-    icon->RefreshGeneralGift("star");
-    const Shared<Sprite> star = image->GetSprite();
-    ASSERT_TRUE(star);
+    icon->RefreshShowFromLobby("lobby/banner/none", 100, {this, [&] { ++answers; }});
     ASSERT_TRUE(RunUntil([] { return bool(ResLoader::LoadSprite("lobby/banner/sale")); }));
     RunFrames(2);
-    EXPECT_EQ(image->GetSprite(), star);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(icon->GetImage()->GetSprite());
 }
 
 } // namespace Zandrel
