@@ -1,5 +1,6 @@
 #include "game/ads/UserLogic.h"
 
+#include "game/ads/EVideoResultType.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 
@@ -27,5 +28,13 @@ int UserLogic::GetChapterEndAdRewardCount() const {
     return 0;
 }
 void UserLogic::UpdateChapterForceAd() {}
+
+bool UserLogic::HasDoubleReward(EAwardReasonType reason) const {
+    return false;
+}
+
+void UserLogic::GetDoubleReward(Action<EVideoResultType> callback) {
+    callback(EVideoResultType::LoadFail);
+}
 
 } // namespace Zandrel

@@ -4,6 +4,9 @@
 
 namespace Zandrel {
 
+enum class EAwardReasonType;
+enum class EVideoResultType;
+
 /// The ad rules of the player's segment, and the newer ad shops.
 // TODO(ads): idle.
 class UserLogic : public SystemActivityLogic {
@@ -20,6 +23,9 @@ public:
     void ResetChapterForceAd();
     void AddNewShopAdCount();
     int GetChapterEndAdRewardCount() const;
+    /// Whether a video may double a reward that is given for this reason.
+    bool HasDoubleReward(EAwardReasonType reason) const;
+    void GetDoubleReward(Action<EVideoResultType> callback);
 };
 
 } // namespace Zandrel

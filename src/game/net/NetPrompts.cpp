@@ -3,6 +3,7 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
+#include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -54,7 +55,7 @@ void CloseBookCover() {
 }
 
 void OpenUrl(const std::string& url) {
-    // TODO(ui): UtilUI::OpenURL(url);
+    UtilUI::OpenURL(url);
 }
 
 } // namespace Zandrel::NetPrompts

@@ -49,8 +49,10 @@ Routine UIBlueprintLoader::LoadInLoadingWindow() {
         co_return;
     }
     Until updated([] {
-        const Ref<InternalResUpdate> update = InternalResUpdate::Get();
-        return update && update->Process() == EInternalResProcess::Finished;
+        return Node::Roots().Any([](const Ref<Node>& root) {
+            const Ref<InternalResUpdate> update = root->GetInChildren<InternalResUpdate>();
+            return update && update->GetCurProcess() == EInternalResProcess::Finished;
+        });
     });
     co_await updated;
     Download(prefKey);

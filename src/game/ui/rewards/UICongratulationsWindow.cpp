@@ -161,7 +161,7 @@ void UICongratulationsWindow::OnClickClaim() {
 
 void UICongratulationsWindow::OnClickVideoReward() {
     if (!isAniming)
-        LogicMgr::Get()->m_userLogic->WatchDoubleRewardVideo({this, &UICongratulationsWindow::WatchDoubleRewardResume});
+        LogicMgr::Get()->m_userLogic->GetDoubleReward({this, &UICongratulationsWindow::WatchDoubleRewardResume});
 }
 
 void UICongratulationsWindow::WatchDoubleRewardResume(EVideoResultType result) {

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/ui/dialogs/UICommonTipWindow.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/UILobbyCoverWindow.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -22,6 +23,10 @@ void ShowNumberedAlert(Driver&) {
     UI::Get()->GetWindow<UIAlertWindow>()->ShowWindowWithMultipleTips("^text_tips_title", Rules);
 }
 
+void ShowReward(Driver&) {
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow("1,20|2,2|3,150|102,1,24", 0);
+}
+
 template <bool isBook>
 void ShowLobbyCover(Driver&) {
     const auto cover = LoadTransitonManager::Get()->ShowWindow<UILobbyCoverWindow>();
@@ -36,6 +41,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UICommonTipWindow", ShowRules},
     {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
     {"UIWaittingWindow", nullptr, 1.5f},
+    {"UIWaitforLoadingWindow"},
+    {"UICongratulationsWindow", ShowReward, 3},
     {"UILobbyCoverWindow", ShowLobbyCover<true>},
     {"UILobbyCoverWindow-wardrobe", ShowLobbyCover<false>},
 });
