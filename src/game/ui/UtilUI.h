@@ -11,7 +11,7 @@ class Texture;
 
 namespace Zandrel {
 
-struct ConfigRow;
+class ConfigRow;
 
 /// Where a banner or a notice leads.
 struct LinkType {
