@@ -1,7 +1,11 @@
 enable_testing()
 include(GoogleTest)
 
-add_flavour(test OPTIONS -I${CMAKE_SOURCE_DIR}/tests
+# The tests' own code gains nothing from being optimised, and GCC takes three times as long over it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(unoptimised -O0 -g1)
+endif()
+add_flavour(test OPTIONS -I${CMAKE_SOURCE_DIR}/tests ${unoptimised}
             HEADERS <engine/core/Core.h> <engine/scene/Scene.h> <gtest/gtest.h> <gmock/gmock.h>)
 
 # Each test runs in a process of its own.
@@ -31,7 +35,8 @@ if(LIBFUZZER)
     target_include_directories(zandrel-fuzz PRIVATE tests)
 endif()
 
-add_module(benchmarks bench test)
+add_module(benchmarks bench engine)
+target_include_directories(benchmarks PRIVATE tests)
 add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_pack tools_drive tests_support benchmarks benchmark
                       benchmark_main gtest)
