@@ -38,7 +38,8 @@ void UIBlueprintLoader::Init() {
 
     resPath = Strings::ToLower(Format("System/Blueprint/effect/{0}/{0}", effect));
     if (FileSystemMgr::Get()->internalFileSystem()->IsFileExists(resPath))
-        return FileSystemMgr::Get()->LoadFileFromInternal(resPath, {this, &UIBlueprintLoader::LoadPref}, HighestPriority);
+        return FileSystemMgr::Get()->LoadFileFromInternal(resPath, {this, &UIBlueprintLoader::LoadPref},
+                                                          HighestPriority);
     Log::Info("本地没有 UIBlueprintLoader; {} {}", prefKey, effect);
     Download(effect);
 }

@@ -1,8 +1,8 @@
 #include "engine/canvas/Canvas.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
-#include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -98,7 +98,8 @@ void UtilUI::RewardFlyAnimation(Vec3 startPos, const List<int>& rewardData, int 
     const int flyIndex = GetFlyIndex(rewardArr, propId, needRefresh);
     const Ref<Node> target = destination && flyIndex >= 0 ? destination->FlyTargetOf(propId) : nullptr;
     Ref<UIFlyIcon> icon;
-    if (target) icon = ResLoader::LoadFromAll<UIFlyIcon>(UIFlyIcon::TemplatePath, UI::Get()->GetTopMostCanvas()->GetNode());
+    if (target)
+        icon = ResLoader::LoadFromAll<UIFlyIcon>(UIFlyIcon::TemplatePath, UI::Get()->GetTopMostCanvas()->GetNode());
     if (!icon) {
         callBack();
         return RefreshUI();
@@ -135,9 +136,18 @@ Routine UtilUI::NumJump(int propId, int addCount, int startNum, bool needRefresh
 }
 
 void UtilUI::RefreshUI() {
-    constexpr std::string_view Windows[] = {
-        Lobby, Shop, RShop, "UIAvatarSettingWindow", "UILikeDetailWindow", "UIProfileWindow", "UIChapterBuyOutWindow",
-        "UIWholeBookBuyOutDetailWindow", Messages, "UIBookEndingWindow", EndingRewards, Wardrobe};
+    constexpr std::string_view Windows[] = {Lobby,
+                                            Shop,
+                                            RShop,
+                                            "UIAvatarSettingWindow",
+                                            "UILikeDetailWindow",
+                                            "UIProfileWindow",
+                                            "UIChapterBuyOutWindow",
+                                            "UIWholeBookBuyOutDetailWindow",
+                                            Messages,
+                                            "UIBookEndingWindow",
+                                            EndingRewards,
+                                            Wardrobe};
     for (std::string_view window : Windows) Redraw(Loaded(window));
 }
 

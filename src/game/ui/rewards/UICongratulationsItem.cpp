@@ -2,8 +2,8 @@
 
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "engine/motion/Tweens.h"
+#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -19,10 +19,11 @@ void UICongratulationsItem::SetProperty(const List<int>& propData) {
     SetActive(true);
     imgIcon->GetImage()->SetAlpha(0);
     imgIcon->RefreshShow(propData, {this, [this](int loaded) {
-        if (loaded) Tweens::Fade(imgIcon->GetImage(), 1, IconFadeSeconds);
-    }});
+                                        if (loaded) Tweens::Fade(imgIcon->GetImage(), 1, IconFadeSeconds);
+                                    }});
     labNum->SetText(Concat(propData[1]));
-    if (const auto entry = titleAnim->Play("jiangli_play")) entry->OnComplete.Add(this, &UICongratulationsItem::OnPlayComplete);
+    if (const auto entry = titleAnim->Play("jiangli_play"))
+        entry->OnComplete.Add(this, &UICongratulationsItem::OnPlayComplete);
 }
 
 void UICongratulationsItem::SetMonthlyVipProperty(const List<int>& propData) {

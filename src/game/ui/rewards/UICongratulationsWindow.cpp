@@ -149,7 +149,8 @@ Routine UICongratulationsWindow::AwardAnim() {
 }
 
 bool UICongratulationsWindow::HaveUnknowProp() const {
-    return m_pending && m_pending->mPropList.Any([](const List<int>& entry) { return !UtilUI::GetPropConfig(entry[0]); });
+    return m_pending &&
+           m_pending->mPropList.Any([](const List<int>& entry) { return !UtilUI::GetPropConfig(entry[0]); });
 }
 
 void UICongratulationsWindow::OnClickClaim() {
@@ -190,7 +191,8 @@ void UICongratulationsWindow::Hide() {
 
 void UICongratulationsWindow::Credit(const Pending& reward, const Action<>& callback) {
     if (reward.m_bShowFlyAnimation)
-        return UtilUI::Get()->RewardFlyAnimation(transParent->Position(), reward.mPropList, reward.m_iPropTime, callback);
+        return UtilUI::Get()->RewardFlyAnimation(transParent->Position(), reward.mPropList, reward.m_iPropTime,
+                                                 callback);
     if (reward.m_bIsReOrder) callback();
     UserData().AddProp(reward.mPropList, reward.m_iPropTime);
     UtilUI::Get()->RefreshUI();
