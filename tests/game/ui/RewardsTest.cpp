@@ -20,7 +20,8 @@ struct RewardsTest : WindowTest {
 };
 
 TEST_F(RewardsTest, SixEntriesTakeTwoPagesAndAnUnknownOneAsksFirst) {
-    User().m_iDiamond = User().m_iTicket = 0;
+    User().SetDiamond(0);
+    User().SetTicket(0);
     Window()->ShowWindow("1,11|2,12|3,13|102,14|1,15|987654,16", 0, Count());
     Claim();
     RunSeconds(3);
@@ -29,24 +30,24 @@ TEST_F(RewardsTest, SixEntriesTakeTwoPagesAndAnUnknownOneAsksFirst) {
     Claim();
     Settle();
     EXPECT_TRUE(Shows("^text_unknow_prop"));
-    EXPECT_EQ(User().m_iDiamond, 0);
+    EXPECT_EQ(User().GetDiamond(), 0);
 
     Tap("UIAlertWindow/btnConfirm");
     RunSeconds(2);
-    EXPECT_EQ(User().m_iDiamond, 26);
-    EXPECT_EQ(User().m_iTicket, 12);
+    EXPECT_EQ(User().GetDiamond(), 26);
+    EXPECT_EQ(User().GetTicket(), 12);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(RewardsTest, NoRewardIsLostToTheNextOne) {
-    User().m_iDiamond = 0;
+    User().SetDiamond(0);
     const Action<> showAnother{this, [this] { Window()->ShowWindow("1,20", 0, Count()); }};
     Window()->ShowWindow("1,1", 0, showAnother, EAwardReasonType::NORMAL, false, true);
     Window()->ShowWindow("1,300||2", 0, Count());
-    EXPECT_EQ(User().m_iDiamond, 21);
+    EXPECT_EQ(User().GetDiamond(), 21);
     Claim();
     RunSeconds(2);
-    EXPECT_EQ(User().m_iDiamond, 321);
+    EXPECT_EQ(User().GetDiamond(), 321);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Window()->IsVisible());
 }

@@ -56,7 +56,7 @@ IBalanceDisplay* FindDestination() {
 /// Gives the balance as it was before.
 int CreditCurrency(int propId, int count) {
     DataCenterUser& user = UserData();
-    const int diamonds = user.m_iDiamond, tickets = user.m_iTicket, coins = user.GetRMoney();
+    const int diamonds = user.GetDiamond(), tickets = user.GetTicket(), coins = user.GetRMoney();
     switch (propId) {
         case EPropId::Diamond: user.AddDiamond(count, false); return diamonds;
         case EPropId::Ticket: user.AddTicket(count, false); return tickets;
