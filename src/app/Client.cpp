@@ -6,6 +6,7 @@
 #include "engine/io/Settings.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/resources/install/UIInstaller.h"
+#include "standin/host/Host.h"
 
 namespace Zandrel {
 
@@ -15,6 +16,7 @@ void Client::Configure(const Options& options) {
     Files::CreateFolder(Paths::Home());
     Log::SetFile(Files::Join(Paths::Home(), "client.log"));
     VideoPlayer::SetCaFile(Settings::Text("caFile"));
+    StandIn::Host::Install(options.attended);
 }
 
 void Client::Start() {

@@ -10,6 +10,8 @@ struct Options {
     std::string home;
     /// Laid over the local settings; may be empty.
     std::string settingsFile;
+    /// Whether a person is there to answer the phone's questions.
+    bool attended = false;
 };
 
 /// Chooses the home, reads the settings and opens the log. Throws when one of them is unusable.

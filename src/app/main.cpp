@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     using namespace Engine;
-    Zandrel::Client::Options options;
+    Zandrel::Client::Options options{.attended = true};
     std::pair<int, int> size{0, 0};
     CLI::App app("Zandrel Vask: stories that you choose your way through.");
     app.add_option("--home", options.home, "Where saves and downloads are kept")->type_name("DIR");

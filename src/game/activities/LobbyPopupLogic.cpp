@@ -8,4 +8,6 @@ void LobbyPopupLogic::CheckPopUp(EPopUpType type, Action<> endAction, Action<> e
     emptyAction();
 }
 
+void LobbyPopupLogic::InitLobbyPopUpLogic() {}
+
 } // namespace Zandrel

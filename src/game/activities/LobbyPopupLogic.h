@@ -15,6 +15,7 @@ public:
     void HideWindowCallBack(const Ref<UIWindow>& window);
     /// Shows the pop-ups of that moment in turn. Exactly one of the three is called.
     void CheckPopUp(EPopUpType type, Action<> endAction = {}, Action<> emptyAction = {}, Action<> interruptAction = {});
+    void InitLobbyPopUpLogic();
 };
 
 } // namespace Zandrel

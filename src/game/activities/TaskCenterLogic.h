@@ -4,8 +4,14 @@
 
 namespace Zandrel {
 
+struct SevenDaySignIn;
+
 /// The task centre and its daily tasks.
 // TODO(activities): idle.
-class TaskCenterLogic : public Object {};
+class TaskCenterLogic : public Object {
+public:
+    void ParseSigninInfo(const Shared<SevenDaySignIn>& info);
+    void ParseTaskInfo(const std::string& json);
+};
 
 } // namespace Zandrel

@@ -27,4 +27,8 @@ void UILimitTaskLogic::SendLimitTaskGetRewardReq(int taskId, Action<> callback) 
     callback();
 }
 
+void UILimitTaskLogic::Init() {}
+
+void UILimitTaskLogic::ParseLimitTask(const std::string& json) {}
+
 } // namespace Zandrel

@@ -19,6 +19,8 @@ public:
     void SendLimitTaskGetRewardReq(int taskId, Action<> callback);
     /// The chapter's end that goes on once the reward has been shown.
     Shared<OfficalComplateChapterRes> charpterCompleteRes;
+    void Init();
+    void ParseLimitTask(const std::string& json);
 };
 
 } // namespace Zandrel

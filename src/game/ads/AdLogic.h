@@ -10,6 +10,10 @@ class AdLogic : public SystemActivityLogic {
 public:
     void HideForceAdBanner();
     void AddGlobalWatchTime();
+    void SetIsNewAdType(bool isNew);
+    void InitAdGlobal(const std::string& json);
+    void InitAdShop();
+    void ResetLobbyIcon();
 };
 
 } // namespace Zandrel

@@ -4,4 +4,8 @@ namespace Zandrel {
 
 void GoogleAdMobController::DelayHandleVaroAds() {}
 
+void GoogleAdMobController::AbMobAdsInit() {}
+
+void GoogleAdMobController::ShowPrivacyContent() {}
+
 } // namespace Zandrel

@@ -10,6 +10,8 @@ class GoogleAdMobController : public PersistentSingleton<GoogleAdMobController> 
 public:
     /// Back from another ad network: handles its result shortly.
     void DelayHandleVaroAds();
+    void AbMobAdsInit();
+    void ShowPrivacyContent();
 };
 
 } // namespace Zandrel

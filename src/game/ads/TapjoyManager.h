@@ -12,6 +12,9 @@ class TapjoyPlacement : public Component {};
 class TapjoyManager : public PersistentSingleton<TapjoyManager> {
 public:
     Ref<TapjoyPlacement> tapjoyPlacement;
+    void Init();
+    bool IsConnected();
+    void SetUserID(const std::string& userId);
 };
 
 } // namespace Zandrel

@@ -4,4 +4,7 @@ namespace Zandrel {
 
 void BattlePassLogic::SelectBookOption(int addExp) {}
 
+void BattlePassLogic::Init(int exp, int buyAdvanced, const List<int>& baseReward, const List<int>& advancedReward,
+                           int weekExp, int weekMax) {}
+
 } // namespace Zandrel

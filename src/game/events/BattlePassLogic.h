@@ -9,6 +9,8 @@ namespace Zandrel {
 class BattlePassLogic : public SystemActivityLogic {
 public:
     void SelectBookOption(int addExp);
+    void Init(int exp, int buyAdvanced, const List<int>& baseReward, const List<int>& advancedReward, int weekExp,
+              int weekMax);
 };
 
 } // namespace Zandrel

@@ -10,6 +10,10 @@ class BonusRewardLogic : public Object {
 public:
     /// The task that opening a new book has advanced, until the reader has shown it.
     int mLastUpdateNewBookTaskId = 0;
+    void ParseInfo(const std::string& json);
+    void InitResetTime();
+    void StartTimer();
+    void Clear();
 };
 
 } // namespace Zandrel

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct BookWheelData;
+
 /// The wheel that is spun for reading.
 // TODO(events): idle.
 class BookWheelLogic : public CustomActivityLogic {
@@ -12,6 +14,7 @@ public:
     int prizesNum = 0;
     int _pt = 0;
     std::string prizesAwardStr;
+    void RegisterBooks(const List<BookWheelData>& wheels);
 };
 
 } // namespace Zandrel

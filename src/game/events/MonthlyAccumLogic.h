@@ -4,8 +4,14 @@
 
 namespace Zandrel {
 
+struct MonthlyAccum;
+struct MonthlyAccumConfig;
+
 /// The monthly sign-in calendar.
 // TODO(events): idle.
-class MonthlyAccumLogic : public SystemActivityLogic {};
+class MonthlyAccumLogic : public SystemActivityLogic {
+public:
+    void Init(const Shared<MonthlyAccum>& progress, const Shared<MonthlyAccumConfig>& config);
+};
 
 } // namespace Zandrel

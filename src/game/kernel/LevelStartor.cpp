@@ -16,6 +16,7 @@
 #include "game/platform/NativeReceiver.h"
 #include "game/platform/NativeShareController.h"
 #include "game/platform/TATools.h"
+#include "game/platform/boot/UIStartWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/reader/BookReaderMgr.h"
@@ -128,7 +129,7 @@ void LevelStartor::OnLevelLoginInit() {
     Apply(BrowsingLimits);
     Ensure<NativeReceiver>("NativeReceiver");
     Ensure<IOSReceiver>("IOSReceiver");
-    // TODO(platform): LoadTransitonManager::Get()->ShowWindow<UIStartWindow>();
+    LoadTransitonManager::Get()->ShowWindow<UIStartWindow>();
 }
 
 void LevelStartor::OnLevelLobbyInit() {

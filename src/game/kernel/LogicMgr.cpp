@@ -104,6 +104,13 @@ Logic* Create(Ref<Logic>& field, List<std::unique_ptr<Object>>& owner) {
     return field.Get();
 }
 
+template <class T>
+void Renew(Ref<T>& field, List<std::unique_ptr<Object>>& owner) {
+    const Object* old = field.Get();
+    owner.RemoveIf([old](const auto& logic) { return logic.get() == old; });
+    Create(field, owner);
+}
+
 } // namespace
 
 LogicMgr::LogicMgr() {
@@ -218,9 +225,11 @@ void LogicMgr::InitCustomActivityLogicDic() {
 }
 
 void LogicMgr::RenewHideOptionTaskLogic() {
-    const Object* old = m_HideOptionTaskLogic.Get();
-    m_coreLogics.RemoveIf([old](const auto& logic) { return logic.get() == old; });
-    Create(m_HideOptionTaskLogic, m_coreLogics);
+    Renew(m_HideOptionTaskLogic, m_coreLogics);
+}
+
+void LogicMgr::RenewGiftLogic() {
+    Renew(m_GiftLogic, m_coreLogics);
 }
 
 void LogicMgr::RenewLuckyFlopLogic() {

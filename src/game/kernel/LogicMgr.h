@@ -113,6 +113,7 @@ public:
     void InitCustomActivityLogicDic();
     /// For a login.
     void RenewHideOptionTaskLogic();
+    void RenewGiftLogic();
     /// For a reload. The registry keeps the old one until the next login.
     void RenewLuckyFlopLogic();
 

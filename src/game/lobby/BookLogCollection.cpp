@@ -10,4 +10,6 @@ void BookLogCollection::OnReload() {}
 
 void BookLogCollection::AddBookLog(const UserReadLinkLog& log) {}
 
+void BookLogCollection::InitBookLog() {}
+
 } // namespace Zandrel

@@ -14,6 +14,7 @@ public:
     void OnAppResume();
     void OnReload();
     void AddBookLog(const UserReadLinkLog& log);
+    void InitBookLog();
 };
 
 } // namespace Zandrel

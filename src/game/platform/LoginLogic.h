@@ -39,6 +39,8 @@ public:
     /// Signs out in memory, and boots again at the end of this frame.
     void Reload();
     void ReloadAsGuest();
+    /// The version that the client runs, which an update may have raised.
+    static std::string StoredVersion();
     /// Both in memory and for the next start.
     static void SetLoginType(ELoginType type);
 

@@ -16,6 +16,9 @@ public:
     /// Is given the chosen picture in Base64, or nothing when it cannot be read. The next asker replaces it.
     void SetUploadPhotoCallback(Action<const std::string&> callback);
 
+    /// The setting in which the book of an install link waits for the guide.
+    static constexpr auto DeepLinkBookKey = "deep_link_book_id";
+
     /// The next Google result binds the account instead of logging in.
     bool isBindingGoogle = false;
     /// Is given "1" when access to the storage was granted.

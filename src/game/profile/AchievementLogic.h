@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// Achievements, their progress and their rewards.
 // TODO(profile): idle.
-class AchievementLogic : public Object {};
+class AchievementLogic : public Object {
+public:
+    void ParseInfo(const std::string& json);
+};
 
 } // namespace Zandrel

@@ -4,8 +4,13 @@
 
 namespace Zandrel {
 
+struct PlayerInfoData;
+
 /// Other players' profiles.
 // TODO(profile): idle.
-class PlayerInfoLogic : public Object {};
+class PlayerInfoLogic : public Object {
+public:
+    void SetPlayInfoData(const Shared<PlayerInfoData>& info);
+};
 
 } // namespace Zandrel

@@ -12,4 +12,6 @@ int PlayerLevelLogic::GetCurLevel() const {
 
 void PlayerLevelLogic::TriggerReward() {}
 
+void PlayerLevelLogic::SetPlayerLevelData(const std::string& json) {}
+
 } // namespace Zandrel

@@ -10,6 +10,7 @@ class PlayerLevelLogic : public Object {
 public:
     int GetCurLevel() const;
     void TriggerReward();
+    void SetPlayerLevelData(const std::string& json);
 };
 
 } // namespace Zandrel

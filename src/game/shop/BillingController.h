@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The client of the phone's store.
 // TODO(shop): idle.
-class BillingController : public PersistentSingleton<BillingController> {};
+class BillingController : public PersistentSingleton<BillingController> {
+public:
+    void Connect();
+};
 
 } // namespace Zandrel

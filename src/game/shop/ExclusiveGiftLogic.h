@@ -6,6 +6,12 @@ namespace Zandrel {
 
 /// The exclusive offer and its countdown.
 // TODO(shop): idle.
-class ExclusiveGiftLogic : public SystemActivityLogic {};
+class ExclusiveGiftLogic : public SystemActivityLogic {
+public:
+    void ParseInfo(const std::string& json);
+    void InitResetTime();
+    void StartTimer();
+    void Clear();
+};
 
 } // namespace Zandrel

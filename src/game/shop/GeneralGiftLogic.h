@@ -4,8 +4,13 @@
 
 namespace Zandrel {
 
+struct GeneralGift;
+
 /// The gift packs that the general gift tables describe.
 // TODO(shop): idle.
-class GeneralGiftLogic : public Object {};
+class GeneralGiftLogic : public Object {
+public:
+    void ParseGift(const List<GeneralGift>& gifts);
+};
 
 } // namespace Zandrel

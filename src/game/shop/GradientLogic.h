@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The packs that unlock one after another.
 // TODO(shop): idle.
-class GradientLogic : public SystemActivityLogic {};
+class GradientLogic : public SystemActivityLogic {
+public:
+    void Init(int giftNum, int buyDate, int startDate, int cycleDays);
+};
 
 } // namespace Zandrel

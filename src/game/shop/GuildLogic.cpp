@@ -16,4 +16,10 @@ bool GuildLogic::HasFreeVipPcTime() const {
 
 void GuildLogic::ShowNewGuildDiamond() {}
 
+bool GuildLogic::ShowNewUserGuild() {
+    return false;
+}
+
+void GuildLogic::SetDeepLinkBookId() {}
+
 } // namespace Zandrel

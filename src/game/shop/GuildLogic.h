@@ -14,6 +14,8 @@ public:
     void ResetChapter(int bookId, int chapterId);
     /// The answers picked in the guide, until the next book is opened.
     std::optional<List<int>> m_selectItem;
+    bool ShowNewUserGuild();
+    void SetDeepLinkBookId();
 };
 
 } // namespace Zandrel

@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// Gift packs by the age of the account.
 // TODO(shop): idle.
-class LifeGiftLogic : public SystemActivityLogic {};
+class LifeGiftLogic : public SystemActivityLogic {
+public:
+    void ParseInfo(const std::string& json);
+    void Clear();
+};
 
 } // namespace Zandrel

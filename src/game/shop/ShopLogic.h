@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The ways into the shop.
 // TODO(shop): idle.
-class ShopLogic : public Object {};
+class ShopLogic : public Object {
+public:
+    int DiamondExchangeRCoinRate = 0;
+};
 
 } // namespace Zandrel

@@ -21,4 +21,6 @@ void UIBuyOutLogic::ParseBoughtBooks(const Shared<BuyOutBoughtInfo>& info) {
     if (info) m_BoughtBooks.Append(info->b);
 }
 
+void UIBuyOutLogic::ParseBuyOutBook(const List<BuyOutConfigInfo>& books) {}
+
 } // namespace Zandrel

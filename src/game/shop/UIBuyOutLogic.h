@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct BuyOutConfigInfo;
+
 class DataOfficialBook;
 struct BuyOutBoughtInfo;
 
@@ -20,6 +22,7 @@ public:
 
     /// Book ids.
     List<int> m_BoughtBooks;
+    void ParseBuyOutBook(const List<BuyOutConfigInfo>& books);
 };
 
 } // namespace Zandrel

@@ -28,4 +28,6 @@ bool UIGiftLogic::TriggerLimitGift(int triggerType, Action<> onReply, const std:
 
 void UIGiftLogic::RefreshShow() {}
 
+void UIGiftLogic::ParseGiftInfo(const std::string& json) {}
+
 } // namespace Zandrel

@@ -22,6 +22,7 @@ public:
 
     /// 1 once the gift window's free reward has been taken.
     int m_iIsClaimFreeReward = 0;
+    void ParseGiftInfo(const std::string& json);
 };
 
 } // namespace Zandrel

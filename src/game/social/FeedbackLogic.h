@@ -6,6 +6,9 @@ namespace Zandrel {
 
 /// The player's feedback to the operator.
 // TODO(social): idle.
-class FeedbackLogic : public Object {};
+class FeedbackLogic : public Object {
+public:
+    void ShowFeedbackWindow();
+};
 
 } // namespace Zandrel

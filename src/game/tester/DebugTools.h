@@ -10,6 +10,7 @@ class DebugTools {
 public:
     /// The console opened the current book.
     static inline bool m_bToolsOpenBook = false;
+    static void ShowDebug(bool shown);
 };
 
 } // namespace Zandrel

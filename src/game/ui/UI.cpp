@@ -1,4 +1,5 @@
 #include "game/ui/UI.h"
+#include "game/platform/NativeSender.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
@@ -291,8 +292,8 @@ void UI::InitParams(bool isForceUpdate) {
 }
 
 const List<int>& UI::GetNotchHeight() {
-    // TODO(platform): NativeSender::Get()->GetNotchHeight() in place of the zeros.
-    if (mNotchHeightArr.empty()) mNotchHeightArr = {0, 0};
+    if (mNotchHeightArr.empty())
+        mNotchHeightArr = NativeSender::Get() ? NativeSender::Get()->GetNotchHeight() : List<int>{0, 0};
     return mNotchHeightArr;
 }
 

@@ -10,6 +10,7 @@ class WardrobeGuideLogic : public Object {
 public:
     /// Counts a choice towards the start of the guide.
     void RoleTrack();
+    int mWardrobeGuideFinished = 0;
 };
 
 } // namespace Zandrel

@@ -7,6 +7,7 @@
 #include "game/kernel/PlatformAPI.h"
 #include "game/kernel/util/Util.h"
 #include "game/platform/FootPrint.h"
+#include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/tester/DebugTools.h"
@@ -51,8 +52,7 @@ void Util::SetOrientation(EScreenOrientation orientation) {
 void Util::SetResolution(int width, int height) {}
 
 float Util::GetFreeSpace() {
-    // TODO(platform): return NativeSender::GetFreeSpace();
-    return Files::FreeSpace(Paths::Data());
+    return NativeSender::Get() ? NativeSender::Get()->GetFreeSpace() : NativeSender::UnknownFreeSpace;
 }
 
 bool Util::IsDebugOpenBook() {

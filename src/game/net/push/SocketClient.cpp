@@ -6,4 +6,8 @@ void SocketClient::Quit(const std::string& from) {}
 
 void SocketClient::BackGame() {}
 
+void SocketClient::Connect(const std::string& address, bool retry) {}
+
+void SocketClient::ReservationRetryConnect() {}
+
 } // namespace Zandrel

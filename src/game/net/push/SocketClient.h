@@ -12,6 +12,8 @@ public:
     void Quit(const std::string& from);
     /// The app came back from the background.
     void BackGame();
+    void Connect(const std::string& address, bool retry);
+    void ReservationRetryConnect();
 };
 
 } // namespace Zandrel

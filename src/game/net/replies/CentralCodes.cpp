@@ -69,6 +69,7 @@ void Handle(int msgType, const ResHeadDef& head) {
     Log::Warning("异常,code={} 协议{},errorMsg={}", head.code, msgType, head.errorMsg);
     if (PayManager::s_bPaying && IsPurchaseStep(msgType)) PayManager::OnPayFailed("", "");
 
+    OnRefused()(msgType);
     switch (head.code) {
         case MAINTANCE:
             NetPrompts::ShowMaintenanceNotice(
@@ -89,6 +90,11 @@ void Handle(int msgType, const ResHeadDef& head) {
             else if (!IsMissingBook(msgType, head.code))
                 ShowGeneralError(head);
     }
+}
+
+Signal<int>& OnRefused() {
+    static Signal<int> signal;
+    return signal;
 }
 
 void ShowGeneralError(const ResHeadDef& head) {

@@ -13,6 +13,8 @@ bool IsMissingBook(int msgType, int code);
 
 /// Logs the error, fails the purchase that it belongs to, and tells the player.
 void Handle(int msgType, const ResHeadDef& head);
+/// Hears the message id of each reply that `Handle` takes from its handler.
+Signal<int>& OnRefused();
 /// The plain alert of a general error, for a handler that finds itself refused.
 void ShowGeneralError(const ResHeadDef& head);
 

@@ -1,0 +1,7 @@
+#include "game/profile/AchievementLogic.h"
+
+namespace Zandrel {
+
+void AchievementLogic::ParseInfo(const std::string& json) {}
+
+} // namespace Zandrel

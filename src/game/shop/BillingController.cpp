@@ -1,0 +1,7 @@
+#include "game/shop/BillingController.h"
+
+namespace Zandrel {
+
+void BillingController::Connect() {}
+
+} // namespace Zandrel

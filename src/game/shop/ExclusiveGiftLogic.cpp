@@ -1,0 +1,13 @@
+#include "game/shop/ExclusiveGiftLogic.h"
+
+namespace Zandrel {
+
+void ExclusiveGiftLogic::ParseInfo(const std::string& json) {}
+
+void ExclusiveGiftLogic::InitResetTime() {}
+
+void ExclusiveGiftLogic::StartTimer() {}
+
+void ExclusiveGiftLogic::Clear() {}
+
+} // namespace Zandrel

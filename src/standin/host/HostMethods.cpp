@@ -1,0 +1,125 @@
+#include "standin/host/HostMethods.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "standin/SocialProof.h"
+#include "standin/host/Phone.h"
+
+namespace Zandrel::StandIn {
+
+namespace {
+
+using Arguments = IHost::Arguments;
+
+constexpr int64_t BytesPerMegabyte = 1 << 20;
+
+Json SignIn(const std::string& identity) {
+    return Concat("0#", identity, '#', SocialProof(identity));
+}
+
+Json NotchHeights(Phone& phone, const Arguments&) {
+    const auto height = [&](std::string_view fact) { return Numbers::ParseInt(phone.Fact(fact)).value_or(0); };
+    return Json::Array({height("notchTop"), height("notchBottom")});
+}
+
+Json FreeSpace(Phone& phone, const Arguments&) {
+    return Numbers::ParseInt64(phone.Fact("freeSpace")).value_or(Files::FreeSpace(Paths::Home()) / BytesPerMegabyte);
+}
+
+Json SaveData(Phone& phone, const Arguments& arguments) {
+    phone.SaveToMirror(arguments[0].AsString(), arguments[1].AsString());
+    return {};
+}
+
+Json AllowNotifications(Phone& phone, const Arguments&) {
+    phone.SetFact("notifications", "0");
+    return "0";
+}
+
+/// The album's one picture is the start screen's.
+Json ChoosePhoto(Phone&, const Arguments&) {
+    const std::string folder = Files::Join(Assets::ContentFolder(), "builtin/Start");
+    const std::string picture = Files::ListFiles(folder).Find([](const auto& name) { return name.ends_with(".jpg"); });
+    Files::Copy(Files::Join(folder, picture), Files::Join(Paths::Data(), "ClipPhoto/photo0.jpg"));
+    return "true";
+}
+
+Json SaveToAlbum(Phone& phone, const Arguments& arguments) {
+    const std::string name = Format("Pictures/{}.png", Time::UnixMilliseconds());
+    Files::WriteLater(Files::Join(phone.StorageRoot(), name), Base64::Decode(arguments[0].AsString()));
+    return {};
+}
+
+Json Succeed(Phone&, const Arguments&) {
+    return "0";
+}
+
+Json NoText(Phone&, const Arguments&) {
+    return "";
+}
+
+const Dict<std::string, HostMethod> s_methods{
+    // The device
+    {"getSDPath", {[](Phone& phone, const Arguments&) { return Json(phone.StorageRoot()); }}},
+    {"loadSaveData", {[](Phone& phone, const Arguments&) { return Json(phone.ReadMirror()); }}},
+    {"saveData", {.run = SaveData, .publicArguments = 1}},
+    {"getNotchHeight", {NotchHeights}},
+    {"getFreeSpace", {FreeSpace}},
+    {"getDeviceInfo", {[](Phone& phone, const Arguments&) { return Json(phone.DeviceInfo()); }, "DeviceInfo"}},
+    {"getFireBaseToken",
+     {[](Phone& phone, const Arguments&) { return Json(phone.Fact("pushToken")); }, "UpdateFireBaseToken"}},
+    {"parseCDNIP", {[](Phone&, const Arguments&) { return Json("127.0.0.1"); }, "GetCdnIP"}},
+    {"choosePhoto", {ChoosePhoto, "UploadPhoto", "Hand the picture in the album to the game?", "false"}},
+
+    // Signing in
+    {"googleLogin",
+     {[](Phone& phone, const Arguments&) { return SignIn(phone.Fact("googleId")); }, "GoogleLoginResult",
+      "Sign in with this phone's Google account?", "1#cancelled"}},
+    {"facebookLogin",
+     {[](Phone& phone, const Arguments&) { return SignIn(phone.Fact("facebookId")); }, "FacebookLoginResult",
+      "Sign in with this phone's Facebook account?", "1#cancelled"}},
+    {"appleLogin", {.question = "Sign in with this phone's Apple account?"}},
+    {"googleLogout", {}},
+    {"facebookLogout", {}},
+
+    // Sharing and rating
+    {"facebookShare", {NoText, "FacebookShareResult", "Share this link on Facebook?"}},
+    {"shareUrl", {.question = "Share this link?"}},
+    {"requestComment", {.question = "Open the game's page in the store?"}},
+    {"launchInAppGrade", {NoText, "LaunchInAppGradeSuccess", "Rate the game?"}},
+    {"AN_SetSavePhotoTips", {}},
+    {"AN_SystemShare", {Succeed, "SystemShareReturn", "Share this picture?", "1", "NativeShareController", 0}},
+    {"AN_SharePhotoToFacebook",
+     {Succeed, "FacebookShareResult", "Share this picture on Facebook?", "3", "NativeShareController", 0}},
+    {"AN_SavePhotoToPhotoAlbum", {.run = SaveToAlbum, .publicArguments = 0}},
+
+    // Notifications
+    {"checkNotifySetting",
+     {[](Phone& phone, const Arguments&) { return Json(phone.Fact("notifications")); },
+      "NotificationsPermissionResponse"}},
+    {"requestNotificationsPermission",
+     {AllowNotifications, "NotificationsPermissionResponse", "Allow the game to send notifications?", "1"}},
+    {"goNotificationSetting",
+     {AllowNotifications, "NotificationsPermissionResponse", "Turn the game's notifications on?", "1"}},
+    {"notificationRegister", {}},
+    {"notificationUnregister", {}},
+    {"notificationInit", {}},
+    {"notificationUnregisterAll", {}},
+
+    // TODO(shop): the store holds no orders yet, and BillingManager has no methods. TODO(ads): nor has AdmobManager.
+    {"queryOrder", {[](Phone&, const Arguments&) { return Json(false); }}},
+    {"consumeInventory", {}},
+    {"recheckSubs", {}},
+};
+
+} // namespace
+
+const HostMethod& HostMethod::Named(const std::string& name) {
+    if (!s_methods.Contains(name)) throw Error(Format("the host has no method \"{}\"", name));
+    return s_methods[name];
+}
+
+} // namespace Zandrel::StandIn
