@@ -23,6 +23,13 @@ void ShowNumberedAlert(Driver&) {
     UI::Get()->GetWindow<UIAlertWindow>()->ShowWindowWithMultipleTips("^text_tips_title", Rules);
 }
 
+/// With nothing to wait for it would hide in its first frame.
+void HoldLoadingOverlay(Driver&) {
+    const Ref<UIWindow> overlay = UI::Get()->ShowWindow("UIWaitforLoadingWindow");
+    overlay->SetEnabled(false);
+    overlay->GetNode()->FindDescendant("content")->SetActive(true);
+}
+
 void ShowReward(Driver&) {
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow("1,20|2,2|3,150|102,1,24", 0);
 }
@@ -41,7 +48,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UICommonTipWindow", ShowRules},
     {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
     {"UIWaittingWindow", nullptr, 1.5f},
-    {"UIWaitforLoadingWindow"},
+    {"UIWaitforLoadingWindow", HoldLoadingOverlay},
     {"UICongratulationsWindow", ShowReward, 3},
     {"UILobbyCoverWindow", ShowLobbyCover<true>},
     {"UILobbyCoverWindow-wardrobe", ShowLobbyCover<false>},
