@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Loop.h"
 #include "support/CanvasScene.h"
 
 namespace Engine {

@@ -4,6 +4,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Screen.h"
+#include "engine/scene/Loop.h"
 
 namespace Engine {
 namespace {
