@@ -97,6 +97,7 @@ TEST_F(BooksTest, ADayPassIsSpentOnlyOnSuccessAndHoldsForEveryEdition) {
 TEST_F(BooksTest, RestartingAChapterCostsATicketAndStartsTheClock) {
     User().SetTicket(2);
     Record().m_iCurChapterId = 2;
+    Record().m_iCurChapterOrderNum = 2;
     Exchange(0, [] { BookData().RestartChapter(Book(), 2, 0, nullptr); });
     EXPECT_EQ(User().GetTicket(), 1);
     EXPECT_NEAR(User().GetRecoverTicketRemainTime(), 7200, 1);

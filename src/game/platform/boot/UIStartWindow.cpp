@@ -314,7 +314,8 @@ Routine UIStartWindow::ResizeBG() {
     rectBg->SetLocalScale(BackgroundScale * std::max(tallness, 1.f));
     rectBg->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rectBg->SetSize(rawImageBg->NativeSize());
-    UI::Get()->InitParams(true);
+    // The window outlives its scene, and the next one may have no windows.
+    if (const Ref<UI> ui = UI::Get()) ui->InitParams(true);
 }
 
 } // namespace Zandrel

@@ -130,9 +130,10 @@ void UIPropIcon::ShowProp(const ConfigProp& prop) {
 
     if (GetImage() && (isTitle || prop.type == ConfigProp::Medal))
         GetImage()->SetSprite(LobbySprite(isTitle ? "special_title_img_loading_icon" : "medal_img_loading_icon"));
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (!files) return;
     const std::string limited = PathOf(prop, true);
-    LoadLobbyFile(FileSystemMgr::Get()->lobbyFileSystem()->IsFileExistInNetFileList(limited) ? limited
-                                                                                             : PathOf(prop, false));
+    LoadLobbyFile(files->lobbyFileSystem()->IsFileExistInNetFileList(limited) ? limited : PathOf(prop, false));
 }
 
 std::string UIPropIcon::PathOf(const ConfigProp& prop, bool limited) const {
@@ -160,7 +161,8 @@ void UIPropIcon::ShowSpriteOrFile(const std::string& spriteName, const std::stri
 
 void UIPropIcon::LoadLobbyFile(const std::string& path) {
     m_sResPath = path;
-    FileSystemMgr::Get()->LoadFileFromLobby(path, WhenFileArrives());
+    // Before the boot has set up the file system there is nothing to load from; the placeholder stays.
+    if (const Ref<FileSystemMgr> files = FileSystemMgr::Get()) files->LoadFileFromLobby(path, WhenFileArrives());
 }
 
 Action<const std::string&> UIPropIcon::WhenFileArrives() {
