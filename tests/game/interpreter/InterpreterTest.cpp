@@ -112,6 +112,15 @@ TEST_F(InterpreterTest, AnEarlyEndIsPassedByAResumeAndFollowedByNothing) {
     EXPECT_EQ(Current(), "Mara : Two");
 }
 
+TEST_F(InterpreterTest, AResumeTakesBackAJumpThatTheSavedStateMakesFire) {
+    Read("back\nMara : One\n* goto back (condition: salt_letter)\nMara : Two");
+    // The item came later in reading, so the jump did not fire there. Replayed, it would loop for ever.
+    m_reader->AddItem("salt_letter", 1, "+");
+    m_cmds->SetCurCmdIndex(Line("Mara : Two")->index);
+    EXPECT_EQ(Current(), "Mara : Two");
+    EXPECT_EQ(ToNextWait(), "Mara : Two");
+}
+
 TEST_F(InterpreterTest, AResumeIntoABranchStandsInsideIt) {
     Read("Mara : Ask\n#option_go\nA. Stay\nB. Go\nA\nMara : Stayed\nB\nMara : Went\nMara : Far\n* * *\nMara : Both");
     m_cmds->SetCurCmdIndex(Line("Mara : Far")->index);

@@ -35,10 +35,6 @@ bool IsLine(ECmdType type) {
     return type == ECmdType::RoleTalk || type == ECmdType::Narrator || type == ECmdType::NarratorTop;
 }
 
-bool IsHiding(const List<Ref<UIWindow>>& windows) {
-    return windows.Any([](const Ref<UIWindow>& window) { return window && window->IsHideAnimationPlaying(); });
-}
-
 } // namespace
 
 // The tap
@@ -185,16 +181,22 @@ void BookSubCmdWaitWindowClosed::ImmediateDo() {
 void BookSubCmdHideAllWindow::Begin() {
     isFinished = false;
     mBeginTime = Now();
-    for (const Ref<UIWindow>& window : Leaving())
+    mWindowList = Leaving();
+    for (const Ref<UIWindow>& window : List<Ref<UIWindow>>(mWindowList))
         if (window) Guarded([&] { window->PlayHideAnimation(); });
 }
 
 void BookSubCmdHideAllWindow::Run() {
-    if (!IsHiding(Leaving()) || Now() - mBeginTime > HideAnimationLimit) OnFinished();
+    if (IsAllAnimationFinished() || Now() - mBeginTime > HideAnimationLimit) OnFinished();
+}
+
+bool BookSubCmdHideAllWindow::IsAllAnimationFinished() const {
+    return !mWindowList.Any([](const Ref<UIWindow>& window) { return window && window->IsHideAnimationPlaying(); });
 }
 
 void BookSubCmdHideAllWindow::OnFinished() {
     isFinished = true;
+    mWindowList.clear();
     Close();
 }
 
@@ -203,7 +205,6 @@ void BookSubCmdHideAllWindow::ImmediateDo() {
 }
 
 List<Ref<UIWindow>> BookSubCmdHideAllWindow::Leaving() const {
-    // A copy: hiding a window, or the end of the chapter, changes the set.
     return Interpreter().GetOpenedWindowList();
 }
 

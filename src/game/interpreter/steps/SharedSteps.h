@@ -105,11 +105,13 @@ public:
     void Run() override;
     void OnFinished() override;
     void ImmediateDo() override;
+    bool IsAllAnimationFinished() const;
 
     float mBeginTime = 0;
+    /// Those that it waits for: a copy, as hiding a window, or the chapter's end, changes the interpreter's set.
+    List<Ref<UIWindow>> mWindowList;
 
 protected:
-    /// The windows that it waits for.
     virtual List<Ref<UIWindow>> Leaving() const;
     virtual void Close();
 };
