@@ -2,6 +2,10 @@
 
 #include "game/kernel/Prelude.h"
 
+namespace Engine {
+class Template;
+} // namespace Engine
+
 namespace Zandrel {
 
 /// A list of items made from one template.
