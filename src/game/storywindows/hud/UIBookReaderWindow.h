@@ -14,7 +14,8 @@ class UIBookReaderWindow : public UIWindow {
 public:
     static constexpr float CheckInterval = 1;
 
-    /// Asks for a refilled ticket, when the player has fewer than the cap and the refill time has run out.
+    /// Asks for a refilled ticket, when the player has fewer than the cap and the refill time has run out. A request
+    /// that has failed, or had no reply for 30 seconds, no longer holds the next one back.
     void CheckTicketTimer();
 
 protected:
@@ -26,6 +27,8 @@ private:
     FIELDS(UIBookReaderWindow, image)
 
     float m_fUpdateTime = 0;
+    /// Tells a late timeout from the request that is waiting now.
+    static inline int s_recoverRequests = 0;
 };
 
 } // namespace Zandrel

@@ -4,7 +4,6 @@
 
 namespace Engine {
 class Group;
-class Image;
 } // namespace Engine
 
 namespace Zandrel {
@@ -28,7 +27,7 @@ public:
     Ref<Label> txtTitle;
     Ref<Node> rectDialog;
     OptionalRef<Group> canvasGroup;
-    OptionalRef<Image> imgBG2;
+    OptionalRef<Node> imgBG2;
     FIELDS(UIBookNarratorTalkDialog, txtTitle, rectDialog, canvasGroup, imgBG2)
 
     bool mShowAnimationPlaying = true;

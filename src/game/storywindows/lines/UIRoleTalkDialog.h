@@ -5,7 +5,6 @@
 namespace Engine {
 class Animator;
 class Group;
-class Image;
 } // namespace Engine
 
 namespace Zandrel {
@@ -34,7 +33,7 @@ public:
     Ref<Node> fixPos;
     OptionalRef<Animator> animator;
     OptionalRef<Group> canvasGroup;
-    OptionalRef<Image> imgBG1, imgBG2;
+    OptionalRef<Node> imgBG1, imgBG2;
     FIELDS(UIRoleTalkDialog, roleNameLeft, roleNameRight, imageLeft, imageRight, board, fixPos, animator, canvasGroup,
            imgBG1, imgBG2)
 
