@@ -16,6 +16,7 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/BookScriptParserList.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
 
 namespace Zandrel {
 
@@ -120,15 +121,14 @@ void BookScriptCmd_DramaBegin::Begin() {
     StoryDataMgr& state = Reading::State();
     state.SetPlotPointStateRecord(state.plotPointIndex, EPlotPointState::Selecting);
     Reading::Helper().RefreshSinglePlotPointHeartShow(state.plotPointIndex, EPlotPointState::Selecting);
-    // TODO(storywindows): Reading::Window<UIBookFloatingWindow>()->PlayPlotPointIdleEffect() when it can be had.
+    if (const auto hud = Reading::Window<UIBookFloatingWindow>()) hud->PlayPlotPointIdleEffect();
 }
 
 void BookScriptCmd_DramaBegin::ImmediateDo() {
     Interpreter(*this).inPlotPoint = 1;
     const EPlotPointState last = Reading::State().GetLastPlotPointState();
-    if (last == EPlotPointState::Selecting || last == EPlotPointState::Hit) {
-        // TODO(storywindows): Reading::Window<UIBookFloatingWindow>()->PlayPlotPointIdleEffect() when it can be had.
-    }
+    const auto hud = Reading::Window<UIBookFloatingWindow>();
+    if (hud && (last == EPlotPointState::Selecting || last == EPlotPointState::Hit)) hud->PlayPlotPointIdleEffect();
 }
 
 std::string BookScriptCmd_DramaEnd::Format() const {
@@ -138,7 +138,7 @@ std::string BookScriptCmd_DramaEnd::Format() const {
 void BookScriptCmd_DramaEnd::Begin() {
     BookScriptWaitingCmd::Begin();
     Interpreter(*this).inPlotPoint = 0;
-    // TODO(storywindows): Reading::Window<UIBookFloatingWindow>()->StopPlotPointActiveEffect() when it can be had.
+    if (const auto hud = Reading::Window<UIBookFloatingWindow>()) hud->StopPlotPointActiveEffect();
     ++Reading::State().plotPointIndex;
 }
 
@@ -146,7 +146,7 @@ void BookScriptCmd_DramaEnd::ImmediateDo() {
     BookScriptWaitingCmd::Begin();
     Interpreter(*this).inPlotPoint = 0;
     for (const Shared<BookSubCmd>& step : List<Shared<BookSubCmd>>(subCmds)) Guarded([&] { step->ImmediateDo(); });
-    // TODO(storywindows): Reading::Window<UIBookFloatingWindow>()->StopPlotPointActiveEffect() when it can be had.
+    if (const auto hud = Reading::Window<UIBookFloatingWindow>()) hud->StopPlotPointActiveEffect();
 }
 
 std::string BookScriptCmd_DramaFlag::Format() const {

@@ -5,6 +5,8 @@
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/util/Util.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -51,8 +53,10 @@ bool BookSubCmdWaiting::IsWaitingCmd() const {
 void BookSubCmdWaiting::Continue() {
     isFinished = true;
     Hide(StoryWindow::TapHint);
-    // TODO(storywindows): if (auto hud = UI::Get()->FindWindow<UIBookFloatingWindow>()) { hud->m_bIsFirstOpen =
-    // false; hud->RefreshShowSettingTime(); }
+    if (const auto hud = UI::Get() ? UI::Get()->FindWindow<UIBookFloatingWindow>() : nullptr) {
+        hud->m_bIsFirstOpen = false;
+        hud->RefreshShowSettingTime();
+    }
 }
 
 void BookSubCmdWaiting::Run() {
@@ -67,23 +71,26 @@ void BookSubCmdWaiting::Run() {
     } else if (interpreter.IsContinued()) {
         interpreter.UseContinue();
         Continue();
-        // TODO(storywindows): UI::Get()->FindWindow<UIBookFloatingWindow>()->HideDown() when it is loaded.
+        if (const auto hud = UI::Get() ? UI::Get()->FindWindow<UIBookFloatingWindow>() : nullptr) hud->HideDown();
         if (IsVisible(StoryWindow::OptionFeedBack)) Hide(StoryWindow::OptionFeedBack);
     }
 
     const Shared<BookScriptCmd> current = interpreter.GetCurCmd();
     if (current && IsLine(current->GetCmdType()))
         OfferTapHint();
-    else if (UI::Get())
-        UI::Get()->GetWindow(StoryWindow::Floating); // TODO(storywindows): ->RefreshShowSettingTime()
+    else if (const auto hud = UI::Get() ? UI::Get()->GetWindow<UIBookFloatingWindow>() : nullptr)
+        hud->RefreshShowSettingTime();
     AutoPlay();
 }
 
 bool BookSubCmdWaiting::RevealsSecondPart() const {
-    // TODO(storywindows): for UIRoleTalkWindow, then UIBookNarratorTalkWindow: when it is loaded, visible, has
-    // m_bNeedTwice and Interpreter().IsContinued(): m_bNeedTwice = false; SetSecondDialog();
-    // Interpreter().UseContinue(); and return true.
-    return false;
+    // Only narration comes in two parts; the second part of a role's line is an emphasis, typed with the rest.
+    const auto board = UI::Get() ? UI::Get()->FindVisibleWindow<UIBookNarratorTalkWindow>() : nullptr;
+    if (!board || !board->m_bNeedTwice || !Interpreter().IsContinued()) return false;
+    board->m_bNeedTwice = false;
+    board->SetSecondDialog();
+    Interpreter().UseContinue();
+    return true;
 }
 
 void BookSubCmdWaiting::OfferTapHint() const {

@@ -13,6 +13,9 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/lines/UIBookMessageWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
+#include "game/storywindows/lines/UIRoleTalkWindow.h"
 
 namespace Zandrel {
 
@@ -48,6 +51,11 @@ bool IsShown(std::string_view windowName) {
 std::string WithProperties(std::string line, const Shared<BookScriptCmdPropertyList>& properties) {
     if (properties) line += " " + properties->ToString();
     return line;
+}
+
+/// A shout too long for the board is split only where a tap can show its second part.
+bool WaitsForATap(const BookScriptWaitingCmd& cmd) {
+    return cmd.GetSubCmds().Any([](const Shared<BookSubCmd>& step) { return step->IsWaitingCmd(); });
 }
 
 /// "normal" is left out of a line.
@@ -90,7 +98,8 @@ void BookScriptCmd_RoleTalk::Begin() {
         // TODO(storywindows): cmdMgr->curTextWindow->AddText(role, msg);
         return;
     }
-    // TODO(storywindows): if (const auto board = Reading::Window<UIRoleTalkWindow>()) board->SetCmd(this);
+    if (const auto board = Reading::Window<UIRoleTalkWindow>())
+        board->SetCmd(Shared<BookScriptCmd>(shared_from_this()).As<BookScriptCmd_RoleTalk>());
 }
 
 void BookScriptCmd_RoleTalk::InitCmdList() {
@@ -152,8 +161,8 @@ std::string BookScriptCmd_Narrator::Format() const {
 void BookScriptCmd_Narrator::Begin() {
     BookScriptWaitingCmd::Begin();
     if (!Reading::ConditionHolds(propertyList)) return;
-    // TODO(storywindows): if (const auto board = Reading::Window<UIBookNarratorTalkWindow>())
-    // board->SetProperty(dialog, msg, title, msg2, textAnim2, false);
+    if (const auto board = Reading::Window<UIBookNarratorTalkWindow>())
+        board->SetProperty(dialog, msg, title, msg2, textAnim2, false, WaitsForATap(*this));
 }
 
 void BookScriptCmd_Narrator::InitCmdList() {
@@ -167,7 +176,8 @@ void BookScriptCmd_Narrator::InitCmdList() {
     Add<BookSubCmdSceneCameraMoveMiddle>(RecentreSeconds);
     Add<BookSubCmdShowWindow>(StoryWindow::NarratorTalk);
     const ECmdType next = cmdMgr->GetNextCmdTpye();
-    if (cmdMgr->IsNextSelectBranchCmd(*this) && !IsCallOpen(*this)) return;
+    // In a call or a chat the narration goes, tapped, before the options come.
+    if (cmdMgr->IsNextSelectBranchCmd(*this) && !IsCallOpen(*this) && !IsChatOpen(*this)) return;
     AddWaitingComplete();
     // Narration that goes on keeps its board.
     if (next != ECmdType::NarratorTop && next != ECmdType::Narrator)
@@ -182,8 +192,8 @@ std::string BookScriptCmd_NarratorTop::Format() const {
 
 void BookScriptCmd_NarratorTop::Begin() {
     BookScriptWaitingCmd::Begin();
-    // TODO(storywindows): if (const auto board = Reading::Window<UIBookNarratorTalkWindow>())
-    // board->SetProperty(dialog, msg, title, msg2, textAnim2, true);
+    if (const auto board = Reading::Window<UIBookNarratorTalkWindow>())
+        board->SetProperty(dialog, msg, title, msg2, textAnim2, true, WaitsForATap(*this));
 }
 
 void BookScriptCmd_NarratorTop::InitCmdList() {
@@ -205,7 +215,7 @@ std::string BookScriptCmd_Message::Format() const {
 
 void BookScriptCmd_Message::Begin() {
     BookScriptWaitingCmd::Begin();
-    // TODO(storywindows): if (const auto board = Reading::Window<UIBookMessageWindow>()) board->SetProperty(msg);
+    if (const auto board = Reading::Window<UIBookMessageWindow>()) board->SetProperty(msg);
 }
 
 void BookScriptCmd_Message::InitCmdList() {
