@@ -4,6 +4,8 @@
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/flow/FlowCmds.h"
 #include "game/interpreter/talk/DialogueCmds.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/reader/BookHelperLogic.h"
 #include "game/reader/support/StageTest.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/ui/WindowTemplates.h"
@@ -206,6 +208,13 @@ TEST_F(InterpreterTest, ATapInAChoiceIsDroppedAndOnlyAPickEndsIt) {
     EXPECT_FALSE(m_cmds->IsContinued());
     RunFrames(1);
     EXPECT_FALSE(m_cmds->IsWaiting());
+}
+
+TEST_F(InterpreterTest, TheSharedNameOfACombinedBookIsTakenWithoutAsking) {
+    Read("* Mara naming : A name for all the volumes? | Marisol 1\n* Mara naming : And now? | Mara\nMara : After");
+    EXPECT_EQ(ToNextWait(), "* Mara naming : And now? | Mara") << "the first asks nothing";
+    EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainDefaultName(), "Marisol");
+    EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainRoleName(), "Mara");
 }
 
 TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
