@@ -4,6 +4,7 @@
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/flow/FlowCmds.h"
 #include "game/interpreter/talk/DialogueCmds.h"
+#include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/reader/BookHelperLogic.h"
 #include "game/reader/support/StageTest.h"
@@ -215,6 +216,41 @@ TEST_F(InterpreterTest, TheSharedNameOfACombinedBookIsTakenWithoutAsking) {
     EXPECT_EQ(ToNextWait(), "* Mara naming : And now? | Mara") << "the first asks nothing";
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainDefaultName(), "Marisol");
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainRoleName(), "Mara");
+}
+
+TEST_F(InterpreterTest, AResumeKeepsWhoLeadsAndThePlotPointsAsTheyWere) {
+    Read("* + drama\nTheo [1] : I lead now\n* Juno player\n* - drama\n* + drama\nMara : Target\n* - drama\nMara : End");
+    m_cmds->SetCurCmdIndex(Line("Mara : Target")->index);
+    // A standing change is replayed; a line's is not, nor the sections that a save already counts.
+    EXPECT_TRUE(m_reader->IsMainPlayer("juno"));
+    EXPECT_FALSE(m_reader->IsMainPlayer("theo"));
+    EXPECT_EQ(m_reader->storyData->plotPointIndex, 0);
+    EXPECT_EQ(m_cmds->inPlotPoint, 1);
+
+    EXPECT_EQ(ToNextWait(), "Mara : Target");
+    EXPECT_EQ(TapAndWait(), "Mara : End");
+    EXPECT_EQ(m_reader->storyData->plotPointIndex, 1);
+    EXPECT_EQ(m_cmds->inPlotPoint, 0);
+}
+
+TEST_F(InterpreterTest, AutoPlayEndsLinesButLeavesChoicesToThePlayer) {
+    struct AutoPlay {
+        AutoPlay() { Constant::autoPlayType = EAutoPlay::Half; }
+        ~AutoPlay() { Constant::autoPlayType = EAutoPlay::Null; }
+    };
+    Read("Mara : One\nJuno : Two");
+    EXPECT_EQ(ToNextWait(), "Mara : One");
+    const AutoPlay autoPlay;
+    RunSeconds(0.2f);
+    EXPECT_EQ(Current(), "Mara : One");
+    EXPECT_TRUE(RunUntil([&] { return Current() == "Juno : Two"; }, 1));
+
+    const auto frame = MakeShared<BookScriptCmdFrame>();
+    frame->cmdList.push_back(MakeShared<WaitingBlock>());
+    m_cmds->ClearCMD();
+    m_cmds->LoadFrame(frame);
+    RunSeconds(2);
+    EXPECT_TRUE(m_cmds->IsCurCmdSwitchModule() && m_cmds->IsWaiting());
 }
 
 TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
