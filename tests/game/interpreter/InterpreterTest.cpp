@@ -253,6 +253,15 @@ TEST_F(InterpreterTest, AutoPlayEndsLinesButLeavesChoicesToThePlayer) {
     EXPECT_TRUE(m_cmds->IsCurCmdSwitchModule() && m_cmds->IsWaiting());
 }
 
+TEST_F(InterpreterTest, ALineOfAnUnknownRoleIsReadLikeAnyOther) {
+    Read("Mara : One\n??? : Two\nJuno : Three\nMara : Four");
+    EXPECT_EQ(ToNextWait(), "Mara : One");
+    EXPECT_EQ(TapAndWait(), "??? : Two");
+    EXPECT_EQ(TapAndWait(), "Juno : Three");
+    EXPECT_EQ(m_roles->curRole()->roleName, "Juno");
+    TakeErrors();
+}
+
 TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
     Read("* wait 1\n* wait 1\nMara : Stop");
     m_cmds->pushCloseAllWindow = true;
