@@ -125,16 +125,20 @@ void UIBookFloatingWindow::SlideButton(FloatingButtons& button, bool out) {
     Tweens::Kill(button.btn);
     Tweens::SlideX(button.btn, out ? button.m_fShowPosX : button.m_fHidePosX, SlideTime);
     Tweens::Rotate(button.btn, out ? 0.f : HiddenAngle, SlideTime).OnComplete({this, [this, out] {
-        if (out)
+        if (out) {
             m_bCanClick = true;
-        else
+        } else {
             m_bIsDownButtonShow = false;
+            btnDown->SetActive(!m_listDownShowBtn.empty());
+        }
     }});
 }
 
 void UIBookFloatingWindow::OnClickBtnDown() {
     if (m_bIsDownButtonShow) return;
     m_bIsDownButtonShow = true;
+    // The first button comes out where the handle is.
+    btnDown->SetActive(false);
     const bool choosingLooks = UI::IsWindowVisible(UI::Get()->FindWindow("UIBookSelectAvatarWindow"));
     for (FloatingButtons& button : m_listDownShowBtn) {
         if (choosingLooks && button.btnName == FittingRoomButton && button.hasShow) continue;

@@ -22,7 +22,12 @@ REGISTER_COMPONENT(UIBookReaderWindow)
 void UIBookReaderWindow::OnShowFinished() {
     UIWindow::OnShowFinished();
     const auto reader = BookReaderMgr::Get();
-    if (reader && reader->bookCamera && image) image->SetTexture(reader->bookCamera->rt());
+    if (!reader || !reader->bookCamera || !image) return;
+    const Ref<BookCamera> camera = reader->bookCamera;
+    image->SetTexture(camera->rt());
+    // A new shape of the screen gives the camera new textures.
+    camera->OnTexturesChanged.RemoveAllOf(this);
+    camera->OnTexturesChanged.Add(this, [this, camera] { image->SetTexture(camera->rt()); });
 }
 
 void UIBookReaderWindow::OnFrame() {

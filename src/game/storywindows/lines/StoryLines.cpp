@@ -25,13 +25,14 @@ bool IsPadScreen() {
 }
 
 void CountParagraph() {
-    LogicMgr::Get()->m_BattlePassLogic->MinusParagraph();
+    if (const auto pass = LogicMgr::Get()->m_BattlePassLogic) pass->MinusParagraph();
 }
 
 void CountLine() {
     const auto reader = BookReaderMgr::Get();
     if (!reader) return;
-    if (++reader->readLine > LinesBeforeCollect) LogicMgr::Get()->m_LobbyLogic->m_bIsShowCollectWindow = true;
+    const auto lobby = LogicMgr::Get()->m_LobbyLogic;
+    if (++reader->readLine > LinesBeforeCollect && lobby) lobby->m_bIsShowCollectWindow = true;
 }
 
 float TypingTime(int length) {

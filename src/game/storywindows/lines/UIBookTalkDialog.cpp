@@ -15,6 +15,9 @@ constexpr std::string_view Intense = "Intense";
 REGISTER_COMPONENT(UIBookTalkDialog)
 
 void UIBookTalkDialog::OnCreated() {
+    // By default those on the text's own node.
+    if (!textAnim) textAnim = textMsg->GetNode()->Get<TextAnimation>();
+    if (!textMsgFitter) textMsgFitter = textMsg->GetNode()->Get<Fitter>();
     if (textAnim) textAnim->onFinished.Add(this, &UIBookTalkDialog::OnAnimationFinished);
 }
 

@@ -34,6 +34,7 @@ public:
 
     EDialog dialogType = EDialog::normal;
     Ref<Label> textMsg;
+    /// By default those on the node of `textMsg`.
     OptionalRef<Fitter> textMsgFitter;
     OptionalRef<TextAnimation> textAnim;
     FIELDS(UIBookTalkDialog, dialogType, textMsg, textMsgFitter, textAnim)

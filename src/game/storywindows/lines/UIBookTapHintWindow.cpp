@@ -23,7 +23,7 @@ void UIBookTapHintWindow::Show() {
         tapAnimator->Pose(m_sTapAnim, 0);
     }
     // TODO(activities): the reading screen's float window shows the battle pass box for the next lines.
-    LogicMgr::Get()->m_BattlePassLogic->m_bHoldBox = true;
+    if (const auto pass = LogicMgr::Get()->m_BattlePassLogic) pass->m_bHoldBox = true;
 }
 
 void UIBookTapHintWindow::Hide() {
