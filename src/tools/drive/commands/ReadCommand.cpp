@@ -53,7 +53,7 @@ bool ShowsAWindow(const BookScriptCmdMgr& interpreter) {
 
 void TapTheStory(Driver& driver, BookScriptCmdMgr& interpreter) {
     if (!ShowsAWindow(interpreter)) {
-        // TODO(storywindows): no board is there to catch the tap; tap it once the story windows have templates.
+        // TODO(storywindows): a wait whose window has no template yet (naming, letters, calls) has nothing to tap.
         interpreter.Continue();
         return driver.Step();
     }
