@@ -212,8 +212,8 @@ TEST_F(InterpreterTest, ATapInAChoiceIsDroppedAndOnlyAPickEndsIt) {
 }
 
 TEST_F(InterpreterTest, TheSharedNameOfACombinedBookIsTakenWithoutAsking) {
-    Read("* Mara naming : A name for all the volumes? | Marisol 1\n* Mara naming : And now? | Mara\nMara : After");
-    EXPECT_EQ(ToNextWait(), "* Mara naming : And now? | Mara") << "the first asks nothing";
+    Read("* Mara naming : A name for all the volumes? | Marisol 1\nMara : After");
+    EXPECT_THAT(Frames(2), ElementsAre("-", "Mara : After")) << "the naming ends in the frame in which it begins";
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainDefaultName(), "Marisol");
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainRoleName(), "Mara");
 }
