@@ -13,7 +13,6 @@ namespace Zandrel {
 namespace {
 
 struct ReadingHudTest : WindowTest {
-
     void SetUp() override {
         WindowTest::SetUp();
         SetWorldParam("story_magic_book", "en_midnight_court");

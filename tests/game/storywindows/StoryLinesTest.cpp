@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/canvas/text/TextAnimation.h"
+#include "game/reader/BookReaderMgr.h"
 #include "game/storywindows/hud/ScreenEffectWindows.h"
 #include "game/storywindows/lines/UIBookMessageWindow.h"
 #include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
@@ -243,6 +244,19 @@ TEST_F(StoryLinesTest, TheEyesOpenInTheirTime) {
     RunSeconds(2.1f);
     EXPECT_TRUE(closed);
     EXPECT_FLOAT_EQ(eyes->BarHeight(), 2000);
+}
+
+TEST_F(StoryLinesTest, TheCloseUpFrameRisesHigherForRaisedRoles) {
+    for (const auto& [model, stop] : {std::pair{0, 0.f}, {1, 0.f}, {2, -150.f}, {3, -150.f}}) {
+        BookReaderMgr::rolePosModel = model;
+        const auto frame = UI::Get()->ShowWindow<UIBookCloseUpWindow>();
+        RunSeconds(0.7f);
+        EXPECT_FLOAT_EQ(frame->OwnNode().FindDescendant("downPanel")->AnchoredPosition().y, stop) << model;
+        frame->Hide();
+        // Without a stage it goes at once.
+        EXPECT_FALSE(frame->IsVisible()) << model;
+    }
+    BookReaderMgr::rolePosModel = 0;
 }
 
 TEST_F(StoryLinesTest, TheLightTakesItsOwnAlpha) {

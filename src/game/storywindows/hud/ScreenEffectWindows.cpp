@@ -104,9 +104,9 @@ void UIStoryEyeCloseWindow::OpenEye(float type, Action<> callback) {
     const float partTime = plain ? PlainOpenTime : BlinkPartTime;
     steps.Append(Tweens::SlideY(upRect, apart, partTime)).Join(Tweens::SlideY(downRect, -apart, partTime));
     steps.Call({this, [this, callback] {
-        isEyeAnim = false;
-        callback();
-    }});
+                    isEyeAnim = false;
+                    callback();
+                }});
 }
 
 void UIStoryEyeCloseWindow::OnFrame() {
@@ -142,12 +142,12 @@ void UIBookCloseUpWindow::Hide() {
     const Ref<Node> closeup = reader->sceneMgr->closeup;
     Tweens::Kill(closeup);
     Tweens::MoveY(closeup, CloseUpStartY, mTime).Ease(EEase::InOutSine).OnComplete({closeup, [closeup] {
-        closeup->SetActive(false);
-    }});
+                                                                                        closeup->SetActive(false);
+                                                                                    }});
     Tweens::Kill(downPanel);
     Tweens::SlideY(downPanel, PanelHiddenY, mTime).Ease(EEase::InOutSine).OnComplete({this, [this] {
-        UIWindow::Hide();
-    }});
+                                                                                          UIWindow::Hide();
+                                                                                      }});
 }
 
 } // namespace Zandrel

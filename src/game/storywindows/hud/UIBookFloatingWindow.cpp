@@ -125,13 +125,14 @@ void UIBookFloatingWindow::SlideButton(FloatingButtons& button, bool out) {
     Tweens::Kill(button.btn);
     Tweens::SlideX(button.btn, out ? button.m_fShowPosX : button.m_fHidePosX, SlideTime);
     Tweens::Rotate(button.btn, out ? 0.f : HiddenAngle, SlideTime).OnComplete({this, [this, out] {
-        if (out) {
-            m_bCanClick = true;
-        } else {
-            m_bIsDownButtonShow = false;
-            btnDown->SetActive(!m_listDownShowBtn.empty());
-        }
-    }});
+                                                                                   if (out) {
+                                                                                       m_bCanClick = true;
+                                                                                   } else {
+                                                                                       m_bIsDownButtonShow = false;
+                                                                                       btnDown->SetActive(
+                                                                                           !m_listDownShowBtn.empty());
+                                                                                   }
+                                                                               }});
 }
 
 void UIBookFloatingWindow::OnClickBtnDown() {
@@ -330,8 +331,8 @@ void UIBookFloatingWindow::RefreshPlotPointShow(const List<Shared<BookScriptCmd>
 void UIBookFloatingWindow::CheckAndPlayPlotPointTips() {
     if (m_listPlotTipsHeart.empty() || !m_listPlotTipsHeart[0]->GetNode()->IsActiveSelf()) return;
     const auto book = CurrentBook();
-    const auto record = book ? DataCenter::Get()->m_dataCenterBook->GetOfficialBookReadById(book->m_iBigBookId)
-                             : nullptr;
+    const auto record =
+        book ? DataCenter::Get()->m_dataCenterBook->GetOfficialBookReadById(book->m_iBigBookId) : nullptr;
     if (record && record->m_bFirstReadChapter) PlayPlotPointTipsEffect(0, EPlotPointState::Hit, false);
 }
 
@@ -393,8 +394,7 @@ void UIBookFloatingWindow::PlayPlotPointClickEffect(int index, EPlotPointState s
     plotPointClickEffect->SetActive(false);
     if (state != EPlotPointState::Hit) return;
     m_hideClickEffect.Cancel();
-    m_hideClickEffect =
-        Delay::After(ClickEffectTime, {this, [this] { plotPointClickEffect->SetActive(false); }});
+    m_hideClickEffect = Delay::After(ClickEffectTime, {this, [this] { plotPointClickEffect->SetActive(false); }});
     plotPointClickRectTrans->SetAnchoredPosition({HeartX(index), plotPointClickRectTrans->AnchoredPosition().y});
     plotPointClickEffect->SetActive(true);
 }

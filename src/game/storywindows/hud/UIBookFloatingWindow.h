@@ -113,8 +113,8 @@ private:
     FIELDS(UIBookFloatingWindow, btnBack, btnPause, btnCloset, btnMagic, btnJournal, btnManual, btnDown, settingPanel,
            BookChapterProgressPanel, slider, plotTipsNode, plotPointEffectNode, plotPointTipsHeartBlueprint,
            plotPointSelectedEffect, plotPointSelectedAnimator, plotPointActiveEffect, plotPointClickRectTrans,
-           plotPointClickEffect, plotPointTipsRectTrans, plotPointTipsEffect, plotPointTipsAnimator,
-           plotPointStateImg, plotGo)
+           plotPointClickEffect, plotPointTipsRectTrans, plotPointTipsEffect, plotPointTipsAnimator, plotPointStateImg,
+           plotGo)
 
     bool m_bIsDownButtonShow = false;
     List<FloatingButtons> m_listDownShowBtn;

@@ -25,7 +25,8 @@ public:
     void OnLongPress();
 
     /// The sprites by state, from the game's atlas.
-    static constexpr std::array<const char*, 4> heartIconName{"plot_point_img_not_open", "plot_point_img_wonderful_plot",
+    static constexpr std::array<const char*, 4> heartIconName{"plot_point_img_not_open",
+                                                              "plot_point_img_wonderful_plot",
                                                               "plot_point_img_wonderful_plot", "plot_point_img_miss"};
 
 protected:

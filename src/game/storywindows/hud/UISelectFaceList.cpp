@@ -37,7 +37,8 @@ void UISelectFaceList::RefreshFaceList(int index) {
     for (int i = 0; i < faceBtnList.Count(); ++i) {
         const Ref<UISelectFaceItem>& button = faceBtnList[i];
         button->SetSelect(false);
-        const float x = i < faceBtnOriginalListX.Count() ? faceBtnOriginalListX[i] : button->GetNode()->LocalPosition().x;
+        const float x =
+            i < faceBtnOriginalListX.Count() ? faceBtnOriginalListX[i] : button->GetNode()->LocalPosition().x;
         const float shift = i > index ? diffByScale : i < index ? -diffByScale : 0;
         Tweens::Kill(button->GetNode());
         Tweens::MoveX(button->GetNode(), x + shift, animTime);

@@ -36,7 +36,8 @@ void UIBookNarratorTalkDialog::SetBoardHeight(float height) {
 void UIBookNarratorTalkDialog::SetContent(const std::string& msg, const std::string& title, bool alignment) {
     textMsg->SetMarkup(msg);
     std::string shown = title;
-    if (shown.empty()) shown = dialogType == EDialog::important ? TextInCase("^text_important", EMulTextType::Upper) : EmptyTitle;
+    if (shown.empty())
+        shown = dialogType == EDialog::important ? TextInCase("^text_important", EMulTextType::Upper) : EmptyTitle;
     txtTitle->SetMarkup(WhitenTitle(shown));
     textMsg->SetAlign(alignment ? EAlignment::Center : EAlignment::Left);
     tempDialogHeight = std::max(textMsg->PreferredHeight() + BG_HEIGHT_ADD, BG_HEIGHT_MIN);
@@ -62,18 +63,18 @@ void UIBookNarratorTalkDialog::ShowAnim(Action<> cb) {
                                [this](float h) { SetBoardHeight(h); }, tempDialogHeight, GrowTime)
                                .Ease(EEase::OutBack));
     open.OnComplete({this, [this, cb] {
-        mShowAnimationPlaying = false;
-        textMsg->GetNode()->SetActive(true);
-        cb();
-    }});
+                         mShowAnimationPlaying = false;
+                         textMsg->GetNode()->SetActive(true);
+                         cb();
+                     }});
 }
 
 void UIBookNarratorTalkDialog::PlayBoadHeightAnim(Action<> cb) {
     if (rectDialog->Size().y == tempDialogHeight) return cb();
     Tweens::Kill(rectDialog);
     Tweens::To(
-        rectDialog, [this] { return rectDialog->Size().y; }, [this](float h) { SetBoardHeight(h); },
-        tempDialogHeight, ResizeTime)
+        rectDialog, [this] { return rectDialog->Size().y; }, [this](float h) { SetBoardHeight(h); }, tempDialogHeight,
+        ResizeTime)
         .Ease(EEase::OutBack)
         .OnComplete(std::move(cb));
 }

@@ -110,10 +110,10 @@ void UIBookNarratorTalkWindow::PlayShowAnimation() {
     mShowAnimationPlaying = true;
     mCurDialog->mSpeed = StoryLines::TypingTime(Strings::Length16(mMsg));
     const Action<> type{this, [this] {
-        if (!mCurDialog) return;
-        mCurDialog->textMsg->SetEnabled(true);
-        mCurDialog->PlayTextAnim({this, [this] { mShowAnimationPlaying = false; }});
-    }};
+                            if (!mCurDialog) return;
+                            mCurDialog->textMsg->SetEnabled(true);
+                            mCurDialog->PlayTextAnim({this, [this] { mShowAnimationPlaying = false; }});
+                        }};
     if (std::exchange(isNeedShowAnim, false))
         mCurDialog->ShowAnim(type);
     else

@@ -31,9 +31,9 @@ void UIBookTapHintWindow::Hide() {
     const Ref<Group> look = OwnNode().GetOrAdd<Group>();
     Tweens::Kill(look);
     Tweens::Fade(look, 0, m_fAnimTime).OnComplete({this, [this] {
-        m_bIsTapShow = false;
-        UIWindow::Hide();
-    }});
+                                                       m_bIsTapShow = false;
+                                                       UIWindow::Hide();
+                                                   }});
 }
 
 } // namespace Zandrel

@@ -28,8 +28,9 @@ void UIPopupMessageWindow::ShowWindow(const std::string& content) {
     Tweens::Kill(bg);
     bg->SetLocalScale({1, 0, 1});
     Tweens::ScaleY(bg, 1, m_fActionTime).OnComplete({this, [this, time] {
-        if (OwnNode().IsActive()) m_corClose = StartRoutine(ClearMesage(time));
-    }});
+                                                         if (OwnNode().IsActive())
+                                                             m_corClose = StartRoutine(ClearMesage(time));
+                                                     }});
 }
 
 Routine UIPopupMessageWindow::ClearMesage(float time) {

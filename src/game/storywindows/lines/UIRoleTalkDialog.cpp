@@ -36,13 +36,14 @@ void UIRoleTalkDialog::PlayBoadShowAnim(float height, Action<> cb) {
     ResetBoadAnim();
     Tweens::Kill(canvasGroup);
     Sequence::Start(this)
-        .Append(Tweens::Fade(canvasGroup, 1, AppearTime).OnComplete({this, [this] {
-            imgBG2->SetActive(true);
-            imgBG1->SetActive(false);
-        }}))
+        .Append(Tweens::Fade(canvasGroup, 1, AppearTime)
+                    .OnComplete({this,
+                                 [this] {
+                                     imgBG2->SetActive(true);
+                                     imgBG1->SetActive(false);
+                                 }}))
         .Append(Tweens::To(
-                    board, [this] { return board->Size().y; }, [this](float h) { SetBoardHeight(h); }, height,
-                    GrowTime)
+                    board, [this] { return board->Size().y; }, [this](float h) { SetBoardHeight(h); }, height, GrowTime)
                     .Ease(EEase::OutBack))
         .Call({this, [this, cb] {
                    textMsg->GetNode()->SetActive(true);
@@ -66,21 +67,23 @@ void UIRoleTalkDialog::HideAnim() {
     if (canvasGroup) Tweens::Kill(canvasGroup);
     Sequence shrink = Sequence::Start(this).Append(
         Tweens::To(
-            board, [this] { return board->Size().y; }, [this](float h) { SetBoardHeight(h); }, ClosedHeight,
-            ShrinkTime)
+            board, [this] { return board->Size().y; }, [this](float h) { SetBoardHeight(h); }, ClosedHeight, ShrinkTime)
             .Ease(EEase::InBack));
     if (canvasGroup)
-        shrink.Insert(HalfFadeStart, Tweens::Fade(canvasGroup, 0.5f, HalfFadeTime).OnComplete({this, [this] {
-                          if (imgBG2) imgBG2->SetActive(false);
-                          if (imgBG1) imgBG1->SetActive(true);
-                      }}));
-    shrink.OnComplete({this, [this] {
-        if (!canvasGroup) {
-            mHideAnimationPlaying = false;
-            return;
-        }
-        Tweens::Fade(canvasGroup, 0, VanishTime).OnComplete({this, [this] { mHideAnimationPlaying = false; }});
-    }});
+        shrink.Insert(HalfFadeStart,
+                      Tweens::Fade(canvasGroup, 0.5f, HalfFadeTime).OnComplete({this, [this] {
+                                                                                    if (imgBG2)
+                                                                                        imgBG2->SetActive(false);
+                                                                                    if (imgBG1) imgBG1->SetActive(true);
+                                                                                }}));
+    shrink.OnComplete(
+        {this, [this] {
+             if (!canvasGroup) {
+                 mHideAnimationPlaying = false;
+                 return;
+             }
+             Tweens::Fade(canvasGroup, 0, VanishTime).OnComplete({this, [this] { mHideAnimationPlaying = false; }});
+         }});
 }
 
 void UIRoleTalkDialog::AnimReset() {

@@ -128,8 +128,7 @@ void UIRoleTalkWindow::PlayShowAnim() {
     if (!mCurDialog) return;
     mShowAnimationPlaying = true;
     mCurDialog->textMsg->SetEnabled(true);
-    if (mCurDialog->dialogType == EDialog::shout && mCurDialog->animator)
-        mCurDialog->animator->Play(mShoutShakeAnim);
+    if (mCurDialog->dialogType == EDialog::shout && mCurDialog->animator) mCurDialog->animator->Play(mShoutShakeAnim);
     mCurDialog->mSpeed =
         mSpeed != 0 ? StoryLines::ScriptSpeedTime / mSpeed : StoryLines::TypingTime(Strings::Length16(mMsg));
     mCurDialog->PlayTextAnim({this, [this] { mShowAnimationPlaying = false; }});

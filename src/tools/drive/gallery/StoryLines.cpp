@@ -1,9 +1,9 @@
 #include "game/storywindows/hud/ScreenEffectWindows.h"
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 #include "game/storywindows/hud/UIBookReaderWindow.h"
-#include "game/storywindows/lines/UIBookTapHintWindow.h"
 #include "game/storywindows/lines/UIBookMessageWindow.h"
 #include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
+#include "game/storywindows/lines/UIBookTapHintWindow.h"
 #include "game/storywindows/lines/UIPopupMessageWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -47,8 +47,9 @@ void ShowNarration(Driver& driver) {
                             "windows shiver in their frames and the whole carriage holds its breath with you.",
                             "", "", "", centred);
     } else {
-        window->SetProperty(kind, "Rain ran down the windows in long silver threads, and the city slid past like a "
-                                  "half-remembered dream.",
+        window->SetProperty(kind,
+                            "Rain ran down the windows in long silver threads, and the city slid past like a "
+                            "half-remembered dream.",
                             kind == EDialog::important ? "Important" : "", "", "", centred);
     }
     window->PlayShowAnimation();
