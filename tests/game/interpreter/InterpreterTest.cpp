@@ -272,6 +272,39 @@ TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
     EXPECT_THAT(StepsOf(m_cmds->GetCurCmd()), ElementsAre("BookSubCmdWaitForSeconds"));
 }
 
+TEST_F(InterpreterTest, AFrameAnswersWhatComesNext) {
+    Read(
+        "Garden\n#option_a\nA. x\nB. y\nA\nInner\nB\n* * *\n* + drama\nMara : Ask\n* gain salt_letter\nJuno : Again\n"
+        "#option_b\nA. x\nB. y\nA\nB\n* * *");
+    BookScriptCmdFrame frame;
+    frame.cmdList = Lines().Filter([](const auto& cmd) { return cmd->GetCmdType() != ECmdType::SelectButtonFlag; });
+    EXPECT_EQ(ToNextWait(), "Mara : Ask");
+    // A label is found whatever its case and blanks, but not inside a branch.
+    const Shared<BookScriptCmdFrame> top = BookScriptParserList::Get()->BuildCmdTree();
+    EXPECT_EQ(top->FindFlagIndex("  garden "), 0);
+    EXPECT_EQ(top->FindFlagIndex("Inner"), -1);
+    EXPECT_GT(frame.FindFlagIndex("Inner"), 0);
+
+    // With the cursor just past the current line, the next waiting command is Juno's line, not the block behind it.
+    const int ask = frame.cmdList.FindIndex([](const auto& cmd) { return cmd->lineContent == "Mara : Ask"; });
+    frame.curCmdIndex = ask + 1;
+    EXPECT_FALSE(frame.IsNextSelectBranchCmd(*frame.cmdList[ask]));
+    EXPECT_EQ(frame.GetNextCmdType(), ECmdType::RoleTalk);
+    EXPECT_EQ(frame.GetLastTalkingCmd(), frame.cmdList[ask]);
+    frame.curCmdIndex = 0;
+    EXPECT_FALSE(frame.GetLastTalkingCmd());
+    EXPECT_THAT(m_cmds->GetDramaBeginList(), ElementsAre()) << "plot points show only when the world says so";
+
+    const auto ends = [](BookScriptCmdFrame& frame) {
+        frame.AddEndCmd();
+        return frame.cmdList.Filter([](const auto& cmd) { return cmd->GetCmdType() == ECmdType::End; }).Count();
+    };
+    BookScriptCmdFrame empty;
+    EXPECT_EQ(ends(empty), 0);
+    EXPECT_EQ(ends(frame), 1);
+    EXPECT_EQ(ends(frame), 1);
+}
+
 TEST_F(InterpreterTest, LinesAreWrittenBackAsTheScriptHasThem) {
     struct Case {
         std::string_view line, format;
