@@ -7,4 +7,6 @@ void BattlePassLogic::SelectBookOption(int addExp) {}
 void BattlePassLogic::Init(int exp, int buyAdvanced, const List<int>& baseReward, const List<int>& advancedReward,
                            int weekExp, int weekMax) {}
 
+void BattlePassLogic::MinusParagraph() {}
+
 } // namespace Zandrel

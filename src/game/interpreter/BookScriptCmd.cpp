@@ -67,7 +67,9 @@ List<BookResListBuilder::Info> BookScriptCmd::FetchResInfos() {
 void BookScriptCmd::CheckResExist() {}
 
 bool BookScriptCmd::IsNetMsgEnabled() const {
-    return !cmdMgr || !cmdMgr->IsGoingAndRun();
+    // Options stand in no frame, and so have no interpreter of their own.
+    const Ref<BookScriptCmdMgr> interpreter = cmdMgr ? cmdMgr : BookScriptCmdMgr::Current();
+    return !interpreter || !interpreter->IsGoingAndRun();
 }
 
 void BookScriptCmd::ShowLocalEditorHighlight() {

@@ -51,10 +51,25 @@ Shared<BookScriptCmd> BookScriptCmdFrame::GetNextWaitingCmd() const {
     return nullptr;
 }
 
+namespace {
+
+/// Plain commands that a resume at the line before a block would replay on top of the saved state, or that move away.
+bool ChangesWhatIsSaved(ECmdType type) {
+    using enum ECmdType;
+    static const List<ECmdType> kinds = {Goto,        Gain,       ChangeAvatar,  CloseAvatar,
+                                         ChangeModel, ChangeItem, ChangeRoleProp};
+    return kinds.Contains(type);
+}
+
+} // namespace
+
 bool BookScriptCmdFrame::AnnounceNext(bool (BookScriptCmd::*isOfKind)() const, const BookScriptCmd& beforeCmd) const {
     const auto next = GetNextWaitingCmd();
     if (!next || !(*next.*isOfKind)()) return false;
-    next->saveIndex = beforeCmd.index;
+    bool isSafeToSaveBefore = true;
+    for (int i = curCmdIndex; cmdList[i] != next; ++i)
+        if (ChangesWhatIsSaved(cmdList[i]->GetCmdType())) isSafeToSaveBefore = false;
+    next->saveIndex = isSafeToSaveBefore ? beforeCmd.index : 0;
     return true;
 }
 

@@ -36,15 +36,15 @@ List<BookResListBuilder::Info> NeedAll(EStoryResType type, const List<std::strin
 /// Loads the window if need be, without showing it. Empty when it cannot be had; the story then does without.
 template <class T>
 Ref<T> Window() {
-    return UI::Get()->GetWindow<T>();
+    return UI::Get() ? UI::Get()->GetWindow<T>() : Ref<T>();
 }
 template <class T>
 Ref<T> LoadedWindow() {
-    return UI::Get()->FindWindow<T>();
+    return UI::Get() ? UI::Get()->FindWindow<T>() : Ref<T>();
 }
 template <class T>
 bool IsVisible() {
-    return UI::Get()->IsWindowVisible<T>();
+    return UI::Get() && UI::Get()->IsWindowVisible<T>();
 }
 
 } // namespace Reading

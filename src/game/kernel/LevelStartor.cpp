@@ -26,6 +26,8 @@
 #include "game/resources/ResLoader.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/storywindows/hud/UIBookReaderWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
@@ -148,10 +150,10 @@ void LevelStartor::OnLevelBookReaderInit() {
     Apply(ReadingLimits);
     WardrobeMgr::Get()->Release();
     ResLoader::LoadBookReader();
-    // TODO(storywindows): UI::Get()->ShowWindow<UIBookReaderWindow>();
+    UI::Get()->ShowWindow<UIBookReaderWindow>();
     // TODO(activities): UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
-    // TODO(storywindows): UI::Get()->ShowWindow<UIBookFloatingWindow>()->ActiveSettings(true);
-    // TODO(storywindows): UI::Get()->GetWindow<UIBookShowTopWindow>()->Show();
+    if (const auto hud = UI::Get()->ShowWindow<UIBookFloatingWindow>()) hud->ActiveSettings(true);
+    if (const auto strip = UI::Get()->GetWindow<UIBookShowTopWindow>()) strip->Show();
     LogicMgr::Get()->m_GiftLogic->InitInBookGiftState();
     LogicMgr::Get()->m_GiftLogic->TriggerInBookGift("");
     if (const auto reader = BookReaderMgr::Get()) {

@@ -20,6 +20,8 @@
 #include "game/reader/CurrentBook.h"
 #include "game/reader/opening/ETicketType.h"
 #include "game/script/BookContext.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -249,16 +251,34 @@ List<Shared<DataOfficialBook>> BookHelperLogic::GetComingSoonBookByTag(std::stri
 }
 
 // The progress display
-// TODO(storywindows): pass these on to UI::Get()->FindWindow<UIBookFloatingWindow>().
 
-void BookHelperLogic::RefreshChapterProgress(int current, int max) const {}
+namespace {
 
-void BookHelperLogic::RefreshPlotPointShow(const List<Shared<BookScriptCmd>>& list, int totalCmdCount) const {}
+Ref<UIBookFloatingWindow> Hud() {
+    const auto ui = UI::Get();
+    return ui ? ui->FindWindow<UIBookFloatingWindow>() : Ref<UIBookFloatingWindow>();
+}
 
-void BookHelperLogic::PlayPlotPointEffect(int index, EPlotPointState state) const {}
+} // namespace
 
-void BookHelperLogic::RefreshSinglePlotPointHeartShow(int index, EPlotPointState state) const {}
+void BookHelperLogic::RefreshChapterProgress(int current, int max) const {
+    if (const auto hud = Hud()) hud->RefreshChapterProgress(current, max);
+}
 
-void BookHelperLogic::HideAllPlotPointHeart() const {}
+void BookHelperLogic::RefreshPlotPointShow(const List<Shared<BookScriptCmd>>& list, int totalCmdCount) const {
+    if (const auto hud = Hud()) hud->RefreshPlotPointShow(list, totalCmdCount);
+}
+
+void BookHelperLogic::PlayPlotPointEffect(int index, EPlotPointState state) const {
+    if (const auto hud = Hud()) hud->PlayPlotPointEffect(index, state);
+}
+
+void BookHelperLogic::RefreshSinglePlotPointHeartShow(int index, EPlotPointState state) const {
+    if (const auto hud = Hud()) hud->RefreshHeartShow(index, state);
+}
+
+void BookHelperLogic::HideAllPlotPointHeart() const {
+    if (const auto hud = Hud()) hud->HideAllPlotPoint();
+}
 
 } // namespace Zandrel

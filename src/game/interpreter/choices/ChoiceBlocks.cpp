@@ -2,6 +2,7 @@
 
 #include "game/interpreter/BookScriptCmdFrame.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 
 namespace Zandrel {
@@ -89,6 +90,23 @@ bool BookScriptCmd_SwitchModule::IsButtonCmdAccepted(const BookScriptCmd& cmd) c
     return true;
 }
 
+void BookScriptCmd_SwitchModule::Begin() {
+    mIsPicked = false;
+    BookScriptWaitingCmd::Begin();
+}
+
+bool BookScriptCmd_SwitchModule::IsPicked() const {
+    return mIsPicked;
+}
+
+void BookScriptCmd_SwitchModule::MarkPicked() {
+    mIsPicked = true;
+}
+
+Shared<BookScriptCmd_SwitchModuleFlag> BookScriptCmd_SwitchModule::FindBranch(std::string_view flag) const {
+    return mBranchList.Find([&](const auto& branch) { return UtilString::CompareIgnoreCase(branch->option, flag); });
+}
+
 bool BookScriptCmd_SwitchModule_Avatar::IsButtonCmdAccepted(const BookScriptCmd& cmd) const {
     return cmd.GetCmdType() == ECmdType::SelectBranchOptionAvatar;
 }
@@ -101,16 +119,11 @@ bool BookScriptCmd_SwitchModule_Condition::IsButtonCmdAccepted(const BookScriptC
 
 // TODO(interpreter): being wired.
 namespace Zandrel {
-Shared<BookScriptCmd_SwitchModuleFlag> BookScriptCmd_SwitchModule::FindBranch(std::string_view) const {
-    return {};
-}
+void BookScriptCmd_SwitchModule::SelectRandOption() {}
+
 bool BookScriptCmd_SwitchModule::AcceptsPick() const {
     return false;
 }
-bool BookScriptCmd_SwitchModule::IsPicked() const {
-    return false;
-}
-void BookScriptCmd_SwitchModule::MarkPicked() {}
 int BookScriptCmd_SelectBranchOption::GetMagic() const {
     return 0;
 }

@@ -11,6 +11,8 @@ class BookScriptCmd_SwitchModule : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SwitchModule; }
     bool IsSwitchModule() const override { return true; }
+    /// Forgets the last pick: a jump back reaches the block again.
+    void Begin() override;
     /// Also leaves every block on the way to the command pointing at the branch that leads there.
     Shared<BookScriptCmd> SearchCmd(int cmdIndex) override;
 
@@ -34,6 +36,7 @@ public:
 
     /// True while it waits, has not been picked from, and no paid choice is at the service.
     bool AcceptsPick() const;
+    /// A pick, and only a pick, ends the block's wait; after it the block takes no other.
     bool IsPicked() const;
     void MarkPicked();
     /// Auto-play's pick, among the options that the player can afford.
@@ -53,6 +56,7 @@ protected:
     int mHighCost = 0;
     /// Left by `SearchCmd`.
     Shared<BookScriptCmd_SwitchModuleFlag> mSelectedBranch;
+    bool mIsPicked = false;
 };
 
 class BookScriptCmd_SwitchModule_Button : public BookScriptCmd_SwitchModule {};

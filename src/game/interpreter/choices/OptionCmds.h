@@ -6,6 +6,8 @@
 
 namespace Zandrel {
 
+// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
+
 class BookScriptCmd_SwitchModule;
 class BookScriptCmdPropertyList;
 class BookScriptParserList;

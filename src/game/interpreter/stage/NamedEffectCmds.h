@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
+
 /// Starts an effect of the book's list.
 class BookScriptCmd_Effect : public BookScriptWaitingCmd {
 public:

@@ -10,14 +10,22 @@ class BookScriptCmd_Role : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::Role; }
     bool IsSectionOffsetCmd() const override { return false; }
+    std::string Format() const override;
+    std::optional<BookResListBuilder::Info> FetchResInfo() override;
+    void CheckResExist() override;
 
     std::string roleName;
+
+protected:
+    void InitCmdList() override;
 };
 
 /// Makes a role a main player, or ends that.
 class BookScriptCmd_SetActorStanding : public BookScriptCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ActorStanding; }
+    std::string Format() const override;
+    void Begin() override;
 
     std::string role;
     EActorStanding standing = EActorStanding::player;

@@ -5,6 +5,8 @@
 
 namespace Zandrel {
 
+// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
+
 class BookScriptCmdPropertyList;
 
 /// Puts something on a role.

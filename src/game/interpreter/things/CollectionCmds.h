@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
+
 class BookScriptCmd_CollectItem : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::CollectItem; }

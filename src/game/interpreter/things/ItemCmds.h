@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
+
 enum class CmdGiftType { BeginnerLimitGift = 1 };
 
 /// Makes the next block a choice among the items that its options name.

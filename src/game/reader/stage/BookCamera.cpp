@@ -15,6 +15,9 @@
 #include "game/reader/stage/ScreenShape.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/storywindows/hud/ScreenEffectWindows.h"
+#include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -75,12 +78,19 @@ bool IsVertical(EScenePos scenePos) {
 }
 
 void SetDialogueOffset(ECameraDis cameraDis, float closeUpOffset) {
-    [[maybe_unused]] const float offset = cameraDis == ECameraDis::Closeup ? closeUpOffset : 0;
-    // TODO(storywindows): UIRoleTalkWindow::SetOffset(offset); UIBookOptionWindow::SetOffset(offset);
+    const float offset = cameraDis == ECameraDis::Closeup ? closeUpOffset : 0;
+    UIRoleTalkWindow::SetOffset(offset);
+    // TODO(storywindows): UIBookOptionWindow::SetOffset(offset);
 }
 
-void UpdateCloseUpWindow([[maybe_unused]] ECameraDis cameraDis) {
-    // TODO(storywindows): show UIBookCloseUpWindow for Closeup, and hide it for Far and Near.
+void UpdateCloseUpWindow(ECameraDis cameraDis) {
+    const auto ui = UI::Get();
+    if (!ui) return;
+    if (cameraDis == ECameraDis::Closeup) {
+        ui->ShowWindow<UIBookCloseUpWindow>();
+    } else if (cameraDis == ECameraDis::Far || cameraDis == ECameraDis::Near) {
+        if (const auto frame = ui->FindVisibleWindow<UIBookCloseUpWindow>()) frame->Hide();
+    }
 }
 
 /// Calls back once the sequence's moves have ended, or at once when it has none.

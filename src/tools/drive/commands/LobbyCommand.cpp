@@ -11,6 +11,8 @@ namespace Zandrel::Drive {
 
 namespace {
 
+constexpr std::array ReaderWayOut{"UIBookFloatingWindow/btnPause", "UIBookShowTopWindow/ShowButton"};
+
 /// Seconds of game time for the longest way: the boot, the guide, and into a book and out again.
 constexpr float LongestWay = 180;
 /// How long the lobby must stay undisturbed, since a book may still open by itself.
@@ -40,8 +42,12 @@ void TakeOneStep(Driver& driver) {
     for (const char* path : WaysOn)
         if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable))
             return driver.TapAt(Sight::PointOf(*node));
-    // TODO(storywindows): leave by the reader's home button and its confirmation, as a player does.
-    if (IsIn(EDomain::BookReader) && !IsCovered()) LoadTransitonManager::Get()->OnBackToLobby();
+    if (!IsIn(EDomain::BookReader) || IsCovered()) return;
+    // As a player leaves a book: the strip at the top brings the home button up.
+    for (const char* path : ReaderWayOut)
+        if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable))
+            return driver.TapAt(Sight::PointOf(*node));
+    LoadTransitonManager::Get()->OnBackToLobby();
 }
 
 void Lobby(Driver& driver, const Line&) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/storywindows/lines/UIBookTalkDialog.h"
+
+namespace Engine {
+class Group;
+} // namespace Engine
+
+namespace Zandrel {
+
+/// A narration board: a title line over the text, and a height that the text decides.
+class UIBookNarratorTalkDialog : public UIBookTalkDialog {
+public:
+    static constexpr float BG_HEIGHT_MIN = 333;
+    static constexpr float BG_HEIGHT_ADD = 285;
+    /// The height of a board while it opens.
+    static constexpr float OpeningHeight = 300;
+
+    /// Fills the text and the title, and measures the height the board needs. `alignment` centres the text.
+    void SetContent(const std::string& msg, const std::string& title, bool alignment);
+    float GetTmpHeight() const { return tempDialogHeight; }
+    void ResetBoadAnim();
+    void ShowAnim(Action<> cb);
+    void PlayBoadHeightAnim(Action<> cb);
+    void HideAnim();
+
+    Ref<Label> txtTitle;
+    Ref<Node> rectDialog;
+    OptionalRef<Group> canvasGroup;
+    OptionalRef<Node> imgBG2;
+    FIELDS(UIBookNarratorTalkDialog, txtTitle, rectDialog, canvasGroup, imgBG2)
+
+    bool mShowAnimationPlaying = true;
+    bool mHideAnimationPlaying = true;
+    float tempDialogHeight = BG_HEIGHT_MIN;
+
+private:
+    void SetBoardHeight(float height);
+};
+
+} // namespace Zandrel

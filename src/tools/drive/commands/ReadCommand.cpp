@@ -1,0 +1,89 @@
+#include "engine/gfx/Screen.h"
+#include "game/interpreter/BookScriptCmd.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
+#include "game/interpreter/BookScriptWaitingCmd.h"
+#include "game/kernel/LevelStartor.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
+
+namespace Zandrel::Drive {
+
+namespace {
+
+/// Frames between two looks at a line that is still being shown.
+constexpr int FramesBetweenTaps = 6;
+
+BookScriptCmdMgr& Interpreter() {
+    const Ref<BookScriptCmdMgr> interpreter = BookScriptCmdMgr::Current();
+    if (!interpreter) throw Failure("no book is open");
+    return *interpreter;
+}
+
+bool IsReading() {
+    return Scenes::Current() == EnumName(EDomain::BookReader) && BookScriptCmdMgr::Current();
+}
+
+/// At the chapter's end, or stopped by an end that a jump reached.
+bool IsAtTheEnd(const BookScriptCmdMgr& interpreter) {
+    const Shared<BookScriptCmd> current = interpreter.GetCurCmd();
+    return !interpreter.CanRead() || (current && current->GetCmdType() == ECmdType::End);
+}
+
+std::string Describe(const Shared<BookScriptCmd>& cmd) {
+    return cmd ? Format("line {} \"{}\"", cmd->lineNumber + 1, cmd->lineContent) : std::string("no line");
+}
+
+/// The options to pick, in turn; then the first.
+class Picks {
+public:
+    explicit Picks(const Line& line) {
+        for (int i = 0; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
+    }
+    std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : "A"; }
+
+private:
+    List<std::string> m_letters;
+    int m_next = 0;
+};
+
+void TapTheStory(Driver& driver) {
+    driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
+    for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
+}
+
+void Pick(Driver& driver, const Shared<BookScriptCmd>& block, const std::string& letter) {
+    // TODO(choices): tap the option of that letter in UIBookOptionWindow once blocks offer their options.
+    throw Failure(Format("option {} cannot be picked at {}: the block offers nothing to tap", letter, Describe(block)));
+}
+
+void Read(Driver& driver, const Line& line) {
+    if (!IsReading()) throw Failure("no chapter is being read");
+    Picks picks(line);
+    Shared<BookScriptCmd> last;
+    double since = Time::Real();
+    while (!IsAtTheEnd(Interpreter())) {
+        BookScriptCmdMgr& interpreter = Interpreter();
+        const Shared<BookScriptCmd> current = interpreter.GetCurCmd();
+        if (current != last) {
+            last = current;
+            since = Time::Real();
+        } else if (Time::Real() - since > Driver::Patience) {
+            throw Failure(Format("the story stopped at {}", Describe(current)));
+        }
+        if (!interpreter.IsWaiting())
+            driver.Step();
+        else if (current->IsSwitchModule())
+            Pick(driver, current, picks.Next());
+        else
+            TapTheStory(driver);
+        if (!IsReading()) throw Failure("the reading scene closed before the chapter's end");
+    }
+}
+
+const bool s_registered = Command::Register({
+    {"read", "[LETTERS]", "reads to the chapter's end by taps, picking these options in turn, then the first", Read},
+});
+
+} // namespace
+
+} // namespace Zandrel::Drive
