@@ -4,6 +4,7 @@
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/flow/FlowCmds.h"
 #include "game/interpreter/talk/DialogueCmds.h"
+#include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/reader/BookHelperLogic.h"
 #include "game/reader/support/StageTest.h"
@@ -211,10 +212,54 @@ TEST_F(InterpreterTest, ATapInAChoiceIsDroppedAndOnlyAPickEndsIt) {
 }
 
 TEST_F(InterpreterTest, TheSharedNameOfACombinedBookIsTakenWithoutAsking) {
-    Read("* Mara naming : A name for all the volumes? | Marisol 1\n* Mara naming : And now? | Mara\nMara : After");
-    EXPECT_EQ(ToNextWait(), "* Mara naming : And now? | Mara") << "the first asks nothing";
+    Read("* Mara naming : A name for all the volumes? | Marisol 1\nMara : After");
+    EXPECT_THAT(Frames(2), ElementsAre("-", "Mara : After")) << "the naming ends in the frame in which it begins";
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainDefaultName(), "Marisol");
     EXPECT_EQ(LogicMgr::Get()->m_BookHelperLogic->GetMainRoleName(), "Mara");
+}
+
+TEST_F(InterpreterTest, AResumeKeepsWhoLeadsAndThePlotPointsAsTheyWere) {
+    Read("* + drama\nTheo [1] : I lead now\n* Juno player\n* - drama\n* + drama\nMara : Target\n* - drama\nMara : End");
+    m_cmds->SetCurCmdIndex(Line("Mara : Target")->index);
+    // A standing change is replayed; a line's is not, nor the sections that a save already counts.
+    EXPECT_TRUE(m_reader->IsMainPlayer("juno"));
+    EXPECT_FALSE(m_reader->IsMainPlayer("theo"));
+    EXPECT_EQ(m_reader->storyData->plotPointIndex, 0);
+    EXPECT_EQ(m_cmds->inPlotPoint, 1);
+
+    EXPECT_EQ(ToNextWait(), "Mara : Target");
+    EXPECT_EQ(TapAndWait(), "Mara : End");
+    EXPECT_EQ(m_reader->storyData->plotPointIndex, 1);
+    EXPECT_EQ(m_cmds->inPlotPoint, 0);
+}
+
+TEST_F(InterpreterTest, AutoPlayEndsLinesButLeavesChoicesToThePlayer) {
+    struct AutoPlay {
+        AutoPlay() { Constant::autoPlayType = EAutoPlay::Half; }
+        ~AutoPlay() { Constant::autoPlayType = EAutoPlay::Null; }
+    };
+    Read("Mara : One\nJuno : Two");
+    EXPECT_EQ(ToNextWait(), "Mara : One");
+    const AutoPlay autoPlay;
+    RunSeconds(0.2f);
+    EXPECT_EQ(Current(), "Mara : One");
+    EXPECT_TRUE(RunUntil([&] { return Current() == "Juno : Two"; }, 1));
+
+    const auto frame = MakeShared<BookScriptCmdFrame>();
+    frame->cmdList.push_back(MakeShared<WaitingBlock>());
+    m_cmds->ClearCMD();
+    m_cmds->LoadFrame(frame);
+    RunSeconds(2);
+    EXPECT_TRUE(m_cmds->IsCurCmdSwitchModule() && m_cmds->IsWaiting());
+}
+
+TEST_F(InterpreterTest, ALineOfAnUnknownRoleIsReadLikeAnyOther) {
+    Read("Mara : One\n??? : Two\nJuno : Three\nMara : Four");
+    EXPECT_EQ(ToNextWait(), "Mara : One");
+    EXPECT_EQ(TapAndWait(), "??? : Two");
+    EXPECT_EQ(TapAndWait(), "Juno : Three");
+    EXPECT_EQ(m_roles->curRole()->roleName, "Juno");
+    TakeErrors();
 }
 
 TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
@@ -225,6 +270,39 @@ TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {
     EXPECT_FALSE(m_cmds->pushCloseAllWindow);
     EXPECT_TRUE(RunUntil([&] { return m_cmds->GetCurCmd() && m_cmds->GetCurCmd() != Lines()[0]; }));
     EXPECT_THAT(StepsOf(m_cmds->GetCurCmd()), ElementsAre("BookSubCmdWaitForSeconds"));
+}
+
+TEST_F(InterpreterTest, AFrameAnswersWhatComesNext) {
+    Read(
+        "Garden\n#option_a\nA. x\nB. y\nA\nInner\nB\n* * *\n* + drama\nMara : Ask\n* gain salt_letter\nJuno : Again\n"
+        "#option_b\nA. x\nB. y\nA\nB\n* * *");
+    BookScriptCmdFrame frame;
+    frame.cmdList = Lines().Filter([](const auto& cmd) { return cmd->GetCmdType() != ECmdType::SelectButtonFlag; });
+    EXPECT_EQ(ToNextWait(), "Mara : Ask");
+    // A label is found whatever its case and blanks, but not inside a branch.
+    const Shared<BookScriptCmdFrame> top = BookScriptParserList::Get()->BuildCmdTree();
+    EXPECT_EQ(top->FindFlagIndex("  garden "), 0);
+    EXPECT_EQ(top->FindFlagIndex("Inner"), -1);
+    EXPECT_GT(frame.FindFlagIndex("Inner"), 0);
+
+    // With the cursor just past the current line, the next waiting command is Juno's line, not the block behind it.
+    const int ask = frame.cmdList.FindIndex([](const auto& cmd) { return cmd->lineContent == "Mara : Ask"; });
+    frame.curCmdIndex = ask + 1;
+    EXPECT_FALSE(frame.IsNextSelectBranchCmd(*frame.cmdList[ask]));
+    EXPECT_EQ(frame.GetNextCmdType(), ECmdType::RoleTalk);
+    EXPECT_EQ(frame.GetLastTalkingCmd(), frame.cmdList[ask]);
+    frame.curCmdIndex = 0;
+    EXPECT_FALSE(frame.GetLastTalkingCmd());
+    EXPECT_THAT(m_cmds->GetDramaBeginList(), ElementsAre()) << "plot points show only when the world says so";
+
+    const auto ends = [](BookScriptCmdFrame& frame) {
+        frame.AddEndCmd();
+        return frame.cmdList.Filter([](const auto& cmd) { return cmd->GetCmdType() == ECmdType::End; }).Count();
+    };
+    BookScriptCmdFrame empty;
+    EXPECT_EQ(ends(empty), 0);
+    EXPECT_EQ(ends(frame), 1);
+    EXPECT_EQ(ends(frame), 1);
 }
 
 TEST_F(InterpreterTest, LinesAreWrittenBackAsTheScriptHasThem) {

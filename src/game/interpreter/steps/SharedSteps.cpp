@@ -63,13 +63,11 @@ void BookSubCmdWaiting::Run() {
     BookScriptCmdMgr& interpreter = Interpreter();
     if (RevealsSecondPart()) return;
 
+    // Only the pick ends a choice: a stray tap there, the tap catcher's or a gift's, would skip it.
     const auto* block = dynamic_cast<const BookScriptCmd_SwitchModule*>(parentCmd.Get());
-    if (block) {
-        // Only the pick ends a choice: a stray tap, the tap catcher's or a gift's, would skip it.
-        interpreter.UseContinue();
-        if (block->IsPicked()) Continue();
-    } else if (interpreter.IsContinued()) {
-        interpreter.UseContinue();
+    const bool isTapped = block ? block->IsPicked() : interpreter.IsContinued();
+    if (isTapped || block) interpreter.UseContinue();
+    if (isTapped) {
         Continue();
         if (const auto hud = UI::Get() ? UI::Get()->FindWindow<UIBookFloatingWindow>() : nullptr) hud->HideDown();
         if (IsVisible(StoryWindow::OptionFeedBack)) Hide(StoryWindow::OptionFeedBack);

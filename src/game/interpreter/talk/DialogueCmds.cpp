@@ -53,6 +53,11 @@ std::string WithProperties(std::string line, const Shared<BookScriptCmdPropertyL
     return line;
 }
 
+/// A question that no window can ask is not asked: the player would have nothing to answer with, nor to tap.
+bool CanAsk(std::string_view windowName) {
+    return UI::Get() && UI::Get()->GetWindow(windowName);
+}
+
 /// A shout too long for the board is split only where a tap can show its second part.
 bool WaitsForATap(const BookScriptWaitingCmd& cmd) {
     return cmd.GetSubCmds().Any([](const Shared<BookSubCmd>& step) { return step->IsWaitingCmd(); });
@@ -255,6 +260,8 @@ void BookScriptCmd_Naming::Begin() {
 
 void BookScriptCmd_Naming::InitCmdList() {
     AddClear();
+    // TODO(storywindows): UIBookRoleNameWindow has no template yet.
+    if (!CanAsk(StoryWindow::RoleName)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::RoleName);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::RoleName);
@@ -272,6 +279,7 @@ void BookScriptCmd_CountryName::Begin() {
 
 void BookScriptCmd_CountryName::InitCmdList() {
     AddClear();
+    if (!CanAsk(StoryWindow::RoleName)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::RoleName);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::RoleName);
@@ -291,6 +299,8 @@ void BookScriptCmd_PrefaceContent::Begin() {
 }
 
 void BookScriptCmd_PrefaceContent::InitCmdList() {
+    // TODO(storywindows): UIBookLetterWindow has no template yet.
+    if (!CanAsk(StoryWindow::Letter)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::Letter);
     AddWaitingComplete();
     if (!cmdMgr->IsNextLetterCmd()) Add<BookSubCmdHideWindow>(StoryWindow::Letter);

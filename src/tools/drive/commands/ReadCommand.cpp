@@ -46,17 +46,7 @@ private:
     int m_next = 0;
 };
 
-bool ShowsAWindow(const BookScriptCmdMgr& interpreter) {
-    return interpreter.GetOpenedWindowList().Any(
-        [](const Ref<UIWindow>& window) { return window && window->IsVisible(); });
-}
-
-void TapTheStory(Driver& driver, BookScriptCmdMgr& interpreter) {
-    if (!ShowsAWindow(interpreter)) {
-        // TODO(storywindows): no board is there to catch the tap; tap it once the story windows have templates.
-        interpreter.Continue();
-        return driver.Step();
-    }
+void TapTheStory(Driver& driver) {
     driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
@@ -85,7 +75,7 @@ void Read(Driver& driver, const Line& line) {
         else if (current->IsSwitchModule())
             Pick(driver, current, picks.Next());
         else
-            TapTheStory(driver, interpreter);
+            TapTheStory(driver);
         if (!IsReading()) throw Failure("the reading scene closed before the chapter's end");
     }
 }
