@@ -83,6 +83,21 @@ TEST_F(ReadingHudTest, TheBottomBarTakesTapsOnlyWhenOutAndGoesBackByItself) {
     EXPECT_TRUE(Part(hud, "btnDown")->IsActiveSelf());
 }
 
+TEST_F(ReadingHudTest, OnlyATwoButtonBarRevealsItsSecondButton) {
+    auto hud = Hud("en_last_tram");
+    EXPECT_TRUE(hud->GetBtnHasShowState());
+    hud->SetBtnShowState(ECollectType::Journal, true);
+    EXPECT_FALSE(hud->CanClickBottom());
+
+    hud = Hud("en_midnight_court");
+    EXPECT_FALSE(hud->GetBtnHasShowState());
+    hud->SetBtnShowState(ECollectType::MagicBook, true);
+    EXPECT_TRUE(hud->GetBtnHasShowState());
+    // Nothing collected yet: the bar comes out to show where the book went.
+    RunSeconds(0.6f);
+    EXPECT_TRUE(hud->CanClickBottom());
+}
+
 TEST_F(ReadingHudTest, TheTopPanelComesUpWhileTheReaderIdles) {
     const auto hud = Hud();
     // Waiting on another command than a line keeps it down.

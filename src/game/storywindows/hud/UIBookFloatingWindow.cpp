@@ -372,6 +372,7 @@ void UIBookFloatingWindow::PlayPlotPointEffect(int index, EPlotPointState state)
     plotPointTipsEffect->SetActive(false);
     plotPointActiveEffect->SetActive(false);
     if (state == EPlotPointState::Hit) {
+        plotPointSelectedEffect->SetAnchoredPosition({HeartX(index), plotPointSelectedEffect->AnchoredPosition().y});
         plotPointSelectedEffect->SetActive(true);
         if (plotPointSelectedAnimator) plotPointSelectedAnimator->Play(SelectedClip);
         PlayPlotPointActiveEffect(index);

@@ -1,3 +1,5 @@
+#include "game/interpreter/talk/DialogueCmds.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/hud/ScreenEffectWindows.h"
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 #include "game/storywindows/hud/UIBookReaderWindow.h"
@@ -13,8 +15,11 @@ namespace {
 
 constexpr auto Book = "open en_last_tram";
 
+/// Opens a book and puts away the line it begins with.
 void OpenBook(Driver& driver) {
     driver.Do(Book);
+    for (const char* board : {"UIBookNarratorTalkWindow", "UIRoleTalkWindow"})
+        if (const auto window = UI::Get()->FindWindow(board)) window->Hide();
 }
 
 template <class T>
@@ -72,6 +77,15 @@ void ShowHud(Driver& driver) {
     const auto hud = UI::Get()->FindWindow<UIBookFloatingWindow>();
     hud->ShowSettingPanel(false, false);
     hud->RefreshChapterProgress(120, 200);
+    List<Shared<BookScriptCmd>> points;
+    for (const int index : {40, 110, 170}) {
+        const auto point = MakeShared<BookScriptCmd_Message>();
+        point->index = index;
+        points.push_back(point);
+    }
+    hud->RefreshPlotPointShow(points, 200);
+    hud->RefreshHeartShow(0, EPlotPointState::Miss);
+    hud->PlayPlotPointEffect(1, EPlotPointState::Hit);
     hud->OnClickBtnDown();
 }
 
@@ -96,7 +110,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookTapHintWindow", OpenBookThen<UIBookTapHintWindow>, 1.2f},
     {"UIBookMessageWindow", ShowMessage, 1},
     {"UIPopupMessageWindow", ShowPopupMessage, 0.5f},
-    {"UIBookFloatingWindow", ShowHud, 1},
+    {"UIBookFloatingWindow", ShowHud, 0.6f},
     {"UIBookShowTopWindow", OpenBookThen<UIBookShowTopWindow>},
     {"UIBookReaderWindow", OpenBookThen<UIBookReaderWindow>},
     {"UIBookBlackWindow", ShowEffect<UIBookBlackWindow>},
