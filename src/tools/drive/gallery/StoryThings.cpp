@@ -2,7 +2,10 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/letters/UIBookLetterWindow.h"
 #include "game/storywindows/letters/UIBookRoleNameWindow.h"
+#include "game/reader/resources/BookResLoader.h"
+#include "game/storywindows/things/UIBookSettingsWindow.h"
 #include "game/storywindows/things/UIStoryItemWindows.h"
+#include "game/storywindows/things/UIStoryVideoWindow.h"
 #include "game/storywindows/things/UIStoryPopWindow.h"
 #include "game/storywindows/things/UIStoryPropsWindow.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -100,6 +103,23 @@ void LetterBook(Driver& driver) {
     window->ShowContent();
 }
 
+void Video(Driver& driver) {
+    driver.Do(MagicBook);
+    const auto window = UI::Get()->GetWindow<UIStoryVideoWindow>();
+    window->SetProperty(BookReaderMgr::Get()->storyResLoader->GetVideoResPath("court_arrival"));
+    window->Show();
+}
+
+void Settings(Driver& driver) {
+    driver.Do(MagicBook);
+    UI::Get()->ShowWindow<UIBookSettingsWindow>();
+}
+
+void OlderSettings(Driver& driver) {
+    driver.Do(MagicBook);
+    UI::Get()->GetWindow<UIBookSettingWindow>()->Show();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIStoryTakeItemWindow", TakeItem, 1.5f},
     {"UIStoryTakeItemWindow-show", ItemShow, 1.5f},
@@ -113,6 +133,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookLetterWindow", Letter, 4},
     {"UIBookLetterWindow-preface", Preface, 3},
     {"UIStoryLetterBookWindow", LetterBook, 3},
+    {"UIStoryVideoWindow", Video, 1.5f},
+    {"UIBookSettingsWindow", Settings},
+    {"UIBookSettingWindow", OlderSettings},
 });
 
 } // namespace
