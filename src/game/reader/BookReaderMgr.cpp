@@ -29,6 +29,8 @@
 #include "game/reader/resources/BookResLoader.h"
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/reader/roles/layered/StaticRoleData.h"
+#include "game/storywindows/things/UIStoryPropsWindow.h"
+#include "game/ui/UI.h"
 #include "game/reader/stage/BookCamera.h"
 #include "game/reader/stage/BookSceneMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
@@ -141,7 +143,7 @@ void BookReaderMgr::StartReading() {
     StartDownload(storyData->cmdIndex);
 
     DebugTools::m_bToolsOpenBook = false;
-    // TODO(storywindows): UI::Get()->ShowWindow<UIStoryPropsWindow>();
+    UI::Get()->ShowWindow<UIStoryPropsWindow>();
     ShowNewBookTask();
     cmdMgr->SetCanReading(true);
     LogicMgr::Get()->m_userLogic->ResetChapterForceAd();
