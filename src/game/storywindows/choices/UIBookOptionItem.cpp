@@ -102,7 +102,7 @@ void UIBookOptionItem::SetProperty(const Shared<BookScriptCmd_SelectBranchOption
     std::string text = cmd->headMsg;
     TokenMatch::ReplaceRoleName(text);
     const bool priced = mDiamond > 0 || mMagic > 0;
-    sg->SetActive(priced);
+    sg->SetActive(false);
     textCostMsg->SetActive(priced);
     textMsg->SetActive(!priced);
     textVideoMsg->SetActive(false);

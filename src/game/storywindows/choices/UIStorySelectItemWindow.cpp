@@ -128,7 +128,7 @@ void UIStorySelectItemWindow::AddItem(const Shared<BookScriptCmd_SelectBranchOpt
     for (const Ref<Node>& place : posSlotList)
         if (place->Name() == slotName) slot = place;
     const float scale = slot == GetNode() ? 1 : slot->LocalScale().x;
-    item->SetProperty(this, cmd, mItemList.Count(), count, slot == GetNode() ? Vec2{} : slot->AnchoredPosition(),
+    item->SetProperty(this, cmd, mItemList.Count(), count, slot == GetNode() ? Vec2{} : Vec2{slot->LocalPosition().x, slot->LocalPosition().y},
                       scale);
     mItemList.push_back(item);
 }

@@ -40,10 +40,10 @@ REGISTER_COMPONENT(UIBookEndingCongratulationWindow)
 
 void UIBookEndingRewardItem::SetProperty(const List<int>& entry) {
     txtCount->SetText("{0}", entry[1]);
-    if (entry[0] != EPropId::Diamond) return imgIcon->RefreshShow(entry, {}, PropIconSize);
-    const Ref<Image> image = imgIcon->GetImage();
-    image->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
-    image->SetEnabled(true);
+    imgIcon->RefreshShow(entry, {}, PropIconSize);
+    // Diamonds show the reading screen's own diamond, as the counter above does.
+    if (entry[0] == EPropId::Diamond)
+        imgIcon->GetImage()->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
 void UIBookEndingCongratulationWindow::OnCreated() {
