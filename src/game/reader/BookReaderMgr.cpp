@@ -29,15 +29,15 @@
 #include "game/reader/resources/BookResLoader.h"
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/reader/roles/layered/StaticRoleData.h"
-#include "game/storywindows/things/UIStoryPropsWindow.h"
-#include "game/ui/UI.h"
 #include "game/reader/stage/BookCamera.h"
 #include "game/reader/stage/BookSceneMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/storywindows/things/UIStoryPropsWindow.h"
 #include "game/tester/DebugTools.h"
+#include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
 namespace Zandrel {

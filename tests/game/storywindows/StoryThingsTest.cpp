@@ -206,8 +206,8 @@ TEST_F(StoryThingsTest, TheHandbookOpensOnTheNewEntryAndItsPlaceholderStandsIn) 
     handbook->InitData();
     EXPECT_TRUE(handbook->Grid().empty()) << "before any entry it stands in for nothing";
     m_reader->configItemVademecumList.LoadContent(
-        "item_vademecum", head + "1\ta\ta\tCollect\tA\tA\ta\n2\tb\tb\tCollect\tB\tB\tb\n" + placeholder +
-                              "3\tc\tc\tCollect\tC\tC\tc\n");
+        "item_vademecum",
+        head + "1\ta\ta\tCollect\tA\tA\ta\n2\tb\tb\tCollect\tB\tB\tb\n" + placeholder + "3\tc\tc\tCollect\tC\tC\tc\n");
     handbook->InitData();
     EXPECT_EQ(handbook->Grid(), (List<std::string>{"a", "xxx", "xxx"}));
 

@@ -34,8 +34,8 @@ void UIBookCollectionWindow::OnCreated() {
     if (LoadPicture()) return;
     // Not on the device yet: fetch it, and fill the veil if it is showing by then.
     FileSystemMgr::Get()->LoadFileFromAsset(PicturePath(), {this, [this](const std::string&) {
-                                                if (LoadPicture() && IsVisible()) ShowCollect();
-                                            }});
+                                                                if (LoadPicture() && IsVisible()) ShowCollect();
+                                                            }});
 }
 
 std::string UIBookCollectionWindow::PicturePath() const {
@@ -47,7 +47,8 @@ bool UIBookCollectionWindow::LoadPicture() {
     m_collectGo = ResLoader::LoadFromAll(PicturePath(), GetNode());
     if (!m_collectGo) return false;
     btnEmptyClose->GetNode()->SetActive(false);
-    if (const Ref<Button> close = m_collectGo->GetInChildren<Button>(true)) close->onClick.Add(this, [this] { Hide(); });
+    if (const Ref<Button> close = m_collectGo->GetInChildren<Button>(true))
+        close->onClick.Add(this, [this] { Hide(); });
     return true;
 }
 

@@ -125,9 +125,9 @@ void UIStoryJournalWindow::OnLetterClick() {
     fade->SetAlpha(0);
     m_bTextAnimation = true;
     Tweens::ScrollY(letterScroll, 0, ScrollTime).Ease(EEase::OutQuad).OnComplete({this, [this, copy, fade] {
-                                                                                       fade->SetAlpha(1);
-                                                                                       PlayTextAnimation(copy);
-                                                                                   }});
+                                                                                      fade->SetAlpha(1);
+                                                                                      PlayTextAnimation(copy);
+                                                                                  }});
 }
 
 void UIStoryJournalWindow::PlayTextAnimation(const Ref<Node>& line) {

@@ -163,8 +163,7 @@ bool UIStoryVademecumWindow::IsDetailShown() const {
     return photoNode->IsActiveSelf();
 }
 
-void UIStoryVademecumWindow::ShowItemClickWindow(const Shared<ConfigStoryItemVademecum>& row,
-                                                 const Ref<Node>& entry) {
+void UIStoryVademecumWindow::ShowItemClickWindow(const Shared<ConfigStoryItemVademecum>& row, const Ref<Node>& entry) {
     photoNode->SetActive(true);
     const bool fresh = !m_sAddBagItem.empty();
     const Ref<Group> entryFade = entry->GetOrAdd<Group>();
@@ -176,17 +175,17 @@ void UIStoryVademecumWindow::ShowItemClickWindow(const Shared<ConfigStoryItemVad
     info->SetText(WithLineBreaks(TryText(row->showMessage)));
     closeCall = {this, [this, entry, entryFade, fresh] {
                      m_played.push_back(m_sPhotoCloseAnim);
-                     Tweens::Scale(letterNode, 0.85f, PageTime).OnComplete({this, [this, entry, entryFade, fresh] {
-                                                                                if (fresh && entry) {
-                                                                                    m_played.push_back(m_sPhotoOpenAnim);
-                                                                                    entry->SetLocalScale(1.3f);
-                                                                                    Tweens::Fade(entryFade, 1, PageTime);
-                                                                                    Tweens::Scale(entry, 1, PageTime)
-                                                                                        .Ease(EEase::OutBack);
-                                                                                    m_sAddBagItem.clear();
-                                                                                }
-                                                                                photoNode->SetActive(false);
-                                                                            }});
+                     Tweens::Scale(letterNode, 0.85f, PageTime)
+                         .OnComplete({this, [this, entry, entryFade, fresh] {
+                                          if (fresh && entry) {
+                                              m_played.push_back(m_sPhotoOpenAnim);
+                                              entry->SetLocalScale(1.3f);
+                                              Tweens::Fade(entryFade, 1, PageTime);
+                                              Tweens::Scale(entry, 1, PageTime).Ease(EEase::OutBack);
+                                              m_sAddBagItem.clear();
+                                          }
+                                          photoNode->SetActive(false);
+                                      }});
                  }};
 }
 

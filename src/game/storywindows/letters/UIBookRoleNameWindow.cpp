@@ -101,9 +101,9 @@ void UIBookRoleNameWindow::PlayHideAnimation() {
     UIWindow::PlayHideAnimation();
     Tweens::Kill(fade);
     Tweens::Fade(fade, 0, FadeOutTime).OnComplete({this, [this] {
-                                                      inputName->SetTextWithoutNotify("");
-                                                      mIsHideAnimationPlaying = false;
-                                                  }});
+                                                       inputName->SetTextWithoutNotify("");
+                                                       mIsHideAnimationPlaying = false;
+                                                   }});
 }
 
 bool UIBookRoleNameWindow::IsHideAnimationPlaying() {

@@ -21,8 +21,7 @@ constexpr float ShortLineBase = 80, SpeedBase = 1.35f;
 REGISTER_COMPONENT(UIBookPhoneReplyItem)
 
 void UIBookPhoneReplyItem::OnCreated() {
-    if (const Ref<Button> button = GetNode()->Get<Button>())
-        button->onClick.Add(this, &UIBookPhoneReplyItem::OnClick);
+    if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &UIBookPhoneReplyItem::OnClick);
 }
 
 void UIBookPhoneReplyItem::SetOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {

@@ -97,8 +97,8 @@ void UIBookPhoneTalkWindow::SetProperty(EDialog dialogType, const std::string& r
         mCurDialog = board;
         SetContent(text, isMain, roleName);
         isShowAnimationPlaying = true;
-        board->GetNode()->Get<TextAnimation>()->Play(
-            TypeWriter, 1 / PhoneTypingFactor(mSpeed, int(Strings::ToUtf16(text).size())));
+        board->GetNode()->Get<TextAnimation>()->Play(TypeWriter,
+                                                     1 / PhoneTypingFactor(mSpeed, int(Strings::ToUtf16(text).size())));
     }
 }
 

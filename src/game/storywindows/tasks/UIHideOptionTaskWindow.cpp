@@ -65,7 +65,7 @@ void UIHideOptionTaskItem::Refresh() {
 void UIHideOptionTaskItem::OnClickItem() {
     if (!IsUnlock()) return Log::Info("未解锁");
     UI::Get()->GetWindow<UIHideOptionDetailWindow>()->ShowWindow(m_DataChoiceTask, m_DataChoiceTaskCenter,
-                                                                  {this, &UIHideOptionTaskItem::Refresh});
+                                                                 {this, &UIHideOptionTaskItem::Refresh});
     if (m_HideOptionTaskWindow && m_HideOptionTaskWindow->GetOffcialBook())
         TATools::SendClockBranchPlot(m_HideOptionTaskWindow->GetOffcialBook()->m_iId, m_DataChoiceTask->Id);
 }
@@ -156,8 +156,8 @@ void UIHideOptionTaskWindow::OnClickClaimButton() {
 
 void UIHideOptionTaskWindow::HandleClaimReward(const std::string& awardStr, int propTime) {
     if (m_book) TATools::SendBranchPlotReward(m_book->m_iId);
-    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime, {}, EAwardReasonType::NORMAL,
-                                                                 true, false);
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime, {}, EAwardReasonType::NORMAL, true,
+                                                                false);
     if (m_DataChoiceTaskCenter) {
         m_DataChoiceTaskCenter->isClaimed = 1;
         if (m_DataChoiceTaskCenter->m_AwardRedPoint) m_DataChoiceTaskCenter->m_AwardRedPoint->Set(false);
@@ -201,13 +201,15 @@ void UIHideOptionDetailWindow::ShowWindow(const Shared<DataChoiceTask>& task,
         imgIcon->GetNode()->SetActive(false);
         imgDefault->SetActive(true);
         const std::string path = center->GetImagePath(task->Id);
-        FileSystemMgr::Get()->LoadFileFromDisk(path, {this, [this, path](const std::string&) {
-                                                          const auto sprite = ResLoader::LoadSprite(path);
-                                                          if (!sprite) return;
-                                                          imgIcon->SetSprite(sprite);
-                                                          imgIcon->GetNode()->SetActive(true);
-                                                          imgDefault->SetActive(false);
-                                                      }},
+        FileSystemMgr::Get()->LoadFileFromDisk(path,
+                                               {this,
+                                                [this, path](const std::string&) {
+                                                    const auto sprite = ResLoader::LoadSprite(path);
+                                                    if (!sprite) return;
+                                                    imgIcon->SetSprite(sprite);
+                                                    imgIcon->GetNode()->SetActive(true);
+                                                    imgDefault->SetActive(false);
+                                                }},
                                                PicturePriority);
     } else if (task->HasDescription()) {
         panelDes->SetActive(true);

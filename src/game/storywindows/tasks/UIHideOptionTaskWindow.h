@@ -69,8 +69,8 @@ private:
 
     Ref<Label> txtProgess, txtTips, txtRules;
     Ref<Image> imgProgress1, imgGiftFull;
-    Ref<Node> imgProgress2, imgProgress3, imgGiftEmpty, panelGiftFull, imgClaimed, imgRedPoint, panelRule,
-        prefTask, content;
+    Ref<Node> imgProgress2, imgProgress3, imgGiftEmpty, panelGiftFull, imgClaimed, imgRedPoint, panelRule, prefTask,
+        content;
     Ref<Group> canvasGroup;
     Ref<ScrollView> scrollView;
     Ref<Button> btnClaim, btnRule, btnClosePopUp;

@@ -28,8 +28,8 @@ void UIBookItemIcon::SetProperty(const std::string& bookGlobalName, const std::s
     mCB = std::move(cb);
     m_resPath = GetIamgePath(bookGlobalName, secondPath, iconName);
     const std::string asked = m_resPath;
-    FileSystemMgr::Get()->LoadFileFromDisk(
-        asked, {this, [this, asked](const std::string&) { OnImageLoaded(asked); }}, IconPriority);
+    FileSystemMgr::Get()->LoadFileFromDisk(asked, {this, [this, asked](const std::string&) { OnImageLoaded(asked); }},
+                                           IconPriority);
 }
 
 void UIBookItemIcon::OnImageLoaded(const std::string& path) {

@@ -45,9 +45,10 @@ void UIStoryPopWindow::ShowWindow(const std::string& role, const std::string& na
     popNode->SetLocalPosition(m_originalPos);
     bg->SetColor(Util::HexToColor(row->color));
     outline->SetColor(change.find('-') != std::string::npos ? LossOutline : GainOutline);
-    itemIcon->SetProperty(m_globalBookName, m_secondPath, row->icon, {this, [this](Ref<UIBookItemIcon>) {
-                              if (icon->GetSprite()) icon->GetNode()->SetSizeDelta(icon->NativeSize());
-                          }});
+    itemIcon->SetProperty(m_globalBookName, m_secondPath, row->icon,
+                          {this, [this](Ref<UIBookItemIcon>) {
+                               if (icon->GetSprite()) icon->GetNode()->SetSizeDelta(icon->NativeSize());
+                           }});
     m_anim.Stop();
     m_anim = StartRoutine(AddResource());
 }

@@ -1,13 +1,13 @@
 #include "game/reader/BookReaderMgr.h"
+#include "game/reader/resources/BookResLoader.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/letters/UIBookLetterWindow.h"
 #include "game/storywindows/letters/UIBookRoleNameWindow.h"
-#include "game/reader/resources/BookResLoader.h"
 #include "game/storywindows/things/UIBookSettingsWindow.h"
 #include "game/storywindows/things/UIStoryItemWindows.h"
-#include "game/storywindows/things/UIStoryVideoWindow.h"
 #include "game/storywindows/things/UIStoryPopWindow.h"
 #include "game/storywindows/things/UIStoryPropsWindow.h"
+#include "game/storywindows/things/UIStoryVideoWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -16,7 +16,6 @@ namespace {
 /// The book with props, spells and a handbook; the one with a journal and a collection.
 constexpr const char* MagicBook = "open en_midnight_court";
 constexpr const char* JournalBook = "open en_salt_letter";
-
 
 void TakeItem(Driver& driver) {
     driver.Do(MagicBook);
