@@ -143,7 +143,7 @@ void BookReaderMgr::StartReading() {
     StartDownload(storyData->cmdIndex);
 
     DebugTools::m_bToolsOpenBook = false;
-    UI::Get()->ShowWindow<UIStoryPropsWindow>();
+    if (UI::Get()) UI::Get()->ShowWindow<UIStoryPropsWindow>();
     ShowNewBookTask();
     cmdMgr->SetCanReading(true);
     LogicMgr::Get()->m_userLogic->ResetChapterForceAd();
