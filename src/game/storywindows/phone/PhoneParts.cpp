@@ -3,11 +3,16 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/reader/BookReaderMgr.h"
+#include "game/reader/CurrentBook.h"
 #include "game/reader/resources/BookResLoader.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/state/StoryDataMgr.h"
-#include "game/script/TokenMatch.h"
+#include "game/storywindows/choices/UIBookOptionItem.h"
+#include "game/storywindows/choices/UIPayFrameWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -18,24 +23,42 @@ constexpr float ShortLineBase = 80, SpeedBase = 1.35f;
 
 } // namespace
 
-REGISTER_COMPONENT(UIBookPhoneReplyItem)
+namespace {
 
-void UIBookPhoneReplyItem::OnCreated() {
-    if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &UIBookPhoneReplyItem::OnClick);
+bool OffersPass(const UIBookOptionItem& item) {
+    const auto book = CurrentBook();
+    return PropData().HasChoicePassTicket() && item.GetCost() >= 1 && !(book && book->IsUnlockChapterBuyOut(0));
 }
 
-void UIBookPhoneReplyItem::SetOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {
-    m_cmd = cmd;
-    std::string words = cmd->headMsg;
-    TokenMatch::ReplaceRoleName(words);
-    txtContent->SetText(words);
-    const int cost = cmd->GetCost();
-    price->SetActive(cost > 0);
-    txtPrice->SetText(Concat(cost));
+} // namespace
+
+void PhoneReplies::Add(const Ref<Node>& buttonTemplate, const Ref<Node>& parent, const Ref<UIPayFrameWindow>& payFrame,
+                       const Shared<BookScriptCmd_SelectBranchOption>& cmd, Action<> onPassToggled) {
+    const auto item = buttonTemplate->Clone(parent)->Get<UIBookOptionItem>();
+    item->GetNode()->SetActive(true);
+    item->SetProperty(cmd, 0, cmd->GetHighCost(), false, false);
+    items.push_back(item);
+    if (cmd->GetCost() >= 1) {
+        payFrame->GetNode()->SetActive(true);
+        payFrame->RefreshDiamondLabel(false);
+    }
+    item->SetPropChangeIcon(OffersPass(*item), false, onPassToggled);
+    for (const auto& each : items) each->SetAllOptionItem(items);
 }
 
-void UIBookPhoneReplyItem::OnClick() {
-    if (m_cmd) m_cmd->OnSelectThis();
+void PhoneReplies::Reprice(const Ref<UIPayFrameWindow>& payFrame, Action<> onPassToggled) {
+    payFrame->RefreshDiamondLabel(false);
+    for (const auto& item : items) {
+        item->SetItemPremium();
+        item->PlayPropChangeAnim();
+        item->SetPropChangeIcon(OffersPass(*item), false, onPassToggled);
+    }
+}
+
+void PhoneReplies::Clear(const Ref<UIPayFrameWindow>& payFrame) {
+    for (const auto& item : std::exchange(items, {}))
+        if (item) item->GetNode()->Destroy();
+    payFrame->GetNode()->SetActive(false);
 }
 
 void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::string_view sex) {

@@ -10,25 +10,20 @@ class Label;
 namespace Zandrel {
 
 class BookScriptCmd_SelectBranchOption;
+class UIBookOptionItem;
+class UIPayFrameWindow;
 
-/// One reply inside a phone: the option's words and, for a paid one, its diamonds. A tap takes the option as the
-/// choice window would; the option itself refuses a second pick of the block.
-// TODO(storywindows): the shared option button, with its price cases and the pass toggle, once it exists.
-class UIBookPhoneReplyItem : public Component {
-public:
-    void SetOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd);
-    void OnClick();
-    const Shared<BookScriptCmd_SelectBranchOption>& Option() const { return m_cmd; }
+/// The replies of a phone: the choice windows' own option buttons, priced the same way, under `parent`.
+struct PhoneReplies {
+    /// Adds the option's button, with no countdown and the block's highest price; a paid one shows the diamond counter
+    /// and, for a held choice pass outside a bought-out book, the pass toggle, which calls `onPassToggled`.
+    void Add(const Ref<Node>& buttonTemplate, const Ref<Node>& parent, const Ref<UIPayFrameWindow>& payFrame,
+             const Shared<BookScriptCmd_SelectBranchOption>& cmd, Action<> onPassToggled);
+    /// After the pass toggle: every button re-priced.
+    void Reprice(const Ref<UIPayFrameWindow>& payFrame, Action<> onPassToggled);
+    void Clear(const Ref<UIPayFrameWindow>& payFrame);
 
-protected:
-    void OnCreated() override;
-
-private:
-    Ref<Label> txtContent, txtPrice;
-    Ref<Node> price;
-    FIELDS(UIBookPhoneReplyItem, txtContent, txtPrice, price)
-
-    Shared<BookScriptCmd_SelectBranchOption> m_cmd;
+    List<Ref<UIBookOptionItem>> items;
 };
 
 /// The face of a role in a phone, as the book draws it for that sex.

@@ -9,7 +9,10 @@
 #include "game/reader/roles/Actor.h"
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -30,7 +33,7 @@ void UIBookPhoneTalkWindow::OnCreated() {
     windowType = EWindowType::PhoneTalk;
     replyTemplate->SetActive(false);
     bottom->SetActive(false);
-    payFrame->SetActive(false);
+    payFrame->GetNode()->SetActive(false);
     role->SetActive(false);
     mInitPosY = nodeDown->LocalPosition().y;
     m_dialogRestY = dialog->LocalPosition().y;
@@ -143,23 +146,18 @@ std::string UIBookPhoneTalkWindow::ShownText() const {
 }
 
 void UIBookPhoneTalkWindow::AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {
-    const auto item = replyTemplate->Clone(Buttons)->Get<UIBookPhoneReplyItem>();
-    item->GetNode()->SetActive(true);
-    item->SetOption(cmd);
-    mOptionItems.push_back(item);
-    // TODO(storywindows): the diamond counter of the choice windows, and the pass toggle for a held choice pass.
-    if (cmd->GetCost() >= 1) payFrame->SetActive(true);
+    mOptionItems.Add(replyTemplate, Buttons, payFrame, cmd, {this, &UIBookPhoneTalkWindow::PropChangeCallBack});
     UpdateBottomHeight(true);
     EnableTaps(false);
 }
 
 void UIBookPhoneTalkWindow::PropChangeCallBack() {
-    for (const Ref<UIBookPhoneReplyItem>& item : mOptionItems) item->SetOption(item->Option());
+    mOptionItems.Reprice(payFrame, {this, &UIBookPhoneTalkWindow::PropChangeCallBack});
 }
 
 void UIBookPhoneTalkWindow::HideOption() {
-    UIWindow::Clear(mOptionItems);
-    payFrame->SetActive(false);
+    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->ClearItems();
+    mOptionItems.Clear(payFrame);
     UpdateBottomHeight(false);
     EnableTaps(true);
 }

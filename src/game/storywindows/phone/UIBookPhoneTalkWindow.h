@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/storywindows/phone/PhoneParts.h"
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ class TextAnimation;
 namespace Zandrel {
 
 class BookScriptCmd_SelectBranchOption;
-class UIBookPhoneReplyItem;
+class UIPayFrameWindow;
 enum class EDialog;
 enum class EFaceExpress;
 enum class EPhoneCallType { Voice, Video };
@@ -56,7 +57,7 @@ public:
 
     bool TapsEnabled() const;
     bool RepliesOpen() const;
-    int ReplyCount() const { return mOptionItems.Count(); }
+    int ReplyCount() const { return mOptionItems.items.Count(); }
     std::string ShownText() const;
 
 protected:
@@ -69,7 +70,8 @@ private:
     void EnableTaps(bool enabled);
     void OnTyped(const std::string& slot);
 
-    Ref<Node> phone_call, nodeUp, nodeDown, calling1, top, dialog, bottom, replyTemplate, Buttons, payFrame, role;
+    Ref<Node> phone_call, nodeUp, nodeDown, calling1, top, dialog, bottom, replyTemplate, Buttons, role;
+    Ref<UIPayFrameWindow> payFrame;
     Ref<Label> mRoleNameText, upText, downText, upName, downName;
     Ref<Image> iconFace, selfIconFace;
     Ref<Button> clickEvent, bgClickEvent;
@@ -79,7 +81,7 @@ private:
 
     Ref<Label> mCurDialog;
     float mSpeed = 0;
-    List<Ref<UIBookPhoneReplyItem>> mOptionItems;
+    PhoneReplies mOptionItems;
     std::string mRoleName, mSceneName;
     float mInitPosY = 0;
     /// Where the boards stand with the reply panel closed; they rise by `InitPosY` while it is open.

@@ -8,7 +8,10 @@
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -48,7 +51,7 @@ void UIBookPhoneTextWindow::OnCreated() {
     windowType = EWindowType::PhoneText;
     replyTemplate->SetActive(false);
     bottom->SetActive(false);
-    payFrame->SetActive(false);
+    payFrame->GetNode()->SetActive(false);
     role->SetActive(false);
     leftItem->GetNode()->SetActive(false);
     rightItem->GetNode()->SetActive(false);
@@ -122,23 +125,18 @@ void UIBookPhoneTextWindow::ClearAll() {
 }
 
 void UIBookPhoneTextWindow::AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {
-    const auto item = replyTemplate->Clone(Buttons)->Get<UIBookPhoneReplyItem>();
-    item->GetNode()->SetActive(true);
-    item->SetOption(cmd);
-    mOptionItems.push_back(item);
-    // TODO(storywindows): the diamond counter of the choice windows, and the pass toggle for a held choice pass.
-    if (cmd->GetCost() >= 1) payFrame->SetActive(true);
+    mOptionItems.Add(replyTemplate, Buttons, payFrame, cmd, {this, &UIBookPhoneTextWindow::PropChangeCallBack});
     UpdateBottomHeight(true);
     EnableTaps(false);
 }
 
 void UIBookPhoneTextWindow::PropChangeCallBack() {
-    for (const Ref<UIBookPhoneReplyItem>& item : mOptionItems) item->SetOption(item->Option());
+    mOptionItems.Reprice(payFrame, {this, &UIBookPhoneTextWindow::PropChangeCallBack});
 }
 
 void UIBookPhoneTextWindow::HideOption() {
-    UIWindow::Clear(mOptionItems);
-    payFrame->SetActive(false);
+    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->ClearItems();
+    mOptionItems.Clear(payFrame);
     UpdateBottomHeight(false);
     EnableTaps(true);
 }

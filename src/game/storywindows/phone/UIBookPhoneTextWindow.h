@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/storywindows/phone/PhoneParts.h"
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
@@ -11,7 +12,7 @@ class ScrollView;
 namespace Zandrel {
 
 class BookScriptCmd_SelectBranchOption;
-class UIBookPhoneReplyItem;
+class UIPayFrameWindow;
 
 /// Told by a bubble that its text has finished appearing.
 class UIBookPhoneFunc {
@@ -81,7 +82,8 @@ private:
     void EnableTaps(bool enabled);
     void ScrollToNewest();
 
-    Ref<Node> chat, textSlot, role, replyTemplate, Buttons, chatWindowRect, bottom, payFrame;
+    Ref<Node> chat, textSlot, role, replyTemplate, Buttons, chatWindowRect, bottom;
+    Ref<UIPayFrameWindow> payFrame;
     Ref<UIBookPhoneTextItem> leftItem, rightItem;
     Ref<Label> textName;
     Ref<Image> iconFace;
@@ -92,7 +94,7 @@ private:
 
     std::string mRoleName, mSex;
     List<Ref<UIBookPhoneTextItem>> mItems;
-    List<Ref<UIBookPhoneReplyItem>> mOptionItems;
+    PhoneReplies mOptionItems;
     DelayHandle m_canClick;
 };
 
