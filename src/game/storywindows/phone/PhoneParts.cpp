@@ -9,6 +9,10 @@
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/CurrentBook.h"
 #include "game/reader/resources/BookResLoader.h"
+#include "game/reader/roles/Actor.h"
+#include "game/reader/roles/ActorImage.h"
+#include "game/reader/roles/BookRoleMgr.h"
+#include "game/reader/stage/BookCamera.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
@@ -59,6 +63,45 @@ void PhoneReplies::Clear(const Ref<UIPayFrameWindow>& payFrame) {
     for (const auto& item : std::exchange(items, {}))
         if (item) item->GetNode()->Destroy();
     payFrame->GetNode()->SetActive(false);
+}
+
+namespace {
+
+/// All four channels while a role thinks over a phone; colour without alpha otherwise.
+constexpr float ThinkMask = 15, PlainMask = 14;
+
+Ref<ActorImage> StageRoleImage() {
+    const auto reader = BookReaderMgr::Get();
+    const Ref<Actor> actor = reader && reader->roleMgr ? reader->roleMgr->curRole() : Ref<Actor>();
+    return actor ? actor->GetImage() : Ref<ActorImage>();
+}
+
+} // namespace
+
+void ShowPhoneThinkRole(const Ref<Node>& role, bool& mine) {
+    role->SetActive(true);
+    if (const Ref<ActorImage> image = StageRoleImage()) {
+        image->SetColorMask(ThinkMask);
+        mine = true;
+    }
+}
+
+void HidePhoneThinkRole(const Ref<Node>& role, bool& mine, bool other) {
+    role->SetActive(false);
+    const Ref<ActorImage> image = StageRoleImage();
+    if (!image || other) return;
+    image->SetColorMask(PlainMask);
+    mine = false;
+}
+
+void AttachPhoneRoleCamera(const Ref<Node>& role) {
+    const auto reader = BookReaderMgr::Get();
+    if (reader && reader->bookCamera) role->Get<RawImage>()->SetTexture(reader->bookCamera->rt2());
+}
+
+void SetPhoneRoleCamera(bool active) {
+    const auto reader = BookReaderMgr::Get();
+    if (reader && reader->bookCamera) reader->bookCamera->SetCameraRoleForPhoneState(active);
 }
 
 void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::string_view sex) {

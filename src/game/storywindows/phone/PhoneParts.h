@@ -26,6 +26,14 @@ struct PhoneReplies {
     List<Ref<UIBookOptionItem>> items;
 };
 
+/// The role camera's picture of the thinking role, drawn while a phone shows; `mine` is this window's flag and
+/// `other`'s the other phone's, which keeps the mask while it still shows a thinking role.
+void ShowPhoneThinkRole(const Ref<Node>& role, bool& mine);
+void HidePhoneThinkRole(const Ref<Node>& role, bool& mine, bool other);
+/// Gives the phone's role picture the camera's texture, and switches that camera on or off.
+void AttachPhoneRoleCamera(const Ref<Node>& role);
+void SetPhoneRoleCamera(bool active);
+
 /// The face of a role in a phone, as the book draws it for that sex.
 void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::string_view sex);
 /// The role's name as the story now knows it: its nickname, else the role's own name.

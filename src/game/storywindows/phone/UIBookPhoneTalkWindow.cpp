@@ -12,6 +12,7 @@
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
+#include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -35,6 +36,7 @@ void UIBookPhoneTalkWindow::OnCreated() {
     bottom->SetActive(false);
     payFrame->GetNode()->SetActive(false);
     role->SetActive(false);
+    AttachPhoneRoleCamera(role);
     mInitPosY = nodeDown->LocalPosition().y;
     m_dialogRestY = dialog->LocalPosition().y;
     clickEvent->onClick.Add(this, &UIBookPhoneTalkWindow::OnClick);
@@ -50,12 +52,13 @@ void UIBookPhoneTalkWindow::OnStarted() {
 
 void UIBookPhoneTalkWindow::OnShowFinished() {
     UIWindow::OnShowFinished();
-    // TODO(storywindows): switch the role camera that draws the thinking role into `role` on.
+    SetPhoneRoleCamera(true);
 }
 
 void UIBookPhoneTalkWindow::OnHideFinished() {
     UIWindow::OnHideFinished();
-    // TODO(storywindows): hide the caller's phone actor of a video call, and switch the role camera off.
+    if (curActor) curActor->SetVisible(false, false);
+    SetPhoneRoleCamera(false);
 }
 
 void UIBookPhoneTalkWindow::SetPhoneData(const std::string& roleName, const std::string& sceneName,
@@ -70,7 +73,13 @@ void UIBookPhoneTalkWindow::SetPhoneData(const std::string& roleName, const std:
             shown = actor->nickName;
     mRoleNameText->SetText(shown);
     ShowPhoneFace(iconFace, roleName, sex);
+    if (callType == EPhoneCallType::Video) InitRole(roleName);
     SetPhoneCallling();
+}
+
+void UIBookPhoneTalkWindow::InitRole(const std::string& roleName) {
+    const auto reader = BookReaderMgr::Get();
+    if (reader && reader->roleMgr) curActor = reader->roleMgr->LoadPhoneActor(roleName);
 }
 
 void UIBookPhoneTalkWindow::SetPhoneCallling() {
@@ -93,6 +102,7 @@ void UIBookPhoneTalkWindow::SetProperty(EDialog dialogType, const std::string& r
     nodeUp->SetActive(!isMain);
     nodeDown->SetActive(isMain);
     calling1->SetActive(false);
+    if (!isMain && curActor) curActor->PlayAnimation(faceExpress, false, false);
     std::string text = msg;
     TokenMatch::ReplaceRoleName(text);
     EnableTaps(false);
@@ -194,14 +204,11 @@ void UIBookPhoneTalkWindow::OnClick() {
 }
 
 void UIBookPhoneTalkWindow::ShowThinkRole() {
-    role->SetActive(true);
-    showThinkRole = true;
-    // TODO(storywindows): the colour mask of the role on stage, once the role camera draws into `role`.
+    ShowPhoneThinkRole(role, showThinkRole);
 }
 
 void UIBookPhoneTalkWindow::HideThinkRole() {
-    role->SetActive(false);
-    showThinkRole = false;
+    HidePhoneThinkRole(role, showThinkRole, UIBookPhoneTextWindow::showThinkRole);
 }
 
 void UIBookPhoneTalkWindow::SetDownAnchorPos(bool hasProp) {

@@ -11,6 +11,7 @@ class TextAnimation;
 
 namespace Zandrel {
 
+class Actor;
 class BookScriptCmd_SelectBranchOption;
 class UIPayFrameWindow;
 enum class EDialog;
@@ -45,6 +46,8 @@ public:
     void SetDownAnchorPos(bool hasProp);
     bool StopShowAnim();
     bool IsShowAnimationPlaying() override;
+    /// Loads the caller's phone actor of a video call.
+    void InitRole(const std::string& roleName);
     void SetPhoneCallling();
     void SetVoicePhone();
     void SetVideoPhone();
@@ -80,6 +83,7 @@ private:
            bgClickEvent)
 
     Ref<Label> mCurDialog;
+    Ref<Actor> curActor;
     float mSpeed = 0;
     PhoneReplies mOptionItems;
     std::string mRoleName, mSceneName;

@@ -11,6 +11,7 @@
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
+#include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -53,6 +54,7 @@ void UIBookPhoneTextWindow::OnCreated() {
     bottom->SetActive(false);
     payFrame->GetNode()->SetActive(false);
     role->SetActive(false);
+    AttachPhoneRoleCamera(role);
     leftItem->GetNode()->SetActive(false);
     rightItem->GetNode()->SetActive(false);
     clickEvent->onClick.Add(this, &UIBookPhoneTextWindow::OnClick);
@@ -68,11 +70,13 @@ void UIBookPhoneTextWindow::OnShowFinished() {
     UIWindow::OnShowFinished();
     leftItem->GetNode()->SetActive(false);
     rightItem->GetNode()->SetActive(false);
+    SetPhoneRoleCamera(true);
     if (const auto cmds = BookScriptCmdMgr::Current()) cmds->curTextWindow = this;
 }
 
 void UIBookPhoneTextWindow::OnHideFinished() {
     UIWindow::OnHideFinished();
+    SetPhoneRoleCamera(false);
     const auto cmds = BookScriptCmdMgr::Current();
     if (cmds && cmds->curTextWindow == Ref<UIBookPhoneTextWindow>(this)) cmds->curTextWindow = {};
 }
@@ -181,14 +185,11 @@ void UIBookPhoneTextWindow::OnClick() {
 }
 
 void UIBookPhoneTextWindow::ShowThinkRole() {
-    role->SetActive(true);
-    showThinkRole = true;
-    // TODO(storywindows): the colour mask of the role on stage, once the role camera draws into `role`.
+    ShowPhoneThinkRole(role, showThinkRole);
 }
 
 void UIBookPhoneTextWindow::HideThinkRole() {
-    role->SetActive(false);
-    showThinkRole = false;
+    HidePhoneThinkRole(role, showThinkRole, UIBookPhoneTalkWindow::showThinkRole);
 }
 
 } // namespace Zandrel
