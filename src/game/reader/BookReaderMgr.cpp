@@ -35,6 +35,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/tester/DebugTools.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -101,7 +102,8 @@ void BookReaderMgr::OpenBook(const std::string& bookName) {
         if (const auto book = CurrentBook()) mBookId = book->m_iBigBookId;
         Log::Info("打开书名:{0}", bookName);
         curReadTime = isShowScrollAnim = isCheckPCOption = 0;
-        // TODO(storywindows): UIRoleTalkWindow::SetOffset(0); UIBookOptionWindow::SetOffset(0);
+        // TODO(storywindows): UIRoleTalkWindow::SetOffset(0).
+        UIBookOptionWindow::SetOffset(0);
         LoadTables(bookName);
         mSaveStepThreshold = WorldParam("GameSaveStepThreshold", 50);
         preCmdsCount = WorldParam("pre_download_cmds", 20);

@@ -15,6 +15,7 @@
 #include "game/reader/stage/ScreenShape.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -75,8 +76,9 @@ bool IsVertical(EScenePos scenePos) {
 }
 
 void SetDialogueOffset(ECameraDis cameraDis, float closeUpOffset) {
-    [[maybe_unused]] const float offset = cameraDis == ECameraDis::Closeup ? closeUpOffset : 0;
-    // TODO(storywindows): UIRoleTalkWindow::SetOffset(offset); UIBookOptionWindow::SetOffset(offset);
+    const float offset = cameraDis == ECameraDis::Closeup ? closeUpOffset : 0;
+    // TODO(storywindows): UIRoleTalkWindow::SetOffset(offset).
+    UIBookOptionWindow::SetOffset(offset);
 }
 
 void UpdateCloseUpWindow([[maybe_unused]] ECameraDis cameraDis) {

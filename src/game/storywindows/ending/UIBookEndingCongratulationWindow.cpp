@@ -30,7 +30,8 @@ namespace {
 
 /// Where the amount of the next stage stands in the hint: the gap that its text leaves for it.
 constexpr std::string_view AmountGap = "\u3000\u3000\u3000\u3000\u3000\u3000";
-constexpr Vec2 AmountNudge{140, -1.5f};
+// Half the gap in, at this font; a fixed step overshoots it.
+constexpr Vec2 AmountNudge{96, -1.5f};
 constexpr int PropIconSize = 295;
 
 } // namespace
