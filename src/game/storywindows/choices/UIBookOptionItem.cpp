@@ -127,6 +127,7 @@ void UIBookOptionItem::SetItemPremium() {
     for (const Ref<Label>& label : {textDiamond, textVipNum, textVipSrcNum}) label->SetActive(false);
     icon_diamond->SetActive(false);
     m_isUseLimitChoicePass = false;
+    imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
     if (!mCmd) return;
 
     if (mDiamond < 1) {

@@ -16,6 +16,7 @@
 #include "game/reader/CurrentBook.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -45,6 +46,7 @@ void UIBookOptionWindow::OnCreated() {
     buttonTemplate->SetActive(false);
     animHuadong->SetActive(false);
     countDown->SetActive(false);
+    imgProgress->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_countdown_ring", EAtlasType::Game));
 }
 
 void UIBookOptionWindow::SetTimedOption(float time, const std::string& defaultOption) {

@@ -68,7 +68,7 @@ void UIStorySelectItem::SetProperty(Ref<UIStorySelectItemWindow> window,
     RefreshScaleAndBg();
     m_picturePath = PicturePathOf(ItemNameOf(*cmd));
     const std::string path = m_picturePath;
-    FileSystemMgr::Get()->LoadFileFromDisk(path, {this, [this, path] { OnPictureLoaded(path); }});
+    if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDisk(path, {this, [this, path] { OnPictureLoaded(path); }});
 }
 
 void UIStorySelectItem::OnPictureLoaded(const std::string& path) {

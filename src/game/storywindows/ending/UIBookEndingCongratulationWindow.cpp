@@ -85,7 +85,7 @@ void UIBookEndingCongratulationWindow::InitShow() {
     if (book) {
         const std::string path = Format("Books/{0}/cover/title_{0}", book->m_sGlobalName);
         const Ref<RawImage> title = titleImage;
-        FileSystemMgr::Get()->LoadFileFromDiskAB(path, {title, [title, path] {
+        if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDiskAB(path, {title, [title, path] {
                                                            const auto texture = ResLoader::LoadTexture(path);
                                                            title->SetTexture(texture);
                                                            title->SetEnabled(bool(texture));

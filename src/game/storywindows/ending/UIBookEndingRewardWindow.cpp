@@ -1,5 +1,6 @@
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
 #include "game/activities/TaskLogic.h"
@@ -16,6 +17,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -37,6 +39,7 @@ REGISTER_COMPONENT(UIBookEndingRewardWindow)
 void UIBookEndingRewardWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnWatch->onClick.Add(this, &UIBookEndingRewardWindow::OnClickWatch);
+    imgDiamond->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
 void UIBookEndingRewardWindow::ShowWindow(Action<> action) {

@@ -48,6 +48,11 @@ constexpr float TallScreen = 1.5f, DesignRatio = 16.0f / 9.0f, ChapterEndBackgro
 constexpr float RecommendTopInset = 170, ShortScreenExtra = 260, RecommendHeight = 820;
 constexpr char LikedSprite[] = "cover_btn_cover_favorites02", NotLikedSprite[] = "cover_btn_cover_favorites01";
 
+bool FreeTicketsRunning() {
+    const auto& activity = LogicMgr::Get()->m_AllTicketFreeActLogic;
+    return activity && activity->IsActivityEnable();
+}
+
 float ScreenRatio() {
     return UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
 }
@@ -65,7 +70,7 @@ void ShowTitle(const Ref<RawImage>& image, const std::string& globalName) {
         image->SetTexture(texture);
         image->SetEnabled(bool(texture));
     };
-    FileSystemMgr::Get()->LoadFileFromDiskAB(path, {image, show}, 255);
+    if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDiskAB(path, {image, show}, 255);
 }
 
 } // namespace
@@ -83,6 +88,7 @@ void UIBookEndingWindow::OnCreated() {
     bonusRewardFloat->onClick.Add(this, &UIBookEndingWindow::OnClickBonusRewardFloat);
     exclusiveGiftFloat->onClick.Add(this, &UIBookEndingWindow::OnClickExclusiveGift);
     cardTemplate->SetActive(false);
+    SetSprite(imgResetTicket, "shop_btn_ticket1", EAtlasType::Lobby);
 }
 
 void UIBookEndingWindow::ShowWindow() {
@@ -171,8 +177,8 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
     const bool hasDayPass = m_book->HasDayPass();
     // TODO(activities): FreeBookLogic::IsFreeBook.
     const bool isFree =
-        logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId) ||
-        logic->m_AllTicketFreeActLogic->IsActivityEnable();
+        (logic->m_FreeBookLogic && logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId)) ||
+        FreeTicketsRunning();
     if (isFree) {
         panelTicket->SetActive(true);
         imgLine->SetActive(true);
@@ -198,7 +204,7 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
 void UIBookEndingWindow::RefreshResetCost() {
     const auto logic = LogicMgr::Get();
     const bool charged = !logic->m_LobbyBookInfoLogic->IsFreeTicket(m_book, 0, true) && !m_book->IsChaperBuyOut() &&
-                         !logic->m_AllTicketFreeActLogic->IsActivityEnable() && m_book->GetCurChapterOrderNum() >= 2;
+                         !FreeTicketsRunning() && m_book->GetCurChapterOrderNum() >= 2;
     const bool byVideo = UserData().GetTicket() < 1 && UserData().GetVideoTicketRemainCount() >= 1;
     panelResetVideo->SetActive(charged && byVideo);
     panelResetTicket->SetActive(charged && !byVideo);
@@ -259,10 +265,10 @@ void UIBookEndingWindow::OnFrame() {
 }
 
 void UIBookEndingWindow::WatchFreeTickets() {
-    const auto& act = *LogicMgr::Get()->m_AllTicketFreeActLogic;
-    if (!act.HasFreeAct()) return;
-    const bool enabled = LogicMgr::Get()->m_AllTicketFreeActLogic->IsActivityEnable();
-    if (act.IsActivitiShow() && !beforeIntoFreeTicket) {
+    const auto& act = LogicMgr::Get()->m_AllTicketFreeActLogic;
+    if (!act || !act->HasFreeAct()) return;
+    const bool enabled = FreeTicketsRunning();
+    if (act->IsActivitiShow() && !beforeIntoFreeTicket) {
         if (enabled) {
             beforeIntoFreeTicket = true;
             UpdateTicketState();
@@ -280,11 +286,11 @@ void UIBookEndingWindow::RefreshDiamond() {
 }
 
 void UIBookEndingWindow::RefreshBonusRewardFloatShow() {
-    const auto& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
-    bonusRewardFloat->SetActive(bonus.IsOpen());
+    const auto& bonus = LogicMgr::Get()->m_BonusRewardLogic;
+    bonusRewardFloat->SetActive(bonus && bonus->IsOpen());
     const Ref<Node> icon = bonusRewardFloat->GetNode();
     Tweens::Kill(icon);
-    if (bonus.IsHaveFinished()) {
+    if (bonus && bonus->IsHaveFinished()) {
         Sequence::Start(icon)
             .Append(Tweens::Rotate(icon, 8, 0.15f))
             .Append(Tweens::Rotate(icon, -8, 0.3f))
@@ -298,7 +304,8 @@ void UIBookEndingWindow::RefreshBonusRewardFloatShow() {
 }
 
 void UIBookEndingWindow::RefreshExclusiveBtnShow() {
-    exclusiveGiftFloat->SetActive(LogicMgr::Get()->m_ExclusiveGiftLogic->IsEnable());
+    const auto& gift = LogicMgr::Get()->m_ExclusiveGiftLogic;
+    exclusiveGiftFloat->SetActive(gift && gift->IsEnable());
 }
 
 void UIBookEndingWindow::OnShowEffectObject() {
@@ -352,7 +359,7 @@ void UIBookEndingWindow::OnClickSettingButton() {
     TATools::SendBookHomeBtn();
     if (const auto reader = BookReaderMgr::Get()) reader->CloseReadBookLogic();
     Hide();
-    LogicMgr::Get()->m_BonusRewardLogic->mLastUpdateNewBookTaskId = 0;
+    if (const auto& bonus = LogicMgr::Get()->m_BonusRewardLogic) bonus->mLastUpdateNewBookTaskId = 0;
 }
 
 void UIBookEndingWindow::OnClickLike() {
@@ -374,7 +381,7 @@ void UIBookEndingWindow::OnClickReset() {
     if (!m_book) return;
     const auto logic = LogicMgr::Get()->m_LobbyBookInfoLogic;
     const int chapterId = m_book->GetCurChapterId();
-    if (logic->IsFreeTicket(m_book, chapterId, true) || LogicMgr::Get()->m_AllTicketFreeActLogic->IsActivityEnable())
+    if (logic->IsFreeTicket(m_book, chapterId, true) || FreeTicketsRunning())
         return Restart(0);
     if (m_book->IsChaperBuyOut()) return logic->HandleChapterBuyOut(m_book, m_book->m_exposureData, "", true);
     logic->HandleConsumeTicketLogic(m_book,

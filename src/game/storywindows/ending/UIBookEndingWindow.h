@@ -92,7 +92,7 @@ private:
     Ref<Label> labPriview, labSummary, labEnding, txtCost, labDayPassTime, txtMoreStories;
     Ref<Button> btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat, exclusiveGiftFloat;
     Ref<Node> panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo;
-    Ref<Image> imgIcon, imageLike;
+    Ref<Image> imgIcon, imageLike, imgResetTicket;
     Ref<UIPayFrameWindow> payFrame;
     Ref<Node> dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate, animNode, statusGroup;
     Ref<ScrollView> mainScroll;
@@ -101,7 +101,7 @@ private:
     FIELDS(UIBookEndingWindow, titleImage, roleAvatarImage, labPriview, labSummary, labEnding, txtCost, labDayPassTime,
            txtMoreStories, btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat,
            exclusiveGiftFloat, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo,
-           imgIcon, imageLike, payFrame, dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate,
+           imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate,
            animNode, statusGroup, mainScroll, objEffects, recommendBg)
 
     Shared<DataOfficialBook> m_book;

@@ -1,6 +1,7 @@
 #include "game/storywindows/ending/UIEndRecommendItem.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/WorldParam.h"
@@ -14,6 +15,7 @@
 #include "game/reader/BookHelperLogic.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
 
 namespace Zandrel {
@@ -22,6 +24,7 @@ REGISTER_COMPONENT(UIEndRecommendItem)
 
 void UIEndRecommendItem::OnCreated() {
     OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIEndRecommendItem::OnClickItem);
+    imgBadgeDiamond->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
 void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int bookId, EBookCoverType type,
@@ -37,7 +40,7 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
             const std::string path = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
             imgCover->SetEnabled(false);
             const Ref<RawImage> cover = imgCover;
-            FileSystemMgr::Get()->LoadFileFromDiskAB(path, {cover, [cover, path] {
+            if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDiskAB(path, {cover, [cover, path] {
                                                                const auto texture = ResLoader::LoadTexture(path);
                                                                cover->SetTexture(texture);
                                                                cover->SetEnabled(bool(texture));

@@ -4,6 +4,7 @@
 #include "game/kernel/Prelude.h"
 
 namespace Engine {
+class Image;
 class Label;
 class RawImage;
 } // namespace Engine
@@ -39,8 +40,9 @@ private:
     Ref<RawImage> imgCover;
     Ref<Label> txtBookName, txtSummary, txtScore, txtDiamondCount;
     Ref<Node> btnDiamond, imgLockBg, imgFree;
+    Ref<Image> imgBadgeDiamond;
     FIELDS(UIEndRecommendItem, imgCover, txtBookName, txtSummary, txtScore, txtDiamondCount, btnDiamond, imgLockBg,
-           imgFree)
+           imgFree, imgBadgeDiamond)
 
     Ref<UIBookEndingWindow> m_Window;
 };
