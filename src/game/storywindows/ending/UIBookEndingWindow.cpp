@@ -162,6 +162,7 @@ void UIBookEndingWindow::RefreshStateLabels() {
     } else {
         labPriview->SetActive(true);
     }
+    costPanel->SetActive(next);
     if (!next) {
         labSummary->SetActive(false);
         for (const Ref<Node>& panel : {panelDayPass, panelTicket, panelVideo}) panel->SetActive(false);
@@ -238,7 +239,6 @@ void UIBookEndingWindow::Layout() {
     const bool tall = ratio > TallScreen;
     const List<int>& notches = UI::Get()->GetNotchHeight();
     const float notch = dynamicPanel->Tag() == "FixTop" && !notches.empty() ? float(notches[0]) : 0;
-    dynamicPanel->SetPivot({0.5f, chapterEnd ? 0 : 0.5f});
     dynamicPanel->SetLocalScale(chapterEnd && ratio <= TallScreen ? ratio / DesignRatio : 1);
     Tweens::Kill(background);
     if (chapterEnd) {
@@ -451,7 +451,7 @@ void UIBookEndingWindow::SetMoreBanner(bool visible) {
     objTextDesc->SetActive(!shows && visible);
     if (!shows) return;
     if (!CheckIsFirstEndReading() || UserData().m_iIsTriggerChapterEndExtra) return FlyToTop(false);
-    animNode->SetLocalPosition({0, -UI::SCREEN_HEIGHT, 0});
+    animNode->SetAnchoredPosition({0, -UI::SCREEN_HEIGHT});
     HttpMsgReq::SendOneTimeGift(3);
 }
 
@@ -482,9 +482,9 @@ void UIBookEndingWindow::FlyToTop(bool isFirstEndReading) {
         node->SetActive(!isFirstEndReading);
     Tweens::Fade(titleImage, isFirstEndReading ? 0 : 1, FlyTime);
     Tweens::Fade(statusGroup->Get<Group>(), isFirstEndReading ? 0 : 1, FlyTime);
-    animNode->SetLocalPosition({0, -UI::SCREEN_HEIGHT, 0});
+    animNode->SetAnchoredPosition({0, -UI::SCREEN_HEIGHT});
     txtMoreStories->SetAlpha(0);
-    Tweens::MoveY(animNode, 0, FlyTime).Ease(EEase::OutCubic).OnComplete({this, [this, isFirstEndReading] {
+    Tweens::SlideY(animNode, 0, FlyTime).Ease(EEase::OutCubic).OnComplete({this, [this, isFirstEndReading] {
         Tweens::Fade(txtMoreStories, 1, FlyTime);
         StartRoutine(ShowBook(isFirstEndReading));
     }});

@@ -123,6 +123,20 @@ void ShowEnding(Driver&) {
     window->ComplateChapterResFinished();
 }
 
+/// The last chapter of a finished book, with the service's recommendations.
+void ShowFinishedBook(Driver& driver) {
+    const auto book = ReadBook();
+    book->m_iIsUpdate = EBookUpdateType::TheEnd;
+    book->m_iChapterCount = book->GetCurChapterOrderNum();
+    if (book->m_sTags.empty()) book->m_sTags = "1";
+    UserData().m_iIsTriggerChapterEndExtra = 1;
+    BookData().m_listChapterEndBook.clear();
+    for (const auto& [id, other] : BookData().m_dicOfficialBookList)
+        if (other != book && !other->m_sTags.empty() && BookData().m_listChapterEndBook.Count() < 5)
+            BookData().m_listChapterEndBook.push_back(id);
+    ShowEnding(driver);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIBookOptionWindow", ShowChoices, 2},
     {"UIPaymentOptionAlertWindow", ShowPrompt},
@@ -132,6 +146,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookEndingCongratulationWindow", ShowRewards, 1.5f},
     {"UIBookEndingRewardWindow", ShowVideoOffer},
     {"UIBookEndingWindow", ShowEnding, 1.5f},
+    {"UIBookEndingWindow-finished", ShowFinishedBook, 3},
     {"UIBookOptionFeedBackWindow", ShowFeedback, 1.5f},
     {"UIBookGiftOptionWindow", ShowGift, 2.5f},
 });
