@@ -1,14 +1,14 @@
 #include "engine/canvas/text/Label.h"
 #include "game/ads/EVideoResultType.h"
+#include "game/config/Texts.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/records/shop/PropRecords.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/storywindows/StoryWindowsTest.h"
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 #include "game/storywindows/ending/UIBookEndingLogic.h"
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
-#include "game/config/Texts.h"
-#include "game/kernel/LogicMgr.h"
-#include "game/net/records/shop/PropRecords.h"
-#include "game/playerdata/props/DataCenterProp.h"
 
 namespace Zandrel {
 namespace {

@@ -14,9 +14,9 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/CurrentBook.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
-#include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -130,9 +130,9 @@ void UIBookOptionWindow::PropChangeCallBack() {
 
 void UIBookOptionWindow::CheckOptionHeight() {
     // TODO(storywindows): the option height that the visible dialogue, phone call or narrator board publishes.
-    const bool board = Visible("UIRoleTalkWindow") || Visible("UIBookPhoneTalkWindow") ||
-                       Visible("UIBookNarratorTalkWindow");
-    const float height = board ? float(mItems.Count()) * ButtonHeight
+    const bool board =
+        Visible("UIRoleTalkWindow") || Visible("UIBookPhoneTalkWindow") || Visible("UIBookNarratorTalkWindow");
+    const float height = board                              ? float(mItems.Count()) * ButtonHeight
                          : Visible("UIBookPhoneTextWindow") ? PhoneTextHeight
                                                             : BareHeight;
     buttons->SetSize({buttons->Size().x, height});
@@ -140,8 +140,7 @@ void UIBookOptionWindow::CheckOptionHeight() {
 
 void UIBookOptionWindow::CheckOptionOffsetX() {
     float x = 0;
-    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); }))
-        x = ToggleOffsetX;
+    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); })) x = ToggleOffsetX;
     // TODO(storywindows): with the dialogue board visible, -15 for a speaker on the left and +15 on the right.
     else if (Visible("UIRoleTalkWindow"))
         x = -SpeakerOffsetX;
@@ -170,11 +169,11 @@ Routine UIBookOptionWindow::ShowButtons() {
                             .Append(Tweens::Scale(body, 1, SettleTime));
         if (last)
             grow.Call({this, [this] {
-                CheckCallBack();
-                mIsShowing = false;
-                EnableButtons();
-                mTimeBtnStart = true;
-            }});
+                           CheckCallBack();
+                           mIsShowing = false;
+                           EnableButtons();
+                           mTimeBtnStart = true;
+                       }});
         if (!last) co_await Seconds(ButtonInterval);
     }
     if (items.empty()) {
@@ -208,9 +207,9 @@ Routine UIBookOptionWindow::HideButtons() {
                               .Append(Tweens::Scale(body, 0, ShrinkTime));
         if (i == 0)
             shrink.Call({this, [this] {
-                mIsHiding = false;
-                mTimeBtnStart = false;
-            }});
+                             mIsHiding = false;
+                             mTimeBtnStart = false;
+                         }});
         else
             co_await Seconds(ButtonInterval);
     }

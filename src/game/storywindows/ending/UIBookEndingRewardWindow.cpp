@@ -51,8 +51,8 @@ void UIBookEndingRewardWindow::ShowWindow(Action<> action) {
     if (const auto book = BookData().GetBookDataById(UserData().m_iCurBookId)) {
         const int order = book->GetCurChapterOrderNum();
         const bool bookEnds = order == book->m_iEngChapterCount && book->m_iIsUpdate == EBookUpdateType::TheEnd;
-        const std::string note = bookEnds ? Text("^text_book_reward", book->m_sName)
-                                          : Text("^text_chapter_reward2", order, book->m_sName);
+        const std::string note =
+            bookEnds ? Text("^text_book_reward", book->m_sName) : Text("^text_chapter_reward2", order, book->m_sName);
         txtNote->SetText(Strings::Replace(note, "ca066a", "FF8F2B"));
     }
     TATools::SendPopupWindow(VideoOfferPopup);
@@ -83,9 +83,9 @@ void UIBookEndingRewardWindow::GetRewardSucess(const std::string& reward) {
         return Continue();
     }
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(reward, 0, {this, [this] {
-                                                                    if (IsVisible()) UIPopupWindow::Hide();
-                                                                    Continue();
-                                                                }});
+                                                                                if (IsVisible()) UIPopupWindow::Hide();
+                                                                                Continue();
+                                                                            }});
 }
 
 void UIBookEndingRewardWindow::Continue() {

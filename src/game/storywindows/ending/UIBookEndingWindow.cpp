@@ -5,8 +5,8 @@
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/motion/Tweens.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Tweens.h"
 #include "engine/scene/Delay.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/FreeBookLogic.h"
@@ -138,7 +138,8 @@ void UIBookEndingWindow::InitBaseInfo() {
     const bool hasPreview = chapter && !chapter->m_sNextDiscribe.empty();
     labSummary->SetActive(hasPreview);
     if (hasPreview) labSummary->SetText(chapter->m_sNextDiscribe);
-    labPriview->SetText(TextInCase(hasPreview ? "^text_preview_title" : "^text_next_chapter", EMulTextType::FirstUpper));
+    labPriview->SetText(
+        TextInCase(hasPreview ? "^text_preview_title" : "^text_next_chapter", EMulTextType::FirstUpper));
     btnLike->SetActive(!m_book->IsLike());
     SetSprite(imageLike, NotLikedSprite, EAtlasType::Lobby);
     ShowTitle(titleImage, m_book->m_sGlobalName);
@@ -177,9 +178,8 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
     m_bIsVideoTicket = false;
     const bool hasDayPass = m_book->HasDayPass();
     // TODO(activities): FreeBookLogic::IsFreeBook.
-    const bool isFree =
-        (logic->m_FreeBookLogic && logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId)) ||
-        FreeTicketsRunning();
+    const bool isFree = (logic->m_FreeBookLogic && logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId)) ||
+                        FreeTicketsRunning();
     if (isFree) {
         panelTicket->SetActive(true);
         imgLine->SetActive(true);
@@ -365,12 +365,11 @@ void UIBookEndingWindow::OnClickSettingButton() {
 void UIBookEndingWindow::OnClickLike() {
     if (!m_book || m_book->IsLike()) return;
     const auto book = m_book;
-    BookData().LikeBook(book->m_iId, true, {this, [this, book](int result, int firstCollect) {
-                                                book->GiveLikeFinishedSync(result, firstCollect,
-                                                                           FavouriteChannel::chapter_end);
-                                                SetSprite(imageLike, result == 0 ? LikedSprite : NotLikedSprite,
-                                                          EAtlasType::Lobby);
-                                            }});
+    BookData().LikeBook(book->m_iId, true,
+                        {this, [this, book](int result, int firstCollect) {
+                             book->GiveLikeFinishedSync(result, firstCollect, FavouriteChannel::chapter_end);
+                             SetSprite(imageLike, result == 0 ? LikedSprite : NotLikedSprite, EAtlasType::Lobby);
+                         }});
 }
 
 void UIBookEndingWindow::OnClickComments() {
@@ -381,26 +380,25 @@ void UIBookEndingWindow::OnClickReset() {
     if (!m_book) return;
     const auto logic = LogicMgr::Get()->m_LobbyBookInfoLogic;
     const int chapterId = m_book->GetCurChapterId();
-    if (logic->IsFreeTicket(m_book, chapterId, true) || FreeTicketsRunning())
-        return Restart(0);
+    if (logic->IsFreeTicket(m_book, chapterId, true) || FreeTicketsRunning()) return Restart(0);
     if (m_book->IsChaperBuyOut()) return logic->HandleChapterBuyOut(m_book, m_book->m_exposureData, "", true);
-    logic->HandleConsumeTicketLogic(m_book,
-                                    {this,
-                                     [this](ETicketType type) {
-                                         if (type == ETicketType::Video) return Restart(1);
-                                         Dialogs::Confirm("^text_reset_chapter_title", "^text_reset_chapter_tips",
-                                                          {this, [this] { Restart(0); }});
-                                     }},
-                                    true);
+    logic->HandleConsumeTicketLogic(
+        m_book,
+        {this,
+         [this](ETicketType type) {
+             if (type == ETicketType::Video) return Restart(1);
+             Dialogs::Confirm("^text_reset_chapter_title", "^text_reset_chapter_tips", {this, [this] { Restart(0); }});
+         }},
+        true);
 }
 
 void UIBookEndingWindow::Restart(int type) {
     const auto book = m_book;
-    BookData().RestartChapter(book, book->GetCurChapterId(), type, {this, [this, book] {
-                                                                        LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(
-                                                                            book, book->m_exposureData, "",
-                                                                            ETicketType::Normal);
-                                                                    }});
+    BookData().RestartChapter(book, book->GetCurChapterId(), type,
+                              {this, [this, book] {
+                                   LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, book->m_exposureData, "",
+                                                                                      ETicketType::Normal);
+                               }});
 }
 
 void UIBookEndingWindow::OnClickBonusRewardFloat() {
@@ -485,9 +483,10 @@ void UIBookEndingWindow::FlyToTop(bool isFirstEndReading) {
     animNode->SetAnchoredPosition({0, -UI::SCREEN_HEIGHT});
     txtMoreStories->SetAlpha(0);
     Tweens::SlideY(animNode, 0, FlyTime).Ease(EEase::OutCubic).OnComplete({this, [this, isFirstEndReading] {
-        Tweens::Fade(txtMoreStories, 1, FlyTime);
-        StartRoutine(ShowBook(isFirstEndReading));
-    }});
+                                                                               Tweens::Fade(txtMoreStories, 1, FlyTime);
+                                                                               StartRoutine(
+                                                                                   ShowBook(isFirstEndReading));
+                                                                           }});
 }
 
 Routine UIBookEndingWindow::ShowBook(bool isFirstEndReading) {

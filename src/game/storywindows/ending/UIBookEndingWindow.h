@@ -100,9 +100,9 @@ private:
     List<Ref<Node>> recommendBg;
     FIELDS(UIBookEndingWindow, titleImage, roleAvatarImage, labPriview, labSummary, labEnding, txtCost, labDayPassTime,
            txtMoreStories, btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat,
-           exclusiveGiftFloat, costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo,
-           imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate,
-           animNode, statusGroup, mainScroll, objEffects, recommendBg)
+           exclusiveGiftFloat, costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket,
+           panelResetVideo, imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, panelRecommend,
+           objTextDesc, content, cardTemplate, animNode, statusGroup, mainScroll, objEffects, recommendBg)
 
     Shared<DataOfficialBook> m_book;
     EBookState bookState = EBookState::ChapterEnd;

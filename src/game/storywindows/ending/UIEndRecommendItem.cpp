@@ -40,12 +40,15 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
             const std::string path = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
             imgCover->SetEnabled(false);
             const Ref<RawImage> cover = imgCover;
-            if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDiskAB(path, {cover, [cover, path] {
-                                                               const auto texture = ResLoader::LoadTexture(path);
-                                                               cover->SetTexture(texture);
-                                                               cover->SetEnabled(bool(texture));
-                                                           }},
-                                                     255);
+            if (const auto files = FileSystemMgr::Get())
+                files->LoadFileFromDiskAB(path,
+                                          {cover,
+                                           [cover, path] {
+                                               const auto texture = ResLoader::LoadTexture(path);
+                                               cover->SetTexture(texture);
+                                               cover->SetEnabled(bool(texture));
+                                           }},
+                                          255);
             txtBookName->SetText(m_book->m_sName);
             txtSummary->SetText(m_book->m_sSlogan);
         }

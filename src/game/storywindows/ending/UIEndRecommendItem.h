@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/lobby/EBookCoverType.h"
 #include "game/kernel/Prelude.h"
+#include "game/lobby/EBookCoverType.h"
 
 namespace Engine {
 class Image;
