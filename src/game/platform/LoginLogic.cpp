@@ -28,6 +28,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ExclusiveGiftLogic.h"
+#include "game/platform/guide/UINewChoiceWindow.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/IosPayManager.h"
 #include "game/shop/LifeGiftLogic.h"
@@ -180,7 +181,8 @@ bool LoginLogic::OpenFirst() {
         BookData().GetLocalBookAndServerBookByBigid(user.m_iNewerBookId, {this, &LoginLogic::IntoBookCallback});
     } else if (user.m_arrNewerBook.Count() >= 3) {
         loadingTips = Text("^text_load_tip1");
-        // TODO(platform): the window.
+        UI::Get()->GetWindow<UINewChoiceWindow>()->ShowWindow(user.m_arrNewerBook,
+                                                               {this, &LoginLogic::SelectIntoBookCallback});
     } else {
         return false;
     }
