@@ -29,6 +29,7 @@
 #include "game/shop/BillingController.h"
 #include "game/shop/ExclusiveGiftLogic.h"
 #include "game/platform/guide/UINewChoiceWindow.h"
+#include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/IosPayManager.h"
 #include "game/shop/LifeGiftLogic.h"
@@ -172,7 +173,7 @@ bool LoginLogic::OpenFirst() {
     DataCenterUser& user = UserData();
     if (LogicMgr::Get()->m_guildLogic->ShowNewUserGuild()) {
         loadingTips = Text("^text_load_tip1");
-        // TODO(platform): the window.
+        UI::Get()->ShowWindow<UINewUserGuildWindow>();
     } else if (user.m_iDeepLinkBookId > 0) {
         BookData().GetLocalBookAndServerBookByBigid(std::exchange(user.m_iDeepLinkBookId, 0),
                                                     {this, &LoginLogic::DeepLinkBookCallback});
