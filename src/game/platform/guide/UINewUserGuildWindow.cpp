@@ -103,7 +103,8 @@ void UINewUserGuildWindow::UpdateCommand() {
             if (chosen.Count() == 1) jump = chosen[0]->config.jumpId;
         }
         if (jump == 0 && curGuildCommand->jumpId == 0) return EndGuide();
-        next = Config::Get()->new_user_guild->Find(jump != 0 ? jump : curGuildCommand->jumpId);
+        const int id = jump != 0 ? jump : curGuildCommand->jumpId;
+        next = guildCommandList.Find([id](const Shared<ConfigNewUserGuild>& row) { return row->id == id; });
     }
     if (!next) return EndGuide();
     curGuildCommand = next;
