@@ -2,10 +2,10 @@
 
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
-#include "game/playerdata/ELoginType.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELoginType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/ui/UI.h"
 

@@ -18,6 +18,8 @@
 #include "game/platform/NativeSender.h"
 #include "game/platform/account/StoredAccounts.h"
 #include "game/platform/boot/UIStartWindow.h"
+#include "game/platform/guide/UINewChoiceWindow.h"
+#include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -28,8 +30,6 @@
 #include "game/resources/ResLoader.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/ExclusiveGiftLogic.h"
-#include "game/platform/guide/UINewChoiceWindow.h"
-#include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/IosPayManager.h"
 #include "game/shop/LifeGiftLogic.h"
@@ -183,7 +183,7 @@ bool LoginLogic::OpenFirst() {
     } else if (user.m_arrNewerBook.Count() >= 3) {
         loadingTips = Text("^text_load_tip1");
         UI::Get()->GetWindow<UINewChoiceWindow>()->ShowWindow(user.m_arrNewerBook,
-                                                               {this, &LoginLogic::SelectIntoBookCallback});
+                                                              {this, &LoginLogic::SelectIntoBookCallback});
     } else {
         return false;
     }

@@ -24,7 +24,8 @@ void UILanguageSetWindow::OnCreated() {
     m_arrToggles = {togEN, togES, togFR, togDE, togPO, togRU, togID};
     m_arrToggleLans = {ELanguageType::EN, ELanguageType::SP, ELanguageType::FR, ELanguageType::GE,
                        ELanguageType::PO, ELanguageType::RU, ELanguageType::ID};
-    for (const Ref<Toggle>& toggle : m_arrToggles) toggle->onValueChanged.Add(this, &UILanguageSetWindow::OnLanguageTrigger);
+    for (const Ref<Toggle>& toggle : m_arrToggles)
+        toggle->onValueChanged.Add(this, &UILanguageSetWindow::OnLanguageTrigger);
     btnAlertConfirm->onClick.Add(this, &UILanguageSetWindow::OnClickAlertConfirm);
     btnAlertCancel->onClick.Add(this, &UILanguageSetWindow::OnClickAlertCancel);
     btnAlertClose->onClick.Add(this, &UILanguageSetWindow::OnClickAlertClose);

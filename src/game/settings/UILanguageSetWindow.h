@@ -36,8 +36,8 @@ private:
     Ref<Node> confirmNode;
     Ref<Label> labAlertContent;
     Ref<Button> btnAlertConfirm, btnAlertCancel, btnAlertClose;
-    FIELDS(UILanguageSetWindow, labTitle, togEN, togES, togFR, togDE, togPO, togRU, togID, confirmNode,
-           labAlertContent, btnAlertConfirm, btnAlertCancel, btnAlertClose)
+    FIELDS(UILanguageSetWindow, labTitle, togEN, togES, togFR, togDE, togPO, togRU, togID, confirmNode, labAlertContent,
+           btnAlertConfirm, btnAlertCancel, btnAlertClose)
 
     ELanguageType curSelectType{};
     List<Ref<Toggle>> m_arrToggles;

@@ -4,9 +4,9 @@
 #include "game/config/WorldParam.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
+#include "game/platform/guide/UINewUserGuildDiamondWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/platform/guide/UINewUserGuildDiamondWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -20,7 +20,8 @@ bool GuildLogic::HasFreeVipPcTime() const {
 
 void GuildLogic::ShowNewGuildDiamond() {
     const auto& guide = UserData().m_userGuild;
-    if (!guide || guide->gd == UINewUserGuildDiamondWindow::Taken || !UI::Get() || UI::Get()->IsWindowVisible<UINewUserGuildDiamondWindow>())
+    if (!guide || guide->gd == UINewUserGuildDiamondWindow::Taken || !UI::Get() ||
+        UI::Get()->IsWindowVisible<UINewUserGuildDiamondWindow>())
         return;
     UI::Get()->GetWindow<UINewUserGuildDiamondWindow>()->ShowWindow();
 }

@@ -4,10 +4,10 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/platform/DevicePermissionsLogic.h"
+#include "game/platform/account/UILoginWindow.h"
 #include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/platform/notify/INotification.h"
 #include "game/platform/notify/UIDevicePermissionsAccessWindow.h"
-#include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterPhone.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -39,9 +39,10 @@ bool Visible(std::string_view path) {
 struct StartupWindowsTest : WindowTest {};
 
 TEST_F(StartupWindowsTest, SocialPagesShowThoseListed) {
-    for (const auto& [ids, instagram, facebook, group] :
-         {std::tuple{"2,1", true, true, true}, {"3", false, false, true}, {"0", false, false, false},
-          {"", false, false, false}}) {
+    for (const auto& [ids, instagram, facebook, group] : {std::tuple{"2,1", true, true, true},
+                                                          {"3", false, false, true},
+                                                          {"0", false, false, false},
+                                                          {"", false, false, false}}) {
         User().m_sCommunityIds = ids;
         UI::Get()->RemoveWindow<UISettingsWindow>();
         UI::Get()->GetWindow<UISettingsWindow>()->ShowWindow();
@@ -154,8 +155,8 @@ struct GuideTest : WindowTest {
 
 TEST_F(GuideTest, OneAnswerFollowsItsJumpOnlyWhenLeavingTheQuestion) {
     SetTable("new_user_guild", {"id\tchat\tjumpId\toption1\toption2\toptionJumpId1\tmaxChoose",
-                                "1\t^text_guild_3\t3\t^text_guild_21\t^text_guild_22\t2\t2", "2\t^text_guild_4\t3\t0\t0\t0\t0",
-                                "3\t^text_guild_7\t0\t0\t0\t0\t0"});
+                                "1\t^text_guild_3\t3\t^text_guild_21\t^text_guild_22\t2\t2",
+                                "2\t^text_guild_4\t3\t0\t0\t0\t0", "3\t^text_guild_7\t0\t0\t0\t0\t0"});
     for (const auto& [picks, next] : {std::pair{std::initializer_list<int>{0}, 2}, {{0, 1}, 3}}) {
         UI::Get()->RemoveWindow<UINewUserGuildWindow>();
         const auto guide = Open();

@@ -15,8 +15,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/ui/UI.h"
-#include "game/ui/rewards/UICongratulationsWindow.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 
@@ -69,8 +69,8 @@ void HandleBindReply(const ResHeadDef& res, const std::string& awardStr, BindAcc
     UserData().m_sLoginReward = awardStr;
     const Action<> reload{Owner::None(), [] { ReloadAsBoundPlayer(); }};
     if (UI::Get())
-        UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, res._pt, reload,
-                                                                    EAwardReasonType::NORMAL, true, false);
+        UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, res._pt, reload, EAwardReasonType::NORMAL,
+                                                                    true, false);
     else
         reload();
     TATools::SendBindAccount(type);

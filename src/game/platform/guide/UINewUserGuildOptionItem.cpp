@@ -31,10 +31,10 @@ void UINewUserGuildOptionItem::OnClickCheckBox() {
 void UINewUserGuildOptionItem::SetSelected(bool selected) {
     select = selected;
     imgSelected->SetActive(selected);
-    imgBox->SetSprite(Sprite::Find(selected ? "ui_kit/beginner_guide_btn_xuanzhong1"
-                                                     : "ui_kit/beginner_guide_btn_xuanzhong2"));
-    imgBg->SetSprite(Sprite::Find(selected ? "ui_kit/beginner_guide_btn_xuanxiang1"
-                                                    : "ui_kit/beginner_guide_btn_xuanxiang2"));
+    imgBox->SetSprite(
+        Sprite::Find(selected ? "ui_kit/beginner_guide_btn_xuanzhong1" : "ui_kit/beginner_guide_btn_xuanzhong2"));
+    imgBg->SetSprite(
+        Sprite::Find(selected ? "ui_kit/beginner_guide_btn_xuanxiang1" : "ui_kit/beginner_guide_btn_xuanxiang2"));
 }
 
 int UINewUserGuildOptionItem::Number() const {

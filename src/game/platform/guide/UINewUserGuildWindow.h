@@ -82,10 +82,10 @@ private:
     Ref<Label> percentText;
     Ref<Slider> heartMeter;
     Ref<Group> heartGroup;
-    FIELDS(UINewUserGuildWindow, imgScene, imgRole, role, chatBubble, chatBg, chatName, chatText,
-           chatContinue, questionBubble, questionBg, questionName, questionText, optionPanel, optionBg, optionList,
-           m_option, optionTitle, optionCount, countBg, bottomArea, hint, continueBtn, progressPanel, progressList,
-           progressItem, blur, percentText, heartMeter, heartGroup)
+    FIELDS(UINewUserGuildWindow, imgScene, imgRole, role, chatBubble, chatBg, chatName, chatText, chatContinue,
+           questionBubble, questionBg, questionName, questionText, optionPanel, optionBg, optionList, m_option,
+           optionTitle, optionCount, countBg, bottomArea, hint, continueBtn, progressPanel, progressList, progressItem,
+           blur, percentText, heartMeter, heartGroup)
 
     List<Shared<ConfigNewUserGuild>> guildCommandList;
     Shared<ConfigNewUserGuild> curGuildCommand, lastGuildCommand;

@@ -22,7 +22,7 @@ void DevicePermissionsLogic::CheckNotificationWindow(Action<> callback) {
     const int last = ISavedPrefs::GetInt(UIDevicePermissionsAccessWindow::NotificationTimeKey, 0, false);
     if (int64_t(UtilTime::GetServerTime()) - last > SecondsBetweenReminders && UI::Get())
         return UI::Get()->GetWindow<UIDevicePermissionsAccessWindow>()->ShowWindow(EPermissionsType::Notifications,
-                                                                                 callback);
+                                                                                   callback);
     callback();
 }
 

@@ -28,25 +28,29 @@ struct Kind {
 };
 
 const Kind& KindOf(EPermissionsType type) {
-    static const Kind notifications{"^text_notify_permissions_title", "^text_notify_permissions_content",
-                                    "^text_notify_permissions_ok",    "^text_notify_permissions_no",
-                                    "notify_example",                 UIDevicePermissionsAccessWindow::NotificationTimeKey};
-    static const Kind tracking{"^text_tracking_title", "^text_tracking_content", "^text_tracking_ok",
-                               "^text_tracking_no",    "tracking_example",        UIDevicePermissionsAccessWindow::TrackingTimeKey};
+    static const Kind notifications{"^text_notify_permissions_title",
+                                    "^text_notify_permissions_content",
+                                    "^text_notify_permissions_ok",
+                                    "^text_notify_permissions_no",
+                                    "notify_example",
+                                    UIDevicePermissionsAccessWindow::NotificationTimeKey};
+    static const Kind tracking{"^text_tracking_title", "^text_tracking_content",
+                               "^text_tracking_ok",    "^text_tracking_no",
+                               "tracking_example",     UIDevicePermissionsAccessWindow::TrackingTimeKey};
     return type == EPermissionsType::Tracking ? tracking : notifications;
 }
 
 /// The folder and the suffix of the language's pictures; Indonesian has English ones.
 std::pair<std::string_view, std::string_view> LanguageParts() {
     switch (CurrentLanguage()) {
-    case ELanguageType::EN:
-    case ELanguageType::ID: return {"en/", "_en"};
-    case ELanguageType::SP: return {"sp/", "_sp"};
-    case ELanguageType::FR: return {"fr/", "_fr"};
-    case ELanguageType::GE: return {"de/", "_de"};
-    case ELanguageType::PO: return {"po/", "_po"};
-    case ELanguageType::RU: return {"ru/", "_ru"};
-    default: return {"", ""};
+        case ELanguageType::EN:
+        case ELanguageType::ID: return {"en/", "_en"};
+        case ELanguageType::SP: return {"sp/", "_sp"};
+        case ELanguageType::FR: return {"fr/", "_fr"};
+        case ELanguageType::GE: return {"de/", "_de"};
+        case ELanguageType::PO: return {"po/", "_po"};
+        case ELanguageType::RU: return {"ru/", "_ru"};
+        default: return {"", ""};
     }
 }
 

@@ -1,16 +1,16 @@
+#include "game/config/lobby/ConfigNewUserGuild.h"
+#include "game/net/records/account/UserStateRecords.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/platform/guide/UINewChoiceWindow.h"
 #include "game/platform/guide/UINewUserGuildDiamondWindow.h"
 #include "game/platform/guide/UINewUserGuildWindow.h"
-#include "game/net/records/account/UserStateRecords.h"
-#include "game/playerdata/DataCenterUser.h"
 #include "game/platform/notify/UIDevicePermissionsAccessWindow.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/gallery/Gallery.h"
-#include "game/config/lobby/ConfigNewUserGuild.h"
 
 namespace Zandrel::Drive {
 namespace {
@@ -42,8 +42,8 @@ void GuideAt(Driver& driver) {
     for (int i = 0; i < 60 && !reached(); ++i) {
         driver.RunSeconds(1);
         if (reached()) return;
-        for (const char* path : {"UINewUserGuildWindow/continueBtn", "UINewUserGuildWindow/m_option",
-                                 "UINewUserGuildWindow/chatContinue"})
+        for (const char* path :
+             {"UINewUserGuildWindow/continueBtn", "UINewUserGuildWindow/m_option", "UINewUserGuildWindow/chatContinue"})
             if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable)) {
                 driver.TapAt(Sight::PointOf(*node));
                 break;
