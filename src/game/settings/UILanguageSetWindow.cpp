@@ -33,7 +33,7 @@ void UILanguageSetWindow::OnCreated() {
 
 void UILanguageSetWindow::Show() {
     UIPopupWindow::Show();
-    confirmNode->SetActive(false);
+    ShowConfirmation(false);
     RevertToggle();
 }
 
@@ -45,13 +45,13 @@ void UILanguageSetWindow::OnLanguageTrigger(bool isOn) {
     const std::string name = Text(Concat("^text_language_", static_cast<int>(chosen)));
     labAlertContent->SetText(Text("^text_language_tips1", name));
     curSelectType = chosen;
-    confirmNode->SetActive(true);
+    ShowConfirmation(true);
 }
 
 void UILanguageSetWindow::OnClickAlertConfirm() {
     OnLanguageChange(curSelectType);
     TATools::SendSwitchLanguage(EnumName(CurrentUserLanguage()), EnumName(curSelectType));
-    confirmNode->SetActive(false);
+    ShowConfirmation(false);
     Hide();
 }
 
@@ -61,7 +61,7 @@ void UILanguageSetWindow::OnLanguageChange(ELanguageType type) {
 
 void UILanguageSetWindow::OnClickAlertCancel() {
     RevertToggle();
-    confirmNode->SetActive(false);
+    ShowConfirmation(false);
 }
 
 void UILanguageSetWindow::OnClickAlertClose() {
@@ -73,6 +73,12 @@ void UILanguageSetWindow::RevertToggle() {
     const int index = m_arrToggleLans.IndexOf(current);
     for (int i = 0; i < m_arrToggles.Count(); ++i) m_arrToggles[i]->SetOnWithoutNotify(i == index);
     curSelectType = current;
+}
+
+void UILanguageSetWindow::ShowConfirmation(bool visible) {
+    confirmNode->SetActive(visible);
+    // The box's own cross answers it; the window's would leave it open underneath.
+    if (m_closeButton) m_closeButton->SetActive(!visible);
 }
 
 void UILanguageSetWindow::OnClickCloseBtn() {

@@ -31,6 +31,8 @@ protected:
     void OnCreated() override;
 
 private:
+    void ShowConfirmation(bool visible);
+
     Ref<Label> labTitle;
     Ref<Toggle> togEN, togES, togFR, togDE, togPO, togRU, togID;
     Ref<Node> confirmNode;
