@@ -5,6 +5,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/platform/DevicePermissionsLogic.h"
 #include "game/platform/account/UILoginWindow.h"
+#include "game/platform/guide/UINewChoiceItem.h"
+#include "game/platform/guide/UINewChoiceWindow.h"
 #include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/platform/notify/INotification.h"
 #include "game/platform/notify/UIDevicePermissionsAccessWindow.h"
@@ -12,6 +14,8 @@
 #include "game/playerdata/DataCenterPhone.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingBasicControl.h"
 #include "game/settings/UISettingSocialControl.h"
@@ -132,6 +136,34 @@ TEST_F(StartupWindowsTest, TheNotificationExplainerWaitsAWeek) {
         Settle();
         EXPECT_EQ(calls, 1);
     }
+}
+
+TEST_F(StartupWindowsTest, FourOfferedBooksShowTheFirstThreeAndSkipChoosesNone) {
+    for (const int id : {11, 12, 13, 14}) {
+        const auto book = MakeShared<DataOfficialBook>();
+        book->m_iId = book->m_iBigBookId = id;
+        book->m_language = ELanguageType::EN;
+        book->m_sGlobalName = "en_salt_letter";
+        BookData().m_dicOfficialBookList.Set(id, book);
+    }
+    int calls = 0;
+    bool chosen = true;
+    UI::Get()->GetWindow<UINewChoiceWindow>()->ShowWindow(
+        {11, 12, 13, 14}, {this, [&](Shared<DataOfficialBook> book, Shared<BookExposureData>) {
+                               ++calls;
+                               chosen = bool(book);
+                           }});
+    RunSeconds(3);
+    for (const auto& [banner, id] : {std::pair{"banner1", 11}, {"banner2", 12}, {"banner3", 13}}) {
+        const auto item = Sight::NodesAt(Concat("UINewChoiceWindow/", banner)).front()->Get<UINewChoiceItem>();
+        ASSERT_TRUE(item->Book()) << banner;
+        EXPECT_EQ(item->Book()->m_iBigBookId, id);
+    }
+    Tap("UINewChoiceWindow/m_skip");
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(chosen);
+    EXPECT_FALSE(UI::Get()->IsWindowVisible<UINewChoiceWindow>());
 }
 
 /// A guide of chats and questions, whose steps the test walks by tapping.

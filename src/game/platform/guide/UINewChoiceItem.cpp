@@ -30,18 +30,20 @@ void UINewChoiceItem::SetBook(const Ref<UINewChoiceWindow>& window, int bigBookI
 
     const std::string path = Format("Books/{0}/cover/banner_{0}", m_bookInfo->m_sGlobalName);
     const Ref<RawImage> image = imgBanner;
-    FileSystemMgr::Get()->LoadFileFromDiskAB(path, {image, [image, path] {
-                                                        image->SetTexture(ResLoader::LoadTexture(path));
-                                                        image->SetColor(Color(1, 1, 1, image->GetColor().a));
-                                                    }});
+    if (const Ref<FileSystemMgr> files = FileSystemMgr::Get())
+        files->LoadFileFromDiskAB(path, {image, [image, path] {
+                                             image->SetTexture(ResLoader::LoadTexture(path));
+                                             image->SetColor(Color(1, 1, 1, image->GetColor().a));
+                                         }});
     m_exposureData = MakeShared<BookExposureData>(EnumName(EBookLinkPage::NewbieChoice), "", position, bigBookId);
-    BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bigBookId, m_exposureData));
+    if (const Ref<BookLogCollection> log = BookLogCollection::Get())
+        log->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bigBookId, m_exposureData));
 }
 
 void UINewChoiceItem::OnClickChoice() {
-    if (m_bookInfo)
-        BookLogCollection::Get()->AddBookLog(
-            MakeReadLinkLog(EBookLinkAction::click, m_bookInfo->m_iBigBookId, m_exposureData));
+    const Ref<BookLogCollection> log = BookLogCollection::Get();
+    if (m_bookInfo && log)
+        log->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, m_bookInfo->m_iBigBookId, m_exposureData));
     if (m_window) m_window->Choose(m_bookInfo, m_bookInfo ? m_exposureData : nullptr);
 }
 

@@ -334,7 +334,8 @@ void UINewUserGuildWindow::OnGuideBook(Shared<DataOfficialBook> book) {
     StopMusic();
     ShowLobby(true);
     Hide();
-    TATools::SendOpenChapter(book->m_sName, book->m_iId, BookData().GetCurChapterIdById(book->m_iId), 1, 0, "guild");
+    TATools::SendOpenChapter(book->m_sName, book->m_iId, BookData().GetCurChapterIdById(book->m_iId), 1,
+                             book->GetDayPassSource(), "guild");
 }
 
 void UINewUserGuildWindow::OnDeepLinkBook(Shared<DataOfficialBook> book) {
@@ -342,8 +343,8 @@ void UINewUserGuildWindow::OnDeepLinkBook(Shared<DataOfficialBook> book) {
     if (!book || book->m_iChapterCount <= 0) return EndGuide();
     const auto exposure = BookExposureData::On(EBookLinkPage::DeepLink, book->m_iBigBookId);
     LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, exposure, "new_user_deep", ETicketType::Normal);
-    TATools::SendOpenChapter(book->m_sName, book->m_iId, BookData().GetCurChapterIdById(book->m_iId), 1, 0,
-                             "deep_link");
+    TATools::SendOpenChapter(book->m_sName, book->m_iId, BookData().GetCurChapterIdById(book->m_iId), 1,
+                             book->GetDayPassSource(), "deep_link");
 }
 
 void UINewUserGuildWindow::EndGuide() {
