@@ -18,6 +18,8 @@
 #include "game/platform/NativeSender.h"
 #include "game/platform/account/StoredAccounts.h"
 #include "game/platform/boot/UIStartWindow.h"
+#include "game/platform/guide/UINewChoiceWindow.h"
+#include "game/platform/guide/UINewUserGuildWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -171,7 +173,7 @@ bool LoginLogic::OpenFirst() {
     DataCenterUser& user = UserData();
     if (LogicMgr::Get()->m_guildLogic->ShowNewUserGuild()) {
         loadingTips = Text("^text_load_tip1");
-        // TODO(platform): the window.
+        UI::Get()->ShowWindow<UINewUserGuildWindow>();
     } else if (user.m_iDeepLinkBookId > 0) {
         BookData().GetLocalBookAndServerBookByBigid(std::exchange(user.m_iDeepLinkBookId, 0),
                                                     {this, &LoginLogic::DeepLinkBookCallback});
@@ -180,7 +182,8 @@ bool LoginLogic::OpenFirst() {
         BookData().GetLocalBookAndServerBookByBigid(user.m_iNewerBookId, {this, &LoginLogic::IntoBookCallback});
     } else if (user.m_arrNewerBook.Count() >= 3) {
         loadingTips = Text("^text_load_tip1");
-        // TODO(platform): the window.
+        UI::Get()->GetWindow<UINewChoiceWindow>()->ShowWindow(user.m_arrNewerBook,
+                                                              {this, &LoginLogic::SelectIntoBookCallback});
     } else {
         return false;
     }

@@ -13,6 +13,7 @@
 #include "game/platform/account/AccountBinding.h"
 #include "game/platform/account/StoredAccounts.h"
 #include "game/platform/analytics/AnalyticsPackage.h"
+#include "game/platform/notify/UIDevicePermissionsAccessWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterPhone.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -62,7 +63,8 @@ bool OpenLinkedBook(const std::string& kind, const std::string& id, EBookLinkPag
 
 void TellExplainer(bool granted) {
     if (!UI::Get()) return;
-    // TODO(platform): the explainer.
+    const auto explainer = UI::Get()->FindWindow<UIDevicePermissionsAccessWindow>();
+    if (explainer && explainer->IsVisible()) explainer->HandlePermissionChanged(granted);
 }
 
 DataCenterPhone& Phone() {

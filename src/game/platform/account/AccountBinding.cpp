@@ -16,6 +16,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 
@@ -66,7 +67,12 @@ void HandleBindReply(const ResHeadDef& res, const std::string& awardStr, BindAcc
     StoredAccounts::ForgetGuest();
     UserData().m_iGetLoginReward = Granted;
     UserData().m_sLoginReward = awardStr;
-    ReloadAsBoundPlayer(); // TODO(platform): after the reward window.
+    const Action<> reload{Owner::None(), [] { ReloadAsBoundPlayer(); }};
+    if (UI::Get())
+        UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, res._pt, reload, EAwardReasonType::NORMAL,
+                                                                    true, false);
+    else
+        reload();
     TATools::SendBindAccount(type);
 }
 

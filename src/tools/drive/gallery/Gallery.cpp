@@ -92,8 +92,23 @@ void Gallery(Driver& driver, const Line& line) {
     if (!failures.empty()) throw Failure(Strings::Join(failures, "\n  "));
 }
 
+/// Brings a window up where the game is, as its gallery entry does, for a journey that no button leads to yet.
+void ShowEntry(Driver& driver, const Line& line) {
+    const std::string& name = line.Word(0);
+    const int index =
+        Entries().FindIndex([&](const GalleryEntry& one) { return one.name == name || ClassOf(one) == name; });
+    if (index < 0) throw Failure(name + " is not in the gallery");
+    const GalleryEntry entry = Entries()[index];
+    if (entry.show)
+        entry.show(driver);
+    else
+        UI::Get()->ShowWindow(ClassOf(entry));
+    driver.WaitFor(ClassOf(entry));
+}
+
 const bool s_registered = Command::Register({
     {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
+    {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
 
 } // namespace

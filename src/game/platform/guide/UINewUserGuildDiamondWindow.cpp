@@ -1,0 +1,78 @@
+#include "game/platform/guide/UINewUserGuildDiamondWindow.h"
+
+#include "engine/canvas/Group.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/account/UserStateRecords.h"
+#include "game/net/records/shop/GiftRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr float RewardDelay = 0.5f, RewardFade = 0.5f, InfoFade = 0.5f, RewardOut = 0.2f;
+
+int OfferedDiamonds() {
+    const auto& guide = UserData().m_userGuild;
+    return guide ? guide->gd : 0;
+}
+
+void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
+    if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
+    const auto window = UI::Get()->FindWindow<UINewUserGuildDiamondWindow>();
+    const auto& guide = UserData().m_userGuild;
+    // A reply to a window that is gone grants nothing.
+    if (!window || !guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
+    UserData().AddDiamond(guide->gd);
+    guide->gd = UINewUserGuildDiamondWindow::Taken;
+    // TODO(storywindows): refresh the diamonds of a visible avatar choice window and the labels of a choice window.
+    UtilUI::Get()->RefreshUI();
+    window->ShowDiamondInfo();
+}
+REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGuideDiamonds)
+
+} // namespace
+
+REGISTER_COMPONENT(UINewUserGuildDiamondWindow)
+
+void UINewUserGuildDiamondWindow::OnCreated() {
+    UIWindow::OnCreated();
+    m_claim->onClick.Add(this, &UINewUserGuildDiamondWindow::OnClickCliamDiamond);
+    m_got->onClick.Add(this, &UINewUserGuildDiamondWindow::OnClickGot);
+}
+
+void UINewUserGuildDiamondWindow::ShowWindow() {
+    Show();
+    rewardPanel->SetActive(true);
+    infoPanel->SetActive(true);
+    rewardPanel->SetAlpha(0);
+    infoPanel->SetAlpha(0);
+    infoPanel->SetActive(false);
+    const std::string amount = Concat(OfferedDiamonds());
+    labReward->SetText(amount);
+    labInfo->SetText(amount);
+    Tweens::Fade(rewardPanel, 1, RewardFade).Delay(RewardDelay);
+    got = false;
+}
+
+void UINewUserGuildDiamondWindow::OnClickCliamDiamond() {
+    if (OfferedDiamonds() != Taken) HttpMsgReq::SendNewUserGuildDiamondReward();
+}
+
+void UINewUserGuildDiamondWindow::ShowDiamondInfo() {
+    Tweens::Fade(rewardPanel, 0, RewardOut).OnComplete({this, [this] { rewardPanel->SetActive(false); }});
+    infoPanel->SetActive(true);
+    Tweens::Fade(infoPanel, 1, InfoFade);
+    got = true;
+}
+
+void UINewUserGuildDiamondWindow::OnClickGot() {
+    if (got) Hide();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,61 @@
+#include "game/settings/UISettingMoreControl.h"
+
+#include "game/ads/GoogleAdMobController.h"
+#include "game/config/WorldParam.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
+#include "game/social/UIDeleteUserRequestWindow.h"
+#include "game/social/UIFeedbackWindow.h"
+#include "game/social/UIShareWindow.h"
+#include "game/ui/UtilUI.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UISettingMoreControl)
+
+void UISettingMoreControl::OnCreated() {
+    btnAgreement->onClick.Add(this, &UISettingMoreControl::OnClickAgreement);
+    btnPrivacy->onClick.Add(this, &UISettingMoreControl::OnClickPrivacy);
+    btnFeedback->onClick.Add(this, &UISettingMoreControl::OnClickFeedback);
+    btnClean->onClick.Add(this, &UISettingMoreControl::OnClickClean);
+    btnShare->onClick.Add(this, &UISettingMoreControl::OnClickShare);
+    btnDelAccount->onClick.Add(this, &UISettingMoreControl::OnClickDelAccount);
+    btnUserContentPrivacy->onClick.Add(this, &UISettingMoreControl::OnClickUserConsentPrivacy);
+}
+
+void UISettingMoreControl::RefreshButtons() {
+    btnUserContentPrivacy->SetActive(UserData().m_iShowPrivacyContent == 1);
+}
+
+void UISettingMoreControl::OnClickAgreement() {
+    UtilUI::OpenURL(WorldParam("ServiceUrl", std::string()));
+}
+
+void UISettingMoreControl::OnClickPrivacy() {
+    UtilUI::OpenURL(WorldParam("PolicyUrl", std::string()));
+}
+
+void UISettingMoreControl::OnClickFeedback() {
+    Log::Info("OnClickFeedback!");
+    UIFeedbackWindow::ShowWindow(0);
+}
+
+void UISettingMoreControl::OnClickClean() {
+    Log::Info("OnClickClean!");
+    UILobbyClearCacheWindow::ShowWindow();
+}
+
+void UISettingMoreControl::OnClickShare() {
+    UIShareWindow::ShowWindow();
+}
+
+void UISettingMoreControl::OnClickDelAccount() {
+    UIDeleteUserRequestWindow::ShowWindow();
+}
+
+void UISettingMoreControl::OnClickUserConsentPrivacy() {
+    if (const Ref<GoogleAdMobController> ads = GoogleAdMobController::Get()) ads->ShowPrivacyContent();
+}
+
+} // namespace Zandrel
