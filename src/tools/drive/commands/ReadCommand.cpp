@@ -3,6 +3,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/ui/UI.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -46,8 +47,36 @@ private:
     int m_next = 0;
 };
 
+/// What a reader taps to go on from a window that the story opened: a role takes the name offered, a find is put
+/// away, and a book of the story's collections is closed. Empty while none of them can be reached.
+Ref<Node> ButtonToGoOn() {
+    constexpr std::pair<std::string_view, std::string_view> buttons[] = {
+        {"UIBookRoleNameWindow", "btnOK"},          {"UIStoryJournalWindow", "btnClose"},
+        {"UIStoryMagicBookWindow", "btnClose"},     {"UIStoryVademecumWindow", "btnPhotoClose"},
+        {"UIStoryVademecumWindow", "btnClose"},
+    };
+    for (const auto& [window, button] : buttons)
+        for (const Ref<Node>& node : Sight::NodesAt(Concat(window, "/", button)))
+            if (Sight::IsReachable(node)) return node;
+    // The collection's close button is part of the book's picture.
+    if (const Ref<Node> collection = Sight::Window("UIBookCollectionWindow"))
+        for (const Ref<Button>& button : collection->GetAllInChildren<Button>())
+            if (Sight::IsReachable(button->GetNode())) return button->GetNode();
+    return {};
+}
+
+bool IsOpen(std::string_view window) {
+    return UI::Get() && UI::IsWindowVisible(UI::Get()->FindWindow(window));
+}
+
 void TapTheStory(Driver& driver) {
-    driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
+    const bool hasButton = IsOpen("UIBookRoleNameWindow") || IsOpen("UIStoryJournalWindow") ||
+                           IsOpen("UIStoryMagicBookWindow") || IsOpen("UIStoryVademecumWindow") ||
+                           IsOpen("UIBookCollectionWindow");
+    if (const Ref<Node> button = ButtonToGoOn())
+        driver.TapAt(Sight::PointOf(*button));
+    else if (!hasButton)
+        driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
 
