@@ -37,8 +37,8 @@ std::string Describe(const Shared<BookScriptCmd>& cmd) {
 /// The options to pick, in turn; then the first.
 class Picks {
 public:
-    explicit Picks(const Line& line) {
-        for (int i = 0; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
+    explicit Picks(const Line& line, int first = 0) {
+        for (int i = first; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
     }
     std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : "A"; }
 
@@ -85,12 +85,12 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& block, const std::string&
     throw Failure(Format("option {} cannot be picked at {}: the block offers nothing to tap", letter, Describe(block)));
 }
 
-void Read(Driver& driver, const Line& line) {
+/// Reads by taps until `stop` holds, or to the chapter's end.
+void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
     if (!IsReading()) throw Failure("no chapter is being read");
-    Picks picks(line);
     Shared<BookScriptCmd> last;
     double since = Time::Real();
-    while (!IsAtTheEnd(Interpreter())) {
+    while (!IsAtTheEnd(Interpreter()) && !stop()) {
         BookScriptCmdMgr& interpreter = Interpreter();
         const Shared<BookScriptCmd> current = interpreter.GetCurCmd();
         if (current != last) {
@@ -109,8 +109,19 @@ void Read(Driver& driver, const Line& line) {
     }
 }
 
+void Read(Driver& driver, const Line& line) {
+    ReadOn(driver, Picks(line), [] { return false; });
+}
+
+void ReadTo(Driver& driver, const Line& line) {
+    const std::string window = line.Word(0);
+    ReadOn(driver, Picks(line, 1), [&] { return IsOpen(window); });
+    if (!IsOpen(window)) throw Failure(Format("the chapter ended without showing {}", window));
+}
+
 const bool s_registered = Command::Register({
     {"read", "[LETTERS]", "reads to the chapter's end by taps, picking these options in turn, then the first", Read},
+    {"read-to", "WINDOW [LETTERS]", "reads the same way until that window shows", ReadTo},
 });
 
 } // namespace
