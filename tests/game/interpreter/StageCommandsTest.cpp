@@ -1,5 +1,5 @@
-#include "engine/gfx/Camera.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/gfx/Camera.h"
 #include "game/interpreter/BookScriptCmdFrame.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
@@ -93,9 +93,8 @@ TEST_F(StageCommandsTest, ABlackOutHidesTheSceneChangesBetweenItsTwoStars) {
     EXPECT_TRUE(RunUntil([&] { return Current() == "* scene street_night"; }));
     EXPECT_TRUE(m_cmds->bIsOpenCloseCamera);
     EXPECT_FLOAT_EQ(BlackAlpha(), 1);
-    EXPECT_THAT(StepsOf(m_cmds->GetCurCmd()),
-                ElementsAre("BookSubCmdHideAllWindow", "BookSubCmdActorMotionHide", "BookSubCmdLoadScene",
-                            "BookSubCmdSceneCameraMove"));
+    EXPECT_THAT(StepsOf(m_cmds->GetCurCmd()), ElementsAre("BookSubCmdHideAllWindow", "BookSubCmdActorMotionHide",
+                                                          "BookSubCmdLoadScene", "BookSubCmdSceneCameraMove"));
     ASSERT_TRUE(ReachWait("Mara : After"));
     EXPECT_FALSE(m_cmds->bIsOpenCloseCamera);
     EXPECT_EQ(m_stage->bgName(), "room_storm");
@@ -131,11 +130,13 @@ TEST_F(StageCommandsTest, AShakeJoltsOnlyTheSceneCameraAndPutsItBack) {
     const Vec3 before = camera->LocalPosition();
     const Vec3 role = m_rig->cameraRole->GetNode()->LocalPosition();
     bool moved = false;
-    EXPECT_TRUE(RunUntil([&] {
-        moved = moved || camera->LocalPosition() != before;
-        EXPECT_EQ(m_rig->cameraRole->GetNode()->LocalPosition(), role);
-        return Current() == "Mara : After";
-    }, 1));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            moved = moved || camera->LocalPosition() != before;
+            EXPECT_EQ(m_rig->cameraRole->GetNode()->LocalPosition(), role);
+            return Current() == "Mara : After";
+        },
+        1));
     EXPECT_TRUE(moved);
     EXPECT_EQ(camera->LocalPosition(), before);
 }
@@ -237,7 +238,8 @@ TEST_F(StageCommandsTest, ACollectedFindIsKeptOnceAndClosingItsWindowReadsOn) {
 }
 
 TEST_F(StageCommandsTest, ARememberedOutfitComesBackAtEachReset) {
-    m_reader->configAvatarList.LoadContent("avatar", "id\tname\tpartId\tavatarName\tavatarNo\thideHair\n1\tMara\t9\tsunhat\t1\t0\n");
+    m_reader->configAvatarList.LoadContent(
+        "avatar", "id\tname\tpartId\tavatarName\tavatarNo\thideHair\n1\tMara\t9\tsunhat\t1\t0\n");
     Read(
         "* Mara outfit record\n* Mara hat sunhat (condition: never_had)\n* Mara hat null\n* Mara hat record\n"
         "* Mara hat reset\n* Mara love - 2\nMara : Done");

@@ -86,7 +86,8 @@ void BookSubCmdShowBlackWindow::Begin() {
     mBlackWindow = BlackWindow();
     if (!mBlackWindow || !mBlackWindow->GetBG()) return OnFinished();
     mBlackWindow->Show();
-    mFade = Tweens::Tint(mBlackWindow->GetBG(), mColor, mTime).OnComplete({this, &BookSubCmdShowBlackWindow::OnFinished});
+    mFade =
+        Tweens::Tint(mBlackWindow->GetBG(), mColor, mTime).OnComplete({this, &BookSubCmdShowBlackWindow::OnFinished});
 }
 
 void BookSubCmdHideBlackWindow::Begin() {

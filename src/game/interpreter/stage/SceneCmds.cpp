@@ -51,8 +51,7 @@ void BookScriptCmd_Scene::Begin() {
 
 void BookScriptCmd_Scene::ImmediateDo() {
     BookScriptWaitingCmd::Begin();
-    for (const Shared<BookSubCmd>& step : List<Shared<BookSubCmd>>(subCmds))
-        Guarded([&] { step->ImmediateDo(); });
+    for (const Shared<BookSubCmd>& step : List<Shared<BookSubCmd>>(subCmds)) Guarded([&] { step->ImmediateDo(); });
 }
 
 std::optional<BookResListBuilder::Info> BookScriptCmd_Scene::FetchResInfo() {
@@ -68,7 +67,8 @@ std::string BookScriptCmd_SceneMask::Format() const {
 }
 
 void BookScriptCmd_SceneMask::Begin() {
-    if (const Ref<ActorImage> mask = Reading::Stage().maskImage) mask->TweenAlpha(MaskSeconds, number != 0 ? 1.0f : 0.0f);
+    if (const Ref<ActorImage> mask = Reading::Stage().maskImage)
+        mask->TweenAlpha(MaskSeconds, number != 0 ? 1.0f : 0.0f);
 }
 
 } // namespace Zandrel

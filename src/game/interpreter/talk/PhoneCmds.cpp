@@ -39,7 +39,8 @@ void BookScriptCmd_PhoneCallBegin::InitCmdList() {
 
 List<BookResListBuilder::Info> BookScriptCmd_PhoneCallBegin::FetchResInfos() {
     BookResLoader& resources = Reading::Resources();
-    List<BookResListBuilder::Info> needs{Reading::Need(EStoryResType::IconFace, resources.IconFaceResName(roleName, sex))};
+    List<BookResListBuilder::Info> needs{
+        Reading::Need(EStoryResType::IconFace, resources.IconFaceResName(roleName, sex))};
     if (!sceneName.empty()) {
         needs.push_back(Reading::Need(EStoryResType::Role, resources.RoleResName(roleName)));
         needs.push_back(Reading::Need(EStoryResType::Scene, resources.BgResName(sceneName)));

@@ -35,6 +35,12 @@ BookResListBuilder::Info ItemNeed(std::string_view item) {
     return Reading::Need(EStoryResType::Item, Reading::Resources().ItemResName(item));
 }
 
+/// The limited gift is offered until a pack has been bought or the free reward taken.
+bool IsShowWindow(const Ref<UIGiftLogic>& logic) {
+    return logic && logic->GetLimitBoughtCount() == 0 && logic->m_iIsClaimFreeReward != 1 &&
+           logic->IsLimitGiftCanTrigger();
+}
+
 void BecomeTheBlockHead(BookScriptCmd& cmd) {
     if (cmd.cmdMgr) cmd.cmdMgr->SetOptionTypeCmd(cmd.shared_from_this());
 }
@@ -190,9 +196,7 @@ void BookScriptCmd_Gift::Begin() {
     BookScriptWaitingCmd::Begin();
     if (giftType != CmdGiftType::BeginnerLimitGift) return;
     const auto logic = LogicMgr::Get() ? LogicMgr::Get()->m_GiftLogic : Ref<UIGiftLogic>();
-    const bool isOffered = logic && logic->GetLimitBoughtCount() == 0 && logic->m_iIsClaimFreeReward != 1 &&
-                           logic->IsLimitGiftCanTrigger();
-    if (!isOffered) {
+    if (!IsShowWindow(logic)) {
         isComplete = true;
         return;
     }
@@ -201,10 +205,12 @@ void BookScriptCmd_Gift::Begin() {
     const auto show = [role, line] {
         if (const auto window = Reading::Window<UIBookGiftOptionWindow>()) window->ShowWindow(role, line);
     };
-    const bool isTriggered = logic->TriggerLimitGift(InBookTrigger, {logic, [logic, show] {
-                                                                          show();
-                                                                          if (logic) logic->RefreshShow();
-                                                                      }},
+    const bool isTriggered = logic->TriggerLimitGift(InBookTrigger,
+                                                     {logic,
+                                                      [logic, show] {
+                                                          show();
+                                                          if (logic) logic->RefreshShow();
+                                                      }},
                                                      "");
     if (!isTriggered) show();
 }

@@ -51,8 +51,8 @@ private:
 /// away, and a book of the story's collections is closed. Empty while none of them can be reached.
 Ref<Node> ButtonToGoOn() {
     constexpr std::pair<std::string_view, std::string_view> buttons[] = {
-        {"UIBookRoleNameWindow", "btnOK"},          {"UIStoryJournalWindow", "btnClose"},
-        {"UIStoryMagicBookWindow", "btnClose"},     {"UIStoryVademecumWindow", "btnPhotoClose"},
+        {"UIBookRoleNameWindow", "btnOK"},      {"UIStoryJournalWindow", "btnClose"},
+        {"UIStoryMagicBookWindow", "btnClose"}, {"UIStoryVademecumWindow", "btnPhotoClose"},
         {"UIStoryVademecumWindow", "btnClose"},
     };
     for (const auto& [window, button] : buttons)
