@@ -242,7 +242,7 @@ TEST_F(StageCommandsTest, ARememberedOutfitComesBackAtEachReset) {
         "avatar", "id\tname\tpartId\tavatarName\tavatarNo\thideHair\n1\tMara\t9\tsunhat\t1\t0\n");
     Read(
         "* Mara outfit record\n* Mara hat sunhat (condition: never_had)\n* Mara hat null\n* Mara hat record\n"
-        "* Mara hat reset\n* Mara love - 2\nMara : Done");
+        "* Mara hat reset\n* Mara love - 2\n* Mara model Juno\nMara : Done");
     const auto record = m_reader->storyData->GetRole("Mara");
     record->SetAvatar(EAvatar::outfit, 1);
     ASSERT_TRUE(ReachWait("Mara : Done"));
@@ -250,6 +250,17 @@ TEST_F(StageCommandsTest, ARememberedOutfitComesBackAtEachReset) {
     EXPECT_EQ(record->GetAvatar(EAvatar::hat)->index, -1) << "the failed condition changed nothing";
     EXPECT_EQ(record->GetAvatar(EAvatar::hat)->recordIndex, -1);
     EXPECT_EQ(record->GetProp("love"), -2);
+    EXPECT_EQ(record->modelName, "Juno");
+}
+
+TEST_F(StageCommandsTest, TheLastMusicPlayedIsKeptForAResumeEvenAfterAStop) {
+    Read("* play music theme_calm\n* play sound phone_ring 2\n* stop music\n* stop sound\nMara : Quiet");
+    ASSERT_TRUE(ReachWait("Mara : Quiet"));
+    EXPECT_EQ(m_reader->storyData->musicRes, "theme_calm");
+    m_reader->storyData->musicRes.clear();
+    Read("* play music theme_calm\nMara : Quiet");
+    m_cmds->SetCurCmdIndex(Line("Mara : Quiet")->index);
+    EXPECT_EQ(m_reader->storyData->musicRes, "theme_calm") << "a replayed music line records it";
 }
 
 TEST_F(StageCommandsTest, AVideoThatCannotPlayClosesAndTheStoryGoesOn) {
