@@ -126,14 +126,14 @@ private:
     Ref<Button> adChoiceGo;
     Ref<Node> adProgressGo;
     Ref<Label> adProgressText;
-    Ref<Node> leftArrowAnim, rightArrowAnim;
     FIELDS(UIBookSelectAvatarWindow, textTitle, textMsg, textLabel, textPremiumLabel, objNodeContent, objNodeItem,
            objPremium, btnSelect, labComsume, objPremiumEnd, labDiamondNumber, payFrame, textVipNum, textVipSrcNum,
            imgVipFrame, imgIcon, imgChoiceDiscount, frame, chooseNameGo, nameInput, chooseNewFaceBtn,
            uiOptionPropChange, objBoard, m_touchEvent, leftBtnGo, rightBtnGo, coinGo, itemGo, showAllRoleBtnTran,
-           showAllRoleBtnTran2, faceSelectList, adChoiceGo, adProgressGo, adProgressText, leftArrowAnim,
-           rightArrowAnim)
+           showAllRoleBtnTran2, faceSelectList, adChoiceGo, adProgressGo, adProgressText)
 
+    /// The arrows that nudge after a while without paging.
+    Ref<Node> leftArrowAnim, rightArrowAnim;
     List<FRNodeItem> m_listNodeItem;
     List<Shared<Option>> mItems;
     int mCurIndex = 0;

@@ -3,17 +3,16 @@
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
-class Camera;
 class Image;
 class Label;
 class RawImage;
-class RenderTexture;
 class ScrollView;
 } // namespace Engine
 
 namespace Zandrel {
 
 class Actor;
+class DownloadFileInfo;
 class UIBookItemIcon;
 class UIFittingRoomWindow;
 class UIPayFrameWindow;
@@ -91,7 +90,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void GetFRData();
@@ -103,9 +101,8 @@ private:
     void RefreshDetailItem();
     void InitScene();
     void InitBG(std::string name, bool allowDownload);
-    void OnBGDownloaded(const std::string& fileName, bool success);
+    void OnBGDownloaded(const Shared<DownloadFileInfo>& download);
     void InitRole();
-    void ReleaseTexture();
     const List<Shared<ConfigStoryAvatarEn>>& CurRows() const;
     List<Ref<UIFittingRoomItem>>& CurItems();
 
@@ -124,17 +121,18 @@ private:
     Ref<Node> imgBtnHair, imgBtnOutfit;
     Ref<Label> labHair, labOutFit;
     Ref<ScrollView> scrContent;
-    Ref<Camera> bgCamera;
-    Ref<RawImage> bgScene, roleAvatar;
+    /// The first picture of the background's template, under the role.
+    Ref<Image> bgScene;
+    Ref<RawImage> roleAvatar;
     Ref<Label> textVipNum, textVipSrcNum;
     Ref<Node> imgVipFrame;
     Ref<Image> imgIcon;
-    Ref<Node> frame;
+    Ref<Node> frame, labEmpty;
     FIELDS(UIFittingRoomWindow, btnShop, btnExit, btnNext, btnPre, btnConfirm, objHairContent, objOutFitsContent,
            ContentPanel, objAvatarContent, objDescibeContent, labName, labDescribe, objNodeContent, btnDown, btnUp,
            objBGContent, objRoleContent, objItem, btnHair, btnOutFit, objNodeItem, btnBack, btnBuy, objPrice,
-           labPrice, imgBtnHair, imgBtnOutfit, labHair, labOutFit, scrContent, bgCamera, bgScene, roleAvatar,
-           textVipNum, textVipSrcNum, imgVipFrame, imgIcon, frame)
+           labPrice, imgBtnHair, imgBtnOutfit, labHair, labOutFit, scrContent, bgScene, roleAvatar,
+           textVipNum, textVipSrcNum, imgVipFrame, imgIcon, frame, labEmpty)
 
     bool m_bIsDetail = false;
     EAvatar m_curAvatarType;
@@ -143,7 +141,6 @@ private:
     std::string m_sRoleName;
     Ref<Node> objBG;
     Ref<Actor> curActor;
-    Shared<RenderTexture> mRT;
     Shared<ConfigStoryAvatarEn> m_avatarData;
     Shared<ConfigStoryPayItem> m_payItemData;
     int m_iInitHair = 0, m_iInitOutfit = 0;
