@@ -68,13 +68,15 @@ void UIBookOptionFeedBackItem::LoadSprite(const Ref<Image>& image, const std::st
     path = Folder + name;
     const std::string asked = path;
     const std::string* latest = &path;
-    FileSystemMgr::Get()->LoadFileFromLobby(asked, {this, [this, image, asked, latest] {
-                                                        // A later feedback may have asked for another picture.
-                                                        if (*latest != asked) return;
-                                                        if (const auto sprite = ResLoader::LoadSprite(asked))
-                                                            image->SetSprite(sprite);
-                                                    }},
-                                            255);
+    if (const auto files = FileSystemMgr::Get())
+        files->LoadFileFromLobby(asked,
+                                 {this,
+                                  [this, image, asked, latest] {
+                                      // A later feedback may have asked for another picture.
+                                      if (*latest != asked) return;
+                                      if (const auto sprite = ResLoader::LoadSprite(asked)) image->SetSprite(sprite);
+                                  }},
+                                 255);
 }
 
 void UIBookOptionFeedBackItem::PlayShowAnim() {

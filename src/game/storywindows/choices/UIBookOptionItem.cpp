@@ -28,16 +28,16 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/script/TokenMatch.h"
+#include "game/shop/EVipSourceType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
-#include "game/shop/EVipSourceType.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
 #include "game/storywindows/choices/UIOptionPropChange.h"
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
-#include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -121,12 +121,13 @@ void UIBookOptionItem::SetProperty(const Shared<BookScriptCmd_SelectBranchOption
 }
 
 void UIBookOptionItem::SetItemPremium() {
-    for (const Ref<Node>& node : {adChoiceGo, nodeDiamondButton, imgChoiceDayPass, imgVipFrame, icon_magic,
-                                  nodeDiamondEnd, videoIcon})
+    for (const Ref<Node>& node :
+         {adChoiceGo, nodeDiamondButton, imgChoiceDayPass, imgVipFrame, icon_magic, nodeDiamondEnd, videoIcon})
         node->SetActive(false);
     for (const Ref<Label>& label : {textDiamond, textVipNum, textVipSrcNum}) label->SetActive(false);
     icon_diamond->SetActive(false);
     m_isUseLimitChoicePass = false;
+    imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
     if (!mCmd) return;
 
     if (mDiamond < 1) {
@@ -258,8 +259,7 @@ bool UIBookOptionItem::IsAllowVideoChoice() const {
 
 bool UIBookOptionItem::IsShowVipPurchaseWindow() const {
     const auto book = Book();
-    if (!book || IsChapterBoughtOut() || IsAllowVideoChoice() || UserData().IsVip() || !book->IsFinish())
-        return false;
+    if (!book || IsChapterBoughtOut() || IsAllowVideoChoice() || UserData().IsVip() || !book->IsFinish()) return false;
     const int now = UtilTime::GetServerTime();
     const int answered = ISavedPrefs::GetInt(UIPaymentOptionAlertWindow::AnsweredKey, 0, true);
     if (UtilTime::GetAbsDaysDifference(now, answered) <= DaysBetweenVipPrompts) return false;
@@ -303,13 +303,14 @@ void UIBookOptionItem::OnClick() {
 
 void UIBookOptionItem::OpenVipPrompt() {
     const Action<> answered{this, [this] {
-        UIPaymentOptionAlertWindow::MarkAnswered();
-        RefreshOptions();
-    }};
+                                UIPaymentOptionAlertWindow::MarkAnswered();
+                                RefreshOptions();
+                            }};
     const Action<> confirm{this, [answered] {
-        LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
-                                                       EVipSourceType::BookOption);
-    }};
+                               LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(
+                                   1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
+                                   EVipSourceType::BookOption);
+                           }};
     UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow(confirm, answered);
 }
 
@@ -327,7 +328,7 @@ void UIBookOptionItem::OnVideoLoadFail() {
 void UIBookOptionItem::OnClickGlobalAd() {
     if (!mCmd || (mDiamond < 1 && mMagic < 1)) return;
     LogicMgr::Get()->m_adLogic->WatchGlobalOptionAd(mDiamond > 0 ? mDiamond : mMagic,
-                                                     {this, &UIBookOptionItem::OnWatchGlobalAd});
+                                                    {this, &UIBookOptionItem::OnWatchGlobalAd});
 }
 
 void UIBookOptionItem::OnWatchGlobalAd(bool success) {
@@ -371,7 +372,8 @@ void UIBookOptionItem::PlayClickAnim(bool isVideoChoice, bool paid) {
 void UIBookOptionItem::OnSelectThis(bool isVideoChoice, int newAd) {
     if (!mCmd) return;
     if (m_isUseLimitChoicePass && !PropData().HasLimitTimeChoicePass()) {
-        const Action<> refresh = m_changePropCallBack ? m_changePropCallBack : Action<>{this, &UIBookOptionItem::Refresh};
+        const Action<> refresh =
+            m_changePropCallBack ? m_changePropCallBack : Action<>{this, &UIBookOptionItem::Refresh};
         Dialogs::Confirm(ExcerptText("^text_tips_title"), "Your Limit Choice Pass Has Expired,Please Refresh!", refresh,
                          refresh);
         return;
@@ -406,8 +408,7 @@ void UIBookOptionItem::RefreshOptions() {
 void UIBookOptionItem::RefreshOpenOptions() {
     if (const auto window = UI::Get()->FindWindow<UIBookOptionWindow>(); UI::IsWindowVisible(window))
         window->RefreshBtn();
-    if (const auto model = UI::Get()->FindWindow<UIStoryModelWindow>(); UI::IsWindowVisible(model))
-        model->RefreshBtn();
+    if (const auto model = UI::Get()->FindWindow<UIStoryModelWindow>(); UI::IsWindowVisible(model)) model->RefreshBtn();
     if (const auto items = UI::Get()->FindWindow<UIStorySelectItemWindow>(); UI::IsWindowVisible(items))
         items->RefreshBtn();
     // TODO(storywindows): the replies of an open phone window.

@@ -25,8 +25,8 @@ public:
     static constexpr float textOriginWidth = 645, textCurrentWidth = 765;
 
     /// `time` is not used.
-    void SetProperty(const Shared<BookScriptCmd_SelectBranchOption>& cmd, float time, int highCostNum,
-                     bool isDramaItem, bool isDramaModule);
+    void SetProperty(const Shared<BookScriptCmd_SelectBranchOption>& cmd, float time, int highCostNum, bool isDramaItem,
+                     bool isDramaModule);
     void SetItemPremium();
     void Refresh();
     /// The buttons of the same window, which are enabled and disabled together.

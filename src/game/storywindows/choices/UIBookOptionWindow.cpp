@@ -14,6 +14,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/CurrentBook.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/ui/UI.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr float HiddenOffsetX = -60, ToggleOffsetX = -15, SpeakerOffsetX = 15;
 constexpr float GrowTime = 0.33f, SettleTime = 0.2f, ButtonInterval = 0.2f, PopTime = 0.13f, ShrinkTime = 0.33f;
-constexpr float Overshoot = 1.15f, SwipeHintAfter = 8, PulseFrom = 3;
+constexpr float Overshoot = 1.15f, SwipeHintAfter = 8, PulseFrom = 3, SwipeRise = 24, SwipeBeat = 0.6f;
 constexpr float ButtonHeight = 150, PhoneTextHeight = 500, BareHeight = 400;
 constexpr int BannerAgainAfter = 1;
 
@@ -45,6 +46,7 @@ void UIBookOptionWindow::OnCreated() {
     buttonTemplate->SetActive(false);
     animHuadong->SetActive(false);
     countDown->SetActive(false);
+    imgProgress->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_countdown_ring", EAtlasType::Game));
 }
 
 void UIBookOptionWindow::SetTimedOption(float time, const std::string& defaultOption) {
@@ -128,9 +130,9 @@ void UIBookOptionWindow::PropChangeCallBack() {
 
 void UIBookOptionWindow::CheckOptionHeight() {
     // TODO(storywindows): the option height that the visible dialogue, phone call or narrator board publishes.
-    const bool board = Visible("UIRoleTalkWindow") || Visible("UIBookPhoneTalkWindow") ||
-                       Visible("UIBookNarratorTalkWindow");
-    const float height = board ? float(mItems.Count()) * ButtonHeight
+    const bool board =
+        Visible("UIRoleTalkWindow") || Visible("UIBookPhoneTalkWindow") || Visible("UIBookNarratorTalkWindow");
+    const float height = board                              ? float(mItems.Count()) * ButtonHeight
                          : Visible("UIBookPhoneTextWindow") ? PhoneTextHeight
                                                             : BareHeight;
     buttons->SetSize({buttons->Size().x, height});
@@ -138,8 +140,7 @@ void UIBookOptionWindow::CheckOptionHeight() {
 
 void UIBookOptionWindow::CheckOptionOffsetX() {
     float x = 0;
-    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); }))
-        x = ToggleOffsetX;
+    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); })) x = ToggleOffsetX;
     // TODO(storywindows): with the dialogue board visible, -15 for a speaker on the left and +15 on the right.
     else if (Visible("UIRoleTalkWindow"))
         x = -SpeakerOffsetX;
@@ -168,11 +169,11 @@ Routine UIBookOptionWindow::ShowButtons() {
                             .Append(Tweens::Scale(body, 1, SettleTime));
         if (last)
             grow.Call({this, [this] {
-                CheckCallBack();
-                mIsShowing = false;
-                EnableButtons();
-                mTimeBtnStart = true;
-            }});
+                           CheckCallBack();
+                           mIsShowing = false;
+                           EnableButtons();
+                           mTimeBtnStart = true;
+                       }});
         if (!last) co_await Seconds(ButtonInterval);
     }
     if (items.empty()) {
@@ -206,9 +207,9 @@ Routine UIBookOptionWindow::HideButtons() {
                               .Append(Tweens::Scale(body, 0, ShrinkTime));
         if (i == 0)
             shrink.Call({this, [this] {
-                mIsHiding = false;
-                mTimeBtnStart = false;
-            }});
+                             mIsHiding = false;
+                             mTimeBtnStart = false;
+                         }});
         else
             co_await Seconds(ButtonInterval);
     }
@@ -255,6 +256,12 @@ void UIBookOptionWindow::StepSwipeHint(float deltaTime) {
     if (m_fDeltaTime < SwipeHintAfter || animHuadong->IsActive()) return;
     if (!m_bCanShowHuadong || !scroll->IsVertical()) return;
     animHuadong->SetActive(true);
+    Tweens::Kill(animHuadong);
+    Sequence::Start(animHuadong)
+        .Append(Tweens::SlideY(animHuadong, animHuadong->AnchoredPosition().y + SwipeRise, SwipeBeat)
+                    .Ease(EEase::InOutSine))
+        .Append(Tweens::SlideY(animHuadong, animHuadong->AnchoredPosition().y, SwipeBeat).Ease(EEase::InOutSine))
+        .Loops(Tween::Forever);
     if (const auto reader = BookReaderMgr::Get()) reader->isShowScrollAnim = 1;
     m_bCanShowHuadong = false;
 }

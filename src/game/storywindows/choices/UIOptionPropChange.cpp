@@ -1,11 +1,13 @@
 #include "game/storywindows/choices/UIOptionPropChange.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/motion/Tweens.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -20,6 +22,7 @@ REGISTER_COMPONENT(UIOptionPropChange)
 
 void UIOptionPropChange::OnCreated() {
     OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIOptionPropChange::OnClickItemButton);
+    offIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_xuanxiang1", EAtlasType::Game));
 }
 
 void UIOptionPropChange::Init(bool isCloth, Action<> callBack) {

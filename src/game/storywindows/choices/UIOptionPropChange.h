@@ -2,6 +2,10 @@
 
 #include "game/kernel/Prelude.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Zandrel {
 
 class UIPropIcon;
@@ -18,7 +22,8 @@ public:
     Ref<Node> sg;
     Ref<UIPropIcon> uiPropIcon;
     Ref<Node> offMark;
-    FIELDS(UIOptionPropChange, sg, uiPropIcon, offMark)
+    Ref<Image> offIcon;
+    FIELDS(UIOptionPropChange, sg, uiPropIcon, offMark, offIcon)
 
 private:
     void OnCreated() override;

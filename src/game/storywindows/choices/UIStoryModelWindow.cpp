@@ -58,8 +58,11 @@ void UIStoryModelWindow::PropChangeCallBack() {
 
 void UIStoryModelWindow::Show() {
     UIWindow::Show();
+    std::string line;
     if (const auto cmds = BookScriptCmdMgr::Current())
-        if (const auto talk = cmds->GetLastTalkCmd()) desc->SetText(talk->msg);
+        if (const auto talk = cmds->GetLastTalkCmd()) line = talk->msg;
+    desc->SetText(line);
+    descPanel->SetActive(!line.empty());
     OnShowWindow();
 }
 

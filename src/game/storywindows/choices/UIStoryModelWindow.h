@@ -31,10 +31,10 @@ protected:
 private:
     bool ShowsToggle(const UIBookOptionItem& item) const;
 
-    Ref<Node> objBoard, buttonTemplate;
+    Ref<Node> descPanel, objBoard, buttonTemplate;
     Ref<UIPayFrameWindow> payFrame;
     Ref<Label> desc;
-    FIELDS(UIStoryModelWindow, objBoard, buttonTemplate, payFrame, desc)
+    FIELDS(UIStoryModelWindow, descPanel, objBoard, buttonTemplate, payFrame, desc)
 
     List<Ref<UIBookOptionItem>> mOptionItems;
 };

@@ -51,8 +51,8 @@ void UIStorySearchItem::Place() {
     const Vec2 half = GetNode()->Size() / 2;
     const Vec2 clamped{std::clamp(screen.x, half.x, UI::SCREEN_WIDTH - half.x),
                        std::clamp(screen.y, half.y, UI::SCREEN_HEIGHT - half.y)};
-    GetNode()->SetAnchoredPosition({std::round(clamped.x - UI::SCREEN_WIDTH / 2),
-                                    std::round(clamped.y - UI::SCREEN_HEIGHT / 2)});
+    GetNode()->SetAnchoredPosition(
+        {std::round(clamped.x - UI::SCREEN_WIDTH / 2), std::round(clamped.y - UI::SCREEN_HEIGHT / 2)});
 }
 
 void UIStorySearchItem::OnClick() {

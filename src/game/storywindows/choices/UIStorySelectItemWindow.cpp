@@ -68,7 +68,8 @@ void UIStorySelectItem::SetProperty(Ref<UIStorySelectItemWindow> window,
     RefreshScaleAndBg();
     m_picturePath = PicturePathOf(ItemNameOf(*cmd));
     const std::string path = m_picturePath;
-    FileSystemMgr::Get()->LoadFileFromDisk(path, {this, [this, path] { OnPictureLoaded(path); }});
+    if (const auto files = FileSystemMgr::Get())
+        files->LoadFileFromDisk(path, {this, [this, path] { OnPictureLoaded(path); }});
 }
 
 void UIStorySelectItem::OnPictureLoaded(const std::string& path) {
@@ -128,8 +129,8 @@ void UIStorySelectItemWindow::AddItem(const Shared<BookScriptCmd_SelectBranchOpt
     for (const Ref<Node>& place : posSlotList)
         if (place->Name() == slotName) slot = place;
     const float scale = slot == GetNode() ? 1 : slot->LocalScale().x;
-    item->SetProperty(this, cmd, mItemList.Count(), count, slot == GetNode() ? Vec2{} : Vec2{slot->LocalPosition().x, slot->LocalPosition().y},
-                      scale);
+    item->SetProperty(this, cmd, mItemList.Count(), count,
+                      slot == GetNode() ? Vec2{} : Vec2{slot->LocalPosition().x, slot->LocalPosition().y}, scale);
     mItemList.push_back(item);
 }
 
@@ -163,12 +164,13 @@ void UIStorySelectItemWindow::BindOptionButton() {
 void UIStorySelectItemWindow::SetChangePropCallBack() {
     const bool toggle = PropData().HasChoicePassTicket() && optionButton->GetCost() >= 1 && !ChapterBoughtOut();
     optionButton->SetPropChangeIcon(toggle, false, {this, [this] {
-                                                       if (curSelectIndex < 0) return;
-                                                       optionButton->SetItemPremium();
-                                                       optionButton->PlayPropChangeAnim();
-                                                       SetChangePropCallBack();
-                                                   }});
-    optionButton->GetNode()->SetAnchoredPosition({toggle ? ToggleOffsetX : 0, optionButton->GetNode()->AnchoredPosition().y});
+                                                        if (curSelectIndex < 0) return;
+                                                        optionButton->SetItemPremium();
+                                                        optionButton->PlayPropChangeAnim();
+                                                        SetChangePropCallBack();
+                                                    }});
+    optionButton->GetNode()->SetAnchoredPosition(
+        {toggle ? ToggleOffsetX : 0, optionButton->GetNode()->AnchoredPosition().y});
 }
 
 void UIStorySelectItemWindow::RefreshBtn() {

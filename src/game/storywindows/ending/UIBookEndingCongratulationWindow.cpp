@@ -1,9 +1,9 @@
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/canvas/Group.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
@@ -30,7 +30,8 @@ namespace {
 
 /// Where the amount of the next stage stands in the hint: the gap that its text leaves for it.
 constexpr std::string_view AmountGap = "\u3000\u3000\u3000\u3000\u3000\u3000";
-constexpr Vec2 AmountNudge{140, -1.5f};
+// Half the gap in, at this font; a fixed step overshoots it.
+constexpr Vec2 AmountNudge{96, -1.5f};
 constexpr int PropIconSize = 295;
 
 } // namespace
@@ -78,18 +79,21 @@ void UIBookEndingCongratulationWindow::InitShow() {
     end_diamond->SetActive(false);
     normalPanel->SetActive(true);
     const auto book = BookData().GetBookDataById(UserData().m_iCurBookId);
-    txtState->SetText(TextInCase("^text_chapter_finished", EMulTextType::FirstUpper,
-                                 {book ? book->GetCurChapterId() : 0}));
+    txtState->SetText(
+        TextInCase("^text_chapter_finished", EMulTextType::FirstUpper, {book ? book->GetCurChapterId() : 0}));
     titleImage->SetEnabled(false);
     if (book) {
         const std::string path = Format("Books/{0}/cover/title_{0}", book->m_sGlobalName);
         const Ref<RawImage> title = titleImage;
-        FileSystemMgr::Get()->LoadFileFromDiskAB(path, {title, [title, path] {
-                                                           const auto texture = ResLoader::LoadTexture(path);
-                                                           title->SetTexture(texture);
-                                                           title->SetEnabled(bool(texture));
-                                                       }},
-                                                 255);
+        if (const auto files = FileSystemMgr::Get())
+            files->LoadFileFromDiskAB(path,
+                                      {title,
+                                       [title, path] {
+                                           const auto texture = ResLoader::LoadTexture(path);
+                                           title->SetTexture(texture);
+                                           title->SetEnabled(bool(texture));
+                                       }},
+                                      255);
     }
     FillRewards();
     FillTips();

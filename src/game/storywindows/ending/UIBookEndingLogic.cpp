@@ -48,8 +48,7 @@ int UIBookEndingLogic::GetNextStageRewardCount() const {
 
 int UIBookEndingLogic::GetChapterFinishRewardCount() const {
     const int days = LoginDays();
-    if (days >= DoubleUntil && days <= TripleUntil)
-        return Param("chapter_finish_reward2", days == TripleUntil ? 3 : 2);
+    if (days >= DoubleUntil && days <= TripleUntil) return Param("chapter_finish_reward2", days == TripleUntil ? 3 : 2);
     return Param("chapter_finish_reward1", 1);
 }
 

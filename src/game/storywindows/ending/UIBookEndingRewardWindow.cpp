@@ -1,5 +1,6 @@
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
 #include "game/activities/TaskLogic.h"
@@ -16,6 +17,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -37,6 +39,7 @@ REGISTER_COMPONENT(UIBookEndingRewardWindow)
 void UIBookEndingRewardWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnWatch->onClick.Add(this, &UIBookEndingRewardWindow::OnClickWatch);
+    imgDiamond->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
 void UIBookEndingRewardWindow::ShowWindow(Action<> action) {
@@ -48,8 +51,8 @@ void UIBookEndingRewardWindow::ShowWindow(Action<> action) {
     if (const auto book = BookData().GetBookDataById(UserData().m_iCurBookId)) {
         const int order = book->GetCurChapterOrderNum();
         const bool bookEnds = order == book->m_iEngChapterCount && book->m_iIsUpdate == EBookUpdateType::TheEnd;
-        const std::string note = bookEnds ? Text("^text_book_reward", book->m_sName)
-                                          : Text("^text_chapter_reward2", order, book->m_sName);
+        const std::string note =
+            bookEnds ? Text("^text_book_reward", book->m_sName) : Text("^text_chapter_reward2", order, book->m_sName);
         txtNote->SetText(Strings::Replace(note, "ca066a", "FF8F2B"));
     }
     TATools::SendPopupWindow(VideoOfferPopup);
@@ -80,9 +83,9 @@ void UIBookEndingRewardWindow::GetRewardSucess(const std::string& reward) {
         return Continue();
     }
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(reward, 0, {this, [this] {
-                                                                    if (IsVisible()) UIPopupWindow::Hide();
-                                                                    Continue();
-                                                                }});
+                                                                                if (IsVisible()) UIPopupWindow::Hide();
+                                                                                Continue();
+                                                                            }});
 }
 
 void UIBookEndingRewardWindow::Continue() {

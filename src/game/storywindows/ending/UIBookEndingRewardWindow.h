@@ -3,8 +3,9 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Image;
 class Label;
-}
+} // namespace Engine
 
 namespace Zandrel {
 
@@ -31,7 +32,8 @@ private:
 
     Ref<Label> txtNote, txtDiamondCount;
     Ref<Button> btnWatch;
-    FIELDS(UIBookEndingRewardWindow, txtNote, txtDiamondCount, btnWatch)
+    Ref<Image> imgDiamond;
+    FIELDS(UIBookEndingRewardWindow, txtNote, txtDiamondCount, btnWatch, imgDiamond)
 
     Action<> m_Action;
 };

@@ -5,8 +5,8 @@
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/motion/Tweens.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Tweens.h"
 #include "engine/scene/Delay.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/FreeBookLogic.h"
@@ -48,6 +48,11 @@ constexpr float TallScreen = 1.5f, DesignRatio = 16.0f / 9.0f, ChapterEndBackgro
 constexpr float RecommendTopInset = 170, ShortScreenExtra = 260, RecommendHeight = 820;
 constexpr char LikedSprite[] = "cover_btn_cover_favorites02", NotLikedSprite[] = "cover_btn_cover_favorites01";
 
+bool FreeTicketsRunning() {
+    const auto& activity = LogicMgr::Get()->m_AllTicketFreeActLogic;
+    return activity && activity->IsActivityEnable();
+}
+
 float ScreenRatio() {
     return UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
 }
@@ -65,7 +70,7 @@ void ShowTitle(const Ref<RawImage>& image, const std::string& globalName) {
         image->SetTexture(texture);
         image->SetEnabled(bool(texture));
     };
-    FileSystemMgr::Get()->LoadFileFromDiskAB(path, {image, show}, 255);
+    if (const auto files = FileSystemMgr::Get()) files->LoadFileFromDiskAB(path, {image, show}, 255);
 }
 
 } // namespace
@@ -83,6 +88,7 @@ void UIBookEndingWindow::OnCreated() {
     bonusRewardFloat->onClick.Add(this, &UIBookEndingWindow::OnClickBonusRewardFloat);
     exclusiveGiftFloat->onClick.Add(this, &UIBookEndingWindow::OnClickExclusiveGift);
     cardTemplate->SetActive(false);
+    SetSprite(imgResetTicket, "shop_btn_ticket1", EAtlasType::Lobby);
 }
 
 void UIBookEndingWindow::ShowWindow() {
@@ -132,7 +138,8 @@ void UIBookEndingWindow::InitBaseInfo() {
     const bool hasPreview = chapter && !chapter->m_sNextDiscribe.empty();
     labSummary->SetActive(hasPreview);
     if (hasPreview) labSummary->SetText(chapter->m_sNextDiscribe);
-    labPriview->SetText(TextInCase(hasPreview ? "^text_preview_title" : "^text_next_chapter", EMulTextType::FirstUpper));
+    labPriview->SetText(
+        TextInCase(hasPreview ? "^text_preview_title" : "^text_next_chapter", EMulTextType::FirstUpper));
     btnLike->SetActive(!m_book->IsLike());
     SetSprite(imageLike, NotLikedSprite, EAtlasType::Lobby);
     ShowTitle(titleImage, m_book->m_sGlobalName);
@@ -156,6 +163,7 @@ void UIBookEndingWindow::RefreshStateLabels() {
     } else {
         labPriview->SetActive(true);
     }
+    costPanel->SetActive(next);
     if (!next) {
         labSummary->SetActive(false);
         for (const Ref<Node>& panel : {panelDayPass, panelTicket, panelVideo}) panel->SetActive(false);
@@ -170,9 +178,8 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
     m_bIsVideoTicket = false;
     const bool hasDayPass = m_book->HasDayPass();
     // TODO(activities): FreeBookLogic::IsFreeBook.
-    const bool isFree =
-        logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId) ||
-        logic->m_AllTicketFreeActLogic->IsActivityEnable();
+    const bool isFree = (logic->m_FreeBookLogic && logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId)) ||
+                        FreeTicketsRunning();
     if (isFree) {
         panelTicket->SetActive(true);
         imgLine->SetActive(true);
@@ -198,7 +205,7 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
 void UIBookEndingWindow::RefreshResetCost() {
     const auto logic = LogicMgr::Get();
     const bool charged = !logic->m_LobbyBookInfoLogic->IsFreeTicket(m_book, 0, true) && !m_book->IsChaperBuyOut() &&
-                         !logic->m_AllTicketFreeActLogic->IsActivityEnable() && m_book->GetCurChapterOrderNum() >= 2;
+                         !FreeTicketsRunning() && m_book->GetCurChapterOrderNum() >= 2;
     const bool byVideo = UserData().GetTicket() < 1 && UserData().GetVideoTicketRemainCount() >= 1;
     panelResetVideo->SetActive(charged && byVideo);
     panelResetTicket->SetActive(charged && !byVideo);
@@ -232,7 +239,6 @@ void UIBookEndingWindow::Layout() {
     const bool tall = ratio > TallScreen;
     const List<int>& notches = UI::Get()->GetNotchHeight();
     const float notch = dynamicPanel->Tag() == "FixTop" && !notches.empty() ? float(notches[0]) : 0;
-    dynamicPanel->SetPivot({0.5f, chapterEnd ? 0 : 0.5f});
     dynamicPanel->SetLocalScale(chapterEnd && ratio <= TallScreen ? ratio / DesignRatio : 1);
     Tweens::Kill(background);
     if (chapterEnd) {
@@ -259,10 +265,10 @@ void UIBookEndingWindow::OnFrame() {
 }
 
 void UIBookEndingWindow::WatchFreeTickets() {
-    const auto& act = *LogicMgr::Get()->m_AllTicketFreeActLogic;
-    if (!act.HasFreeAct()) return;
-    const bool enabled = LogicMgr::Get()->m_AllTicketFreeActLogic->IsActivityEnable();
-    if (act.IsActivitiShow() && !beforeIntoFreeTicket) {
+    const auto& act = LogicMgr::Get()->m_AllTicketFreeActLogic;
+    if (!act || !act->HasFreeAct()) return;
+    const bool enabled = FreeTicketsRunning();
+    if (act->IsActivitiShow() && !beforeIntoFreeTicket) {
         if (enabled) {
             beforeIntoFreeTicket = true;
             UpdateTicketState();
@@ -280,11 +286,11 @@ void UIBookEndingWindow::RefreshDiamond() {
 }
 
 void UIBookEndingWindow::RefreshBonusRewardFloatShow() {
-    const auto& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
-    bonusRewardFloat->SetActive(bonus.IsOpen());
+    const auto& bonus = LogicMgr::Get()->m_BonusRewardLogic;
+    bonusRewardFloat->SetActive(bonus && bonus->IsOpen());
     const Ref<Node> icon = bonusRewardFloat->GetNode();
     Tweens::Kill(icon);
-    if (bonus.IsHaveFinished()) {
+    if (bonus && bonus->IsHaveFinished()) {
         Sequence::Start(icon)
             .Append(Tweens::Rotate(icon, 8, 0.15f))
             .Append(Tweens::Rotate(icon, -8, 0.3f))
@@ -298,7 +304,8 @@ void UIBookEndingWindow::RefreshBonusRewardFloatShow() {
 }
 
 void UIBookEndingWindow::RefreshExclusiveBtnShow() {
-    exclusiveGiftFloat->SetActive(LogicMgr::Get()->m_ExclusiveGiftLogic->IsEnable());
+    const auto& gift = LogicMgr::Get()->m_ExclusiveGiftLogic;
+    exclusiveGiftFloat->SetActive(gift && gift->IsEnable());
 }
 
 void UIBookEndingWindow::OnShowEffectObject() {
@@ -352,18 +359,17 @@ void UIBookEndingWindow::OnClickSettingButton() {
     TATools::SendBookHomeBtn();
     if (const auto reader = BookReaderMgr::Get()) reader->CloseReadBookLogic();
     Hide();
-    LogicMgr::Get()->m_BonusRewardLogic->mLastUpdateNewBookTaskId = 0;
+    if (const auto& bonus = LogicMgr::Get()->m_BonusRewardLogic) bonus->mLastUpdateNewBookTaskId = 0;
 }
 
 void UIBookEndingWindow::OnClickLike() {
     if (!m_book || m_book->IsLike()) return;
     const auto book = m_book;
-    BookData().LikeBook(book->m_iId, true, {this, [this, book](int result, int firstCollect) {
-                                                book->GiveLikeFinishedSync(result, firstCollect,
-                                                                           FavouriteChannel::chapter_end);
-                                                SetSprite(imageLike, result == 0 ? LikedSprite : NotLikedSprite,
-                                                          EAtlasType::Lobby);
-                                            }});
+    BookData().LikeBook(book->m_iId, true,
+                        {this, [this, book](int result, int firstCollect) {
+                             book->GiveLikeFinishedSync(result, firstCollect, FavouriteChannel::chapter_end);
+                             SetSprite(imageLike, result == 0 ? LikedSprite : NotLikedSprite, EAtlasType::Lobby);
+                         }});
 }
 
 void UIBookEndingWindow::OnClickComments() {
@@ -374,26 +380,25 @@ void UIBookEndingWindow::OnClickReset() {
     if (!m_book) return;
     const auto logic = LogicMgr::Get()->m_LobbyBookInfoLogic;
     const int chapterId = m_book->GetCurChapterId();
-    if (logic->IsFreeTicket(m_book, chapterId, true) || LogicMgr::Get()->m_AllTicketFreeActLogic->IsActivityEnable())
-        return Restart(0);
+    if (logic->IsFreeTicket(m_book, chapterId, true) || FreeTicketsRunning()) return Restart(0);
     if (m_book->IsChaperBuyOut()) return logic->HandleChapterBuyOut(m_book, m_book->m_exposureData, "", true);
-    logic->HandleConsumeTicketLogic(m_book,
-                                    {this,
-                                     [this](ETicketType type) {
-                                         if (type == ETicketType::Video) return Restart(1);
-                                         Dialogs::Confirm("^text_reset_chapter_title", "^text_reset_chapter_tips",
-                                                          {this, [this] { Restart(0); }});
-                                     }},
-                                    true);
+    logic->HandleConsumeTicketLogic(
+        m_book,
+        {this,
+         [this](ETicketType type) {
+             if (type == ETicketType::Video) return Restart(1);
+             Dialogs::Confirm("^text_reset_chapter_title", "^text_reset_chapter_tips", {this, [this] { Restart(0); }});
+         }},
+        true);
 }
 
 void UIBookEndingWindow::Restart(int type) {
     const auto book = m_book;
-    BookData().RestartChapter(book, book->GetCurChapterId(), type, {this, [this, book] {
-                                                                        LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(
-                                                                            book, book->m_exposureData, "",
-                                                                            ETicketType::Normal);
-                                                                    }});
+    BookData().RestartChapter(book, book->GetCurChapterId(), type,
+                              {this, [this, book] {
+                                   LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, book->m_exposureData, "",
+                                                                                      ETicketType::Normal);
+                               }});
 }
 
 void UIBookEndingWindow::OnClickBonusRewardFloat() {
@@ -444,7 +449,7 @@ void UIBookEndingWindow::SetMoreBanner(bool visible) {
     objTextDesc->SetActive(!shows && visible);
     if (!shows) return;
     if (!CheckIsFirstEndReading() || UserData().m_iIsTriggerChapterEndExtra) return FlyToTop(false);
-    animNode->SetLocalPosition({0, -UI::SCREEN_HEIGHT, 0});
+    animNode->SetAnchoredPosition({0, -UI::SCREEN_HEIGHT});
     HttpMsgReq::SendOneTimeGift(3);
 }
 
@@ -475,12 +480,13 @@ void UIBookEndingWindow::FlyToTop(bool isFirstEndReading) {
         node->SetActive(!isFirstEndReading);
     Tweens::Fade(titleImage, isFirstEndReading ? 0 : 1, FlyTime);
     Tweens::Fade(statusGroup->Get<Group>(), isFirstEndReading ? 0 : 1, FlyTime);
-    animNode->SetLocalPosition({0, -UI::SCREEN_HEIGHT, 0});
+    animNode->SetAnchoredPosition({0, -UI::SCREEN_HEIGHT});
     txtMoreStories->SetAlpha(0);
-    Tweens::MoveY(animNode, 0, FlyTime).Ease(EEase::OutCubic).OnComplete({this, [this, isFirstEndReading] {
-        Tweens::Fade(txtMoreStories, 1, FlyTime);
-        StartRoutine(ShowBook(isFirstEndReading));
-    }});
+    Tweens::SlideY(animNode, 0, FlyTime).Ease(EEase::OutCubic).OnComplete({this, [this, isFirstEndReading] {
+                                                                               Tweens::Fade(txtMoreStories, 1, FlyTime);
+                                                                               StartRoutine(
+                                                                                   ShowBook(isFirstEndReading));
+                                                                           }});
 }
 
 Routine UIBookEndingWindow::ShowBook(bool isFirstEndReading) {

@@ -91,8 +91,8 @@ private:
     Ref<RawImage> titleImage, roleAvatarImage;
     Ref<Label> labPriview, labSummary, labEnding, txtCost, labDayPassTime, txtMoreStories;
     Ref<Button> btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat, exclusiveGiftFloat;
-    Ref<Node> panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo;
-    Ref<Image> imgIcon, imageLike;
+    Ref<Node> costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo;
+    Ref<Image> imgIcon, imageLike, imgResetTicket;
     Ref<UIPayFrameWindow> payFrame;
     Ref<Node> dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate, animNode, statusGroup;
     Ref<ScrollView> mainScroll;
@@ -100,9 +100,9 @@ private:
     List<Ref<Node>> recommendBg;
     FIELDS(UIBookEndingWindow, titleImage, roleAvatarImage, labPriview, labSummary, labEnding, txtCost, labDayPassTime,
            txtMoreStories, btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat,
-           exclusiveGiftFloat, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo,
-           imgIcon, imageLike, payFrame, dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate,
-           animNode, statusGroup, mainScroll, objEffects, recommendBg)
+           exclusiveGiftFloat, costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket,
+           panelResetVideo, imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, panelRecommend,
+           objTextDesc, content, cardTemplate, animNode, statusGroup, mainScroll, objEffects, recommendBg)
 
     Shared<DataOfficialBook> m_book;
     EBookState bookState = EBookState::ChapterEnd;

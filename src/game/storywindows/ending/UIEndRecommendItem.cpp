@@ -1,6 +1,7 @@
 #include "game/storywindows/ending/UIEndRecommendItem.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/WorldParam.h"
@@ -14,6 +15,7 @@
 #include "game/reader/BookHelperLogic.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
 
 namespace Zandrel {
@@ -22,6 +24,7 @@ REGISTER_COMPONENT(UIEndRecommendItem)
 
 void UIEndRecommendItem::OnCreated() {
     OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIEndRecommendItem::OnClickItem);
+    imgBadgeDiamond->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
 void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int bookId, EBookCoverType type,
@@ -34,15 +37,20 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
         m_type = type;
         m_book = BookData().GetBookDataById(bookId, true);
         if (m_book) {
-            const std::string path = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
+            m_coverPath = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
             imgCover->SetEnabled(false);
-            const Ref<RawImage> cover = imgCover;
-            FileSystemMgr::Get()->LoadFileFromDiskAB(path, {cover, [cover, path] {
-                                                               const auto texture = ResLoader::LoadTexture(path);
-                                                               cover->SetTexture(texture);
-                                                               cover->SetEnabled(bool(texture));
-                                                           }},
-                                                     255);
+            const std::string path = m_coverPath;
+            if (const auto files = FileSystemMgr::Get())
+                files->LoadFileFromDiskAB(path,
+                                          {this,
+                                           [this, path] {
+                                               // A card that has moved on to another book keeps that one's.
+                                               if (path != m_coverPath) return;
+                                               const auto texture = ResLoader::LoadTexture(path);
+                                               imgCover->SetTexture(texture);
+                                               imgCover->SetEnabled(bool(texture));
+                                           }},
+                                          255);
             txtBookName->SetText(m_book->m_sName);
             txtSummary->SetText(m_book->m_sSlogan);
         }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/lobby/EBookCoverType.h"
 #include "game/kernel/Prelude.h"
+#include "game/lobby/EBookCoverType.h"
 
 namespace Engine {
+class Image;
 class Label;
 class RawImage;
 } // namespace Engine
@@ -39,10 +40,12 @@ private:
     Ref<RawImage> imgCover;
     Ref<Label> txtBookName, txtSummary, txtScore, txtDiamondCount;
     Ref<Node> btnDiamond, imgLockBg, imgFree;
+    Ref<Image> imgBadgeDiamond;
     FIELDS(UIEndRecommendItem, imgCover, txtBookName, txtSummary, txtScore, txtDiamondCount, btnDiamond, imgLockBg,
-           imgFree)
+           imgFree, imgBadgeDiamond)
 
     Ref<UIBookEndingWindow> m_Window;
+    std::string m_coverPath;
 };
 
 } // namespace Zandrel

@@ -573,6 +573,17 @@ void UIBookSelectAvatarWindow::RefreshNameGo() {
     Tweens::Kill(chooseNewFaceBtn);
     chooseNewFaceBtn->SetLocalScale(1);
     if (!mNamingMode) return SetHud(true);
+    // One face button for each option, centred.
+    constexpr float FaceStep = 170;
+    const auto& faces = faceSelectList->faceBtnList;
+    const int shown = std::min(faces.Count(), mItems.Count());
+    for (int i = 0; i < faces.Count(); ++i) {
+        faces[i]->GetNode()->SetActive(i < shown);
+        Tweens::Kill(faces[i]->GetNode());
+        faces[i]->GetNode()->SetLocalScale(1);
+        faces[i]->GetNode()->SetLocalPosition({(i - (shown - 1) * 0.5f) * FaceStep, 0, 0});
+    }
+    faceSelectList->Init(mCurIndex);
     nameInput->SetText(helper->GetMainDefaultName());
     payFrame->SetActive(false);
     SetHud(false);

@@ -46,6 +46,8 @@ constexpr char DiamondIcon[] = "read_icon_xuanxiang1", CostumeRow[] = "Costume";
 constexpr float PriceIconScale = 0.7f;
 constexpr int BackgroundPriority = 255;
 constexpr Vec3 BackgroundPlace{0, 0, 10};
+/// Between the top of the screen and the role's frame, for the title bar.
+constexpr float RoleHeadroom = 0;
 
 Shared<DataOfficialBook> Book() {
     return BookData().GetBookDataById(UserData().m_iCurBookId, true);
@@ -400,7 +402,9 @@ void UIFittingRoomWindow::InitRole() {
     curActor = reader->roleMgr->LoadMainActor();
     if (!curActor) return;
     roleAvatar->SetTexture(reader->roleMgr->FittingRoomTexture());
-    roleAvatar->GetNode()->SetSize({UI::SCREEN_HEIGHT, UI::SCREEN_HEIGHT});
+    // The role stands above the lists, head to foot.
+    const float side = UI::SCREEN_HEIGHT - ContentPanel->Size().y - RoleHeadroom;
+    roleAvatar->GetNode()->SetSize({side, side});
     roleAvatar->SetEnabled(true);
 }
 
