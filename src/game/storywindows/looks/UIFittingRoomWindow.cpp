@@ -330,7 +330,6 @@ void UIFittingRoomWindow::OnBuyItemConfirmed() {
     if (const auto book = Book(); book && !book->m_payItems.Contains(m_payItemData->payItemId))
         book->m_payItems.push_back(m_payItemData->payItemId);
     OnClickBtnConfirm();
-    RefreshBtns(true);
     RefreshDetailItem();
     const auto& items = mCurType == EAvatar::outfit ? m_listOutFitItem : m_listHairItem;
     if (items.HasIndex(m_iCurChooseIndex)) items[m_iCurChooseIndex]->BuyFinished();
