@@ -18,10 +18,10 @@ REGISTER_COMPONENT(UIBookChooseMessageWindow)
 
 std::string_view UIBookChooseMessageWindow::MessageKey(EAvatar type) {
     switch (type) {
-    case EAvatar::face: return "^text_chosen_face";
-    case EAvatar::hair: return "^text_chosen_hair";
-    case EAvatar::outfit: return "^text_chosen_outfit";
-    default: return "";
+        case EAvatar::face: return "^text_chosen_face";
+        case EAvatar::hair: return "^text_chosen_hair";
+        case EAvatar::outfit: return "^text_chosen_outfit";
+        default: return "";
     }
 }
 

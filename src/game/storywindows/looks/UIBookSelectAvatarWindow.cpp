@@ -49,7 +49,8 @@ namespace Zandrel {
 namespace {
 
 constexpr char PaidFrame[] = "read_btn_fufei", FreeFrame[] = "read_btn_mianfei", DiamondIcon[] = "read_icon_xuanxiang1";
-constexpr char DotOn[] = "System/Texture/Picture/lobby_img_yuandian1", DotOff[] = "System/Texture/Picture/lobby_img_yuandian2";
+constexpr char DotOn[] = "System/Texture/Picture/lobby_img_yuandian1",
+               DotOff[] = "System/Texture/Picture/lobby_img_yuandian2";
 constexpr float PassIconScale = 0.7f;
 /// Beyond this many pixels a swipe turns the page.
 constexpr float SwipePixels = 100;
@@ -107,8 +108,7 @@ void UIBookSelectAvatarWindow::OnCreated() {
     showAllRoleBtnTran->onClick.Add(this, &UIBookSelectAvatarWindow::OnClickShowTotalRole);
     showAllRoleBtnTran2->onClick.Add(this, &UIBookSelectAvatarWindow::OnClickShowTotalRole);
     adChoiceGo->onClick.Add(this, &UIBookSelectAvatarWindow::OnClickAd);
-    if (const auto button = chooseNewFaceBtn->Get<Button>())
-        button->onClick.Add(this, &UIBookSelectAvatarWindow::OnOK);
+    if (const auto button = chooseNewFaceBtn->Get<Button>()) button->onClick.Add(this, &UIBookSelectAvatarWindow::OnOK);
     for (int i = 0; i < faceSelectList->faceBtnList.Count(); ++i)
         if (const auto button = faceSelectList->faceBtnList[i]->GetNode()->Get<Button>())
             button->onClick.Add(this, [this, i] { OnClickFace(i + 1); });
@@ -436,16 +436,16 @@ void UIBookSelectAvatarWindow::Page(int step) {
     OnClickBtnHide();
     actor->UnloadDiamondAvatarEffect();
     const Action<> turned{this, [this, step] {
-        mCurIndex = (mCurIndex + step + mItems.Count()) % mItems.Count();
-        SyncInfo();
-        SelectNode(true);
-        if (mNamingMode) faceSelectList->RefreshFaceList(mCurIndex);
-    }};
+                              mCurIndex = (mCurIndex + step + mItems.Count()) % mItems.Count();
+                              SyncInfo();
+                              SelectNode(true);
+                              if (mNamingMode) faceSelectList->RefreshFaceList(mCurIndex);
+                          }};
     const Action<> settled{this, [this] {
-        if (const auto actor = PreviewActor(); actor && CurOption())
-            actor->PlayAnimation(CurOption()->faceExpress, false, true);
-        mRoleMoving = false;
-    }};
+                               if (const auto actor = PreviewActor(); actor && CurOption())
+                                   actor->PlayAnimation(CurOption()->faceExpress, false, true);
+                               mRoleMoving = false;
+                           }};
     const Ref<ActorImage> image = actor->GetImage();
     if (!image) {
         turned();
@@ -543,7 +543,8 @@ void UIBookSelectAvatarWindow::OnClickShowTotalRole() {
         Sequence::Start(this)
             .Append(Tweens::SlideY(panel, panel->AnchoredPosition().y - PanelDown, WholeRoleTime).Ease(ease))
             .Wait(WholeRoleBreath)
-            .Call({this, [this, back] {
+            .Call({this,
+                   [this, back] {
                        showAllRoleBtnTran2->SetActive(true);
                        back->SetLocalScale(0.95f);
                    }})
@@ -625,13 +626,14 @@ void UIBookSelectAvatarWindow::OnOK() {
     if (!option) return;
     if (IsShowVipPurchaseWindow()) {
         const Action<> answered{this, [this] {
-            UIPaymentOptionAlertWindow::MarkAnswered();
-            RefreshOptions();
-        }};
+                                    UIPaymentOptionAlertWindow::MarkAnswered();
+                                    RefreshOptions();
+                                }};
         const Action<> confirm{this, [answered] {
-            LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {answered.GetOwner(), [answered](int) { answered(); }},
-                                                           true, EVipSourceType::BookOption);
-        }};
+                                   LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(
+                                       1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
+                                       EVipSourceType::BookOption);
+                               }};
         UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow(confirm, answered);
         return;
     }
@@ -694,8 +696,14 @@ void UIBookSelectAvatarWindow::OnFrame() {
     if (i_arrowTime < mArrowAnimTime) return;
     isArrowAnim = true;
     constexpr float Nudge = 18, NudgeTime = 0.35f;
-    Tweens::SlideX(leftArrowAnim, -Nudge, NudgeTime).Relative().Ease(EEase::InOutSine).Loops(Tween::Forever, ELoop::Yoyo);
-    Tweens::SlideX(rightArrowAnim, Nudge, NudgeTime).Relative().Ease(EEase::InOutSine).Loops(Tween::Forever, ELoop::Yoyo);
+    Tweens::SlideX(leftArrowAnim, -Nudge, NudgeTime)
+        .Relative()
+        .Ease(EEase::InOutSine)
+        .Loops(Tween::Forever, ELoop::Yoyo);
+    Tweens::SlideX(rightArrowAnim, Nudge, NudgeTime)
+        .Relative()
+        .Ease(EEase::InOutSine)
+        .Loops(Tween::Forever, ELoop::Yoyo);
 }
 
 } // namespace Zandrel

@@ -20,10 +20,12 @@ void UICharacterSelectPanel::SetProperty(const std::string& globalName, bool sel
     m_sResPath = Concat("Books/", globalName, "/bf/bf");
     m_bIsSelect = selected;
     const std::string asked = m_sResPath;
-    FileSystemMgr::Get()->LoadFileFromAsset(asked, {this, [this, asked](const std::string&) {
-                                                        // A later book for this panel wins over a late answer.
-                                                        if (asked == m_sResPath) OnLoadFinished();
-                                                    }},
+    FileSystemMgr::Get()->LoadFileFromAsset(asked,
+                                            {this,
+                                             [this, asked](const std::string&) {
+                                                 // A later book for this panel wins over a late answer.
+                                                 if (asked == m_sResPath) OnLoadFinished();
+                                             }},
                                             FigurePriority);
 }
 

@@ -432,9 +432,9 @@ void UIFittingRoomWindow::OnClickBtnDown() {
     btnDown->SetActive(false);
     const float y = ContentPanel->AnchoredPosition().y - m_fMoveLength;
     Tweens::SlideY(ContentPanel, y, SlideTime).Ease(EEase::OutQuad).OnComplete({this, [this] {
-        btnUp->SetActive(true);
-        m_bPanelMoving = false;
-    }});
+                                                                                    btnUp->SetActive(true);
+                                                                                    m_bPanelMoving = false;
+                                                                                }});
 }
 
 void UIFittingRoomWindow::OnClickBtnUp() {
@@ -443,9 +443,9 @@ void UIFittingRoomWindow::OnClickBtnUp() {
     btnUp->SetActive(false);
     const float y = ContentPanel->AnchoredPosition().y + m_fMoveLength;
     Tweens::SlideY(ContentPanel, y, SlideTime).Ease(EEase::OutQuad).OnComplete({this, [this] {
-        btnDown->SetActive(true);
-        m_bPanelMoving = false;
-    }});
+                                                                                    btnDown->SetActive(true);
+                                                                                    m_bPanelMoving = false;
+                                                                                }});
 }
 
 namespace {

@@ -130,9 +130,9 @@ private:
     Ref<Node> frame, labEmpty;
     FIELDS(UIFittingRoomWindow, btnShop, btnExit, btnNext, btnPre, btnConfirm, objHairContent, objOutFitsContent,
            ContentPanel, objAvatarContent, objDescibeContent, labName, labDescribe, objNodeContent, btnDown, btnUp,
-           objBGContent, objRoleContent, objItem, btnHair, btnOutFit, objNodeItem, btnBack, btnBuy, objPrice,
-           labPrice, imgBtnHair, imgBtnOutfit, labHair, labOutFit, scrContent, bgScene, roleAvatar,
-           textVipNum, textVipSrcNum, imgVipFrame, imgIcon, frame, labEmpty)
+           objBGContent, objRoleContent, objItem, btnHair, btnOutFit, objNodeItem, btnBack, btnBuy, objPrice, labPrice,
+           imgBtnHair, imgBtnOutfit, labHair, labOutFit, scrContent, bgScene, roleAvatar, textVipNum, textVipSrcNum,
+           imgVipFrame, imgIcon, frame, labEmpty)
 
     bool m_bIsDetail = false;
     EAvatar m_curAvatarType;
