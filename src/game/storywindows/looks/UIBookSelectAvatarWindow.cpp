@@ -408,6 +408,10 @@ void UIBookSelectAvatarWindow::SetDiamondNumber(int64_t diamonds) {
     payFrame->RefreshDiamondLabel(true);
 }
 
+void UIBookSelectAvatarWindow::RedrawBalances() {
+    SetDiamondNumber(UserData().GetDiamond());
+}
+
 std::string UIBookSelectAvatarWindow::GetPayItemId() const {
     const auto option = CurOption();
     const auto reader = BookReaderMgr::Get();

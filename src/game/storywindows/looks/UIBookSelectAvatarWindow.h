@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/UIWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 #include "game/widgets/buttons/UITouch.h"
 #include "game/widgets/items/FRNodeItem.h"
 
@@ -29,7 +30,7 @@ class UISelectFaceList;
 /// - the pick is the option's own `OnSelectThis`, called from here with the acceptance as callback; the block learns
 ///   of it as of every pick (`IsPicked`), and hides the window itself; `QuickOnOK` picks for auto-play;
 /// - `OnHideWindow` is raised once the window has hidden, and the options are gone by then.
-class UIBookSelectAvatarWindow : public UIWindow {
+class UIBookSelectAvatarWindow : public UIWindow, public IBalanceDisplay {
 public:
     using Option = BookScriptCmd_SelectBranchOption_Avatar;
 
@@ -66,6 +67,7 @@ public:
     bool IsShowVipPurchaseWindow() const;
     /// The diamond balance, for features that change it while the window shows.
     void SetDiamondNumber(int64_t diamonds);
+    void RedrawBalances() override;
 
     const List<Shared<Option>>& GetItems() const { return mItems; }
     int GetCurIndex() const { return mCurIndex; }

@@ -61,8 +61,14 @@ Ref<UIBookSelectAvatarWindow> Avatars(Driver& driver) {
     Stage(driver);
     UserData().SetDiamond(60, false);
     const auto window = UI::Get()->GetWindow<UIBookSelectAvatarWindow>();
-    window->AddItem(Look("a", EAvatar::outfit, 1, "Honest wool, and pockets for everything."));
-    window->AddItem(Look("b", EAvatar::outfit, 2, "Violet, for market days and stolen invitations."));
+    for (auto [letter, id, desc, button] : {std::tuple{"a", 1, "Honest wool, and pockets for everything.", "Stay plain"},
+                                            std::tuple{"b", 2, "Violet, for market days and stolen invitations.",
+                                                       "Blend in"}}) {
+        const auto look = Look(letter, EAvatar::outfit, id, desc);
+        look->propertyList = MakeShared<BookScriptCmdPropertyList>();
+        look->propertyList->Parse(Concat("button: ", button));
+        window->AddItem(look);
+    }
     const auto gown = Look("c", EAvatar::outfit, 3, "Starlight gown", 20);
     gown->propertyList->Parse("cost: 20 id: starlight_gown button: Be seen message: Cut from the sky of a clear night");
     window->AddItem(gown);
@@ -112,6 +118,12 @@ void Closet(Driver& driver) {
     UI::Get()->ShowWindow("UIFittingRoomWindow");
 }
 
+/// Before the story has offered any look.
+void EmptyCloset(Driver& driver) {
+    Stage(driver);
+    UI::Get()->ShowWindow("UIFittingRoomWindow");
+}
+
 void ClosetOutfits(Driver& driver) {
     Closet(driver);
     UI::Get()->FindWindow<UIFittingRoomWindow>()->OnClickBtnOutFit();
@@ -130,6 +142,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookChooseMessageWindow", Banner, 1},
     {"UIFittingRoomWindow", Closet, 2},
     {"UIFittingRoomWindow-outfits", ClosetOutfits, 2},
+    {"UIFittingRoomWindow-empty", EmptyCloset, 2},
     {"UIFittingRoomWindow-detail", ClosetGown, 2},
 });
 
