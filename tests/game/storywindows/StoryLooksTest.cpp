@@ -44,22 +44,22 @@ public:
 class StoryLooksTest : public StageTest {
 protected:
     static constexpr const char* Heroine = "Wren";
+    static constexpr const char* AvatarRows =
+        "id\tname\tdesc\tpartID\tclosetIcon\ttag\tshowName\tposition\n"
+        "1\twren_fair\t\t1\t...\tfemale\tFair\t1\n"
+        "2\twren_warm\t\t2\t...\tfemale\tWarm\t1\n"
+        "3\thedge_robe\tHonest wool.\t1\thedge_robe\tfemale\tHedge robe\t2\n"
+        "4\tviolet_dress\tFor market days.\t2\tviolet_dress\tfemale\tViolet dress\t2\n"
+        "5\tstarlight_gown\tCut from the sky.\t3\tstarlight_gown\tfemale\tStarlight gown\t2\n"
+        "6\tplain_shift\t\t4\t...\tfemale\tShift\t2\n"
+        "7\twren_loose\t\t1\twren_loose\tfemale\tLoose\t3\n"
+        "8\twren_pinned\t\t2\twren_pinned\tmale\tPinned\t3\n";
 
     void SetUp() override {
         StageTest::SetUp();
         Open(EBook::OldStyle);
         if (!UI::Get()) UI::CreateForScene(EDomain::BookReader)->ignoreDomain = true;
-        m_reader->configAvatarEnList.LoadContent(
-            "avatar_en",
-            "id\tname\tdesc\tpartID\tclosetIcon\ttag\tshowName\tposition\n"
-            "1\twren_fair\t\t1\t...\tfemale\tFair\t1\n"
-            "2\twren_warm\t\t2\t...\tfemale\tWarm\t1\n"
-            "3\thedge_robe\tHonest wool.\t1\thedge_robe\tfemale\tHedge robe\t2\n"
-            "4\tviolet_dress\tFor market days.\t2\tviolet_dress\tfemale\tViolet dress\t2\n"
-            "5\tstarlight_gown\tCut from the sky.\t3\tstarlight_gown\tfemale\tStarlight gown\t2\n"
-            "6\tplain_shift\t\t4\t...\tfemale\tShift\t2\n"
-            "7\twren_loose\t\t1\twren_loose\tfemale\tLoose\t3\n"
-            "8\twren_pinned\t\t2\twren_pinned\tmale\tPinned\t3\n");
+        m_reader->configAvatarEnList.LoadContent("avatar_en", AvatarRows);
         RunFrames(2);
     }
 
@@ -306,6 +306,42 @@ TEST_F(FittingRoomTest, BuyingAPieceChargesItWearsItAndRemembersItOnStage) {
     const auto again = OpenRoom();
     again->OnClickBtnOutFit();
     EXPECT_FALSE(again->OutfitItems()[1]->ShowsPrice()) << "a bought piece is not priced again";
+}
+
+TEST_F(FittingRoomTest, AnOutfitChosenAndAnotherBoughtAreWornAfterTheBookIsOpenedAgain) {
+    // The second of three in the story.
+    m_window = UI::Get()->GetWindow<UIBookSelectAvatarWindow>();
+    for (const auto& look :
+         {Look("a", EAvatar::outfit, 3, 20), Look("b", EAvatar::outfit, 1), Look("c", EAvatar::outfit, 2)})
+        m_window->AddItem(look);
+    m_window->Show();
+    RunSeconds(0.5f);
+    Page(true);
+    m_window->OnOK();
+    m_window->Hide();
+    RunSeconds(0.2f);
+    ASSERT_EQ(Saved(EAvatar::outfit), 1);
+
+    // Another one, bought in the fitting room.
+    const auto room = OpenRoom();
+    room->OnClickBtnOutFit();
+    room->OutfitItems()[1]->OnClickItem();
+    room->OnBuyItemConfirmed();
+    room->OnClickBtnExit();
+    const Json saved = m_reader->storyData->ToJson();
+
+    // The book again, with its reading state as it was saved.
+    const List<std::string> bought = CurrentBook()->m_payItems;
+    Open(EBook::OldStyle);
+    CurrentBook()->m_payItems = bought;
+    m_reader->configAvatarEnList.LoadContent("avatar_en", AvatarRows);
+    m_reader->storyData->FromJson(saved);
+    m_actor = Enter(Heroine, EScenePos::middle);
+    EXPECT_EQ(Worn(EAvatar::outfit), 3);
+    const auto again = OpenRoom();
+    again->OnClickBtnOutFit();
+    ASSERT_EQ(again->OutfitItems().Count(), 3);
+    for (const auto& item : again->OutfitItems()) EXPECT_FALSE(item->ShowsPrice()) << item->Data()->name;
 }
 
 TEST_F(FittingRoomTest, BackPutsTheLastConfirmedPieceOnAgainAndPagingWraps) {
