@@ -93,6 +93,10 @@ void UIFittingRoomItem::BuyFinished() {
     cost->SetActive(false);
 }
 
+bool UIFittingRoomItem::IsItemNeedBuy() const {
+    return m_window && m_data && m_window->IsItemNeedBuy(*m_data);
+}
+
 bool UIFittingRoomItem::ShowsPrice() const {
     return cost->IsActiveSelf();
 }
@@ -180,6 +184,17 @@ bool UIFittingRoomWindow::IsItemNeedBuy(const ConfigStoryAvatarEn& row) const {
     return payItem && payItem->costNum > 0 && !book->m_payItems.Contains(payItem->payItemId);
 }
 
+int UIFittingRoomWindow::GetPayItemCostNum(const ConfigStoryAvatarEn& row) const {
+    const auto reader = BookReaderMgr::Get();
+    const auto payItem = reader ? reader->configPayItemList.FindPayItem(row.name) : nullptr;
+    return payItem ? std::max(payItem->costNum, 0) : 0;
+}
+
+void UIFittingRoomWindow::SetShopIcon() {
+    RefreshDetailItem();
+    btnShop->RefreshDiamondLabel(true);
+}
+
 void UIFittingRoomWindow::InitFRItems() {
     InitItems(EAvatar::hair, m_listHairIndex, m_listHairItem, objHairContent);
     InitItems(EAvatar::outfit, m_listOutFitIndex, m_listOutFitItem, objOutFitsContent);
@@ -188,7 +203,6 @@ void UIFittingRoomWindow::InitFRItems() {
 
 void UIFittingRoomWindow::InitItems(EAvatar type, const List<Shared<ConfigStoryAvatarEn>>& rows,
                                     List<Ref<UIFittingRoomItem>>& items, const Ref<Node>& content) {
-    const auto reader = BookReaderMgr::Get();
     for (int i = 0; i < std::max(rows.Count(), items.Count()); ++i) {
         if (i >= rows.Count()) {
             items[i]->GetNode()->SetActive(false);
@@ -196,8 +210,7 @@ void UIFittingRoomWindow::InitItems(EAvatar type, const List<Shared<ConfigStoryA
         }
         if (i >= items.Count()) items.push_back(objItem->Clone(content)->Get<UIFittingRoomItem>());
         items[i]->GetNode()->SetActive(true);
-        const auto payItem = reader ? reader->configPayItemList.FindPayItem(rows[i]->name) : nullptr;
-        items[i]->Init(this, type, i, rows[i], IsItemNeedBuy(*rows[i]), payItem ? payItem->costNum : 0);
+        items[i]->Init(this, type, i, rows[i], IsItemNeedBuy(*rows[i]), GetPayItemCostNum(*rows[i]));
     }
 }
 

@@ -28,6 +28,7 @@ public:
               bool needBuy, int cost);
     void OnClickItem();
     void BuyFinished();
+    bool IsItemNeedBuy() const;
     bool ShowsPrice() const;
     EAvatar AvatarType() const { return m_avatarType; }
     const Shared<ConfigStoryAvatarEn>& Data() const { return m_data; }
@@ -78,6 +79,10 @@ public:
     /// What a purchase of that many diamonds takes from the player now.
     static int GetCharge(int costNum);
     bool IsItemNeedBuy(const ConfigStoryAvatarEn& row) const;
+    /// The diamonds its pay item lists; 0 without one.
+    int GetPayItemCostNum(const ConfigStoryAvatarEn& row) const;
+    /// Shows the detail of the current pick again, with the counter.
+    void SetShopIcon();
 
     bool IsDetail() const { return m_bIsDetail; }
     EAvatar CurAvatarType() const { return m_curAvatarType; }

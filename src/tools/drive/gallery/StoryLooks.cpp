@@ -61,9 +61,9 @@ Ref<UIBookSelectAvatarWindow> Avatars(Driver& driver) {
     Stage(driver);
     UserData().SetDiamond(60, false);
     const auto window = UI::Get()->GetWindow<UIBookSelectAvatarWindow>();
-    for (auto [letter, id, desc, button] : {std::tuple{"a", 1, "Honest wool, and pockets for everything.", "Stay plain"},
-                                            std::tuple{"b", 2, "Violet, for market days and stolen invitations.",
-                                                       "Blend in"}}) {
+    for (auto [letter, id, desc, button] :
+         {std::tuple{"a", 1, "Honest wool, and pockets for everything.", "Stay plain"},
+          std::tuple{"b", 2, "Violet, for market days and stolen invitations.", "Blend in"}}) {
         const auto look = Look(letter, EAvatar::outfit, id, desc);
         look->propertyList = MakeShared<BookScriptCmdPropertyList>();
         look->propertyList->Parse(Concat("button: ", button));
@@ -86,6 +86,12 @@ void ChoosePaidOutfit(Driver& driver) {
     window->OnRight();
     driver.Do("seconds 1");
     window->OnRight();
+}
+
+void WholeRole(Driver& driver) {
+    const auto window = Avatars(driver);
+    driver.Do("seconds 1");
+    window->OnClickShowTotalRole();
 }
 
 void ChooseName(Driver& driver) {
@@ -139,6 +145,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookSelectAvatarWindow", ChooseOutfit, 2},
     {"UIBookSelectAvatarWindow-paid", ChoosePaidOutfit, 2},
     {"UIBookSelectAvatarWindow-naming", ChooseName, 2},
+    {"UIBookSelectAvatarWindow-whole", WholeRole, 2},
     {"UIBookChooseMessageWindow", Banner, 1},
     {"UIFittingRoomWindow", Closet, 2},
     {"UIFittingRoomWindow-outfits", ClosetOutfits, 2},
