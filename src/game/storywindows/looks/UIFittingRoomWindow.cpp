@@ -233,7 +233,8 @@ void UIFittingRoomWindow::SwitchAvatarType(EAvatar type) {
     imgBtnOutfit->SetActive(!hair);
     labHair->SetColor(Theme::ColorOf(hair ? "gold" : "textSoft"));
     labOutFit->SetColor(Theme::ColorOf(hair ? "textSoft" : "gold"));
-    labEmpty->SetActive(CurRows().empty());
+    labEmpty->SetActive(!m_bIsDetail && CurRows().empty());
+    scrContent->GetNode()->SetActive(!CurRows().empty());
 }
 
 void UIFittingRoomWindow::RefreshBtns(bool detail) {
@@ -244,6 +245,7 @@ void UIFittingRoomWindow::RefreshBtns(bool detail) {
     btnShop->SetActive(false);
     btnNext->SetActive(detail);
     btnPre->SetActive(detail);
+    labEmpty->SetActive(!detail && CurRows().empty());
 }
 
 const List<Shared<ConfigStoryAvatarEn>>& UIFittingRoomWindow::CurRows() const {
