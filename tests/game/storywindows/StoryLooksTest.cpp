@@ -3,6 +3,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -16,6 +17,7 @@
 #include "game/reader/state/DataStoryStorageInfo.h"
 #include "game/reader/support/StageTest.h"
 #include "game/script/BookScriptCmdPropertyList.h"
+#include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/looks/UIBookChooseMessageWindow.h"
 #include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/storywindows/looks/UIFittingRoomWindow.h"
@@ -190,6 +192,28 @@ TEST_F(StoryLooksTest, ASpentTimedPassAsksOnceAndThenTheLookCanBeChosen) {
     EXPECT_EQ(looks[2]->picks, 1) << "a re-priced option no longer counts on the pass";
     EXPECT_EQ(Text("labComsume"), "20");
     ISavedPrefs::RemoveItem(ISavedPrefs::PropPriosity, true);
+}
+
+TEST_F(StoryLooksTest, ADueVipPromptComesBeforeThePickAndTheFullPriceAfterIt) {
+    User().m_iRegDate = UtilTime::GetServerTime() - 3 * 24 * 3600;
+    User().m_idiscountModel = 1;
+    CurrentBook()->m_iEngIsUpdate = EBookUpdateType::TheEnd;
+    const auto looks = ShowOutfits();
+    Page(false);
+    ASSERT_TRUE(m_window->IsShowVipPurchaseWindow());
+    EXPECT_EQ(Text("textVipNum"), "14");
+    EXPECT_EQ(Text("textVipSrcNum"), "20");
+
+    m_window->OnOK();
+    const auto prompt = UI::Get()->FindVisibleWindow<UIPaymentOptionAlertWindow>();
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(looks[2]->picks, 0);
+    prompt->OnClickCancelButton();
+    EXPECT_FALSE(m_window->IsShowVipPurchaseWindow());
+    EXPECT_TRUE(m_window->GetNode()->FindDescendant("labComsume")->IsActive());
+    m_window->OnOK();
+    EXPECT_EQ(looks[2]->picks, 1);
+    ISavedPrefs::RemoveItem(UIPaymentOptionAlertWindow::AnsweredKey, true);
 }
 
 TEST_F(StoryLooksTest, TheFirstFaceOfTheNamedHeroineTakesHerName) {
