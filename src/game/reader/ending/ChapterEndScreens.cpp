@@ -19,6 +19,7 @@
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -85,7 +86,8 @@ void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
 
 void ChapterEndScreens::OnAwardsClosed() {
     if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->UpdateLabel();
-    // TODO(storywindows): the diamonds of a visible UIBookSelectAvatarWindow.
+    if (const auto looks = UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>())
+        looks->SetDiamondNumber(UserData().GetDiamond());
     // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
     ShowBookEnd();
 }
