@@ -384,10 +384,12 @@ TEST_F(FittingRoomTest, BackPutsTheLastConfirmedPieceOnAgainAndPagingWraps) {
 
 TEST_F(FittingRoomTest, TheChargeFollowsVipAndTheChoiceDiscount) {
     EXPECT_EQ(UIFittingRoomWindow::GetCharge(20), 20);
-    User().SetDiamondVip(30);
+    User().SetVip(30);
+    User().m_idiscountModel = 1; // the VIP discount counts books that are finished in English
     CurrentBook()->m_iEngIsUpdate = EBookUpdateType::TheEnd;
     CurrentBook()->m_iIsUpdate = EBookUpdateType::TheEnd;
-    if (CurrentBook()->IsFinish()) EXPECT_EQ(UIFittingRoomWindow::GetCharge(20), 14);
+    ASSERT_TRUE(CurrentBook()->IsFinish());
+    EXPECT_EQ(UIFittingRoomWindow::GetCharge(20), 14);
     EXPECT_EQ(UIFittingRoomWindow::GetCharge(1), 1);
 }
 
