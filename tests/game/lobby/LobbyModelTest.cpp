@@ -214,7 +214,7 @@ TEST_F(LobbyModel, ReadLinkEntriesGoInBatchesAndSurviveAPause) {
     EXPECT_EQ(SentBatches().back(), List<std::string>{"show"});
     EXPECT_EQ(ISavedPrefs::GetString(BookLogCollection::SavedLogKey, true), "");
 
-    // A short pause forgets what it saved; the entries go out with the timer.
+    // A short pause forgets what it saved, and the entries go out at once, so that a kill cannot lose them.
     collector->AddBookLog(LogOf(EBookLinkAction::click));
     collector->OnAppPause();
     EXPECT_NE(ISavedPrefs::GetString(BookLogCollection::SavedLogKey, true), "");
