@@ -177,11 +177,24 @@ TEST_F(LobbyModel, TheTicketFreePeriodEndsAtTheMidnightAfterItsLastDay) {
     EXPECT_EQ(Model().GetTikcetFreeRemainTimeStr(), "00:00:00");
 }
 
-TEST_F(LobbyModel, TheLobbyAsksAgainOnceADayHasPassed) {
+TEST_F(LobbyModel, PastMidnightTheLobbyAsksForFreshDataOnce) {
+    constexpr int LobbyMessage = 515;
+    const auto lobbyRequests = [&] {
+        return m_service.Calls().Filter([](const auto& call) { return call.Record()["msgType"].AsInt() == LobbyMessage; });
+    };
+    SetServiceTime(DateTime(2026, 12, 28, 23, 59, 58));
     Model().SetRefreshLobbyTime(UtilTime::GetServerTime());
-    EXPECT_FALSE(Model().NeedRefreshLobby());
-    UtilTime::JuageServerTimeOffset(UtilTime::GetServerMSTime() + int64_t(Day) * 1000);
-    EXPECT_TRUE(Model().NeedRefreshLobby());
+    Model().CheckRefreshLobby();
+    SetServiceTime(DateTime(2026, 12, 29, 0, 0, 1));
+    Model().CheckRefreshLobby();
+    Model().CheckRefreshLobby();
+    ASSERT_TRUE(RunUntil([&] { return !lobbyRequests().empty(); }));
+    RunSeconds(1);
+    EXPECT_EQ(lobbyRequests().Count(), 1);
+    // A forced refresh asks again whenever it is set.
+    Model().m_forceRefreshLobby = true;
+    Model().CheckRefreshLobby();
+    ASSERT_TRUE(RunUntil([&] { return lobbyRequests().Count() == 2; }));
 }
 
 TEST_F(LobbyModel, ABookNamedToLeaveItsFolderHasNoPicturePath) {
