@@ -41,8 +41,8 @@ protected:
         BookData().ParseOfficialBook(books);
         SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tlimitShowCount\ttitle\tisBook", "1\tpicks\tCover\t6\tPicks\t1",
                                   "2\tfew\tMiniCover\t6\tFew\t1"});
-        SetTable("lobby_moudle_country",
-                 {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1", "2\tdefault\t1\t0\t2\t2"});
+        SetTable("lobby_moudle_country", {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1",
+                                          "2\tdefault\t1\t0\t2\t2"});
         UserInfoResDef res;
         res.recommend292 = MakeShared<LobbyRecommend292>(
             LobbyRecommend292{.custom = {{"picks", {1, 2, 3, 4, 5, 6, 7}}, {"few", {1, 2, 3, 4, 5, 6}}}});

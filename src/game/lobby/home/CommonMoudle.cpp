@@ -17,6 +17,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -116,7 +117,8 @@ void CommonMoudle::FirstRefresh() {
     releaseGo->SetActive(false);
     for (const Ref<Node>& parent :
          {coverParent, bannerParent, shortBannerParent, miniBannerParent, megaCoverParent, miniCoverParent})
-        if (const Ref<Node> block = parent->Parent() ? parent->Parent()->Parent() : Ref<Node>()) block->SetActive(false);
+        if (const Ref<Node> block = parent->Parent() ? parent->Parent()->Parent() : Ref<Node>())
+            block->SetActive(false);
     OwnNode().SetName(EnumName(moudleConfig->GetMoudleType()));
     if (topRect) topRectHeight = topRect->Size().y;
     // A row without a title, as the banner's, gives the bar's room to its entries.
@@ -218,10 +220,20 @@ void CommonMoudle::BindBook(const Ref<Node>& entry, int bookId, int position, co
     if (const auto icon = entry->GetInChildren<UIBookIcon>(true))
         icon->SetPropertyCurLanguage(book->m_sGlobalName, PictureOf(moudleConfig->GetMoudleType()));
     if (const auto name = LabelNamed(entry, "bookName")) name->SetLiteralText(book->m_sName);
-    if (const auto tags = LabelNamed(entry, "bookTag")) tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
+    if (const auto tags = LabelNamed(entry, "bookTag"))
+        tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
     const auto exposure = MakeShared<BookExposureData>(EnumName(EBookLinkPage::UINewLobbyWindow),
                                                        moudleConfig->moudleId, position, bookId);
-    BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
+    // Each time the card comes into view it is a new exposure, with a link id of its own.
+    if (const auto checker = entry->Get<ObjectVisibilityChecker>()) {
+        checker->OnVisibilityChangedEvent.Add({this, [exposure, bookId](bool visible) {
+                                                   if (!visible) return;
+                                                   exposure->RefreshLinkId();
+                                                   BookLogCollection::Get()->AddBookLog(
+                                                       MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
+                                               }});
+        checker->SetReady(true);
+    }
     const std::string source = moudleConfig->moudleId;
     if (const auto button = entry->Get<Button>())
         button->onClick.Add(this, [ids, position, exposure, source] {
@@ -298,7 +310,8 @@ Ref<ActivityLogic> CommonMoudle::GetActLogic(MoudleFunctionType type, int id) co
 
 void CommonMoudle::RefreshTime() {
     if (!moudleConfig) return;
-    const bool today = !moudleConfig->showDay.empty() && moudleConfig->showDay.Contains(ConfigLobbyMoudle::TodayOfWeek());
+    const bool today =
+        !moudleConfig->showDay.empty() && moudleConfig->showDay.Contains(ConfigLobbyMoudle::TodayOfWeek());
     timeFreeGo->SetActive(today);
     if (!today) return;
     titleText->SetActive(true);
