@@ -5,6 +5,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/RedDotLogic.h"
+#include "game/lobby/ReddotTrans.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
@@ -102,6 +104,21 @@ TEST_F(LobbyWindows, TheTicketLabelCountsUpToTheSum) {
     lobby->StartRoutine(lobby->NumJump(2, 5, 10));
     RunSeconds(0.5f);
     EXPECT_TRUE(Shows("15"));
+}
+
+TEST_F(LobbyWindows, TheMenuDotSumsUpTheSideNavigationsNews) {
+    const auto lobby = Show<UILobbyWindow>();
+    const auto menuDot = [&] {
+        for (const auto& dot : lobby->GetNode()->GetAllInChildren<ReddotTrans>(true))
+            if (dot->m_ERedDotType == ERedDotType::LobbyTopMenu) return dot->GetNode()->IsActiveSelf();
+        return false;
+    };
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_FALSE(menuDot());
+    User().m_iNotificationsCount = 2;
+    EXPECT_TRUE(LogicMgr::Get()->m_RedDotLogic->RefreshNavigationWindowRedDot());
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_TRUE(menuDot());
 }
 
 } // namespace
