@@ -56,10 +56,7 @@ ELanguageType Language() {
 void BaseBanner::OnCreated() {
     if (!bannerImg) bannerImg = GetNode()->Get<RawImage>();
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &BaseBanner::OnClickBanner);
-    if (bannerImg) {
-        m_templatePicture = bannerImg->GetTexture();
-        m_templateSize = bannerImg->OwnNode().Size();
-    }
+    if (bannerImg) m_templatePicture = bannerImg->GetTexture();
 }
 
 void BaseBanner::SetPorperty(const std::string& name, MoudleType type, MoudleName moudle,
@@ -123,10 +120,7 @@ std::string BaseBanner::GetBannerName() {
 }
 
 void BaseBanner::RefreshImg(const std::string& path) {
-    if (path != resPath && bannerImg) {
-        bannerImg->SetTexture(m_templatePicture);
-        bannerImg->OwnNode().SetSize(m_templateSize);
-    }
+    if (path != resPath && bannerImg) bannerImg->SetTexture(m_templatePicture);
     resPath = path;
     if (path.empty()) return;
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();

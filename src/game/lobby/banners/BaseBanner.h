@@ -79,7 +79,6 @@ private:
 
     /// What the template showed, put back whenever the path changes.
     Shared<Texture> m_templatePicture;
-    Vec2 m_templateSize;
 };
 
 /// A card that stands for a book: adds the genre and the book's tags.

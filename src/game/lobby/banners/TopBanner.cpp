@@ -2,8 +2,8 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/motion/Tweens.h"
 #include "engine/gfx/Screen.h"
+#include "engine/motion/Tweens.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/FreeBookLogic.h"
 #include "game/config/Texts.h"
@@ -40,8 +40,9 @@ constexpr auto ModuleName = "Lobby_Banner";
 constexpr auto BannerSource = "top_banner";
 constexpr auto DetailsSource = "TopBanner";
 constexpr int SecondsPerDay = 86400;
-const char* const s_dots[] = {"System/Texture/Picture/lobby_img_yuandian4", "System/Texture/Picture/lobby_img_yuandian2",
-                              "System/Texture/Picture/lobby_img_yuandian3", "System/Texture/Picture/lobby_img_yuandian1"};
+const char* const s_dots[] = {
+    "System/Texture/Picture/lobby_img_yuandian4", "System/Texture/Picture/lobby_img_yuandian2",
+    "System/Texture/Picture/lobby_img_yuandian3", "System/Texture/Picture/lobby_img_yuandian1"};
 enum Dot { FirstDot, OtherDot, FirstCurrent, OtherCurrent };
 
 NewLobbyLogic& Lobby() {
@@ -81,8 +82,8 @@ void TopBanner::OnCreated() {
     eventClick->OnClick = {this, &TopBanner::OnClickBanner};
     if (const Ref<Button> name = btnNameEvent->GetNode()->Get<Button>())
         name->onClick.Add(this, &TopBanner::OnClickBookDetail);
-    for (const Ref<Node>& group : {ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup,
-                                   finishGroup, finishReleaseGroup})
+    for (const Ref<Node>& group :
+         {ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup, finishGroup, finishReleaseGroup})
         if (const Ref<Button> button = group->Get<Button>()) button->onClick.Add(this, &TopBanner::OnBtnClick);
 }
 
@@ -167,7 +168,8 @@ void TopBanner::TopChangeAnim() {
     Tweens::Kill(btnPlayRect);
     Tweens::Kill(bookNameGroup);
     Tweens::Kill(bookNameRect);
-    for (const auto& [group, node] : {std::pair{btnOpacityGroup, btnPlayRect}, std::pair{bookNameGroup, bookNameRect}}) {
+    for (const auto& [group, node] :
+         {std::pair{btnOpacityGroup, btnPlayRect}, std::pair{bookNameGroup, bookNameRect}}) {
         group->SetAlpha(0);
         node->SetLocalScale(0);
         Tweens::Fade(group, 1, 0.3f);
@@ -196,7 +198,8 @@ void TopBanner::SetTopBannerState() {
     const Shared<List<int>> ids = Ids();
     const bool isFirst = !ids->empty() && ids->front() == book.m_iId;
     const Ref<Node> frame = isFirst ? firstBtn : lastBtn;
-    if (book.IsReadFinish()) return ShowBtnGroup(book.IsFinishCurrentLanguage() ? finishGroup : finishReleaseGroup, frame);
+    if (book.IsReadFinish())
+        return ShowBtnGroup(book.IsFinishCurrentLanguage() ? finishGroup : finishReleaseGroup, frame);
     if (const std::string free = GetFreeTime(); !free.empty()) {
         countDownTimeText->SetText(free);
         return ShowBtnGroup(freeGroup, state <= EBookState::Unread ? lastBtn : frame);
@@ -233,11 +236,13 @@ std::string TopBanner::GetFreeTime() {
 }
 
 std::string TopBanner::ShownGroup() const {
-    const std::pair<Ref<Node>, const char*> groups[] = {
-        {ticketPlayGroup, "ticketPlayGroup"}, {ticketResumeGroup, "ticketResumeGroup"},
-        {resumePlayGroup, "resumePlayGroup"}, {resumeGroup, "resumeGroup"},
-        {freeGroup, "freeGroup"},             {finishGroup, "finishGroup"},
-        {finishReleaseGroup, "finishReleaseGroup"}};
+    const std::pair<Ref<Node>, const char*> groups[] = {{ticketPlayGroup, "ticketPlayGroup"},
+                                                        {ticketResumeGroup, "ticketResumeGroup"},
+                                                        {resumePlayGroup, "resumePlayGroup"},
+                                                        {resumeGroup, "resumeGroup"},
+                                                        {freeGroup, "freeGroup"},
+                                                        {finishGroup, "finishGroup"},
+                                                        {finishReleaseGroup, "finishReleaseGroup"}};
     for (const auto& [group, name] : groups)
         if (group->IsActiveSelf()) return name;
     return {};
@@ -379,19 +384,25 @@ void TopBannerEventClick::OnBeginDrag(const PointerEvent& event) {
         const Vec2 moved = event.position - event.pressPosition;
         dragTarget = std::abs(moved.x) > std::abs(moved.y) ? DragTarget::Card : DragTarget::Scroller;
     }
-    if (dragTarget == DragTarget::Card) cardCollection->OnBeginDrag(event);
-    else if (scrollView) scrollView->OnBeginDrag(event);
+    if (dragTarget == DragTarget::Card)
+        cardCollection->OnBeginDrag(event);
+    else if (scrollView)
+        scrollView->OnBeginDrag(event);
 }
 
 void TopBannerEventClick::OnDrag(const PointerEvent& event) {
-    if (dragTarget == DragTarget::Card) cardCollection->OnDrag(event);
-    else if (scrollView) scrollView->OnDrag(event);
+    if (dragTarget == DragTarget::Card)
+        cardCollection->OnDrag(event);
+    else if (scrollView)
+        scrollView->OnDrag(event);
 }
 
 void TopBannerEventClick::OnEndDrag(const PointerEvent& event) {
     m_bIsDragging = false;
-    if (dragTarget == DragTarget::Card) cardCollection->OnEndDrag(event);
-    else if (scrollView) scrollView->OnEndDrag(event);
+    if (dragTarget == DragTarget::Card)
+        cardCollection->OnEndDrag(event);
+    else if (scrollView)
+        scrollView->OnEndDrag(event);
     dragTarget = DragTarget::None;
 }
 

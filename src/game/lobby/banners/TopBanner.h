@@ -92,8 +92,8 @@ private:
     Ref<Node> ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup, finishGroup,
         finishReleaseGroup, firstBtn, lastBtn;
     FIELDS(TopBanner, card, btnPlayEvent, btnNameEvent, bookNameText, bookNameRect, btnPlayRect, pointFrame, point,
-           eventClick, countDownTimeText, ticketPlayGroup, ticketResumeGroup, resumePlayGroup,
-           resumeGroup, freeGroup, finishGroup, finishReleaseGroup, firstBtn, lastBtn)
+           eventClick, countDownTimeText, ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup,
+           finishGroup, finishReleaseGroup, firstBtn, lastBtn)
 
     Ref<Group> btnOpacityGroup, bookNameGroup;
     float iUpdateGap = ButtonRefreshGap;

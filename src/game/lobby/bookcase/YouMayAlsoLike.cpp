@@ -57,7 +57,8 @@ void YouMayAlsoLike::Refresh() {
 void YouMayAlsoLike::AddBooks(const List<int>& ids) {
     for (int id : ids) {
         const Ref<Node> column = contentRight->ChildCount() < contentLeft->ChildCount() ? contentRight : contentLeft;
-        const Ref<YouMayAlsoLikeItem> card = blueprintYouMayAlsoLikeItem->GetNode()->Clone(column)->Get<YouMayAlsoLikeItem>();
+        const Ref<YouMayAlsoLikeItem> card =
+            blueprintYouMayAlsoLikeItem->GetNode()->Clone(column)->Get<YouMayAlsoLikeItem>();
         card->SetActive(true);
         card->Refresh(id, m_books);
     }
@@ -140,8 +141,8 @@ void YouMayAlsoLikeItem::Refresh(int bookId, Shared<List<int>> ids) {
     bookIds = std::move(ids);
     const int binding = ++m_binding;
     BookData().GetLocalBookAndServerBookById(bookId, {this, [this, binding](Shared<DataOfficialBook> found) {
-                                                         if (binding == m_binding && found) RefreshBook(found);
-                                                     }});
+                                                          if (binding == m_binding && found) RefreshBook(found);
+                                                      }});
 }
 
 void YouMayAlsoLikeItem::RefreshBook(Shared<DataOfficialBook> drawn) {

@@ -137,7 +137,8 @@ void UICategoryWindow::SelectTag(int index, int id) {
     txtBottom->SetActive(false);
     ClearCards();
     bookScrollRect->SetVerticalPosition(1);
-    if (m_iCurrentIndex >= 0 && m_iCurrentIndex < m_listTagItem.Count()) m_listTagItem[m_iCurrentIndex]->OnChoose(false);
+    if (m_iCurrentIndex >= 0 && m_iCurrentIndex < m_listTagItem.Count())
+        m_listTagItem[m_iCurrentIndex]->OnChoose(false);
     m_iCurrentIndex = index;
     m_iCurrentTagId = id;
     for (int i = 0; i < m_listTagItem.Count(); ++i) {
@@ -260,10 +261,12 @@ void UICategoryWindow::OnScrollDragEnd(const PointerEvent& event) {
 void UICategoryWindow::OnFrame() {
     UIWindow::OnFrame();
     if (m_bWaiting || bookScrollRect->VerticalPosition() >= 0) return;
-    const float alpha = (std::abs(scrollRectTrans->Size().y - scrollRectTrans->AnchoredPosition().y) - PullStart) /
-                        PullRange;
-    if (IsLoadOver(m_iCurrentTagId)) noneText->SetAlpha(Clamp01(alpha));
-    else loadingImg->SetAlpha(Clamp01(alpha));
+    const float alpha =
+        (std::abs(scrollRectTrans->Size().y - scrollRectTrans->AnchoredPosition().y) - PullStart) / PullRange;
+    if (IsLoadOver(m_iCurrentTagId))
+        noneText->SetAlpha(Clamp01(alpha));
+    else
+        loadingImg->SetAlpha(Clamp01(alpha));
 }
 
 void UICategoryWindow::UIAnim() {
@@ -276,9 +279,7 @@ void UICategoryWindow::UIAnim() {
     searchFrameRect->SetLocalScale(Vec3{0.12f, 1, 1});
     for (const Ref<UITagItem>& item : m_listTagItem)
         if (item->GetIndex() != m_iCurrentIndex) item->ResetAnim();
-    Tweens::SlideY(selfRect, selfRectPosY, SlideSeconds).OnComplete({this, [this] {
-        StartRoutine(OpeningRoutine());
-    }});
+    Tweens::SlideY(selfRect, selfRectPosY, SlideSeconds).OnComplete({this, [this] { StartRoutine(OpeningRoutine()); }});
 }
 
 Routine UICategoryWindow::OpeningRoutine() {
@@ -310,8 +311,8 @@ void UICategoryWindow::Hide() {
     lobby->ShowLobbyWindow();
     Tweens::Kill(selfRect);
     Tweens::SlideY(selfRect, selfRectPosY - UI::SCREEN_HEIGHT, SlideSeconds).OnComplete({this, [this] {
-        UIWindow::Hide();
-    }});
+                                                                                             UIWindow::Hide();
+                                                                                         }});
     lobby->EnableTopBanner();
 }
 

@@ -77,9 +77,9 @@ private:
     Ref<Group> blurImg, blurImg1, searchImgBg;
     Ref<Image> loadingImg;
     Ref<Label> txtBottom, noneText;
-    FIELDS(UICategoryWindow, UITagPanel, scrollRectTrans, searchGroup, searchFrameRect,
-           selfRect, tagScrollRect, bookScrollRect, UICategoryItem, tagTemplate, searchBtn, blurImg, blurImg1,
-           searchImgBg, loadingImg, txtBottom, noneText)
+    FIELDS(UICategoryWindow, UITagPanel, scrollRectTrans, searchGroup, searchFrameRect, selfRect, tagScrollRect,
+           bookScrollRect, UICategoryItem, tagTemplate, searchBtn, blurImg, blurImg1, searchImgBg, loadingImg,
+           txtBottom, noneText)
 
     Dict<int, std::string> m_dicBookTags;
     List<Ref<UITagItem>> m_listTagItem;

@@ -14,8 +14,7 @@ namespace Zandrel {
 namespace {
 
 using BooksCallback = Action<const List<Shared<DataOfficialBook>>&>;
-using FeedCallback =
-    Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&>;
+using FeedCallback = Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&>;
 
 void HandleRecommendListRes(const OfficalGetRecommendListResDef& res, const BooksCallback& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;

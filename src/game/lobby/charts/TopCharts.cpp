@@ -131,8 +131,8 @@ void TopChartsItem::Refersh(int bookId, int at, Shared<List<int>> ids, std::stri
     mModule = std::move(module);
     const int binding = ++m_binding;
     BookData().GetLocalBookAndServerBookById(bookId, {this, [this, binding](Shared<DataOfficialBook> found) {
-                                                         if (binding == m_binding && found) Draw(std::move(found));
-                                                     }});
+                                                          if (binding == m_binding && found) Draw(std::move(found));
+                                                      }});
 }
 
 void TopChartsItem::Draw(Shared<DataOfficialBook> drawn) {

@@ -87,8 +87,7 @@ private:
     Ref<Image> rankImg, rankTextImg, rankTextNumImg;
     Ref<Label> bookNameText, bookCatgrayText;
     Ref<MiniCover> miniCoverBookIcon;
-    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText,
-           miniCoverBookIcon)
+    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText, miniCoverBookIcon)
 
     bool isFree = true;
     Shared<DataOfficialBook> book;

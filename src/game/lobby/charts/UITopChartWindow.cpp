@@ -62,8 +62,10 @@ void TopChartList::AskForPage() {
 
 void TopChartList::OnPageFailed() {
     // The page is asked for again by the next pull; a first page, at once when the list is shown again.
-    if (curPage > 1) --curPage;
-    else init = false;
+    if (curPage > 1)
+        --curPage;
+    else
+        init = false;
     m_bLoading = false;
     m_waitForPull = true;
 }
@@ -116,9 +118,11 @@ void UITopChartWindow::ShowWindow(const std::string& title) {
     if (const Ref<UILobbyWindow> lobby = UI::Get()->GetWindow<UILobbyWindow>())
         lobby->HideBottomWithBackBtn({this, &UITopChartWindow::Hide}, true, false, true);
     Show();
-    if (!isInit) SetUp();
-    else if (index >= 0) (index == PopularTab ? Popular : Trending)->Show(index == PopularTab ? ChartType::AllTimePopular
-                                                                                               : ChartType::Trending);
+    if (!isInit)
+        SetUp();
+    else if (index >= 0)
+        (index == PopularTab ? Popular : Trending)
+            ->Show(index == PopularTab ? ChartType::AllTimePopular : ChartType::Trending);
     SlideIn();
     selfRect->SetAnchoredPosition({selfRect->AnchoredPosition().x, 0});
     titleText->SetText(title);
@@ -132,7 +136,7 @@ void UITopChartWindow::SetUp() {
     cardCollection->SpawnRegister(PopularTab, Popular->GetNode());
     cardCollection->SpawnRegister(TrendingTab, Trending->GetNode());
     for (const Ref<Toggle>& tab : {toggleAllTimePopular, toggleTrending})
-        uITweenerLine->Add(tab->GetNode()->Find("on"), {});
+        uITweenerLine->Add(tab->GetNode()->Find("mark"), {});
     uITweenerLine->Init();
     rank1Text->SetText("^text_hot_total");
     rank2Text->SetText("^text_book_return_trending");
@@ -149,17 +153,19 @@ void UITopChartWindow::OnToggleClick(bool on, int tab) {
     index = tab;
     (tab == PopularTab ? toggleAllTimePopular : toggleTrending)->SetOnWithoutNotify(true);
     cardCollection->MoveTo(tab, TabSeconds);
-    if (tab == TrendingTab) Trending->Show(ChartType::Trending);
-    else Popular->Show(ChartType::AllTimePopular);
+    if (tab == TrendingTab)
+        Trending->Show(ChartType::Trending);
+    else
+        Popular->Show(ChartType::AllTimePopular);
 }
 
 void UITopChartWindow::SlideIn() {
     if (!m_restY) m_restY = animContent->AnchoredPosition().y;
     Tweens::Kill(animContent);
     animContent->SetAnchoredPosition({animContent->AnchoredPosition().x, *m_restY - UI::SCREEN_HEIGHT});
-    Tweens::SlideY(animContent, *m_restY, SlideInSeconds).Ease(EEase::OutQuart).OnComplete({this, [] {
-        Lobby().HideLobbyWindow();
-    }});
+    Tweens::SlideY(animContent, *m_restY, SlideInSeconds)
+        .Ease(EEase::OutQuart)
+        .OnComplete({this, [] { Lobby().HideLobbyWindow(); }});
 }
 
 void UITopChartWindow::Hide() {

@@ -1,4 +1,5 @@
 #include "engine/canvas/CanvasKit.h"
+#include "engine/templates/Theme.h"
 #include "game/config/Config.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/banners/BannerKinds.h"
@@ -47,20 +48,24 @@ void ShowCardKinds(Driver&) {
     const Ref<ScrollView> scroll = Node::Create("scroll", sheet)->Add<ScrollView>();
     scroll->GetNode()->FillParent();
     const Ref<Node> column = Node::Create("kinds", scroll->GetNode());
-    column->Add<Column>()->SetSpacing(40);
+    column->SetAnchors({0, 1}, {1, 1});
+    column->SetPivot({0.5f, 1});
+    const Ref<Column> layout = column->Add<Column>();
+    layout->SetSpacing(40);
+    layout->SetPadding({180, 40, 320, 40});
     const auto ids = MakeShared<List<int>>(SomeBooks(8));
     int at = 0;
     for (const MoudleType type : {MoudleType::MegaCover, MoudleType::Banner, MoudleType::ShortBanner,
                                   MoudleType::MiniBanner, MoudleType::MiniCover, MoudleType::Cover}) {
         const Ref<Node> row = Node::Create(EnumName(type), column);
-        row->Add<Row>()->SetSpacing(24);
-        for (int i = 0; i < (type == MoudleType::MegaCover || type == MoudleType::Banner ? 1 : 2); ++i) {
+        row->Add<Row>()->SetSpacing(40);
+        const int count = type == MoudleType::Cover ? 3 : type == MoudleType::MiniCover ? 2 : 1;
+        for (int i = 0; i < count; ++i) {
             const Ref<Node> card = BaseMoudle::LoadBanner(type, row);
             if (!card || ids->empty()) continue;
-            card->Get<BaseBookBanner>()->InitBookInfo((*ids)[at++ % ids->Count()], type,
-                                                     type == MoudleType::Cover ? MoudleName::TicketFree
-                                                                               : MoudleName::Custom,
-                                                     ids);
+            card->Get<BaseBookBanner>()->InitBookInfo(
+                (*ids)[at++ % ids->Count()], type,
+                type == MoudleType::Cover ? MoudleName::TicketFree : MoudleName::Custom, ids);
         }
     }
 }
