@@ -45,10 +45,10 @@ public:
     Ref<Node> timeFreeGo;
     Ref<Label> timeText;
     Ref<Node> releaseGo;
-    FIELDS(CommonMoudle, coverParent, bannerParent, shortBannerParent, miniBannerParent,
-           megaCoverParent, miniCoverParent, megaBannerParent, cover, banner, shortBanner, miniBanner, megaCover,
-           miniCover, megaBanner, activityBannerItem, giftActivityBannerItem, titleText, bannerTitleCommon,
-           moreBtnGo, timeFreeGo, timeText, releaseGo)
+    FIELDS(CommonMoudle, coverParent, bannerParent, shortBannerParent, miniBannerParent, megaCoverParent,
+           miniCoverParent, megaBannerParent, cover, banner, shortBanner, miniBanner, megaCover, miniCover, megaBanner,
+           activityBannerItem, giftActivityBannerItem, titleText, bannerTitleCommon, moreBtnGo, timeFreeGo, timeText,
+           releaseGo)
 
 protected:
     void OnCreated() override;
