@@ -11,6 +11,7 @@
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/category/UICategoryWindow.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
@@ -86,7 +87,7 @@ std::string BaseBanner::GetBookResName(MoudleType type) const {
     const std::string path = "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(Language(), false) +
                              prefix + name + DataCenter::GetLanguage2LastName(Language(), false);
     // The name comes from the service.
-    if (name.empty() || Strings::Contains(name, "/") || !Files::StaysInside(path)) return {};
+    if (!UIBookIcon::IsPlainName(name) || !Files::StaysInside(path)) return {};
     return path;
 }
 

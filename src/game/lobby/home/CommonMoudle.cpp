@@ -17,6 +17,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
