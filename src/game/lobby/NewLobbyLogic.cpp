@@ -61,9 +61,10 @@ bool IsSafeGlobalName(const std::string& name) {
 } // namespace
 
 NewLobbyLogic::NewLobbyLogic()
-    : m_topBanner(MakeShared<List<int>>()), curLan(ELanguageType(10)),
-      dayDic{{0, "^text_sun"}, {1, "^text_mon"}, {2, "^text_tue"}, {3, "^text_wed"},
-             {4, "^text_thu"}, {5, "^text_fri"}, {6, "^text_sat"}} {}
+    : m_topBanner(MakeShared<List<int>>()), curLan(ELanguageType(10)), dayDic{{0, "^text_sun"}, {1, "^text_mon"},
+                                                                              {2, "^text_tue"}, {3, "^text_wed"},
+                                                                              {4, "^text_thu"}, {5, "^text_fri"},
+                                                                              {6, "^text_sat"}} {}
 
 void NewLobbyLogic::TakeBlock(const Shared<LobbyRecommend292>& block) {
     newRecommend292 = block ? block : MakeShared<LobbyRecommend292>();
@@ -260,7 +261,8 @@ bool NewLobbyLogic::HasBanner(EFuncType type, int id) const {
 
 List<int> NewLobbyLogic::IsCommonMoudleEnble(const ConfigLobbyMoudle& moudle, EFuncType type) const {
     if (!moudle.IsSystemActivity() && !moudle.IsCustomActivity()) return {};
-    const auto kind = moudle.IsSystemActivity() ? MoudleFunctionType::SystemActivity : MoudleFunctionType::CustemActivity;
+    const auto kind =
+        moudle.IsSystemActivity() ? MoudleFunctionType::SystemActivity : MoudleFunctionType::CustemActivity;
     for (int id : moudle.GetMoudleExtendIds()) {
         const auto logic = HasBanner(type, id) ? GetActLogic(kind, id) : Ref<ActivityLogic>();
         if (logic && logic->IsShow()) return {id};
@@ -293,7 +295,8 @@ std::string NewLobbyLogic::GetTikcetFreeRemainTimeStr() const {
     const int end = GetEndTicketFreeTime();
     const int left = end < 0 ? 0 : std::max(0, end - UtilTime::GetServerTime());
     const int days = left / UtilTime::DAY_SECOND, hours = left % UtilTime::DAY_SECOND / UtilTime::HOUR_SECOND,
-              minutes = left % UtilTime::HOUR_SECOND / UtilTime::MINUTE_SECOND, seconds = left % UtilTime::MINUTE_SECOND;
+              minutes = left % UtilTime::HOUR_SECOND / UtilTime::MINUTE_SECOND,
+              seconds = left % UtilTime::MINUTE_SECOND;
     if (days > 0) return Text("^text_lobby_free_days", days, hours, minutes);
     return Format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }

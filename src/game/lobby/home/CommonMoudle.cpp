@@ -19,6 +19,7 @@
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -225,7 +226,16 @@ void CommonMoudle::BindBook(const Ref<Node>& entry, int bookId, int position, co
         tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
     const auto exposure = MakeShared<BookExposureData>(EnumName(EBookLinkPage::UINewLobbyWindow),
                                                        moudleConfig->moudleId, position, bookId);
-    BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
+    // Each time the card comes into view it is a new exposure, with a link id of its own.
+    if (const auto checker = entry->Get<ObjectVisibilityChecker>()) {
+        checker->OnVisibilityChangedEvent.Add({this, [exposure, bookId](bool visible) {
+                                                   if (!visible) return;
+                                                   exposure->RefreshLinkId();
+                                                   BookLogCollection::Get()->AddBookLog(
+                                                       MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
+                                               }});
+        checker->SetReady(true);
+    }
     const std::string source = moudleConfig->moudleId;
     if (const auto button = entry->Get<Button>())
         button->onClick.Add(this, [ids, position, exposure, source] {
