@@ -16,6 +16,8 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -329,11 +331,7 @@ void CommonMoudle::OnClickMore() {
             break;
         case MoudleName::RecommendedForYou: books = Model().GetRecommand(-1); break;
         case MoudleName::TicketFree: books = Model().GetTicketFree(-1); break;
-        case MoudleName::Category:
-            // TODO(lobby): UICategoryWindow::ShowWindow(-1).
-            UI::Get()->ShowWindow("UICategoryWindow");
-            Model().DisableTopBanenr();
-            return;
+        case MoudleName::Category: UINewBookCaseWindow::OpenCategories(); return;
         case MoudleName::Custom: books = Model().GetCustomMoudleBooks(moudleConfig->moudleId, -1); break;
         default: Model().DisableTopBanenr(); return;
     }

@@ -5,6 +5,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -30,6 +31,7 @@ void UINewLobbyWindow::OnCreated() {
     UIWindow::OnCreated();
     commonMoudle->SetActive(false);
     searchGo->Get<Button>()->onClick.Add(this, &UINewLobbyWindow::OnClickSearchWindow);
+    categoryGo->Get<Button>()->onClick.Add(this, [] { UINewBookCaseWindow::OpenCategories(); });
     for (const Ref<Node>& part : {objEffStart, objEffTrailRoot, objEffTrail, objEffTrail2, objEffExpode})
         part->SetActive(false);
 }
