@@ -7,6 +7,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/RedDotLogic.h"
 #include "game/lobby/ReddotTrans.h"
+#include "game/lobby/banners/BaseBanner.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
@@ -69,8 +70,10 @@ TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
 }
 
 TEST_F(LobbyWindows, TappingACardLogsAClickWithItsPlace) {
-    Show<UINewLobbyWindow>();
-    Tap("UINewLobbyWindow/cover");
+    const auto home = Show<UINewLobbyWindow>();
+    const auto card = MoudleNamed(home, "picks")->GetNode()->GetInChildren<BaseBanner>();
+    ASSERT_TRUE(card);
+    card->OnClickBanner();
     const auto& pending = BookLogCollection::Get()->Pending();
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.back().action, "click");
