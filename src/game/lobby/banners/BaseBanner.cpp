@@ -123,8 +123,9 @@ std::string BaseBanner::GetBannerName() {
 void BaseBanner::RefreshImg(const std::string& path) {
     if (path != resPath && bannerImg) bannerImg->SetTexture(m_templatePicture);
     resPath = path;
-    if (path.empty()) return;
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    // Without a file system, as between scenes, the card keeps its template's picture.
+    if (path.empty() || !files) return;
     const FileSystemMgr::OnFileDone done{this, [this, path] { OnImgloadCallBack(path); }};
     book ? files->LoadFileFromDiskAB(path, done, PicturePriority)
          : files->LoadFileFromLobby(path, done, PicturePriority);
