@@ -6,11 +6,6 @@ namespace Zandrel {
 
 /// Asks for the device's permissions.
 // TODO(platform): idle.
-class DevicePermissionsLogic : public Object {
-public:
-    /// Asks for the permissions that the game lacks, if any, and calls back once the player has answered.
-    // TODO(platform): asks for none yet.
-    void CheckPermissionsWindow(Action<> done) { done(); }
-};
+class DevicePermissionsLogic : public Object {};
 
 } // namespace Zandrel

@@ -11,8 +11,6 @@ class LocalSwitch;
 class ProfileLogic : public Object {
 public:
     void RefreshRedPoint();
-    /// Refreshes the profile, runs the action, then opens the profile page.
-    void ShowProfileWindow(Action<> beforeShow);
 
     Shared<LocalSwitch> m_HeadFramePoint;
     Shared<LocalSwitch> m_HeadSculptruePoint;

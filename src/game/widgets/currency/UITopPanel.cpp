@@ -46,7 +46,11 @@ void HideIfVisible() {
 }
 
 void RecoverTicket() {
-    LogicMgr::Get()->m_LobbyLogic->SendRecoverTicket();
+    const Ref<LobbyLogic> lobby = LogicMgr::Get()->m_LobbyLogic;
+    if (lobby->m_bSendRecoverWaiting) return;
+    const SentRequest request = HttpMsgReq::SendRecoverTicketReq();
+    lobby->m_bSendRecoverWaiting = bool(request);
+    request.OnFailure({lobby, [lobby] { lobby->m_bSendRecoverWaiting = false; }});
 }
 
 } // namespace
