@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
@@ -94,7 +95,8 @@ void LobbyBookBtnFuncPanel::OnClickLanguage() {
 
 void LobbyBookBtnFuncPanel::OnLanguageChanged() {
     if (m_bookInfo && LevelStartor::Get()->domain == EDomain::Lobby)
-        LogicMgr::Get()->m_LobbyBookInfoLogic->bannerEnterBook = m_bookInfo->m_iBigBookId;
+        // TODO(lobby): LobbyBookInfoLogic::bannerEnterBook = the book's big id, once the entry logic keeps it.
+        return;
 }
 
 } // namespace Zandrel

@@ -3,6 +3,7 @@
 #include "game/kernel/Prelude.h"
 
 namespace Engine {
+class Button;
 class Image;
 class Label;
 } // namespace Engine

@@ -45,7 +45,7 @@ void UILanguageBookInnerSetWindow::OnConfirmBtnClick() {
     const int count = std::min(m_arrToggles.Count(), m_arrToggleLans.Count());
     for (int i = 0; i < count; ++i) {
         if (!m_arrToggles[i]->IsOn()) continue;
-        if (m_arrToggleLans[i] != User().m_curLanguage.value()) OnLanguageChange(m_arrToggleLans[i]);
+        if (m_arrToggleLans[i] != UserData().m_curLanguage.value()) OnLanguageChange(m_arrToggleLans[i]);
         break;
     }
     Hide();

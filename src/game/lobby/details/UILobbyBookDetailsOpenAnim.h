@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
 #include "game/kernel/Prelude.h"
 
 namespace Engine {

@@ -8,6 +8,7 @@
 #include "game/config/Config.h"
 #include "game/config/WorldParam.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -47,9 +48,12 @@ constexpr int UniversalDayPassProp = 108;
 constexpr int ChoiceDiscountProp = 104;
 constexpr int HideOptionRulePopup = 4003;
 constexpr int ShortTimeDays = 1;
+constexpr int CoverPriority = 255;
+/// Room for the descenders of the summary's last line.
+constexpr float SummarySlack = 8;
 
-constexpr auto BuyOutCountdown = "BuyOutCountdown";
-constexpr auto ChoiceCountdown = "ChoiceCountdown";
+constexpr auto BuyOutTimer = "BuyOutCountdown";
+constexpr auto ChoiceTimer = "ChoiceCountdown";
 constexpr auto LimitTaskRefresh = "RefreshLimitTask";
 
 struct ScreenLook {
@@ -82,6 +86,11 @@ List<int> ReleaseDays(const DataOfficialBook&) {
 std::string DayText(int day) {
     // TODO(lobby): NewLobbyLogic::GetDayString(day).
     return Concat("^text_details_day", day);
+}
+
+void SetCover(const Ref<UIBigCoverPanel>& cover, const DataOfficialBook& book) {
+    // TODO(lobby): UIBigCoverPanel::SetProperty(book, false, 1, priority), with the title in its place.
+    cover->SetProperty(book.m_iId, book.m_sGlobalName, book.m_titlePos, false, 1, CoverPriority, {});
 }
 
 int BuyOutEnd() {
@@ -122,7 +131,7 @@ void UILobbyBookDetailsWindow::FitScreen() {
     labSummary->SetFontSize(look.summarySize);
     limitTaskFloating->GetNode()->SetLocalScale(look.taskScale);
     limitTaskFloating->GetNode()->SetAnchoredPosition(look.taskPos);
-    labBookName->GetNode()->GetParent()->SetWidth(look.nameWidth);
+    labBookName->GetNode()->Parent()->SetWidth(look.nameWidth);
 }
 
 void UILobbyBookDetailsWindow::ShowWindow(GetBookInfo getBookInfo, int BookCount, int index,
@@ -170,16 +179,14 @@ void UILobbyBookDetailsWindow::OnOpenBook(Shared<DataOfficialBook> book) {
     CurBigCoverPanel->SetActive(true);
     nextBigCoverPanel->SetActive(false);
     CurBigCoverPanel->GetNode()->SetAnchoredPosition({m_fOriginPosX, CurBigCoverPanel->GetNode()->AnchoredPosition().y});
-    // TODO(lobby): UIBigCoverPanel::SetProperty(book, false, 1, 255, {}) once the covers take the book.
-    CurBigCoverPanel->SetProperty(m_bookInfo->m_iId, m_bookInfo->m_sGlobalName, m_bookInfo->m_titlePos, false, 1, 255,
-                                  {});
+    SetCover(CurBigCoverPanel, *m_bookInfo);
     OpenRefreshUI();
 }
 
 void UILobbyBookDetailsWindow::OnShowTweenComplete() {
     UIPopupWindow::OnShowTweenComplete();
     if (m_sOpenSource == "Lobby") {
-        // TODO(lobby): LogicMgr::Get()->m_newLobbyLogic->HideLobbyWindow().
+        // TODO(lobby): NewLobbyLogic::HideLobbyWindow().
     }
     openAnim->PlayShowAnimation({});
 }
@@ -210,7 +217,7 @@ void UILobbyBookDetailsWindow::ReportShowFace() {
 }
 
 void UILobbyBookDetailsWindow::RefreshLimitTask() {
-    // TODO(activities): shown with User().curLimitTask while UILimitTaskLogic::IsShowFloatingPanel() is true.
+    // TODO(activities): shown with UserData().curLimitTask while UILimitTaskLogic::IsShowFloatingPanel() is true.
     limitTaskFloating->SetActive(false);
 }
 
@@ -225,12 +232,12 @@ void UILobbyBookDetailsWindow::RefreshIcons() {
         // TODO(shop): btnBuyOut while UIBuyOutLogic::IsWholeBookBuyOutEnable(book); no whole-book offer runs yet.
         StartBuyOutCountdown();
     } else if (!book.IsChaperBuyOut()) {
-        vipBtn->SetActive(book.IsFinish() && (User().IsVip() || User().m_iEnableVip == 1));
+        vipBtn->SetActive(book.IsFinish() && (UserData().IsVip() || UserData().m_iEnableVip == 1));
         // TODO(shop): or UIDayPassLogic::IsShowMasterDayPass().
         btnDayPass->SetActive(!IsFreeBook(book) && book.isFinishEn());
         btnChoiceDiscount->SetActive(book.isFinishEn() &&
                                      (book.HasChoiceDiscount() || PropData().HasProp(ChoiceDiscountProp)));
-        if (btnChoiceDiscount->IsActive() && book.HasChoiceDiscount()) StartChoiceCountdown();
+        if (btnChoiceDiscount->GetNode()->IsActiveSelf() && book.HasChoiceDiscount()) StartChoiceCountdown();
     }
     btnEnd->SetActive(book.IsChoiceTask());
     // TODO(lobby): LobbyBookInfoLogic::SetRedPoint(book, imgRedPoint).
@@ -268,13 +275,14 @@ void UILobbyBookDetailsWindow::RefreshMark() {
     }
     // TODO(lobby): NewLobbyLogic::IsFreeBook(book).
     objMarkFree->SetActive(IsFreeBook(*m_bookInfo));
-    objMark->GetParent()->SetActive(shown || objMarkFree->IsActive());
+    objMark->Parent()->SetActive(shown || objMarkFree->IsActiveSelf());
 }
 
 void UILobbyBookDetailsWindow::RefreshChapterInfo() {
-    labChapterCount->SetLiteralText(Text("^text_chapter_countshow", m_bookInfo->GetShowCurChapterId(),
-                                         m_bookInfo->m_iChapterCount) +
-                                    "  " + Format("{0} min", m_bookInfo->m_iReadDuration));
+    std::string chapters = Text("^text_chapter_countshow", m_bookInfo->GetShowCurChapterId(), m_bookInfo->m_iChapterCount);
+    // A book without a reading time says nothing of it, rather than "0 min".
+    if (m_bookInfo->m_iReadDuration > 0) chapters += "  " + Format("{0} min", m_bookInfo->m_iReadDuration);
+    labChapterCount->SetLiteralText(chapters);
     RefreshTitleAndSummary();
 }
 
@@ -285,17 +293,16 @@ void UILobbyBookDetailsWindow::RefreshTitleAndSummary() {
     labSummary->SetLiteralText(synopsis);
     const bool tooTall = labSummary->PreferredHeight() > LABSUMMARY_DEFAULT_H;
     if (tooTall) labSummary->SetLiteralText(DetailsRules::CutSummary(synopsis));
-    btnShowSummary->SetActive(tooTall);
+    btnShowSummary->GetNode()->Parent()->SetActive(tooTall);
     RefreshBookInfoHeight();
 }
 
 void UILobbyBookDetailsWindow::RefreshBookInfoHeight() {
     // The parts stand in a column, so each slot takes its text's height and the block grows by the excess.
-    const float name = std::max(LABBOOKNAME_DEFAUL_H, labBookName->PreferredHeight());
-    const float summary = std::min(LABSUMMARY_DEFAULT_H, labSummary->PreferredHeight());
-    labBookName->GetNode()->GetParent()->SetHeight(name);
-    labSummary->GetNode()->GetParent()->SetHeight(isShowAllSummary ? labSummary->PreferredHeight()
-                                                                    : std::max(summary, labSummary->PreferredHeight()));
+    // The widths come first, since the heights depend on them.
+    Layout::RebuildNow(rectBookInfo);
+    labBookName->GetNode()->Parent()->SetHeight(std::max(LABBOOKNAME_DEFAUL_H, labBookName->PreferredHeight()));
+    labSummary->GetNode()->Parent()->SetHeight(std::ceil(labSummary->PreferredHeight()) + SummarySlack);
     Layout::RebuildNow(rectBookInfo);
 }
 
@@ -339,11 +346,11 @@ void UILobbyBookDetailsWindow::ResetCallback() {
 // Countdowns: each tick after the first comes from the delayed call, never from inside the call that started it.
 
 void UILobbyBookDetailsWindow::StartBuyOutCountdown() {
-    Delay::Cancel(this, BuyOutCountdown);
+    Delay::Cancel(this, BuyOutTimer);
     // Only while the activity has time left: an ended one would refresh the buttons, which start it again.
     if (BuyOutEnd() <= UtilTime::GetServerTime()) return;
     BuyOutCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBookDetailsWindow::BuyOutCountdown}, BuyOutCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBookDetailsWindow::BuyOutCountdown}, BuyOutTimer);
 }
 
 void UILobbyBookDetailsWindow::BuyOutCountdown() {
@@ -353,15 +360,15 @@ void UILobbyBookDetailsWindow::BuyOutCountdown() {
         txtBuyOutLeftTime->SetLiteralText(UtilString::GetRemainTimeStr(end, ShortTimeDays, EMulTextType::FirstUpper));
         return;
     }
-    Delay::Cancel(this, BuyOutCountdown);
+    Delay::Cancel(this, BuyOutTimer);
     Delay::After(0, {this, &UILobbyBookDetailsWindow::RefreshIcons});
 }
 
 void UILobbyBookDetailsWindow::StartChoiceCountdown() {
-    Delay::Cancel(this, ChoiceCountdown);
+    Delay::Cancel(this, ChoiceTimer);
     txtChoiceTicketLeftTime->SetActive(true);
     ChoiceCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBookDetailsWindow::ChoiceCountdown}, ChoiceCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBookDetailsWindow::ChoiceCountdown}, ChoiceTimer);
 }
 
 void UILobbyBookDetailsWindow::ChoiceCountdown() {
@@ -370,7 +377,7 @@ void UILobbyBookDetailsWindow::ChoiceCountdown() {
         txtChoiceTicketLeftTime->SetLiteralText(UtilString::ConvertSeconds2(left, 2));
         return;
     }
-    Delay::Cancel(this, ChoiceCountdown);
+    Delay::Cancel(this, ChoiceTimer);
     Delay::After(0, {this, &UILobbyBookDetailsWindow::RefreshIcons});
 }
 
@@ -415,8 +422,7 @@ void UILobbyBookDetailsWindow::ChangeCovers(int direction, int formerIndex) {
         const float width = UI::SCREEN_WIDTH;
         const Ref<Node> current = CurBigCoverPanel->GetNode(), next = nextBigCoverPanel->GetNode();
         next->SetAnchoredPosition({m_fOriginPosX + width * float(direction), current->AnchoredPosition().y});
-        nextBigCoverPanel->SetProperty(m_bookInfo->m_iId, m_bookInfo->m_sGlobalName, m_bookInfo->m_titlePos, false, 1,
-                                       255, {});
+        SetCover(nextBigCoverPanel, *m_bookInfo);
         nextBigCoverPanel->SetActive(true);
         Tweens::SlideX(current, m_fOriginPosX - width * float(direction), PageTime);
         Tweens::SlideX(next, m_fOriginPosX, PageTime).OnComplete({this, &UILobbyBookDetailsWindow::OnCoversMoved});
@@ -470,7 +476,7 @@ void UILobbyBookDetailsWindow::ChangeAlert() {
 void UILobbyBookDetailsWindow::OnClickReturn() {
     Hide();
     if (m_sOpenSource == "Lobby") {
-        // TODO(lobby): LogicMgr::Get()->m_newLobbyLogic->ShowLobbyWindow().
+        // TODO(lobby): NewLobbyLogic::ShowLobbyWindow().
     }
     if (m_bookInfo) TATools::SendGoHomeFromCover(m_bookInfo->m_sName, m_bookInfo->m_iId);
 }
@@ -529,8 +535,8 @@ void UILobbyBookDetailsWindow::Hide() {
     const Action<> action = m_HideAction;
     action();
     ++m_showing;
-    Delay::Cancel(this, BuyOutCountdown);
-    Delay::Cancel(this, ChoiceCountdown);
+    Delay::Cancel(this, BuyOutTimer);
+    Delay::Cancel(this, ChoiceTimer);
     Delay::Cancel(this, LimitTaskRefresh);
     UIPopupWindow::Hide();
 }

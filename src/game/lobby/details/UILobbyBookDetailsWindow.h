@@ -3,8 +3,10 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Button;
 class Group;
 class Label;
+struct PointerEvent;
 } // namespace Engine
 
 namespace Zandrel {
@@ -17,7 +19,6 @@ class UILobbyBookDetailsOpenAnim;
 class UILobbyBtnPlayPanel;
 class UITouch;
 struct BookExposureData;
-struct PointerEvent;
 
 /// One book of a list at full size: its cover, name, genres, chapters and summary, what Play will do and cost, the
 /// favourite, comment, reset and language buttons, and the passes that can be used on it. Dragging sideways pages

@@ -4,6 +4,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/AllTicketFreeActLogic.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -28,10 +29,10 @@ namespace {
 
 constexpr auto TicketSprite = "shop_btn_ticket1";
 constexpr auto DiamondSprite = "shop_btn_diamonds1";
-constexpr auto OpenCountdown = "OpenCountdown";
-constexpr auto FreeCountdown = "FreeCountdown";
-constexpr auto AllFreeCountdown = "AllFreeCountdown";
-constexpr auto DayPassCountdown = "DayPassCountdown";
+constexpr auto OpenCountdownTimer = "OpenCountdown";
+constexpr auto FreeCountdownTimer = "FreeCountdown";
+constexpr auto AllFreeCountdownTimer = "AllFreeCountdown";
+constexpr auto DayPassCountdownTimer = "DayPassCountdown";
 constexpr int OpenDaysInHours = 2;
 constexpr int FreeDaysInHours = 1;
 
@@ -112,9 +113,9 @@ void UILobbyBtnPlayPanel::HandleUnreadableState() {
 }
 
 void UILobbyBtnPlayPanel::StartOpenCountdown() {
-    Delay::Cancel(this, OpenCountdown);
+    Delay::Cancel(this, OpenCountdownTimer);
     OpenCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::OpenCountdown}, OpenCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::OpenCountdown}, OpenCountdownTimer);
 }
 
 void UILobbyBtnPlayPanel::OpenCountdown() {
@@ -124,7 +125,7 @@ void UILobbyBtnPlayPanel::OpenCountdown() {
                                                           EMulTextType::FirstUpper));
         return;
     }
-    Delay::Cancel(this, OpenCountdown);
+    Delay::Cancel(this, OpenCountdownTimer);
     RefreshPlayState();
 }
 
@@ -153,7 +154,7 @@ void UILobbyBtnPlayPanel::HandleCanReadState() {
         } else if (m_bookInfo->HasDayPass()) {
             panelDayPass->SetActive(true);
             StartDayPassCountdown();
-        } else if (User().GetTicket() < 1 && User().GetVideoTicketRemainCount() > 0) {
+        } else if (UserData().GetTicket() < 1 && UserData().GetVideoTicketRemainCount() > 0) {
             objVideo->SetActive(atChapterEnd);
         } else if (atChapterEnd) {
             ShowCost(TicketSprite, "1", false);
@@ -176,9 +177,9 @@ void UILobbyBtnPlayPanel::ShowCost(const std::string& sprite, const std::string&
 // The countdowns of the free periods go on through refreshes, and each ends itself with its period.
 
 void UILobbyBtnPlayPanel::StartFreeCountdown() {
-    if (Delay::IsPending(this, FreeCountdown)) return FreeCountdown();
+    if (Delay::IsPending(this, FreeCountdownTimer)) return FreeCountdown();
     FreeCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::FreeCountdown}, FreeCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::FreeCountdown}, FreeCountdownTimer);
 }
 
 void UILobbyBtnPlayPanel::FreeCountdown() {
@@ -188,15 +189,15 @@ void UILobbyBtnPlayPanel::FreeCountdown() {
                                                                      EMulTextType::FirstUpper));
         return;
     }
-    Delay::Cancel(this, FreeCountdown);
+    Delay::Cancel(this, FreeCountdownTimer);
     // A later tick, so that the refresh does not start this countdown again inside itself.
     Delay::After(0, {this, &UILobbyBtnPlayPanel::RefreshPlayState});
 }
 
 void UILobbyBtnPlayPanel::StartAllFreeCountdown() {
-    if (Delay::IsPending(this, AllFreeCountdown)) return AllFreeCountdown();
+    if (Delay::IsPending(this, AllFreeCountdownTimer)) return AllFreeCountdown();
     AllFreeCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::AllFreeCountdown}, AllFreeCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::AllFreeCountdown}, AllFreeCountdownTimer);
 }
 
 void UILobbyBtnPlayPanel::AllFreeCountdown() {
@@ -206,14 +207,14 @@ void UILobbyBtnPlayPanel::AllFreeCountdown() {
                                         UtilString::GetRemainTimeStr(end, FreeDaysInHours, EMulTextType::FirstUpper));
         return;
     }
-    Delay::Cancel(this, AllFreeCountdown);
+    Delay::Cancel(this, AllFreeCountdownTimer);
     Delay::After(0, {this, &UILobbyBtnPlayPanel::RefreshPlayState});
 }
 
 void UILobbyBtnPlayPanel::StartDayPassCountdown() {
-    if (Delay::IsPending(this, DayPassCountdown)) return DayPassCountdown();
+    if (Delay::IsPending(this, DayPassCountdownTimer)) return DayPassCountdown();
     DayPassCountdown();
-    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::DayPassCountdown}, DayPassCountdown);
+    Delay::Every(1, 1, {this, &UILobbyBtnPlayPanel::DayPassCountdown}, DayPassCountdownTimer);
 }
 
 void UILobbyBtnPlayPanel::DayPassCountdown() {
@@ -222,7 +223,7 @@ void UILobbyBtnPlayPanel::DayPassCountdown() {
         labDayPassTime->SetLiteralText(UtilString::ConvertSeconds(left, 2));
         return;
     }
-    Delay::Cancel(this, DayPassCountdown);
+    Delay::Cancel(this, DayPassCountdownTimer);
     Delay::After(0, {this, &UILobbyBtnPlayPanel::RefreshPlayState});
 }
 
@@ -251,7 +252,7 @@ void UILobbyBtnPlayPanel::PlayDecision() {
         FootPrint::Get()->ReportFootPrintDelay(EFootPrint::step_950);
         return Enter(ETicketType::Normal, state == EBookState::Unread ? 1 : 0);
     }
-    if (EntryLogic().IsFreeTicket(m_bookInfo, 0, false) || User().GetTicket() >= 1 || IsAllTicketFree())
+    if (EntryLogic().IsFreeTicket(m_bookInfo, 0, false) || UserData().GetTicket() >= 1 || IsAllTicketFree())
         return HandleNormalTicketType(ETicketType::Normal);
     Dialogs::Alert("^text_ticket_not_enough");
 }
@@ -277,15 +278,16 @@ void UILobbyBtnPlayPanel::BookRestartFinished() {
 }
 
 void UILobbyBtnPlayPanel::ChangeBannerRecord() {
-    auto& logic = EntryLogic();
+    // TODO(lobby): LobbyBookInfoLogic::bannerEnterBook = m_bookInfo->m_iBigBookId, once the entry logic keeps it.
+    const auto record = [] {};
     const auto source = ParseNameOrNumber<OpenBookSource>(m_sOpenSource);
     if (source) {
         switch (*source) {
             case OpenBookSource::new_banner:
-            case OpenBookSource::top_banner: logic.bannerEnterBook = m_bookInfo->m_iBigBookId; return;
+            case OpenBookSource::top_banner: return record();
             case OpenBookSource::reading_similar:
             case OpenBookSource::reading_like:
-                if (IsInBookcaseBanner(*m_bookInfo)) logic.bannerEnterBook = m_bookInfo->m_iBigBookId;
+                if (IsInBookcaseBanner(*m_bookInfo)) record();
                 return;
             default: return;
         }
@@ -293,7 +295,7 @@ void UILobbyBtnPlayPanel::ChangeBannerRecord() {
     const auto cover = ParseNameOrNumber<EBookCoverType>(m_sOpenSource);
     if (cover && (*cover == EBookCoverType::ReadingSimilar || *cover == EBookCoverType::ReadingLike) &&
         IsInBookcaseBanner(*m_bookInfo))
-        logic.bannerEnterBook = m_bookInfo->m_iBigBookId;
+        record();
 }
 
 } // namespace Zandrel
