@@ -2,8 +2,8 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
-#include "game/kernel/LevelStartor.h"
 #include "game/config/Texts.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
@@ -89,8 +89,8 @@ void LobbyBookBtnFuncPanel::OnResetClick() {
 
 void LobbyBookBtnFuncPanel::OnClickLanguage() {
     if (!m_bookInfo) return;
-    UI::Get()->GetWindow<UILanguageBookInnerSetWindow>()->ShowWindow(
-        m_bookInfo, {this, &LobbyBookBtnFuncPanel::OnLanguageChanged});
+    UI::Get()->GetWindow<UILanguageBookInnerSetWindow>()->ShowWindow(m_bookInfo,
+                                                                     {this, &LobbyBookBtnFuncPanel::OnLanguageChanged});
 }
 
 void LobbyBookBtnFuncPanel::OnLanguageChanged() {

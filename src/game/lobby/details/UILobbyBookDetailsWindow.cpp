@@ -6,9 +6,9 @@
 #include "engine/motion/Tweens.h"
 #include "game/activities/UILimitTaskLogic.h"
 #include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
 #include "game/config/profile/ConfigProp.h"
-#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -135,8 +135,8 @@ void UILobbyBookDetailsWindow::FitScreen() {
 }
 
 void UILobbyBookDetailsWindow::ShowWindow(GetBookInfo getBookInfo, int BookCount, int index,
-                                          const std::string& openSource, Shared<BookExposureData> _logData,
-                                          int abTest, const std::string& tag, Action<> hideAction) {
+                                          const std::string& openSource, Shared<BookExposureData> _logData, int abTest,
+                                          const std::string& tag, Action<> hideAction) {
     m_GetBookInfo = std::move(getBookInfo);
     m_iBookCount = BookCount;
     m_iIndex = index;
@@ -178,7 +178,8 @@ void UILobbyBookDetailsWindow::OnOpenBook(Shared<DataOfficialBook> book) {
     mOnMoving = false;
     CurBigCoverPanel->SetActive(true);
     nextBigCoverPanel->SetActive(false);
-    CurBigCoverPanel->GetNode()->SetAnchoredPosition({m_fOriginPosX, CurBigCoverPanel->GetNode()->AnchoredPosition().y});
+    CurBigCoverPanel->GetNode()->SetAnchoredPosition(
+        {m_fOriginPosX, CurBigCoverPanel->GetNode()->AnchoredPosition().y});
     SetCover(CurBigCoverPanel, *m_bookInfo);
     OpenRefreshUI();
 }
@@ -279,7 +280,8 @@ void UILobbyBookDetailsWindow::RefreshMark() {
 }
 
 void UILobbyBookDetailsWindow::RefreshChapterInfo() {
-    std::string chapters = Text("^text_chapter_countshow", m_bookInfo->GetShowCurChapterId(), m_bookInfo->m_iChapterCount);
+    std::string chapters =
+        Text("^text_chapter_countshow", m_bookInfo->GetShowCurChapterId(), m_bookInfo->m_iChapterCount);
     // A book without a reading time says nothing of it, rather than "0 min".
     if (m_bookInfo->m_iReadDuration > 0) chapters += "  " + Format("{0} min", m_bookInfo->m_iReadDuration);
     labChapterCount->SetLiteralText(chapters);
@@ -383,13 +385,14 @@ void UILobbyBookDetailsWindow::ChoiceCountdown() {
 
 // Paging
 
+// The pointer is a single finger, so every drag is the first touch's. A quick second swipe counts as well.
 void UILobbyBookDetailsWindow::OnBeginDrag(const PointerEvent& event) {
-    if (event.clickCount > 1 || mOnMoving) return;
+    if (mOnMoving) return;
     mBeginPos = event.pressPosition;
 }
 
 void UILobbyBookDetailsWindow::OnDrag(const PointerEvent& event) {
-    if (event.clickCount > 1 || mOnMoving || !m_bookInfo) return;
+    if (mOnMoving || !m_bookInfo) return;
     mCurPos = event.position;
     if (const int step = DetailsRules::PageStep(mBeginPos, mCurPos)) TurnPage(step);
 }
@@ -408,26 +411,28 @@ void UILobbyBookDetailsWindow::TurnPage(int step) {
 
 void UILobbyBookDetailsWindow::ChangeCovers(int direction, int formerIndex) {
     const int showing = m_showing;
-    GetDataOfficalBookByIndex(m_iIndex, {this, [this, direction, formerIndex, showing](Shared<DataOfficialBook> book) {
-        if (showing != m_showing) return;
-        if (!book) {
-            // The page stays on the book it shows, and paging goes on.
-            m_iIndex = formerIndex;
-            mOnMoving = false;
-            return;
-        }
-        m_bookInfo = std::move(book);
-        openAnim->Finish();
-        openAnim->InitAnimation();
-        const float width = UI::SCREEN_WIDTH;
-        const Ref<Node> current = CurBigCoverPanel->GetNode(), next = nextBigCoverPanel->GetNode();
-        next->SetAnchoredPosition({m_fOriginPosX + width * float(direction), current->AnchoredPosition().y});
-        SetCover(nextBigCoverPanel, *m_bookInfo);
-        nextBigCoverPanel->SetActive(true);
-        Tweens::SlideX(current, m_fOriginPosX - width * float(direction), PageTime);
-        Tweens::SlideX(next, m_fOriginPosX, PageTime).OnComplete({this, &UILobbyBookDetailsWindow::OnCoversMoved});
-        LogPageTurn();
-    }});
+    GetDataOfficalBookByIndex(
+        m_iIndex,
+        {this, [this, direction, formerIndex, showing](Shared<DataOfficialBook> book) {
+             if (showing != m_showing) return;
+             if (!book) {
+                 // The page stays on the book it shows, and paging goes on.
+                 m_iIndex = formerIndex;
+                 mOnMoving = false;
+                 return;
+             }
+             m_bookInfo = std::move(book);
+             openAnim->Finish();
+             openAnim->InitAnimation();
+             const float width = UI::SCREEN_WIDTH;
+             const Ref<Node> current = CurBigCoverPanel->GetNode(), next = nextBigCoverPanel->GetNode();
+             next->SetAnchoredPosition({m_fOriginPosX + width * float(direction), current->AnchoredPosition().y});
+             SetCover(nextBigCoverPanel, *m_bookInfo);
+             nextBigCoverPanel->SetActive(true);
+             Tweens::SlideX(current, m_fOriginPosX - width * float(direction), PageTime);
+             Tweens::SlideX(next, m_fOriginPosX, PageTime).OnComplete({this, &UILobbyBookDetailsWindow::OnCoversMoved});
+             LogPageTurn();
+         }});
 }
 
 void UILobbyBookDetailsWindow::OnCoversMoved() {
@@ -440,8 +445,8 @@ void UILobbyBookDetailsWindow::OnCoversMoved() {
 
 void UILobbyBookDetailsWindow::LogPageTurn() {
     if (!bookExposureData) return;
-    bookExposureData = MakeShared<BookExposureData>(bookExposureData->page, bookExposureData->module, m_iIndex,
-                                                    m_bookInfo->m_iId);
+    bookExposureData =
+        MakeShared<BookExposureData>(bookExposureData->page, bookExposureData->module, m_iIndex, m_bookInfo->m_iId);
     BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, m_bookInfo->m_iId, bookExposureData));
     BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, m_bookInfo->m_iId, bookExposureData));
 }
@@ -494,7 +499,8 @@ void UILobbyBookDetailsWindow::OnClickDayPass() {
         return;
     }
     // Only confirming uses the prop; the back key and the cross do not.
-    Dialogs::AlertTitled("^text_tips_title", Text("^text_choiceprop_alert", Text(Concat("^text_prop_name", DayPassProp))),
+    Dialogs::AlertTitled("^text_tips_title",
+                         Text("^text_choiceprop_alert", Text(Concat("^text_prop_name", DayPassProp))),
                          {this, [this] { UseProp(DayPassProp); }});
 }
 

@@ -116,9 +116,8 @@ private:
     FIELDS(UILobbyBookDetailsWindow, rectBookInfo, objMark, objMarkFinished, objMarkFree, imgRedPoint, imgShowSummary,
            objMarkUpdatings, txtMarkUpdatings, CurBigCoverPanel, nextBigCoverPanel, labBookName, labChapterCount,
            labSummary, labGenre, txtBuyOutLeftTime, txtChoiceTicketLeftTime, btnPlay, btnFuncPanel, btnBack, vipBtn,
-           btnChoiceDiscount, btnDayPass, btnAdult, btnEnd, btnBuyOut, btnShowSummary, btnTipsClose,
-           btnHideOptionClose, limitTaskFloating, panelTips, rectTips, panelHideOption, refreshPlayMusicControl,
-           m_touchEvent, openAnim)
+           btnChoiceDiscount, btnDayPass, btnAdult, btnEnd, btnBuyOut, btnShowSummary, btnTipsClose, btnHideOptionClose,
+           limitTaskFloating, panelTips, rectTips, panelHideOption, refreshPlayMusicControl, m_touchEvent, openAnim)
 
     GetBookInfo m_GetBookInfo;
     int m_iBookCount = 0;

@@ -11,6 +11,7 @@
 #include "game/lobby/BookcaseLogic.h"
 #include "game/lobby/EBookCoverType.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/net/records/shop/PassRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/TATools.h"
@@ -22,7 +23,6 @@
 #include "game/reader/opening/ETicketType.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/dialogs/Dialogs.h"
-#include "game/net/records/shop/PassRecords.h"
 
 namespace Zandrel {
 namespace {
@@ -64,7 +64,8 @@ bool IsInBookcaseBanner(const DataOfficialBook& book) {
 template <class Enum>
 std::optional<Enum> ParseNameOrNumber(std::string_view text) {
     if (const auto named = ParseEnum<Enum>(text)) return named;
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int number = 0;
     for (const char digit : text) number = number * 10 + (digit - '0');
@@ -120,9 +121,9 @@ void UILobbyBtnPlayPanel::StartOpenCountdown() {
 
 void UILobbyBtnPlayPanel::OpenCountdown() {
     if (m_bookInfo && m_bookInfo->m_iOpenDate - UtilTime::GetServerTime() >= 1) {
-        labComingSoon->SetLiteralText(
-            "Comming In\n" + UtilString::GetRemainTimeStr(m_bookInfo->m_iOpenDate, OpenDaysInHours,
-                                                          EMulTextType::FirstUpper));
+        labComingSoon->SetLiteralText("Comming In\n" + UtilString::GetRemainTimeStr(m_bookInfo->m_iOpenDate,
+                                                                                    OpenDaysInHours,
+                                                                                    EMulTextType::FirstUpper));
         return;
     }
     Delay::Cancel(this, OpenCountdownTimer);
@@ -136,9 +137,7 @@ void UILobbyBtnPlayPanel::HandleCanReadState() {
     const bool atChapterEnd = state == EBookState::ChapterEnd;
     switch (state) {
         case EBookState::InProgress: labTag->SetText("^text_chapter_resume"); break;
-        case EBookState::Finished:
-            labTag->SetText("^text_chapter_restart");
-            return Layout::RebuildNow(hlg);
+        case EBookState::Finished: labTag->SetText("^text_chapter_restart"); return Layout::RebuildNow(hlg);
         default: labTag->SetText("^text_chapter_play"); break;
     }
 
@@ -184,9 +183,9 @@ void UILobbyBtnPlayPanel::StartFreeCountdown() {
 
 void UILobbyBtnPlayPanel::FreeCountdown() {
     if (m_bookInfo && IsFreeBook(*m_bookInfo)) {
-        allFreeTimeText->SetLiteralText(Text("^text_ticket_free_banner") + ": " +
-                                        UtilString::GetRemainTimeStr(TicketFreeEnd(), FreeDaysInHours,
-                                                                     EMulTextType::FirstUpper));
+        allFreeTimeText->SetLiteralText(
+            Text("^text_ticket_free_banner") + ": " +
+            UtilString::GetRemainTimeStr(TicketFreeEnd(), FreeDaysInHours, EMulTextType::FirstUpper));
         return;
     }
     Delay::Cancel(this, FreeCountdownTimer);
@@ -232,9 +231,7 @@ void UILobbyBtnPlayPanel::OnBtnClick() {
     using enum EBookState;
     switch (const EBookState state = EntryLogic().GetBookState(m_bookInfo)) {
         case Unread:
-        case InProgress:
-            PlayDecision();
-            return ChangeBannerRecord();
+        case InProgress: PlayDecision(); return ChangeBannerRecord();
         case ChapterEnd: return PlayDecision();
         case Finished:
             Dialogs::Confirm("^text_restart_title", "^text_reset_book_tips",
