@@ -3,6 +3,8 @@
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/search/UIBookSearchWindow.h"
+#include "game/lobby/search/UISearchBookAnimWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
@@ -57,11 +59,42 @@ void ShowLanguages(Driver&) {
     UI::Get()->GetWindow<UILanguageBookInnerSetWindow>()->ShowWindow(book, {});
 }
 
+UIBookSearchWindow& OpenSearch() {
+    const auto search = UI::Get()->GetWindow<UIBookSearchWindow>();
+    search->ShowWindow({});
+    search->Init();
+    return *search;
+}
+
+void ShowSearch(Driver& driver) {
+    OpenSearch().AddSearch("tide");
+    driver.RunSeconds(0.1f);
+    UI::Get()->GetWindow<UIBookSearchWindow>()->AddSearch("crown");
+}
+
+void ShowSearchResults(Driver& driver) {
+    OpenSearch();
+    driver.RunSeconds(0.6f);
+    driver.Do("tap UIBookSearchWindow/searchInput");
+    driver.Do("type \"the\"");
+}
+
+void ShowSearchNothing(Driver& driver) {
+    OpenSearch();
+    driver.RunSeconds(0.6f);
+    driver.Do("tap UIBookSearchWindow/searchInput");
+    driver.Do("type \"zzqx\"");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
     {"UIRestartWindow", ShowRestart},
     {"UILanguageBookInnerSetWindow", ShowLanguages},
+    {"UIBookSearchWindow", ShowSearch},
+    {"UIBookSearchWindow-results", ShowSearchResults, 3},
+    {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
+    {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 
 } // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Engine {
+class Button;
+class Label;
+class RawImage;
+} // namespace Engine
+
+namespace Zandrel {
+
+class DataOfficialBook;
+struct BookExposureData;
+
+/// One found book: cover, name, readers, summary and tags. A tap opens its details.
+class UIBookSearchGrid : public Component {
+public:
+    void SetBookUI(Shared<DataOfficialBook> book, int index, Shared<List<Shared<DataOfficialBook>>> bookInfos);
+    void InitBaseInfo();
+    void RefreshUnlockState();
+    void RefreshShow();
+    void CheckTitleAnim();
+    void OnClickBook();
+    /// The row logs a show entry each time it comes into view.
+    void OnVisibleChange(bool visible);
+
+    int trimNum = 26;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Button> btnBook;
+    Ref<RawImage> cover;
+    Ref<Label> title, view, content, tags;
+    Ref<Node> imgTagSelect, imgTask, imgRedPoint, imgDayPass, imgLockBg;
+    FIELDS(UIBookSearchGrid, btnBook, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
+           imgLockBg)
+
+    Shared<DataOfficialBook> m_book;
+    int m_iIndex = 0;
+    Shared<List<Shared<DataOfficialBook>>> bookInfos;
+    Shared<BookExposureData> m_ExposureData;
+};
+
+/// Puts a book's thumbnail into an image, or leaves the image's own picture when there is none.
+void ShowBookThumbnail(const Ref<RawImage>& image, const DataOfficialBook& book);
+
+} // namespace Zandrel
