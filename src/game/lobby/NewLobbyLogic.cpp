@@ -11,6 +11,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/PerfManager.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/covers/EBookResUrlType.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/account/UserInfoRecords.h"
@@ -31,9 +32,6 @@ namespace {
 
 constexpr int DownloadPriority = 255;
 constexpr int FinishedRelease = -1;
-/// The kinds of book picture that have a path here: see `EBookResUrlType`.
-constexpr int BigCover = 0, BigCoverSpineBg = 2, ThumbCover = 3;
-
 const List<int>& NoIds() {
     static const List<int> none;
     return none;
@@ -374,10 +372,10 @@ bool NewLobbyLogic::GetImagePath(const std::string& globalName, EBookResUrlType 
     path.clear();
     if (!IsSafeGlobalName(globalName)) return false;
     const bool english = language == ELanguageType::EN;
-    switch (static_cast<int>(type)) {
-        case BigCover: path = "cover/cover_" + globalName; break;
-        case BigCoverSpineBg: path = "cover/bg_" + globalName; break;
-        case ThumbCover:
+    switch (type) {
+        case EBookResUrlType::bigCover: path = "cover/cover_" + globalName; break;
+        case EBookResUrlType::bigCoverSpineBg: path = "cover/bg_" + globalName; break;
+        case EBookResUrlType::thumbCover:
             path = Concat("cover/", english ? "" : DataCenter::GetLanguageFolderName(language, false), "book_",
                           globalName, english ? "" : DataCenter::GetLanguage2LastName(language, false));
             break;

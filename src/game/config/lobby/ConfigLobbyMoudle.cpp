@@ -1,5 +1,6 @@
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 
+#include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"

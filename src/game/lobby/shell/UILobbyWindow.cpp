@@ -95,6 +95,11 @@ void UILobbyWindow::OnCreated() {
     for (const Ref<SkeletonGraphic>& sweep : {shupiao_saoguang, zuanshi_saoguang, rbi_saoguang})
         sweep->SetActive(false);
 
+    for (const Ref<BottomBtn>& tab : ListBottomBtns)
+        tab->GetNode()->Get<Button>()->onClick.Add(this, [this, type = tab->type] { OnClickBottomBtn(int(type)); });
+    menuButton->Get<Button>()->onClick.Add(this, &UILobbyWindow::OnClickMenu);
+    btn_back->Get<Button>()->onClick.Add(this, &UILobbyWindow::OnClickBtnBack);
+    maskImg->SetMaterial(Material::BuiltIn("Blur"));
     btnDiamond->onClick.Add(this, &UILobbyWindow::OnClickDiamond);
     btnTicket->onClick.Add(this, &UILobbyWindow::OnClickTicket);
     btnRMoney->onClick.Add(this, &UILobbyWindow::OnClickRMoney);
@@ -180,7 +185,7 @@ void UILobbyWindow::OneSecondRefresh() {
 
 void UILobbyWindow::RefreshTicketTimer() {
     DataCenterUser& user = UserData();
-    if (!btnTicket->GetNode()->IsActiveInTree() || user.GetTicket() >= user.GetMaxRecoverTicket())
+    if (!btnTicket->GetNode()->IsActive() || user.GetTicket() >= user.GetMaxRecoverTicket())
         return ticketTimer->SetActive(false);
     const int remaining = user.GetRecoverTicketRemainTime();
     if (remaining < 1) return LogicMgr::Get()->m_LobbyLogic->SendRecoverTicket();

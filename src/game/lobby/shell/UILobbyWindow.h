@@ -6,7 +6,6 @@
 #include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
-class Animator;
 class Tween;
 class Button;
 class Group;
@@ -78,7 +77,7 @@ public:
 
     /// Where rewards fly to, and what the side navigation plays.
     Ref<Node> eventBtn;
-    OptionalRef<Animator> sidebarAnim;
+    OptionalRef<Node> sidebarAnim;
 
 protected:
     void OnCreated() override;
@@ -114,7 +113,7 @@ private:
     Ref<SkeletonGraphic> shupiao_saoguang, zuanshi_saoguang, rbi_saoguang;
     Ref<Node> currencyPanel, ticketTimer;
     Ref<Label> timer;
-    Ref<Node> btnMenu, btn_back, btn_close, closeRect, btnPanel, logoRect, logoInfo, topMask, bottomPanel;
+    Ref<Node> btnMenu, menuButton, btn_back, btn_close, closeRect, btnPanel, logoRect, logoInfo, topMask, bottomPanel;
     Ref<Group> canvasBottom;
     Ref<Node> bottomMask;
     List<Ref<BottomBtn>> ListBottomBtns;
@@ -127,7 +126,7 @@ private:
     Ref<Image> maskImg;
     FIELDS(UILobbyWindow, btnTicket, btnDiamond, btnRMoney, labTicket, labDiamond, labRMoney, imgTicket, imgDiamond,
            imgRMoney, shupiao_fankui, zuanshi_fankui, rbi_fankui, shupiao_saoguang, zuanshi_saoguang, rbi_saoguang,
-           currencyPanel, ticketTimer, timer, btnMenu, btn_back, btn_close, closeRect, btnPanel, logoRect, logoInfo,
+           currencyPanel, ticketTimer, timer, btnMenu, menuButton, btn_back, btn_close, closeRect, btnPanel, logoRect, logoInfo,
            topMask, bottomPanel, canvasBottom, bottomMask, ListBottomBtns, RedDotTrans, panelEventTips, eventRedGo,
            eventBtn, skeletonGraphic, bigRewardBtn, labBigRewardTime, kanbanEff, zuanshiEff1, zuanshiEff2, maskImg,
            sidebarAnim)
