@@ -6,6 +6,8 @@
 #include "game/activities/LobbyPopupLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/ads/UserLogic.h"
+#include "game/config/Texts.h"
+#include "game/config/texts/ConfigMulLanguage.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -13,15 +15,14 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
-#include "game/config/Texts.h"
-#include "game/config/texts/ConfigMulLanguage.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
-#include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/books/DataOfficialBookRead.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
@@ -157,8 +158,8 @@ void LobbyBookInfoLogic::HandleChapterBuyOut(const Shared<DataOfficialBook>& boo
 }
 
 void LobbyBookInfoLogic::EnterAtActivityPrice(const Shared<DataOfficialBook>& book,
-                                              const Shared<BookExposureData>& exposure,
-                                              const std::string& openSource, int cost) {
+                                              const Shared<BookExposureData>& exposure, const std::string& openSource,
+                                              int cost) {
     constexpr int ActivityChapterKind = 3;
     PlayAndReport(book, exposure, openSource, ETicketType::Normal, ActivityChapterKind, cost, 0);
 }
@@ -169,9 +170,8 @@ void LobbyBookInfoLogic::HandleActivityBuyOut(const Shared<DataOfficialBook>& bo
     const int cost = book->GetChapterBuyoutConfig(book->GetCurrentUnlockChapterId(), EBuyoutConfigType::CurrentPrice);
     if (UserData().GetDiamond() < cost) {
         LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(
-            EPopUpType::Diamond, {}, {Owner::None(), [] {
-                Dialogs::AlertTitled(Text("^text_tips_title"), Text("^text_not_enough_diamond"));
-            }});
+            EPopUpType::Diamond, {},
+            {Owner::None(), [] { Dialogs::AlertTitled(Text("^text_tips_title"), Text("^text_not_enough_diamond")); }});
         return;
     }
     const auto activity = BuyOut() ? BuyOut()->GetValid() : Shared<DataCustomActivity>();
@@ -199,11 +199,11 @@ bool LobbyBookInfoLogic::PlayFromState(const Shared<DataOfficialBook>& book,
         HandleChapterBuyOut(book, bookExposure, openSource, false);
         return true;
     }
-    HandleConsumeTicketLogic(book,
-                             {this, [this, book, bookExposure, openSource](ETicketType ticket) {
-                                  PlayAndReport(book, bookExposure, openSource, ticket, 0, 0, 0);
-                              }},
-                             true);
+    HandleConsumeTicketLogic(
+        book,
+        {this, [this, book, bookExposure,
+                openSource](ETicketType ticket) { PlayAndReport(book, bookExposure, openSource, ticket, 0, 0, 0); }},
+        true);
     return true;
 }
 
@@ -344,11 +344,10 @@ void LobbyBookInfoLogic::SetBookMark(const Shared<DataOfficialBook>& bookInfo, c
     if (!mark) return;
     const std::string label = bookInfo ? GetBookMarkName(bookInfo, showFreeTag) : "";
     const auto atlas = UIAtlasMgr::Get();
-    const auto sprite =
-        label.empty() || !atlas
-            ? Shared<Sprite>()
-            : atlas->GetSpriteByName(label + DataCenter::GetLanguage2LastName(CurrentLanguage(), true),
-                                     EAtlasType::MulLanguage);
+    const auto sprite = label.empty() || !atlas
+                            ? Shared<Sprite>()
+                            : atlas->GetSpriteByName(label + DataCenter::GetLanguage2LastName(CurrentLanguage(), true),
+                                                     EAtlasType::MulLanguage);
     mark->SetActive(bool(sprite));
     if (!sprite) return;
     mark->SetSprite(sprite);
@@ -376,14 +375,11 @@ void LobbyBookInfoLogic::SetDayPass(const Shared<DataOfficialBook>& book, const 
 // The details pop-up
 
 void LobbyBookInfoLogic::OpenBookDetailsWindow(GetBookInfo getBookInfo, int bookCount, int index,
-                                               const std::string& openSource,
-                                               const Shared<BookExposureData>& _logData, int abTest,
-                                               const std::string& tag, Action<> hideOption, bool isFirstEndReading) {
-    // TODO(lobby): UILobbyBookDetailsWindow::ShowWindow(getBookInfo, bookCount, index, openSource, _logData, abTest,
-    // tag, hideOption). Until the details window lands, its Play decides at once.
-    int bookId = 0, bigBookId = 0;
-    const auto book = getBookInfo ? getBookInfo(index, bookId, bigBookId) : Shared<DataOfficialBook>();
-    if (book) PlayFromState(book, _logData, openSource);
+                                               const std::string& openSource, const Shared<BookExposureData>& _logData,
+                                               int abTest, const std::string& tag, Action<> hideOption,
+                                               bool isFirstEndReading) {
+    UI::Get()->GetWindow<UILobbyBookDetailsWindow>()->ShowWindow(std::move(getBookInfo), bookCount, index, openSource,
+                                                                 _logData, abTest, tag, std::move(hideOption));
 }
 
 } // namespace Zandrel

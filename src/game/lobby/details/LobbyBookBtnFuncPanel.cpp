@@ -95,8 +95,7 @@ void LobbyBookBtnFuncPanel::OnClickLanguage() {
 
 void LobbyBookBtnFuncPanel::OnLanguageChanged() {
     if (m_bookInfo && LevelStartor::Get()->domain == EDomain::Lobby)
-        // TODO(lobby): LobbyBookInfoLogic::bannerEnterBook = the book's big id, once the entry logic keeps it.
-        return;
+        LogicMgr::Get()->m_LobbyBookInfoLogic->bannerEnterBook = m_bookInfo->m_iBigBookId;
 }
 
 } // namespace Zandrel

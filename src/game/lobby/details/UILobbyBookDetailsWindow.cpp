@@ -15,6 +15,7 @@
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBigCoverPanel.h"
 #include "game/lobby/details/DetailsRules.h"
 #include "game/lobby/details/LobbyBookBtnFuncPanel.h"
@@ -49,6 +50,8 @@ constexpr int ChoiceDiscountProp = 104;
 constexpr int HideOptionRulePopup = 4003;
 constexpr int ShortTimeDays = 1;
 constexpr int CoverPriority = 255;
+/// The title scale that leaves the cover's lettering out.
+constexpr float NoLettering = 0;
 /// Room for the descenders of the summary's last line.
 constexpr float SummarySlack = 8;
 
@@ -74,23 +77,16 @@ bool IsFreeBook(const DataOfficialBook&) {
 }
 
 std::string ShownSynopsis(const Shared<DataOfficialBook>& book) {
-    // TODO(lobby): LobbyBookInfoLogic::GetShowTitleAndSynopsis(book).synopsis, with the next chapter's teaser.
-    return book->m_sSummary;
+    return LogicMgr::Get()->m_LobbyBookInfoLogic->GetShowTitleAndSynopsis(book).synopsis;
 }
 
-List<int> ReleaseDays(const DataOfficialBook&) {
-    // TODO(lobby): NewLobbyLogic::GetReleaseDayList(book.m_iId), from the release schedule.
-    return {};
+Ref<NewLobbyLogic> HomePage() {
+    return LogicMgr::Get()->m_newLobbyLogic;
 }
 
-std::string DayText(int day) {
-    // TODO(lobby): NewLobbyLogic::GetDayString(day).
-    return Concat("^text_details_day", day);
-}
-
-void SetCover(const Ref<UIBigCoverPanel>& cover, const DataOfficialBook& book) {
-    // TODO(lobby): UIBigCoverPanel::SetProperty(book, false, 1, priority), with the title in its place.
-    cover->SetProperty(book.m_iId, book.m_sGlobalName, book.m_titlePos, false, 1, CoverPriority, {});
+/// The page writes the name above the summary, where the cover's own lettering would lie under it.
+void SetCover(const Ref<UIBigCoverPanel>& cover, const Shared<DataOfficialBook>& book) {
+    cover->SetProperty(book, false, NoLettering, CoverPriority);
 }
 
 int BuyOutEnd() {
@@ -180,15 +176,13 @@ void UILobbyBookDetailsWindow::OnOpenBook(Shared<DataOfficialBook> book) {
     nextBigCoverPanel->SetActive(false);
     CurBigCoverPanel->GetNode()->SetAnchoredPosition(
         {m_fOriginPosX, CurBigCoverPanel->GetNode()->AnchoredPosition().y});
-    SetCover(CurBigCoverPanel, *m_bookInfo);
+    SetCover(CurBigCoverPanel, m_bookInfo);
     OpenRefreshUI();
 }
 
 void UILobbyBookDetailsWindow::OnShowTweenComplete() {
     UIPopupWindow::OnShowTweenComplete();
-    if (m_sOpenSource == "Lobby") {
-        // TODO(lobby): NewLobbyLogic::HideLobbyWindow().
-    }
+    if (m_sOpenSource == "Lobby") HomePage()->HideLobbyWindow();
     openAnim->PlayShowAnimation({});
 }
 
@@ -241,8 +235,7 @@ void UILobbyBookDetailsWindow::RefreshIcons() {
         if (btnChoiceDiscount->GetNode()->IsActiveSelf() && book.HasChoiceDiscount()) StartChoiceCountdown();
     }
     btnEnd->SetActive(book.IsChoiceTask());
-    // TODO(lobby): LobbyBookInfoLogic::SetRedPoint(book, imgRedPoint).
-    imgRedPoint->SetActive(false);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->SetRedPoint(m_bookInfo, imgRedPoint);
     btnAdult->SetActive(book.m_isAdult == 1 || book.HasHideOption());
     m_iCurrentTipState = 0;
     panelTips->SetActive(false);
@@ -262,20 +255,19 @@ void UILobbyBookDetailsWindow::RefreshMark() {
     objMarkFree->SetActive(false);
     // Release marks follow the device's own week; everything else here is on the service's clock.
     const int today = UtilTime::ConvertToLocalDateTime(UtilTime::GetServerTime()).DayOfWeek();
-    const List<int> days = ReleaseDays(*m_bookInfo);
+    const List<int> days = HomePage()->GetReleaseDayList(m_bookInfo->m_iId);
     bool shown = false;
     if (m_bookInfo->m_iIsUpdate != EBookUpdateType::TheEnd || days.Contains(today)) {
         for (int i = 0; i < days.Count() && i < objMarkUpdatings.Count(); ++i) {
             objMarkUpdatings[i]->SetActive(true);
-            txtMarkUpdatings[i]->SetText(DayText(days[i]));
+            txtMarkUpdatings[i]->SetText(HomePage()->GetDayString(days[i]));
             shown = true;
         }
     } else {
         objMarkFinished->SetActive(true);
         shown = true;
     }
-    // TODO(lobby): NewLobbyLogic::IsFreeBook(book).
-    objMarkFree->SetActive(IsFreeBook(*m_bookInfo));
+    objMarkFree->SetActive(HomePage()->IsFreeBook(m_bookInfo->m_iId));
     objMark->Parent()->SetActive(shown || objMarkFree->IsActiveSelf());
 }
 
@@ -427,7 +419,7 @@ void UILobbyBookDetailsWindow::ChangeCovers(int direction, int formerIndex) {
              const float width = UI::SCREEN_WIDTH;
              const Ref<Node> current = CurBigCoverPanel->GetNode(), next = nextBigCoverPanel->GetNode();
              next->SetAnchoredPosition({m_fOriginPosX + width * float(direction), current->AnchoredPosition().y});
-             SetCover(nextBigCoverPanel, *m_bookInfo);
+             SetCover(nextBigCoverPanel, m_bookInfo);
              nextBigCoverPanel->SetActive(true);
              Tweens::SlideX(current, m_fOriginPosX - width * float(direction), PageTime);
              Tweens::SlideX(next, m_fOriginPosX, PageTime).OnComplete({this, &UILobbyBookDetailsWindow::OnCoversMoved});
@@ -480,9 +472,7 @@ void UILobbyBookDetailsWindow::ChangeAlert() {
 
 void UILobbyBookDetailsWindow::OnClickReturn() {
     Hide();
-    if (m_sOpenSource == "Lobby") {
-        // TODO(lobby): NewLobbyLogic::ShowLobbyWindow().
-    }
+    if (m_sOpenSource == "Lobby") HomePage()->ShowLobbyWindow();
     if (m_bookInfo) TATools::SendGoHomeFromCover(m_bookInfo->m_sName, m_bookInfo->m_iId);
 }
 
@@ -559,12 +549,12 @@ void UILobbyBookDetailsWindow::OnDestroyed() {
 
 void UILobbyBookDetailsWindow::OnActivated() {
     UIPopupWindow::OnActivated();
-    // TODO(lobby): a visible UINewLobbyWindow's DisableTopBanner().
+    HomePage()->DisableTopBanenr();
 }
 
 void UILobbyBookDetailsWindow::OnDeactivated() {
     UIPopupWindow::OnDeactivated();
-    // TODO(lobby): a visible UINewLobbyWindow's EnableTopBanner().
+    HomePage()->EnableTopBanner();
 }
 
 void UILobbyBookDetailsWindow::OnHideEffectObject() {

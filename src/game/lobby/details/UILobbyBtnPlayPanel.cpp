@@ -11,6 +11,7 @@
 #include "game/lobby/BookcaseLogic.h"
 #include "game/lobby/EBookCoverType.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/FootPrint.h"
@@ -51,13 +52,11 @@ bool IsAllTicketFree() {
 }
 
 int TicketFreeEnd() {
-    // TODO(lobby): NewLobbyLogic::GetEndTicketFreeTime(), the home page's ticket-free period.
-    return 0;
+    return LogicMgr::Get()->m_newLobbyLogic->GetEndTicketFreeTime();
 }
 
 bool IsInBookcaseBanner(const DataOfficialBook& book) {
-    // TODO(lobby): BookcaseLogic::Banner.books contains book.m_iId, once the bookcase has a banner.
-    return false;
+    return LogicMgr::Get()->m_BookcaseLogic->Banner.books.Contains(book.m_iId);
 }
 
 /// By its name, or by its number in decimal as the number of any value.
@@ -241,28 +240,19 @@ void UILobbyBtnPlayPanel::OnBtnClick() {
     }
 }
 
-// TODO(lobby): LobbyBookInfoLogic's play decision (HandleChapterBuyOut, HandleConsumeTicketLogic and PlayBook) in
-// place of this one, which knows no buy-outs and offers no video, pop-ups or shop when tickets are short.
 void UILobbyBtnPlayPanel::PlayDecision() {
-    const EBookState state = EntryLogic().GetBookState(m_bookInfo);
-    if (state != EBookState::ChapterEnd) {
-        FootPrint::Get()->ReportFootPrintDelay(EFootPrint::step_950);
-        return Enter(ETicketType::Normal, state == EBookState::Unread ? 1 : 0);
+    if (EntryLogic().GetBookState(m_bookInfo) != EBookState::ChapterEnd || m_bookInfo->IsChaperBuyOut()) {
+        EntryLogic().PlayFromState(m_bookInfo, bookExposureData, m_sOpenSource);
+        return;
     }
-    if (EntryLogic().IsFreeTicket(m_bookInfo, 0, false) || UserData().GetTicket() >= 1 || IsAllTicketFree())
-        return HandleNormalTicketType(ETicketType::Normal);
-    Dialogs::Alert("^text_ticket_not_enough");
+    EntryLogic().HandleConsumeTicketLogic(m_bookInfo, {this, &UILobbyBtnPlayPanel::HandleNormalTicketType}, true);
 }
 
 void UILobbyBtnPlayPanel::HandleNormalTicketType(ETicketType ticketType) {
-    Enter(ticketType, 0);
-}
-
-void UILobbyBtnPlayPanel::Enter(ETicketType ticketType, int firstRead) {
     const Shared<DataOfficialBook> book = m_bookInfo;
-    TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(true), firstRead,
-                             book->GetDayPassSource(), m_sOpenSource);
-    EntryLogic().ConfirmRead(book, bookExposureData, m_sOpenSource, ticketType);
+    TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(true), 0, book->GetDayPassSource(),
+                             m_sOpenSource);
+    EntryLogic().PlayBook(book->m_iId, bookExposureData, m_sOpenSource, ticketType);
 }
 
 void UILobbyBtnPlayPanel::BookRestartConfirm() {
@@ -275,8 +265,7 @@ void UILobbyBtnPlayPanel::BookRestartFinished() {
 }
 
 void UILobbyBtnPlayPanel::ChangeBannerRecord() {
-    // TODO(lobby): LobbyBookInfoLogic::bannerEnterBook = m_bookInfo->m_iBigBookId, once the entry logic keeps it.
-    const auto record = [] {};
+    const auto record = [this] { EntryLogic().bannerEnterBook = m_bookInfo->m_iBigBookId; };
     const auto source = ParseNameOrNumber<OpenBookSource>(m_sOpenSource);
     if (source) {
         switch (*source) {

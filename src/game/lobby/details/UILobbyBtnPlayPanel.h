@@ -48,7 +48,6 @@ private:
     void DayPassCountdown();
     /// The play decision that every Play control of the lobby shares.
     void PlayDecision();
-    void Enter(ETicketType ticketType, int firstRead);
 
     Ref<Button> btnOpen;
     Ref<Node> panelOpen, hlg, panelDayPass, objTicket, imgLine, objVideo, allFreeActObj;

@@ -54,9 +54,8 @@ void UIRestartWindow::OnClickChapterRestart() {
     if (!mBook) return;
     if (IsFreeRestart(mBook)) return SendRestart(PaidWithTicket);
     Hide();
-    // TODO(lobby): LobbyBookInfoLogic::HandleConsumeTicketLogic(mBook, HandleResetType, true), which also offers a
-    // video; until then the confirmation below decides.
-    HandleResetType(ETicketType::Normal);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->HandleConsumeTicketLogic(mBook, {this, &UIRestartWindow::HandleResetType},
+                                                                    true);
 }
 
 void UIRestartWindow::HandleResetType(ETicketType ticketType) {

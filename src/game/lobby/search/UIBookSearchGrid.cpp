@@ -5,13 +5,14 @@
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
 #include "game/config/lobby/ConfigBookTag.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/search/SearchRules.h"
 #include "game/playerdata/books/DataOfficialBook.h"
-#include "game/resources/FileSystemMgr.h"
-#include "game/resources/ResLoader.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -19,27 +20,14 @@ namespace {
 
 constexpr auto ResultModule = "Search_Result";
 constexpr auto OpenSource = "Search";
-constexpr int ThumbnailPriority = 100;
 
 } // namespace
 
 REGISTER_COMPONENT(UIBookSearchGrid)
 
-// TODO(lobby): UIBookIcon::SetPropertyCurLanguage(globalName, thumbCover), with the language's own picture.
-void ShowBookThumbnail(const Ref<RawImage>& image, const DataOfficialBook& book) {
-    // Until the picture comes, and when it is missing or its name is refused, the template's picture shows.
-    static Dict<const Node*, std::string> s_wanted;
-    const std::string path = Format("Books/{0}/cover/book_{0}", book.m_sGlobalName);
-    s_wanted.Set(&image->OwnNode(), path);
-    image->SetEnabled(false);
-    const auto show = [image, path] {
-        // A reused card may have asked for another book's picture since.
-        if (!image || s_wanted.Get(&image->OwnNode()) != path) return;
-        const auto texture = ResLoader::LoadTexture(path);
-        image->SetTexture(texture);
-        image->SetEnabled(bool(texture));
-    };
-    FileSystemMgr::Get()->LoadFileFromDiskAB(path, {image, show}, ThumbnailPriority);
+void ShowBookThumbnail(const Ref<UIBookIcon>& icon, const DataOfficialBook& book) {
+    icon->ResetCover();
+    icon->SetPropertyCurLanguage(book.m_sGlobalName, EBookResUrlType::thumbCover);
 }
 
 void UIBookSearchGrid::OnCreated() {
@@ -62,11 +50,11 @@ void UIBookSearchGrid::InitBaseInfo() {
     content->SetLiteralText(SearchRules::TrimContent(m_book->m_sSummary));
     tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(m_book->m_sTags));
     ShowBookThumbnail(cover, *m_book);
-    // TODO(lobby): LobbyBookInfoLogic::SetBookMark, SetTaskMark, SetRedPoint and SetDayPass on the marks.
-    imgTagSelect->SetActive(false);
-    imgTask->SetActive(m_book->IsChoiceTask());
-    imgRedPoint->SetActive(false);
-    imgDayPass->SetActive(m_book->HasDayPass());
+    const auto& entry = *LogicMgr::Get()->m_LobbyBookInfoLogic;
+    entry.SetBookMark(m_book, imgTagSelect, true);
+    entry.SetTaskMark(m_book, imgTask);
+    entry.SetRedPoint(m_book, imgRedPoint);
+    entry.SetDayPass(m_book, imgDayPass);
     RefreshUnlockState();
 }
 
@@ -75,7 +63,8 @@ void UIBookSearchGrid::RefreshUnlockState() {
 }
 
 void UIBookSearchGrid::RefreshShow() {
-    imgDayPass->SetActive(m_book && m_book->HasDayPass());
+    LogicMgr::Get()->m_LobbyBookInfoLogic->SetRedPoint(m_book, imgRedPoint);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->SetDayPass(m_book, imgDayPass);
     RefreshUnlockState();
 }
 
@@ -92,8 +81,7 @@ void UIBookSearchGrid::OnClickBook() {
         bigBookId = 0;
         return book;
     };
-    // TODO(lobby): through LobbyBookInfoLogic::OpenBookDetailsWindow.
-    UI::Get()->GetWindow<UILobbyBookDetailsWindow>()->ShowWindow(getter, 1, 0, OpenSource, m_ExposureData, 0, "", {});
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(getter, 1, 0, OpenSource, m_ExposureData);
 }
 
 void UIBookSearchGrid::OnVisibleChange(bool visible) {

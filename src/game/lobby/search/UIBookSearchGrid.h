@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Label;
 class RawImage;
 } // namespace Engine
@@ -11,6 +12,7 @@ class RawImage;
 namespace Zandrel {
 
 class DataOfficialBook;
+class UIBookIcon;
 struct BookExposureData;
 
 /// One found book: cover, name, readers, summary and tags. A tap opens its details.
@@ -32,9 +34,10 @@ protected:
 
 private:
     Ref<Button> btnBook;
-    Ref<RawImage> cover;
+    Ref<UIBookIcon> cover;
     Ref<Label> title, view, content, tags;
-    Ref<Node> imgTagSelect, imgTask, imgRedPoint, imgDayPass, imgLockBg;
+    Ref<Image> imgTagSelect;
+    Ref<Node> imgTask, imgRedPoint, imgDayPass, imgLockBg;
     FIELDS(UIBookSearchGrid, btnBook, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
            imgLockBg)
 
@@ -44,7 +47,7 @@ private:
     Shared<BookExposureData> m_ExposureData;
 };
 
-/// Puts a book's thumbnail into an image, or leaves the image's own picture when there is none.
-void ShowBookThumbnail(const Ref<RawImage>& image, const DataOfficialBook& book);
+/// A book's thumbnail in the player's language, with the placeholder until it comes.
+void ShowBookThumbnail(const Ref<UIBookIcon>& icon, const DataOfficialBook& book);
 
 } // namespace Zandrel

@@ -5,7 +5,9 @@
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/search/SearchRules.h"
 #include "game/lobby/search/UIBookSearchGrid.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
@@ -70,7 +72,7 @@ void UIBookSearchWindow::Hide() {
     if (animing) return;
     StopAllRoutines();
     StartRoutine(HideAnimContent());
-    // TODO(lobby): NewLobbyLogic::EnableTopBanner().
+    LogicMgr::Get()->m_newLobbyLogic->EnableTopBanner();
 }
 
 // Search pushes nothing on the lobby's back stack, so the key closes this window itself.

@@ -3,12 +3,18 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/lobby/BookcaseLogic.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/search/UIBookSearchGrid.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/ui/UI.h"
@@ -19,16 +25,9 @@ namespace {
 constexpr auto RecommendModule = "Search_Recommed";
 
 List<int> RecommendedIds() {
-    // TODO(lobby): BookcaseLogic::GetLoobyText("MODEL_HOT_RED" or "MUST_READ"), else NewLobbyLogic::GetTrending().
-    // Until the home page's lists exist, the catalogue's most read English books stand in.
-    List<Shared<DataOfficialBook>> books;
-    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
-        if (book->m_language == ELanguageType::EN) books.push_back(book);
-    std::stable_sort(books.begin(), books.end(),
-                     [](const auto& a, const auto& b) { return a->m_iBookReading > b->m_iBookReading; });
-    List<int> ids;
-    for (const auto& book : books) ids.push_back(book->m_iId);
-    return ids;
+    const auto name = UserData().m_isLobby283 == 1 ? "MODEL_HOT_RED" : "MUST_READ";
+    if (const LobbyText* text = LogicMgr::Get()->m_BookcaseLogic->GetLoobyText(name)) return text->books;
+    return LogicMgr::Get()->m_newLobbyLogic->GetTrending();
 }
 
 } // namespace
@@ -75,9 +74,8 @@ void UISearchRecommendBookItem::OnClick() {
         bigBookId = (*books)[index]->m_iBigBookId;
         return (*books)[index];
     };
-    // TODO(lobby): through LobbyBookInfoLogic::OpenBookDetailsWindow.
-    UI::Get()->GetWindow<UILobbyBookDetailsWindow>()->ShowWindow(
-        getter, books->Count(), m_iIndex, EnumName(OpenBookSource::search), m_ExposureData, 0, "", {});
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(getter, books->Count(), m_iIndex,
+                                                                 EnumName(OpenBookSource::search), m_ExposureData);
 }
 
 void UISearchRecommendBookItem::OnVisibleChange(bool visible) {

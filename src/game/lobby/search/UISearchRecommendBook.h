@@ -11,6 +11,7 @@ class RawImage;
 namespace Zandrel {
 
 class DataOfficialBook;
+class UIBookIcon;
 class UISearchRecommendBookItem;
 struct BookExposureData;
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     Ref<Button> btnItem;
-    Ref<RawImage> cover;
+    Ref<UIBookIcon> cover;
     Ref<Label> bookNameText;
     FIELDS(UISearchRecommendBookItem, btnItem, cover, bookNameText)
 
