@@ -31,7 +31,7 @@ void ShowBookThumbnail(const Ref<UIBookIcon>& icon, const DataOfficialBook& book
 }
 
 void UIBookSearchGrid::OnCreated() {
-    btnBook->onClick.Add(this, &UIBookSearchGrid::OnClickBook);
+    GetNode()->Get<Button>()->onClick.Add(this, &UIBookSearchGrid::OnClickBook);
 }
 
 void UIBookSearchGrid::SetBookUI(Shared<DataOfficialBook> book, int index,

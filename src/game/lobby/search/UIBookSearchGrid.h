@@ -33,12 +33,11 @@ protected:
     void OnCreated() override;
 
 private:
-    Ref<Button> btnBook;
     Ref<UIBookIcon> cover;
     Ref<Label> title, view, content, tags;
     Ref<Image> imgTagSelect;
     Ref<Node> imgTask, imgRedPoint, imgDayPass, imgLockBg;
-    FIELDS(UIBookSearchGrid, btnBook, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
+    FIELDS(UIBookSearchGrid, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
            imgLockBg)
 
     Shared<DataOfficialBook> m_book;

@@ -240,6 +240,8 @@ void UIBookSearchWindow::ReturnButton() {
         searchBtn->SetParent(searchBtnParent);
         searchBtn->SetLocalPosition(searchBtnPosition);
         searchBtn->SetLocalScale(1);
+        searchBtn->GetOrAdd<Group>()->SetAlpha(1);
+        searchBtn->GetOrAdd<Group>()->SetTakesTouches(true);
     }
     if (overlay) {
         overlay->Hold(false);
@@ -252,7 +254,12 @@ Routine UIBookSearchWindow::AnimContent() {
     contentMask->SetActive(true);
     contentOpacityGroup->SetAlpha(0);
     LendButton();
-    if (searchBtn) Tweens::Scale(searchBtn, ButtonGrowth, 0.13f).Ease(EEase::InOutCubic);
+    if (searchBtn) {
+        const Ref<Group> look = searchBtn->GetOrAdd<Group>();
+        Tweens::Fade(look, 0, 0.13f).Ease(EEase::InOutCubic);
+        look->SetTakesTouches(false);
+        Tweens::Scale(searchBtn, ButtonGrowth, 0.13f).Ease(EEase::InOutCubic);
+    }
     animContent->SetLocalScale({ContentStart, ContentStart, 1});
     Tweens::Fade(contentOpacityGroup, 1, 0.12f).Ease(EEase::InCubic);
     Tweens::Scale(animContent, 1, 0.38f);
@@ -268,7 +275,10 @@ Routine UIBookSearchWindow::HideAnimContent() {
     // TODO(lobby): UILobbyWindow::HideMask() while the shell is visible.
     co_await Seconds(0.12f);
     if (searchBtn) {
+        const Ref<Group> look = searchBtn->GetOrAdd<Group>();
         searchBtn->SetLocalScale(ButtonGrowth);
+        Tweens::Fade(look, 1, 0.22f).Ease(EEase::OutQuad);
+        look->SetTakesTouches(true);
         Tweens::Scale(searchBtn, 1, 0.22f).Ease(EEase::OutQuad);
     }
     co_await Seconds(0.03f);
