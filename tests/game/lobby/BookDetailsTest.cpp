@@ -172,10 +172,12 @@ TEST_F(BookDetails, FavouriteTapsAreSentOnceAndNeverLostToAPageTurn) {
     EXPECT_FALSE(Book(101)->IsLike());
 
     // Turning the page at once still sends the tap, for the book it was made on.
-    const int before = m_service.Calls().Count();
     Tap("UILobbyBookDetailsWindow/btnFavorites");
     Swipe(-400);
-    WaitForCalls(before + 1);
+    // The page turn also reports the new book's face, so wait for the favourite itself.
+    ASSERT_TRUE(
+        RunUntil([&] { return SentIds().Contains(HttpMsgId::HANDLE_BOOK_GIVE_LIKE) && !Workers::IsAnyInFlight(); }));
+    RunSeconds(0.2f);
     const auto calls = m_service.Calls();
     const auto like = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
         return call.Record()["msgType"].AsInt() == HttpMsgId::HANDLE_BOOK_GIVE_LIKE;
