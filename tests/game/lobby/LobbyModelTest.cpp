@@ -5,11 +5,11 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/covers/EBookResUrlType.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
-#include "game/playerdata/ISavedPrefs.h"
-#include "game/lobby/covers/EBookResUrlType.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/PlayerDataTest.h"
 
 namespace Zandrel {
@@ -48,8 +48,7 @@ protected:
             const Json record = call.Record();
             if (record["msgType"].AsInt() != ReadLinkMessage) continue;
             List<std::string> actions;
-            for (int i = 0; i < record["logs"].Count(); ++i)
-                actions.push_back(record["logs"][i]["action"].AsString());
+            for (int i = 0; i < record["logs"].Count(); ++i) actions.push_back(record["logs"][i]["action"].AsString());
             batches.push_back(actions);
         }
         return batches;
@@ -81,11 +80,10 @@ TEST_F(LobbyModel, CountryRowsOrTheDefaultChooseTheModulesNeverAMix) {
 }
 
 TEST_F(LobbyModel, RowsTellTheirStyleNameAndKind) {
-    SetTable("lobby_moudle",
-             {"id\tmoudleId\tstyle\tisBook\tsystemActivitys\tcustomActivitys\tfunctions\tgenrateGifts",
-              "1\ttopbanner\tmegacover\t0\t\t\t\t", "2\tTopBanner\tTopBanner\t1\t3\t\t\t",
-              "3\tCategory\tShortBanner\t0\t\t\t1|2\t", "4\tgifts\tBanner\t0\t\t\t\t5",
-              "5\tx\tNoSuchStyle\t0\t\t\t\t", "6\tacts\tBanner\t0\t\t7;8\t\t", "7\tfn\t6\t0\t\t\t9\t"});
+    SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tisBook\tsystemActivitys\tcustomActivitys\tfunctions\tgenrateGifts",
+                              "1\ttopbanner\tmegacover\t0\t\t\t\t", "2\tTopBanner\tTopBanner\t1\t3\t\t\t",
+                              "3\tCategory\tShortBanner\t0\t\t\t1|2\t", "4\tgifts\tBanner\t0\t\t\t\t5",
+                              "5\tx\tNoSuchStyle\t0\t\t\t\t", "6\tacts\tBanner\t0\t\t7;8\t\t", "7\tfn\t6\t0\t\t\t9\t"});
     const auto& table = *Config::Get()->lobby_moudle;
     struct Case {
         int id;
@@ -94,11 +92,13 @@ TEST_F(LobbyModel, RowsTellTheirStyleNameAndKind) {
         MoudleFunctionType kind;
     };
     using enum MoudleFunctionType;
-    for (const Case& c :
-         {Case{1, MoudleType::MegaCover, MoudleName::Custom, None}, {2, MoudleType::TopBanner, MoudleName::TopBanner, Book},
-          {3, MoudleType::ShortBanner, MoudleName::Category, Category}, {4, MoudleType::Banner, MoudleName::Custom, Gift},
-          {5, MoudleType::None, MoudleName::Custom, None}, {6, MoudleType::Banner, MoudleName::Custom, CustemActivity},
-          {7, MoudleType::MiniBanner, MoudleName::Custom, Function}}) {
+    for (const Case& c : {Case{1, MoudleType::MegaCover, MoudleName::Custom, None},
+                          {2, MoudleType::TopBanner, MoudleName::TopBanner, Book},
+                          {3, MoudleType::ShortBanner, MoudleName::Category, Category},
+                          {4, MoudleType::Banner, MoudleName::Custom, Gift},
+                          {5, MoudleType::None, MoudleName::Custom, None},
+                          {6, MoudleType::Banner, MoudleName::Custom, CustemActivity},
+                          {7, MoudleType::MiniBanner, MoudleName::Custom, Function}}) {
         const auto row = table.FindLobbyMoudle(c.id);
         ASSERT_TRUE(row) << c.id;
         EXPECT_EQ(row->GetMoudleType(), c.type) << c.id;
@@ -135,8 +135,11 @@ TEST_F(LobbyModel, TheBookOpenedLastLeadsTheTopBannerInItsLanguage) {
 
 TEST_F(LobbyModel, ListsTakeTheirLimits) {
     TakeBlock({.recommendedForYou = {1, 2, 3},
-               .releaseSchedule = {{.index = 1, .bookId = 5}, {.index = 4, .bookId = 5}, {.index = 5, .bookId = 8},
-                                   {.index = 6, .bookId = 9}, {.index = -1, .bookId = 11}},
+               .releaseSchedule = {{.index = 1, .bookId = 5},
+                                   {.index = 4, .bookId = 5},
+                                   {.index = 5, .bookId = 8},
+                                   {.index = 6, .bookId = 9},
+                                   {.index = -1, .bookId = 11}},
                .custom = {{"picks", {4, 5}}}},
               {6, 7});
     EXPECT_THAT(Model().GetScheduleIds(3), ElementsAre(5, 8));
@@ -231,7 +234,8 @@ TEST_F(LobbyModel, ABooksStateFollowsItsDatesAndItsReading) {
         int openDate;
         EBookState state;
     };
-    for (const Case& c : {Case{0, EBookState::ComingSoon}, {now + 2 * Day, EBookState::OpenInTwoDays},
+    for (const Case& c : {Case{0, EBookState::ComingSoon},
+                          {now + 2 * Day, EBookState::OpenInTwoDays},
                           {now + 2 * Day + 1, EBookState::OpenInTwoDaysLater}}) {
         book->m_iOpenDate = c.openDate;
         EXPECT_EQ(Entry().GetBookState(book), c.state) << c.openDate;

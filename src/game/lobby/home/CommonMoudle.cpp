@@ -17,6 +17,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -116,7 +117,8 @@ void CommonMoudle::FirstRefresh() {
     releaseGo->SetActive(false);
     for (const Ref<Node>& parent :
          {coverParent, bannerParent, shortBannerParent, miniBannerParent, megaCoverParent, miniCoverParent})
-        if (const Ref<Node> block = parent->Parent() ? parent->Parent()->Parent() : Ref<Node>()) block->SetActive(false);
+        if (const Ref<Node> block = parent->Parent() ? parent->Parent()->Parent() : Ref<Node>())
+            block->SetActive(false);
     OwnNode().SetName(EnumName(moudleConfig->GetMoudleType()));
     if (topRect) topRectHeight = topRect->Size().y;
     // A row without a title, as the banner's, gives the bar's room to its entries.
@@ -218,7 +220,8 @@ void CommonMoudle::BindBook(const Ref<Node>& entry, int bookId, int position, co
     if (const auto icon = entry->GetInChildren<UIBookIcon>(true))
         icon->SetPropertyCurLanguage(book->m_sGlobalName, PictureOf(moudleConfig->GetMoudleType()));
     if (const auto name = LabelNamed(entry, "bookName")) name->SetLiteralText(book->m_sName);
-    if (const auto tags = LabelNamed(entry, "bookTag")) tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
+    if (const auto tags = LabelNamed(entry, "bookTag"))
+        tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
     const auto exposure = MakeShared<BookExposureData>(EnumName(EBookLinkPage::UINewLobbyWindow),
                                                        moudleConfig->moudleId, position, bookId);
     BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
@@ -298,7 +301,8 @@ Ref<ActivityLogic> CommonMoudle::GetActLogic(MoudleFunctionType type, int id) co
 
 void CommonMoudle::RefreshTime() {
     if (!moudleConfig) return;
-    const bool today = !moudleConfig->showDay.empty() && moudleConfig->showDay.Contains(ConfigLobbyMoudle::TodayOfWeek());
+    const bool today =
+        !moudleConfig->showDay.empty() && moudleConfig->showDay.Contains(ConfigLobbyMoudle::TodayOfWeek());
     timeFreeGo->SetActive(today);
     if (!today) return;
     titleText->SetActive(true);
@@ -310,10 +314,7 @@ void CommonMoudle::OnClickMore() {
     const std::string title = moudleConfig->GetTitle();
     List<int> books;
     switch (moudleConfig->GetMoudleName()) {
-        case MoudleName::ReleaseSchedule:
-            // TODO(lobby): UIUpdateWindow::ShowWindow(title).
-            UI::Get()->ShowWindow("UIUpdateWindow");
-            break;
+        case MoudleName::ReleaseSchedule: UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow(title); break;
         case MoudleName::RecommendedForYou: books = Model().GetRecommand(-1); break;
         case MoudleName::TicketFree: books = Model().GetTicketFree(-1); break;
         case MoudleName::Category:

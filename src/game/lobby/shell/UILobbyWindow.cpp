@@ -19,6 +19,7 @@
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/BottomBtn.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/platform/DevicePermissionsLogic.h"
 #include "game/platform/LoginLogic.h"
 #include "game/platform/TATools.h"
@@ -269,7 +270,9 @@ Routine UILobbyWindow::NumJump(int propId, int addNum, int startCount) {
     };
     std::optional<Parts> parts;
     switch (propId) {
-        case EPropId::Diamond: parts = Parts{imgDiamond, zuanshi_fankui, zuanshi_saoguang, labDiamond, "zuanshi"}; break;
+        case EPropId::Diamond:
+            parts = Parts{imgDiamond, zuanshi_fankui, zuanshi_saoguang, labDiamond, "zuanshi"};
+            break;
         case EPropId::Ticket: parts = Parts{imgTicket, shupiao_fankui, shupiao_saoguang, labTicket, "shupiao"}; break;
         case EPropId::RMoney: parts = Parts{imgRMoney, rbi_fankui, rbi_saoguang, labRMoney, "rbi"}; break;
         default: co_return;
@@ -371,10 +374,7 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             if (const Action<> open = LogicMgr::Get()->m_LobbyLogic->TakeProfileCallback()) open();
             LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }});
             break;
-        case Update:
-            // TODO(lobby): UIUpdateWindow's ShowPanel with the schedule, with its rectangle at y 0.
-            UI::Get()->ShowWindow(UpdateWindow);
-            break;
+        case Update: UI::Get()->GetWindow<UIUpdateWindow>()->ShowAsTab(); break;
         case TaskCenter:
             // TODO(activities): the task centre's own page, once it exists.
             UI::Get()->ShowWindow(TaskCenterWindow);
@@ -452,8 +452,8 @@ void UILobbyWindow::HideBottomWithBackBtn(Action<> callBack, bool append, bool j
         Tweens::SlideX(closeRect, closeRectX, BackInSeconds).Delay(BackInDelay);
         PlaceLogo(m_fLogoOriginY);
         Tweens::SlideY(logoRect, m_fLogoOriginY + LogoAway, LogoSeconds).OnComplete({this, [this] {
-                                                                                          logoInfo->SetActive(false);
-                                                                                      }});
+                                                                                         logoInfo->SetActive(false);
+                                                                                     }});
     } else {
         logoInfo->SetActive(false);
         closeRect->SetAnchoredPosition({closeRectX, closeRect->AnchoredPosition().y});
@@ -476,10 +476,11 @@ void UILobbyWindow::OnClickBtnBack() {
         if (ShowHideAnim) {
             logoInfo->SetActive(true);
             closeRect->SetActive(true);
-            Tweens::SlideX(closeRect, closeRectX - BackAwayOnReturn, BackInSeconds).OnComplete({this, [this] {
-                btn_back->SetActive(false);
-                closeRect->SetAnchoredPosition({closeRectX, closeRect->AnchoredPosition().y});
-            }});
+            Tweens::SlideX(closeRect, closeRectX - BackAwayOnReturn, BackInSeconds)
+                .OnComplete({this, [this] {
+                                 btn_back->SetActive(false);
+                                 closeRect->SetAnchoredPosition({closeRectX, closeRect->AnchoredPosition().y});
+                             }});
             Tweens::SlideY(logoRect, m_fLogoOriginY, LogoSeconds).Delay(LogoReturnDelay);
         } else {
             logoInfo->SetActive(true);
@@ -522,8 +523,9 @@ void UILobbyWindow::ShowMask() {
     const Shared<Material> material = maskImg->OwnMaterial();
     material->SetFloat("_Size", 0);
     Tweens::Property(material, "_Size", BlurSize, BlurSeconds).Target(maskImg).OnComplete({this, [this] {
-        maskImg->SetActive(false);
-    }});
+                                                                                               maskImg->SetActive(
+                                                                                                   false);
+                                                                                           }});
 }
 
 void UILobbyWindow::HideMask() {
@@ -534,8 +536,8 @@ void UILobbyWindow::HideMask() {
     const Shared<Material> material = maskImg->OwnMaterial();
     material->SetFloat("_Size", BlurSize);
     Tweens::Property(material, "_Size", 0, BlurSeconds).Target(maskImg).OnComplete({this, [this] {
-        maskImg->SetActive(false);
-    }});
+                                                                                        maskImg->SetActive(false);
+                                                                                    }});
 }
 
 Ref<Node> UILobbyWindow::GetMaskParent() const {

@@ -5,6 +5,7 @@
 #include "game/lobby/details/UIRestartWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
@@ -94,6 +95,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookSearchWindow", ShowSearch},
     {"UIBookSearchWindow-results", ShowSearchResults, 3},
     {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
+    {"UIUpdateWindow", [](Driver&) { UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow("New chapters"); }, 1.5f},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 
