@@ -26,6 +26,8 @@ namespace {
 
 constexpr float PageTime = 0.3f;
 constexpr float LineTime = 0.23f;
+/// Long enough for the tab row to have been laid out.
+constexpr float LayoutWait = 0.05f;
 constexpr float SlideInTime = 0.4f;
 constexpr float SlideOutTime = 0.3f;
 constexpr auto OpenSource = "ReleaseSchedule";
@@ -148,7 +150,7 @@ void UIUpdatePanel::OnTab(int key, bool on) {
     ScrollToWeek(key);
     const int tab = key + 1;
     // On the next frame, when the tabs have their places.
-    Delay::After(0, {this, [this, tab] { MoveLine(tab); }});
+    Delay::After(LayoutWait, {this, [this, tab] { MoveLine(tab); }});
     for (int i = 0; i < dayTexts.Count(); ++i) {
         if (!IsTabEnabled(i - 1)) continue;
         dayTexts[i]->SetColor(ColorOf(i == tab ? m_sTagChooseColor : m_sTagNotChooseColor));
