@@ -15,6 +15,7 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/FootPrint.h"
@@ -377,11 +378,8 @@ void LobbyBookInfoLogic::OpenBookDetailsWindow(GetBookInfo getBookInfo, int book
                                                const std::string& openSource, const Shared<BookExposureData>& _logData,
                                                int abTest, const std::string& tag, Action<> hideOption,
                                                bool isFirstEndReading) {
-    // TODO(lobby): UILobbyBookDetailsWindow::ShowWindow(getBookInfo, bookCount, index, openSource, _logData, abTest,
-    // tag, hideOption). Until the details window lands, its Play decides at once.
-    int bookId = 0, bigBookId = 0;
-    const auto book = getBookInfo ? getBookInfo(index, bookId, bigBookId) : Shared<DataOfficialBook>();
-    if (book) PlayFromState(book, _logData, openSource);
+    UI::Get()->GetWindow<UILobbyBookDetailsWindow>()->ShowWindow(std::move(getBookInfo), bookCount, index, openSource,
+                                                                 _logData, abTest, tag, std::move(hideOption));
 }
 
 } // namespace Zandrel

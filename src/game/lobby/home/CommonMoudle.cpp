@@ -20,6 +20,7 @@
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -260,10 +261,7 @@ void CommonMoudle::OnClickMore() {
     const std::string title = moudleConfig->GetTitle();
     List<int> books;
     switch (moudleConfig->GetMoudleName()) {
-        case MoudleName::ReleaseSchedule:
-            // TODO(lobby): UIUpdateWindow::ShowWindow(title).
-            UI::Get()->ShowWindow("UIUpdateWindow");
-            break;
+        case MoudleName::ReleaseSchedule: UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow(title); break;
         case MoudleName::RecommendedForYou: books = Model().GetRecommand(-1); break;
         case MoudleName::TicketFree: books = Model().GetTicketFree(-1); break;
         case MoudleName::Category: UINewBookCaseWindow::OpenCategories(); return;

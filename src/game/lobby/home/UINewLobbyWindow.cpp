@@ -5,6 +5,7 @@
 #include "game/kernel/util/Util.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/ui/UI.h"
@@ -89,9 +90,10 @@ void UINewLobbyWindow::OnFrame() {
 }
 
 void UINewLobbyWindow::OnClickSearchWindow() {
-    // TODO(lobby): unless UIBookSearchWindow is visible, show it, hand it the search button (ShowWindow) and Init it.
-    if (UI::Get()->IsWindowVisible(UI::Get()->FindWindow("UIBookSearchWindow"))) return;
-    UI::Get()->ShowWindow("UIBookSearchWindow");
+    if (UI::Get()->IsWindowVisible<UIBookSearchWindow>()) return;
+    const auto search = UI::Get()->ShowWindow<UIBookSearchWindow>();
+    search->ShowWindow(searchGo);
+    search->Init();
     Model().DisableTopBanenr();
 }
 

@@ -19,6 +19,7 @@
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/BottomBtn.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/platform/DevicePermissionsLogic.h"
 #include "game/platform/LoginLogic.h"
 #include "game/platform/TATools.h"
@@ -373,10 +374,7 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             if (const Action<> open = LogicMgr::Get()->m_LobbyLogic->TakeProfileCallback()) open();
             LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }});
             break;
-        case Update:
-            // TODO(lobby): UIUpdateWindow's ShowPanel with the schedule, with its rectangle at y 0.
-            UI::Get()->ShowWindow(UpdateWindow);
-            break;
+        case Update: UI::Get()->GetWindow<UIUpdateWindow>()->ShowAsTab(); break;
         case TaskCenter:
             // TODO(activities): the task centre's own page, once it exists.
             UI::Get()->ShowWindow(TaskCenterWindow);
