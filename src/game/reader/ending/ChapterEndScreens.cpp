@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -86,7 +87,8 @@ void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
 void ChapterEndScreens::OnAwardsClosed() {
     if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->UpdateLabel();
     // TODO(storywindows): the diamonds of a visible UIBookSelectAvatarWindow.
-    // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
+    if (const auto details = UI::Get() ? UI::Get()->FindVisibleWindow<UILobbyBookDetailsWindow>() : nullptr)
+        details->RefreshPlayBtnUI();
     ShowBookEnd();
 }
 
