@@ -14,6 +14,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBigCoverPanel.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -80,6 +81,7 @@ void TopBanner::OnCreated() {
     btnOpacityGroup = btnPlayRect->GetOrAdd<Group>();
     bookNameGroup = bookNameRect->GetOrAdd<Group>();
     eventClick->OnClick = {this, &TopBanner::OnClickBanner};
+    if (bookNameVisibleCheck) bookNameVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBanner::OnVisibleChange);
     if (const Ref<Button> name = btnNameEvent->GetNode()->Get<Button>())
         name->onClick.Add(this, &TopBanner::OnClickBookDetail);
     for (const Ref<Node>& group :
@@ -114,6 +116,7 @@ void TopBanner::Init() {
     card->MoveToImmediately(0, false);
     LoadPoints();
     ResetBookInfo(0);
+    if (bookNameVisibleCheck) bookNameVisibleCheck->SetReady(true);
 }
 
 void TopBanner::LoadPoints() {
@@ -158,8 +161,7 @@ std::string TopBanner::ShownName() const {
 }
 
 void TopBanner::CheckBookNameVisible() {
-    // TODO(lobby): the name's ObjectVisibilityChecker; until then the name counts as seen while the page is shown.
-    if (!m_nameWasVisible || !curTopBannerItem || !IsActiveAndEnabled()) return;
+    if (!bookNameVisibleCheck || !bookNameVisibleCheck->GetWasVisibleLastFrame() || !curTopBannerItem) return;
     BookCardLinks::LogShow(curBook->m_iId, curTopBannerItem->GetExposure());
 }
 
@@ -298,7 +300,6 @@ void TopBanner::OnClickBookDetail() {
 }
 
 void TopBanner::OnVisibleChange(bool visible) {
-    m_nameWasVisible = visible;
     if (!visible) return;
     const int current = card->GetCurrent();
     if (current < 0 || current >= listTopBannerItem.Count() || !listTopBannerItem[current]) return;
@@ -340,6 +341,8 @@ void TopBanner::BeforeEnable() {
 }
 
 void TopBannerItem::OnCreated() {
+    if (!objVisibleCheck) objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBannerItem::OnVisibleChange);
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &TopBannerItem::OnClickBanner);
 }
 
@@ -350,6 +353,7 @@ void TopBannerItem::Init(int bookId) {
     cover->SetProperty(book, false, 1, CoverPriority);
     const Shared<List<int>> ids = Lobby().GetTopBanners();
     mExposureData = MakeShared<BookExposureData>(PageName, ModuleName, BookCardLinks::IndexIn(ids, bookId), bookId);
+    if (objVisibleCheck) objVisibleCheck->SetReady(true);
 }
 
 int TopBannerItem::GetBookId() const {

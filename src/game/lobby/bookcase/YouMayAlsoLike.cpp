@@ -12,6 +12,7 @@
 #include "game/kernel/events/GameEvents.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
