@@ -11,6 +11,7 @@
 #include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/PlayerDataTest.h"
+#include "game/reader/opening/ETicketType.h"
 
 namespace Zandrel {
 namespace {
@@ -77,6 +78,8 @@ TEST_F(LobbyModel, CountryRowsOrTheDefaultChooseTheModulesNeverAMix) {
     }
     // The row that names module 99 is logged and left out; equal orders keep the file's order.
     EXPECT_EQ(TakeErrors().Count(), 4);
+    SetTable("lobby_moudle_country_312", {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t4"});
+    EXPECT_EQ(Ids(table.FindMoudles(312)), List<int>{4});
 }
 
 TEST_F(LobbyModel, RowsTellTheirStyleNameAndKind) {
@@ -268,6 +271,25 @@ TEST_F(LobbyModel, ABooksStateFollowsItsDatesAndItsReading) {
     Record().m_iCurChapterOrderNum = 1;
     EXPECT_FALSE(Entry().IsFreeTicket(book, 0, false)) << "going on from the first chapter costs a ticket";
     EXPECT_TRUE(Entry().IsFreeTicket(book, 0, true));
+}
+
+TEST_F(LobbyModel, GoingOnPastAChaptersEndTakesATicketOrShowsTheWayToOne) {
+    const auto book = Book();
+    Record().m_dicCurChapterProgressInter.Set(Concat(English), 1.0f);
+    Record().m_iCurChapterOrderNum = 2;
+    Record().m_iCurChapterStatus = 1;
+    ASSERT_EQ(Entry().GetBookState(book), EBookState::ChapterEnd);
+    List<ETicketType> paid;
+    const Action<ETicketType> pay{Owner::None(), [&](ETicketType ticket) { paid.push_back(ticket); }};
+    User().SetTicket(1);
+    Entry().HandleConsumeTicketLogic(book, pay, true);
+    User().SetTicket(0);
+    Entry().HandleConsumeTicketLogic(book, pay, false);
+    EXPECT_THAT(paid, ElementsAre(ETicketType::Normal)) << "without a ticket nothing is entered";
+    // Anywhere but at a chapter's end the second form pays nothing.
+    Record().m_iCurChapterStatus = 0;
+    Entry().HandleConsumeTicketLogic2(book, pay, true);
+    EXPECT_THAT(paid, ElementsAre(ETicketType::Normal, ETicketType::Normal));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/RedDotLogic.h"
+#include "game/lobby/ReddotTrans.h"
+#include "game/lobby/banners/BaseBanner.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
@@ -67,8 +70,10 @@ TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
 }
 
 TEST_F(LobbyWindows, TappingACardLogsAClickWithItsPlace) {
-    Show<UINewLobbyWindow>();
-    Tap("UINewLobbyWindow/cover");
+    const auto home = Show<UINewLobbyWindow>();
+    const auto card = MoudleNamed(home, "picks")->GetNode()->GetInChildren<BaseBanner>();
+    ASSERT_TRUE(card);
+    card->OnClickBanner();
     const auto& pending = BookLogCollection::Get()->Pending();
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.back().action, "click");
@@ -102,6 +107,21 @@ TEST_F(LobbyWindows, TheTicketLabelCountsUpToTheSum) {
     lobby->StartRoutine(lobby->NumJump(2, 5, 10));
     RunSeconds(0.5f);
     EXPECT_TRUE(Shows("15"));
+}
+
+TEST_F(LobbyWindows, TheMenuDotSumsUpTheSideNavigationsNews) {
+    const auto lobby = Show<UILobbyWindow>();
+    const auto menuDot = [&] {
+        for (const auto& dot : lobby->GetNode()->GetAllInChildren<ReddotTrans>(true))
+            if (dot->m_ERedDotType == ERedDotType::LobbyTopMenu) return dot->GetNode()->IsActiveSelf();
+        return false;
+    };
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_FALSE(menuDot());
+    User().m_iNotificationsCount = 2;
+    EXPECT_TRUE(LogicMgr::Get()->m_RedDotLogic->RefreshNavigationWindowRedDot());
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_TRUE(menuDot());
 }
 
 } // namespace

@@ -64,8 +64,6 @@ private:
     void RefreshMoreButton();
     void BuildEntries();
     void AddEntry(const Style& style, int id, int position, const Shared<List<int>>& ids);
-    void BindBook(const Ref<Node>& entry, int bookId, int position, const Shared<List<int>>& ids);
-    void BindFunction(const Ref<Node>& entry, int id);
     Routine ResizeLater();
     Routine ShowAnimLater();
     void ClearEntries();
