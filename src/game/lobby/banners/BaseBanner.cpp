@@ -118,7 +118,8 @@ std::string BaseBanner::GetBannerName() {
     if (imgName.ends_with(EnglishEnding)) imgName.resize(imgName.size() - EnglishEnding.size());
     const std::string candidate = BannerFolder + DataCenter::GetLanguageFolderName(language, false) + imgName +
                                   DataCenter::GetLanguage2LastName(language, false);
-    const Ref<FileSystem> lobby = FileSystemMgr::Get()->lobbyFileSystem();
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    const Ref<FileSystem> lobby = files ? files->lobbyFileSystem() : Ref<FileSystem>();
     if (lobby && lobby->IsFileExistInNetFileList(candidate)) return candidate;
     return BannerFolder + imgName + std::string(EnglishEnding);
 }
@@ -126,8 +127,8 @@ std::string BaseBanner::GetBannerName() {
 void BaseBanner::RefreshImg(const std::string& path) {
     if (path != resPath && bannerImg) bannerImg->SetTexture(m_templatePicture);
     resPath = path;
-    if (path.empty()) return;
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (path.empty() || !files) return;
     const FileSystemMgr::OnFileDone done{this, [this, path] { OnImgloadCallBack(path); }};
     book ? files->LoadFileFromDiskAB(path, done, PicturePriority)
          : files->LoadFileFromLobby(path, done, PicturePriority);

@@ -70,6 +70,8 @@ void TopBanner::OnCreated() {
     if (!animTransform) animTransform = OwnNode().FindDescendant("animTransform");
     bookNameRectX = bookNameRect->AnchoredPosition().x;
     btnRectX = btnPlayRect->AnchoredPosition().x;
+    btnOpacityGroup = btnPlayRect->GetOrAdd<Group>();
+    bookNameGroup = bookNameRect->GetOrAdd<Group>();
     HideAnim();
     ShowAnim();
     for (const Ref<ClickDownUpEvent>& press : {btnPlayEvent, btnNameEvent}) {
@@ -78,8 +80,6 @@ void TopBanner::OnCreated() {
     }
     card->onTopChanged.Add(this, &TopBanner::OnTopChanged);
     point->SetActive(false);
-    btnOpacityGroup = btnPlayRect->GetOrAdd<Group>();
-    bookNameGroup = bookNameRect->GetOrAdd<Group>();
     eventClick->OnClick = {this, &TopBanner::OnClickBanner};
     if (bookNameVisibleCheck) bookNameVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBanner::OnVisibleChange);
     if (const Ref<Button> name = btnNameEvent->GetNode()->Get<Button>())
@@ -313,12 +313,19 @@ Shared<DataOfficialBook> TopBanner::GetBookInfo(int index, int& bookId, int& big
 }
 
 void TopBanner::ShowAnim() {
-    Tweens::Kill(bookNameRect);
-    Tweens::Kill(btnPlayRect);
+    // The slide stops only its own motion; a card change's fade and growth run to their end at once.
+    for (Tween& running : m_slideTweens) running.Kill();
+    m_slideTweens.clear();
+    for (Tween& running : m_changeTweens) running.Kill(true);
+    m_changeTweens.clear();
+    bookNameRect->SetLocalScale(1);
+    btnPlayRect->SetLocalScale(1);
+    bookNameGroup->SetAlpha(1);
+    btnOpacityGroup->SetAlpha(1);
     bookNameRect->SetAnchoredPosition({bookNameRectX - bookNameRect->Size().x, bookNameRect->AnchoredPosition().y});
     btnPlayRect->SetAnchoredPosition({btnRectX + btnPlayRect->Size().x, btnPlayRect->AnchoredPosition().y});
-    Tweens::SlideX(bookNameRect, bookNameRectX, animTime).Ease(EEase::OutExpo);
-    Tweens::SlideX(btnPlayRect, btnRectX, animTime).Ease(EEase::OutExpo);
+    m_slideTweens.push_back(Tweens::SlideX(bookNameRect, bookNameRectX, animTime).Ease(EEase::OutExpo));
+    m_slideTweens.push_back(Tweens::SlideX(btnPlayRect, btnRectX, animTime).Ease(EEase::OutExpo));
 }
 
 void TopBanner::DisableCard() {

@@ -110,7 +110,7 @@ private:
     List<Shared<Sprite>> dotSprites;
     List<int> m_dotStates;
     float bookNameRectX = 0, btnRectX = 0;
-    List<Tween> m_changeTweens;
+    List<Tween> m_changeTweens, m_slideTweens;
 };
 
 /// One card of the top banner: the book's full cover.
