@@ -17,9 +17,12 @@
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/net/records/shop/PassRecords.h"
+#include "game/platform/FootPrint.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/opening/ETicketType.h"
 #include "game/resources/ResLoader.h"
 #include "game/widgets/buttons/PressRelays.h"
 #include "game/widgets/carousels/CardCollection.h"
@@ -257,28 +260,45 @@ Shared<BookExposureData> TopBanner::FrontExposure() const {
 void TopBanner::OnBtnClick() {
     if (!curBook) return;
     BookCardLinks::LogClick(curBook->m_iId, FrontExposure());
-    switch (LogicMgr::Get()->m_LobbyBookInfoLogic->GetBookState(curBook)) {
+    LobbyBookInfoLogic& entry = *LogicMgr::Get()->m_LobbyBookInfoLogic;
+    const Shared<DataOfficialBook> book = curBook;
+    const Shared<BookExposureData> exposure = FrontExposure();
+    switch (const EBookState state = entry.GetBookState(book)) {
         case EBookState::ComingSoon:
         case EBookState::OpenInTwoDaysLater:
         case EBookState::OpenInTwoDays: return;
         case EBookState::Unread:
         case EBookState::InProgress:
-            // TODO(lobby): HandleChapterBuyOut for chapter buy-out books, else the funnel step "step_950", PlayBook
-            // (book, exposure, "top_banner", Normal) and the open-chapter event.
-            Log::Info("进入书籍 {} {}", curBook->m_iId, BannerSource);
-            ChangeBannerRecord(BannerSource);
-            return;
+            if (book->IsChaperBuyOut()) {
+                entry.HandleChapterBuyOut(book, exposure, BannerSource, true);
+            } else {
+                if (const Ref<FootPrint> steps = FootPrint::Get()) steps->ReportFootPrintDelay(EFootPrint::step_950);
+                entry.PlayBook(book->m_iId, exposure, BannerSource, ETicketType::Normal);
+                TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(),
+                                         state == EBookState::Unread ? 1 : 0, book->GetDayPassSource(), BannerSource);
+            }
+            return ChangeBannerRecord(BannerSource);
         case EBookState::ChapterEnd:
-            // TODO(lobby): HandleChapterBuyOut, or HandleConsumeTicketLogic with video tickets allowed, then PlayBook.
-            Log::Info("章节结束 {}", curBook->m_iId);
+            if (book->IsChaperBuyOut()) return entry.HandleChapterBuyOut(book, exposure, BannerSource, false);
+            entry.HandleConsumeTicketLogic(
+                book,
+                {this,
+                 [book, exposure](ETicketType ticket) {
+                     LogicMgr::Get()->m_LobbyBookInfoLogic->PlayBook(book->m_iId, exposure, BannerSource, ticket);
+                     TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(), 0,
+                                              book->GetDayPassSource(), BannerSource);
+                 }},
+                true);
             return;
         case EBookState::ToBeContinue:
-        case EBookState::Finished: return OpenDetails(BookCardLinks::IndexIn(Ids(), curBook->m_iId), {});
+        case EBookState::Finished: return OpenDetails(BookCardLinks::IndexIn(Ids(), book->m_iId), {});
     }
 }
 
 void TopBanner::ChangeBannerRecord(const std::string& openSource) {
-    // TODO(lobby): LobbyBookInfoLogic.bannerEnterBook = the front book's big book id, for the source top_banner.
+    // Only the top banner's own source marks the book as entered from it.
+    if (openSource == BannerSource && curBook)
+        LogicMgr::Get()->m_LobbyBookInfoLogic->bannerEnterBook = curBook->m_iBigBookId;
 }
 
 void TopBanner::OpenDetails(int index, const std::string& openSource) {
