@@ -44,7 +44,7 @@ void TopCharts::OnCreated() {
     scroller->OnBeginDragEvt = {this, &TopCharts::OnDragBegin};
     scroller->OnDragEvt = {this, &TopCharts::OnDrag};
     scroller->OnEndDragEvt = {this, &TopCharts::OnDragEnd};
-    btnBanner->onClick.Add(this, &TopCharts::OnClickBanner);
+    if (const Ref<Button> more = btnMore->Get<Button>()) more->onClick.Add(this, &TopCharts::OnClickBanner);
     ResizeContent();
     HideAnim();
     ShowAnim();

@@ -57,9 +57,8 @@ private:
     Ref<Node> popularItemTransform, trendingItemTransform, btnMore, content;
     Ref<Label> titleText;
     Ref<ScrollRectEvent> scroller;
-    Ref<Button> btnBanner;
     FIELDS(TopCharts, topChartsBlueprint, popularItemTransform, trendingItemTransform, btnMore, content, titleText,
-           scroller, btnBanner)
+           scroller)
 
     List<Ref<TopChartsItem>> popularItemList, trendingItemList;
     Vec2 dragPos;
