@@ -1,4 +1,8 @@
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
+#include "game/net/records/books/BookRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/ResLoader.h"
 #include "game/support/ServiceTest.h"
 
@@ -25,6 +29,31 @@ TEST_F(StoreFeed, AFailedPageIsAskedForAgainOnceTheRestIsOver) {
     EXPECT_EQ(feed->NextPage(), 1);
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(feed->Books()->empty());
+    TakeErrors();
+}
+
+TEST_F(StoreFeed, AFavouriteTappedOnACardThatGoesIsSentAtOnce) {
+    OfficialBookRes edition;
+    edition.BookId = 1002;
+    edition.bookKey = "1002";
+    edition.bookBase = MakeShared<BookBase>();
+    edition.bookBase->BigBookId = 1002;
+    edition.bookBase->BookResource = "en_salt_letter";
+    const Shared<DataOfficialBook> book = BookData().ParseOfficialBook(edition);
+    const Ref<YouMayAlsoLike> feed = ResLoader::LoadInstance<YouMayAlsoLike>(
+        ResLoader::LoadBlueprint("Blueprint/UI/YouMayAlsoLike/YouMayAlsoLike"), Node::Create("page"));
+    feed->AddBooks({1002});
+    const Ref<YouMayAlsoLikeItem> card = feed->GetNode()->GetInChildren<YouMayAlsoLikeItem>();
+    ASSERT_TRUE(card);
+    RunFrames(2);
+
+    card->OnClickLike();
+    EXPECT_TRUE(book->IsLike());
+    RunSeconds(0.5f);
+    // The page is rebuilt before the second is over: the tap must not be lost with the card.
+    feed->GetNode()->Destroy();
+    RunFrames(2);
+    Control("expect sent 96 bookId=1002");
     TakeErrors();
 }
 

@@ -14,6 +14,7 @@ namespace Zandrel {
 
 class DataOfficialBook;
 class MiniCover;
+class ObjectVisibilityChecker;
 class ScrollRectEvent;
 class TopChartsItem;
 struct BookExposureData;
@@ -56,9 +57,8 @@ private:
     Ref<Node> popularItemTransform, trendingItemTransform, btnMore, content;
     Ref<Label> titleText;
     Ref<ScrollRectEvent> scroller;
-    Ref<Button> btnBanner;
     FIELDS(TopCharts, topChartsBlueprint, popularItemTransform, trendingItemTransform, btnMore, content, titleText,
-           scroller, btnBanner)
+           scroller)
 
     List<Ref<TopChartsItem>> popularItemList, trendingItemList;
     Vec2 dragPos;
@@ -87,7 +87,9 @@ private:
     Ref<Image> rankImg, rankTextImg, rankTextNumImg;
     Ref<Label> bookNameText, bookCatgrayText;
     Ref<MiniCover> miniCoverBookIcon;
-    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText, miniCoverBookIcon)
+    OptionalRef<ObjectVisibilityChecker> objVisibleCheck;
+    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText, miniCoverBookIcon,
+           objVisibleCheck)
 
     bool isFree = true;
     Shared<DataOfficialBook> book;

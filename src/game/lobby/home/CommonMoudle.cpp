@@ -18,7 +18,6 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/banners/BaseBanner.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
-#include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
