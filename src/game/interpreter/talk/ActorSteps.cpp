@@ -36,6 +36,8 @@ EFaceExpress AsTheBookNamesIt(EFaceExpress expression) {
 // Who is on stage
 
 void BookSubCmdLoadRole::Do() {
+    // A speaker such as "???" has no model: the line shows over an empty stage.
+    if (Reading::Reader().IsUnknownPlayer(mRole)) return Reading::Roles().UnloadCurRole();
     Reading::Roles().LoadRole(mRole, mForceTurnRight);
     if (const Ref<Actor> actor = CurrentActor()) actor->SetAlpha(0);
 }

@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -88,7 +89,7 @@ void ChapterEndScreens::OnAwardsClosed() {
     if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->UpdateLabel();
     if (const auto looks = UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>())
         looks->SetDiamondNumber(UserData().GetDiamond());
-    // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
+    if (const auto details = UI::Get()->FindVisibleWindow<UILobbyBookDetailsWindow>()) details->RefreshPlayBtnUI();
     ShowBookEnd();
 }
 
