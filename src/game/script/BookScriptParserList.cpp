@@ -86,8 +86,10 @@ bool BookScriptParserList::ParseScript(std::string_view text) {
     int lineNumber = 0;
     for (std::string_view piece : Strings::SplitViews(text, '\n')) {
         const std::string_view line = Strings::TrimView(piece);
-        if (!line.empty() && !line.starts_with("//"))
+        if (!line.empty() && !line.starts_with("//")) {
+            mErrorCompile = 0;
             if (auto cmd = CompileLine(lineNumber, line)) mInitialFrame->cmdList.push_back(std::move(cmd));
+        }
         ++lineNumber;
     }
     CheckOptionPlacement();
@@ -113,8 +115,9 @@ Shared<BookScriptCmd> BookScriptParserList::CreateErrorCmd(int lineNumber, std::
     cmd->lineNumber = lineNumber + 1;
     cmd->lineContent = line;
     // Without a stack trace, which says nothing here and would cost a hundred times more than the line.
-    Log::Write({ELogLevel::Error,
-                Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
+    if (++mErrorCompile <= 10)
+        Log::Write({ELogLevel::Error,
+                    Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
     return cmd;
 }
 
