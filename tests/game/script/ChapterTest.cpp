@@ -101,11 +101,16 @@ TEST_F(ChapterTest, DeepNestingTakesNoStack) {
 }
 
 TEST_F(ChapterTest, HugeLinesCompile) {
+    // Colour marks, placeholders, property names and broken characters, a quarter of a megabyte of each and then a
+    // megabyte of them all: none may cost time that grows faster than the line.
     constexpr int Bytes = 1 << 18;
     for (std::string_view filler : {"# a ", "{ * ", "id x", "\xFF\xC3( "}) {
         Compile(Concat("Anna : a (", Repeat(filler, Bytes / filler.size()), " x)"));
         EXPECT_THAT(m_parsers, ElementsAre("RoleTalk"));
     }
+    constexpr std::string_view Mixed = "# a { * id x \xFF\xC3( ";
+    Compile(Concat("Anna : a (", Repeat(Mixed, 4 * Bytes / Mixed.size()), " x)"));
+    EXPECT_THAT(m_parsers, ElementsAre("RoleTalk"));
 }
 
 } // namespace
