@@ -105,6 +105,9 @@ Shared<BookScriptCmd> BookScriptParserList::CompileLine(int lineNumber, std::str
     const GrammerMatchedNodeList* match = mGrammerTree->Compile(line);
     const Shared<BookScriptCmd> cmd = match ? match->OnMatched() : CreateErrorCmd(lineNumber, line);
     if (!cmd) return nullptr;
+    // Whatever a parser wrote there: a matched line counts from 0, an error from 1.
+    if (match) cmd->lineNumber = lineNumber;
+    cmd->lineContent = line;
     cmd->chapterIndex = mChapter;
     if (onLineCompiled) onLineCompiled(match ? match->Creator() : nullptr);
     return cmd;

@@ -157,6 +157,7 @@ TEST_F(LineParsersTest, FreeTextIsRebuiltFromItsWords) {
              {"It costs 3.50 now", "It costs 3.50 now"},
              {"<color=#ff0000>red</color>", "<color=#ff0000>red</color>"},
              {"color #1", "color# 1"},
+             {"color <color=#ff0000>red</color>", "color <color=#ff0000>red</color>"},
              {"Ask Mr. Smith.", "Ask Mr. Smith."},
              {"Ask Mr. Smithson", "Ask Mr. Smithson"},
              {"Ask İDA ŌNO, now", "Ask İDA ŌNO, now"},

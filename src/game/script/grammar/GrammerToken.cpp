@@ -199,7 +199,8 @@ void GrammerTokenAll::Do(const GrammerWord& word, GrammerNode& node) {
 bool GrammerTokenAll::EndsInColorTag() {
     constexpr std::string_view Tag = "color";
     if (!matchedValue.ends_with('#')) return false;
-    const std::size_t found = matchedValue.find(Tag, m_searched);
+    // An occurrence at the very start does not count, but a later one does.
+    const std::size_t found = matchedValue.find(Tag, std::max<std::size_t>(m_searched, 1));
     m_searched = found != matchedValue.npos ? found : matchedValue.size();
     return found != matchedValue.npos && found > 0;
 }
