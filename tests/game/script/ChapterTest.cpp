@@ -83,6 +83,17 @@ TEST_F(ChapterTest, MisplacedLinesAreReported) {
                                           EndsWith("flag exist"), EndsWith("flag not found")));
 }
 
+TEST_F(ChapterTest, LinesForTheConsoleAreKnownByTheirMarks) {
+    // Before the first compile there are no marks, and nothing is left out.
+    EXPECT_FALSE(m_compiler.IgnoreLine(">"));
+    EXPECT_FALSE(m_compiler.Parse("tale", 3, "no such script"));
+    Compile("begin");
+    for (const auto& [line, ignored] :
+         {std::pair("Anna : a +closeup b", true), std::pair(">>", true), std::pair("Ben *model", true),
+          std::pair(">>>>", false), std::pair("* + closeup", false), std::pair("*MODEL", false)})
+        EXPECT_EQ(m_compiler.IgnoreLine(line), ignored) << line;
+}
+
 TEST_F(ChapterTest, NothingCarriesOverToTheNextChapter) {
     Compile("#option\n* role");
     EXPECT_TRUE(Last<BookScriptCmd_SelectBranchOption_Button>("A. Go"));
