@@ -173,9 +173,10 @@ TEST_F(CompilerJourneysTest, EveryPlaceToResumeHasAKeyOfItsOwn) {
         // Reading resumes at the command of the frames that holds the saved key.
         const std::function<void(const BookScriptCmdFrame&)> walk = [&](const BookScriptCmdFrame& frame) {
             for (const auto& cmd : frame.cmdList) {
-                if (!cmd->sectionName.empty())
+                if (!cmd->sectionName.empty()) {
                     EXPECT_TRUE(keys.emplace(cmd->sectionName, cmd->sectionRemainLine).second)
                         << chapter << ": " << cmd->lineContent;
+                }
                 if (const auto block = cmd.As<BookScriptCmd_SwitchModule>())
                     for (const auto& branch : block->GetBranchList()) walk(*branch->frame);
             }
