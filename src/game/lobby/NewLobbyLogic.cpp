@@ -13,6 +13,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/covers/EBookResUrlType.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
+#include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
@@ -61,9 +62,10 @@ bool IsSafeGlobalName(const std::string& name) {
 } // namespace
 
 NewLobbyLogic::NewLobbyLogic()
-    : m_topBanner(MakeShared<List<int>>()), curLan(ELanguageType(10)),
-      dayDic{{0, "^text_sun"}, {1, "^text_mon"}, {2, "^text_tue"}, {3, "^text_wed"},
-             {4, "^text_thu"}, {5, "^text_fri"}, {6, "^text_sat"}} {}
+    : m_topBanner(MakeShared<List<int>>()), curLan(ELanguageType(10)), dayDic{{0, "^text_sun"}, {1, "^text_mon"},
+                                                                              {2, "^text_tue"}, {3, "^text_wed"},
+                                                                              {4, "^text_thu"}, {5, "^text_fri"},
+                                                                              {6, "^text_sat"}} {}
 
 void NewLobbyLogic::TakeBlock(const Shared<LobbyRecommend292>& block) {
     newRecommend292 = block ? block : MakeShared<LobbyRecommend292>();
@@ -260,7 +262,8 @@ bool NewLobbyLogic::HasBanner(EFuncType type, int id) const {
 
 List<int> NewLobbyLogic::IsCommonMoudleEnble(const ConfigLobbyMoudle& moudle, EFuncType type) const {
     if (!moudle.IsSystemActivity() && !moudle.IsCustomActivity()) return {};
-    const auto kind = moudle.IsSystemActivity() ? MoudleFunctionType::SystemActivity : MoudleFunctionType::CustemActivity;
+    const auto kind =
+        moudle.IsSystemActivity() ? MoudleFunctionType::SystemActivity : MoudleFunctionType::CustemActivity;
     for (int id : moudle.GetMoudleExtendIds()) {
         const auto logic = HasBanner(type, id) ? GetActLogic(kind, id) : Ref<ActivityLogic>();
         if (logic && logic->IsShow()) return {id};
@@ -293,7 +296,8 @@ std::string NewLobbyLogic::GetTikcetFreeRemainTimeStr() const {
     const int end = GetEndTicketFreeTime();
     const int left = end < 0 ? 0 : std::max(0, end - UtilTime::GetServerTime());
     const int days = left / UtilTime::DAY_SECOND, hours = left % UtilTime::DAY_SECOND / UtilTime::HOUR_SECOND,
-              minutes = left % UtilTime::HOUR_SECOND / UtilTime::MINUTE_SECOND, seconds = left % UtilTime::MINUTE_SECOND;
+              minutes = left % UtilTime::HOUR_SECOND / UtilTime::MINUTE_SECOND,
+              seconds = left % UtilTime::MINUTE_SECOND;
     if (days > 0) return Text("^text_lobby_free_days", days, hours, minutes);
     return Format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
@@ -307,8 +311,7 @@ void NewLobbyLogic::ShowFreeBookWindow() {
     const auto moudle = GetTicketFreeMoudleConfig();
     const List<int> books = GetTicketFree(-1);
     if (!moudle || books.empty()) return;
-    // TODO(lobby): UINormalBookShelfWindowB for subPageModel 2, else UINormalBookShelfWindowA, each ShowWindow with
-    // moudle->GetTitle(), the books, moudle->moudleId as open source and moudle->GetMoudleName().
+    ShowBookShelf(*moudle, books);
     ISavedPrefs::SetInt(FreeBookRedPointKey, UtilTime::GetServerTime(), true);
 }
 

@@ -17,6 +17,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
@@ -326,8 +327,7 @@ void CommonMoudle::OnClickMore() {
         default: Model().DisableTopBanenr(); return;
     }
     if (moudleConfig->GetMoudleName() != MoudleName::ReleaseSchedule && books.empty()) return;
-    // TODO(lobby): UINormalBookShelfWindowB when subPageModel is 2, else UINormalBookShelfWindowA, with the title,
-    // the books, the module's id as open source and its name.
+    if (moudleConfig->GetMoudleName() != MoudleName::ReleaseSchedule) ShowBookShelf(*moudleConfig, books);
     Model().DisableTopBanenr();
 }
 
