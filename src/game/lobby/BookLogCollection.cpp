@@ -71,7 +71,13 @@ void BookLogCollection::OnAppPause() {
 }
 
 void BookLogCollection::OnAppResume() {
-    if (isSend) ISavedPrefs::SetString(SavedLogKey, "", true);
+    if (!isSend) return;
+    ISavedPrefs::SetString(SavedLogKey, "", true);
+    // Once the saved copy is gone, a kill before the next batch would lose them: they go out now.
+    if (isStarSendLog && !listBookLog.empty()) {
+        SendBookLog();
+        i_time = Time::Real();
+    }
 }
 
 void BookLogCollection::OnReload() {

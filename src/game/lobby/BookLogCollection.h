@@ -19,7 +19,7 @@ public:
 
     /// Saves the pending entries; in the reading scene also an exit and an upload entry for the open book.
     void OnAppPause();
-    /// Forgets what the pause saved. The pending entries go out with the next batch.
+    /// Forgets what the pause saved, and sends the pending entries at once.
     void OnAppResume();
     /// Saves as on a pause, then stops collecting until the next login.
     void OnReload();

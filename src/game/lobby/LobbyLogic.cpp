@@ -1,5 +1,6 @@
 #include "game/lobby/LobbyLogic.h"
 
+#include "game/activities/UIActivityWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
@@ -9,9 +10,6 @@
 
 namespace Zandrel {
 namespace {
-
-// The pages of features that are not built yet, by name, so that they open once they exist.
-constexpr std::string_view ActivityWindow = "UIActivityWindow";
 
 Ref<UILobbyWindow> LobbyWindow() {
     return UI::Get() ? UI::Get()->FindWindow<UILobbyWindow>() : Ref<UILobbyWindow>();
@@ -31,12 +29,13 @@ void LobbyLogic::ShowActivityWindow(Action<> openActivityCallback) {
 void LobbyLogic::ExecuteShowActivityWindow() {
     // Copied, as the action may replace itself.
     if (const Action<> open = m_openActivityCallback) open();
-    // TODO(activities): UIActivityWindow::ShowWindow(); until then its bare page, once it exists.
-    if (UI::Get()) UI::Get()->ShowWindow(ActivityWindow);
+    if (const auto centre = UI::Get() ? UI::Get()->GetWindow<UIActivityWindow>() : Ref<UIActivityWindow>())
+        centre->ShowWindow();
 }
 
 void LobbyLogic::HideActivityWindow() {
-    if (UI::Get() && UI::Get()->FindWindow(ActivityWindow)) UI::Get()->HideWindow(ActivityWindow);
+    if (const auto centre = UI::Get() ? UI::Get()->FindWindow<UIActivityWindow>() : Ref<UIActivityWindow>())
+        centre->Hide();
 }
 
 void LobbyLogic::HandleCustomActiGetInfo(const CustomActiGetInfoResDef& resDef) {

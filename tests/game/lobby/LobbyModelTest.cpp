@@ -11,6 +11,7 @@
 #include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/PlayerDataTest.h"
+#include "game/reader/opening/ETicketType.h"
 
 namespace Zandrel {
 namespace {
@@ -77,6 +78,8 @@ TEST_F(LobbyModel, CountryRowsOrTheDefaultChooseTheModulesNeverAMix) {
     }
     // The row that names module 99 is logged and left out; equal orders keep the file's order.
     EXPECT_EQ(TakeErrors().Count(), 4);
+    SetTable("lobby_moudle_country_312", {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t4"});
+    EXPECT_EQ(Ids(table.FindMoudles(312)), List<int>{4});
 }
 
 TEST_F(LobbyModel, RowsTellTheirStyleNameAndKind) {
@@ -180,11 +183,25 @@ TEST_F(LobbyModel, TheTicketFreePeriodEndsAtTheMidnightAfterItsLastDay) {
     EXPECT_EQ(Model().GetTikcetFreeRemainTimeStr(), "00:00:00");
 }
 
-TEST_F(LobbyModel, TheLobbyAsksAgainOnceADayHasPassed) {
+TEST_F(LobbyModel, PastMidnightTheLobbyAsksForFreshDataOnce) {
+    constexpr int LobbyMessage = 515;
+    const auto lobbyRequests = [&] {
+        return m_service.Calls().Filter(
+            [](const auto& call) { return call.Record()["msgType"].AsInt() == LobbyMessage; });
+    };
+    SetServiceTime(DateTime(2026, 12, 28, 23, 59, 58));
     Model().SetRefreshLobbyTime(UtilTime::GetServerTime());
-    EXPECT_FALSE(Model().NeedRefreshLobby());
-    UtilTime::JuageServerTimeOffset(UtilTime::GetServerMSTime() + int64_t(Day) * 1000);
-    EXPECT_TRUE(Model().NeedRefreshLobby());
+    Model().CheckRefreshLobby();
+    SetServiceTime(DateTime(2026, 12, 29, 0, 0, 1));
+    Model().CheckRefreshLobby();
+    Model().CheckRefreshLobby();
+    ASSERT_TRUE(RunUntil([&] { return !lobbyRequests().empty(); }));
+    RunSeconds(1);
+    EXPECT_EQ(lobbyRequests().Count(), 1);
+    // A forced refresh asks again whenever it is set.
+    Model().m_forceRefreshLobby = true;
+    Model().CheckRefreshLobby();
+    ASSERT_TRUE(RunUntil([&] { return lobbyRequests().Count() == 2; }));
 }
 
 TEST_F(LobbyModel, ABookNamedToLeaveItsFolderHasNoPicturePath) {
@@ -217,7 +234,7 @@ TEST_F(LobbyModel, ReadLinkEntriesGoInBatchesAndSurviveAPause) {
     EXPECT_EQ(SentBatches().back(), List<std::string>{"show"});
     EXPECT_EQ(ISavedPrefs::GetString(BookLogCollection::SavedLogKey, true), "");
 
-    // A short pause forgets what it saved; the entries go out with the timer.
+    // A short pause forgets what it saved, and the entries go out at once, so that a kill cannot lose them.
     collector->AddBookLog(LogOf(EBookLinkAction::click));
     collector->OnAppPause();
     EXPECT_NE(ISavedPrefs::GetString(BookLogCollection::SavedLogKey, true), "");
@@ -254,6 +271,25 @@ TEST_F(LobbyModel, ABooksStateFollowsItsDatesAndItsReading) {
     Record().m_iCurChapterOrderNum = 1;
     EXPECT_FALSE(Entry().IsFreeTicket(book, 0, false)) << "going on from the first chapter costs a ticket";
     EXPECT_TRUE(Entry().IsFreeTicket(book, 0, true));
+}
+
+TEST_F(LobbyModel, GoingOnPastAChaptersEndTakesATicketOrShowsTheWayToOne) {
+    const auto book = Book();
+    Record().m_dicCurChapterProgressInter.Set(Concat(English), 1.0f);
+    Record().m_iCurChapterOrderNum = 2;
+    Record().m_iCurChapterStatus = 1;
+    ASSERT_EQ(Entry().GetBookState(book), EBookState::ChapterEnd);
+    List<ETicketType> paid;
+    const Action<ETicketType> pay{Owner::None(), [&](ETicketType ticket) { paid.push_back(ticket); }};
+    User().SetTicket(1);
+    Entry().HandleConsumeTicketLogic(book, pay, true);
+    User().SetTicket(0);
+    Entry().HandleConsumeTicketLogic(book, pay, false);
+    EXPECT_THAT(paid, ElementsAre(ETicketType::Normal)) << "without a ticket nothing is entered";
+    // Anywhere but at a chapter's end the second form pays nothing.
+    Record().m_iCurChapterStatus = 0;
+    Entry().HandleConsumeTicketLogic2(book, pay, true);
+    EXPECT_THAT(paid, ElementsAre(ETicketType::Normal, ETicketType::Normal));
 }
 
 } // namespace

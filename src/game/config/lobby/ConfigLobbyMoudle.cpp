@@ -134,7 +134,8 @@ List<Shared<ConfigLobbyMoudle>> ConfigLobbyMoudleList::FindMoudles(int version) 
         if (const auto moudle = FindLobbyMoudle(row->moudle))
             moudles.push_back(moudle);
         else
-            Log::Error(Format("Lobby country row {} names the module {}, which lobby_moudle lacks", row->id, row->moudle));
+            Log::Error(
+                Format("Lobby country row {} names the module {}, which lobby_moudle lacks", row->id, row->moudle));
     }
     return moudles;
 }

@@ -20,7 +20,18 @@ ENUM_NAMES(MoudleName, Custom, TopBanner, TopCharts, ReleaseSchedule, Recommende
            YouMayAlsoLike)
 
 /// How a module draws its entries.
-enum class MoudleType { None, TopBanner, TopCharts, Cover, Banner, ShortBanner, MiniBanner, MegaCover, MiniCover, MegaBanner };
+enum class MoudleType {
+    None,
+    TopBanner,
+    TopCharts,
+    Cover,
+    Banner,
+    ShortBanner,
+    MiniBanner,
+    MegaCover,
+    MiniCover,
+    MegaBanner
+};
 ENUM_NAMES(MoudleType, None, TopBanner, TopCharts, Cover, Banner, ShortBanner, MiniBanner, MegaCover, MiniCover,
            MegaBanner)
 
@@ -68,8 +79,8 @@ struct ConfigLobbyMoudle : ConfigRowAutoParse {
     int subPageModel = 0;
     std::string title;
     int isBook = 0;
-    FIELDS(ConfigLobbyMoudle, moudleId, style, limitShowCount, systemActivitys, customActivitys, functions, functionImgs,
-           genrateGifts, showDay, subPageModel, title, isBook)
+    FIELDS(ConfigLobbyMoudle, moudleId, style, limitShowCount, systemActivitys, customActivitys, functions,
+           functionImgs, genrateGifts, showDay, subPageModel, title, isBook)
 
     /// Today's number, 1 Monday to 7 Sunday, on the service's clock read as UTC.
     static int TodayOfWeek();

@@ -11,6 +11,7 @@
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/category/UICategoryWindow.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
@@ -86,7 +87,7 @@ std::string BaseBanner::GetBookResName(MoudleType type) const {
     const std::string path = "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(Language(), false) +
                              prefix + name + DataCenter::GetLanguage2LastName(Language(), false);
     // The name comes from the service.
-    if (name.empty() || Strings::Contains(name, "/") || !Files::StaysInside(path)) return {};
+    if (!UIBookIcon::IsPlainName(name) || !Files::StaysInside(path)) return {};
     return path;
 }
 
@@ -122,8 +123,9 @@ std::string BaseBanner::GetBannerName() {
 void BaseBanner::RefreshImg(const std::string& path) {
     if (path != resPath && bannerImg) bannerImg->SetTexture(m_templatePicture);
     resPath = path;
-    if (path.empty()) return;
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    // Without a file system, as between scenes, the card keeps its template's picture.
+    if (path.empty() || !files) return;
     const FileSystemMgr::OnFileDone done{this, [this, path] { OnImgloadCallBack(path); }};
     book ? files->LoadFileFromDiskAB(path, done, PicturePriority)
          : files->LoadFileFromLobby(path, done, PicturePriority);

@@ -42,11 +42,7 @@ void LogClick(int bookId, const Shared<BookExposureData>& exposure) {
 
 void OpenDetails(GetBookInfo getter, int count, int index, const std::string& openSource,
                  const Shared<BookExposureData>& exposure) {
-    // TODO(lobby): LobbyBookInfoLogic.OpenBookDetailsWindow(getter, count, index, openSource, exposure, 0, "", {},
-    // false), which shows the details window.
-    int bookId = 0, bigBookId = 0;
-    const Shared<DataOfficialBook> book = getter ? getter(index, bookId, bigBookId) : nullptr;
-    Log::Info("书籍详情 {} ({}/{}) {}", bookId, index, count, openSource);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(std::move(getter), count, index, openSource, exposure);
 }
 
 int IndexIn(const Shared<List<int>>& ids, int bookId) {

@@ -164,16 +164,16 @@ void TopBanner::CheckBookNameVisible() {
 }
 
 void TopBanner::TopChangeAnim() {
-    Tweens::Kill(btnOpacityGroup);
-    Tweens::Kill(btnPlayRect);
-    Tweens::Kill(bookNameGroup);
-    Tweens::Kill(bookNameRect);
+    // Only the change's own motions stop: the slide-in of the name and the buttons goes on.
+    for (Tween& running : m_changeTweens) running.Kill();
+    m_changeTweens.clear();
     for (const auto& [group, node] :
          {std::pair{btnOpacityGroup, btnPlayRect}, std::pair{bookNameGroup, bookNameRect}}) {
         group->SetAlpha(0);
         node->SetLocalScale(0);
-        Tweens::Fade(group, 1, 0.3f);
-        Tweens::Scale(node, 1.1f, 0.2f).OnComplete({this, [node] { Tweens::Scale(node, 1, 0.1f); }});
+        m_changeTweens.push_back(Tweens::Fade(group, 1, 0.3f));
+        m_changeTweens.push_back(Tweens::Scale(node, 1.1f, 0.2f));
+        m_changeTweens.push_back(Tweens::Scale(node, 1, 0.1f).Delay(0.2f));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/TouchArea.h"
 #include "engine/canvas/pointer/PointerEvent.h"
+#include "engine/motion/Tween.h"
 #include "game/lobby/banners/BookCardLinks.h"
 #include "game/lobby/home/BaseMoudle.h"
 
@@ -108,6 +109,7 @@ private:
     List<int> m_dotStates;
     float bookNameRectX = 0, btnRectX = 0;
     bool m_nameWasVisible = true;
+    List<Tween> m_changeTweens;
 };
 
 /// One card of the top banner: the book's full cover.

@@ -112,7 +112,7 @@ void UINewBookCaseWindow::ResetScroll() {
     Tweens::MoveY(content, 0, ScrollTopSeconds).Ease(EEase::Linear).OnComplete({this, [this] { isScrolling = false; }});
 }
 
-void UINewBookCaseWindow::OnClickCategory() {
+void UINewBookCaseWindow::OpenCategories() {
     LogicMgr::Get()->m_newLobbyLogic->DisableTopBanenr();
     const Ref<UICategoryWindow> window = UI::Get()->GetWindow<UICategoryWindow>();
     if (window && !window->IsVisible()) window->ShowWindow(-1);

@@ -31,7 +31,9 @@ public:
     void ShowMoudleAnim();
     void HideMoudleAnim();
     void ResetScroll();
-    void OnClickCategory();
+    void OnClickCategory() { OpenCategories(); }
+    /// The category shortcut: stops the banner and shows the category page at its first tag, unless it is shown.
+    static void OpenCategories();
     void OnScrollChangeValue(Vec2 data);
     void LetterRefreshContentLayout();
 

@@ -61,6 +61,8 @@ void UICategoryWindow::OnCreated() {
     Tweens::Rotate(loadingImg->GetNode(), -360, SpinSeconds).Ease(EEase::Linear).Loops(Tween::Forever);
     bookScrollRect->OnBeginDragEvt = {this, &UICategoryWindow::OnScrollDragBegin};
     bookScrollRect->OnEndDragEvt = {this, &UICategoryWindow::OnScrollDragEnd};
+    loadingImg->SetAlpha(0);
+    noneText->SetAlpha(0);
     txtBottom->SetText("^text_coming_soon_new");
     txtBottom->SetActive(false);
     searchBtn->onClick.Add(this, &UICategoryWindow::OnClickBookSearch);

@@ -36,6 +36,11 @@ const PathOfKind s_kinds[] = {
 
 } // namespace
 
+bool UIBookIcon::IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && !Strings::Contains(name, "/") &&
+           !Strings::Contains(name, "\\") && Files::StaysInside(name);
+}
+
 bool UIBookIcon::GetImagePath(const std::string& bookGlobalName, EBookResUrlType downloadType, ELanguageType language,
                               std::string& resPath, bool resourcesDir) {
     resPath.clear();
@@ -47,8 +52,7 @@ bool UIBookIcon::GetImagePath(const std::string& bookGlobalName, EBookResUrlType
     std::string inBook = "cover/" + folder + of.prefix + bookGlobalName + suffix;
     const std::string whole = "Books/" + bookGlobalName + "/" + inBook;
     // The name comes from the service: one that climbs out of the book folder counts as no picture.
-    if (!Files::StaysInside(whole) || Strings::Contains(bookGlobalName, "/") ||
-        Strings::Contains(bookGlobalName, "\\")) {
+    if (!IsPlainName(bookGlobalName) || !Files::StaysInside(whole)) {
         Log::Warning("书籍名不合法：{}", bookGlobalName);
         return false;
     }

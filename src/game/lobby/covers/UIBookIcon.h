@@ -34,6 +34,8 @@ public:
     /// that would lead out of the book folder.
     static bool GetImagePath(const std::string& bookGlobalName, EBookResUrlType downloadType, ELanguageType language,
                              std::string& resPath, bool resourcesDir = false);
+    /// A name that stays one folder: not empty, no "." or "..", no slashes.
+    static bool IsPlainName(std::string_view name);
     /// The placeholder's picture.
     static std::string LoadingPicture(BookIconLoadingImg type);
 

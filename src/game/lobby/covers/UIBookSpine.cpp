@@ -4,6 +4,7 @@
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/config/Config.h"
 #include "game/config/lobby/ConfigBookCover.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 
@@ -30,7 +31,7 @@ void UIBookSpine::Request(EResDownloadDir root, const std::string& path, const s
     mBookGlobalName = bookGlobalName;
     mResPath = path;
     mCB = std::move(cb);
-    if (path.empty() || !Files::StaysInside(path)) {
+    if (path.empty() || !UIBookIcon::IsPlainName(bookGlobalName) || !Files::StaysInside(path)) {
         Log::Warning("封面动画路径不合法：{}", bookGlobalName);
         return OnResLoaded(request);
     }

@@ -1,8 +1,8 @@
 #include "game/lobby/home/BaseMoudle.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/templates/Template.h"
 #include "engine/canvas/CanvasKit.h"
+#include "engine/templates/Template.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/resources/ResLoader.h"
 

@@ -16,7 +16,11 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/banners/BaseBanner.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -40,25 +44,6 @@ constexpr int RecommendedVersion = 312;
 
 NewLobbyLogic& Model() {
     return *LogicMgr::Get()->m_newLobbyLogic;
-}
-
-List<int> FirstOf(const List<int>& ids, int limit) {
-    return limit < 0 || limit >= ids.Count() ? ids : List<int>(ids.begin(), ids.begin() + limit);
-}
-
-/// The picture that an entry of each style shows.
-EBookResUrlType PictureOf(MoudleType type) {
-    switch (type) {
-        case MoudleType::Banner:
-        case MoudleType::MegaBanner:
-        case MoudleType::ShortBanner: return EBookResUrlType::banner;
-        default: return EBookResUrlType::thumbCover;
-    }
-}
-
-Ref<Label> LabelNamed(const Ref<Node>& entry, std::string_view name) {
-    const Ref<Node> node = entry->FindDescendant(name);
-    return node ? node->Get<Label>() : Ref<Label>();
 }
 
 } // namespace
@@ -86,10 +71,6 @@ CommonMoudle::Style CommonMoudle::StyleOf(MoudleType type) const {
         case MoudleType::MegaCover: return {megaCoverParent, megaCover};
         case MoudleType::MiniCover: return {miniCoverParent, miniCover};
         case MoudleType::MegaBanner: return {megaBannerParent, megaBanner};
-        // TODO(lobby): the carousel and the charts have modules of their own; until they land, the home page draws
-        // their rows as these.
-        case MoudleType::TopBanner: return {megaBannerParent, megaBanner};
-        case MoudleType::TopCharts: return {coverParent, cover};
         default: return {};
     }
 }
@@ -197,72 +178,44 @@ void CommonMoudle::AddEntry(const Style& style, int id, int position, const Shar
     if (const Ref<Node> block = style.parent->Parent() ? style.parent->Parent()->Parent() : Ref<Node>())
         block->SetActive(true);
     m_entries.push_back(entry);
+    const Ref<BaseBanner> card = entry->Get<BaseBanner>();
+    if (!card) return entry->SetActive(false);
+    const MoudleType type = moudleConfig->GetMoudleType();
+    const MoudleName name = moudleConfig->GetMoudleName();
     switch (moudleConfig->GetMoudleFunctionType()) {
-        case MoudleFunctionType::Book: BindBook(entry, id, position, ids); break;
+        case MoudleFunctionType::Book:
+            if (const auto bookCard = card.As<BaseBookBanner>()) bookCard->InitBookInfo(id, type, name, ids);
+            break;
         case MoudleFunctionType::SystemActivity:
         case MoudleFunctionType::CustemActivity:
         case MoudleFunctionType::Gift:
-            // TODO(activities): UIActivityItem::Init and RefreshShow, or the general gift's banner; the idle
-            // activities offer none, so such rows never reach here.
-            entry->SetActive(false);
+            if (type == MoudleType::Banner) {
+                // TODO(activities): UIActivityItem::Init and RefreshShow, or the general gift's InitBanner; the idle
+                // activities offer none, so such rows never reach here.
+                entry->SetActive(false);
+                return;
+            }
+            [[fallthrough]];
+        case MoudleFunctionType::Function:
+        case MoudleFunctionType::None:
+            card->SetExtraParam(moudleConfig->GetMoudleFunctionType(), id);
+            card->SetPorperty(moudleConfig->GetImageName(id), type, name, {});
+            card->HideExtra();
             break;
-        default: BindFunction(entry, id); break;
+        case MoudleFunctionType::Category:
+            card->SetPorperty(moudleConfig->GetImageName(id), type, name, {});
+            card->SetExtraParam(MoudleFunctionType::Category, id);
+            break;
     }
-}
-
-void CommonMoudle::BindBook(const Ref<Node>& entry, int bookId, int position, const Shared<List<int>>& ids) {
-    // TODO(lobby): BaseBookBanner::InitBookInfo, SetOpenSource and InitBookExposureData on the style's card, with its
-    // visibility checker; until the cards land the entry binds its picture, name and tap here.
-    const auto book = BookData().GetBookDataById(bookId, true);
-    if (!book) {
-        entry->SetActive(false);
-        return;
-    }
-    if (const auto icon = entry->GetInChildren<UIBookIcon>(true))
-        icon->SetPropertyCurLanguage(book->m_sGlobalName, PictureOf(moudleConfig->GetMoudleType()));
-    if (const auto name = LabelNamed(entry, "bookName")) name->SetLiteralText(book->m_sName);
-    if (const auto tags = LabelNamed(entry, "bookTag"))
-        tags->SetLiteralText(Config::Get()->book_tag->GetTagAllName(book->m_sTags));
-    const auto exposure = MakeShared<BookExposureData>(EnumName(EBookLinkPage::UINewLobbyWindow),
-                                                       moudleConfig->moudleId, position, bookId);
-    BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bookId, exposure));
-    const std::string source = moudleConfig->moudleId;
-    if (const auto button = entry->Get<Button>())
-        button->onClick.Add(this, [ids, position, exposure, source] {
-            const int bookId = (*ids)[position];
-            BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, bookId, exposure));
-            LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
-                [ids](int index, int& id, int& bigId) {
-                    id = index >= 0 && index < ids->Count() ? (*ids)[index] : 0;
-                    return BookData().GetBookDataById(id, true);
-                },
-                ids->Count(), position, source, exposure);
-        });
-}
-
-void CommonMoudle::BindFunction(const Ref<Node>& entry, int id) {
-    // TODO(lobby): BaseBanner::SetPorperty with the picture GetImageName(id), then SetExtraParam with the row's kind
-    // and the id, which opens the category or the function. Until the cards land, the entry shows a face of its own.
-    struct Face {
-        std::string_view picture, icon, text;
-    };
-    static constexpr Face Faces[] = {
-        {"shortcut_update", "calendar_month", "^text_lobby_tab_update"},
-        {"shortcut_charts", "leaderboard", "^text_lobby_top_charts"},
-    };
-    static constexpr std::string_view CategoryIcons[] = {"favorite", "search", "auto_fix_high", "history_edu"};
-    const std::string picture = moudleConfig->GetImageName(id);
-    std::string_view icon = "auto_stories";
-    std::string text = Config::Get()->book_tag->GetTagName(id, true);
-    if (moudleConfig->IsCategory() && id >= 1 && id <= int(std::size(CategoryIcons))) icon = CategoryIcons[id - 1];
-    for (const Face& face : Faces)
-        if (face.picture == picture) icon = face.icon, text = Text(face.text);
-    if (const Ref<Node> tags = entry->FindDescendant("tagRow")) tags->SetActive(false);
-    const Ref<Node> faceNode = entry->FindDescendant("functionFace");
-    if (!faceNode) return;
-    faceNode->SetActive(true);
-    if (const Ref<Node> iconNode = faceNode->FindDescendant("functionIcon")) iconNode->Get<Icon>()->SetIcon(icon);
-    if (const auto name = LabelNamed(faceNode, "functionName")) name->SetLiteralText(text);
+    card->SetOpenSource(moudleConfig->moudleId);
+    if (name == MoudleName::ReleaseSchedule) card->RefreshFinish();
+    // The card logs a show each time it comes into view, once its record is made.
+    const Ref<ObjectVisibilityChecker> checker = entry->Get<ObjectVisibilityChecker>()
+                                                     ? entry->Get<ObjectVisibilityChecker>()
+                                                     : entry->Add<ObjectVisibilityChecker>();
+    checker->OnVisibilityChangedEvent.Add({card, [card](bool visible) { card->OnVisibleChange(visible); }});
+    card->InitBookExposureData(EnumName(EBookLinkPage::UINewLobbyWindow), moudleConfig->moudleId, position);
+    if (card->IsBookRes()) checker->SetReady(true);
 }
 
 // Lists
@@ -275,11 +228,6 @@ List<int> CommonMoudle::GetBookIds(bool limit) const {
         case MoudleName::TicketFree: return Model().GetTicketFree(count);
         case MoudleName::Category: return Model().GetFunctions(*moudleConfig);
         case MoudleName::Custom: return Model().GetCustomMoudleBooks(moudleConfig->moudleId, count);
-        // TODO(lobby): the rows of the carousel, the charts and the feed, while they are drawn here.
-        case MoudleName::TopBanner: return FirstOf(*Model().GetTopBanners(), count);
-        case MoudleName::TopCharts: return FirstOf(Model().GetTrending(), count);
-        case MoudleName::YouMayAlsoLike:
-            return FirstOf(Model().newRecommend292 ? Model().newRecommend292->youMayAlsoLike : List<int>(), count);
         default: return {};
     }
 }
@@ -318,11 +266,7 @@ void CommonMoudle::OnClickMore() {
         case MoudleName::ReleaseSchedule: UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow(title); break;
         case MoudleName::RecommendedForYou: books = Model().GetRecommand(-1); break;
         case MoudleName::TicketFree: books = Model().GetTicketFree(-1); break;
-        case MoudleName::Category:
-            // TODO(lobby): UICategoryWindow::ShowWindow(-1).
-            UI::Get()->ShowWindow("UICategoryWindow");
-            Model().DisableTopBanenr();
-            return;
+        case MoudleName::Category: UINewBookCaseWindow::OpenCategories(); return;
         case MoudleName::Custom: books = Model().GetCustomMoudleBooks(moudleConfig->moudleId, -1); break;
         default: Model().DisableTopBanenr(); return;
     }

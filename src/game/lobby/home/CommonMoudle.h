@@ -45,10 +45,10 @@ public:
     Ref<Node> timeFreeGo;
     Ref<Label> timeText;
     Ref<Node> releaseGo;
-    FIELDS(CommonMoudle, coverParent, bannerParent, shortBannerParent, miniBannerParent,
-           megaCoverParent, miniCoverParent, megaBannerParent, cover, banner, shortBanner, miniBanner, megaCover,
-           miniCover, megaBanner, activityBannerItem, giftActivityBannerItem, titleText, bannerTitleCommon,
-           moreBtnGo, timeFreeGo, timeText, releaseGo)
+    FIELDS(CommonMoudle, coverParent, bannerParent, shortBannerParent, miniBannerParent, megaCoverParent,
+           miniCoverParent, megaBannerParent, cover, banner, shortBanner, miniBanner, megaCover, miniCover, megaBanner,
+           activityBannerItem, giftActivityBannerItem, titleText, bannerTitleCommon, moreBtnGo, timeFreeGo, timeText,
+           releaseGo)
 
 protected:
     void OnCreated() override;
@@ -64,8 +64,6 @@ private:
     void RefreshMoreButton();
     void BuildEntries();
     void AddEntry(const Style& style, int id, int position, const Shared<List<int>>& ids);
-    void BindBook(const Ref<Node>& entry, int bookId, int position, const Shared<List<int>>& ids);
-    void BindFunction(const Ref<Node>& entry, int id);
     Routine ResizeLater();
     Routine ShowAnimLater();
     void ClearEntries();

@@ -1,11 +1,10 @@
 #include "game/lobby/home/UINewLobbyWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
-#include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/lobby/NewLobbyLogic.h"
-#include "game/lobby/home/CommonMoudle.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -15,7 +14,6 @@
 namespace Zandrel {
 namespace {
 
-constexpr int VisibilityFrames = 10;
 constexpr int EffectSteps = 25;
 constexpr float EffectFlash = 0.1f, EffectStep = 0.006f, EffectBurst = 0.5f, EffectLinger = 1;
 
@@ -29,8 +27,8 @@ REGISTER_COMPONENT(UINewLobbyWindow)
 
 void UINewLobbyWindow::OnCreated() {
     UIWindow::OnCreated();
-    commonMoudle->SetActive(false);
     searchGo->Get<Button>()->onClick.Add(this, &UINewLobbyWindow::OnClickSearchWindow);
+    categoryGo->Get<Button>()->onClick.Add(this, [] { UINewBookCaseWindow::OpenCategories(); });
     for (const Ref<Node>& part : {objEffStart, objEffTrailRoot, objEffTrail, objEffTrail2, objEffExpode})
         part->SetActive(false);
 }
@@ -42,81 +40,44 @@ void UINewLobbyWindow::Show() {
     else
         OwnNode().SetActive(true);
     needUIAnim = true;
-    ShowPage(false);
-    if (animate)
-        for (const Ref<BaseMoudle>& moudle : moudleList)
-            if (moudle) moudle->ShowAnim();
+    newCaseWindow->ShowWindow(false);
+    if (animate) newCaseWindow->ShowMoudleAnim();
 }
 
 void UINewLobbyWindow::Hide() {
     if (needUIAnim) {
-        for (const Ref<BaseMoudle>& moudle : moudleList)
-            if (moudle) moudle->HideAnim();
+        newCaseWindow->HideMoudleAnim();
         StopEffect();
     }
     UIWindow::Hide();
 }
 
 void UINewLobbyWindow::ForceRefresh() {
-    ShowPage(true);
+    newCaseWindow->ShowWindow(true);
 }
 
-// The module page
-// TODO(lobby): UINewBookCaseWindow builds the page, with the carousel, the charts and the feed as modules of their own;
-// until it lands, this window lays the rows out itself.
-
-void UINewLobbyWindow::ShowPage(bool force) {
-    if (m_built && !force) return;
-    ClearMoudles();
-    BuildMoudles();
-    m_built = true;
-}
-
-void UINewLobbyWindow::ClearMoudles() {
-    for (const Ref<BaseMoudle>& moudle : moudleList)
-        if (moudle) moudle->GetNode()->DestroyNow();
-    moudleList.clear();
-}
-
-void UINewLobbyWindow::BuildMoudles() {
-    const auto rows = Model().GetLobbyMoudles();
-    if (rows.empty()) Log::Error(Format("配置出错，请修复 {}", UserData().m_RegCountry));
-    for (const Shared<ConfigLobbyMoudle>& row : rows) {
-        if (row->GetMoudleName() == MoudleName::MyBooks || !row->IsEnable()) continue;
-        const Ref<Node> copy = commonMoudle->Clone(modelParent);
-        copy->SetActive(true);
-        const Ref<CommonMoudle> moudle = copy->Get<CommonMoudle>();
-        moudle->SetProperty(row, true);
-        moudleList.push_back(moudle);
-    }
-}
-
-void UINewLobbyWindow::RefreshMoudleVisibility() {
-    for (const Ref<BaseMoudle>& moudle : moudleList)
-        if (moudle && moudle->GetConfig()) moudle->SetActive(moudle->GetConfig()->IsEnable());
+const List<Ref<BaseMoudle>>& UINewLobbyWindow::Moudles() const {
+    return newCaseWindow->Moudles();
 }
 
 void UINewLobbyWindow::RefreshTopBanner() {
-    for (const Ref<BaseMoudle>& moudle : moudleList)
-        if (moudle && moudle->GetConfig() && moudle->GetConfig()->GetMoudleName() == MoudleName::TopBanner)
-            return moudle->Refresh();
+    newCaseWindow->RefreshTopBanner();
 }
 
 void UINewLobbyWindow::EnableTopBanner() {
-    // TODO(lobby): TopBanner::EnableTopBanner, which turns the cards again.
+    newCaseWindow->EnableTopBanner();
 }
 
 void UINewLobbyWindow::DisableTopBanner() {
-    // TODO(lobby): TopBanner::DisableTopBanner, which stops the cards while another window covers the page.
+    newCaseWindow->DisableTopBanner();
 }
 
 void UINewLobbyWindow::ResetScroll() {
-    scrollView->StopMovement();
-    scrollView->SetVerticalPosition(1);
+    newCaseWindow->ResetScroll();
 }
 
 bool UINewLobbyWindow::IsBookCaseScorlling() const {
-    return scrollView->IsDragging() || scrollView->Velocity() != Vec2{};
+    return newCaseWindow->IsScrolling();
 }
 
 void UINewLobbyWindow::SetAlpha(float alpha) {
@@ -126,7 +87,6 @@ void UINewLobbyWindow::SetAlpha(float alpha) {
 void UINewLobbyWindow::OnFrame() {
     UIWindow::OnFrame();
     Model().CheckRefreshLobby();
-    if (Time::FrameCount() % VisibilityFrames == 0) RefreshMoudleVisibility();
 }
 
 void UINewLobbyWindow::OnClickSearchWindow() {

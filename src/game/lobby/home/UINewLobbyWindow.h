@@ -10,6 +10,7 @@ class ScrollView;
 namespace Zandrel {
 
 class BaseMoudle;
+class UINewBookCaseWindow;
 
 /// The home page, the lobby's first tab: the modules that the tables choose for the player, the search and category
 /// buttons, and the collect effect that flies a reward to an icon. Each frame it asks for fresh lobby data when the
@@ -34,7 +35,7 @@ public:
     void ShowCollectEffect(Vec3 start, const Ref<Node>& target, Action<> callback);
     /// The page's opacity, which full-screen pages over it take away while they are shown.
     void SetAlpha(float alpha);
-    const List<Ref<BaseMoudle>>& Moudles() const { return moudleList; }
+    const List<Ref<BaseMoudle>>& Moudles() const;
     bool IsEffectRunning() const { return m_effect.IsRunning(); }
 
     Ref<Group> canvasGroup;
@@ -47,20 +48,14 @@ protected:
     void OnFrame() override;
 
 private:
-    void ShowPage(bool force);
-    void BuildMoudles();
-    void ClearMoudles();
-    void RefreshMoudleVisibility();
     void StopEffect();
     Routine CollectEffect(Vec3 start, Vec3 end, Action<> callback);
 
-    Ref<ScrollView> scrollView;
-    Ref<Node> modelParent, commonMoudle;
+    Ref<UINewBookCaseWindow> newCaseWindow;
+    OptionalRef<Node> uILobbyBookCaseFloatPanel;
     FIELDS(UINewLobbyWindow, canvasGroup, searchGo, categoryGo, actPos, sidebarAnim, objEff, objEffStart,
-           objEffTrailRoot, objEffTrail, objEffTrail2, objEffExpode, scrollView, modelParent, commonMoudle)
+           objEffTrailRoot, objEffTrail, objEffTrail2, objEffExpode, newCaseWindow, uILobbyBookCaseFloatPanel)
 
-    List<Ref<BaseMoudle>> moudleList;
-    bool m_built = false;
     RoutineHandle m_effect;
     Vec3 effStartPos{}, effMidPos{}, effEndPos{};
 };

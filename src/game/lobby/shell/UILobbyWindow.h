@@ -126,10 +126,10 @@ private:
     Ref<Image> maskImg;
     FIELDS(UILobbyWindow, btnTicket, btnDiamond, btnRMoney, labTicket, labDiamond, labRMoney, imgTicket, imgDiamond,
            imgRMoney, shupiao_fankui, zuanshi_fankui, rbi_fankui, shupiao_saoguang, zuanshi_saoguang, rbi_saoguang,
-           currencyPanel, ticketTimer, timer, btnMenu, menuButton, btn_back, btn_close, closeRect, btnPanel, logoRect, logoInfo,
-           topMask, bottomPanel, canvasBottom, bottomMask, ListBottomBtns, RedDotTrans, panelEventTips, eventRedGo,
-           eventBtn, skeletonGraphic, bigRewardBtn, labBigRewardTime, kanbanEff, zuanshiEff1, zuanshiEff2, maskImg,
-           sidebarAnim)
+           currencyPanel, ticketTimer, timer, btnMenu, menuButton, btn_back, btn_close, closeRect, btnPanel, logoRect,
+           logoInfo, topMask, bottomPanel, canvasBottom, bottomMask, ListBottomBtns, RedDotTrans, panelEventTips,
+           eventRedGo, eventBtn, skeletonGraphic, bigRewardBtn, labBigRewardTime, kanbanEff, zuanshiEff1, zuanshiEff2,
+           maskImg, sidebarAnim)
 
     Dict<ERedDotType, Ref<Node>> m_dicRedDot;
     Dict<ELobbyBottomBtnType, Ref<BottomBtn>> m_listBottomBtns;

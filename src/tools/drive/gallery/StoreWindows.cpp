@@ -3,14 +3,17 @@
 #include "game/config/Config.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/banners/BannerKinds.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
 #include "game/lobby/category/UICategoryWindow.h"
 #include "game/lobby/charts/TopCharts.h"
 #include "game/lobby/charts/UITopChartWindow.h"
+#include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/ResLoader.h"
+#include "game/widgets/scrolling/CustomScrollRect.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -70,11 +73,29 @@ void ShowCardKinds(Driver&) {
     }
 }
 
+/// The home page as the bookcase builds it: the carousel, the charts, the configured rows and the feed.
+template <int scrolled>
+void ShowBookcase(Driver& driver) {
+    const auto home = UI::Get()->GetWindow<UINewLobbyWindow>();
+    home->Show();
+    if (const Ref<ScrollView> own = home->GetNode()->GetInChildren<ScrollView>()) own->GetNode()->SetActive(false);
+    const Ref<Node> page = ResLoader::LoadInstance(
+        ResLoader::LoadBlueprint("Blueprint/UI/UINewBookCaseWindow/UINewBookCaseWindow"), home->GetNode());
+    page->SetAsFirstSibling();
+    const auto bookcase = page->Get<UINewBookCaseWindow>();
+    bookcase->ShowWindow(true);
+    driver.RunSeconds(1);
+    if (scrolled) bookcase->GetScroll()->SetVerticalPosition(1 - scrolled / 100.f);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICategoryWindow", ShowCategories, 3},
     {"UICategoryWindow-tag", ShowCategoryTag, 3},
     {"UICategoryWindow-cards", ShowCardKinds, 3},
     {"UITopChartWindow", ShowCharts<0>, 3},
+    {"UINewLobbyWindow-bookcase", ShowBookcase<0>, 2},
+    {"UINewLobbyWindow-charts", ShowBookcase<20>, 2},
+    {"UINewLobbyWindow-feed", ShowBookcase<100>, 2},
     {"UITopChartWindow-trending", ShowCharts<1>, 3},
 });
 
