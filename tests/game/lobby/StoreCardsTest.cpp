@@ -1,11 +1,15 @@
+#include "engine/canvas/Group.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Texture.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/banners/BannerKinds.h"
 #include "game/lobby/banners/TopBanner.h"
+#include "game/lobby/category/UICategoryWindow.h"
+#include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/covers/UIBookTitlePos.h"
 #include "game/lobby/home/BaseMoudle.h"
+#include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -142,6 +146,27 @@ TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     ASSERT_TRUE(RunUntil([&] { return results.Count() == 3; }));
     RunSeconds(1);
     EXPECT_EQ(results, (List<bool>{true, true, false}));
+    TakeErrors();
+}
+
+TEST_F(StoreCards, ClosingAPageDuringItsSlideInLeavesTheHomePageShown) {
+    const Ref<UINewLobbyWindow> home = Show<UINewLobbyWindow>();
+    const auto alpha = [&] { return home->canvasGroup->Alpha(); };
+    const Ref<UITopChartWindow> charts = UI::Get()->GetWindow<UITopChartWindow>();
+    charts->ShowWindow("Top charts");
+    RunSeconds(0.1f);
+    charts->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(alpha(), 1);
+    EXPECT_FALSE(charts->IsVisible());
+
+    // Shown to its end, the page hides the home page; closed, it shows it again.
+    charts->ShowWindow("Top charts");
+    RunSeconds(1);
+    EXPECT_EQ(alpha(), 0);
+    charts->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(alpha(), 1);
     TakeErrors();
 }
 

@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/widgets/text/TextExtension.h"

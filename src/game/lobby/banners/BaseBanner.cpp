@@ -12,6 +12,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/category/UICategoryWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
@@ -56,6 +57,8 @@ ELanguageType Language() {
 
 void BaseBanner::OnCreated() {
     if (!bannerImg) bannerImg = GetNode()->Get<RawImage>();
+    if (!objVisibleCheck) objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &BaseBanner::OnVisibleChange);
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &BaseBanner::OnClickBanner);
     if (bannerImg) m_templatePicture = bannerImg->GetTexture();
 }
@@ -115,7 +118,8 @@ std::string BaseBanner::GetBannerName() {
     if (imgName.ends_with(EnglishEnding)) imgName.resize(imgName.size() - EnglishEnding.size());
     const std::string candidate = BannerFolder + DataCenter::GetLanguageFolderName(language, false) + imgName +
                                   DataCenter::GetLanguage2LastName(language, false);
-    const Ref<FileSystem> lobby = FileSystemMgr::Get()->lobbyFileSystem();
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    const Ref<FileSystem> lobby = files ? files->lobbyFileSystem() : Ref<FileSystem>();
     if (lobby && lobby->IsFileExistInNetFileList(candidate)) return candidate;
     return BannerFolder + imgName + std::string(EnglishEnding);
 }
@@ -124,7 +128,6 @@ void BaseBanner::RefreshImg(const std::string& path) {
     if (path != resPath && bannerImg) bannerImg->SetTexture(m_templatePicture);
     resPath = path;
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
-    // Without a file system, as between scenes, the card keeps its template's picture.
     if (path.empty() || !files) return;
     const FileSystemMgr::OnFileDone done{this, [this, path] { OnImgloadCallBack(path); }};
     book ? files->LoadFileFromDiskAB(path, done, PicturePriority)
@@ -142,6 +145,7 @@ void BaseBanner::OnImgloadCallBack(const std::string& path) {
 void BaseBanner::InitBookExposureData(const std::string& page, const std::string& module, int bookPos) {
     if (!book) return;
     bookExposureData = MakeShared<BookExposureData>(page, module, bookPos, book->m_iId);
+    if (objVisibleCheck) objVisibleCheck->SetReady(true);
 }
 
 void BaseBanner::OnVisibleChange(bool visible) {

@@ -12,6 +12,7 @@ class Texture;
 namespace Zandrel {
 
 class DataOfficialBook;
+class ObjectVisibilityChecker;
 enum class MoudleFunctionType;
 enum class MoudleName;
 enum class MoudleType;
@@ -58,9 +59,9 @@ protected:
     std::string GetBannerName();
 
     OptionalRef<RawImage> bannerImg;
-    FIELDS(BaseBanner, bannerImg)
-    // TODO(lobby): the card's ObjectVisibilityChecker, whose change event calls OnVisibleChange and which
-    // InitBookExposureData arms.
+    /// By default the one on the card's node.
+    OptionalRef<ObjectVisibilityChecker> objVisibleCheck;
+    FIELDS(BaseBanner, bannerImg, objVisibleCheck)
 
     MoudleType moudleType{};
     MoudleName moudleName{};

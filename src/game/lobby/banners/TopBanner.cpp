@@ -14,11 +14,15 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBigCoverPanel.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/net/records/shop/PassRecords.h"
+#include "game/platform/FootPrint.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/opening/ETicketType.h"
 #include "game/resources/ResLoader.h"
 #include "game/widgets/buttons/PressRelays.h"
 #include "game/widgets/carousels/CardCollection.h"
@@ -69,6 +73,8 @@ void TopBanner::OnCreated() {
     if (!animTransform) animTransform = OwnNode().FindDescendant("animTransform");
     bookNameRectX = bookNameRect->AnchoredPosition().x;
     btnRectX = btnPlayRect->AnchoredPosition().x;
+    btnOpacityGroup = btnPlayRect->GetOrAdd<Group>();
+    bookNameGroup = bookNameRect->GetOrAdd<Group>();
     HideAnim();
     ShowAnim();
     for (const Ref<ClickDownUpEvent>& press : {btnPlayEvent, btnNameEvent}) {
@@ -77,9 +83,8 @@ void TopBanner::OnCreated() {
     }
     card->onTopChanged.Add(this, &TopBanner::OnTopChanged);
     point->SetActive(false);
-    btnOpacityGroup = btnPlayRect->GetOrAdd<Group>();
-    bookNameGroup = bookNameRect->GetOrAdd<Group>();
     eventClick->OnClick = {this, &TopBanner::OnClickBanner};
+    if (bookNameVisibleCheck) bookNameVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBanner::OnVisibleChange);
     if (const Ref<Button> name = btnNameEvent->GetNode()->Get<Button>())
         name->onClick.Add(this, &TopBanner::OnClickBookDetail);
     for (const Ref<Node>& group :
@@ -114,6 +119,7 @@ void TopBanner::Init() {
     card->MoveToImmediately(0, false);
     LoadPoints();
     ResetBookInfo(0);
+    if (bookNameVisibleCheck) bookNameVisibleCheck->SetReady(true);
 }
 
 void TopBanner::LoadPoints() {
@@ -158,8 +164,7 @@ std::string TopBanner::ShownName() const {
 }
 
 void TopBanner::CheckBookNameVisible() {
-    // TODO(lobby): the name's ObjectVisibilityChecker; until then the name counts as seen while the page is shown.
-    if (!m_nameWasVisible || !curTopBannerItem || !IsActiveAndEnabled()) return;
+    if (!bookNameVisibleCheck || !bookNameVisibleCheck->GetWasVisibleLastFrame() || !curTopBannerItem) return;
     BookCardLinks::LogShow(curBook->m_iId, curTopBannerItem->GetExposure());
 }
 
@@ -255,28 +260,45 @@ Shared<BookExposureData> TopBanner::FrontExposure() const {
 void TopBanner::OnBtnClick() {
     if (!curBook) return;
     BookCardLinks::LogClick(curBook->m_iId, FrontExposure());
-    switch (LogicMgr::Get()->m_LobbyBookInfoLogic->GetBookState(curBook)) {
+    LobbyBookInfoLogic& entry = *LogicMgr::Get()->m_LobbyBookInfoLogic;
+    const Shared<DataOfficialBook> book = curBook;
+    const Shared<BookExposureData> exposure = FrontExposure();
+    switch (const EBookState state = entry.GetBookState(book)) {
         case EBookState::ComingSoon:
         case EBookState::OpenInTwoDaysLater:
         case EBookState::OpenInTwoDays: return;
         case EBookState::Unread:
         case EBookState::InProgress:
-            // TODO(lobby): HandleChapterBuyOut for chapter buy-out books, else the funnel step "step_950", PlayBook
-            // (book, exposure, "top_banner", Normal) and the open-chapter event.
-            Log::Info("进入书籍 {} {}", curBook->m_iId, BannerSource);
-            ChangeBannerRecord(BannerSource);
-            return;
+            if (book->IsChaperBuyOut()) {
+                entry.HandleChapterBuyOut(book, exposure, BannerSource, true);
+            } else {
+                if (const Ref<FootPrint> steps = FootPrint::Get()) steps->ReportFootPrintDelay(EFootPrint::step_950);
+                entry.PlayBook(book->m_iId, exposure, BannerSource, ETicketType::Normal);
+                TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(),
+                                         state == EBookState::Unread ? 1 : 0, book->GetDayPassSource(), BannerSource);
+            }
+            return ChangeBannerRecord(BannerSource);
         case EBookState::ChapterEnd:
-            // TODO(lobby): HandleChapterBuyOut, or HandleConsumeTicketLogic with video tickets allowed, then PlayBook.
-            Log::Info("章节结束 {}", curBook->m_iId);
+            if (book->IsChaperBuyOut()) return entry.HandleChapterBuyOut(book, exposure, BannerSource, false);
+            entry.HandleConsumeTicketLogic(
+                book,
+                {this,
+                 [book, exposure](ETicketType ticket) {
+                     LogicMgr::Get()->m_LobbyBookInfoLogic->PlayBook(book->m_iId, exposure, BannerSource, ticket);
+                     TATools::SendOpenChapter(book->m_sName, book->m_iId, book->GetCurChapterId(), 0,
+                                              book->GetDayPassSource(), BannerSource);
+                 }},
+                true);
             return;
         case EBookState::ToBeContinue:
-        case EBookState::Finished: return OpenDetails(BookCardLinks::IndexIn(Ids(), curBook->m_iId), {});
+        case EBookState::Finished: return OpenDetails(BookCardLinks::IndexIn(Ids(), book->m_iId), {});
     }
 }
 
 void TopBanner::ChangeBannerRecord(const std::string& openSource) {
-    // TODO(lobby): LobbyBookInfoLogic.bannerEnterBook = the front book's big book id, for the source top_banner.
+    // Only the top banner's own source marks the book as entered from it.
+    if (openSource == BannerSource && curBook)
+        LogicMgr::Get()->m_LobbyBookInfoLogic->bannerEnterBook = curBook->m_iBigBookId;
 }
 
 void TopBanner::OpenDetails(int index, const std::string& openSource) {
@@ -298,7 +320,6 @@ void TopBanner::OnClickBookDetail() {
 }
 
 void TopBanner::OnVisibleChange(bool visible) {
-    m_nameWasVisible = visible;
     if (!visible) return;
     const int current = card->GetCurrent();
     if (current < 0 || current >= listTopBannerItem.Count() || !listTopBannerItem[current]) return;
@@ -312,12 +333,19 @@ Shared<DataOfficialBook> TopBanner::GetBookInfo(int index, int& bookId, int& big
 }
 
 void TopBanner::ShowAnim() {
-    Tweens::Kill(bookNameRect);
-    Tweens::Kill(btnPlayRect);
+    // The slide stops only its own motion; a card change's fade and growth run to their end at once.
+    for (Tween& running : m_slideTweens) running.Kill();
+    m_slideTweens.clear();
+    for (Tween& running : m_changeTweens) running.Kill(true);
+    m_changeTweens.clear();
+    bookNameRect->SetLocalScale(1);
+    btnPlayRect->SetLocalScale(1);
+    bookNameGroup->SetAlpha(1);
+    btnOpacityGroup->SetAlpha(1);
     bookNameRect->SetAnchoredPosition({bookNameRectX - bookNameRect->Size().x, bookNameRect->AnchoredPosition().y});
     btnPlayRect->SetAnchoredPosition({btnRectX + btnPlayRect->Size().x, btnPlayRect->AnchoredPosition().y});
-    Tweens::SlideX(bookNameRect, bookNameRectX, animTime).Ease(EEase::OutExpo);
-    Tweens::SlideX(btnPlayRect, btnRectX, animTime).Ease(EEase::OutExpo);
+    m_slideTweens.push_back(Tweens::SlideX(bookNameRect, bookNameRectX, animTime).Ease(EEase::OutExpo));
+    m_slideTweens.push_back(Tweens::SlideX(btnPlayRect, btnRectX, animTime).Ease(EEase::OutExpo));
 }
 
 void TopBanner::DisableCard() {
@@ -340,6 +368,8 @@ void TopBanner::BeforeEnable() {
 }
 
 void TopBannerItem::OnCreated() {
+    if (!objVisibleCheck) objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBannerItem::OnVisibleChange);
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &TopBannerItem::OnClickBanner);
 }
 
@@ -350,6 +380,7 @@ void TopBannerItem::Init(int bookId) {
     cover->SetProperty(book, false, 1, CoverPriority);
     const Shared<List<int>> ids = Lobby().GetTopBanners();
     mExposureData = MakeShared<BookExposureData>(PageName, ModuleName, BookCardLinks::IndexIn(ids, bookId), bookId);
+    if (objVisibleCheck) objVisibleCheck->SetReady(true);
 }
 
 int TopBannerItem::GetBookId() const {

@@ -19,6 +19,7 @@ namespace Zandrel {
 class CardCollection;
 class ClickDownUpEvent;
 class DataOfficialBook;
+class ObjectVisibilityChecker;
 class TopBannerEventClick;
 class TopBannerItem;
 class UIBigCoverPanel;
@@ -89,12 +90,13 @@ private:
     Ref<Label> bookNameText;
     Ref<Node> bookNameRect, btnPlayRect, pointFrame, point;
     Ref<TopBannerEventClick> eventClick;
+    OptionalRef<ObjectVisibilityChecker> bookNameVisibleCheck;
     Ref<Label> countDownTimeText;
     Ref<Node> ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup, finishGroup,
         finishReleaseGroup, firstBtn, lastBtn;
     FIELDS(TopBanner, card, btnPlayEvent, btnNameEvent, bookNameText, bookNameRect, btnPlayRect, pointFrame, point,
-           eventClick, countDownTimeText, ticketPlayGroup, ticketResumeGroup, resumePlayGroup, resumeGroup, freeGroup,
-           finishGroup, finishReleaseGroup, firstBtn, lastBtn)
+           eventClick, bookNameVisibleCheck, countDownTimeText, ticketPlayGroup, ticketResumeGroup, resumePlayGroup,
+           resumeGroup, freeGroup, finishGroup, finishReleaseGroup, firstBtn, lastBtn)
 
     Ref<Group> btnOpacityGroup, bookNameGroup;
     float iUpdateGap = ButtonRefreshGap;
@@ -108,8 +110,7 @@ private:
     List<Shared<Sprite>> dotSprites;
     List<int> m_dotStates;
     float bookNameRectX = 0, btnRectX = 0;
-    bool m_nameWasVisible = true;
-    List<Tween> m_changeTweens;
+    List<Tween> m_changeTweens, m_slideTweens;
 };
 
 /// One card of the top banner: the book's full cover.
@@ -129,7 +130,8 @@ private:
     void OnCreated() override;
 
     Ref<UIBigCoverPanel> cover;
-    FIELDS(TopBannerItem, cover)
+    OptionalRef<ObjectVisibilityChecker> objVisibleCheck;
+    FIELDS(TopBannerItem, cover, objVisibleCheck)
 
     Shared<DataOfficialBook> book;
     Shared<BookExposureData> mExposureData;

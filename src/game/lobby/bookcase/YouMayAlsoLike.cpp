@@ -11,7 +11,9 @@
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
@@ -151,8 +153,8 @@ void YouMayAlsoLikeItem::RefreshBook(Shared<DataOfficialBook> drawn) {
     SetOpenSource(OpenSource);
     TextExtension::SetTextWithEllipsis(txtName, book->m_sName);
     txtTag->SetText(book->GetBookMainGenre());
-    // TODO(lobby): the synopsis that the details window shows (LobbyBookInfoLogic.GetShowTitleAndSynopsis).
-    TextExtension::SetTextWithEllipsis(txtIntroduce, book->m_sSummary);
+    TextExtension::SetTextWithEllipsis(txtIntroduce,
+                                       LogicMgr::Get()->m_LobbyBookInfoLogic->GetShowTitleAndSynopsis(book).synopsis);
     RefreshFavorite();
     const bool wraps = txtName->PreferredWidth() > txtName->GetNode()->Size().x;
     transImgBg->SetHeight(wraps ? WrappedBg : PlainBg);

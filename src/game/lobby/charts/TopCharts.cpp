@@ -9,6 +9,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/banners/BannerKinds.h"
 #include "game/lobby/charts/UITopChartWindow.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -122,6 +123,8 @@ void TopCharts::OnClickBanner() {
 }
 
 void TopChartsItem::OnCreated() {
+    if (!objVisibleCheck) objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopChartsItem::OnVisibleChange);
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &TopChartsItem::OnClickBanner);
 }
 
@@ -148,6 +151,7 @@ void TopChartsItem::Draw(Shared<DataOfficialBook> drawn) {
     rankTextNumImg->SetSprite(atlases->GetSpriteByName(Concat("lobby_img_ranking00", rank), EAtlasType::Lobby));
     rankTextNumImg->SetNativeSize();
     mExposureData = MakeShared<BookExposureData>(PageName, mModule, index, book->m_iId);
+    if (objVisibleCheck) objVisibleCheck->SetReady(true);
 }
 
 void TopChartsItem::OnVisibleChange(bool visible) {

@@ -14,6 +14,7 @@ namespace Zandrel {
 
 class DataOfficialBook;
 class MiniCover;
+class ObjectVisibilityChecker;
 class ScrollRectEvent;
 class TopChartsItem;
 struct BookExposureData;
@@ -87,7 +88,9 @@ private:
     Ref<Image> rankImg, rankTextImg, rankTextNumImg;
     Ref<Label> bookNameText, bookCatgrayText;
     Ref<MiniCover> miniCoverBookIcon;
-    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText, miniCoverBookIcon)
+    OptionalRef<ObjectVisibilityChecker> objVisibleCheck;
+    FIELDS(TopChartsItem, rankImg, rankTextImg, rankTextNumImg, bookNameText, bookCatgrayText, miniCoverBookIcon,
+           objVisibleCheck)
 
     bool isFree = true;
     Shared<DataOfficialBook> book;

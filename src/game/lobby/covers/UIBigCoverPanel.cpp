@@ -82,6 +82,9 @@ void UIBigCoverPanel::ResetCover() {
     GetDesignToScreenRatio();
     staticCoverBg->GetNode()->SetLocalScale(ratio);
     if (imgDefaultCover) {
+        if (!imgDefaultCover->GetTexture())
+            imgDefaultCover->SetTexture(
+                ResLoader::LoadTexture(UIBookIcon::LoadingPicture(BookIconLoadingImg::cover_img_loading)));
         imgDefaultCover->SetActive(enableDefaultCover);
         imgDefaultCover->GetNode()->SetLocalScale(ratio);
     }

@@ -115,6 +115,8 @@ void UIBookIcon::ShowPlaceholder() {
 
 void UIBookIcon::Fetch() {
     const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    // Without resource roots (a bare scene) there is nothing to load from.
+    if (!files) return Finish(false);
     const Ref<FileSystem> disk = files->diskFileSystem();
     isDownload = !(disk && disk->IsFileExists(mResPath));
     const int request = m_request;

@@ -35,7 +35,9 @@ void UIBookSpine::Request(EResDownloadDir root, const std::string& path, const s
         Log::Warning("封面动画路径不合法：{}", bookGlobalName);
         return OnResLoaded(request);
     }
-    FileSystemMgr::Get()->LoadFile(root, path, {this, [this, request] { OnResLoaded(request); }});
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (!files) return OnResLoaded(request);
+    files->LoadFile(root, path, {this, [this, request] { OnResLoaded(request); }});
 }
 
 void UIBookSpine::OnResLoaded(int request) {
