@@ -4,6 +4,7 @@
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
 #include "game/lobby/shelves/BookShelfWindows.h"
@@ -112,6 +113,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UINormalBookShelfWindowA", ShowShelf<UINormalBookShelfWindowA>, 1.5f},
     {"UINormalBookShelfWindowB", ShowShelf<UINormalBookShelfWindowB>, 1.5f},
     {"UIOverviewBooksWindow"},
+    {"UINavigationPopupWindow", nullptr, 1},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 
