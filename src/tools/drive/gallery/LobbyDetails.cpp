@@ -1,9 +1,11 @@
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/BookExposureData.h"
+#include "game/lobby/EBookCoverType.h"
 #include "game/lobby/details/UIChapterResetWindow.h"
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/mybooks/UIMyBooksWindow.h"
 #include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
@@ -101,6 +103,13 @@ void ShowShelf(Driver&) {
     UI::Get()->ShowWindow<Shelf>()->ShowWindow("Editor's picks", CatalogueIds(), "gallery", MoudleName::Custom);
 }
 
+/// Every book of the catalogue as a favourite.
+void ShowMyBooks(Driver&) {
+    BookData().m_listFavoriteBooks.clear();
+    for (const auto& book : Catalogue()) BookData().m_listFavoriteBooks.push_back(book->m_iBigBookId);
+    UI::Get()->GetWindow<UIMyBooksWindow>()->ShowWindow(EBookCoverType::Favorite);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -114,6 +123,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UINormalBookShelfWindowB", ShowShelf<UINormalBookShelfWindowB>, 1.5f},
     {"UIOverviewBooksWindow"},
     {"UINavigationPopupWindow", nullptr, 1},
+    {"UIMyBooksWindow", ShowMyBooks, 2},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 
