@@ -13,6 +13,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/covers/EBookResUrlType.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
+#include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
@@ -310,8 +311,7 @@ void NewLobbyLogic::ShowFreeBookWindow() {
     const auto moudle = GetTicketFreeMoudleConfig();
     const List<int> books = GetTicketFree(-1);
     if (!moudle || books.empty()) return;
-    // TODO(lobby): UINormalBookShelfWindowB for subPageModel 2, else UINormalBookShelfWindowA, each ShowWindow with
-    // moudle->GetTitle(), the books, moudle->moudleId as open source and moudle->GetMoudleName().
+    ShowBookShelf(*moudle, books);
     ISavedPrefs::SetInt(FreeBookRedPointKey, UtilTime::GetServerTime(), true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/lobby/RedDotLogic.h"
 
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -20,8 +21,12 @@ bool RedDotLogic::RefreshNavigationWindowRedDot() {
     const int messages = user.m_iMailsCount + user.m_iNotificationsCount;
     const bool comments = user.m_iCommentPoint >= 1;
     const bool bag = PropData().HasRedPoint();
-    // TODO(lobby): set NavigationNotice, NavigationMessage (with the count), NavigationComment and NavigationBag on an
-    // open UINavigationPopupWindow.
+    if (const auto panel = UI::Get() ? UI::Get()->FindWindow<UINavigationPopupWindow>() : nullptr) {
+        panel->SetRedDot(ERedDotType::NavigationNotice, unreadNotice);
+        panel->SetRedDot(ERedDotType::NavigationMessage, messages);
+        panel->SetRedDot(ERedDotType::NavigationComment, comments);
+        panel->SetRedDot(ERedDotType::NavigationBag, bag);
+    }
     return comments || bag || unreadNotice || messages > 0;
 }
 

@@ -13,6 +13,7 @@
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/banners/BannerKinds.h"
+#include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/AnalyticsEnums.h"
@@ -95,12 +96,14 @@ void UICategoryWindow::OnClickTagItem(int index, int id) {
 }
 
 void UICategoryWindow::OnClickBookSearch() {
-    // TODO(lobby): UIBookSearchWindow.ShowWindow(searchBtn), then Init, unless it is visible.
+    if (!UI::Get()->IsWindowVisible<UIBookSearchWindow>()) OnSearchBookClicked();
     TATools::SendBtnClick(BtnName::search);
 }
 
 void UICategoryWindow::OnSearchBookClicked() {
-    // TODO(lobby): UIBookSearchWindow.ShowWindow(searchBtn), then Init.
+    const auto search = UI::Get()->ShowWindow<UIBookSearchWindow>();
+    search->ShowWindow(searchBtn->GetNode());
+    search->Init();
 }
 
 void UICategoryWindow::InitTags() {

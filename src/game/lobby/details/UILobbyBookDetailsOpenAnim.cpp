@@ -65,7 +65,7 @@ void UILobbyBookDetailsOpenAnim::InitAnimation() {
         faded->SetAlpha(0);
     btnBack->SetActive(false);
     topBg->SetActive(false);
-    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::InitBlurAnim, once the covers have it.
+    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::InitBlurAnim, once this page has its mask pictures.
 }
 
 Tween UILobbyBookDetailsOpenAnim::MoveHome(const Part& part, float seconds, float delay, EEase ease) {
@@ -95,7 +95,8 @@ void UILobbyBookDetailsOpenAnim::PlayShowAnimation(Action<> completeAction) {
                    .Insert(0, MoveHome(origin_btnGroup, BarsTime, PassesDelay, EEase::OutQuad))
                    .Insert(0, FadeIn(btnTipCG, TipsFade, TipsDelay));
     animSequence = sequence;
-    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::PlayBlurAnim(0.85, 0), once the covers have it.
+    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::PlayBlurAnim(0.85, 0), once this page has its mask
+    // pictures.
 }
 
 void UILobbyBookDetailsOpenAnim::OnNameArrived() {

@@ -476,6 +476,10 @@ void UILobbyBookDetailsWindow::OnClickReturn() {
     if (m_bookInfo) TATools::SendGoHomeFromCover(m_bookInfo->m_sName, m_bookInfo->m_iId);
 }
 
+void UILobbyBookDetailsWindow::OnClickClose() {
+    OnClickReturn();
+}
+
 void UILobbyBookDetailsWindow::OnClickVip() {
     // TODO(shop): ShopLogic::ShowBuyVipWindow(1, {}, true, EVipSourceType::BookDetail).
 }

@@ -66,6 +66,8 @@ public:
     bool IsPaging() const { return mOnMoving; }
 
 protected:
+    /// The back key goes where the return button goes.
+    void OnClickClose() override;
     void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;

@@ -18,7 +18,10 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/banners/BaseBanner.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/charts/UITopChartWindow.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
+#include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
@@ -268,8 +271,7 @@ void CommonMoudle::OnClickMore() {
         default: Model().DisableTopBanenr(); return;
     }
     if (moudleConfig->GetMoudleName() != MoudleName::ReleaseSchedule && books.empty()) return;
-    // TODO(lobby): UINormalBookShelfWindowB when subPageModel is 2, else UINormalBookShelfWindowA, with the title,
-    // the books, the module's id as open source and its name.
+    if (moudleConfig->GetMoudleName() != MoudleName::ReleaseSchedule) ShowBookShelf(*moudleConfig, books);
     Model().DisableTopBanenr();
 }
 

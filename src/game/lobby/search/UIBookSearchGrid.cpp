@@ -11,6 +11,7 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/search/SearchRules.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/ui/UI.h"
@@ -32,6 +33,8 @@ void ShowBookThumbnail(const Ref<UIBookIcon>& icon, const DataOfficialBook& book
 
 void UIBookSearchGrid::OnCreated() {
     GetNode()->Get<Button>()->onClick.Add(this, &UIBookSearchGrid::OnClickBook);
+    objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    objVisibleCheck->OnVisibilityChangedEvent.Add(this, &UIBookSearchGrid::OnVisibleChange);
 }
 
 void UIBookSearchGrid::SetBookUI(Shared<DataOfficialBook> book, int index,
@@ -40,8 +43,7 @@ void UIBookSearchGrid::SetBookUI(Shared<DataOfficialBook> book, int index,
     m_iIndex = index;
     this->bookInfos = std::move(bookInfos);
     InitBaseInfo();
-    // TODO(lobby): ObjectVisibilityChecker::SetReady, so that the show entry waits for the row to come into view.
-    OnVisibleChange(true);
+    objVisibleCheck->SetReady(true);
 }
 
 void UIBookSearchGrid::InitBaseInfo() {

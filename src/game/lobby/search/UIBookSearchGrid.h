@@ -12,6 +12,7 @@ class RawImage;
 namespace Zandrel {
 
 class DataOfficialBook;
+class ObjectVisibilityChecker;
 class UIBookIcon;
 struct BookExposureData;
 
@@ -44,6 +45,7 @@ private:
     int m_iIndex = 0;
     Shared<List<Shared<DataOfficialBook>>> bookInfos;
     Shared<BookExposureData> m_ExposureData;
+    Ref<ObjectVisibilityChecker> objVisibleCheck;
 };
 
 /// A book's thumbnail in the player's language, with the placeholder until it comes.

@@ -12,6 +12,7 @@
 #include "game/lobby/search/UIBookSearchGrid.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
 #include "game/lobby/search/UISearchRecommendBook.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -263,7 +264,7 @@ Routine UIBookSearchWindow::AnimContent() {
     animContent->SetLocalScale({ContentStart, ContentStart, 1});
     Tweens::Fade(contentOpacityGroup, 1, 0.12f).Ease(EEase::InCubic);
     Tweens::Scale(animContent, 1, 0.38f);
-    // TODO(lobby): UILobbyWindow::ShowMask() while the shell is visible.
+    if (const auto shell = UI::Get()->FindVisibleWindow<UILobbyWindow>()) shell->ShowMask();
     co_await Seconds(0.45f);
     contentMask->SetActive(false);
     animing = false;
@@ -272,7 +273,7 @@ Routine UIBookSearchWindow::AnimContent() {
 Routine UIBookSearchWindow::HideAnimContent() {
     contentMask->SetActive(true);
     Tweens::Scale(animContent, ContentStart, 0.32f).Ease(EEase::OutSine);
-    // TODO(lobby): UILobbyWindow::HideMask() while the shell is visible.
+    if (const auto shell = UI::Get()->FindVisibleWindow<UILobbyWindow>()) shell->HideMask();
     co_await Seconds(0.12f);
     if (searchBtn) {
         const Ref<Group> look = searchBtn->GetOrAdd<Group>();

@@ -5,8 +5,8 @@ namespace Zandrel {
 REGISTER_COMPONENT(UISearchBookAnimWindow)
 
 void UISearchBookAnimWindow::Hold(bool held) {
+    // It stays shown while it holds the button, and the idle sweep only takes hidden windows.
     m_held = held;
-    // TODO(ui): keep a held window out of the idle sweep; it is shown while held, and the sweep takes hidden ones.
 }
 
 } // namespace Zandrel

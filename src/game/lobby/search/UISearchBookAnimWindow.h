@@ -7,7 +7,7 @@ namespace Zandrel {
 /// Holds the home page's search button above the search page while the page grows out of it.
 class UISearchBookAnimWindow : public UIWindow {
 public:
-    /// While held, the window is not unloaded for being hidden or idle, since the button lives in it.
+    /// Held while the button lives in it; it is shown all that time.
     void Hold(bool held);
     bool IsHeld() const { return m_held; }
 

@@ -11,6 +11,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/search/UIBookSearchGrid.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/playerdata/DataCenter.h"
@@ -51,6 +52,8 @@ void UISearchRecommendBook::Init() {
 
 void UISearchRecommendBookItem::OnCreated() {
     btnItem->onClick.Add(this, &UISearchRecommendBookItem::OnClick);
+    objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+    objVisibleCheck->OnVisibilityChangedEvent.Add(this, &UISearchRecommendBookItem::OnVisibleChange);
 }
 
 void UISearchRecommendBookItem::SetBookInfo(Shared<DataOfficialBook> book, int index,
@@ -60,8 +63,7 @@ void UISearchRecommendBookItem::SetBookInfo(Shared<DataOfficialBook> book, int i
     this->bookInfos = std::move(bookInfos);
     ShowBookThumbnail(cover, *mBook);
     bookNameText->SetLiteralText(mBook->m_sName);
-    // TODO(lobby): ObjectVisibilityChecker::SetReady, so that the show entry waits for the card to come into view.
-    OnVisibleChange(true);
+    objVisibleCheck->SetReady(true);
 }
 
 void UISearchRecommendBookItem::OnClick() {

@@ -12,6 +12,7 @@ namespace Zandrel {
 
 class DataOfficialBook;
 class UIBookIcon;
+class ObjectVisibilityChecker;
 class UISearchRecommendBookItem;
 struct BookExposureData;
 
@@ -49,6 +50,7 @@ private:
     int m_iIndex = 0;
     Shared<List<Shared<DataOfficialBook>>> bookInfos;
     Shared<BookExposureData> m_ExposureData;
+    Ref<ObjectVisibilityChecker> objVisibleCheck;
 };
 
 } // namespace Zandrel

@@ -18,6 +18,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/shell/BottomBtn.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/platform/DevicePermissionsLogic.h"
@@ -553,8 +554,8 @@ Ref<UINewLobbyWindow> UILobbyWindow::LobbyWindow() {
 
 void UILobbyWindow::OnClickMenu() {
     LogicMgr::Get()->m_LobbyLogic->SetIsStopVisibleCheck(true);
-    // TODO(lobby): UINavigationPopupWindow, once it exists; its hide resumes the checks.
-    if (!UI::Get()->ShowWindow("UINavigationPopupWindow")) LogicMgr::Get()->m_LobbyLogic->SetIsStopVisibleCheck(false);
+    // Its hide resumes the checks.
+    if (!UI::Get()->ShowWindow<UINavigationPopupWindow>()) LogicMgr::Get()->m_LobbyLogic->SetIsStopVisibleCheck(false);
     TATools::SendBtnClick(BtnName::left_panel);
 }
 

@@ -1,10 +1,15 @@
+#include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/BookExposureData.h"
+#include "game/lobby/EBookCoverType.h"
 #include "game/lobby/details/UIChapterResetWindow.h"
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/mybooks/UIMyBooksWindow.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
 #include "game/lobby/search/UISearchBookAnimWindow.h"
+#include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -87,6 +92,24 @@ void ShowSearchNothing(Driver& driver) {
     driver.Do("type \"zzqx\"");
 }
 
+List<int> CatalogueIds() {
+    List<int> ids;
+    for (const auto& book : Catalogue()) ids.push_back(book->m_iId);
+    return ids;
+}
+
+template <class Shelf>
+void ShowShelf(Driver&) {
+    UI::Get()->ShowWindow<Shelf>()->ShowWindow("Editor's picks", CatalogueIds(), "gallery", MoudleName::Custom);
+}
+
+/// Every book of the catalogue as a favourite.
+void ShowMyBooks(Driver&) {
+    BookData().m_listFavoriteBooks.clear();
+    for (const auto& book : Catalogue()) BookData().m_listFavoriteBooks.push_back(book->m_iBigBookId);
+    UI::Get()->GetWindow<UIMyBooksWindow>()->ShowWindow(EBookCoverType::Favorite);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -96,6 +119,11 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookSearchWindow-results", ShowSearchResults, 3},
     {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
     {"UIUpdateWindow", [](Driver&) { UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow("New chapters"); }, 1.5f},
+    {"UINormalBookShelfWindowA", ShowShelf<UINormalBookShelfWindowA>, 1.5f},
+    {"UINormalBookShelfWindowB", ShowShelf<UINormalBookShelfWindowB>, 1.5f},
+    {"UIOverviewBooksWindow"},
+    {"UINavigationPopupWindow", nullptr, 1},
+    {"UIMyBooksWindow", ShowMyBooks, 2},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 

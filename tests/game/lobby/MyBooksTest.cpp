@@ -1,0 +1,64 @@
+#include "engine/canvas/scroll/ScrollView.h"
+#include "game/lobby/EBookCoverType.h"
+#include "game/lobby/mybooks/UIMyBooksWindow.h"
+#include "game/net/records/account/UserInfoRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/support/InstalledContent.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+/// A player with twenty favourites, all of which the client knows.
+class MyBooks : public WindowTest {
+protected:
+    static constexpr int Favourites = 20;
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        InstallPackedContent();
+        UserData().m_iUserID = 100;
+        UserInfoResDef res;
+        for (int i = 0; i < Favourites; ++i) {
+            const BookBase base{.BookName = Concat("Title ", i),
+                                .OpenDate = 1,
+                                .Language = 2,
+                                .BigBookId = 50 + i,
+                                .olBookId = {500 + i},
+                                .OpenLanguages = {2},
+                                .olChapterCount = {3}};
+            res.bookList.push_back({.BookId = 500 + i, .bookKey = "k", .bookBase = MakeShared<BookBase>(base)});
+        }
+        DataCenter::Get()->RenewForLogin();
+        BookData().ParseUserBooks(res);
+        for (int i = 0; i < Favourites; ++i) BookData().m_listFavoriteBooks.push_back(50 + i);
+    }
+};
+
+TEST_F(MyBooks, TheGridShowsEighteenThenAllTwentyWhenPulled) {
+    const auto window = UI::Get()->GetWindow<UIMyBooksWindow>();
+    window->ShowWindow(EBookCoverType::Favorite);
+    Settle();
+    const auto grid = window->Grid(0);
+    EXPECT_EQ(grid->GetLoadCount(), UIMyBooksListPanel::pageNum);
+    EXPECT_FALSE(grid->IsLoadFinish());
+
+    grid->GetNode()->GetInChildren<ScrollView>()->SetVerticalPosition(-0.1f);
+    RunFrames(3);
+    EXPECT_EQ(grid->GetLoadCount(), Favourites);
+    EXPECT_TRUE(grid->IsLoadFinish());
+    EXPECT_TRUE(Shows("(20)"));
+}
+
+TEST_F(MyBooks, AnEmptyHistoryShowsItsPlaceholder) {
+    const auto window = UI::Get()->GetWindow<UIMyBooksWindow>();
+    window->ShowWindow(EBookCoverType::ContinueReading);
+    Settle();
+    EXPECT_EQ(window->Grid(1)->GetLoadCount(), 0);
+    EXPECT_TRUE(Shows("^text_books_read"));
+}
+
+} // namespace
+} // namespace Zandrel

@@ -1,0 +1,47 @@
+#include "engine/canvas/text/Label.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/ERedDotType.h"
+#include "game/lobby/LobbyLogic.h"
+#include "game/lobby/ReddotTrans.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
+#include "game/support/InstalledContent.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+class NavigationPopup : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        InstallPackedContent();
+    }
+};
+
+TEST_F(NavigationPopup, TheBackKeySlidesItOutAndTheExposureChecksResume) {
+    LogicMgr::Get()->m_LobbyLogic->SetIsStopVisibleCheck(true);
+    const auto panel = Show<UINavigationPopupWindow>();
+    RunSeconds(0.5f);
+    PressBack();
+    EXPECT_TRUE(panel->IsVisible());
+    RunSeconds(1);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(LogicMgr::Get()->m_LobbyLogic->GetIsStopVisibleCheck());
+}
+
+TEST_F(NavigationPopup, ACountOfNoneHidesTheDotAndWritesZero) {
+    const auto panel = Show<UINavigationPopupWindow>();
+    const Ref<Node> mail = panel->GetNode()->FindDescendant("btnMail");
+    panel->SetRedDot(ERedDotType::NavigationMessage, 3);
+    const Ref<Label> count = mail->GetInChildren<ReddotTrans>(true)->count();
+    EXPECT_EQ(count->Text(), "3");
+    EXPECT_TRUE(mail->GetInChildren<ReddotTrans>(true)->GetNode()->IsActiveSelf());
+    panel->SetRedDot(ERedDotType::NavigationMessage, 0);
+    EXPECT_EQ(count->Text(), "0");
+    EXPECT_FALSE(mail->GetInChildren<ReddotTrans>(true)->GetNode()->IsActiveSelf());
+    // A dot that the panel lacks is ignored.
+    panel->SetRedDot(ERedDotType::LobbyProfile, 1);
+}
+
+} // namespace
+} // namespace Zandrel
