@@ -12,6 +12,9 @@ class TaskCenterLogic : public Object {
 public:
     void ParseSigninInfo(const Shared<SevenDaySignIn>& info);
     void ParseTaskInfo(const std::string& json);
+    /// A task of the centre has a reward to claim.
+    // TODO(activities): none yet.
+    bool HasClaimableRewards() const { return false; }
 };
 
 } // namespace Zandrel

@@ -13,6 +13,7 @@
 #include "game/config/lobby/ConfigBookCover.h"
 #include "game/config/lobby/ConfigBookTag.h"
 #include "game/config/lobby/ConfigJump.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/config/lobby/ConfigNewUserGuild.h"
 #include "game/config/lobby/ConfigPopUp.h"
 #include "game/config/offers/ConfigBreakIce.h"
@@ -125,9 +126,9 @@ Config::Config() {
     TABLE(popup_function);
     TABLE(popup_scene);
     TABLE(adaptive_read);
-    // TODO(lobby): TABLE(lobby_moudle_country);
-    // TODO(lobby): TABLE(lobby_moudle_country_312);
-    // TODO(lobby): TABLE(lobby_moudle);
+    TABLE(lobby_moudle_country);
+    TABLE(lobby_moudle_country_312);
+    TABLE(lobby_moudle);
     TABLE(player_level_exp);
     TABLE(player_level);
     TABLE(player_level_unlock);

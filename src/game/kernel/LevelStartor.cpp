@@ -11,6 +11,7 @@
 #include "game/kernel/device/SoundManager.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/nodes/ObjectPoolManager.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/platform/AppsFlyerObject.h"
 #include "game/platform/IOSReceiver.h"
 #include "game/platform/NativeReceiver.h"
@@ -139,8 +140,8 @@ void LevelStartor::OnLevelLobbyInit() {
     // TODO(tester): when AutoRunPanel::BooksAutoRunning and AutoRunPanel::Finished, show no lobby: enter the first of
     // AutoRunPanel::AutoBooks by LobbyBookInfoLogic::ConfirmRead from the page "Debug", or else AutoRunPanel::Pause().
     ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Lobby));
-    // TODO(lobby): UI::Get()->ShowWindow<UILobbyWindow>();
-    // TODO(lobby): UI::Get()->ShowWindow<UILobbyBgWindow>();
+    UI::Get()->ShowWindow<UILobbyWindow>();
+    UI::Get()->ShowWindow<UILobbyBgWindow>();
     VideoManager::Get()->HideBannerAd();
     ResDownloadMgr::Get()->isFullLoader = true;
     LogicMgr::Get()->m_PlayerLevelLogic->TriggerReward();

@@ -1,6 +1,9 @@
 #include "game/lobby/BookExposureData.h"
 
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/net/records/books/LobbyRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 
@@ -22,8 +25,15 @@ void BookExposureData::RefreshLinkId() {
 
 UserReadLinkLog MakeReadLinkLog(EBookLinkAction action, int bookId, const Shared<BookExposureData>& record) {
     UserReadLinkLog log{.action = EnumName(action), .bookId = bookId, .logDate = UtilTime::GetServerTime()};
-    // TODO(lobby): isNewbie, from NewLobbyLogic::newRecommend292.
-    if (!record) return log;
+    if (const auto logics = LogicMgr::Get(); logics && logics->m_newLobbyLogic->newRecommend292) {
+        const LobbyRecommend292& block = *logics->m_newLobbyLogic->newRecommend292;
+        log.isNewbie = block.v * 100 + block.RFY_Newbie;
+    }
+    if (!record) {
+        Log::Error("缺少曝光数据");
+        return log;
+    }
+    if (record->bookId != bookId) Log::Error("书籍链路日志书籍与曝光书籍不一致");
     log.linkId = record->linkId;
     log.page = record->page;
     log.modulePos = record->modulePos;

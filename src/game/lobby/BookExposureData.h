@@ -46,6 +46,21 @@ ENUM_NAMES(EBookLinkPage, None, UINewLobbyWindow, UICategoryWindow, Ticket_Free,
 enum class EBookLinkAction { show, click, enter_read, start_read, finish_read, exit_read, data_upload };
 ENUM_NAMES(EBookLinkAction, show, click, enter_read, start_read, finish_read, exit_read, data_upload)
 
+/// The lists of a page that a book is shown in, where the page names none of its own. The name is what is sent.
+enum class EBookLinkModule {
+    None,
+    Lobby_Banner,
+    Profile_Favorite,
+    Profile_History,
+    Search_Result,
+    Search_Recommed,
+    Top_Chart_All_Time_Popular,
+    Top_Chart_Trending,
+    YouMayAlsoLike
+};
+ENUM_NAMES(EBookLinkModule, None, Lobby_Banner, Profile_Favorite, Profile_History, Search_Result, Search_Recommed,
+           Top_Chart_All_Time_Popular, Top_Chart_Trending, YouMayAlsoLike)
+
 /// Where a book was shown. It travels with the book into the reader, so that reading can be tied to that place.
 struct BookExposureData {
     BookExposureData(std::string page, std::string module, int bookPos, int bookId);

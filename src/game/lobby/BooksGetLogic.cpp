@@ -11,4 +11,16 @@ void BooksGetLogic::OnPausePageRecommendListRes(const List<OfficialBookRes>& sim
     BookData().m_listPausePageLikeBooks = BookData().ParseOfficialBookRetId(likeList);
 }
 
+List<Shared<DataOfficialBook>> BooksGetLogic::GetBookDatasByIds(const List<int>& ids) const {
+    List<Shared<DataOfficialBook>> books;
+    for (int id : ids) books.push_back(BookData().GetBookDataById(id));
+    return books;
+}
+
+List<Shared<DataOfficialBook>> BooksGetLogic::GetBookDatasByBigIds(const List<int>& bigIds) const {
+    List<Shared<DataOfficialBook>> books;
+    for (int id : bigIds) books.push_back(BookData().GetBookDataByBigId(id, true));
+    return books;
+}
+
 } // namespace Zandrel

@@ -9,6 +9,9 @@ namespace Zandrel {
 class AchievementLogic : public Object {
 public:
     void ParseInfo(const std::string& json);
+    /// An achievement waits to be claimed.
+    // TODO(profile): none yet.
+    bool HasFinished() const { return false; }
 };
 
 } // namespace Zandrel

@@ -11,6 +11,8 @@ class LocalSwitch;
 class ProfileLogic : public Object {
 public:
     void RefreshRedPoint();
+    /// Refreshes the profile, runs the action, then opens the profile page.
+    void ShowProfileWindow(Action<> beforeShow);
 
     Shared<LocalSwitch> m_HeadFramePoint;
     Shared<LocalSwitch> m_HeadSculptruePoint;

@@ -11,6 +11,7 @@
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/platform/AnalyticsEnums.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -76,8 +77,9 @@ void BookHelperLogic::IntoBookInfo(int bookId, const std::string& page) {
     for (const EBookLinkAction action : {EBookLinkAction::show, EBookLinkAction::click})
         BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(action, book->m_iId, exposure));
     intoPushBookInfoId = bookId;
-    // TODO(lobby): m_LobbyBookInfoLogic->OpenBookDetailsWindow(GetBookInfo, 1, 0, "lcoal_push", exposure, 0, "", {},
-    // false);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
+        [this](int index, int& id, int& bigId) { return GetBookInfo(index, id, bigId); }, 1, 0,
+        EnumName(OpenBookSource::lcoal_push), exposure);
 }
 
 Shared<DataOfficialBook> BookHelperLogic::GetBookInfo(int index, int& bookId, int& bigBookId) const {

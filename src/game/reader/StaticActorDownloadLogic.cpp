@@ -3,6 +3,8 @@
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/roles/Actor.h"
 #include "game/reader/roles/BookRoleMgr.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -27,7 +29,8 @@ void StaticActorDownloadLogic::RefreshActor(const std::string& roleName) {
     const auto reader = BookReaderMgr::Get();
     if (const auto actor = reader && reader->roleMgr ? reader->roleMgr->FindRole(roleName) : nullptr)
         actor->ShowStaticActor();
-    // TODO(storywindows): if UIBookSelectAvatarWindow is loaded and visible, RefreshInfo() on it.
+    if (const auto ui = UI::Get())
+        if (const auto looks = ui->FindVisibleWindow<UIBookSelectAvatarWindow>()) looks->RefreshInfo();
 }
 
 } // namespace Zandrel

@@ -10,6 +10,8 @@ class WardrobeGuideLogic : public Object {
 public:
     /// Counts a choice towards the start of the guide.
     void RoleTrack();
+    /// Shows the guide's next step, if it has one, and calls back once it is done.
+    void CheckGuide(Action<> done);
     int mWardrobeGuideFinished = 0;
 };
 

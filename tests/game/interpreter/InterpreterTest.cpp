@@ -257,9 +257,11 @@ TEST_F(InterpreterTest, ALineOfAnUnknownRoleIsReadLikeAnyOther) {
     Read("Mara : One\n??? : Two\nJuno : Three\nMara : Four");
     EXPECT_EQ(ToNextWait(), "Mara : One");
     EXPECT_EQ(TapAndWait(), "??? : Two");
+    // Such a speaker has no model to look for: the line shows over an empty stage.
+    EXPECT_FALSE(m_roles->curRole());
     EXPECT_EQ(TapAndWait(), "Juno : Three");
     EXPECT_EQ(m_roles->curRole()->roleName, "Juno");
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("???"))));
 }
 
 TEST_F(InterpreterTest, APushedCloseComesFirstOnce) {

@@ -125,6 +125,17 @@ TEST_F(ServiceRules, AnOptionIsPaidOnceAndOnlyIfSignedAndAffordable) {
     Expect("user.diamond=75 user.propList=[]");
 }
 
+TEST_F(ServiceRules, APieceOfTheFittingRoomCostsWhatTheGameDeductsForIt) {
+    Open(1);
+    Check(101, "'bookId':7,'payItemId':'gown','price':20");
+    Expect("user.diamond=80");
+    Control("set user.MonthCardOver=now+3d book:7.editions.en.finished=true");
+    Check(101, "'bookId':7,'payItemId':'cape','price':20");
+    Expect("user.diamond=66");
+    Check(101, "'bookId':7,'payItemId':'cape','price':20", "code=98");
+    Expect("user.diamond=66");
+}
+
 TEST_F(ServiceRules, GiftsAndHiddenRewardsArePaidOnce) {
     Control(
         "set book:7.hiddenOptions=[{'task':1,'chapter':1,'option':'gate_b','award':'1,3'}] book:7.hiddenReward=1,4 "

@@ -148,9 +148,11 @@ bool BookScriptCmd_SelectBranchOption::IsBought() const {
 void BookScriptCmd_SelectBranchOption::GoNext(bool) {}
 void BookScriptCmd_SelectBranchOption::GoToNextCmd() {}
 std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonMsg() const {
-    return desc;
+    const std::string message = propertyList ? propertyList->GetMessageProperty() : "";
+    return message.empty() ? desc : message;
 }
 std::string BookScriptCmd_SelectBranchOption_Avatar::GetButtonContent() const {
-    return desc;
+    const std::string button = propertyList ? propertyList->GetButtonProperty() : "";
+    return button.empty() ? desc : button;
 }
 } // namespace Zandrel

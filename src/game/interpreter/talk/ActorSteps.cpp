@@ -7,6 +7,8 @@
 #include "game/reader/roles/ActorImage.h"
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/reader/stage/BookCamera.h"
+#include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 
 namespace Zandrel {
 
@@ -34,6 +36,8 @@ EFaceExpress AsTheBookNamesIt(EFaceExpress expression) {
 // Who is on stage
 
 void BookSubCmdLoadRole::Do() {
+    // A speaker such as "???" has no model: the line shows over an empty stage.
+    if (Reading::Reader().IsUnknownPlayer(mRole)) return Reading::Roles().UnloadCurRole();
     Reading::Roles().LoadRole(mRole, mForceTurnRight);
     if (const Ref<Actor> actor = CurrentActor()) actor->SetAlpha(0);
 }
@@ -88,8 +92,18 @@ void BookSubCmdActorMotionShow::Place() const {
 }
 
 void BookSubCmdActorMotionShow::ShowThinkingRole() const {
-    // TODO(storywindows): for UIBookPhoneTalkWindow, then for UIBookPhoneTextWindow: when mIsThink and the window is
-    // visible, window->ShowThinkRole(); otherwise, when it is loaded, window->HideThinkRole().
+    if (const auto call = Reading::LoadedWindow<UIBookPhoneTalkWindow>()) {
+        if (mIsThink && call->IsVisible())
+            call->ShowThinkRole();
+        else
+            call->HideThinkRole();
+    }
+    if (const auto chat = Reading::LoadedWindow<UIBookPhoneTextWindow>()) {
+        if (mIsThink && chat->IsVisible())
+            chat->ShowThinkRole();
+        else
+            chat->HideThinkRole();
+    }
 }
 
 void BookSubCmdActorMotionShow::ImmediateDo() {

@@ -13,9 +13,13 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/letters/UIBookLetterWindow.h"
+#include "game/storywindows/letters/UIBookRoleNameWindow.h"
 #include "game/storywindows/lines/UIBookMessageWindow.h"
 #include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 
 namespace Zandrel {
 
@@ -96,11 +100,11 @@ void BookScriptCmd_RoleTalk::Begin() {
     BookScriptWaitingCmd::Begin();
     if (!Reading::ConditionHolds(propertyList)) return;
     if (IsCallOpen(*this) && dialog != EDialog::think) {
-        // TODO(storywindows): cmdMgr->curPhoneWindow->SetProperty(dialog, role, msg, speed, faceExpress);
+        cmdMgr->curPhoneWindow->SetProperty(dialog, role, msg, speed, faceExpress);
         return;
     }
     if (IsChatOpen(*this) && dialog != EDialog::think) {
-        // TODO(storywindows): cmdMgr->curTextWindow->AddText(role, msg);
+        cmdMgr->curTextWindow->AddText(role, msg);
         return;
     }
     if (const auto board = Reading::Window<UIRoleTalkWindow>())
@@ -111,7 +115,8 @@ void BookScriptCmd_RoleTalk::InitCmdList() {
     if (!Reading::ConditionHolds(propertyList) || cmdMgr->IsNextModelCmd()) return;
     const bool isOnStage = dialog == EDialog::think || (!IsCallOpen(*this) && !IsChatOpen(*this));
     if (!isOnStage) {
-        // TODO(storywindows): the open call's or chat's HideThinkRole().
+        if (IsCallOpen(*this)) cmdMgr->curPhoneWindow->HideThinkRole();
+        if (IsChatOpen(*this)) cmdMgr->curTextWindow->HideThinkRole();
         Add<BookSubCmdHideWindowSpecial>(List<EWindowType>{EWindowType::RoleTalk, EWindowType::Narrator}, false);
         AddClearActor();
         Add<BookSubCmdShowWindow>(IsCallOpen(*this) ? StoryWindow::PhoneTalk : StoryWindow::PhoneText);
@@ -254,13 +259,12 @@ void BookScriptCmd_Naming::Begin() {
         isComplete = true;
         return;
     }
-    // TODO(storywindows): if (const auto window = Reading::Window<UIBookRoleNameWindow>())
-    // window->SetProperty(roleName, msg, defaultName, isLastName);
+    if (const auto window = Reading::Window<UIBookRoleNameWindow>())
+        window->SetProperty(roleName, msg, defaultName, isLastName);
 }
 
 void BookScriptCmd_Naming::InitCmdList() {
     AddClear();
-    // TODO(storywindows): UIBookRoleNameWindow has no template yet.
     if (!CanAsk(StoryWindow::RoleName)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::RoleName);
     AddWaitingComplete();
@@ -273,8 +277,7 @@ std::string BookScriptCmd_CountryName::Format() const {
 
 void BookScriptCmd_CountryName::Begin() {
     BookScriptWaitingCmd::Begin();
-    // TODO(storywindows): if (const auto window = Reading::Window<UIBookRoleNameWindow>())
-    // window->SetCountryProperty(msg, defaultName);
+    if (const auto window = Reading::Window<UIBookRoleNameWindow>()) window->SetCountryProperty(msg, defaultName);
 }
 
 void BookScriptCmd_CountryName::InitCmdList() {
@@ -294,12 +297,10 @@ void BookScriptCmd_PrefaceContent::Begin() {
     const List<std::string> pieces = Strings::Split(letterContent, "|");
     const std::string text = pieces.empty() ? std::string() : pieces[0];
     const std::string author = pieces.Count() > 1 ? pieces[1] : std::string();
-    // TODO(storywindows): if (const auto board = Reading::Window<UIBookLetterWindow>()) board->AddContent(text,
-    // author);
+    if (const auto board = Reading::Window<UIBookLetterWindow>()) board->AddContent(text, author);
 }
 
 void BookScriptCmd_PrefaceContent::InitCmdList() {
-    // TODO(storywindows): UIBookLetterWindow has no template yet.
     if (!CanAsk(StoryWindow::Letter)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::Letter);
     AddWaitingComplete();

@@ -4,14 +4,14 @@
 
 namespace Zandrel {
 
-// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
-
 enum class CmdGiftType { BeginnerLimitGift = 1 };
 
 /// Makes the next block a choice among the items that its options name.
 class BookScriptCmd_Item : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::Item; }
+    std::string Format() const override { return "*Item"; }
+    void Begin() override;
 
     List<std::string> itemList;
 };
@@ -20,16 +20,24 @@ public:
 class BookScriptCmd_ItemList : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ItemList; }
+    std::string Format() const override;
+    void Begin() override;
+    List<BookResListBuilder::Info> FetchResInfos() override;
 
     List<std::string> itemList;
     /// The names that no option has taken yet.
     List<std::string> itemListCopy;
+
+protected:
+    void InitCmdList() override;
 };
 
 /// The hint above a choice of items.
 class BookScriptCmd_ItemTip : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ItemListTip; }
+    std::string Format() const override;
+    void Begin() override;
 
     std::string msg;
 };
@@ -37,6 +45,8 @@ public:
 class BookScriptCmd_ItemListTip : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ItemListTip; }
+    std::string Format() const override;
+    void Begin() override;
 
     std::string msg;
 };
@@ -44,30 +54,50 @@ public:
 class BookScriptCmd_TakeItem : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::TakeItem; }
+    std::string Format() const override;
+    void Begin() override;
+    std::optional<BookResListBuilder::Info> FetchResInfo() override;
 
     std::string itemName;
     std::string msg;
+
+protected:
+    void InitCmdList() override;
 };
 
 class BookScriptCmd_ItemShow : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ShowItem; }
+    std::string Format() const override;
+    void Begin() override;
+    std::optional<BookResListBuilder::Info> FetchResInfo() override;
 
     std::string itemName;
     float duration = 0;
+
+protected:
+    void InitCmdList() override;
 };
 
 class BookScriptCmd_GiftShow : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::GiftList; }
+    std::string Format() const override;
+    void Begin() override;
+    std::optional<BookResListBuilder::Info> FetchResInfo() override;
 
     std::string gift;
+
+protected:
+    void InitCmdList() override;
 };
 
 class BookScriptCmd_ChangeItem : public BookScriptCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::ChangeItem; }
     bool IsSectionOffsetCmd() const override { return true; }
+    std::string Format() const override;
+    void Begin() override;
 
     std::string itemName;
     /// "+" or "-".
@@ -79,6 +109,8 @@ class BookScriptCmd_Gain : public BookScriptCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::Gain; }
     bool IsSectionOffsetCmd() const override { return true; }
+    std::string Format() const override;
+    void Begin() override;
 
     std::string itemName;
 };
@@ -87,11 +119,16 @@ public:
 class BookScriptCmd_Gift : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::Gift; }
+    std::string Format() const override;
+    void Begin() override;
 
     /// Whatever number the line holds.
     CmdGiftType giftType = CmdGiftType();
     std::string talkContent;
     std::string roleName;
+
+protected:
+    void InitCmdList() override;
 };
 
 } // namespace Zandrel

@@ -1,12 +1,14 @@
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
 namespace Zandrel {
@@ -33,6 +35,10 @@ void HandleUsePropRes(const UsePropResDes& res, const UsePropReqDef& req) {
 }
 REPLY_HANDLER(USE_PROP, HandleUsePropRes)
 
+Ref<UILobbyBookDetailsWindow> VisibleDetails() {
+    return UI::Get() ? UI::Get()->FindVisibleWindow<UILobbyBookDetailsWindow>() : Ref<UILobbyBookDetailsWindow>();
+}
+
 } // namespace
 
 // The pass goes to the story that was asked for, whichever window is open by now. The windows only show it.
@@ -42,13 +48,14 @@ void DataCenterProp::HandleUseProp(const UsePropResDes& pMsg, const UsePropReqDe
         case EPropId::DayPass:
             DecrProp(reqMsg.propId, reqMsg.expireTime);
             GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_PROP);
-            // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseDayPassRes, which only redraws.
+            if (const auto details = VisibleDetails()) details->HandleUseDayPassRes(reqMsg.propId, reqMsg.expireTime);
             UtilUI::Get()->RefreshUI();
             break;
         case EPropId::ChoiceDiscountPass:
             DecrProp(reqMsg.propId, reqMsg.expireTime);
             GrantChoiceDayPass(reqMsg.bigBookId);
-            // TODO(lobby): a visible UILobbyBookDetailsWindow: HandleUseChoiceDiscountRes, which only redraws.
+            if (const auto details = VisibleDetails())
+                details->HandleUseChoiceDiscountRes(reqMsg.propId, reqMsg.expireTime);
             break;
         case EPropId::UniversalDayPass:
             DecrProp(reqMsg.propId, reqMsg.expireTime);

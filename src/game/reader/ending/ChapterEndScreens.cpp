@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -19,6 +20,7 @@
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -85,8 +87,9 @@ void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
 
 void ChapterEndScreens::OnAwardsClosed() {
     if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->UpdateLabel();
-    // TODO(storywindows): the diamonds of a visible UIBookSelectAvatarWindow.
-    // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
+    if (const auto looks = UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>())
+        looks->SetDiamondNumber(UserData().GetDiamond());
+    if (const auto details = UI::Get()->FindVisibleWindow<UILobbyBookDetailsWindow>()) details->RefreshPlayBtnUI();
     ShowBookEnd();
 }
 

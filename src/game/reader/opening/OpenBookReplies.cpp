@@ -7,6 +7,7 @@
 #include "game/lobby/BooksGetLogic.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/net/records/books/ChoiceRecords.h"
@@ -23,6 +24,7 @@
 #include "game/reader/opening/ScriptCache.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
 #include "game/shop/GuildLogic.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -173,7 +175,8 @@ void HandleOfficalGetChapterListRes(const GetOfficalBookChapterListResDef& res,
 void HandleCloseBookRes(const CloseBookResDef& res) {
     if (res.code != HttpResultCode::SUCCESS || res.videoBigExpireDate < 1) return;
     UserData().m_iVideoBigExpireDate = res.videoBigExpireDate;
-    // TODO(lobby): with GetBigVideoRemainTime() >= 1, a loaded UILobbyWindow refreshes its event state.
+    if (UserData().GetBigVideoRemainTime() < 1 || !UI::Get()) return;
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>()) lobby->RefreshEventState();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/kernel/util/Util.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
 
 namespace Zandrel {
@@ -16,8 +17,8 @@ struct NoticeOffset {
     std::optional<float> shown, hidden;
 };
 
-// TODO(storywindows): subscribe to the class-wide show and hide notices of these windows once they exist, and
-// unsubscribe when the strip is destroyed; until then they call OnWindowNotice.
+// The avatar choice is heard through its class-wide notices, which forget the strip when it is destroyed.
+// TODO(storywindows): subscribe to the notices of the others once they exist; until then they call OnWindowNotice.
 constexpr NoticeOffset NoticeOffsets[] = {
     {"UIBookSelectAvatarWindow", -90, 0},
     {"UIBookOptionWindow", -120, 0},
@@ -57,6 +58,8 @@ void UIStoryPropsWindow::OnCreated() {
         if (row->propType == "Prop") m_propList.push_back(row);
     for (const Ref<Node>& child : propParent->Children()) child->Destroy();
     SpawnProp();
+    UIBookSelectAvatarWindow::OnShowWindow.Add(this, [this] { OnWindowNotice(AlwaysMoves, true, true); });
+    UIBookSelectAvatarWindow::OnHideWindow.Add(this, [this] { OnWindowNotice(AlwaysMoves, false, false); });
 }
 
 void UIStoryPropsWindow::OnStarted() {

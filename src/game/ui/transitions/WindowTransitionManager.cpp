@@ -1,7 +1,12 @@
 #include "game/ui/transitions/WindowTransitionManager.h"
 
 #include "game/kernel/LevelStartor.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/LobbyLogic.h"
+#include "game/lobby/bookcase/UINewBookCaseWindow.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/resources/ResLoader.h"
+#include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/UILobbyCoverWindow.h"
 
@@ -44,7 +49,8 @@ void ShareInChatRoom(const OperationSequence::Args& args) {
 }
 
 void OpenProfile(const OperationSequence::Args& args) {
-    // TODO(lobby): UI::Get()->GetWindow<UILobbyWindow>()->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
 }
 
 void PreviewProfile(const OperationSequence::Args& args) {
@@ -56,7 +62,9 @@ void OpenAchievements(const OperationSequence::Args& args) {
 }
 
 void OpenCategories(const OperationSequence::Args& args) {
-    // TODO(lobby): the lobby's tab BookShelf, then UINewLobbyWindow's newCaseWindow->OnClickCategory().
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
+    UINewBookCaseWindow::OpenCategories();
 }
 
 // The steps
@@ -100,8 +108,7 @@ void WaitUIAnim(OperationSequence& run, Done done) {
 }
 
 void AwaitProfile(OperationSequence& run, Done done) {
-    // TODO(lobby): LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile(Finishing(done)) in place of the next line.
-    done->Cancel();
+    LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile(Finishing(done));
 }
 
 Step AtOnce(Press press) {

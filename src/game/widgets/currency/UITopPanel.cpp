@@ -46,11 +46,7 @@ void HideIfVisible() {
 }
 
 void RecoverTicket() {
-    const Ref<LobbyLogic> lobby = LogicMgr::Get()->m_LobbyLogic;
-    if (lobby->m_bSendRecoverWaiting) return;
-    const SentRequest request = HttpMsgReq::SendRecoverTicketReq();
-    lobby->m_bSendRecoverWaiting = bool(request);
-    request.OnFailure({lobby, [lobby] { lobby->m_bSendRecoverWaiting = false; }});
+    LogicMgr::Get()->m_LobbyLogic->SendRecoverTicket();
 }
 
 } // namespace

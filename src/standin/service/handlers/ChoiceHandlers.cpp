@@ -80,10 +80,22 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     return reply;
 }
 
+/// What a piece of a book's fitting room takes from the wallet: its list price, less the VIP discount in a finished
+/// book, as the game deducts it.
+int PieceCharge(const Call& call, const Book& book, int listPrice) {
+    constexpr float VipDiscount = 0.7f;
+    if (listPrice <= 1) return listPrice;
+    if (!call.account.IsVip(call.now) || !book.IsFinished()) return listPrice;
+    const float discounted = float(listPrice) * VipDiscount;
+    return std::clamp(int(std::ceil(discounted)), 1, listPrice - 1);
+}
+
 ResHeadDef BuyItem(Call& call, const OfficalBookBuyItemReq& request) {
-    Reading& reading = call.ReadingOf(call.EditionOf(request.bookId).book);
+    const Book& book = call.EditionOf(request.bookId).book;
+    Reading& reading = call.ReadingOf(book);
+    if (request.price < 0) throw Refusal("This piece could not be sold.");
     if (!AddOnce(reading.payItems, request.payItemId)) throw Refusal("You own this already.");
-    Wallet::SpendDiamonds(call, request.price);
+    Wallet::SpendDiamonds(call, PieceCharge(call, book, request.price));
     return {};
 }
 

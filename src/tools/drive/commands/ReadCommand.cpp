@@ -3,6 +3,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/ui/UI.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -36,8 +37,8 @@ std::string Describe(const Shared<BookScriptCmd>& cmd) {
 /// The options to pick, in turn; then the first.
 class Picks {
 public:
-    explicit Picks(const Line& line) {
-        for (int i = 0; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
+    explicit Picks(const Line& line, int first = 0) {
+        for (int i = first; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
     }
     std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : "A"; }
 
@@ -46,8 +47,36 @@ private:
     int m_next = 0;
 };
 
+/// What a reader taps to go on from a window that the story opened: a role takes the name offered, a find is put
+/// away, and a book of the story's collections is closed. Empty while none of them can be reached.
+Ref<Node> ButtonToGoOn() {
+    constexpr std::pair<std::string_view, std::string_view> buttons[] = {
+        {"UIBookRoleNameWindow", "btnOK"},      {"UIStoryJournalWindow", "btnClose"},
+        {"UIStoryMagicBookWindow", "btnClose"}, {"UIStoryVademecumWindow", "btnPhotoClose"},
+        {"UIStoryVademecumWindow", "btnClose"},
+    };
+    for (const auto& [window, button] : buttons)
+        for (const Ref<Node>& node : Sight::NodesAt(Concat(window, "/", button)))
+            if (Sight::IsReachable(node)) return node;
+    // The collection's close button is part of the book's picture.
+    if (const Ref<Node> collection = Sight::Window("UIBookCollectionWindow"))
+        for (const Ref<Button>& button : collection->GetAllInChildren<Button>())
+            if (Sight::IsReachable(button->GetNode())) return button->GetNode();
+    return {};
+}
+
+bool IsOpen(std::string_view window) {
+    return UI::Get() && UI::IsWindowVisible(UI::Get()->FindWindow(window));
+}
+
 void TapTheStory(Driver& driver) {
-    driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
+    const bool hasButton = IsOpen("UIBookRoleNameWindow") || IsOpen("UIStoryJournalWindow") ||
+                           IsOpen("UIStoryMagicBookWindow") || IsOpen("UIStoryVademecumWindow") ||
+                           IsOpen("UIBookCollectionWindow");
+    if (const Ref<Node> button = ButtonToGoOn())
+        driver.TapAt(Sight::PointOf(*button));
+    else if (!hasButton)
+        driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
 
@@ -56,12 +85,12 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& block, const std::string&
     throw Failure(Format("option {} cannot be picked at {}: the block offers nothing to tap", letter, Describe(block)));
 }
 
-void Read(Driver& driver, const Line& line) {
+/// Reads by taps until `stop` holds, or to the chapter's end.
+void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
     if (!IsReading()) throw Failure("no chapter is being read");
-    Picks picks(line);
     Shared<BookScriptCmd> last;
     double since = Time::Real();
-    while (!IsAtTheEnd(Interpreter())) {
+    while (!IsAtTheEnd(Interpreter()) && !stop()) {
         BookScriptCmdMgr& interpreter = Interpreter();
         const Shared<BookScriptCmd> current = interpreter.GetCurCmd();
         if (current != last) {
@@ -80,8 +109,19 @@ void Read(Driver& driver, const Line& line) {
     }
 }
 
+void Read(Driver& driver, const Line& line) {
+    ReadOn(driver, Picks(line), [] { return false; });
+}
+
+void ReadTo(Driver& driver, const Line& line) {
+    const std::string window = line.Word(0);
+    ReadOn(driver, Picks(line, 1), [&] { return IsOpen(window); });
+    if (!IsOpen(window)) throw Failure(Format("the chapter ended without showing {}", window));
+}
+
 const bool s_registered = Command::Register({
     {"read", "[LETTERS]", "reads to the chapter's end by taps, picking these options in turn, then the first", Read},
+    {"read-to", "WINDOW [LETTERS]", "reads the same way until that window shows", ReadTo},
 });
 
 } // namespace

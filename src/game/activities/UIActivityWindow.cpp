@@ -1,0 +1,7 @@
+#include "game/activities/UIActivityWindow.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UIActivityWindow)
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/activities/UITaskCenterWindow.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UITaskCenterWindow)
+
+} // namespace Zandrel

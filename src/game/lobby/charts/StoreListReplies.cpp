@@ -1,0 +1,40 @@
+// The book lists that the store's pages fetch a page at a time: by tag, by rank and the feed. Each handler calls its
+// sender back only on success; a sender hears of anything else through its failure notice.
+
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpResultCode.h"
+#include "game/net/records/books/BookListRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataCenterBook.h"
+
+namespace Zandrel {
+namespace {
+
+using BooksCallback = Action<const List<Shared<DataOfficialBook>>&>;
+using FeedCallback = Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&>;
+
+void HandleRecommendListRes(const OfficalGetRecommendListResDef& res, const BooksCallback& callback) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    callback(BookData().ParseOfficialBookRetBook(res.bookList));
+}
+REPLY_HANDLER(OFFICAL_GET_RECOMMEND_LIST, HandleRecommendListRes)
+
+void HandleRankListRes(const OfficalGetRankListResDef& res, const Action<>& callback) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    LogicMgr::Get()->m_newLobbyLogic->AddAllTimePopular(BookData().ParseOfficialBookRetId(res.bookList));
+    callback();
+}
+REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleRankListRes)
+
+void HandleYouMayAlsoLikeRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
+                             const FeedCallback& callback) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    callback(req, res, BookData().ParseOfficialBookRetId(res.bookList));
+}
+REPLY_HANDLER(GET_YOU_MAY_ALSO_LIKE_LIST, HandleYouMayAlsoLikeRes)
+
+} // namespace
+} // namespace Zandrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/motion/Ease.h"
+#include "engine/motion/Tween.h"
+#include "game/kernel/Prelude.h"
+
+namespace Engine {
+class Group;
+}
+
+namespace Zandrel {
+
+/// Slides the parts of the details page in: the bars from above, the text and buttons from below, the passes from the
+/// right. Each part goes back to where it rested when the first slide was prepared.
+class UILobbyBookDetailsOpenAnim : public Component {
+public:
+    /// Puts every part at its start. Runs before each slide.
+    void InitAnimation();
+    /// `completeAction` runs when the book's name has arrived.
+    void PlayShowAnimation(Action<> completeAction);
+    /// Puts everything at rest at once, as if the slide had ended; nothing is called.
+    void Finish();
+
+private:
+    struct Part {
+        Ref<Node> node;
+        Vec2 rest;
+    };
+    void Store(Part& part, const Ref<Node>& node);
+    static void Offset(const Part& part, Vec2 by);
+    Tween MoveHome(const Part& part, float seconds, float delay, EEase ease);
+    void OnNameArrived();
+
+    Ref<Node> btnBack, topBg, btnPlay, btnPanel, labChapterCount, labBookName, objMark, labSummary, labGenre, btnGroup,
+        btnShowSummary;
+    Ref<Group> btnPanelCG, objMarkCG, btnTipCG, btnShowSummaryCG, commentOpacityGroup, labChapterCountCG, labBookNameCG,
+        labSummaryCG, labGenreCG;
+    FIELDS(UILobbyBookDetailsOpenAnim, btnBack, topBg, btnPlay, btnPanel, labChapterCount, labBookName, objMark,
+           labSummary, labGenre, btnGroup, btnShowSummary, btnPanelCG, objMarkCG, btnTipCG, btnShowSummaryCG,
+           commentOpacityGroup, labChapterCountCG, labBookNameCG, labSummaryCG, labGenreCG)
+
+    Part origin_btnBack, origin_topBg, origin_btnPlay, origin_btnPanel, origin_labChapterCount, origin_labBookName,
+        origin_objMark, origin_labSummary, origin_labGenre, origin_btnGroup, origin_btnShowSummary;
+    Action<> m_CompleteAction;
+    Sequence animSequence;
+    bool m_bFirstInit = true;
+};
+
+} // namespace Zandrel

@@ -1,0 +1,103 @@
+#include "game/lobby/BookExposureData.h"
+#include "game/lobby/details/UIChapterResetWindow.h"
+#include "game/lobby/details/UILanguageBookInnerSetWindow.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
+#include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/search/UIBookSearchWindow.h"
+#include "game/lobby/search/UISearchBookAnimWindow.h"
+#include "game/lobby/updates/UIUpdateWindow.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// The English editions of the catalogue, by id.
+List<Shared<DataOfficialBook>> Catalogue() {
+    List<Shared<DataOfficialBook>> books;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->m_language == ELanguageType::EN) books.push_back(book);
+    std::sort(books.begin(), books.end(), [](const auto& a, const auto& b) { return a->m_iId < b->m_iId; });
+    return books;
+}
+
+/// The one with the longest summary, which shows most of the page.
+int Richest(const List<Shared<DataOfficialBook>>& books) {
+    int best = 0;
+    for (int i = 0; i < books.Count(); ++i)
+        if (books[i]->m_sSummary.size() > books[best]->m_sSummary.size()) best = i;
+    return best;
+}
+
+void ShowDetails(Driver&) {
+    const auto books = Catalogue();
+    const int index = Richest(books);
+    auto getter = [books](int i, int& bookId, int& bigBookId) -> Shared<DataOfficialBook> {
+        return i >= 0 && i < books.Count() ? books[i] : nullptr;
+    };
+    UI::Get()->GetWindow<UILobbyBookDetailsWindow>()->ShowWindow(
+        getter, books.Count(), index, "category", BookExposureData::On(EBookLinkPage::UICategoryWindow, 0, index), 0,
+        "", {});
+}
+
+void ShowReset(Driver&) {
+    const auto books = Catalogue();
+    UI::Get()->GetWindow<UIChapterResetWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
+}
+
+void ShowRestart(Driver&) {
+    const auto books = Catalogue();
+    UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
+}
+
+void ShowLanguages(Driver&) {
+    const auto books = Catalogue();
+    Shared<DataOfficialBook> book = books[0];
+    for (const auto& one : books)
+        if (one->m_listOpenLanguages.Count() > book->m_listOpenLanguages.Count()) book = one;
+    UI::Get()->GetWindow<UILanguageBookInnerSetWindow>()->ShowWindow(book, {});
+}
+
+UIBookSearchWindow& OpenSearch() {
+    const auto search = UI::Get()->GetWindow<UIBookSearchWindow>();
+    search->ShowWindow({});
+    search->Init();
+    return *search;
+}
+
+void ShowSearch(Driver& driver) {
+    OpenSearch().AddSearch("tide");
+    driver.RunSeconds(0.1f);
+    UI::Get()->GetWindow<UIBookSearchWindow>()->AddSearch("crown");
+}
+
+void ShowSearchResults(Driver& driver) {
+    OpenSearch();
+    driver.RunSeconds(0.6f);
+    driver.Do("tap UIBookSearchWindow/searchInput");
+    driver.Do("type \"the\"");
+}
+
+void ShowSearchNothing(Driver& driver) {
+    OpenSearch();
+    driver.RunSeconds(0.6f);
+    driver.Do("tap UIBookSearchWindow/searchInput");
+    driver.Do("type \"zzqx\"");
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UILobbyBookDetailsWindow", ShowDetails, 2},
+    {"UIChapterResetWindow", ShowReset},
+    {"UIRestartWindow", ShowRestart},
+    {"UILanguageBookInnerSetWindow", ShowLanguages},
+    {"UIBookSearchWindow", ShowSearch},
+    {"UIBookSearchWindow-results", ShowSearchResults, 3},
+    {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
+    {"UIUpdateWindow", [](Driver&) { UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow("New chapters"); }, 1.5f},
+    {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
+});
+
+} // namespace
+} // namespace Zandrel::Drive

@@ -1,0 +1,24 @@
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// The fresh lobby shows all three already.
+void Nothing(Driver&) {}
+
+void ShowSubPage(Driver&) {
+    UI::Get()->FindWindow<UILobbyWindow>()->HideBottomWithBackBtn({}, false, false, true);
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UILobbyWindow", Nothing, 2},
+    {"UILobbyWindow-subpage", ShowSubPage, 2},
+    {"UILobbyBgWindow", Nothing},
+    {"UINewLobbyWindow", Nothing, 2},
+    {"UIActivityWindow"},
+    {"UITaskCenterWindow"},
+});
+
+} // namespace
+} // namespace Zandrel::Drive

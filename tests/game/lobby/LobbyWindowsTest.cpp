@@ -1,0 +1,128 @@
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/lobby/BookLogCollection.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/RedDotLogic.h"
+#include "game/lobby/ReddotTrans.h"
+#include "game/lobby/banners/BaseBanner.h"
+#include "game/lobby/home/CommonMoudle.h"
+#include "game/lobby/home/UINewLobbyWindow.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/net/records/account/UserInfoRecords.h"
+#include "game/net/records/books/BookRecords.h"
+#include "game/net/records/books/LobbyRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+using testing::ElementsAre;
+
+class LobbyWindows : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        User().m_iUserID = 5;
+        User().m_RegCountry = "US";
+        User().m_iRegDate = UtilTime::GetServerTime();
+        List<OfficialBookRes> books;
+        for (int id : {1, 2, 3, 4, 5, 6, 7})
+            books.push_back({.BookId = id,
+                             .bookBase = MakeShared<BookBase>(BookBase{.BookName = Concat("Story ", id),
+                                                                       .OpenDate = 1,
+                                                                       .Language = 2,
+                                                                       .BigBookId = id,
+                                                                       .olBookId = {id},
+                                                                       .OpenLanguages = {2},
+                                                                       .olChapterCount = {3}})});
+        BookData().ParseOfficialBook(books);
+        SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tlimitShowCount\ttitle\tisBook", "1\tpicks\tCover\t6\tPicks\t1",
+                                  "2\tfew\tMiniCover\t6\tFew\t1"});
+        SetTable("lobby_moudle_country", {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1",
+                                          "2\tdefault\t1\t0\t2\t2"});
+        UserInfoResDef res;
+        res.recommend292 = MakeShared<LobbyRecommend292>(
+            LobbyRecommend292{.custom = {{"picks", {1, 2, 3, 4, 5, 6, 7}}, {"few", {1, 2, 3, 4, 5, 6}}}});
+        LogicMgr::Get()->m_newLobbyLogic->ParseNewLobbyInfo(res);
+        BookLogCollection::Get()->InitBookLog();
+    }
+
+    static Ref<CommonMoudle> MoudleNamed(const Ref<UINewLobbyWindow>& home, std::string_view id) {
+        for (const auto& moudle : home->Moudles())
+            if (moudle->GetConfig()->moudleId == id) return moudle.As<CommonMoudle>();
+        return {};
+    }
+};
+
+TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
+    const auto home = Show<UINewLobbyWindow>();
+    EXPECT_EQ(MoudleNamed(home, "picks")->EntryCount(), 6);
+    EXPECT_TRUE(MoudleNamed(home, "picks")->IsMoreShown());
+    EXPECT_EQ(MoudleNamed(home, "few")->EntryCount(), 6);
+    EXPECT_FALSE(MoudleNamed(home, "few")->IsMoreShown());
+    EXPECT_TRUE(Shows("Picks"));
+}
+
+TEST_F(LobbyWindows, TappingACardLogsAClickWithItsPlace) {
+    const auto home = Show<UINewLobbyWindow>();
+    const auto card = MoudleNamed(home, "picks")->GetNode()->GetInChildren<BaseBanner>();
+    ASSERT_TRUE(card);
+    card->OnClickBanner();
+    const auto& pending = BookLogCollection::Get()->Pending();
+    ASSERT_FALSE(pending.empty());
+    EXPECT_EQ(pending.back().action, "click");
+    EXPECT_EQ(pending.back().bookId, 1);
+    EXPECT_EQ(pending.back().module, "picks");
+    EXPECT_EQ(pending.back().bookPos, 0);
+}
+
+TEST_F(LobbyWindows, SubPagesStackTheirBackActionsAndTheBarReturnsWithTheLast) {
+    const auto lobby = Show<UILobbyWindow>();
+    List<int> ran;
+    lobby->HideBottomWithBackBtn({Owner::None(), [&] { ran.push_back(1); }});
+    lobby->HideBottomWithBackBtn({Owner::None(), [&] { ran.push_back(2); }}, true);
+    EXPECT_EQ(lobby->BackActionCount(), 2);
+    lobby->OnClickBtnBack();
+    EXPECT_THAT(ran, ElementsAre(2));
+    EXPECT_FALSE(lobby->GetNode()->FindDescendant("bottomPanel")->IsActiveSelf());
+    lobby->OnClickBtnBack();
+    EXPECT_THAT(ran, ElementsAre(2, 1));
+    EXPECT_TRUE(lobby->GetNode()->FindDescendant("bottomPanel")->IsActiveSelf());
+    // Without append the older action is dropped, unrun; on an empty stack the last action runs again.
+    lobby->HideBottomWithBackBtn({Owner::None(), [&] { ran.push_back(3); }});
+    lobby->HideBottomWithBackBtn({Owner::None(), [&] { ran.push_back(4); }});
+    lobby->OnClickBtnBack();
+    lobby->OnClickBtnBack();
+    EXPECT_THAT(ran, ElementsAre(2, 1, 4, 4));
+}
+
+TEST_F(LobbyWindows, TheTicketLabelCountsUpToTheSum) {
+    const auto lobby = Show<UILobbyWindow>();
+    lobby->StartRoutine(lobby->NumJump(2, 5, 10));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Shows("15"));
+}
+
+TEST_F(LobbyWindows, TheMenuDotSumsUpTheSideNavigationsNews) {
+    const auto lobby = Show<UILobbyWindow>();
+    const auto menuDot = [&] {
+        for (const auto& dot : lobby->GetNode()->GetAllInChildren<ReddotTrans>(true))
+            if (dot->m_ERedDotType == ERedDotType::LobbyTopMenu) return dot->GetNode()->IsActiveSelf();
+        return false;
+    };
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_FALSE(menuDot());
+    User().m_iNotificationsCount = 2;
+    EXPECT_TRUE(LogicMgr::Get()->m_RedDotLogic->RefreshNavigationWindowRedDot());
+    LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();
+    EXPECT_TRUE(menuDot());
+}
+
+} // namespace
+} // namespace Zandrel
