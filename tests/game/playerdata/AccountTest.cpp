@@ -32,6 +32,9 @@ TEST_F(AccountTest, APasswordIsSealedAndComesBackFromTheMirror) {
     ISavedPrefs::RemoveItem(ISavedPrefs::GuestUserPwd, false);
     EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::GuestUserPwd, false), "");
     for (const LogEntry& entry : Logged()) EXPECT_FALSE(Strings::Contains(entry.text, Password));
+    EXPECT_TRUE(Logged().Any([](const LogEntry& entry) {
+        return entry.level == ELogLevel::Warning && Strings::Contains(entry.text, "data.txt失败:not JSON");
+    }));
 }
 
 TEST_F(AccountTest, OnlyAShortPauseResumesTheHeartBeat) {
