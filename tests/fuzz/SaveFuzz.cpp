@@ -1,5 +1,6 @@
 #include "fuzz/Fuzz.h"
 #include "game/playerdata/books/EgretMap.h"
+#include "game/playerdata/saves/DataLocalRecord.h"
 #include "game/playerdata/saves/LocalStore.h"
 #include "game/playerdata/saves/OldSaveInfoLoigc.h"
 #include "game/reader/state/DataStoryBookRecord.h"
@@ -20,6 +21,23 @@ FUZZ_TARGET(BookRecord, R"({"0":5,"1":2,"3":{"0":[{"0":"ada"}]},"4":{"1201_2":{"
     const Json json = Json::Parse(input);
     DataStoryBookRecord record;
     Fuzz::Require(Guarded([&] { record.FromJson(json); }), "any JSON reads as a book record");
+}
+
+// The files as they lie on the device, through every layer of their coding.
+FUZZ_TARGET(ChapterFile, DataLocalRecord::GetSaveContent(
+                             Json::Parse(R"({"0":5,"4":7,"17":{"0":[{"0":"ada","9":[["trust",-2]]}]}})"))) {
+    const std::string text = DataLocalRecord::DecodeSaveFile(input);
+    if (const auto json = Json::TryParse(text); json && json->IsObject()) StoryDataMgr().FromJson(*json);
+}
+
+FUZZ_TARGET(StoryIndex, R"({"0":5,"1":{"12":{"0":5,"1":2,"4":{"1201_2":{"0":5,"4":3}}}},"2":"{}"})",
+            R"({"version":5})") {
+    const auto index = DataLocalRecord::DecodeIndex(input);
+    if (!index || StoryDataMgr::VersionOf(*index) != StoryDataMgr::CurrentVersion) return;
+    if (const Json* records = index->Find("1"); records && records->IsObject())
+        for (const auto& [bigBookId, json] : records->AsObject())
+            if (json.IsObject()) DataStoryBookRecord().FromJson(json);
+    if (const Json* old = index->Find("2")) Json::Read<DataLocalRecord::OldRecords>(old->ToText());
 }
 
 FUZZ_TARGET(OldStoryRecords, R"({"12":{"saves":{"1201_1":{"part":"a","zcamera":">>",)"

@@ -32,6 +32,30 @@ TEST_F(AccountTest, APasswordIsSealedAndComesBackFromTheMirror) {
     ISavedPrefs::RemoveItem(ISavedPrefs::GuestUserPwd, false);
     EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::GuestUserPwd, false), "");
     for (const LogEntry& entry : Logged()) EXPECT_FALSE(Strings::Contains(entry.text, Password));
+    EXPECT_TRUE(Logged().Any([](const LogEntry& entry) {
+        return entry.level == ELogLevel::Warning && Strings::Contains(entry.text, "data.txt失败:not JSON");
+    }));
+}
+
+TEST_F(AccountTest, VersionsGiveTheirMainNumberAndLanguagesTheirNames) {
+    for (const auto& [version, number] : List<std::pair<const char*, int>>{
+             {"V3.1.2.0", 312}, {"V3.10.1.0", 3101}, {"3.1.2.0", 312}, {"V3.1.2", 31}, {"Vx", 0}}) {
+        DataCenter::Get()->SetSystemVersion(version);
+        EXPECT_EQ(DataCenter::Get()->m_intMainVersion, number) << version;
+        EXPECT_EQ(DataCenter::Get()->m_sSystemVersion, version);
+    }
+    using enum ELanguageType;
+    EXPECT_EQ(DataCenter::GetLanguage2LastName(ID, true), "_en");
+    EXPECT_EQ(DataCenter::GetLanguage2LastName(ID, false), "");
+    EXPECT_EQ(DataCenter::GetLanguage2LastName(SP, false), "_sp");
+    EXPECT_EQ(DataCenter::GetLanguageFolderName(IT, true), "");
+    EXPECT_EQ(DataCenter::GetLanguageFolderName(RU, true), "ru/");
+    EXPECT_EQ(DataCenter::GetLanguageCode(IT), "ita");
+    EXPECT_EQ(DataCenter::GetLanguageCode(CN), "eng");
+    EXPECT_EQ(DataCenter::GetLanguage(GE), "DE");
+    EXPECT_EQ(DataCenter::GetLanguage(IT), "EN");
+    EXPECT_EQ(DataCenter::GetLanguageShortName(CN), "");
+    EXPECT_EQ(DataCenter::GetLanguageName(RU), "Россия");
 }
 
 TEST_F(AccountTest, OnlyAShortPauseResumesTheHeartBeat) {

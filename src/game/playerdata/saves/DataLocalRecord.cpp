@@ -59,14 +59,19 @@ void DataLocalRecord::LoadLocalData() {
     m_isIndexStale = false;
     if (!Files::Exists(IndexPath())) return;
     try {
-        const std::string text = Decrypted(Files::Read(IndexPath()));
-        if (text.empty()) return;
-        const Json index = Json::Parse(text);
-        if (StoryDataMgr::VersionOf(index) == StoryDataMgr::CurrentVersion) FromJson(index);
+        const auto index = DecodeIndex(Files::Read(IndexPath()));
+        if (!index) return;
+        if (StoryDataMgr::VersionOf(*index) == StoryDataMgr::CurrentVersion) FromJson(*index);
         oldSaveCount = bookRecords.Count();
     } catch (const Error& error) {
         Log::Error("----OldRecordUser Load error={}", error.what());
     }
+}
+
+std::optional<Json> DataLocalRecord::DecodeIndex(std::string_view content) {
+    const std::string text = Decrypted(content);
+    if (text.empty()) return std::nullopt;
+    return Json::Parse(text);
 }
 
 void DataLocalRecord::SaveVersion5Data() {
@@ -137,11 +142,15 @@ bool DataLocalRecord::GetSplitFileSave(StoryDataMgr& data, const Shared<DataOffi
 
 std::string DataLocalRecord::LoadSaveBookFile(int bigBookId, const std::string& key) const {
     try {
-        return Decrypted(UtilString::GZipUncompress(Files::TryRead(ChapterPath(bigBookId, key)).value_or("")));
+        return DecodeSaveFile(Files::TryRead(ChapterPath(bigBookId, key)).value_or(""));
     } catch (const DataError&) {
         // Logged where it was thrown.
         return "";
     }
+}
+
+std::string DataLocalRecord::DecodeSaveFile(std::string_view content) {
+    return Decrypted(UtilString::GZipUncompress(content));
 }
 
 void DataLocalRecord::SaveChapterRecord(const Shared<DataOfficialBook>& book, StoryDataMgr& data) {

@@ -29,6 +29,8 @@ public:
     Json ToJson() const;
     /// A record that cannot be read is reported to the service and passed over.
     void FromJson(const Json& jd);
+    /// The index's JSON from the text of its file; empty when the file holds nothing. Throws when it is damaged.
+    static std::optional<Json> DecodeIndex(std::string_view content);
     /// Made empty when it is missing.
     Shared<DataStoryBookRecord> GetBookRecord(int bigBookId, bool isLoadNewFormat = true);
 
@@ -41,6 +43,8 @@ public:
     bool GetSplitFileSave(StoryDataMgr& data, const Shared<DataOfficialBook>& book, const std::string& key);
     /// The JSON in a chapter's file; empty when it is missing or does not decode.
     std::string LoadSaveBookFile(int bigBookId, const std::string& key) const;
+    /// The JSON text in the content of a chapter's file. Throws `DataError` when it does not decode.
+    static std::string DecodeSaveFile(std::string_view content);
 
     // Writing one
 
