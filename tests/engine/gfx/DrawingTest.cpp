@@ -232,6 +232,9 @@ TEST_F(Drawing, BlurSpreadsAnEdgeIntoAPooledQuarter) {
 }
 
 TEST_F(Drawing, FaultsCostOnlyTheirOwnRenderer) {
+    Object listener;
+    std::string errors;
+    Log::OnEntry().Add(&listener, [&](const LogEntry& entry) { errors += entry.text + "\n"; });
     Draw([](DrawList& list) {
         list.PushClip({});
         throw Error("broken");
@@ -239,6 +242,8 @@ TEST_F(Drawing, FaultsCostOnlyTheirOwnRenderer) {
     AddQuad(Green);
     AddQuad({})->SetTexture(Texture::FromEncoded(Bitmap(64, 64, Red).EncodePng().substr(0, 50), "torn"));
     EXPECT_THAT(At(50, 50), LooksLike(Green));
+    EXPECT_THAT(errors, testing::HasSubstr("broken"));
+    EXPECT_THAT(errors, testing::HasSubstr("The picture 'torn' is damaged"));
 }
 
 TEST_F(Drawing, ManySmallMeshesShareCallsAndFindTheirTextures) {

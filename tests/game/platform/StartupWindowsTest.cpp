@@ -176,7 +176,7 @@ struct GuideTest : WindowTest {
     static int Step(const Ref<UINewUserGuildWindow>& guide) {
         return guide->CurrentStep() ? guide->CurrentStep()->id : 0;
     }
-    static void Answer(std::initializer_list<int> slots) {
+    static void Answer(const List<int>& slots) {
         const auto options = Sight::NodesAt("UINewUserGuildWindow/btnCheck").Filter(Sight::IsReachable);
         for (const int slot : slots) {
             ASSERT_TRUE(options.HasIndex(slot));
@@ -189,7 +189,8 @@ TEST_F(GuideTest, OneAnswerFollowsItsJumpOnlyWhenLeavingTheQuestion) {
     SetTable("new_user_guild", {"id\tchat\tjumpId\toption1\toption2\toptionJumpId1\tmaxChoose",
                                 "1\t^text_guild_3\t3\t^text_guild_21\t^text_guild_22\t2\t2",
                                 "2\t^text_guild_4\t3\t0\t0\t0\t0", "3\t^text_guild_7\t0\t0\t0\t0\t0"});
-    for (const auto& [picks, next] : {std::pair{std::initializer_list<int>{0}, 2}, {{0, 1}, 3}}) {
+    const std::pair<List<int>, int> cases[] = {{{0}, 2}, {{0, 1}, 3}};
+    for (const auto& [picks, next] : cases) {
         UI::Get()->RemoveWindow<UINewUserGuildWindow>();
         const auto guide = Open();
         ASSERT_EQ(Step(guide), 1);

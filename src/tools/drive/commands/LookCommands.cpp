@@ -68,7 +68,10 @@ void Preview(Driver& driver, const Line& line) {
     constexpr int AboveEverything = 30000;
     // The global objects come up, and the installer's nodes go, with the login scene.
     driver.RunUntil([] { return Scenes::Current() != UIInstaller::SceneName; }, "the end of the installation");
-    const Ref<Canvas> canvas = Node::Create("Preview")->Add<Canvas>();
+    const Ref<Node> root = Node::Create("Preview");
+    // The start goes on behind the sheet, and may change scenes while a script scrolls or waits.
+    root->KeepAcrossScenes();
+    const Ref<Canvas> canvas = root->Add<Canvas>();
     canvas->SetSortingOrder(AboveEverything);
     if (!Template(Files::StemOf(line.Word(0)), Files::Read(line.Word(0))).Instantiate(canvas->GetNode()))
         throw Failure("the template does not load");
