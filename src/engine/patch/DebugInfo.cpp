@@ -22,6 +22,10 @@ constexpr int MaxTypeDepth = 16;
 struct Symbol {
     std::string mangled;
     std::uintptr_t address;
+    /// Where the nested name begins, after "_ZN" or "_ZNK".
+    std::size_t nameStart = 3;
+
+    std::string_view Name() const { return std::string_view(mangled).substr(nameStart); }
 };
 
 /// The program file, its symbols of the namespace, its debug information and where it was loaded.
@@ -52,7 +56,7 @@ std::uintptr_t LoadBias() {
     return bias;
 }
 
-void ReadSymbols(Image& image) {
+void ReadSymbols(Image& image, unsigned type) {
     const std::string marker = Encoded(s_namespace);
     Elf_Scn* section = nullptr;
     while ((section = elf_nextscn(image.elf, section))) {
@@ -66,17 +70,22 @@ void ReadSymbols(Image& image) {
             const auto* entries = reinterpret_cast<const std::uintptr_t*>(image.bias + header.sh_addr);
             for (std::size_t i = 0; i < header.sh_size / sizeof(std::uintptr_t); ++i) image.slots.insert(entries[i]);
         }
-        if (header.sh_type != SHT_SYMTAB && header.sh_type != SHT_DYNSYM) continue;
+        if (header.sh_type != type) continue;
         Elf_Data* data = elf_getdata(section, nullptr);
         for (std::size_t i = 0; data && i < header.sh_size / header.sh_entsize; ++i) {
             GElf_Sym symbol;
             if (!gelf_getsym(data, int(i), &symbol) || GELF_ST_TYPE(symbol.st_info) != STT_FUNC || !symbol.st_value)
                 continue;
             const char* name = elf_strptr(image.elf, header.sh_link, symbol.st_name);
-            if (name && std::string_view(name).starts_with("_ZN") && std::string_view(name).find(marker) != std::string_view::npos)
-                image.symbols.push_back({name, image.bias + symbol.st_value});
+            const std::string_view mangled = name ? name : "";
+            const std::size_t start = mangled.starts_with("_ZNK") ? 4 : 3;
+            if (mangled.starts_with("_ZN") && mangled.substr(start).starts_with(marker))
+                image.symbols.push_back({std::string(mangled), image.bias + symbol.st_value, start});
         }
     }
+    // Sorted by the nested name, so that the methods of a name are found by a binary search.
+    std::sort(image.symbols.begin(), image.symbols.end(),
+              [](const Symbol& a, const Symbol& b) { return a.Name() < b.Name(); });
 }
 
 Image& Program() {
@@ -88,7 +97,9 @@ Image& Program() {
     image->elf = elf_begin(image->file, ELF_C_READ_MMAP, nullptr);
     image->dwarf = dwarf_begin(image->file, DWARF_C_READ);
     image->bias = LoadBias();
-    if (image->elf) ReadSymbols(*image);
+    // The full table, or only the exported symbols of a stripped program.
+    if (image->elf) ReadSymbols(*image, SHT_SYMTAB);
+    if (image->elf && image->symbols.empty()) ReadSymbols(*image, SHT_DYNSYM);
     s_image = std::move(image);
     return *s_image;
 }
@@ -450,10 +461,14 @@ static List<MethodSignature> FindUncached(const std::string& name) {
     if (parts < 2) throw Error(Format("\"{}\" is not a name of the form Class.Method", name));
     List<MethodSignature> found;
     std::unordered_set<std::uintptr_t> seen;
-    for (const Symbol& symbol : Program().symbols) {
+    const List<Symbol>& symbols = Program().symbols;
+    auto first = std::lower_bound(symbols.begin(), symbols.end(), nested,
+                                  [](const Symbol& symbol, const std::string& name) { return symbol.Name() < name; });
+    for (auto it = first; it != symbols.end() && it->Name().starts_with(nested); ++it) {
+        const Symbol& symbol = *it;
         const std::string_view mangled = symbol.mangled;
-        const std::size_t start = mangled.starts_with("_ZNK") ? 4 : 3;
-        if (mangled.substr(start, nested.size()) != nested || !seen.insert(symbol.address).second) continue;
+        const std::size_t start = symbol.nameStart;
+        if (!seen.insert(symbol.address).second) continue;
         // The name may carry tags, such as "B5cxx11" on a method that returns a string.
         std::size_t end = start + nested.size();
         while (end < mangled.size() && mangled[end] == 'B') {
@@ -491,7 +506,18 @@ std::string ClassName(std::uint64_t classId) {
 }
 
 std::optional<std::size_t> BaseOffset(std::uint64_t classId, std::string_view base) {
-    return classId ? FindBase(ClassDie(classId), base, 0, 0) : std::nullopt;
+    // Asked at every call that hands a script a handle: mostly for the same few classes and bases.
+    struct Known {
+        std::uint64_t classId;
+        std::string base;
+        std::optional<std::size_t> offset;
+    };
+    static List<Known> known;
+    if (!classId) return std::nullopt;
+    for (const Known& entry : known)
+        if (entry.classId == classId && entry.base == base) return entry.offset;
+    known.push_back({classId, std::string(base), FindBase(ClassDie(classId), base, 0, 0)});
+    return known.back().offset;
 }
 
 std::uint64_t ClassOf(const char* typeName) {

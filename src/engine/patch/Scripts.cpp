@@ -6,6 +6,8 @@ namespace {
 
 constexpr const char* HandleMeta = "Engine.Handle";
 constexpr const char* NativeMeta = "Engine.Native";
+/// The base whose handles follow the object's life.
+constexpr std::string_view ObjectClass = "Object";
 
 struct Handle {
     void* address;
@@ -255,7 +257,7 @@ void State::Push(lua_State* lua, const ScriptValue& value) {
             if (!v) return lua_pushnil(lua);
             // Its class is the most derived one, which the debug information knows by name.
             const std::uint64_t classId = DebugInfo::ClassOf(typeid(*v.Get()).name());
-            const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, "Object");
+            const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, ObjectClass);
             auto* handle = static_cast<Handle*>(lua_newuserdatauv(lua, sizeof(Handle), 0));
             new (handle) Handle{reinterpret_cast<char*>(v.Get()) - base.value_or(0), base ? classId : 0,
                                 Lifeline(v.Get()), nullptr};
@@ -304,7 +306,7 @@ ScriptValue State::Read(lua_State* lua, int index) {
 void State::PushHandle(lua_State* lua, void* address, std::uint64_t classId) {
     if (!address) return lua_pushnil(lua);
     auto* handle = static_cast<Handle*>(lua_newuserdatauv(lua, sizeof(Handle), 0));
-    if (const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, "Object")) {
+    if (const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, ObjectClass)) {
         auto* object = reinterpret_cast<Object*>(static_cast<char*>(address) + *base);
         new (handle) Handle{address, classId, Lifeline(object), nullptr};
     } else {

@@ -31,6 +31,8 @@ struct Slot {
     void* closureCode = nullptr;
     std::array<std::uint8_t, SlotBytes> saved{};
     ScriptFunction replacement;
+    /// The script's way to the method's own body, made at the first call.
+    int original = LUA_NOREF;
     bool installed = false;
 };
 
@@ -241,11 +243,52 @@ void RunOriginal(const Slot& slot, void* result, void** arguments) {
     ffi_call(const_cast<ffi_cif*>(&slot.shape.cif), FFI_FN((slot.shape.method.entry + SlotBytes)), result, arguments);
 }
 
+void WriteResultAs(lua_State* lua, const ValueType& type, const std::string& what, void* result, void** arguments,
+                   bool returnsString);
+
+/// The common results, without building the texts that an error would need. False to leave it to the full path.
+bool WroteNumber(lua_State* lua, const ValueType& type, void* result) {
+    switch (type.kind) {
+    case EValueKind::Void: return true;
+    case EValueKind::Bool:
+        if (!lua_isboolean(lua, -1)) return false;
+        *static_cast<ffi_arg*>(result) = lua_toboolean(lua, -1) ? 1 : 0;
+        return true;
+    case EValueKind::Signed:
+    case EValueKind::Unsigned: {
+        if (!lua_isinteger(lua, -1) || type.size > 4) return false;
+        const lua_Integer value = lua_tointeger(lua, -1);
+        const lua_Integer bits = lua_Integer(type.size) * 8;
+        const bool fits = type.kind == EValueKind::Signed
+                              ? value >= -(lua_Integer(1) << (bits - 1)) && value < (lua_Integer(1) << (bits - 1))
+                              : value >= 0 && value < (lua_Integer(1) << bits);
+        if (!fits) return false;
+        *static_cast<ffi_arg*>(result) = type.kind == EValueKind::Signed ? ffi_arg(ffi_sarg(value)) : ffi_arg(value);
+        return true;
+    }
+    case EValueKind::Float:
+        if (lua_type(lua, -1) != LUA_TNUMBER) return false;
+        *static_cast<float*>(result) = float(lua_tonumber(lua, -1));
+        return true;
+    case EValueKind::Double:
+        if (lua_type(lua, -1) != LUA_TNUMBER) return false;
+        *static_cast<double*>(result) = lua_tonumber(lua, -1);
+        return true;
+    default: return false;
+    }
+}
+
 /// Writes the replacement's answer where the caller expects the method's result.
 void WriteResult(lua_State* lua, const Slot& slot, void* result, void** arguments) {
     const ValueType& type = slot.shape.method.result;
+    if (WroteNumber(lua, type, result)) return;
     const std::string what = "the result of " + slot.shape.method.fullName;
-    if (slot.shape.returnsString) {
+    WriteResultAs(lua, type, what, result, arguments, slot.shape.returnsString);
+}
+
+void WriteResultAs(lua_State* lua, const ValueType& type, const std::string& what, void* result, void** arguments,
+                   bool returnsString) {
+    if (returnsString) {
         if (lua_type(lua, -1) != LUA_TSTRING) throw Error(Format("{} must be a text", what));
         std::size_t length = 0;
         const char* text = lua_tolstring(lua, -1, &length);
@@ -286,8 +329,12 @@ void Arrive(ffi_cif*, void* result, void** arguments, void* data) {
     try {
         const State::BorrowScope scope;
         State::Push(lua, slot.replacement);
-        lua_pushlightuserdata(lua, const_cast<Slot*>(&slot));
-        lua_pushcclosure(lua, CallOriginal, 1);
+        if (slot.original == LUA_NOREF) {
+            lua_pushlightuserdata(lua, const_cast<Slot*>(&slot));
+            lua_pushcclosure(lua, CallOriginal, 1);
+            const_cast<Slot&>(slot).original = luaL_ref(lua, LUA_REGISTRYINDEX);
+        }
+        lua_rawgeti(lua, LUA_REGISTRYINDEX, slot.original);
         const MethodSignature& method = slot.shape.method;
         std::size_t at = slot.shape.returnsString ? 1 : 0;
         if (!method.isStatic) State::PushHandle(lua, *static_cast<void**>(arguments[at++]), method.classId);
