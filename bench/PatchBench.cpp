@@ -10,19 +10,34 @@ using namespace Zandrel;
 namespace {
 
 /// Twenty methods that a script can replace, of several kinds.
-constexpr const char* TwentyMethods[] = {
-    "DateTime.Year",         "DateTime.Month",         "DateTime.Day",           "DateTime.Hour",
-    "DateTime.Minute",       "DateTime.Second",        "DateTime.DayOfWeek",     "DateTime.ToString",
-    "UtilString.StrToInt",   "UtilString.StrToFloat",  "UtilString.MD5Encode",   "UtilString.str2HexStr",
-    "UtilString.CombineReward", "UtilString.combAwardStr", "UtilString.GetFitstNumberIndex",
-    "Util.CalcFileMd5", "UtilString.RemoveString", "UtilAesEncrypt.AesDecrypt2", "UtilAesEncrypt.AesEncrypt(std::string_view)",
-    "Util.GetMD5HashFromFile"};
+constexpr const char* TwentyMethods[] = {"DateTime.Year",
+                                         "DateTime.Month",
+                                         "DateTime.Day",
+                                         "DateTime.Hour",
+                                         "DateTime.Minute",
+                                         "DateTime.Second",
+                                         "DateTime.DayOfWeek",
+                                         "DateTime.ToString",
+                                         "UtilString.StrToInt",
+                                         "UtilString.StrToFloat",
+                                         "UtilString.MD5Encode",
+                                         "UtilString.str2HexStr",
+                                         "UtilString.CombineReward",
+                                         "UtilString.combAwardStr",
+                                         "UtilString.GetFitstNumberIndex",
+                                         "Util.CalcFileMd5",
+                                         "UtilString.RemoveString",
+                                         "UtilAesEncrypt.AesDecrypt2",
+                                         "UtilAesEncrypt.AesEncrypt(std::string_view)",
+                                         "Util.GetMD5HashFromFile"};
 
 std::string ReplaceAll(int count) {
     std::string chunk;
     for (int i = 0; i < count; ++i)
-        chunk += Format("local ok, e = pcall(Patch.Replace, \"{}\", function(original, ...) return original(...) end) if not ok then print(e) end\n",
-                        TwentyMethods[i]);
+        chunk += Format(
+            "local ok, e = pcall(Patch.Replace, \"{}\", function(original, ...) return original(...) end) if not ok "
+            "then print(e) end\n",
+            TwentyMethods[i]);
     return chunk;
 }
 

@@ -107,7 +107,7 @@ Image& Program() {
 std::string Demangled(const std::string& mangled) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> text(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                      &std::free);
+                                                     &std::free);
     return status == 0 ? text.get() : mangled;
 }
 
@@ -328,14 +328,16 @@ MethodSignature Describe(const Symbol& symbol, const std::string& fullName) {
     std::optional<Dwarf_Die> definition = DefinitionAt(symbol.address);
     if (!definition) throw Error(Format("{} has no debug information", fullName));
     Dwarf_Die result;
-    signature.result = Attribute(&*definition, DW_AT_type, &result) ? Classify(result, false)
-                                                                     : ValueType{.kind = EValueKind::Void, .name = "void"};
+    signature.result = Attribute(&*definition, DW_AT_type, &result)
+                           ? Classify(result, false)
+                           : ValueType{.kind = EValueKind::Void, .name = "void"};
     signature.isStatic = true;
     Dwarf_Die child;
     if (dwarf_child(&*definition, &child) == 0) do {
             if (dwarf_tag(&child) != DW_TAG_formal_parameter) continue;
             Dwarf_Die type;
-            if (!Attribute(&child, DW_AT_type, &type)) throw Error(Format("{} has a parameter without a type", fullName));
+            if (!Attribute(&child, DW_AT_type, &type))
+                throw Error(Format("{} has a parameter without a type", fullName));
             const ValueType parameter = Classify(type, false);
             if (Flag(&child, DW_AT_artificial) && signature.isStatic && signature.parameters.empty()) {
                 signature.isStatic = false;
@@ -410,8 +412,8 @@ void CollectMethods(Dwarf_Die* scope, std::uintptr_t bias, const std::string& fi
             !declared || !std::string_view(declared).ends_with(".cpp"))
             continue;
         Dwarf_Attribute linkage;
-        const char* mangled = dwarf_attr_integrate(&child, DW_AT_linkage_name, &linkage) ? dwarf_formstring(&linkage)
-                                                                                          : nullptr;
+        const char* mangled =
+            dwarf_attr_integrate(&child, DW_AT_linkage_name, &linkage) ? dwarf_formstring(&linkage) : nullptr;
         const std::string_view name = mangled ? mangled : "";
         if (name.starts_with("_ZN" + marker) || name.starts_with("_ZNK" + marker))
             out.push_back({Demangled(std::string(name)), bias + low, file});
@@ -488,8 +490,7 @@ static List<MethodSignature> FindUncached(const std::string& name) {
     }
     if (found.empty() && wanted) throw Error(Format("no method {} takes the parameters {}", path, *wanted));
     if (found.empty()) throw Error(Format("no method is named {}", path));
-    for (MethodSignature& method : found)
-        method = Describe({.mangled = {}, .address = method.entry}, method.fullName);
+    for (MethodSignature& method : found) method = Describe({.mangled = {}, .address = method.entry}, method.fullName);
     return found;
 }
 

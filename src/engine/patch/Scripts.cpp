@@ -46,25 +46,25 @@ const FieldInfo* FindField(std::uint64_t classId, std::string_view name, List<Fi
 
 void PushField(lua_State* lua, char* at, const ValueType& type) {
     switch (type.kind) {
-    case EValueKind::Bool: return lua_pushboolean(lua, *reinterpret_cast<bool*>(at));
-    case EValueKind::Signed:
-        if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::int8_t*>(at));
-        if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::int16_t*>(at));
-        if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::int32_t*>(at));
-        return lua_pushinteger(lua, *reinterpret_cast<std::int64_t*>(at));
-    case EValueKind::Unsigned:
-        if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::uint8_t*>(at));
-        if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::uint16_t*>(at));
-        if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::uint32_t*>(at));
-        return lua_pushinteger(lua, lua_Integer(*reinterpret_cast<std::uint64_t*>(at)));
-    case EValueKind::Float: return lua_pushnumber(lua, *reinterpret_cast<float*>(at));
-    case EValueKind::Double: return lua_pushnumber(lua, *reinterpret_cast<double*>(at));
-    case EValueKind::String: {
-        const std::string& text = *reinterpret_cast<std::string*>(at);
-        return void(lua_pushlstring(lua, text.data(), text.size()));
-    }
-    case EValueKind::Record: return State::PushHandle(lua, at, type.classId);
-    default: throw Error(Format("a field of type {} cannot be read by a script", type.name));
+        case EValueKind::Bool: return lua_pushboolean(lua, *reinterpret_cast<bool*>(at));
+        case EValueKind::Signed:
+            if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::int8_t*>(at));
+            if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::int16_t*>(at));
+            if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::int32_t*>(at));
+            return lua_pushinteger(lua, *reinterpret_cast<std::int64_t*>(at));
+        case EValueKind::Unsigned:
+            if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::uint8_t*>(at));
+            if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::uint16_t*>(at));
+            if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::uint32_t*>(at));
+            return lua_pushinteger(lua, lua_Integer(*reinterpret_cast<std::uint64_t*>(at)));
+        case EValueKind::Float: return lua_pushnumber(lua, *reinterpret_cast<float*>(at));
+        case EValueKind::Double: return lua_pushnumber(lua, *reinterpret_cast<double*>(at));
+        case EValueKind::String: {
+            const std::string& text = *reinterpret_cast<std::string*>(at);
+            return void(lua_pushlstring(lua, text.data(), text.size()));
+        }
+        case EValueKind::Record: return State::PushHandle(lua, at, type.classId);
+        default: throw Error(Format("a field of type {} cannot be read by a script", type.name));
     }
 }
 
@@ -84,35 +84,37 @@ void WriteField(lua_State* lua, char* at, const FieldInfo& field, int index) {
         return lua_tointeger(lua, index);
     };
     switch (type.kind) {
-    case EValueKind::Bool:
-        if (!lua_isboolean(lua, index)) throw Error(Format("field {} takes true or false", field.name));
-        *reinterpret_cast<bool*>(at) = lua_toboolean(lua, index);
-        return;
-    case EValueKind::Signed:
-        if (type.size == 1) return Store<std::int8_t>(at, integer());
-        if (type.size == 2) return Store<std::int16_t>(at, integer());
-        if (type.size == 4) return Store<std::int32_t>(at, integer());
-        return Store<std::int64_t>(at, integer());
-    case EValueKind::Unsigned:
-        if (integer() < 0) throw Error(Format("field {} takes no negative number", field.name));
-        if (type.size == 1) return Store<std::uint8_t>(at, integer());
-        if (type.size == 2) return Store<std::uint16_t>(at, integer());
-        if (type.size == 4) return Store<std::uint32_t>(at, integer());
-        return Store<std::uint64_t>(at, integer());
-    case EValueKind::Float:
-    case EValueKind::Double:
-        if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("field {} takes a number", field.name));
-        if (type.kind == EValueKind::Float) *reinterpret_cast<float*>(at) = float(lua_tonumber(lua, index));
-        else *reinterpret_cast<double*>(at) = lua_tonumber(lua, index);
-        return;
-    case EValueKind::String: {
-        if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("field {} takes a text", field.name));
-        std::size_t length = 0;
-        const char* text = lua_tolstring(lua, index, &length);
-        reinterpret_cast<std::string*>(at)->assign(text, length);
-        return;
-    }
-    default: throw Error(Format("field {} of type {} cannot be written by a script", field.name, type.name));
+        case EValueKind::Bool:
+            if (!lua_isboolean(lua, index)) throw Error(Format("field {} takes true or false", field.name));
+            *reinterpret_cast<bool*>(at) = lua_toboolean(lua, index);
+            return;
+        case EValueKind::Signed:
+            if (type.size == 1) return Store<std::int8_t>(at, integer());
+            if (type.size == 2) return Store<std::int16_t>(at, integer());
+            if (type.size == 4) return Store<std::int32_t>(at, integer());
+            return Store<std::int64_t>(at, integer());
+        case EValueKind::Unsigned:
+            if (integer() < 0) throw Error(Format("field {} takes no negative number", field.name));
+            if (type.size == 1) return Store<std::uint8_t>(at, integer());
+            if (type.size == 2) return Store<std::uint16_t>(at, integer());
+            if (type.size == 4) return Store<std::uint32_t>(at, integer());
+            return Store<std::uint64_t>(at, integer());
+        case EValueKind::Float:
+        case EValueKind::Double:
+            if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("field {} takes a number", field.name));
+            if (type.kind == EValueKind::Float)
+                *reinterpret_cast<float*>(at) = float(lua_tonumber(lua, index));
+            else
+                *reinterpret_cast<double*>(at) = lua_tonumber(lua, index);
+            return;
+        case EValueKind::String: {
+            if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("field {} takes a text", field.name));
+            std::size_t length = 0;
+            const char* text = lua_tolstring(lua, index, &length);
+            reinterpret_cast<std::string*>(at)->assign(text, length);
+            return;
+        }
+        default: throw Error(Format("field {} of type {} cannot be written by a script", field.name, type.name));
     }
 }
 
@@ -123,7 +125,8 @@ int HandleIndex(lua_State* lua) {
         const std::string name = luaL_checkstring(lua, 2);
         if (name == "IsAlive") {
             lua_pushboolean(lua, handle.IsAlive());
-            lua_pushcclosure(lua, [](lua_State* l) { return lua_pushvalue(l, lua_upvalueindex(1)), 1; }, 1);
+            lua_pushcclosure(
+                lua, [](lua_State* l) { return lua_pushvalue(l, lua_upvalueindex(1)), 1; }, 1);
             return 1;
         }
         if (!handle.IsAlive()) throw Error(Format("the {} is gone", DebugInfo::ClassName(handle.classId)));
@@ -211,8 +214,8 @@ void OpenLibraries(lua_State* lua) {
         lua_setglobal(lua, unsafe);
     }
     luaL_newmetatable(lua, HandleMeta);
-    const luaL_Reg handle[] = {{"__index", HandleIndex},   {"__newindex", HandleNewIndex}, {"__tostring", HandleText},
-                               {"__eq", HandleEqual},      {"__gc", HandleCollect},        {nullptr, nullptr}};
+    const luaL_Reg handle[] = {{"__index", HandleIndex}, {"__newindex", HandleNewIndex}, {"__tostring", HandleText},
+                               {"__eq", HandleEqual},    {"__gc", HandleCollect},        {nullptr, nullptr}};
     luaL_setfuncs(lua, handle, 0);
     lua_pop(lua, 1);
     luaL_newmetatable(lua, NativeMeta);
@@ -249,8 +252,10 @@ void State::Push(lua_State* lua, const ScriptValue& value) {
         void operator()(std::monostate) const { lua_pushnil(lua); }
         void operator()(bool v) const { lua_pushboolean(lua, v); }
         void operator()(double v) const {
-            if (v == std::floor(v) && std::abs(v) < 9.0e15) lua_pushinteger(lua, lua_Integer(v));
-            else lua_pushnumber(lua, v);
+            if (v == std::floor(v) && std::abs(v) < 9.0e15)
+                lua_pushinteger(lua, lua_Integer(v));
+            else
+                lua_pushnumber(lua, v);
         }
         void operator()(const std::string& v) const { lua_pushlstring(lua, v.data(), v.size()); }
         void operator()(const Ref<Object>& v) const {
@@ -274,32 +279,32 @@ void State::Push(lua_State* lua, const ScriptValue& value) {
 
 ScriptValue State::Read(lua_State* lua, int index) {
     switch (lua_type(lua, index)) {
-    case LUA_TBOOLEAN: return bool(lua_toboolean(lua, index));
-    case LUA_TNUMBER: return double(lua_tonumber(lua, index));
-    case LUA_TSTRING: {
-        std::size_t length = 0;
-        const char* text = lua_tolstring(lua, index, &length);
-        return std::string(text, length);
-    }
-    case LUA_TUSERDATA: {
-        if (!luaL_testudata(lua, index, HandleMeta)) return {};
-        const Handle& handle = HandleAt(lua, index);
-        if (!handle.lifeline.IsSet()) throw Error("a record's handle cannot be kept; pass an object");
-        return Ref<Object>(handle.lifeline.IsAlive() ? handle.lifeline.Target() : nullptr);
-    }
-    case LUA_TFUNCTION: {
-        lua_pushvalue(lua, index);
-        auto entry = std::make_shared<ScriptFunction::Entry>();
-        entry->state = lua;
-        entry->generation = s_generation;
-        entry->identity = lua_topointer(lua, -1);
-        lua_Debug info;
-        lua_pushvalue(lua, -1);
-        if (lua_getinfo(lua, ">S", &info)) entry->where = Format("{}:{}", info.short_src, info.linedefined);
-        entry->reference = luaL_ref(lua, LUA_REGISTRYINDEX);
-        return ScriptAccess::Make(std::move(entry));
-    }
-    default: return {};
+        case LUA_TBOOLEAN: return bool(lua_toboolean(lua, index));
+        case LUA_TNUMBER: return double(lua_tonumber(lua, index));
+        case LUA_TSTRING: {
+            std::size_t length = 0;
+            const char* text = lua_tolstring(lua, index, &length);
+            return std::string(text, length);
+        }
+        case LUA_TUSERDATA: {
+            if (!luaL_testudata(lua, index, HandleMeta)) return {};
+            const Handle& handle = HandleAt(lua, index);
+            if (!handle.lifeline.IsSet()) throw Error("a record's handle cannot be kept; pass an object");
+            return Ref<Object>(handle.lifeline.IsAlive() ? handle.lifeline.Target() : nullptr);
+        }
+        case LUA_TFUNCTION: {
+            lua_pushvalue(lua, index);
+            auto entry = std::make_shared<ScriptFunction::Entry>();
+            entry->state = lua;
+            entry->generation = s_generation;
+            entry->identity = lua_topointer(lua, -1);
+            lua_Debug info;
+            lua_pushvalue(lua, -1);
+            if (lua_getinfo(lua, ">S", &info)) entry->where = Format("{}:{}", info.short_src, info.linedefined);
+            entry->reference = luaL_ref(lua, LUA_REGISTRYINDEX);
+            return ScriptAccess::Make(std::move(entry));
+        }
+        default: return {};
     }
 }
 
@@ -319,7 +324,8 @@ void* State::HandleAddress(lua_State* lua, int index, std::uint64_t classId) {
     if (!luaL_testudata(lua, index, HandleMeta))
         throw Error(Format("argument {} must be a {}", index, DebugInfo::ClassName(classId)));
     const Handle& handle = HandleAt(lua, index);
-    if (!handle.IsAlive()) throw Error(Format("argument {} is a {} that is gone", index, DebugInfo::ClassName(classId)));
+    if (!handle.IsAlive())
+        throw Error(Format("argument {} is a {} that is gone", index, DebugInfo::ClassName(classId)));
     if (handle.classId == classId) return handle.address;
     const std::optional<std::size_t> base = DebugInfo::BaseOffset(handle.classId, DebugInfo::ClassName(classId));
     if (!base)

@@ -43,27 +43,27 @@ int s_depth = 0;
 
 ffi_type* Sized(int size, bool isSigned) {
     switch (size) {
-    case 1: return isSigned ? &ffi_type_sint8 : &ffi_type_uint8;
-    case 2: return isSigned ? &ffi_type_sint16 : &ffi_type_uint16;
-    case 4: return isSigned ? &ffi_type_sint32 : &ffi_type_uint32;
-    case 8: return isSigned ? &ffi_type_sint64 : &ffi_type_uint64;
-    default: return nullptr;
+        case 1: return isSigned ? &ffi_type_sint8 : &ffi_type_uint8;
+        case 2: return isSigned ? &ffi_type_sint16 : &ffi_type_uint16;
+        case 4: return isSigned ? &ffi_type_sint32 : &ffi_type_uint32;
+        case 8: return isSigned ? &ffi_type_sint64 : &ffi_type_uint64;
+        default: return nullptr;
     }
 }
 
 /// The libffi type of a parameter, or null when a script cannot give one.
 ffi_type* ParameterType(const ValueType& type) {
     switch (type.kind) {
-    case EValueKind::Bool: return &ffi_type_uint8;
-    case EValueKind::Signed: return Sized(type.size, true);
-    case EValueKind::Unsigned: return Sized(type.size, false);
-    case EValueKind::Float: return &ffi_type_float;
-    case EValueKind::Double: return &ffi_type_double;
-    // A string by value is passed by the caller's copy's address, as any class that is not trivially copied.
-    case EValueKind::String: return &ffi_type_pointer;
-    case EValueKind::StringView: return &s_stringView;
-    case EValueKind::Object: return &ffi_type_pointer;
-    default: return nullptr;
+        case EValueKind::Bool: return &ffi_type_uint8;
+        case EValueKind::Signed: return Sized(type.size, true);
+        case EValueKind::Unsigned: return Sized(type.size, false);
+        case EValueKind::Float: return &ffi_type_float;
+        case EValueKind::Double: return &ffi_type_double;
+        // A string by value is passed by the caller's copy's address, as any class that is not trivially copied.
+        case EValueKind::String: return &ffi_type_pointer;
+        case EValueKind::StringView: return &s_stringView;
+        case EValueKind::Object: return &ffi_type_pointer;
+        default: return nullptr;
     }
 }
 
@@ -86,8 +86,7 @@ CallShape Shape(const MethodSignature& method) {
         result = returned.kind == EValueKind::StringView || returned.kind == EValueKind::String
                      ? nullptr // a view or reference to a text that the script made would not outlive the call
                      : ParameterType(returned);
-        if (!result)
-            throw Error(Format("{} returns a {}, which a script cannot give", method.fullName, returned.name));
+        if (!result) throw Error(Format("{} returns a {}, which a script cannot give", method.fullName, returned.name));
     }
     if (!method.isStatic) shape.types.push_back(&ffi_type_pointer);
     for (std::size_t i = 0; i < method.parameters.size(); ++i) {
@@ -106,29 +105,29 @@ CallShape Shape(const MethodSignature& method) {
 
 void PushValue(lua_State* lua, const ValueType& type, void* at) {
     switch (type.kind) {
-    case EValueKind::Bool: return lua_pushboolean(lua, *static_cast<std::uint8_t*>(at) != 0);
-    case EValueKind::Signed:
-        if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::int8_t*>(at));
-        if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::int16_t*>(at));
-        if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::int32_t*>(at));
-        return lua_pushinteger(lua, *static_cast<std::int64_t*>(at));
-    case EValueKind::Unsigned:
-        if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::uint8_t*>(at));
-        if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::uint16_t*>(at));
-        if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::uint32_t*>(at));
-        return lua_pushinteger(lua, lua_Integer(*static_cast<std::uint64_t*>(at)));
-    case EValueKind::Float: return lua_pushnumber(lua, *static_cast<float*>(at));
-    case EValueKind::Double: return lua_pushnumber(lua, *static_cast<double*>(at));
-    case EValueKind::String: {
-        const std::string& text = **static_cast<std::string**>(at);
-        return void(lua_pushlstring(lua, text.data(), text.size()));
-    }
-    case EValueKind::StringView: {
-        const auto& view = *static_cast<std::string_view*>(at);
-        return void(lua_pushlstring(lua, view.data(), view.size()));
-    }
-    case EValueKind::Object: return State::PushHandle(lua, *static_cast<void**>(at), type.classId);
-    default: throw Error(Format("a {} cannot reach a script", type.name));
+        case EValueKind::Bool: return lua_pushboolean(lua, *static_cast<std::uint8_t*>(at) != 0);
+        case EValueKind::Signed:
+            if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::int8_t*>(at));
+            if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::int16_t*>(at));
+            if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::int32_t*>(at));
+            return lua_pushinteger(lua, *static_cast<std::int64_t*>(at));
+        case EValueKind::Unsigned:
+            if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::uint8_t*>(at));
+            if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::uint16_t*>(at));
+            if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::uint32_t*>(at));
+            return lua_pushinteger(lua, lua_Integer(*static_cast<std::uint64_t*>(at)));
+        case EValueKind::Float: return lua_pushnumber(lua, *static_cast<float*>(at));
+        case EValueKind::Double: return lua_pushnumber(lua, *static_cast<double*>(at));
+        case EValueKind::String: {
+            const std::string& text = **static_cast<std::string**>(at);
+            return void(lua_pushlstring(lua, text.data(), text.size()));
+        }
+        case EValueKind::StringView: {
+            const auto& view = *static_cast<std::string_view*>(at);
+            return void(lua_pushlstring(lua, view.data(), view.size()));
+        }
+        case EValueKind::Object: return State::PushHandle(lua, *static_cast<void**>(at), type.classId);
+        default: throw Error(Format("a {} cannot reach a script", type.name));
     }
 }
 
@@ -159,10 +158,10 @@ void Put(void* at, lua_Integer value, const std::string& what) {
 void PutInteger(void* at, const ValueType& type, lua_Integer value, const std::string& what) {
     const bool isSigned = type.kind == EValueKind::Signed;
     switch (type.size) {
-    case 1: return isSigned ? Put<std::int8_t>(at, value, what) : Put<std::uint8_t>(at, value, what);
-    case 2: return isSigned ? Put<std::int16_t>(at, value, what) : Put<std::uint16_t>(at, value, what);
-    case 4: return isSigned ? Put<std::int32_t>(at, value, what) : Put<std::uint32_t>(at, value, what);
-    default: return isSigned ? Put<std::int64_t>(at, value, what) : Put<std::uint64_t>(at, value, what);
+        case 1: return isSigned ? Put<std::int8_t>(at, value, what) : Put<std::uint8_t>(at, value, what);
+        case 2: return isSigned ? Put<std::int16_t>(at, value, what) : Put<std::uint16_t>(at, value, what);
+        case 4: return isSigned ? Put<std::int32_t>(at, value, what) : Put<std::uint32_t>(at, value, what);
+        default: return isSigned ? Put<std::int64_t>(at, value, what) : Put<std::uint64_t>(at, value, what);
     }
 }
 
@@ -170,32 +169,34 @@ void PutInteger(void* at, const ValueType& type, lua_Integer value, const std::s
 void* ReadArgument(lua_State* lua, int index, const ValueType& type, ArgumentMemory& memory, const std::string& what) {
     void* at = memory.Word();
     switch (type.kind) {
-    case EValueKind::Bool:
-        if (!lua_isboolean(lua, index)) throw Error(Format("{} must be true or false", what));
-        *static_cast<std::uint8_t*>(at) = lua_toboolean(lua, index);
-        return at;
-    case EValueKind::Signed:
-    case EValueKind::Unsigned: PutInteger(at, type, Whole(lua, index, what), what); return at;
-    case EValueKind::Float:
-    case EValueKind::Double:
-        if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("{} must be a number", what));
-        if (type.kind == EValueKind::Float) *static_cast<float*>(at) = float(lua_tonumber(lua, index));
-        else *static_cast<double*>(at) = lua_tonumber(lua, index);
-        return at;
-    case EValueKind::String:
-    case EValueKind::StringView: {
-        if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("{} must be a text", what));
-        std::size_t length = 0;
-        const char* text = lua_tolstring(lua, index, &length);
-        std::string& kept = memory.texts.emplace_back(text, length);
-        if (type.kind == EValueKind::StringView) new (at) std::string_view(kept);
-        else *static_cast<void**>(at) = &kept;
-        return at;
-    }
-    case EValueKind::Object:
-        *static_cast<void**>(at) = State::HandleAddress(lua, index, type.classId);
-        return at;
-    default: throw Error(Format("{} is a {}, which a script cannot pass", what, type.name));
+        case EValueKind::Bool:
+            if (!lua_isboolean(lua, index)) throw Error(Format("{} must be true or false", what));
+            *static_cast<std::uint8_t*>(at) = lua_toboolean(lua, index);
+            return at;
+        case EValueKind::Signed:
+        case EValueKind::Unsigned: PutInteger(at, type, Whole(lua, index, what), what); return at;
+        case EValueKind::Float:
+        case EValueKind::Double:
+            if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("{} must be a number", what));
+            if (type.kind == EValueKind::Float)
+                *static_cast<float*>(at) = float(lua_tonumber(lua, index));
+            else
+                *static_cast<double*>(at) = lua_tonumber(lua, index);
+            return at;
+        case EValueKind::String:
+        case EValueKind::StringView: {
+            if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("{} must be a text", what));
+            std::size_t length = 0;
+            const char* text = lua_tolstring(lua, index, &length);
+            std::string& kept = memory.texts.emplace_back(text, length);
+            if (type.kind == EValueKind::StringView)
+                new (at) std::string_view(kept);
+            else
+                *static_cast<void**>(at) = &kept;
+            return at;
+        }
+        case EValueKind::Object: *static_cast<void**>(at) = State::HandleAddress(lua, index, type.classId); return at;
+        default: throw Error(Format("{} is a {}, which a script cannot pass", what, type.name));
     }
 }
 
@@ -215,8 +216,8 @@ int CallShaped(lua_State* lua, const CallShape& shape, std::uintptr_t code, int 
     for (std::size_t i = 0; i < method.parameters.size(); ++i, ++index) {
         if (lua_isnone(lua, index))
             throw Error(Format("{} takes {} arguments", method.fullName, method.parameters.size()));
-        memory.pointers.push_back(
-            ReadArgument(lua, index, method.parameters[i], memory, Format("argument {} of {}", i + 1, method.fullName)));
+        memory.pointers.push_back(ReadArgument(lua, index, method.parameters[i], memory,
+                                               Format("argument {} of {}", i + 1, method.fullName)));
     }
     std::array<std::uint64_t, 2> result{};
     ffi_call(const_cast<ffi_cif*>(&shape.cif), FFI_FN(code), result.data(), memory.pointers.data());
@@ -249,32 +250,33 @@ void WriteResultAs(lua_State* lua, const ValueType& type, const std::string& wha
 /// The common results, without building the texts that an error would need. False to leave it to the full path.
 bool WroteNumber(lua_State* lua, const ValueType& type, void* result) {
     switch (type.kind) {
-    case EValueKind::Void: return true;
-    case EValueKind::Bool:
-        if (!lua_isboolean(lua, -1)) return false;
-        *static_cast<ffi_arg*>(result) = lua_toboolean(lua, -1) ? 1 : 0;
-        return true;
-    case EValueKind::Signed:
-    case EValueKind::Unsigned: {
-        if (!lua_isinteger(lua, -1) || type.size > 4) return false;
-        const lua_Integer value = lua_tointeger(lua, -1);
-        const lua_Integer bits = lua_Integer(type.size) * 8;
-        const bool fits = type.kind == EValueKind::Signed
-                              ? value >= -(lua_Integer(1) << (bits - 1)) && value < (lua_Integer(1) << (bits - 1))
-                              : value >= 0 && value < (lua_Integer(1) << bits);
-        if (!fits) return false;
-        *static_cast<ffi_arg*>(result) = type.kind == EValueKind::Signed ? ffi_arg(ffi_sarg(value)) : ffi_arg(value);
-        return true;
-    }
-    case EValueKind::Float:
-        if (lua_type(lua, -1) != LUA_TNUMBER) return false;
-        *static_cast<float*>(result) = float(lua_tonumber(lua, -1));
-        return true;
-    case EValueKind::Double:
-        if (lua_type(lua, -1) != LUA_TNUMBER) return false;
-        *static_cast<double*>(result) = lua_tonumber(lua, -1);
-        return true;
-    default: return false;
+        case EValueKind::Void: return true;
+        case EValueKind::Bool:
+            if (!lua_isboolean(lua, -1)) return false;
+            *static_cast<ffi_arg*>(result) = lua_toboolean(lua, -1) ? 1 : 0;
+            return true;
+        case EValueKind::Signed:
+        case EValueKind::Unsigned: {
+            if (!lua_isinteger(lua, -1) || type.size > 4) return false;
+            const lua_Integer value = lua_tointeger(lua, -1);
+            const lua_Integer bits = lua_Integer(type.size) * 8;
+            const bool fits = type.kind == EValueKind::Signed
+                                  ? value >= -(lua_Integer(1) << (bits - 1)) && value < (lua_Integer(1) << (bits - 1))
+                                  : value >= 0 && value < (lua_Integer(1) << bits);
+            if (!fits) return false;
+            *static_cast<ffi_arg*>(result) =
+                type.kind == EValueKind::Signed ? ffi_arg(ffi_sarg(value)) : ffi_arg(value);
+            return true;
+        }
+        case EValueKind::Float:
+            if (lua_type(lua, -1) != LUA_TNUMBER) return false;
+            *static_cast<float*>(result) = float(lua_tonumber(lua, -1));
+            return true;
+        case EValueKind::Double:
+            if (lua_type(lua, -1) != LUA_TNUMBER) return false;
+            *static_cast<double*>(result) = lua_tonumber(lua, -1);
+            return true;
+        default: return false;
     }
 }
 
@@ -432,11 +434,8 @@ int IsReplaced(lua_State* lua) {
 } // namespace
 
 void Slots::OpenTable(lua_State* lua) {
-    const luaL_Reg functions[] = {{"Replace", Replace},
-                                  {"Restore", Restore},
-                                  {"Call", Call},
-                                  {"IsReplaced", IsReplaced},
-                                  {nullptr, nullptr}};
+    const luaL_Reg functions[] = {
+        {"Replace", Replace}, {"Restore", Restore}, {"Call", Call}, {"IsReplaced", IsReplaced}, {nullptr, nullptr}};
     luaL_newlib(lua, functions);
     lua_setglobal(lua, "Patch");
 }

@@ -7,8 +7,8 @@
 namespace Zandrel {
 namespace {
 
-using Patch::ScriptArg::Handle, Patch::ScriptArg::Has, Patch::ScriptArg::Text;
 using Patch::ScriptArgs, Patch::ScriptValue;
+using Patch::ScriptArg::Handle, Patch::ScriptArg::Has, Patch::ScriptArg::Text;
 
 /// The loading window that scene changes from scripts show.
 constexpr int LoadingWindowIndex = 0;

@@ -3,8 +3,8 @@
 namespace Zandrel {
 namespace {
 
-using Patch::ScriptArg::Function, Patch::ScriptArg::Int, Patch::ScriptArg::Number;
 using Patch::ScriptArgs, Patch::ScriptFunction, Patch::ScriptValue;
+using Patch::ScriptArg::Function, Patch::ScriptArg::Int, Patch::ScriptArg::Number;
 
 constexpr std::string_view ToolObjectName = "toolObj";
 

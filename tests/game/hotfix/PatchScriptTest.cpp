@@ -135,8 +135,10 @@ TEST_F(PatchScript, WithAPublicKeyOnlyAGoodSignatureIsRun) {
         Start();
         EXPECT_EQ(Patched(), test.error.empty());
         const List<std::string> errors = TakeErrors();
-        if (test.error.empty()) EXPECT_THAT(errors, IsEmpty());
-        else EXPECT_THAT(errors, ElementsAre(HasSubstr(test.error)));
+        if (test.error.empty())
+            EXPECT_THAT(errors, IsEmpty());
+        else
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(test.error)));
     }
 }
 

@@ -73,7 +73,8 @@ TEST_F(PatchTest, NamesWhatCannotBeBound) {
         std::string_view error;
     };
     const Case cases[] = {
-        {R"lua(Patch.Replace("DateTime.AddMonths(float)", print))lua", "no method DateTime.AddMonths takes the parameters (float)"},
+        {R"lua(Patch.Replace("DateTime.AddMonths(float)", print))lua",
+         "no method DateTime.AddMonths takes the parameters (float)"},
         {R"lua(Patch.Replace("DateTime.Fly", print))lua", "no method is named DateTime.Fly"},
         {R"lua(Patch.Replace("Year", print))lua", "is not a name of the form Class.Method"},
         {R"lua(Patch.Replace("DateTime.AddDays", print))lua", "returns a DateTime, which a script cannot give"},
@@ -82,6 +83,13 @@ TEST_F(PatchTest, NamesWhatCannotBeBound) {
     };
     for (const Case& test : cases) EXPECT_THAT(Run(test.chunk), HasSubstr(std::string(test.error))) << test.chunk;
     EXPECT_EQ(Patch::Scripts::ReplacedCount(), 0);
+}
+
+TEST_F(PatchTest, ReachesWhatIsLeftToScripts) {
+    for (const char* name : {"Util.BookLogError(int,std::string_view,std::string_view)", "TATools.LuaTrack",
+                             "UIBookPhoneTalkWindow.SetVideoPhone", "MethodExeTool.Invoke"})
+        EXPECT_EQ(Run(Format(R"(Patch.Replace("{}", function(original, ...) return original(...) end))", name)), "")
+            << name;
 }
 
 TEST_F(PatchTest, AFailingReplacementLetsTheMethodRunItsOwnBody) {
