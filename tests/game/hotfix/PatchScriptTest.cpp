@@ -113,6 +113,27 @@ TEST_F(PatchScript, ADamagedBundleIsRefusedAndTheGameRunsUnpatched) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("its digest differs from the listed one")));
 }
 
+TEST_F(PatchScript, APlainTextScriptThatPassesTheChecksRunsAfterTheFailedDecryption) {
+    Ship(Script);
+    Start();
+    // The same bundle, with the script unencrypted, listed with its own digest.
+    const std::string bundle = Bundle::Encode({{EAssetKind::Text, "Main.lua", Script}});
+    Files::Write(DataFile(InstalledBundle), bundle);
+    FileSystem& root = *Roots().internalFileSystem();
+    const std::string file = Files::NameOf(InstalledBundle);
+    std::string list = Files::Read(root.GetFileListPath());
+    const std::size_t row = list.find(file + "\t");
+    const std::size_t digest = list.find('\t', list.find('\t', row) + 1) + 1;
+    list.replace(digest, 32, Hex::Upper(Crypto::Md5(bundle)));
+    Files::Write(root.GetFileListPath(), list);
+    root.ReloadNetFileList();
+    ASSERT_TRUE(RunUntil([&] { return Roots().IsReady(); }));
+
+    FrameworkFix::StartPatches();
+    EXPECT_TRUE(Patched());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AESCrypt.Decrypt, exp: ")));
+}
+
 TEST_F(PatchScript, WithAPublicKeyOnlyAGoodSignatureIsRun) {
     const Crypto::SigningKeys ours = Crypto::NewSigningKeys(), theirs = Crypto::NewSigningKeys();
     struct Case {

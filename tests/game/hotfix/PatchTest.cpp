@@ -2,6 +2,7 @@
 #include "engine/patch/Scripts.h"
 #include "game/hotfix/FrameworkFix.h"
 #include "game/hotfix/MethodExeTool.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/support/GameTest.h"
@@ -139,7 +140,7 @@ TEST_F(PatchTest, TimedCallsFollowScaledTimeAndEndWithTheScene) {
     EXPECT_EQ(Run("assert(#calls == 3)"), "");
 
     EXPECT_EQ(Run("MethodExeTool.Invoke(tick, 1, 5) assert(MethodExeTool.IsInvoke(tick))"), "");
-    MethodExeTool::_script->GetNode()->Destroy();
+    EnterScene(EDomain::Lobby);
     RunSeconds(3);
     EXPECT_EQ(Run("assert(#calls == 3)"), "");
 }
