@@ -2,6 +2,7 @@
 
 #include "engine/patch/DebugInfo.h"
 #include "engine/patch/Scripts.h"
+#include "game/hotfix/FrameworkFix.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
 
@@ -40,6 +41,14 @@ std::string ReplaceAll(int count) {
             TwentyMethods[i]);
     return chunk;
 }
+
+/// What a start without a script pays: a new environment with the game's tools bound, and no look into the
+/// program's symbols or debug information.
+void StartWithoutScript(benchmark::State& state) {
+    for (auto _ : state) FrameworkFix::StartPatches();
+    Patch::Scripts::Close();
+}
+BENCHMARK(StartWithoutScript)->Unit(benchmark::kMicrosecond);
 
 /// What twenty replacements add to a start: the first run pays for reading the program's symbols and debug
 /// information, as the boot does.

@@ -15,6 +15,8 @@ constexpr std::size_t SlotBytes = 14;
 constexpr std::uint8_t JumpOpcode[] = {0xFF, 0x25, 0x00, 0x00, 0x00, 0x00};
 /// A script that calls itself through its methods stops here instead of overflowing the stack.
 constexpr int MaxDepth = 64;
+/// Parameters of a method that a script may call or replace, with the object and a returned text.
+constexpr std::size_t MaxArguments = 16;
 
 /// What libffi needs to call or receive a method of this signature.
 struct CallShape {
@@ -96,6 +98,8 @@ CallShape Shape(const MethodSignature& method) {
                                method.parameters[i].name));
         shape.types.push_back(type);
     }
+    if (shape.types.size() > MaxArguments)
+        throw Error(Format("{} has more parameters than a script can pass", method.fullName));
     if (ffi_prep_cif(&shape.cif, FFI_DEFAULT_ABI, unsigned(shape.types.size()), result, shape.types.data()) != FFI_OK)
         throw Error(Format("{} cannot be called from a script", method.fullName));
     return shape;
@@ -131,31 +135,42 @@ void PushValue(lua_State* lua, const ValueType& type, void* at) {
     }
 }
 
-/// Storage for the arguments of one call that a script makes.
+/// Storage for the arguments of one call that a script makes, without allocating.
 struct ArgumentMemory {
-    std::deque<std::array<std::uint64_t, 2>> words;
-    std::deque<std::string> texts;
-    std::deque<void*> addresses;
-    List<void*> pointers;
+    std::array<std::array<std::uint64_t, 2>, MaxArguments> words{};
+    std::array<std::string, MaxArguments> texts;
+    std::array<void*, MaxArguments> pointers{};
+    std::size_t wordCount = 0, textCount = 0, pointerCount = 0;
 
-    void* Word() { return words.emplace_back().data(); }
+    void* Word() { return words.at(wordCount++).data(); }
+    std::string& Text(const char* text, std::size_t length) { return texts.at(textCount++).assign(text, length); }
+    void Point(void* at) { pointers.at(pointerCount++) = at; }
 };
 
-lua_Integer Whole(lua_State* lua, int index, const std::string& what) {
-    if (!lua_isinteger(lua, index)) throw Error(Format("{} must be a whole number", what));
+/// Names an argument in an error; made only when there is one.
+struct ArgumentName {
+    const MethodSignature& method;
+    std::size_t index;
+    operator std::string() const { return Format("argument {} of {}", index + 1, method.fullName); }
+};
+
+template <class Name>
+lua_Integer Whole(lua_State* lua, int index, const Name& what) {
+    if (!lua_isinteger(lua, index)) throw Error(Format("{} must be a whole number", std::string(what)));
     return lua_tointeger(lua, index);
 }
 
-template <class T>
-void Put(void* at, lua_Integer value, const std::string& what) {
+template <class T, class Name>
+void Put(void* at, lua_Integer value, const Name& what) {
     const bool fits = std::is_signed_v<T> ? value >= lua_Integer(std::numeric_limits<T>::min()) &&
                                                 value <= lua_Integer(std::numeric_limits<T>::max())
                                           : value >= 0 && std::uint64_t(value) <= std::numeric_limits<T>::max();
-    if (!fits) throw Error(Format("{} is {}, out of its range", what, value));
+    if (!fits) throw Error(Format("{} is {}, out of its range", std::string(what), value));
     *static_cast<T*>(at) = T(value);
 }
 
-void PutInteger(void* at, const ValueType& type, lua_Integer value, const std::string& what) {
+template <class Name>
+void PutInteger(void* at, const ValueType& type, lua_Integer value, const Name& what) {
     const bool isSigned = type.kind == EValueKind::Signed;
     switch (type.size) {
         case 1: return isSigned ? Put<std::int8_t>(at, value, what) : Put<std::uint8_t>(at, value, what);
@@ -166,18 +181,19 @@ void PutInteger(void* at, const ValueType& type, lua_Integer value, const std::s
 }
 
 /// Converts the Lua value at `index` into the memory of a parameter. Throws `Error` on a value of the wrong kind.
-void* ReadArgument(lua_State* lua, int index, const ValueType& type, ArgumentMemory& memory, const std::string& what) {
+template <class Name>
+void* ReadArgument(lua_State* lua, int index, const ValueType& type, ArgumentMemory& memory, const Name& what) {
     void* at = memory.Word();
     switch (type.kind) {
         case EValueKind::Bool:
-            if (!lua_isboolean(lua, index)) throw Error(Format("{} must be true or false", what));
+            if (!lua_isboolean(lua, index)) throw Error(Format("{} must be true or false", std::string(what)));
             *static_cast<std::uint8_t*>(at) = lua_toboolean(lua, index);
             return at;
         case EValueKind::Signed:
         case EValueKind::Unsigned: PutInteger(at, type, Whole(lua, index, what), what); return at;
         case EValueKind::Float:
         case EValueKind::Double:
-            if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("{} must be a number", what));
+            if (lua_type(lua, index) != LUA_TNUMBER) throw Error(Format("{} must be a number", std::string(what)));
             if (type.kind == EValueKind::Float)
                 *static_cast<float*>(at) = float(lua_tonumber(lua, index));
             else
@@ -185,10 +201,10 @@ void* ReadArgument(lua_State* lua, int index, const ValueType& type, ArgumentMem
             return at;
         case EValueKind::String:
         case EValueKind::StringView: {
-            if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("{} must be a text", what));
+            if (lua_type(lua, index) != LUA_TSTRING) throw Error(Format("{} must be a text", std::string(what)));
             std::size_t length = 0;
             const char* text = lua_tolstring(lua, index, &length);
-            std::string& kept = memory.texts.emplace_back(text, length);
+            std::string& kept = memory.Text(text, length);
             if (type.kind == EValueKind::StringView)
                 new (at) std::string_view(kept);
             else
@@ -196,7 +212,7 @@ void* ReadArgument(lua_State* lua, int index, const ValueType& type, ArgumentMem
             return at;
         }
         case EValueKind::Object: *static_cast<void**>(at) = State::HandleAddress(lua, index, type.classId); return at;
-        default: throw Error(Format("{} is a {}, which a script cannot pass", what, type.name));
+        default: throw Error(Format("{} is a {}, which a script cannot pass", std::string(what), type.name));
     }
 }
 
@@ -206,18 +222,17 @@ int CallShaped(lua_State* lua, const CallShape& shape, std::uintptr_t code, int 
     ArgumentMemory memory;
     alignas(std::string) std::array<char, sizeof(std::string)> text{};
     void* textAddress = text.data();
-    if (shape.returnsString) memory.pointers.push_back(&textAddress);
+    if (shape.returnsString) memory.Point(&textAddress);
     int index = first;
     if (!method.isStatic) {
         void** self = static_cast<void**>(memory.Word());
         *self = State::HandleAddress(lua, index++, method.classId);
-        memory.pointers.push_back(self);
+        memory.Point(self);
     }
     for (std::size_t i = 0; i < method.parameters.size(); ++i, ++index) {
         if (lua_isnone(lua, index))
             throw Error(Format("{} takes {} arguments", method.fullName, method.parameters.size()));
-        memory.pointers.push_back(ReadArgument(lua, index, method.parameters[i], memory,
-                                               Format("argument {} of {}", i + 1, method.fullName)));
+        memory.Point(ReadArgument(lua, index, method.parameters[i], memory, ArgumentName{method, i}));
     }
     std::array<std::uint64_t, 2> result{};
     ffi_call(const_cast<ffi_cif*>(&shape.cif), FFI_FN(code), result.data(), memory.pointers.data());

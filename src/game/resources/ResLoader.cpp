@@ -163,7 +163,7 @@ std::optional<std::string> ResLoader::CheckedScript(const FileSystem& root, cons
                                                     const std::string& assetName) {
     const std::string file = Files::NameOf(path);
     const auto refuse = [&](std::string_view why) -> std::optional<std::string> {
-        Log::Error("#ERR# The patch script {} of {} is not run: {}", file, EnumName(root.Dir()), why);
+        Log::Error("The patch script {} of {} is not run: {}", file, EnumName(root.Dir()), why);
         return {};
     };
     // Hashed and read from the same bytes, so that the file cannot change in between.
