@@ -159,6 +159,9 @@ Dwarf_Word SizeOf(Dwarf_Die* die) {
 /// The full definition of a class that this unit only declares, from the unit that defines it.
 std::optional<Dwarf_Die> Definition(Dwarf_Die* declaration);
 
+/// The complete destructor of a class of the namespace, found by its symbol, or 0.
+std::uintptr_t DestructorOf(const std::string& className);
+
 bool Peel(Dwarf_Die* die) {
     for (int depth = 0; depth < MaxTypeDepth; ++depth) {
         const int tag = dwarf_tag(die);
@@ -228,6 +231,11 @@ ValueType Classify(Dwarf_Die type, bool indirect) {
     value.kind = EValueKind::Record;
     value.size = int(SizeOf(&type));
     value.classId = dwarf_dieoffset(&type);
+    Dwarf_Attribute convention;
+    Dwarf_Word passed = 0;
+    if (dwarf_attr(&type, DW_AT_calling_convention, &convention) && dwarf_formudata(&convention, &passed) == 0 &&
+        passed == DW_CC_pass_by_reference)
+        value.destructor = DestructorOf(value.name);
     return value;
 }
 
@@ -418,6 +426,17 @@ void CollectMethods(Dwarf_Die* scope, std::uintptr_t bias, const std::string& fi
         if (name.starts_with("_ZN" + marker) || name.starts_with("_ZNK" + marker))
             out.push_back({Demangled(std::string(name)), bias + low, file});
     } while (dwarf_siblingof(&child, &child) == 0);
+}
+
+std::uintptr_t DestructorOf(const std::string& className) {
+    const std::string nested = Encoded(s_namespace) + Encoded(className);
+    const List<Symbol>& symbols = Program().symbols;
+    for (const std::string& name : {nested + "D1Ev", nested + "D2Ev"}) {
+        auto found = std::lower_bound(symbols.begin(), symbols.end(), name,
+                                      [](const Symbol& symbol, const std::string& key) { return symbol.Name() < key; });
+        if (found != symbols.end() && found->Name() == name) return found->address;
+    }
+    return 0;
 }
 
 } // namespace

@@ -35,6 +35,9 @@ struct ValueType {
     std::uint64_t classId = 0;
     /// Readable, for error texts.
     std::string name;
+    /// For a record: returned through memory that the caller provides, and destroyed by this function, or 0 when
+    /// that is not known.
+    std::uintptr_t destructor = 0;
 };
 
 struct MethodSignature {

@@ -25,6 +25,9 @@ struct CallShape {
     List<ffi_type*> types;
     /// The result is a `std::string` that the caller makes room for and passes first.
     bool returnsString = false;
+    /// The result is a record returned the same way. A script may call the method, and the record is destroyed at
+    /// once; it cannot replace it, as it could not make such a record.
+    bool returnsRecord = false;
 };
 
 struct Slot {
@@ -80,8 +83,10 @@ CallShape Shape(const MethodSignature& method) {
     CallShape shape{.method = method};
     ffi_type* result = &ffi_type_void;
     const ValueType& returned = method.result;
-    if (returned.kind == EValueKind::String && !returned.indirect) {
-        shape.returnsString = true;
+    if ((returned.kind == EValueKind::String && !returned.indirect) ||
+        (returned.kind == EValueKind::Record && returned.destructor)) {
+        shape.returnsString = returned.kind == EValueKind::String;
+        shape.returnsRecord = !shape.returnsString;
         shape.types.push_back(&ffi_type_pointer);
         result = &ffi_type_pointer;
     } else if (returned.kind != EValueKind::Void) {
@@ -221,8 +226,9 @@ int CallShaped(lua_State* lua, const CallShape& shape, std::uintptr_t code, int 
     const MethodSignature& method = shape.method;
     ArgumentMemory memory;
     alignas(std::string) std::array<char, sizeof(std::string)> text{};
-    void* textAddress = text.data();
-    if (shape.returnsString) memory.Point(&textAddress);
+    std::vector<std::max_align_t> record(shape.returnsRecord ? method.result.size / sizeof(std::max_align_t) + 1 : 0);
+    void* textAddress = shape.returnsRecord ? static_cast<void*>(record.data()) : text.data();
+    if (shape.returnsString || shape.returnsRecord) memory.Point(&textAddress);
     int index = first;
     if (!method.isStatic) {
         void** self = static_cast<void**>(memory.Word());
@@ -236,6 +242,10 @@ int CallShaped(lua_State* lua, const CallShape& shape, std::uintptr_t code, int 
     }
     std::array<std::uint64_t, 2> result{};
     ffi_call(const_cast<ffi_cif*>(&shape.cif), FFI_FN(code), result.data(), memory.pointers.data());
+    if (shape.returnsRecord) {
+        reinterpret_cast<void (*)(void*)>(method.result.destructor)(textAddress);
+        return 0;
+    }
     if (shape.returnsString) {
         auto* made = reinterpret_cast<std::string*>(text.data());
         lua_pushlstring(lua, made->data(), made->size());
@@ -400,6 +410,9 @@ Slot& SlotFor(const MethodSignature& method) {
     if (!DebugInfo::HasSlot(method.entry)) throw Error(Format("{} has no patch slot", method.fullName));
     auto slot = std::make_unique<Slot>();
     slot->shape = Shape(method);
+    if (slot->shape.returnsRecord)
+        throw Error(Format("{} returns a {}, which a script cannot give; Patch.Call can call it", method.fullName,
+                           method.result.name));
     slot->closure = static_cast<ffi_closure*>(ffi_closure_alloc(sizeof(ffi_closure), &slot->closureCode));
     if (!slot->closure ||
         ffi_prep_closure_loc(slot->closure, &slot->shape.cif, Arrive, slot.get(), slot->closureCode) != FFI_OK)

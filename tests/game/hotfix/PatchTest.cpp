@@ -81,6 +81,9 @@ TEST_F(PatchTest, NamesWhatCannotBeBound) {
         {R"lua(Patch.Replace("DateTime.AddDays", print))lua", "returns a DateTime, which a script cannot give"},
         {R"lua(Patch.Replace("UtilString.SplitToInt", print))lua", "returns a List<int>, which a script cannot give"},
         {R"lua(Patch.Replace("UtilString.IntArrToStr", print))lua", "parameter 2 of UtilString.IntArrToStr"},
+        {R"lua(Patch.Replace("HttpMsgReq.SendRatedAppReq", print))lua",
+         "returns a SentRequest, which a script cannot "
+         "give; Patch.Call can call it"},
     };
     for (const Case& test : cases) EXPECT_THAT(Run(test.chunk), HasSubstr(std::string(test.error))) << test.chunk;
     EXPECT_EQ(Patch::Scripts::ReplacedCount(), 0);
@@ -91,6 +94,8 @@ TEST_F(PatchTest, ReachesWhatIsLeftToScripts) {
                              "UIBookPhoneTalkWindow.SetVideoPhone", "MethodExeTool.Invoke"})
         EXPECT_EQ(Run(Format(R"(Patch.Replace("{}", function(original, ...) return original(...) end))", name)), "")
             << name;
+    // A send answers a record that the script does not get, and that is destroyed at once.
+    EXPECT_EQ(Run(R"(assert(Patch.Call("HttpMsgReq.SendRatedAppReq", 5) == nil))"), "");
 }
 
 TEST_F(PatchTest, AFailingReplacementLetsTheMethodRunItsOwnBody) {
