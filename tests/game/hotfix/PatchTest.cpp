@@ -91,7 +91,8 @@ TEST_F(PatchTest, NamesWhatCannotBeBound) {
 
 TEST_F(PatchTest, ReachesWhatIsLeftToScripts) {
     for (const char* name : {"Util.BookLogError(int,std::string_view,std::string_view)", "TATools.LuaTrack",
-                             "UIBookPhoneTalkWindow.SetVideoPhone", "MethodExeTool.Invoke"})
+                             "UIBookPhoneTalkWindow.SetVideoPhone", "MethodExeTool.Invoke", "BaseStream.Load",
+                             "BaseStream.LoadEncrypted", "BaseStream.Unload", "OldSaveInfoLoigc.FromVersion1Json"})
         EXPECT_EQ(Run(Format(R"(Patch.Replace("{}", function(original, ...) return original(...) end))", name)), "")
             << name;
     // A send answers a record that the script does not get, and that is destroyed at once.
