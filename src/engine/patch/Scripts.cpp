@@ -16,6 +16,8 @@ struct Handle {
     Lifeline lifeline;
     /// Set for anything else: false once the call that gave it has returned.
     std::shared_ptr<const bool> borrowed;
+    /// For an object that C++ code gave, whose class is looked up only when the script uses more than the handle.
+    const char* typeName = nullptr;
 
     bool IsAlive() const { return lifeline.IsSet() ? lifeline.IsAlive() : borrowed && *borrowed; }
 };
@@ -35,6 +37,17 @@ void RequireMainThread() {
 
 Handle& HandleAt(lua_State* lua, int index) {
     return *static_cast<Handle*>(luaL_checkudata(lua, index, HandleMeta));
+}
+
+/// Learns the class of an object that C++ code gave, from the debug information, on first use.
+Handle& Described(Handle& handle) {
+    if (!handle.typeName || !handle.IsAlive()) return handle;
+    const std::uint64_t classId = DebugInfo::ClassOf(std::exchange(handle.typeName, nullptr));
+    if (const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, ObjectClass)) {
+        handle.address = reinterpret_cast<char*>(handle.lifeline.Target()) - *base;
+        handle.classId = classId;
+    }
+    return handle;
 }
 
 const FieldInfo* FindField(std::uint64_t classId, std::string_view name, List<FieldInfo>& storage) {
@@ -123,6 +136,7 @@ int HandleIndex(lua_State* lua) {
     return State::Guarded(lua, [&] {
         Handle& handle = HandleAt(lua, 1);
         const std::string name = luaL_checkstring(lua, 2);
+        if (name != "IsAlive") Described(handle);
         if (name == "IsAlive") {
             lua_pushboolean(lua, handle.IsAlive());
             lua_pushcclosure(
@@ -152,7 +166,7 @@ int HandleIndex(lua_State* lua) {
 
 int HandleNewIndex(lua_State* lua) {
     return State::Guarded(lua, [&] {
-        Handle& handle = HandleAt(lua, 1);
+        Handle& handle = Described(HandleAt(lua, 1));
         const std::string name = luaL_checkstring(lua, 2);
         if (!handle.IsAlive()) throw Error(Format("the {} is gone", DebugInfo::ClassName(handle.classId)));
         List<FieldInfo> fields;
@@ -164,13 +178,15 @@ int HandleNewIndex(lua_State* lua) {
 }
 
 int HandleText(lua_State* lua) {
-    const Handle& handle = HandleAt(lua, 1);
+    const Handle& handle = Described(HandleAt(lua, 1));
     lua_pushfstring(lua, "%s%s", DebugInfo::ClassName(handle.classId).c_str(), handle.IsAlive() ? "" : " (gone)");
     return 1;
 }
 
 int HandleEqual(lua_State* lua) {
-    lua_pushboolean(lua, HandleAt(lua, 1).address == HandleAt(lua, 2).address);
+    const Handle &a = HandleAt(lua, 1), &b = HandleAt(lua, 2);
+    lua_pushboolean(lua, a.lifeline.IsSet() && b.lifeline.IsSet() ? a.lifeline.Target() == b.lifeline.Target()
+                                                                  : a.address == b.address);
     return 1;
 }
 
@@ -260,12 +276,9 @@ void State::Push(lua_State* lua, const ScriptValue& value) {
         void operator()(const std::string& v) const { lua_pushlstring(lua, v.data(), v.size()); }
         void operator()(const Ref<Object>& v) const {
             if (!v) return lua_pushnil(lua);
-            // Its class is the most derived one, which the debug information knows by name.
-            const std::uint64_t classId = DebugInfo::ClassOf(typeid(*v.Get()).name());
-            const std::optional<std::size_t> base = DebugInfo::BaseOffset(classId, ObjectClass);
+            // Its class is the most derived one, which the debug information knows by name: looked up when needed.
             auto* handle = static_cast<Handle*>(lua_newuserdatauv(lua, sizeof(Handle), 0));
-            new (handle) Handle{reinterpret_cast<char*>(v.Get()) - base.value_or(0), base ? classId : 0,
-                                Lifeline(v.Get()), nullptr};
+            new (handle) Handle{v.Get(), 0, Lifeline(v.Get()), nullptr, typeid(*v.Get()).name()};
             luaL_setmetatable(lua, HandleMeta);
         }
         void operator()(const ScriptFunction& v) const {

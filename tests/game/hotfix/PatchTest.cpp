@@ -164,6 +164,21 @@ TEST_F(PatchTest, RoutinesStepOncePerFrame) {
     EXPECT_EQ(Run("assert(steps == 3)"), "");
 }
 
+TEST_F(PatchTest, LoadsForScriptsThroughTheLoadingFacade) {
+    ASSERT_EQ(Run(R"(
+        made = LuaResLoader.LoadFromAll("System/UI/UIWindowBG/UIWindowBG")
+        assert(made and made.IsAlive())
+        assert(LuaResLoader.LoadText("System/Nothing/here") == nil)
+        assert(LuaResLoader.LoadTexture("System/Nothing/here") == false)
+        assert(not pcall(LuaResLoader.LoadInstance, "Blueprint/Nothing/here"))
+        LuaResLoader.DestroyObject(made)
+    )"),
+              "");
+    RunFrames(2);
+    EXPECT_EQ(Run("assert(not made.IsAlive())"), "");
+    EXPECT_THAT(Run("LuaResLoader.DestroyObject(42)"), HasSubstr("argument 1 must be an object"));
+}
+
 TEST(PatchSlots, EveryMethodOfTheGamesClassesHasASlot) {
     Patch::DebugInfo::SetNamespace("Zandrel");
     const List<Patch::DebugInfo::MethodEntry> methods = Patch::DebugInfo::AllMethods("src/game/");
