@@ -231,11 +231,12 @@ ValueType Classify(Dwarf_Die type, bool indirect) {
     value.kind = EValueKind::Record;
     value.size = int(SizeOf(&type));
     value.classId = dwarf_dieoffset(&type);
+    // A record with a destructor of its own is returned through memory. Clang says so; without the attribute, the
+    // destructor's symbol tells.
     Dwarf_Attribute convention;
-    Dwarf_Word passed = 0;
-    if (dwarf_attr(&type, DW_AT_calling_convention, &convention) && dwarf_formudata(&convention, &passed) == 0 &&
-        passed == DW_CC_pass_by_reference)
-        value.destructor = DestructorOf(value.name);
+    Dwarf_Word passed = DW_CC_pass_by_reference;
+    if (dwarf_attr(&type, DW_AT_calling_convention, &convention)) dwarf_formudata(&convention, &passed);
+    if (passed == DW_CC_pass_by_reference) value.destructor = DestructorOf(value.name);
     return value;
 }
 
@@ -324,7 +325,7 @@ std::optional<Dwarf_Die> DefinitionAt(std::uintptr_t entry) {
     std::optional<Dwarf_Die> found;
     for (int i = 0; i < count && !found; ++i) {
         Dwarf_Addr low = 0;
-        if (dwarf_tag(&scopes[i]) == DW_TAG_subprogram && dwarf_lowpc(&scopes[i], &low) == 0 && low == address)
+        if (dwarf_tag(&scopes[i]) == DW_TAG_subprogram && dwarf_entrypc(&scopes[i], &low) == 0 && low == address)
             found = scopes[i];
     }
     std::free(scopes);
@@ -415,7 +416,7 @@ void CollectMethods(Dwarf_Die* scope, std::uintptr_t bias, const std::string& fi
         // Methods written in a header may be inlined, and the program may keep another file's copy of them: only
         // those defined in a source file are the game's own.
         const char* declared = dwarf_decl_file(&child);
-        if (tag != DW_TAG_subprogram || dwarf_lowpc(&child, &low) != 0 || low == 0 ||
+        if (tag != DW_TAG_subprogram || dwarf_entrypc(&child, &low) != 0 || low == 0 ||
             !Attribute(&child, DW_AT_specification, &declaration) || Flag(&declaration, DW_AT_artificial) ||
             !declared || !std::string_view(declared).ends_with(".cpp"))
             continue;

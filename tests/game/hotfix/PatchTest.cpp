@@ -3,6 +3,8 @@
 #include "game/hotfix/FrameworkFix.h"
 #include "game/hotfix/MethodExeTool.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/support/GameTest.h"
@@ -46,6 +48,13 @@ TEST_F(PatchTest, ReplacesPlainStaticAndStringMethods) {
     EXPECT_EQ(day.ToString("yyyy-MM-dd"), "<2025-01-05>");
     EXPECT_EQ(UtilString::StrToInt("21"), 42);
     EXPECT_EQ(UtilString::MD5Encode("a"), "md5 of a");
+    // Enumerations arrive as their numbers.
+    const std::string english = DataCenter::GetLanguageShortName(ELanguageType::EN);
+    ASSERT_EQ(Run(R"(Patch.Replace("DataCenter.GetLanguageShortName", function(original, language)
+        return language .. ":" .. original(language) end))"),
+              "");
+    EXPECT_EQ(DataCenter::GetLanguageShortName(ELanguageType::EN), "2:" + english);
+    EXPECT_EQ(Run(R"(Patch.Restore("DataCenter.GetLanguageShortName"))"), "");
     EXPECT_EQ(Patch::Scripts::ReplacedCount(), 4);
 
     // A new environment takes every replacement out.
