@@ -56,8 +56,6 @@ ScriptValue Read(lua_State* lua, int index);
 void PushHandle(lua_State* lua, void* address, std::uint64_t classId);
 /// The address behind the handle at `index`, as a `classId` (adjusted for a base). Throws `Error`.
 void* HandleAddress(lua_State* lua, int index, std::uint64_t classId);
-std::uint64_t HandleClass(lua_State* lua, int index);
-bool IsHandle(lua_State* lua, int index);
 
 /// While one lives, handles to plain records may be given out; they die with it.
 class BorrowScope {

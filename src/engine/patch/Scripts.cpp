@@ -347,14 +347,6 @@ void* State::HandleAddress(lua_State* lua, int index, std::uint64_t classId) {
     return static_cast<char*>(handle.address) + *base;
 }
 
-std::uint64_t State::HandleClass(lua_State* lua, int index) {
-    return HandleAt(lua, index).classId;
-}
-
-bool State::IsHandle(lua_State* lua, int index) {
-    return luaL_testudata(lua, index, HandleMeta);
-}
-
 State::BorrowScope::BorrowScope() {
     s_scopes.push_back(std::make_shared<bool>(true));
 }
