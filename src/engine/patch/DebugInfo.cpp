@@ -78,6 +78,8 @@ void ReadSymbols(Image& image, unsigned type) {
                 continue;
             const char* name = elf_strptr(image.elf, header.sh_link, symbol.st_name);
             const std::string_view mangled = name ? name : "";
+            // Parts and copies that the optimiser made ("[clone .cold]") are no methods of their own.
+            if (GELF_ST_BIND(symbol.st_info) == STB_LOCAL || mangled.find('.') != std::string_view::npos) continue;
             const std::size_t start = mangled.starts_with("_ZNK") ? 4 : 3;
             if (mangled.starts_with("_ZN") && mangled.substr(start).starts_with(marker))
                 image.symbols.push_back({std::string(mangled), image.bias + symbol.st_value, start});
@@ -275,6 +277,23 @@ std::optional<Dwarf_Die> Definition(Dwarf_Die* declaration) {
     return die;
 }
 
+/// Whether the function's code begins at the address. A function that the compiler split into a hot and a cold part
+/// has ranges instead of a start, and begins at one of them.
+bool BeginsAt(Dwarf_Die* function, Dwarf_Addr address) {
+    Dwarf_Addr entry = 0, base = 0, start = 0, end = 0;
+    if (dwarf_entrypc(function, &entry) == 0) return entry == address;
+    for (ptrdiff_t at = 0; (at = dwarf_ranges(function, at, &base, &start, &end)) > 0;)
+        if (start == address) return true;
+    return false;
+}
+
+/// Where the function's code begins: its start, or the first of its ranges. 0 for a function without code.
+Dwarf_Addr EntryOf(Dwarf_Die* function) {
+    Dwarf_Addr entry = 0, base = 0, end = 0;
+    if (dwarf_entrypc(function, &entry) == 0) return entry;
+    return dwarf_ranges(function, 0, &base, &entry, &end) > 0 ? entry : 0;
+}
+
 struct UnitRange {
     Dwarf_Addr start;
     Dwarf_Addr end;
@@ -324,9 +343,7 @@ std::optional<Dwarf_Die> DefinitionAt(std::uintptr_t entry) {
     const int count = dwarf_getscopes(&unit, address, &scopes);
     std::optional<Dwarf_Die> found;
     for (int i = 0; i < count && !found; ++i) {
-        Dwarf_Addr low = 0;
-        if (dwarf_tag(&scopes[i]) == DW_TAG_subprogram && dwarf_entrypc(&scopes[i], &low) == 0 && low == address)
-            found = scopes[i];
+        if (dwarf_tag(&scopes[i]) == DW_TAG_subprogram && BeginsAt(&scopes[i], address)) found = scopes[i];
     }
     std::free(scopes);
     return found;
@@ -416,7 +433,7 @@ void CollectMethods(Dwarf_Die* scope, std::uintptr_t bias, const std::string& fi
         // Methods written in a header may be inlined, and the program may keep another file's copy of them: only
         // those defined in a source file are the game's own.
         const char* declared = dwarf_decl_file(&child);
-        if (tag != DW_TAG_subprogram || dwarf_entrypc(&child, &low) != 0 || low == 0 ||
+        if (tag != DW_TAG_subprogram || (low = EntryOf(&child)) == 0 ||
             !Attribute(&child, DW_AT_specification, &declaration) || Flag(&declaration, DW_AT_artificial) ||
             !declared || !std::string_view(declared).ends_with(".cpp"))
             continue;
