@@ -1,6 +1,9 @@
 # Every game method starts with room for a jump, so that a patch can replace it. Without -fPIC a caller that
-# inlined the method would miss the patch.
-add_flavour(game OPTIONS -fPIC -fpatchable-function-entry=14 HEADERS <game/kernel/Prelude.h>)
+# inlined the method would miss the patch. A patch learns a method's signature and a record's fields from the debug
+# information, so game code always carries its types, even in the builds that otherwise keep only line tables, and every
+# file describes in full the classes it uses.
+add_flavour(game OPTIONS -fPIC -fpatchable-function-entry=14 -g
+                          $<$<CXX_COMPILER_ID:Clang>:-fstandalone-debug> HEADERS <game/kernel/Prelude.h>)
 
 file(GLOB features CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src/game src/game/*)
 foreach(feature ${features})

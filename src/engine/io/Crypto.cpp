@@ -136,6 +136,56 @@ std::string Unseal(std::string_view sealed, std::string_view secret) {
     return cipher.Run(sealed.substr(NonceSize + TagSize));
 }
 
+namespace {
+
+constexpr std::size_t SigningKeySize = 32;
+constexpr std::size_t SignatureSize = 64;
+
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using SigningContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+std::string RawKey(EVP_PKEY* key, int (*get)(const EVP_PKEY*, unsigned char*, size_t*)) {
+    std::string raw(SigningKeySize, '\0');
+    std::size_t size = raw.size();
+    if (get(key, reinterpret_cast<unsigned char*>(raw.data()), &size) != 1 || size != SigningKeySize)
+        throw Error("a signing key cannot be read");
+    return raw;
+}
+
+} // namespace
+
+SigningKeys NewSigningKeys() {
+    Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), &EVP_PKEY_free);
+    if (!key) throw Error("no signing key could be made");
+    return {RawKey(key.get(), EVP_PKEY_get_raw_private_key), RawKey(key.get(), EVP_PKEY_get_raw_public_key)};
+}
+
+std::string Sign(std::string_view bytes, std::string_view privateKey) {
+    if (privateKey.size() != SigningKeySize) throw DataError("a private signing key has 32 bytes");
+    Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
+                                         reinterpret_cast<const unsigned char*>(privateKey.data()), privateKey.size()),
+            &EVP_PKEY_free);
+    SigningContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    std::string signature(SignatureSize, '\0');
+    std::size_t size = signature.size();
+    if (!key || !context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != 1)
+        throw Error("the bytes could not be signed");
+    return signature;
+}
+
+bool Verify(std::string_view bytes, std::string_view signature, std::string_view publicKey) {
+    if (publicKey.size() != SigningKeySize || signature.size() != SignatureSize) return false;
+    Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                        reinterpret_cast<const unsigned char*>(publicKey.data()), publicKey.size()),
+            &EVP_PKEY_free);
+    SigningContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.data()), signature.size(),
+                            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == 1;
+}
+
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     Require(RAND_bytes_ex(nullptr, Out(bytes), count, 0) == 1, "The system gives no random bytes");

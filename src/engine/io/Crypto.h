@@ -23,6 +23,16 @@ std::string DesEcbDecrypt(std::string_view cipher, std::string_view key);
 std::string Seal(std::string_view plain, std::string_view secret);
 std::string Unseal(std::string_view sealed, std::string_view secret);
 
+/// Ed25519 signatures over raw keys: a private key of 32 bytes, a public key of 32 and a signature of 64.
+struct SigningKeys {
+    std::string privateKey;
+    std::string publicKey;
+};
+SigningKeys NewSigningKeys();
+std::string Sign(std::string_view bytes, std::string_view privateKey);
+/// False for a signature that does not hold, and for a key or signature of the wrong length.
+bool Verify(std::string_view bytes, std::string_view signature, std::string_view publicKey);
+
 /// Fit for keys and tokens.
 std::string RandomBytes(std::size_t count);
 /// A comparison whose duration does not tell where two secrets differ.

@@ -1,9 +1,13 @@
 #include "game/resources/ResLoader.h"
 
+#include "engine/assets/Bundle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Material.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/templates/Template.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
@@ -11,6 +15,7 @@
 #include "game/reader/BookReaderMgr.h"
 #include "game/resources/BlueprintCache.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/resources/streams/CachedBundleStream.h"
 
 namespace Zandrel {
 namespace {
@@ -139,10 +144,48 @@ Shared<Sprite> ResLoader::LoadSprite(const std::string& fileName) {
 }
 
 std::optional<std::string> ResLoader::LoadLua(const std::string& fileName) {
-    // TODO(patch): give a script only when its file has the listed digest and, with a public key set, its signature.
-    const Shared<TextAsset> script = LoadText(fileName);
-    if (!script) return {};
-    return UtilAesEncrypt::AesDecrypt2(script->text);
+    const Ref<FileSystemMgr> roots = FileSystemMgr::Get();
+    const std::optional<CachedBundleStream::SplitName> split = CachedBundleStream::SplitPath(fileName);
+    if (!roots || !split) return {};
+    for (int dir = 0; dir < int(EResDownloadDir::Count); ++dir) {
+        const Ref<FileSystem> root = roots->GetFileSystem(EResDownloadDir(dir));
+        auto* bundles = root ? dynamic_cast<CachedBundleStream*>(&root->stream()) : nullptr;
+        const std::string stream = Strings::ToLower(split->bundle);
+        if (!bundles || !bundles->IsStreamExist(stream)) continue;
+        // The first root that has the file answers, whether or not its file passes.
+        const std::optional<std::string> text = CheckedScript(*root, bundles->Path(stream), split->asset);
+        return text ? std::optional(UtilAesEncrypt::AesDecrypt2(*text)) : std::nullopt;
+    }
+    return {};
+}
+
+std::optional<std::string> ResLoader::CheckedScript(const FileSystem& root, const std::string& path,
+                                                    const std::string& assetName) {
+    const std::string file = Files::NameOf(path);
+    const auto refuse = [&](std::string_view why) -> std::optional<std::string> {
+        Log::Error("The patch script {} of {} is not run: {}", file, EnumName(root.Dir()), why);
+        return {};
+    };
+    // Hashed and read from the same bytes, so that the file cannot change in between.
+    const std::optional<std::string> bytes = Files::TryRead(path);
+    if (!bytes) return refuse("it cannot be read");
+    const Shared<FileSystemInfo> listed = root.NetList().FindByFileName(file);
+    if (!listed) return refuse("its root does not list it");
+    if (!Strings::EqualsIgnoreCase(Hex::Lower(Crypto::Md5(*bytes)), listed->md5))
+        return refuse("its digest differs from the listed one");
+    const Shared<Bundle> bundle = Bundle::FromMemory(file, *bytes);
+    const Shared<TextAsset> script = bundle ? bundle->Load<TextAsset>(assetName) : nullptr;
+    if (!script) return refuse("its bundle is damaged");
+    const std::string publicKey = Settings::Text(PatchKeySetting);
+    if (publicKey.empty()) return script->text;
+    const Shared<TextAsset> signature = bundle->Load<TextAsset>(Concat(assetName, SignatureEnding));
+    if (!signature) return refuse("it is not signed");
+    try {
+        if (Crypto::Verify(script->text, Base64::Decode(signature->text), Base64::Decode(publicKey)))
+            return script->text;
+    } catch (const DataError&) {
+    }
+    return refuse("its signature does not hold");
 }
 
 void ResLoader::LoadUIRawImage(const std::string& fileName, const Ref<RawImage>& rawImage) {

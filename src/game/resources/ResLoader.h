@@ -7,6 +7,10 @@ struct SceneLoad;
 }
 
 namespace Zandrel {
+class FileSystem;
+}
+
+namespace Zandrel {
 
 /// The one way to load a resource by its name, and to make and destroy what templates describe. A name is looked for
 /// in the roots, in their order, and then among the built-in assets. What is missing comes back empty, without a log.
@@ -50,8 +54,14 @@ public:
     /// Each from that root alone.
     static Shared<Atlas> LoadSpriteAtlasInternal(const std::string& fileName);
     static Shared<Atlas> LoadSpriteAtlasFromStatic(const std::string& fileName);
-    /// A patch script, decrypted; one that does not decrypt comes as it is.
+    /// A patch script, decrypted; one that does not decrypt comes as it is. The first root whose folder has the
+    /// script's bundle answers, and only when the bundle has the digest that the root's list gives it and, with a
+    /// public key in the setting "patchPublicKey", the script's signature holds. Otherwise an error is logged and the
+    /// answer is none, as it is when no root has the script.
     static std::optional<std::string> LoadLua(const std::string& fileName);
+    /// The setting, and the asset beside a script that holds Base64 of its Ed25519 signature.
+    static constexpr std::string_view PatchKeySetting = "patchPublicKey";
+    static constexpr std::string_view SignatureEnding = ".sig";
 
     // Pictures that may have to be downloaded first. One that is present shows before the call returns.
 
@@ -78,6 +88,9 @@ public:
 
 private:
     static void ReplaceReader(const std::string& assetName);
+    /// The stored text of the script in the bundle file at `path`, when it passes the checks.
+    static std::optional<std::string> CheckedScript(const FileSystem& root, const std::string& path,
+                                                    const std::string& assetName);
 };
 
 /// Two components without behaviour, for templates.

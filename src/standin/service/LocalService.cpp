@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/io/Crypto.h"
 #include "engine/io/Settings.h"
 #include "standin/service/control/Verb.h"
 
@@ -14,12 +15,26 @@ std::string MakePrivateFolder(const std::string& folder) {
     return folder;
 }
 
+/// The pair that this machine signs patch scripts with, made on first use and never committed. Answers the public
+/// half; `zandrel-pack --patch-key FOLDER/patch.key` signs with the private one.
+std::string EnsurePatchKeys(const std::string& folder) {
+    const std::string privatePath = folder + "/" + std::string(LocalService::PatchKeyFile);
+    if (!Files::Exists(privatePath) || !Files::Exists(privatePath + ".pub")) {
+        MakePrivateFolder(folder);
+        const Crypto::SigningKeys keys = Crypto::NewSigningKeys();
+        Files::Write(privatePath, Base64::Encode(keys.privateKey), {.ownerOnly = true});
+        Files::Write(privatePath + ".pub", Base64::Encode(keys.publicKey));
+    }
+    return Strings::Trim(Files::Read(privatePath + ".pub"));
+}
+
 } // namespace
 
 LocalService::LocalService(Options options)
     : m_options(std::move(options)),
       m_folder(MakePrivateFolder(Files::Join(m_options.home, "service"))),
       m_certificates(LocalCertificates::Ensure(m_folder + "/tls")),
+      m_patchPublicKey(EnsurePatchKeys(m_folder + "/patch")),
       m_journals{Journal(m_folder + "/requests.log"), Journal(m_folder + "/downloads.log"),
                  Journal(m_folder + "/frames.log")} {
     Restart();
@@ -34,7 +49,8 @@ Json LocalService::ClientSettings() const {
                          {"testContentUrl", contentUrl},
                          {"caFile", m_certificates.caFile},
                          {"serviceKey", Settings::Text("serviceKey")},
-                         {"serviceIv", Settings::Text("serviceIv")}});
+                         {"serviceIv", Settings::Text("serviceIv")},
+                         {"patchPublicKey", m_patchPublicKey}});
 }
 
 std::string LocalService::Control(const List<std::string>& words) {

@@ -23,6 +23,8 @@ public:
 
     /// What a client lays over its settings to reach this service.
     Json ClientSettings() const;
+    /// In the service's folder "patch": the private key that patch scripts are signed with, in Base64.
+    static constexpr std::string_view PatchKeyFile = "patch.key";
     /// Runs a control (docs/service.md), from any thread, and gives what it prints. Throws `NotSo` for what does not
     /// hold yet, and `Error` for what is mistaken.
     std::string Control(const List<std::string>& words);
@@ -44,6 +46,8 @@ private:
     Options m_options;
     std::string m_folder;
     LocalCertificates m_certificates;
+    /// Base64 of the key that patch scripts must be signed with; its private half lies beside it, for the packer.
+    std::string m_patchPublicKey;
     int m_pushPort = 0;
     std::mutex m_controlMutex;
     Faults m_faults;

@@ -83,8 +83,9 @@ std::string ConvertText(const Source& source, Faults& faults) {
 
 } // namespace
 
-Catalog::Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults)
-    : m_jobs(jobs), m_faults(faults), m_tables(sources, faults) {
+Catalog::Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults,
+                 std::string signingKey)
+    : m_jobs(jobs), m_faults(faults), m_tables(sources, faults), m_signingKey(std::move(signingKey)) {
     for (const Source& source : sources) {
         const std::string folder = Files::FolderOf(source.path), name = Files::NameOf(source.path);
         if (name == Files::NameOf(folder) + ".xml" || name == Files::NameOf(folder) + ".skeleton")
@@ -169,6 +170,13 @@ void Catalog::AddFile(const Source& source) {
                       .extension = std::string(type.extension),
                       .pack = address.pack};
     Convert(source, resource);
+    if (!m_signingKey.empty() && IsPatchScript(address.path)) {
+        // Signs the text as it is stored, which is what the client checks before it decrypts it.
+        Resource signature = resource;
+        signature.path += ".sig";
+        signature.job = m_jobs.Literal(Base64::Encode(Crypto::Sign(ConvertText(source, m_faults), m_signingKey)));
+        Add(std::move(signature));
+    }
     Add(std::move(resource));
 }
 

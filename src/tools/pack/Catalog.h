@@ -28,7 +28,9 @@ struct Resource {
 class Catalog {
 public:
     /// `sources` and `templates` must outlive it.
-    Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults);
+    /// With a private key, each patch script gets its signature beside it, as the asset "<name>.sig".
+    Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults,
+            std::string signingKey = {});
 
     /// Sorted by path.
     List<Resource*> Resources();
@@ -65,6 +67,7 @@ private:
     Jobs& m_jobs;
     Faults& m_faults;
     Tables m_tables;
+    std::string m_signingKey;
     std::map<std::string, Resource> m_resources;
     /// By lower-case path, like the next two.
     std::map<std::string, AtlasDraft> m_atlases;

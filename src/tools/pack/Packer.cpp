@@ -71,7 +71,7 @@ public:
 
 private:
     void PlanContent() {
-        Catalog catalog(m_sources, m_templates, m_jobs, m_faults);
+        Catalog catalog(m_sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey);
         CheckTemplates(catalog, m_faults);
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
 
@@ -111,7 +111,7 @@ private:
         });
         sources.Append(changes);
 
-        Catalog catalog(sources, m_templates, m_jobs, m_faults);
+        Catalog catalog(sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey);
         CheckTemplates(catalog, m_faults);
         PlanFolder(Concat(BundleFolder, RootName(ERoot::Internal), "/", version.substr(0, version.rfind('.')), "/"),
                    LayOutRoot(ERoot::Internal, catalog, m_jobs, m_faults));

@@ -63,7 +63,7 @@ bool HasManifest(ERoot root) {
 }
 
 bool IsPatchScript(std::string_view path) {
-    return path.ends_with(".lua") && path.substr(0, path.find('/')).ends_with("Hotfix");
+    return (path.ends_with(".lua") || path.ends_with(".lua.sig")) && path.substr(0, path.find('/')).ends_with("Hotfix");
 }
 
 } // namespace Pack

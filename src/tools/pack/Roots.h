@@ -23,7 +23,7 @@ void CheckListable(std::string_view path);
 
 bool IsEncrypted(ERoot root);
 bool HasManifest(ERoot root);
-/// Such as "V3.1.2.0Hotfix/Main.lua/Main.lua".
+/// Such as "V3.1.2.0Hotfix/Main.lua/Main.lua", and its signature "V3.1.2.0Hotfix/Main.lua/Main.lua.sig".
 bool IsPatchScript(std::string_view path);
 
 } // namespace Pack

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "engine/assets/Assets.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "tools/pack/Packer.h"
 
@@ -25,7 +27,27 @@ int main(int argc, char** argv) {
     app.add_flag("--strict", options.strict, "Fail on warnings too");
     CLI::Option* update = app.add_option("--update", options.updateVersion, "Also publish an update, such as V3.1.2.1");
     update->needs(app.add_option("--changes", options.updateFolder, "What the update changes")->needs(update));
+    std::string patchKey;
+    app.add_option("--patch-key", patchKey, "Sign patch scripts with the private key in this file (Base64)")
+        ->check(CLI::ExistingFile);
+    std::string newPatchKeys;
+    app.add_option("--new-patch-keys", newPatchKeys,
+                   "Only write a new key pair: the private key to FILE, the public key to FILE.pub");
     CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!newPatchKeys.empty()) {
+            const Engine::Crypto::SigningKeys keys = Engine::Crypto::NewSigningKeys();
+            Engine::Files::Write(newPatchKeys, Engine::Base64::Encode(keys.privateKey), {.ownerOnly = true});
+            Engine::Files::Write(newPatchKeys + ".pub", Engine::Base64::Encode(keys.publicKey));
+            return 0;
+        }
+        if (!patchKey.empty())
+            options.patchSigningKey = Engine::Base64::Decode(Engine::Strings::Trim(Engine::Files::Read(patchKey)));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
 
     try {
         Engine::Settings::Load(settings);

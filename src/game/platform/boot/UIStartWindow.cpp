@@ -6,6 +6,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
+#include "game/hotfix/FrameworkFix.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LogicMgr.h"
@@ -246,7 +247,7 @@ void UIStartWindow::OnDownloadCoverFinished() {
 }
 
 void UIStartWindow::LoadConfig() {
-    // TODO(patch): Node::Create("FrameworkFix")->Add<FrameworkFix>(), which runs the patch script.
+    FrameworkFix::Create();
     Config::Get()->Load();
     const Action<> proceed{this, [this] { Reach(ELoginProcess::DownLoadWardrobeDefault); }};
     const Ref<NoticeLogic> notices = LogicMgr::Get()->m_NoticeLogic;

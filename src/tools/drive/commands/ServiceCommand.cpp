@@ -22,6 +22,9 @@ std::string PackUpdate(const std::string& home, const std::string& version, cons
         std::filesystem::copy(Assets::ContentFolder(), folder, std::filesystem::copy_options::recursive);
     List<std::string> words{
         Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder, "--update", version, "--changes", changes};
+    // Signed as the local service's settings tell the client to require.
+    const std::string signingKey = Files::Join(home, "service/patch/patch.key");
+    if (Files::Exists(signingKey)) words.Append({"--patch-key", signingKey});
     List<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

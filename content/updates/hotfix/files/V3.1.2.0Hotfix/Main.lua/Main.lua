@@ -1,0 +1,16 @@
+-- Update V3.1.2.1: a warmer greeting, and a quiet check-in every two seconds for the first minute.
+-- Publish it with `zandrel-pack --update V3.1.2.1 --changes content/updates/hotfix`; docs/patching.md tells more.
+
+local greeting = "Welcome back"
+
+Patch.Replace("ConfigMulLanguageDic.FindText", function(original, self, key)
+    if key == "^text_new_choice_title" then
+        return greeting
+    end
+    return original(self, key)
+end)
+
+checkIns = 0
+MethodExeTool.Invoke(function()
+    checkIns = checkIns + 1
+end, 2, 30)
