@@ -1,0 +1,74 @@
+#include "engine/core/Workers.h"
+#include "engine/net/Http.h"
+#include "game/interpreter/choices/EChoicePriceFrom.h"
+#include "game/kernel/DataGameParam.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/support/ScriptedService.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/books/DataOfficialBookRead.h"
+#include "game/reader/BookNetMgr.h"
+#include "game/reader/support/StageTest.h"
+
+namespace Zandrel {
+namespace {
+
+/// A book open at its first chapter, before a service that answers as told.
+class PaidChoiceTest : public StageTest {
+protected:
+    void BeforeStart() override { DataGameParam::s_sLobbyUrl = m_service.Url(); }
+    void SetUp() override {
+        StageTest::SetUp();
+        Http::SetPatience(20);
+        LogicMgr::Get()->InitSystemActivityLogicDic();
+        LogicMgr::Get()->InitCustomActivityLogicDic();
+        Open(EBook::Skeletal);
+        const auto book = BookData().GetBookDataById(User().m_iCurBookId);
+        const auto record = MakeShared<DataOfficialBookRead>();
+        record->m_iBigBookId = book->m_iBigBookId;
+        record->m_iCurChapterId = 1;
+        BookData().m_dicOfficialBookReadingList.Set(book->m_iBigBookId, record);
+        User().AddDiamond(100 - User().GetDiamond());
+    }
+
+    /// Picks a 30-diamond option, answered with this reply; the results that the story was given.
+    List<int> Pick(std::string_view reply) {
+        m_service.Will({ScriptedService::Answer::Reply(reply)});
+        List<int> results;
+        const int before = m_service.Calls().Count();
+        m_reader->netMgr->SendOfficalBookChoiceReq("option_lake", "A", 30, false, EChoicePriceFrom{},
+                                                   {this, [&results](int code) { results.push_back(code); }});
+        EXPECT_TRUE(results.empty()) << "the story went on before the service agreed";
+        EXPECT_TRUE(m_reader->netMgr->IsChoicePending());
+        EXPECT_TRUE(RunUntil([&] { return m_service.Calls().Count() > before && !Workers::IsAnyInFlight(); }));
+        RunSeconds(0.5f);
+        EXPECT_FALSE(m_reader->netMgr->IsChoicePending());
+        return results;
+    }
+    /// The message types sent since the call number `from`.
+    List<int> Sent(int from) const {
+        List<int> types;
+        const auto calls = m_service.Calls();
+        for (int i = from; i < calls.Count(); ++i) types.push_back(calls[i].Record()["msgType"].AsInt());
+        return types;
+    }
+
+    ScriptedService m_service;
+};
+
+TEST_F(PaidChoiceTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAccepted) {
+    EXPECT_THAT(Pick(R"({"code":5})"), testing::ElementsAre());
+    EXPECT_EQ(User().GetDiamond(), 100);
+    EXPECT_THAT(Sent(0), testing::ElementsAre(98));
+
+    // A wrong signature is told to the service, and the story goes on all the same.
+    EXPECT_THAT(Pick(R"({"code":0,"payDiamond":30,"s":"wrong"})"), testing::ElementsAre(0));
+    EXPECT_EQ(User().GetDiamond(), 70);
+    EXPECT_THAT(Sent(1), testing::ElementsAre(98, 87, 254));
+    EXPECT_EQ(m_service.Calls().back().Record()["type"].AsInt(), 1);
+}
+
+} // namespace
+} // namespace Zandrel
