@@ -3,6 +3,7 @@
 #include "game/interpreter/choices/EChoicePriceFrom.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
 #include "game/net/support/ScriptedService.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -47,11 +48,13 @@ protected:
         EXPECT_FALSE(m_reader->netMgr->IsChoicePending());
         return results;
     }
-    /// The message types sent since the call number `from`.
+    /// The choices, saves and reading faults sent since the call number `from`; not the error reports.
     List<int> Sent(int from) const {
         List<int> types;
         const auto calls = m_service.Calls();
-        for (int i = from; i < calls.Count(); ++i) types.push_back(calls[i].Record()["msgType"].AsInt());
+        for (int i = from; i < calls.Count(); ++i)
+            if (const int type = calls[i].Record()["msgType"].AsInt(); List<int>{98, 87, 254}.Contains(type))
+                types.push_back(type);
         return types;
     }
 
@@ -66,8 +69,21 @@ TEST_F(PaidChoiceTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAccepted
     // A wrong signature is told to the service, and the story goes on all the same.
     EXPECT_THAT(Pick(R"({"code":0,"payDiamond":30,"s":"wrong"})"), testing::ElementsAre(0));
     EXPECT_EQ(User().GetDiamond(), 70);
+    EXPECT_TRUE(RunUntil([&] { return Sent(1).Count() >= 3 && !Workers::IsAnyInFlight(); }, 5));
     EXPECT_THAT(Sent(1), testing::ElementsAre(98, 87, 254));
-    EXPECT_EQ(m_service.Calls().back().Record()["type"].AsInt(), 1);
+    const auto calls = m_service.Calls();
+    const auto report = calls.Find([](const auto& call) { return call.Record()["msgType"].AsInt() == 254; });
+    EXPECT_EQ(report.Record()["type"].AsInt(), 1);
+}
+
+TEST_F(PaidChoiceTest, AChapterCompletedForABookThatIsNotReadChangesNothing) {
+    m_service.Will({ScriptedService::Answer::Reply(R"({"code":0})")});
+    const int finished = User().m_iFinishChapterNum;
+    HttpMsgReq::SendOfficalCompleteChapterReq(999, 1, 10, 0, "", "", 0);
+    ASSERT_TRUE(RunUntil([&] { return !m_service.Calls().empty() && !Workers::IsAnyInFlight(); }));
+    RunSeconds(0.5f);
+    EXPECT_EQ(User().m_iFinishChapterNum, finished);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("book 999")));
 }
 
 } // namespace
