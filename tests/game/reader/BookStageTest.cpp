@@ -167,6 +167,19 @@ TEST_F(BookStageTest, APackedBookInstallsAgain) {
     BookResourcesZipTool::UnZipBookResources();
     EXPECT_EQ(Files::TryRead(path), "rows");
     EXPECT_EQ(disk->FindLocalFileInfo("Books/x/config/role")->md5, "abc");
+
+    // A listed name that would lead out of the resources is refused, whichever way it is written.
+    TakeErrors();
+    for (const std::string name : {"../../escaped.txt", "/tmp/escaped.txt", "Books/../../escaped.txt"}) {
+        Files::Write(Files::Join(BookResourcesZipTool::faPath(), "escaped.txt"), "rows");
+        FileSystemInfo listed;
+        listed.fileName = name;
+        listed.IsDisk = 1;
+        BookResourcesZipTool::CopyFileToPersist(listed);
+        EXPECT_FALSE(disk->FindLocalFileInfo(name)) << name;
+    }
+    EXPECT_FALSE(Files::Exists(disk->GetFileStreamPath() + "../../escaped.txt"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unsafe"), HasSubstr("Unsafe"), HasSubstr("Unsafe")));
 }
 
 } // namespace
