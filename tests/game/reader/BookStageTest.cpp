@@ -4,9 +4,11 @@
 #include "engine/gfx/Screen.h"
 #include "engine/io/Files.h"
 #include "game/kernel/device/SoundManager.h"
+#include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/reader/resources/BookResourcesZipTool.h"
 #include "game/reader/stage/BookSoundMgr.h"
 #include "game/reader/stage/CameraFilter.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/reader/support/StageTest.h"
 #include "game/resources/FileSystemMgr.h"
 
@@ -119,6 +121,29 @@ TEST_F(BookStageTest, ScreenEffectsEndWithoutBeingDrawn) {
     EXPECT_TRUE(filter);
     RunSeconds(0.2f);
     EXPECT_FALSE(filter);
+}
+
+TEST_F(BookStageTest, AResumeBringsBackTheSceneItsEffectsMusicAndCameras) {
+    Open(EBook::Layered);
+    StoryDataMgr& saved = *m_reader->storyData;
+    saved.sceneName = "study_search";
+    saved.musicRes = "theme_calm";
+    saved.shaderEffect = "dizzy";
+    saved.hangEffect = "candle_glow";
+    saved.lastDeep = int(ECameraDis::Near);
+    saved.cameraPos = "Right";
+    m_reader->RestoreReadState();
+    RunFrames(2);
+
+    const Ref<Node> glow = SceneNodeExtension::FindObject(m_stage->GetSceneObj(), "candle_glow");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    EXPECT_TRUE(m_rig->GetPostEffect());
+    EXPECT_LT(m_rig->GetCameraSize(), 5);
+    EXPECT_GT(m_rig->cameraScene->OwnNode().Position().x, 0);
+    const Ref<AudioSource> music = SoundManager::Get()->m_music->GetAudioSource();
+    EXPECT_TRUE(RunUntil([&] { return music->IsPlaying(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(BookStageTest, SoundsLowerTheMusicUntilTheLastHasEnded) {
