@@ -16,8 +16,8 @@
 namespace Zandrel {
 namespace {
 
-/// A book open at its first chapter, before a service that answers as told.
-class PaidChoiceTest : public StageTest {
+/// A book open at its first chapter, before a service that answers as told: its choices, openings and completions.
+class ReadingRepliesTest : public StageTest {
 protected:
     void BeforeStart() override { DataGameParam::s_sLobbyUrl = m_service.Url(); }
     void SetUp() override {
@@ -61,7 +61,7 @@ protected:
     ScriptedService m_service;
 };
 
-TEST_F(PaidChoiceTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAccepted) {
+TEST_F(ReadingRepliesTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAccepted) {
     EXPECT_THAT(Pick(R"({"code":5})"), testing::ElementsAre());
     EXPECT_EQ(User().GetDiamond(), 100);
     EXPECT_THAT(Sent(0), testing::ElementsAre(98));
@@ -76,7 +76,7 @@ TEST_F(PaidChoiceTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAccepted
     EXPECT_EQ(report.Record()["type"].AsInt(), 1);
 }
 
-TEST_F(PaidChoiceTest, AChapterCompletedForABookThatIsNotReadChangesNothing) {
+TEST_F(ReadingRepliesTest, AChapterCompletedForABookThatIsNotReadChangesNothing) {
     m_service.Will({ScriptedService::Answer::Reply(R"({"code":0})")});
     const int finished = User().m_iFinishChapterNum;
     HttpMsgReq::SendOfficalCompleteChapterReq(999, 1, 10, 0, "", "", 0);
@@ -84,6 +84,32 @@ TEST_F(PaidChoiceTest, AChapterCompletedForABookThatIsNotReadChangesNothing) {
     RunSeconds(0.5f);
     EXPECT_EQ(User().m_iFinishChapterNum, finished);
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("book 999")));
+}
+
+TEST_F(ReadingRepliesTest, AnOpenedChapterGoesToTheBookAndChapterThatWereAskedFor) {
+    // A tester opens chapter 3 of another book while this one is current.
+    const int current = User().m_iCurBookId;
+    Open(EBook::Layered);
+    const auto other = BookData().GetBookDataById(User().m_iCurBookId);
+    User().m_iCurBookId = current;
+    for (const int id : {1, 2, 3}) {
+        const auto chapter = MakeShared<DataChapter>();
+        chapter->m_iId = id;
+        other->m_listChapter.push_back(chapter);
+    }
+    const int chapters = BookData().GetBookDataById(current)->GetReadRecord()->m_iCurChapterId;
+    m_service.Will(
+        {ScriptedService::Answer::Reply(R"({"code":0,"chapterScript":"narrator : Hello.","localSave":"x"})")});
+    HttpMsgReq::SendOpenOfficalBookReq(other->m_iId, 3, 0, "", true, 0, 0, 0);
+    ASSERT_TRUE(RunUntil([&] { return !m_service.Calls().empty() && !Workers::IsAnyInFlight(); }));
+    RunSeconds(0.5f);
+
+    ASSERT_TRUE(other->GetReadRecord());
+    EXPECT_EQ(other->GetReadRecord()->m_iCurChapterId, 3);
+    EXPECT_EQ(other->GetChapter(3)->m_sScript, "narrator : Hello.");
+    EXPECT_EQ(other->GetReadRecord()->m_sLocalSave, "");
+    EXPECT_EQ(BookData().GetBookDataById(current)->GetReadRecord()->m_iCurChapterId, chapters);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("save of the opened book")));
 }
 
 } // namespace
