@@ -1,7 +1,10 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/motion/skeleton/SkeletonRenderer.h"
+#include "engine/text/TextRenderer.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/reader/StaticActorDownloadLogic.h"
+#include "game/reader/roles/DefaultShadowAvatar.h"
 #include "game/reader/roles/layered/StaticActorAvatar.h"
 #include "game/reader/roles/layered/StaticUnitItem.h"
 #include "game/reader/roles/skeletal/ActorAnimationMgr.h"
@@ -137,6 +140,14 @@ TEST_F(ActorTest, ALateSkeletonLeavesTheSpeakerAlone) {
     m_reader->storyData->GetRole("twin")->SetAvatar(EAvatar::outfit, 2);
     const Ref<Actor> twin = Enter("twin", EScenePos::right), copy = m_roles->LoadFRActor("twin");
     EXPECT_TRUE(twin->defaultShadow->IsActive());
+    const Ref<TextRenderer> waiting = twin->defaultShadow->Get<DefaultShadowAvatar>()->tmpText;
+    List<std::string> texts;
+    for (int second = 0; second < 4; ++second) {
+        RunSeconds(1.05f);
+        texts.push_back(waiting->Text());
+    }
+    const std::string loading = Text("^text_loading2");
+    EXPECT_THAT(texts, ElementsAre(loading + ".", loading + "..", loading + "...", loading + "."));
     m_roles->UnloadCurRole();
     const Ref<Actor> speaker = Enter("theo", EScenePos::right);
 

@@ -4,9 +4,11 @@
 #include "engine/gfx/Screen.h"
 #include "engine/io/Files.h"
 #include "game/kernel/device/SoundManager.h"
+#include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/reader/resources/BookResourcesZipTool.h"
 #include "game/reader/stage/BookSoundMgr.h"
 #include "game/reader/stage/CameraFilter.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/reader/support/StageTest.h"
 #include "game/resources/FileSystemMgr.h"
 
@@ -121,6 +123,29 @@ TEST_F(BookStageTest, ScreenEffectsEndWithoutBeingDrawn) {
     EXPECT_FALSE(filter);
 }
 
+TEST_F(BookStageTest, AResumeBringsBackTheSceneItsEffectsMusicAndCameras) {
+    Open(EBook::Layered);
+    StoryDataMgr& saved = *m_reader->storyData;
+    saved.sceneName = "study_search";
+    saved.musicRes = "theme_calm";
+    saved.shaderEffect = "dizzy";
+    saved.hangEffect = "candle_glow";
+    saved.lastDeep = int(ECameraDis::Near);
+    saved.cameraPos = "Right";
+    m_reader->RestoreReadState();
+    RunFrames(2);
+
+    const Ref<Node> glow = SceneNodeExtension::FindObject(m_stage->GetSceneObj(), "candle_glow");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    EXPECT_TRUE(m_rig->GetPostEffect());
+    EXPECT_LT(m_rig->GetCameraSize(), 5);
+    EXPECT_GT(m_rig->cameraScene->OwnNode().Position().x, 0);
+    const Ref<AudioSource> music = SoundManager::Get()->m_music->GetAudioSource();
+    EXPECT_TRUE(RunUntil([&] { return music->IsPlaying(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
 TEST_F(BookStageTest, SoundsLowerTheMusicUntilTheLastHasEnded) {
     Open(EBook::Skeletal);
     const BookResLoader& loader = *m_reader->storyResLoader;
@@ -167,6 +192,19 @@ TEST_F(BookStageTest, APackedBookInstallsAgain) {
     BookResourcesZipTool::UnZipBookResources();
     EXPECT_EQ(Files::TryRead(path), "rows");
     EXPECT_EQ(disk->FindLocalFileInfo("Books/x/config/role")->md5, "abc");
+
+    // A listed name that would lead out of the resources is refused, whichever way it is written.
+    TakeErrors();
+    for (const std::string name : {"../../escaped.txt", "/tmp/escaped.txt", "Books/../../escaped.txt"}) {
+        Files::Write(Files::Join(BookResourcesZipTool::faPath(), "escaped.txt"), "rows");
+        FileSystemInfo listed;
+        listed.fileName = name;
+        listed.IsDisk = 1;
+        BookResourcesZipTool::CopyFileToPersist(listed);
+        EXPECT_FALSE(disk->FindLocalFileInfo(name)) << name;
+    }
+    EXPECT_FALSE(Files::Exists(disk->GetFileStreamPath() + "../../escaped.txt"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unsafe"), HasSubstr("Unsafe"), HasSubstr("Unsafe")));
 }
 
 } // namespace

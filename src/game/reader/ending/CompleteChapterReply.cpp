@@ -79,7 +79,9 @@ void Report(const DataOfficialBook& book, const Completion& completion) {
 void HandleComplateChapterRes(const OfficalComplateChapterRes& res, const OfficalComplateChapterReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     const auto book = BookData().GetBookDataById(req.bookId);
-    const auto record = book->GetReadRecord();
+    const auto record = book ? book->GetReadRecord() : nullptr;
+    // The player may have left for another book, or signed out, while the reply was on its way.
+    if (!record) return Log::Error("A completed chapter of book {0}, which is not being read", req.bookId);
     const Completion completion(*book, *record);
     CountTasks(completion, req.clientTime);
     CountChapter();
