@@ -6,4 +6,12 @@ bool AllTicketFreeActLogic::IsActivityEnable() {
     return false;
 }
 
+bool AllTicketFreeActLogic::HasFreeAct() const {
+    return false;
+}
+
+bool AllTicketFreeActLogic::IsActivitiShow() const {
+    return false;
+}
+
 } // namespace Zandrel

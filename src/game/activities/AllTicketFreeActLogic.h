@@ -9,6 +9,9 @@ namespace Zandrel {
 class AllTicketFreeActLogic : public CustomActivityLogic {
 public:
     bool IsActivityEnable();
+    bool HasFreeAct() const;
+    /// May be shown, whether or not it runs now.
+    bool IsActivitiShow() const;
 };
 
 } // namespace Zandrel

@@ -14,6 +14,12 @@ public:
     void InitAdGlobal(const std::string& json);
     void InitAdShop();
     void ResetLobbyIcon();
+    /// Whether a priced option may be paid by watching videos now.
+    bool ShowGlobalOptionAd() const;
+    /// How many videos pay for an option of that price, by the world parameter "ad_cost_layer".
+    int GetGloalOptionAdNum(int diamondCost) const;
+    /// Plays them all; `callback` hears true only when every one was watched.
+    void WatchGlobalOptionAd(int diamondCost, Action<bool> callback);
 };
 
 } // namespace Zandrel

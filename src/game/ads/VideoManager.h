@@ -13,6 +13,9 @@ public:
 
     void StartWatchForceAd(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId,
                            bool updateProgress, const std::string& secondParameter);
+    /// A rewarded video that the player chose to watch.
+    void StartWatch(const std::string& source, Action<EVideoResultType> callback, int bookId, int chapterId,
+                    bool updateProgress, const std::string& secondParameter);
     void StartInterstitialAd(const std::string& source, Action<EVideoResultType> callback);
 };
 

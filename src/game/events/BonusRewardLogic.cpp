@@ -10,4 +10,12 @@ void BonusRewardLogic::StartTimer() {}
 
 void BonusRewardLogic::Clear() {}
 
+bool BonusRewardLogic::IsOpen() const {
+    return false;
+}
+
+bool BonusRewardLogic::IsHaveFinished() const {
+    return false;
+}
+
 } // namespace Zandrel

@@ -14,6 +14,9 @@ public:
     void InitResetTime();
     void StartTimer();
     void Clear();
+    bool IsOpen() const;
+    /// A task is done and waits to be claimed.
+    bool IsHaveFinished() const;
 };
 
 } // namespace Zandrel

@@ -88,8 +88,8 @@
 #include "game/social/NoticeLogic.h"
 #include "game/social/UIShareLogic.h"
 #include "game/social/UITransferAccountLogic.h"
-#include "game/storywindows/UIBookEndingLogic.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
+#include "game/storywindows/ending/UIBookEndingLogic.h"
 #include "game/wardrobe/WardrobeGuideLogic.h"
 
 namespace Zandrel {

@@ -15,6 +15,7 @@
 #include "game/playerdata/saves/DataLocalRecord.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/CurrentBook.h"
+#include "game/reader/opening/ETicketType.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
@@ -52,6 +53,19 @@ bool LobbyBookInfoLogic::IsFreeTicket(const Shared<DataOfficialBook>& book, int 
     if (book->IsUnlockChapterBuyOut(chapterId) || book->HasDayPass()) return true;
     // TODO(lobby): or FreeBookLogic::IsFreeBook(book->m_iId).
     return book->GetCurChapterOrderNum() <= 1 && (isReset || book->GetCurChapterState() == 0);
+}
+
+void LobbyBookInfoLogic::HandleConsumeTicketLogic(const Shared<DataOfficialBook>& book, Action<ETicketType> choice,
+                                                  bool allowVideo) {
+    // TODO(lobby): the video-ticket window, and the ticket pop-ups when the player has no ticket; the service refuses
+    // a chapter that is not paid for.
+    choice(ETicketType::Normal);
+}
+
+void LobbyBookInfoLogic::HandleChapterBuyOut(const Shared<DataOfficialBook>& book,
+                                             const Shared<BookExposureData>& exposure, const std::string& openSource,
+                                             bool footprint) {
+    // TODO(lobby): the chapter buy-out window.
 }
 
 void LobbyBookInfoLogic::ConfirmRead(const Shared<DataOfficialBook>& book,

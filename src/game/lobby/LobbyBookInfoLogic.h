@@ -22,6 +22,11 @@ public:
 
     /// The service's time when the book was entered; after a chapter's end, the seconds it took.
     int readTime = 0;
+    /// Decides how the next chapter is paid for, and calls back with the kind of ticket.
+    void HandleConsumeTicketLogic(const Shared<DataOfficialBook>& book, Action<ETicketType> choice, bool allowVideo);
+    /// Offers the current chapter of a book that is sold by the chapter.
+    void HandleChapterBuyOut(const Shared<DataOfficialBook>& book, const Shared<BookExposureData>& exposure,
+                             const std::string& openSource, bool footprint);
     /// Hands the book to the loading window.
     void ConfirmRead(const Shared<DataOfficialBook>& book, const Shared<BookExposureData>& bookExposureData,
                      const std::string& openSource, ETicketType ticketType, bool isTester = false,

@@ -35,6 +35,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
 #include "game/tester/DebugTools.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
@@ -103,7 +104,7 @@ void BookReaderMgr::OpenBook(const std::string& bookName) {
         Log::Info("打开书名:{0}", bookName);
         curReadTime = isShowScrollAnim = isCheckPCOption = 0;
         UIRoleTalkWindow::SetOffset(0);
-        // TODO(storywindows): UIBookOptionWindow::SetOffset(0);
+        UIBookOptionWindow::SetOffset(0);
         LoadTables(bookName);
         mSaveStepThreshold = WorldParam("GameSaveStepThreshold", 50);
         preCmdsCount = WorldParam("pre_download_cmds", 20);

@@ -10,4 +10,8 @@ void ExclusiveGiftLogic::StartTimer() {}
 
 void ExclusiveGiftLogic::Clear() {}
 
+bool ExclusiveGiftLogic::IsEnable() const {
+    return false;
+}
+
 } // namespace Zandrel

@@ -12,6 +12,8 @@ public:
     void InitResetTime();
     void StartTimer();
     void Clear();
+    /// The offer may be shown now.
+    bool IsEnable() const;
 };
 
 } // namespace Zandrel

@@ -22,4 +22,9 @@ bool GuildLogic::ShowNewUserGuild() {
 
 void GuildLogic::SetDeepLinkBookId() {}
 
+bool GuildLogic::ShowVip() {
+    // TODO(shop): the layers of "show_guild_vip", and the day, book and chapter it was last shown for.
+    return false;
+}
+
 } // namespace Zandrel

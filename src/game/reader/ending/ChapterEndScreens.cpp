@@ -15,6 +15,10 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/CurrentBook.h"
 #include "game/reader/stage/BookCamera.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
+#include "game/storywindows/ending/UIBookEndingRewardWindow.h"
+#include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -71,21 +75,17 @@ void ChapterEndScreens::EndChapter(const OfficalComplateChapterRes& res) {
 
 void ChapterEndScreens::ShowAwards(const OfficalComplateChapterRes& res) {
     if (HasAwards(res)) {
-        // TODO(storywindows): instead, UIBookEndingCongratulationWindow::ShowWindow(AwardsOf(res), res._pt,
-        // &OnAwardsClosed);
-        UserData().AddProp(AwardsOf(res), res._pt);
-        OnAwardsClosed();
+        UI::Get()->GetWindow<UIBookEndingCongratulationWindow>()->ShowWindow(AwardsOf(res), res._pt, &OnAwardsClosed);
     } else if (LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount() >= 1) {
-        // TODO(storywindows): instead, UIBookEndingRewardWindow::ShowWindow(&ShowBookEnd);
-        ShowBookEnd();
+        UI::Get()->GetWindow<UIBookEndingRewardWindow>()->ShowWindow(&ShowBookEnd);
     } else {
         ShowBookEnd();
     }
 }
 
 void ChapterEndScreens::OnAwardsClosed() {
-    // TODO(storywindows): UpdateLabel() on a loaded UIBookOptionWindow; the diamonds of a visible
-    // UIBookSelectAvatarWindow.
+    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->UpdateLabel();
+    // TODO(storywindows): the diamonds of a visible UIBookSelectAvatarWindow.
     // TODO(lobby): RefreshPlayBtnUI() on a visible UILobbyBookDetailsWindow.
     ShowBookEnd();
 }
@@ -100,7 +100,9 @@ void ChapterEndScreens::ShowBookEnd() {
 }
 
 void ChapterEndScreens::ShowEndingWindow() {
-    // TODO(storywindows): UIBookEndingWindow::ShowWindow, then its ComplateChapterResFinished.
+    const auto ending = UI::Get()->GetWindow<UIBookEndingWindow>();
+    ending->ShowWindow();
+    ending->ComplateChapterResFinished();
 }
 
 } // namespace Zandrel

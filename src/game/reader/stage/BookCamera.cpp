@@ -15,6 +15,7 @@
 #include "game/reader/stage/ScreenShape.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/hud/ScreenEffectWindows.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
 #include "game/ui/UI.h"
@@ -80,7 +81,7 @@ bool IsVertical(EScenePos scenePos) {
 void SetDialogueOffset(ECameraDis cameraDis, float closeUpOffset) {
     const float offset = cameraDis == ECameraDis::Closeup ? closeUpOffset : 0;
     UIRoleTalkWindow::SetOffset(offset);
-    // TODO(storywindows): UIBookOptionWindow::SetOffset(offset);
+    UIBookOptionWindow::SetOffset(offset);
 }
 
 void UpdateCloseUpWindow(ECameraDis cameraDis) {
