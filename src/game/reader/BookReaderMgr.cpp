@@ -37,7 +37,9 @@
 #include "game/shop/UIGiftLogic.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/storywindows/things/UIStoryPropsWindow.h"
 #include "game/tester/DebugTools.h"
+#include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
 namespace Zandrel {
@@ -144,7 +146,7 @@ void BookReaderMgr::StartReading() {
     StartDownload(storyData->cmdIndex);
 
     DebugTools::m_bToolsOpenBook = false;
-    // TODO(storywindows): UI::Get()->ShowWindow<UIStoryPropsWindow>();
+    if (UI::Get()) UI::Get()->ShowWindow<UIStoryPropsWindow>();
     ShowNewBookTask();
     cmdMgr->SetCanReading(true);
     LogicMgr::Get()->m_userLogic->ResetChapterForceAd();

@@ -1,0 +1,72 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/net/records/books/BookRecords.h"
+#include "game/playerdata/LocalSwitch.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/storywindows/UIHideOptionTaskLogic.h"
+#include "game/storywindows/tasks/UIHideOptionRewardPanel.h"
+#include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+class StoryTasksTest : public WindowTest {
+protected:
+    static constexpr int BigId = 7001;
+
+    /// A book with these tasks, of which the first `found` are reached.
+    Shared<DataChoiceTaskCenter> Center(List<List<int>> tasks, int found) {
+        auto config = MakeShared<HideOptionConfigInfo>();
+        config->task = std::move(tasks);
+        config->rewardStr = "2,30";
+        auto center = MakeShared<DataChoiceTaskCenter>();
+        center->InitConfig(BigId, config);
+        for (int i = 0; i < found; ++i) center->AddProgress(center->tasks[i]->Id);
+        LogicMgr::Get()->m_HideOptionTaskLogic->dataChoiceTaskCenter.Set(BigId, center);
+        return center;
+    }
+
+    Ref<UIHideOptionTaskWindow> Open() {
+        auto book = MakeShared<DataOfficialBook>();
+        book->m_iBigBookId = BigId;
+        const auto window = UI::Get()->GetWindow<UIHideOptionTaskWindow>();
+        window->ShowWindow(book, {});
+        Settle();
+        return window;
+    }
+};
+
+TEST_F(StoryTasksTest, AllBranchesReachedCanBeClaimedOnce) {
+    const auto center = Center({{11, 1}, {12, 2}}, 2);
+    const auto window = Open();
+    EXPECT_EQ(window->ProgressText(), "(2/2)");
+    EXPECT_TRUE(window->IsClaimable());
+    EXPECT_TRUE(center->m_AwardRedPoint->State());
+
+    window->HandleClaimReward("2,30", 0);
+    EXPECT_TRUE(window->IsClaimed());
+    EXPECT_FALSE(window->IsClaimable()) << "a second tap asks for nothing";
+    EXPECT_FALSE(center->m_AwardRedPoint->State());
+}
+
+TEST_F(StoryTasksTest, OpeningABranchPutsOutItsDotAndFewerTasksHideRows) {
+    const auto center = Center({{1, 1}, {2, 1}, {3, 1}}, 1);
+    Open();
+    ASSERT_TRUE(center->tasks[0]->redPoint->State());
+    UI::Get()->GetWindow<UIHideOptionDetailWindow>()->ShowWindow(center->tasks[0], center, {});
+    EXPECT_FALSE(center->tasks[0]->redPoint->State());
+    UI::Get()->GetWindow<UIHideOptionDetailWindow>()->Hide();
+
+    Center({{1, 1}}, 0);
+    EXPECT_EQ(Open()->VisibleRows(), 1);
+}
+
+TEST_F(StoryTasksTest, TheFlyOutShowsTheFirstEntryOfAnAward) {
+    EXPECT_EQ(UIHideOptionRewardPanel::FirstAwardEntry("2,30|3,5"), (List<int>{2, 30}));
+    EXPECT_EQ(UIHideOptionRewardPanel::FirstAwardEntry("2,30"), (List<int>{2, 30}));
+    EXPECT_TRUE(UIHideOptionRewardPanel::FirstAwardEntry("2").empty());
+    EXPECT_TRUE(UIHideOptionRewardPanel::FirstAwardEntry("").empty());
+}
+
+} // namespace
+} // namespace Zandrel
