@@ -13,6 +13,7 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/letters/UIBookRoleNameWindow.h"
 #include "game/storywindows/lines/UIBookMessageWindow.h"
 #include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
@@ -254,13 +255,12 @@ void BookScriptCmd_Naming::Begin() {
         isComplete = true;
         return;
     }
-    // TODO(storywindows): if (const auto window = Reading::Window<UIBookRoleNameWindow>())
-    // window->SetProperty(roleName, msg, defaultName, isLastName);
+    if (const auto window = Reading::Window<UIBookRoleNameWindow>())
+        window->SetProperty(roleName, msg, defaultName, isLastName);
 }
 
 void BookScriptCmd_Naming::InitCmdList() {
     AddClear();
-    // TODO(storywindows): UIBookRoleNameWindow has no template yet.
     if (!CanAsk(StoryWindow::RoleName)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::RoleName);
     AddWaitingComplete();
@@ -273,8 +273,7 @@ std::string BookScriptCmd_CountryName::Format() const {
 
 void BookScriptCmd_CountryName::Begin() {
     BookScriptWaitingCmd::Begin();
-    // TODO(storywindows): if (const auto window = Reading::Window<UIBookRoleNameWindow>())
-    // window->SetCountryProperty(msg, defaultName);
+    if (const auto window = Reading::Window<UIBookRoleNameWindow>()) window->SetCountryProperty(msg, defaultName);
 }
 
 void BookScriptCmd_CountryName::InitCmdList() {
