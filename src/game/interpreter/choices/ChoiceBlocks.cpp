@@ -35,6 +35,11 @@ bool IsVisibleWindow(std::string_view windowName) {
     return UI::Get() && UI::IsWindowVisible(UI::Get()->FindWindow(windowName));
 }
 
+/// Loaded if need be. Without the window the player would have nothing to pick from, so a block then does not wait.
+bool CanAsk(std::string_view windowName) {
+    return UI::Get() && UI::Get()->GetWindow(windowName);
+}
+
 BookScriptCmdMgr& Interpreter(const BookScriptCmd& cmd) {
     if (cmd.cmdMgr) return *cmd.cmdMgr.Get();
     return Reading::Interpreter();
@@ -205,6 +210,7 @@ void BookScriptCmd_SwitchModule_Button::InitCmdList() {
     const bool inPhone = !IsVisibleWindow(StoryWindow::RoleTalk) &&
                          (IsVisibleWindow(StoryWindow::PhoneText) || IsVisibleWindow(StoryWindow::PhoneTalk));
     if (!inPhone) {
+        if (!CanAsk(StoryWindow::Option)) return;
         Add<BookSubCmdShowWindow>(StoryWindow::Option);
         AddWaitingComplete();
         Add<BookSubCmdHideWindow>(StoryWindow::Option);
@@ -226,7 +232,7 @@ void BookScriptCmd_SwitchModule_Avatar::InitCmdList() {
     // unloaded after it, once the camera steps are there.
     // TODO(storywindows): UIBookSelectAvatarWindow and UIBookChooseMessageWindow. Without the window the player could
     // not pick, so the block does not wait.
-    if (!OffersSomething() || !UI::Get() || !UI::Get()->GetWindow(StoryWindow::SelectAvatar)) return;
+    if (!OffersSomething() || !CanAsk(StoryWindow::SelectAvatar)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::SelectAvatar);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::SelectAvatar);
@@ -250,7 +256,7 @@ List<BookResListBuilder::Info> BookScriptCmd_SwitchModule_Avatar::FetchResInfos(
 }
 
 void BookScriptCmd_SwitchModule_Item::InitCmdList() {
-    if (!OffersSomething()) return;
+    if (!OffersSomething() || !CanAsk(StoryWindow::SelectItem)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::SelectItem);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::SelectItem);
@@ -269,7 +275,7 @@ List<BookResListBuilder::Info> BookScriptCmd_SwitchModule_Item::FetchResInfos() 
 }
 
 void BookScriptCmd_SwitchModule_Model::InitCmdList() {
-    if (!OffersSomething()) return;
+    if (!OffersSomething() || !CanAsk(StoryWindow::Model)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::Model);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::Model);
@@ -277,7 +283,7 @@ void BookScriptCmd_SwitchModule_Model::InitCmdList() {
 
 void BookScriptCmd_SwitchModule_Searching::InitCmdList() {
     AddClear();
-    if (!OffersSomething()) return;
+    if (!OffersSomething() || !CanAsk(StoryWindow::Search)) return;
     Add<BookSubCmdShowWindow>(StoryWindow::Search);
     AddWaitingComplete();
     Add<BookSubCmdHideWindow>(StoryWindow::Search);
