@@ -207,8 +207,8 @@ void BookScriptCmd_SelectBranchOption::OnSelectThis(Action<> callBack, bool isCl
         } else if (price >= 1 && passFirst && PropData().HasProp(ChoicePass)) {
             payWithPass(ChoicePass, isCloth);
         } else if (UserData().GetDiamond() < toPay) {
-            LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(
-                EPopUpType::Diamond, {}, {nullptr, [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }});
+            const Action<> tellShortfall{this, [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
+            LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
         } else {
             if (blockName.empty() && book)
                 HttpMsgReq::SendClientErrorReq(
