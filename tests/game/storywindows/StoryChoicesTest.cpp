@@ -12,6 +12,7 @@
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
+#include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
 
 namespace Zandrel {
@@ -165,6 +166,19 @@ TEST_F(StoryChoicesTest, AnOnlyItemIsSelectedInEveryBlock) {
         window->PlayHideAnimation();
         Settle();
     }
+}
+
+TEST_F(StoryChoicesTest, WhatWasFoundIsNotOfferedAgain) {
+    auto key = MakeShared<BookScriptCmd_SelectBranchOption_Searching>();
+    key->itemName = "Brass_Key";
+    const auto window = UI::Get()->GetWindow<UIStorySearchWindow>();
+    window->SetCompleted("brass_key");
+    window->AddItem(key);
+    EXPECT_TRUE(window->Items().empty());
+    window->Show();
+    window->Hide();
+    Settle();
+    EXPECT_TRUE(window->IsCompleted("BRASS_KEY"));
 }
 
 TEST_F(StoryChoicesTest, TheFreeLoaderOfferTakesTheOptionOnceWhateverTheVideoDoes) {

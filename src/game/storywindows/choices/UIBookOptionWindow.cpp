@@ -24,7 +24,7 @@ namespace {
 
 constexpr float HiddenOffsetX = -60, ToggleOffsetX = -15, SpeakerOffsetX = 15;
 constexpr float GrowTime = 0.33f, SettleTime = 0.2f, ButtonInterval = 0.2f, PopTime = 0.13f, ShrinkTime = 0.33f;
-constexpr float Overshoot = 1.15f, SwipeHintAfter = 8, PulseFrom = 3;
+constexpr float Overshoot = 1.15f, SwipeHintAfter = 8, PulseFrom = 3, SwipeRise = 24, SwipeBeat = 0.6f;
 constexpr float ButtonHeight = 150, PhoneTextHeight = 500, BareHeight = 400;
 constexpr int BannerAgainAfter = 1;
 
@@ -256,6 +256,12 @@ void UIBookOptionWindow::StepSwipeHint(float deltaTime) {
     if (m_fDeltaTime < SwipeHintAfter || animHuadong->IsActive()) return;
     if (!m_bCanShowHuadong || !scroll->IsVertical()) return;
     animHuadong->SetActive(true);
+    Tweens::Kill(animHuadong);
+    Sequence::Start(animHuadong)
+        .Append(Tweens::SlideY(animHuadong, animHuadong->AnchoredPosition().y + SwipeRise, SwipeBeat)
+                    .Ease(EEase::InOutSine))
+        .Append(Tweens::SlideY(animHuadong, animHuadong->AnchoredPosition().y, SwipeBeat).Ease(EEase::InOutSine))
+        .Loops(Tween::Forever);
     if (const auto reader = BookReaderMgr::Get()) reader->isShowScrollAnim = 1;
     m_bCanShowHuadong = false;
 }

@@ -37,16 +37,18 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
         m_type = type;
         m_book = BookData().GetBookDataById(bookId, true);
         if (m_book) {
-            const std::string path = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
+            m_coverPath = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
             imgCover->SetEnabled(false);
-            const Ref<RawImage> cover = imgCover;
+            const std::string path = m_coverPath;
             if (const auto files = FileSystemMgr::Get())
                 files->LoadFileFromDiskAB(path,
-                                          {cover,
-                                           [cover, path] {
+                                          {this,
+                                           [this, path] {
+                                               // A card that has moved on to another book keeps that one's.
+                                               if (path != m_coverPath) return;
                                                const auto texture = ResLoader::LoadTexture(path);
-                                               cover->SetTexture(texture);
-                                               cover->SetEnabled(bool(texture));
+                                               imgCover->SetTexture(texture);
+                                               imgCover->SetEnabled(bool(texture));
                                            }},
                                           255);
             txtBookName->SetText(m_book->m_sName);

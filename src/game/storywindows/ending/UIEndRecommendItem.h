@@ -45,6 +45,7 @@ private:
            imgFree, imgBadgeDiamond)
 
     Ref<UIBookEndingWindow> m_Window;
+    std::string m_coverPath;
 };
 
 } // namespace Zandrel

@@ -13,6 +13,7 @@
 #include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
+#include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
@@ -94,6 +95,18 @@ void ShowItems(Driver&) {
     window->SetSelectedItem(1);
 }
 
+/// Without a stage the spot stands where its template puts it.
+void ShowSearch(Driver&) {
+    auto key = MakeShared<BookScriptCmd_SelectBranchOption_Searching>();
+    key->option = "a";
+    key->itemName = "brass_key";
+    const auto window = UI::Get()->GetWindow<UIStorySearchWindow>();
+    window->AddItem(key);
+    window->Show();
+    static Shared<BookScriptCmd_SelectBranchOption_Searching> kept;
+    kept = key;
+}
+
 void ShowRewards(Driver&) {
     ReadBook();
     UserData().m_iLoginDays = 2;
@@ -143,6 +156,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIFreeLoaderGiftWindow", ShowFreeLoader},
     {"UIStoryModelWindow", ShowModel},
     {"UIStorySelectItemWindow", ShowItems},
+    {"UIStorySearchWindow", ShowSearch},
     {"UIBookEndingCongratulationWindow", ShowRewards, 1.5f},
     {"UIBookEndingRewardWindow", ShowVideoOffer},
     {"UIBookEndingWindow", ShowEnding, 1.5f},
