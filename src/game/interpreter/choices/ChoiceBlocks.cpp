@@ -135,6 +135,11 @@ void BookScriptCmd_SwitchModule::Begin() {
     BookScriptWaitingCmd::Begin();
 }
 
+void BookScriptCmd_SwitchModule::End() {
+    BookScriptWaitingCmd::End();
+    Interpreter(*this).SetOptionTypeCmd(nullptr);
+}
+
 void BookScriptCmd_SwitchModule::ImmediateDo() {
     BookScriptWaitingCmd::ImmediateDo();
     if (mSelectedBranch) Interpreter(*this).LoadFrame(mSelectedBranch->frame);

@@ -18,6 +18,8 @@ public:
     void Begin() override;
     /// Also leaves every block on the way to the command pointing at the branch that leads there.
     Shared<BookScriptCmd> SearchCmd(int cmdIndex) override;
+    /// Forgets the command that introduced the choice.
+    void End() override;
     /// Offers the options as a reading would, then goes down the branch that holds the fast-forward's target.
     void ImmediateDo() override;
     void CheckResExist() override;
