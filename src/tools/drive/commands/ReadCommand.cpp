@@ -52,7 +52,8 @@ public:
     explicit Picks(const Line& line) {
         for (int i = 0; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
     }
-    std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : "A"; }
+    /// Empty once they have run out: then the first option that can be tapped.
+    std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : std::string(); }
 
 private:
     List<std::string> m_letters;
@@ -111,15 +112,38 @@ void TapTheStory(Driver& driver) {
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
 
+List<Ref<Node>> ControlsFor(const BookScriptCmd_SwitchModule& block, const std::string& letter) {
+    List<Ref<Node>> controls;
+    for (const Ref<Node>& node : OptionNodes(block, letter)) controls.Append(ControlsIn(node));
+    return controls;
+}
+
+/// The first option, in the script's order, that the player could tap now; empty while there is none.
+std::string FirstOffered(const BookScriptCmd_SwitchModule& block) {
+    for (const auto& button : block.GetButtonCmdList()) {
+        const auto option = button.As<BookScriptCmd_SelectBranchOption>();
+        if (!option) continue;
+        if (ControlsFor(block, option->option).Any(Sight::IsReachable)) return option->option;
+        if (!option->headMsg.empty() && !Sight::LabelsWith(option->headMsg).empty() && OptionNodes(block, option->option).empty())
+            return option->option;
+    }
+    return {};
+}
+
 bool IsStillThere(const Shared<BookScriptCmd>& block) {
     const Ref<BookScriptCmdMgr> interpreter = BookScriptCmdMgr::Current();
     return interpreter && interpreter->GetCurCmd() == block && interpreter->IsWaiting();
 }
 
 /// Taps the option, and again while the block waits with nothing at the service: a refused choice stays to be picked.
-void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, const std::string& letter) {
+void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) {
     const auto block = cmd.As<BookScriptCmd_SwitchModule>();
     if (!block) throw Failure(Format("{} is no choice", Describe(cmd)));
+    if (letter.empty()) {
+        driver.RunUntil([&] { return !IsStillThere(cmd) || !(letter = FirstOffered(*block)).empty(); },
+                        Format("an option to tap at {}", Describe(cmd)));
+        if (letter.empty()) return;
+    }
     const std::string what = Format("option {} at {}", letter, Describe(cmd));
     if (letter == LeaveAlone) return driver.RunUntil([&] { return !IsStillThere(cmd); }, what + " going by itself");
     const double until = Time::Real() + Driver::Patience;
@@ -131,13 +155,7 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, const std::string& l
         }
         const List<Ref<Node>> nodes = OptionNodes(*block, letter);
         if (!nodes.empty()) {
-            driver.Tap(
-                [&] {
-                    List<Ref<Node>> controls;
-                    for (const Ref<Node>& node : OptionNodes(*block, letter)) controls.Append(ControlsIn(node));
-                    return controls;
-                },
-                what);
+            driver.Tap([&] { return ControlsFor(*block, letter); }, what);
         } else if (const std::string text = OptionText(*block, letter);
                    !text.empty() && !Sight::LabelsWith(text, true).empty()) {
             driver.TapText(text);
