@@ -66,8 +66,9 @@ protected:
     Ref<BookScriptCmdMgr> m_cmds;
 };
 
-constexpr std::string_view TwoWays = "Mara : Ask\n#option_a\nA. Stay\nB. Go\nA\nMara : Stayed\nB\nMara : Went\n* * *\n"
-                                     "Mara : After";
+constexpr std::string_view TwoWays =
+    "Mara : Ask\n#option_a\nA. Stay\nB. Go\nA\nMara : Stayed\nB\nMara : Went\n* * *\n"
+    "Mara : After";
 
 TEST_F(ChoicesTest, OnlyAPickEndsTheWaitAndASecondPickIsIgnored) {
     Read(TwoWays);
@@ -94,8 +95,9 @@ TEST_F(ChoicesTest, OnlyAPickEndsTheWaitAndASecondPickIsIgnored) {
 
 TEST_F(ChoicesTest, NoOtherPickIsTakenWhileAPaidOneIsAtTheService) {
     User().SetDiamond(50);
-    Read("Mara : Ask\n* time 3 (default: B)\n#option_a\nA. Stay (cost: 20)\nB. Go\nA\nMara : Stayed\nB\n"
-         "Mara : Went\n* * *\nMara : After");
+    Read(
+        "Mara : Ask\n* time 3 (default: B)\n#option_a\nA. Stay (cost: 20)\nB. Go\nA\nMara : Stayed\nB\n"
+        "Mara : Went\n* * *\nMara : After");
     ASSERT_EQ(ToNextWait(), "block");
     Option("A")->OnSelectThis();
     const auto request = HttpMsgReq::GetMsgReq(HttpMsgId::HANDLE_BOOK_CHOICE);
@@ -114,14 +116,16 @@ TEST_F(ChoicesTest, NoOtherPickIsTakenWhileAPaidOneIsAtTheService) {
 
 TEST_F(ChoicesTest, ABlockThatOffersNothingGoesOn) {
     // Every condition fails: waiting would hang the chapter.
-    Read("Mara : Ask\n#option_a\nA. Stay (condition: Mara trust >= 5)\nB. Go (condition: Mara trust >= 9)\nA\n"
-         "Mara : Stayed\nB\nMara : Went\n* * *\nMara : After");
+    Read(
+        "Mara : Ask\n#option_a\nA. Stay (condition: Mara trust >= 5)\nB. Go (condition: Mara trust >= 9)\nA\n"
+        "Mara : Stayed\nB\nMara : Went\n* * *\nMara : After");
     EXPECT_EQ(ToNextWait(), "Mara : After");
 }
 
 TEST_F(ChoicesTest, AConditionOfferedOnlyWhenItHolds) {
-    Read("Mara : Ask\n#option_a\nA. Stay (condition: Mara trust >= 5)\nB. Go (condition: Mara "
-         "trust >= 2)\nC. Run\nA\nMara : Stayed\nB\nMara : Went\nC\nMara : Ran\n* * *");
+    Read(
+        "Mara : Ask\n#option_a\nA. Stay (condition: Mara trust >= 5)\nB. Go (condition: Mara "
+        "trust >= 2)\nC. Run\nA\nMara : Stayed\nB\nMara : Went\nC\nMara : Ran\n* * *");
     Trust(3);
     ASSERT_EQ(ToNextWait(), "block");
     EXPECT_THAT(Offered(), ElementsAre("B", "C"));
@@ -136,16 +140,18 @@ TEST_F(ChoicesTest, AConditionBlockTakesTheFirstThatHoldsWithoutWaiting) {
     };
     for (const Case& c : {Case{6, "Mara : High"}, Case{3, "Mara : Low"}, Case{0, "Mara : After"}}) {
         SCOPED_TRACE(c.trust);
-        Read(Format("* condition\n#option_c\nA. (condition: Mara trust >= 5)\nB. (condition: "
-                    "Mara trust >= 2)\nA\nMara : High\nB\nMara : Low\n* * *\nMara : After"));
+        Read(
+            Format("* condition\n#option_c\nA. (condition: Mara trust >= 5)\nB. (condition: "
+                   "Mara trust >= 2)\nA\nMara : High\nB\nMara : Low\n* * *\nMara : After"));
         Trust(c.trust);
         EXPECT_EQ(ToNextWait(), c.line) << "no option matching goes on after the block";
     }
 }
 
 TEST_F(ChoicesTest, AResumeInsideAConditionBranchEntersItOnce) {
-    Read("* condition\n#option_c\nA. (condition: Mara trust >= 5)\nB. (condition: Mara trust >= 0)\nA\nMara : High\n"
-         "B\nMara : Low\nMara : Lower\n* * *\nMara : After");
+    Read(
+        "* condition\n#option_c\nA. (condition: Mara trust >= 5)\nB. (condition: Mara trust >= 0)\nA\nMara : High\n"
+        "B\nMara : Low\nMara : Lower\n* * *\nMara : After");
     const auto target = BookScriptParserList::Get()->GetInitialFrame()->cmdList.Find(
         [](const auto& cmd) { return cmd->lineContent == "Mara : Lower"; });
     m_cmds->SetCurCmdIndex(target->index);
@@ -176,8 +182,9 @@ TEST_F(ChoicesTest, AFoundItemIsListedOnceAndOnlyInAWindowThatExists) {
 }
 
 TEST_F(ChoicesTest, CommandsWriteThemselvesBack) {
-    Read("* time 2.5 (default: b)\n* optionFB * icon (Theo) : He knows\n* condition\n* searching\n* key completed\n"
-         "#option_a\nA. Stay (cost: 10) * goto far\nB. Go\nA\nB\n* * *");
+    Read(
+        "* time 2.5 (default: b)\n* optionFB * icon (Theo) : He knows\n* condition\n* searching\n* key completed\n"
+        "#option_a\nA. Stay (cost: 10) * goto far\nB. Go\nA\nB\n* * *");
     List<std::string> lines;
     for (const auto& cmd : BookScriptParserList::Get()->GetInitialFrame()->cmdList) lines.push_back(cmd->Format());
     EXPECT_THAT(lines, testing::IsSupersetOf({"*Time 2.5(Default:b)", "* optionFB * icon(Theo) : He knows",

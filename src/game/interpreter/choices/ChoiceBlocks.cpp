@@ -231,7 +231,8 @@ void BookScriptCmd_SwitchModule_Button::InitCmdList() {
 }
 
 void BookScriptCmd_SwitchModule_Avatar::InitCmdList() {
-    const auto first = mButtonCmdList.empty() ? nullptr : mButtonCmdList.front().As<BookScriptCmd_SelectBranchOption_Avatar>();
+    const auto first =
+        mButtonCmdList.empty() ? nullptr : mButtonCmdList.front().As<BookScriptCmd_SelectBranchOption_Avatar>();
     if (first) mAvatarType = first->avatarType;
     // TODO(interpreter): the camera's avatar distance before the choice, and the far one with the diamond effect
     // unloaded after it, once the camera steps are there.
@@ -355,4 +356,3 @@ bool BookScriptCmd_SwitchModule_Condition::IsButtonCmdAccepted(const BookScriptC
 }
 
 } // namespace Zandrel
-

@@ -108,7 +108,7 @@ bool BookScriptCmd_SelectBranchOption::IsHasBuyItem(const std::string& itemId) c
     std::string id = itemId;
     if (const auto* avatar = dynamic_cast<const BookScriptCmd_SelectBranchOption_Avatar*>(this); avatar && id.empty())
         if (const auto row = BookContext::Current().configAvatarList.FindAvatar(avatar->roleName, avatar->avatarType,
-                                                                                  avatar->avatarName))
+                                                                                avatar->avatarName))
             id = row->avatarName;
     const auto book = CurrentBook();
     return book && GetCost() > 0 && book->IsBuyItem(id);
@@ -197,24 +197,24 @@ void BookScriptCmd_SelectBranchOption::OnSelectThis(Action<> callBack, bool isCl
             const auto pass = PropData().FindProp(propId);
             if (!pass) return;
             isSent = true;
-            net.SendOfficalBookChoiceReq(blockName, option, price, cloth,
-                                         propId == ClothPass ? EChoicePriceFrom::CLOTH_PASS
-                                                             : EChoicePriceFrom::CHOICE_PASS,
-                                         completion(recordItem), propId, pass->expireTime);
+            net.SendOfficalBookChoiceReq(
+                blockName, option, price, cloth,
+                propId == ClothPass ? EChoicePriceFrom::CLOTH_PASS : EChoicePriceFrom::CHOICE_PASS,
+                completion(recordItem), propId, pass->expireTime);
         };
         if (price >= 1 && passFirst && isCloth && PropData().HasProp(ClothPass)) {
             payWithPass(ClothPass, true);
         } else if (price >= 1 && passFirst && PropData().HasProp(ChoicePass)) {
             payWithPass(ChoicePass, isCloth);
         } else if (UserData().GetDiamond() < toPay) {
-            const Action<> tellShortfall{this, [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
+            const Action<> tellShortfall{this,
+                                         [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
             LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
         } else {
             if (blockName.empty() && book)
                 HttpMsgReq::SendClientErrorReq(
                     Engine::Format("标题代号为空 bookId ={0} , chapterId ={1} , index ={2} , lineNumber ={3}",
-                                   book->m_iId, BookData().GetCurChapterIdById(book->m_iId), index,
-                                   lineNumber),
+                                   book->m_iId, BookData().GetCurChapterIdById(book->m_iId), index, lineNumber),
                     "Client", "ChoiceTitle", "", 10);
             send(price, from, completion(recordItem));
         }
@@ -223,8 +223,7 @@ void BookScriptCmd_SelectBranchOption::OnSelectThis(Action<> callBack, bool isCl
     if (propertyList && propertyList->costType == ECostType::Magic && newAd != 1)
         if (const auto props = Reading::Window<UIStoryPropsWindow>()) props->SetPropLabel("MAGIC", -GetMagic());
     ShowLocalEditorHighlight();
-    if (switchModule)
-        TATools::SendChooseOption(blockName, switchModule->lineNumber, option, isSent ? 1 : 0);
+    if (switchModule) TATools::SendChooseOption(blockName, switchModule->lineNumber, option, isSent ? 1 : 0);
     BookScriptParser_SelectBranchOption::zeroMode = static_cast<int>(route);
 }
 
@@ -370,8 +369,8 @@ void BookScriptCmd_SelectBranchOption_Searching::Begin() {
                                         }});
 }
 
-void BookScriptCmd_SelectBranchOption_Searching::OnSelectThis(Action<> callBack, bool isCloth, bool isVideoChoice,
-                                                              bool, bool, bool, int) {
+void BookScriptCmd_SelectBranchOption_Searching::OnSelectThis(Action<> callBack, bool isCloth, bool isVideoChoice, bool,
+                                                              bool, bool, int) {
     if (!CanBePicked()) return;
     BookScriptCmd_SelectBranchOption::OnSelectThis(std::move(callBack), isCloth, isVideoChoice);
     if (const auto reader = BookReaderMgr::Get()) reader->AddItem(itemName, 1, "+");

@@ -4,13 +4,13 @@
 #include "game/interpreter/BookScriptWaitingCmd.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
 #include "game/ui/UI.h"
-#include "game/kernel/LevelStartor.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -124,7 +124,8 @@ std::string FirstOffered(const BookScriptCmd_SwitchModule& block) {
         const auto option = button.As<BookScriptCmd_SelectBranchOption>();
         if (!option) continue;
         if (ControlsFor(block, option->option).Any(Sight::IsReachable)) return option->option;
-        if (!option->headMsg.empty() && !Sight::LabelsWith(option->headMsg).empty() && OptionNodes(block, option->option).empty())
+        if (!option->headMsg.empty() && !Sight::LabelsWith(option->headMsg).empty() &&
+            OptionNodes(block, option->option).empty())
             return option->option;
     }
     return {};
