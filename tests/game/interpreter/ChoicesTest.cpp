@@ -189,6 +189,12 @@ TEST_F(ChoicesTest, CommandsWriteThemselvesBack) {
     for (const auto& cmd : BookScriptParserList::Get()->GetInitialFrame()->cmdList) lines.push_back(cmd->Format());
     EXPECT_THAT(lines, testing::IsSupersetOf({"*Time 2.5(Default:b)", "* optionFB * icon(Theo) : He knows",
                                               "*Condition", "*Searching", "*key Completed", "#option_a", "A", "B"}));
+    Read("Mara : Ask\n#option_a\nA. Stay (cost: 10) * goto far\nB. Go\nA\nB\n* * *\nfar\nMara : Far");
+    ASSERT_EQ(ToNextWait(), "block");
+    List<std::string> options;
+    for (const auto& option : Block()->GetButtonCmdList()) options.push_back(option->Format());
+    EXPECT_THAT(options, ElementsAre("A. Stay(cost: 10) *goto far", "B. Go"));
+    EXPECT_EQ(Block()->GetButtonCmdList()[0]->GetCmdType(), ECmdType::SelectBranchOptionButton);
 }
 
 } // namespace
