@@ -38,8 +38,14 @@ bool IsAtTheEnd(const BookScriptCmdMgr& interpreter) {
 }
 
 std::string Describe(const Shared<BookScriptCmd>& cmd) {
+    if (const auto block = cmd.As<BookScriptCmd_SwitchModule>())
+        return Format("the choice \"{}\" (line {})", block->optionName(),
+                      (block->optionCmd ? block->optionCmd->lineNumber : block->lineNumber) + 1);
     return cmd ? Format("line {} \"{}\"", cmd->lineNumber + 1, cmd->lineContent) : std::string("no line");
 }
+
+/// A choice met more often than this loops, as a first option that leads back to its question does.
+constexpr int MostVisits = 12;
 
 /// Leaves a choice to its countdown.
 constexpr std::string_view LeaveAlone = "-";
@@ -173,6 +179,7 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) 
 void Read(Driver& driver, const Line& line) {
     if (!IsReading()) throw Failure("no chapter is being read");
     Picks picks(line);
+    Dict<BookScriptCmd*, int> visits;
     Shared<BookScriptCmd> last;
     double since = Time::Real();
     while (!IsAtTheEnd(Interpreter())) {
@@ -189,6 +196,8 @@ void Read(Driver& driver, const Line& line) {
         } else if (current->IsSwitchModule()) {
             const std::string letter = picks.Next();
             if (letter == StopThere) return;
+            if (++visits.GetOrAdd(current.Get()) > MostVisits)
+                throw Failure(Format("{} keeps coming back; name the options to pick", Describe(current)));
             Pick(driver, current, letter);
         } else
             TapTheStory(driver);
