@@ -86,8 +86,10 @@ bool BookScriptParserList::ParseScript(std::string_view text) {
     int lineNumber = 0;
     for (std::string_view piece : Strings::SplitViews(text, '\n')) {
         const std::string_view line = Strings::TrimView(piece);
-        if (!line.empty() && !line.starts_with("//"))
+        if (!line.empty() && !line.starts_with("//")) {
+            mErrorCompile = 0;
             if (auto cmd = CompileLine(lineNumber, line)) mInitialFrame->cmdList.push_back(std::move(cmd));
+        }
         ++lineNumber;
     }
     CheckOptionPlacement();
@@ -103,6 +105,9 @@ Shared<BookScriptCmd> BookScriptParserList::CompileLine(int lineNumber, std::str
     const GrammerMatchedNodeList* match = mGrammerTree->Compile(line);
     const Shared<BookScriptCmd> cmd = match ? match->OnMatched() : CreateErrorCmd(lineNumber, line);
     if (!cmd) return nullptr;
+    // Whatever a parser wrote there: a matched line counts from 0, an error from 1.
+    if (match) cmd->lineNumber = lineNumber;
+    cmd->lineContent = line;
     cmd->chapterIndex = mChapter;
     if (onLineCompiled) onLineCompiled(match ? match->Creator() : nullptr);
     return cmd;
@@ -113,8 +118,9 @@ Shared<BookScriptCmd> BookScriptParserList::CreateErrorCmd(int lineNumber, std::
     cmd->lineNumber = lineNumber + 1;
     cmd->lineContent = line;
     // Without a stack trace, which says nothing here and would cost a hundred times more than the line.
-    Log::Write({ELogLevel::Error,
-                Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
+    if (++mErrorCompile <= 10)
+        Log::Write({ELogLevel::Error,
+                    Format("[{0}][chapter {1}][line {2}][script:{3}]", mBookName, mChapter, cmd->lineNumber, line)});
     return cmd;
 }
 

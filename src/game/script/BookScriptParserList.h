@@ -71,6 +71,8 @@ private:
     std::unique_ptr<GrammerTree> mGrammerTree;
     std::string mBookName;
     int mChapter = 0;
+    /// Unmatched lines since the count was last cleared, which is before every line: past ten they would not be logged.
+    int mErrorCompile = 0;
     List<Shared<BookScriptParser>> mParserList;
     Shared<BookScriptCmdFrame> mInitialFrame;
     List<std::string> mExcludeList;

@@ -83,6 +83,17 @@ TEST_F(ChapterTest, MisplacedLinesAreReported) {
                                           EndsWith("flag exist"), EndsWith("flag not found")));
 }
 
+TEST_F(ChapterTest, LinesForTheConsoleAreKnownByTheirMarks) {
+    // Before the first compile there are no marks, and nothing is left out.
+    EXPECT_FALSE(m_compiler.IgnoreLine(">"));
+    EXPECT_FALSE(m_compiler.Parse("tale", 3, "no such script"));
+    Compile("begin");
+    for (const auto& [line, ignored] :
+         {std::pair("Anna : a +closeup b", true), std::pair(">>", true), std::pair("Ben *model", true),
+          std::pair(">>>>", false), std::pair("* + closeup", false), std::pair("*MODEL", false)})
+        EXPECT_EQ(m_compiler.IgnoreLine(line), ignored) << line;
+}
+
 TEST_F(ChapterTest, NothingCarriesOverToTheNextChapter) {
     Compile("#option\n* role");
     EXPECT_TRUE(Last<BookScriptCmd_SelectBranchOption_Button>("A. Go"));
@@ -101,11 +112,16 @@ TEST_F(ChapterTest, DeepNestingTakesNoStack) {
 }
 
 TEST_F(ChapterTest, HugeLinesCompile) {
+    // Colour marks, placeholders, property names and broken characters, a quarter of a megabyte of each and then a
+    // megabyte of them all: none may cost time that grows faster than the line.
     constexpr int Bytes = 1 << 18;
     for (std::string_view filler : {"# a ", "{ * ", "id x", "\xFF\xC3( "}) {
         Compile(Concat("Anna : a (", Repeat(filler, Bytes / filler.size()), " x)"));
         EXPECT_THAT(m_parsers, ElementsAre("RoleTalk"));
     }
+    constexpr std::string_view Mixed = "# a { * id x \xFF\xC3( ";
+    Compile(Concat("Anna : a (", Repeat(Mixed, 4 * Bytes / Mixed.size()), " x)"));
+    EXPECT_THAT(m_parsers, ElementsAre("RoleTalk"));
 }
 
 } // namespace

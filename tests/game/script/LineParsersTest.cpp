@@ -157,6 +157,7 @@ TEST_F(LineParsersTest, FreeTextIsRebuiltFromItsWords) {
              {"It costs 3.50 now", "It costs 3.50 now"},
              {"<color=#ff0000>red</color>", "<color=#ff0000>red</color>"},
              {"color #1", "color# 1"},
+             {"color <color=#ff0000>red</color>", "color <color=#ff0000>red</color>"},
              {"Ask Mr. Smith.", "Ask Mr. Smith."},
              {"Ask Mr. Smithson", "Ask Mr. Smithson"},
              {"Ask İDA ŌNO, now", "Ask İDA ŌNO, now"},
@@ -199,6 +200,43 @@ TEST_F(LineParsersTest, MissingPartsKeepTheirDefaults) {
     EXPECT_THAT(Last<BookScriptCmd_ItemList>("* item a,b , c,")->itemList, ElementsAre("a", "b", "c", ""));
 }
 
+TEST_F(LineParsersTest, EverySlotSaysWhetherThePatternHasIt) {
+    BookScriptParser_Begin owner;
+    GrammerTree tree;
+    tree.AddGrammer("go", &owner);
+    tree.AddGrammer(
+        "go role ( face , avatar ) camerapos standing * dialog color number number2 compare sex mathop "
+        "name : title | all",
+        &owner);
+    const auto flags = [](const GrammerMatchedNodeList& line) {
+        return std::vector<bool>{line.roleMatched(),      line.faceMatched(),     line.avatarMatched(),
+                                 line.cameraposMatched(), line.standingMatched(), line.dialogMatched(),
+                                 line.colorMatched(),     line.numberMatched(),   line.number2Matched(),
+                                 line.compareMatched(),   line.sexMatched(),      line.mathopMatched(),
+                                 line.nameMatched(),      line.titleMatched(),    line.allMatched()};
+    };
+
+    const GrammerMatchedNodeList& bare = *tree.Compile("go");
+    EXPECT_THAT(flags(bare), testing::Each(false));
+    EXPECT_FALSE(bare.captialMatched() || bare.itemMatched() || bare.allitemMatched() || bare.propertylistMatched() ||
+                 bare.oneMatched() || bare.headofMatched() || bare.effectMatched() || bare.videoMatched());
+    EXPECT_EQ(std::tuple(bare.role(), bare.face(), bare.avatar(), bare.camerapos(), bare.standing(), bare.dialog(),
+                         bare.color(), bare.integer(), bare.compare(), bare.title(), bare.all(), bare.propertylist()),
+              std::tuple("", EFaceExpress::idle, EAvatar::outfit, EScenePos::middle, EActorStanding::player,
+                         EDialog::normal, Color::Black(), 0, EConditionCompare::Null, "...", "", nullptr));
+
+    const GrammerMatchedNodeList& full = *tree.Compile(
+        "go ANNA (smile, hat) left npc * think ff0000 2.9 3 >= male + "
+        "Zed : The Ball | Candles burned");
+    EXPECT_THAT(flags(full), testing::Each(true));
+    EXPECT_EQ(std::tuple(full.role(), full.face(), full.avatar(), full.camerapos(), full.standing(), full.dialog(),
+                         full.color(), full.integer(), full.number2(), full.compare(), full.sex(), full.mathop(),
+                         full.name(), full.title(), full.all()),
+              std::tuple("ANNA", EFaceExpress::smile, EAvatar::hat, EScenePos::left, EActorStanding::npc,
+                         EDialog::think, (Color{1, 0, 0, 1}), 2, 3, EConditionCompare::GreaterEqual, "male", "+", "Zed",
+                         "The Ball", "Candles burned"));
+}
+
 TEST_F(LineParsersTest, AnOptionIsSplitIntoItsParts) {
     const struct {
         const char *text, *head, *target, *end;
@@ -210,6 +248,8 @@ TEST_F(LineParsersTest, AnOptionIsSplitIntoItsParts) {
         {"Wait (cost: 5 MAGIC) Ben, Tom", "Wait", "", "Ben, Tom", 0},
         {"Run * goto gotoEnd", "Run", "gotoEnd", "", 0},
         {"Hello (softly) * goto x", "Hello( softly)", "x", "", 0},
+        {"Hello (message: Hi) * goto x", "Hello( message: Hi)", "x", "", 0},
+        {"(Hi) * goto x", "( Hi)", "x", "", 0},
         {"Odd ) one ( out", "Odd) one", "", "one( out", 0},
     };
     for (const auto& [text, head, target, end, cost] : cases) {

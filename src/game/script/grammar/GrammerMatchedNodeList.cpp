@@ -34,8 +34,50 @@ std::string GrammerMatchedNodeList::all() const {
 }
 
 Shared<BookScriptCmdPropertyList> GrammerMatchedNodeList::propertylist() const {
-    const GrammerToken* token = FindToken(Kind::propertylist);
-    return token ? static_cast<const GrammerTokenPropertyList*>(token)->value() : nullptr;
+    const GrammerNode* node = FindNode(Kind::propertylist);
+    return node ? node->propertyListValue() : nullptr;
+}
+
+template <class T>
+T GrammerMatchedNodeList::Value(Kind kind, T (GrammerNode::*read)() const, T missing) const {
+    const GrammerNode* node = FindNode(kind);
+    return node ? (node->*read)() : missing;
+}
+
+float GrammerMatchedNodeList::number() const {
+    return Value(Kind::number, &GrammerNode::floatValue, 0.0f);
+}
+
+float GrammerMatchedNodeList::number2() const {
+    return Value(Kind::number2, &GrammerNode::floatValue, 0.0f);
+}
+
+EFaceExpress GrammerMatchedNodeList::face() const {
+    return Value(Kind::face, &GrammerNode::faceValue, EFaceExpress::idle);
+}
+
+EAvatar GrammerMatchedNodeList::avatar() const {
+    return Value(Kind::avatar, &GrammerNode::avatarValue, EAvatar::outfit);
+}
+
+EDialog GrammerMatchedNodeList::dialog() const {
+    return Value(Kind::dialog, &GrammerNode::dialogValue, EDialog::normal);
+}
+
+EConditionCompare GrammerMatchedNodeList::compare() const {
+    return Value(Kind::compare, &GrammerNode::compareValue, EConditionCompare::Null);
+}
+
+EActorStanding GrammerMatchedNodeList::standing() const {
+    return Value(Kind::standing, &GrammerNode::standingValue, EActorStanding::player);
+}
+
+EScenePos GrammerMatchedNodeList::camerapos() const {
+    return Value(Kind::camerapos, &GrammerNode::cameraPosValue, EScenePos::middle);
+}
+
+Color GrammerMatchedNodeList::color() const {
+    return Value(Kind::color, &GrammerNode::colorValue, Color::Black());
 }
 
 const GrammerToken* GrammerMatchedNodeList::FindToken(Kind kind, int skip) const {

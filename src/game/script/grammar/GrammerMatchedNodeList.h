@@ -27,6 +27,36 @@ public:
     /// Whether the pattern has such a slot.
     bool Matched(Kind kind) const { return FindNode(kind); }
 
+    // Whether the pattern has the slot, by name.
+    bool captialMatched() const { return Matched(Kind::captial); }
+    bool numberMatched() const { return Matched(Kind::number); }
+    bool number2Matched() const { return Matched(Kind::number2); }
+    bool faceMatched() const { return Matched(Kind::face); }
+    bool avatarMatched() const { return Matched(Kind::avatar); }
+    bool avatarconfignameMatched() const { return Matched(Kind::avatarconfigname); }
+    bool dialogMatched() const { return Matched(Kind::dialog); }
+    bool allMatched() const { return Matched(Kind::all); }
+    bool titleMatched() const { return Matched(Kind::title); }
+    bool nameMatched() const { return Matched(Kind::name); }
+    bool headofMatched() const { return Matched(Kind::headof); }
+    bool compareMatched() const { return Matched(Kind::compare); }
+    bool mathopMatched() const { return Matched(Kind::mathop); }
+    bool sexMatched() const { return Matched(Kind::sex); }
+    bool standingMatched() const { return Matched(Kind::standing); }
+    bool cameraposMatched() const { return Matched(Kind::camerapos); }
+    bool effectMatched() const { return Matched(Kind::effect); }
+    bool itemMatched() const { return Matched(Kind::item); }
+    bool videoMatched() const { return Matched(Kind::video); }
+    bool itempropMatched() const { return Matched(Kind::itemprop); }
+    bool itemsignMatched() const { return Matched(Kind::itemsign); }
+    bool itemsearchingMatched() const { return Matched(Kind::itemsearching); }
+    bool allitemMatched() const { return Matched(Kind::allitem); }
+    bool itemcollectMatched() const { return Matched(Kind::itemcollect); }
+    bool propertylistMatched() const { return Matched(Kind::propertylist); }
+    bool roleMatched() const { return Matched(Kind::role); }
+    bool oneMatched() const { return Matched(Kind::one); }
+    bool colorMatched() const { return Matched(Kind::color); }
+
     // Words as the line spells them; empty without the slot.
     std::string captial() const { return Word(Kind::captial); }
     std::string avatarconfigname() const { return Word(Kind::avatarconfigname); }
@@ -55,25 +85,22 @@ public:
     Shared<BookScriptCmdPropertyList> propertylist() const;
 
     // Values, and what stands in for each without the slot. `number2` is a slot of its own.
-    float number() const { return Value<GrammerTokenNumber>(Kind::number, 0); }
-    float number2() const { return Value<GrammerTokenNumber>(Kind::number2, 0); }
-    EFaceExpress face() const { return Value<GrammerTokenFace>(Kind::face, EFaceExpress::idle); }
-    EAvatar avatar() const { return Value<GrammerTokenAvatar>(Kind::avatar, EAvatar::outfit); }
-    EDialog dialog() const { return Value<GrammerTokenDialog>(Kind::dialog, EDialog::normal); }
-    EConditionCompare compare() const { return Value<GrammerTokenCompare>(Kind::compare, EConditionCompare::Null); }
-    EActorStanding standing() const { return Value<GrammerTokenStanding>(Kind::standing, EActorStanding::player); }
-    EScenePos camerapos() const { return Value<GrammerTokenCameraPos>(Kind::camerapos, EScenePos::middle); }
-    Color color() const { return Value<GrammerTokenColor>(Kind::color, Color::Black()); }
+    float number() const;
+    float number2() const;
+    EFaceExpress face() const;
+    EAvatar avatar() const;
+    EDialog dialog() const;
+    EConditionCompare compare() const;
+    EActorStanding standing() const;
+    EScenePos camerapos() const;
+    Color color() const;
     int integer() const { return Numbers::Truncate(number()); }
 
 private:
     const GrammerToken* FindToken(Kind kind, int skip = 0) const;
     std::string Word(Kind kind, int skip = 0) const;
-    template <class TokenClass, class T = decltype(TokenClass::value)>
-    T Value(Kind kind, std::type_identity_t<T> missing) const {
-        const GrammerToken* token = FindToken(kind);
-        return token ? static_cast<const TokenClass*>(token)->value : missing;
-    }
+    template <class T>
+    T Value(Kind kind, T (GrammerNode::*read)() const, T missing) const;
 
     List<const GrammerNode*> mTokenList;
 };

@@ -66,6 +66,42 @@ const GrammerMatchedNodeList& GrammerNode::matchedNodeList() {
     return mMatchedNodeList;
 }
 
+float GrammerNode::floatValue() const {
+    return static_cast<const GrammerTokenNumber&>(*grammerToken).value;
+}
+
+EFaceExpress GrammerNode::faceValue() const {
+    return static_cast<const GrammerTokenFace&>(*grammerToken).value;
+}
+
+EDialog GrammerNode::dialogValue() const {
+    return static_cast<const GrammerTokenDialog&>(*grammerToken).value;
+}
+
+EAvatar GrammerNode::avatarValue() const {
+    return static_cast<const GrammerTokenAvatar&>(*grammerToken).value;
+}
+
+EConditionCompare GrammerNode::compareValue() const {
+    return static_cast<const GrammerTokenCompare&>(*grammerToken).value;
+}
+
+EActorStanding GrammerNode::standingValue() const {
+    return static_cast<const GrammerTokenStanding&>(*grammerToken).value;
+}
+
+EScenePos GrammerNode::cameraPosValue() const {
+    return static_cast<const GrammerTokenCameraPos&>(*grammerToken).value;
+}
+
+Color GrammerNode::colorValue() const {
+    return static_cast<const GrammerTokenColor&>(*grammerToken).value;
+}
+
+Shared<BookScriptCmdPropertyList> GrammerNode::propertyListValue() const {
+    return static_cast<const GrammerTokenPropertyList&>(*grammerToken).value();
+}
+
 std::string GrammerNode::GetAllValue(bool isLast) const {
     const auto& token = dynamic_cast<const GrammerTokenAll&>(*grammerToken);
     return isLast ? token.matchedValue + token.matchedValueExtra : token.matchedValue;

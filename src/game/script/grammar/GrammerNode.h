@@ -23,6 +23,18 @@ public:
     void AddChildToCurMatchingList();
     /// The pattern that ends here.
     const GrammerMatchedNodeList& matchedNodeList();
+    // The latest line's word as the node's kind reads it; each only for a node of that kind.
+    const std::string& value() const { return grammerToken->matchedValue; }
+    float floatValue() const;
+    EFaceExpress faceValue() const;
+    EDialog dialogValue() const;
+    EAvatar avatarValue() const;
+    EConditionCompare compareValue() const;
+    EActorStanding standingValue() const;
+    EScenePos cameraPosValue() const;
+    Color colorValue() const;
+    /// Parsed anew at each call.
+    Shared<BookScriptCmdPropertyList> propertyListValue() const;
     /// Of a node that takes the rest of the line. Where the pattern goes on behind it, the text stops where that began.
     std::string GetAllValue(bool isLast) const;
 

@@ -15,15 +15,10 @@ std::string_view WithoutHexPrefix(std::string_view word) {
     return word.starts_with("0x") || word.starts_with("0X") ? word.substr(2) : word;
 }
 
-std::unique_ptr<GrammerToken> OneOf(const List<std::string>& words) {
-    return std::make_unique<GrammerTokenStrList>(words);
-}
-
 } // namespace
 
 std::unique_ptr<GrammerToken> GrammerToken::Create(EGrammerTokenType type) {
     using enum EGrammerTokenType;
-    const BookContext& book = BookContext::Current();
     switch (type) {
         case begin: return std::make_unique<GrameerTokenBegin>();
         case captial: return std::make_unique<GrammerTokenCaptial>();
@@ -43,19 +38,19 @@ std::unique_ptr<GrammerToken> GrammerToken::Create(EGrammerTokenType type) {
         case standing: return std::make_unique<GrammerTokenStanding>();
         case camerapos: return std::make_unique<GrammerTokenCameraPos>();
         case compare: return std::make_unique<GrammerTokenCompare>();
-        case mathop: return OneOf({"+", "-"});
-        case sex: return OneOf({"male", "female"});
+        case mathop: return std::make_unique<GrammerTokenMathOp>();
+        case sex: return std::make_unique<GrammerTokenSex>();
 
-        case role: return OneOf(book.GetRoleList());
-        case avatarconfigname: return OneOf(book.AvatarConfigNames());
-        case effect: return OneOf(book.ResNames(EResSubDir::effect));
-        case item: return OneOf(book.ResNames(EResSubDir::item));
-        case video: return OneOf(book.ResNames(EResSubDir::video));
-        case itemprop: return OneOf(book.ItemPropNames());
-        case itemsign: return OneOf(book.ItemSignNames());
-        case itemsearching: return OneOf(book.ItemSearchingNames());
-        case itemcollect: return OneOf(book.ItemCollectNames());
-        case allitem: return std::make_unique<GrammerTokenAllItem>(book.AllItemNames());
+        case role: return std::make_unique<GrammerTokenRole>();
+        case avatarconfigname: return std::make_unique<GrammerTokenAvatarConfigName>();
+        case effect: return std::make_unique<GrammerTokenEffect>();
+        case item: return std::make_unique<GrammerTokenItem>();
+        case video: return std::make_unique<GrammerTokenVideo>();
+        case itemprop: return std::make_unique<GrammerTokenItemProp>();
+        case itemsign: return std::make_unique<GrammerTokenItemSign>();
+        case itemsearching: return std::make_unique<GrammerTokenItemSearching>();
+        case itemcollect: return std::make_unique<GrammerTokenItemCollect>();
+        case allitem: return std::make_unique<GrammerTokenAllItem>();
         default: return nullptr;
     }
 }
@@ -100,6 +95,30 @@ void GrammerTokenStrList::AddStr(const std::string& word) {
 
 bool GrammerTokenStrList::IsMatch(const GrammerWord& word) const {
     return mValueList.contains(word.lower);
+}
+
+GrammerTokenAllItem::GrammerTokenAllItem() : GrammerTokenStrList(BookContext::Current().AllItemNames()) {}
+
+GrammerTokenRole::GrammerTokenRole() : GrammerTokenStrList(BookContext::Current().GetRoleList()) {}
+
+GrammerTokenSex::GrammerTokenSex() : GrammerTokenStrList({"male", "female"}) {}
+
+GrammerTokenMathOp::GrammerTokenMathOp() : GrammerTokenStrList({"+", "-"}) {}
+
+GrammerTokenAvatarConfigName::GrammerTokenAvatarConfigName()
+    : GrammerTokenStrList(BookContext::Current().AvatarConfigNames()) {}
+
+GrammerTokenItemProp::GrammerTokenItemProp() : GrammerTokenStrList(BookContext::Current().ItemPropNames()) {}
+
+GrammerTokenItemSign::GrammerTokenItemSign() : GrammerTokenStrList(BookContext::Current().ItemSignNames()) {}
+
+GrammerTokenItemSearching::GrammerTokenItemSearching()
+    : GrammerTokenStrList(BookContext::Current().ItemSearchingNames()) {}
+
+GrammerTokenItemCollect::GrammerTokenItemCollect() : GrammerTokenStrList(BookContext::Current().ItemCollectNames()) {}
+
+void GrammerTokenResList::Load(EResSubDir folder) {
+    for (const std::string& name : BookContext::Current().ResNames(folder)) AddStr(name);
 }
 
 GrammerTokenCompare::GrammerTokenCompare() : GrammerTokenStrList(ConditionCompareInfo::Operators()) {}
@@ -180,7 +199,8 @@ void GrammerTokenAll::Do(const GrammerWord& word, GrammerNode& node) {
 bool GrammerTokenAll::EndsInColorTag() {
     constexpr std::string_view Tag = "color";
     if (!matchedValue.ends_with('#')) return false;
-    const std::size_t found = matchedValue.find(Tag, m_searched);
+    // An occurrence at the very start does not count, but a later one does.
+    const std::size_t found = matchedValue.find(Tag, std::max<std::size_t>(m_searched, 1));
     m_searched = found != matchedValue.npos ? found : matchedValue.size();
     return found != matchedValue.npos && found > 0;
 }

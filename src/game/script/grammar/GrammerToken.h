@@ -89,6 +89,7 @@ public:
 /// One of a set of words, which must be given in lower case.
 class GrammerTokenStrList : public GrammerToken {
 public:
+    GrammerTokenStrList() = default;
     explicit GrammerTokenStrList(const List<std::string>& words);
     void AddStr(const std::string& word);
     bool IsMatch(const GrammerWord& word) const override;
@@ -100,8 +101,70 @@ private:
 /// Any item. It gives way to the lists of one kind of item.
 class GrammerTokenAllItem : public GrammerTokenStrList {
 public:
-    using GrammerTokenStrList::GrammerTokenStrList;
+    GrammerTokenAllItem();
     EPriority GetPriority() const override { return EPriority::Middle; }
+};
+
+// Word sets that fill themselves, from constants or from the open book, when they are made.
+class GrammerTokenRole : public GrammerTokenStrList {
+public:
+    GrammerTokenRole();
+};
+
+class GrammerTokenSex : public GrammerTokenStrList {
+public:
+    GrammerTokenSex();
+};
+
+class GrammerTokenMathOp : public GrammerTokenStrList {
+public:
+    GrammerTokenMathOp();
+};
+
+class GrammerTokenAvatarConfigName : public GrammerTokenStrList {
+public:
+    GrammerTokenAvatarConfigName();
+};
+
+class GrammerTokenItemProp : public GrammerTokenStrList {
+public:
+    GrammerTokenItemProp();
+};
+
+class GrammerTokenItemSign : public GrammerTokenStrList {
+public:
+    GrammerTokenItemSign();
+};
+
+class GrammerTokenItemSearching : public GrammerTokenStrList {
+public:
+    GrammerTokenItemSearching();
+};
+
+class GrammerTokenItemCollect : public GrammerTokenStrList {
+public:
+    GrammerTokenItemCollect();
+};
+
+/// The names of the book's resources of one folder.
+class GrammerTokenResList : public GrammerTokenStrList {
+public:
+    void Load(EResSubDir folder);
+};
+
+class GrammerTokenEffect : public GrammerTokenResList {
+public:
+    GrammerTokenEffect() { Load(EResSubDir::effect); }
+};
+
+class GrammerTokenItem : public GrammerTokenResList {
+public:
+    GrammerTokenItem() { Load(EResSubDir::item); }
+};
+
+class GrammerTokenVideo : public GrammerTokenResList {
+public:
+    GrammerTokenVideo() { Load(EResSubDir::video); }
 };
 
 /// A name of an enumerator.

@@ -18,10 +18,22 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+/// A chapter is filed as ".../<book>/scripts/<language>/<chapter>.txt", or as "<book>/<chapter>.txt"; any other file is
+/// chapter 1 of the book of its own name.
+std::pair<std::string, int> BookAndChapterOf(const std::filesystem::path& script) {
+    const std::optional<int> chapter = Numbers::ParseInt(script.stem().string());
+    if (!chapter) return {script.stem().string(), 1};
+    std::filesystem::path folder = std::filesystem::absolute(script).parent_path();
+    while (folder.has_relative_path() && (folder.filename() == "scripts" || folder.filename().string().size() <= 2))
+        folder = folder.parent_path();
+    return {folder.filename().string(), *chapter};
+}
+
 void Compile(Driver&, const Line& line) {
     const std::string script = ReadFile(line.Word(0));
     WordListBook book(line.Count() > 1 ? ReadFile(line.Word(1)) : "");
-    book.mBookName = std::filesystem::path(line.Word(0)).stem();
+    const auto [bookName, chapter] = BookAndChapterOf(line.Word(0));
+    book.mBookName = bookName;
 
     // The reports are half of the answer, so they go to standard error as they come.
     Log::SetConsole(true);
@@ -29,7 +41,7 @@ void Compile(Driver&, const Line& line) {
     compiler.onLineCompiled = [&compiler](const BookScriptParser* parser) {
         std::cout << compiler.curLineNumber + 1 << '\t' << (parser ? parser->ClassName() : "ERROR") << '\n';
     };
-    compiler.ParseContent(book.mBookName, 1, script);
+    compiler.ParseContent(book.mBookName, chapter, script);
     // Faults in how blocks nest show only now.
     compiler.BuildCmdTree();
     std::cout.flush();
