@@ -4,7 +4,9 @@
 #include "game/interpreter/Reading.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/interpreter/choices/OptionSteps.h"
+#include "game/interpreter/stage/CameraSteps.h"
 #include "game/interpreter/steps/SharedSteps.h"
+#include "game/interpreter/things/AvatarCmds.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
@@ -15,9 +17,12 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/resources/BookResLoader.h"
+#include "game/reader/roles/Actor.h"
+#include "game/reader/roles/BookRoleMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/wardrobe/WardrobeGuideLogic.h"
 
 namespace Zandrel {
@@ -38,6 +43,14 @@ bool IsVisibleWindow(std::string_view windowName) {
 /// Loaded if need be. Without the window the player would have nothing to pick from, so a block then does not wait.
 bool CanAsk(std::string_view windowName) {
     return UI::Get() && UI::Get()->GetWindow(windowName);
+}
+
+/// The place of a letter among the looks: "A" is 0, and anything but "B" to "F" counts as "A".
+int LetterIndex(std::string_view letter) {
+    if (letter.size() != 1) return 0;
+    const char at = letter[0];
+    if (at >= 'A' && at <= 'F') return at - 'A';
+    return at >= 'a' && at <= 'f' ? at - 'a' : 0;
 }
 
 BookScriptCmdMgr& Interpreter(const BookScriptCmd& cmd) {
@@ -200,9 +213,11 @@ void BookScriptCmd_SwitchModule::SelectRandOption() {
     if (picked.As<BookScriptCmd_SelectBranchOption_Searching>()) {
         picked->GoToNextCmd();
     } else if (picked.As<BookScriptCmd_SelectBranchOption_Avatar>()) {
-        // TODO(storywindows): UIBookSelectAvatarWindow::QuickOnOK with the letter's place; until then the avatar's
-        // option is taken as it stands.
-        picked->OnSelectThis({}, true);
+        // The window confirms it as the player would, so that the look is worn and stored.
+        if (const auto window = Reading::LoadedWindow<UIBookSelectAvatarWindow>(); window && window->IsVisible())
+            window->QuickOnOK(LetterIndex(picked->option));
+        else
+            picked->OnSelectThis({}, true);
     } else {
         picked->OnSelectThis();
     }
@@ -231,17 +246,30 @@ void BookScriptCmd_SwitchModule_Button::InitCmdList() {
 }
 
 void BookScriptCmd_SwitchModule_Avatar::InitCmdList() {
+    const Ref<Actor> role = BookReaderMgr::Get() ? Reading::Roles().curRole() : Ref<Actor>();
+    const bool forMainRole = role && role->isMainPlayer();
     const auto first =
         mButtonCmdList.empty() ? nullptr : mButtonCmdList.front().As<BookScriptCmd_SelectBranchOption_Avatar>();
-    if (first) mAvatarType = first->avatarType;
-    // TODO(interpreter): the camera's avatar distance before the choice, and the far one with the diamond effect
-    // unloaded after it, once the camera steps are there.
-    // TODO(storywindows): UIBookSelectAvatarWindow and UIBookChooseMessageWindow. Without the window the player could
-    // not pick, so the block does not wait.
-    if (!OffersSomething() || !CanAsk(StoryWindow::SelectAvatar)) return;
-    Add<BookSubCmdShowWindow>(StoryWindow::SelectAvatar);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(StoryWindow::SelectAvatar);
+    // The camera frames the role being dressed; for the main role only when the block starts with a look to wear.
+    if (mButtonCmdList.empty() || !forMainRole) {
+        Add<BookSubCmdCameraAvatar>(ECameraDis::Avatar);
+    } else if (first) {
+        mAvatarType = first->avatarType;
+        Add<BookSubCmdCameraAvatar>(ECameraDis::Avatar);
+    }
+    // Without the window the player could not pick, and a block that offers nothing goes on by itself; neither waits,
+    // and no new look is announced.
+    if (OffersSomething() && CanAsk(StoryWindow::SelectAvatar)) {
+        Add<BookSubCmdShowWindow>(StoryWindow::SelectAvatar);
+        AddWaitingComplete();
+        Add<BookSubCmdHideWindow>(StoryWindow::SelectAvatar);
+        if (forMainRole) {
+            Add<BookSubCmdShowWindow>(StoryWindow::ChooseMessage);
+            Add<BookSubCmdHideWindow>(StoryWindow::ChooseMessage);
+        }
+    }
+    Add<BookSubCmdCameraFar>();
+    Add<BookSubCmdUnLoadDiamondAvatarEffect>();
 }
 
 List<BookResListBuilder::Info> BookScriptCmd_SwitchModule_Avatar::FetchResInfos() {

@@ -31,6 +31,7 @@
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/storywindows/things/UIStoryPropsWindow.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -275,7 +276,8 @@ void BookScriptCmd_SelectBranchOption_Avatar::Begin() {
     BookScriptCmd_SelectBranchOption::Begin();
     if (!IsOffered()) return;
     if (useCurrentAvatar && BookReaderMgr::Get() && Reading::Roles().curRole()) avatarName = 0;
-    // TODO(storywindows): UIBookSelectAvatarWindow::AddItem(this), once the avatar windows are there.
+    if (const auto window = Reading::Window<UIBookSelectAvatarWindow>())
+        window->AddItem(std::static_pointer_cast<BookScriptCmd_SelectBranchOption_Avatar>(shared_from_this()));
     if (GetCost() != cost)
         Log::Error("脚本和配置钻石数不匹配: {0}-{1},{2}", BookContext::Current().mBookName,
                    Reading::Reader().GetCurChapterIndex(), lineContent);

@@ -24,6 +24,7 @@ constexpr std::string_view Model = "UIStoryModelWindow";
 constexpr std::string_view Search = "UIStorySearchWindow";
 constexpr std::string_view SelectItem = "UIStorySelectItemWindow";
 constexpr std::string_view SelectAvatar = "UIBookSelectAvatarWindow";
+constexpr std::string_view ChooseMessage = "UIBookChooseMessageWindow";
 } // namespace StoryWindow
 
 /// Waits for the player's tap. On a line in two parts the first tap shows the second. In a choice block only the pick
