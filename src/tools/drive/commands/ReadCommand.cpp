@@ -10,6 +10,7 @@
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
@@ -84,6 +85,19 @@ Ref<Node> ButtonToGoOn() {
     return {};
 }
 
+/// What comes up over a priced choice, and how a reader gets past it: a new player's diamonds stay until they are
+/// claimed, and the offer of a membership before the first full price is turned down.
+bool ClearTheChoice(Driver& driver) {
+    for (const char* path : {"UINewUserGuildDiamondWindow/m_got", "UINewUserGuildDiamondWindow/m_claim",
+                             "UIPaymentOptionAlertWindow/btnCancel"})
+        if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable)) {
+            driver.TapAt(Sight::PointOf(*node));
+            for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
+            return true;
+        }
+    return false;
+}
+
 bool IsOpen(std::string_view window) {
     return UI::Get() && UI::IsWindowVisible(UI::Get()->FindWindow(window));
 }
@@ -99,10 +113,37 @@ List<Ref<Node>> ControlsIn(const Ref<Node>& node) {
     return inside;
 }
 
+Ref<UIBookSelectAvatarWindow> LooksWindow() {
+    return UI::Get() ? UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>() : nullptr;
+}
+
+/// The place of the letter's look in the window; -1 when it is not offered.
+int LookIndex(const UIBookSelectAvatarWindow& window, const std::string& letter) {
+    return window.GetItems().FindIndex(
+        [&](const auto& option) { return option && Strings::EqualsIgnoreCase(option->option, letter); });
+}
+
+/// The looks window shows one option at a time: the player confirms the one shown, and pages to any other the shorter
+/// way round, or, when naming the role, taps its face.
+List<Ref<Node>> LookControls(const UIBookSelectAvatarWindow& window, const std::string& letter) {
+    const int target = LookIndex(window, letter), shown = window.GetCurIndex(), count = window.GetItems().Count();
+    if (target < 0) return {};
+    if (window.IsNamingMode()) {
+        if (target == shown) return Sight::NodesAt("UIBookSelectAvatarWindow/chooseNewFaceBtn");
+        if (const Ref<Node> face = window.FaceButton(target)) return {face};
+        return {};
+    }
+    if (target == shown) return Sight::NodesAt("UIBookSelectAvatarWindow/btnSelect");
+    const int forward = (target - shown + count) % count;
+    return Sight::NodesAt(forward <= count - forward ? "UIBookSelectAvatarWindow/rightBtnGo"
+                                                     : "UIBookSelectAvatarWindow/leftBtnGo");
+}
+
 /// What the player would tap to pick that letter, in the window that shows the block.
 List<Ref<Node>> OptionNodes(const BookScriptCmd_SwitchModule& block, const std::string& letter) {
     const auto ui = UI::Get();
     if (!ui) return {};
+    if (const auto window = LooksWindow()) return LookControls(*window, letter);
     if (const auto window = ui->FindVisibleWindow<UIBookOptionWindow>())
         if (const auto item = window->FindOption(letter)) return {item->GetNode()};
     if (const auto window = ui->FindVisibleWindow<UIStoryModelWindow>())
@@ -171,8 +212,9 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) 
     const auto block = cmd.As<BookScriptCmd_SwitchModule>();
     if (!block) throw Failure(Format("{} is no choice", Describe(cmd)));
     if (letter.empty()) {
-        driver.RunUntil([&] { return !IsStillThere(cmd) || !(letter = FirstOffered(*block)).empty(); },
-                        Format("an option to tap at {}", Describe(cmd)));
+        driver.RunUntil(
+            [&] { return !IsStillThere(cmd) || (!ClearTheChoice(driver) && !(letter = FirstOffered(*block)).empty()); },
+            Format("an option to tap at {}", Describe(cmd)));
         if (letter.empty()) return;
     }
     const std::string what = Format("option {} at {}", letter, Describe(cmd));
@@ -183,6 +225,18 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) 
         if (!block->AcceptsPick()) {
             driver.Step();
             continue;
+        }
+        if (ClearTheChoice(driver)) continue;
+        if (const auto looks = LooksWindow()) {
+            if (const int target = LookIndex(*looks, letter); target >= 0 && target != looks->GetCurIndex()) {
+                // A page turn, or a face; the look is confirmed once it shows.
+                const int shown = looks->GetCurIndex();
+                driver.Tap([&] { return LookControls(*looks, letter); }, what);
+                driver.RunUntil(
+                    [&] { return !IsStillThere(cmd) || (looks->GetCurIndex() != shown && !looks->IsTurning()); },
+                    what + " coming into view");
+                continue;
+            }
         }
         const List<Ref<Node>> nodes = OptionNodes(*block, letter);
         if (!nodes.empty()) {
