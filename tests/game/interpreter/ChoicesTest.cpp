@@ -2,6 +2,9 @@
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/interpreter/choices/OptionSteps.h"
+#include "game/interpreter/stage/CameraSteps.h"
+#include "game/interpreter/steps/SharedSteps.h"
+#include "game/interpreter/things/AvatarCmds.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/books/ChoiceRecords.h"
@@ -13,6 +16,7 @@
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/WindowTemplates.h"
 
@@ -91,6 +95,51 @@ TEST_F(ChoicesTest, OnlyAPickEndsTheWaitAndASecondPickIsIgnored) {
     RunFrames(1);
     EXPECT_EQ(ToNextWait(), "Mara : Went");
     EXPECT_EQ(TapAndWait(), "Mara : After") << "the branch returns to the frame that held its block";
+}
+
+TEST_F(ChoicesTest, AnAvatarChoiceFramesTheRoleAndAnnouncesOnlyTheMainRolesNewLook) {
+    for (const auto& [role, isMain] : {std::pair{"Mara", true}, std::pair{"Theo", false}}) {
+        SCOPED_TRACE(role);
+        Read(
+            Format("* role {0}\n#option_look\nA. face 1\nB. face 2\nA\n{0} : First\nB\n{0} : Second\n* * *\n"
+                   "{0} : After",
+                   role));
+        ASSERT_EQ(ToNextWait(), "block");
+        const auto block = Block().As<BookScriptCmd_SwitchModule_Avatar>();
+        ASSERT_TRUE(block);
+
+        List<std::string> steps;
+        for (const auto& step : block->GetSubCmds()) {
+            if (step.As<BookSubCmdCameraAvatar>())
+                steps.push_back("avatar camera");
+            else if (step.As<BookSubCmdCameraFar>())
+                steps.push_back("far camera");
+            else if (step.As<BookSubCmdUnLoadDiamondAvatarEffect>())
+                steps.push_back("unload effect");
+            else if (const auto show = step.As<BookSubCmdShowWindow>())
+                steps.push_back("show " + show->mWindowName);
+            else if (const auto hide = step.As<BookSubCmdHideWindow>())
+                steps.push_back("hide " + hide->mWindowName);
+            else if (step->IsWaitingCmd())
+                steps.push_back("wait");
+        }
+        List<std::string> expected = {"avatar camera", "show UIBookSelectAvatarWindow", "wait",
+                                      "hide UIBookSelectAvatarWindow"};
+        if (isMain) expected.Append({"show UIBookChooseMessageWindow", "hide UIBookChooseMessageWindow"});
+        expected.Append({"far camera", "unload effect"});
+        EXPECT_EQ(steps, expected);
+
+        // The looks are offered in the window, and auto-play confirms by the letter's place.
+        const auto window = UI::Get()->FindWindow<UIBookSelectAvatarWindow>();
+        ASSERT_TRUE(window);
+        ASSERT_EQ(window->GetItems().Count(), 2);
+        EXPECT_EQ(window->GetItems()[1]->option, "B");
+        ASSERT_TRUE(RunUntil([&] { return window->IsVisible(); }, 5));
+        window->QuickOnOK(1);
+        ASSERT_TRUE(RunUntil([&] { return Current() != "block"; }, 10));
+        EXPECT_EQ(ToNextWait(), Format("{} : Second", role));
+        EXPECT_EQ(TapAndWait(), Format("{} : After", role));
+    }
 }
 
 TEST_F(ChoicesTest, NoOtherPickIsTakenWhileAPaidOneIsAtTheService) {
