@@ -230,6 +230,11 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) 
         if (const auto looks = LooksWindow()) {
             if (const int target = LookIndex(*looks, letter); target >= 0 && target != looks->GetCurIndex()) {
                 // A page turn, or a face; the look is confirmed once it shows.
+                // A tap while the last look is still making way would be lost.
+                if (looks->IsTurning()) {
+                    driver.Step();
+                    continue;
+                }
                 const int shown = looks->GetCurIndex();
                 driver.Tap([&] { return LookControls(*looks, letter); }, what);
                 driver.RunUntil(
