@@ -5,16 +5,24 @@
 
 namespace Zandrel {
 
+class BookScriptCmd_SelectBranchOption;
+
 /// A decision: its options, and a branch of commands for each letter. No line stands for it; the compiler puts it
 /// together when it builds the tree.
 class BookScriptCmd_SwitchModule : public BookScriptWaitingCmd {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SwitchModule; }
     bool IsSwitchModule() const override { return true; }
-    /// Forgets the last pick: a jump back reaches the block again.
+    /// Forgets the last pick (a jump back reaches the block again), asks each option to offer itself, then builds the
+    /// steps.
     void Begin() override;
     /// Also leaves every block on the way to the command pointing at the branch that leads there.
     Shared<BookScriptCmd> SearchCmd(int cmdIndex) override;
+    /// Forgets the command that introduced the choice.
+    void End() override;
+    /// Offers the options as a reading would, then goes down the branch that holds the fast-forward's target.
+    void ImmediateDo() override;
+    void CheckResExist() override;
 
     /// An option of the wrong kind for the block is reported, and kept.
     void AddButtonCmd(const Shared<BookScriptCmd>& typeCmd, const Shared<BookScriptCmd>& cmd);
@@ -49,7 +57,16 @@ public:
     bool hasFreeOption = false;
 
 protected:
+    /// A tap wait, unless the block offers nothing.
+    void InitCmdList() override;
     virtual bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const;
+    /// Tells the service that the choice is shown.
+    virtual void SendShowChoiceReq();
+    virtual void OnBeginFinished();
+    /// Whether some option can be picked: a block that offers nothing does not wait.
+    virtual bool OffersSomething() const;
+    /// The options that can be picked, with their condition holding.
+    List<Shared<BookScriptCmd_SelectBranchOption>> OfferedOptions() const;
 
     List<Shared<BookScriptCmd>> mButtonCmdList;
     List<Shared<BookScriptCmd_SwitchModuleFlag>> mBranchList;
@@ -59,36 +76,61 @@ protected:
     bool mIsPicked = false;
 };
 
-class BookScriptCmd_SwitchModule_Button : public BookScriptCmd_SwitchModule {};
+/// Lettered buttons under the line, or replies in an open call or chat.
+class BookScriptCmd_SwitchModule_Button : public BookScriptCmd_SwitchModule {
+protected:
+    void InitCmdList() override;
+};
 
 class BookScriptCmd_SwitchModule_Avatar : public BookScriptCmd_SwitchModule {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SwitchModuleAvatar; }
     bool IsSwitchAvatarModule() const override { return true; }
+    List<BookResListBuilder::Info> FetchResInfos() override;
 
     /// What is being chosen; no kind until the block has begun.
     EAvatar mAvatarType = EAvatar();
 
 protected:
+    void InitCmdList() override;
     bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const override;
 };
 
 class BookScriptCmd_SwitchModule_Item : public BookScriptCmd_SwitchModule {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SwitchModuleItem; }
+    List<BookResListBuilder::Info> FetchResInfos() override;
+
+protected:
+    void InitCmdList() override;
 };
 
-class BookScriptCmd_SwitchModule_Model : public BookScriptCmd_SwitchModule {};
+class BookScriptCmd_SwitchModule_Model : public BookScriptCmd_SwitchModule {
+protected:
+    void InitCmdList() override;
+};
 
-class BookScriptCmd_SwitchModule_Searching : public BookScriptCmd_SwitchModule {};
+/// Hotspots on the scene. Items found before are not offered again.
+class BookScriptCmd_SwitchModule_Searching : public BookScriptCmd_SwitchModule {
+protected:
+    void InitCmdList() override;
+    bool OffersSomething() const override;
+};
 
 /// Takes the first option whose condition holds, without asking the player.
 class BookScriptCmd_SwitchModule_Condition : public BookScriptCmd_SwitchModule {
 public:
     bool IsSwitchModule() const override { return false; }
+    /// Enters only the branch that the fast-forward's search left: the saved state decides nothing here.
+    void ImmediateDo() override;
+    void CheckResExist() override;
+    void DoConditionSelection();
 
 protected:
+    void InitCmdList() override {}
     bool IsButtonCmdAccepted(const BookScriptCmd& cmd) const override;
+    void SendShowChoiceReq() override {}
+    void OnBeginFinished() override;
 };
 
 } // namespace Zandrel

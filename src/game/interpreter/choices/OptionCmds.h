@@ -6,8 +6,6 @@
 
 namespace Zandrel {
 
-// TODO(interpreter): the kinds here do nothing yet: each completes in its first frame, and a resume passes it.
-
 class BookScriptCmd_SwitchModule;
 class BookScriptCmdPropertyList;
 class BookScriptParserList;
@@ -18,6 +16,7 @@ public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOption; }
     bool IsOptionCmd() const override { return true; }
     bool IsSectionOffsetCmd() const override { return true; }
+    std::string Format() const override;
 
     /// Called by the compiler once the fields are filled, for a kind to read its own words out of the texts.
     virtual void ParseContent(BookScriptParserList& parser);
@@ -42,6 +41,8 @@ public:
                               bool needShowAnim = false, bool isDramaItem = false, bool isDramaModule = false,
                               int newAd = 0);
     void GoNext(bool needAnim);
+    /// Whether its block is the current command and would take a pick now.
+    bool CanBePicked() const;
     /// Takes this option's way without paying, unless the block has been picked from already.
     void GoToNextCmd();
 
@@ -63,12 +64,18 @@ public:
 class BookScriptCmd_SelectBranchOption_Button : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionButton; }
+    std::string Format() const override;
+    /// Into the option window, unless a call or a chat shows it.
+    void Begin() override;
 };
 
 /// Something for a role to wear.
 class BookScriptCmd_SelectBranchOption_Avatar : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionAvatar; }
+    std::string Format() const override;
+    void Begin() override;
+    List<BookResListBuilder::Info> FetchResInfos() override;
     void ParseContent(BookScriptParserList& parser) override;
     /// The "cost" property, of whatever currency.
     int GetButtonCost() const;
@@ -100,6 +107,9 @@ private:
 class BookScriptCmd_SelectBranchOption_Item : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionItem; }
+    std::string Format() const override;
+    void Begin() override;
+    std::optional<BookResListBuilder::Info> FetchResInfo() override;
     void ParseContent(BookScriptParserList& parser) override;
 
     std::string itemName;
@@ -108,6 +118,8 @@ public:
 class BookScriptCmd_SelectBranchOption_ItemList : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionItemList; }
+    std::string Format() const override;
+    void Begin() override;
     void ParseContent(BookScriptParserList& parser) override;
 
     std::string itemName;
@@ -116,12 +128,21 @@ public:
 class BookScriptCmd_SelectBranchOption_Model : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionModel; }
+    std::string Format() const override;
+    void Begin() override;
 };
 
 class BookScriptCmd_SelectBranchOption_Searching : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionSearching; }
+    std::string Format() const override;
+    /// Once the camera has reached the search position, as a hotspot of the search window.
+    void Begin() override;
     void ParseContent(BookScriptParserList& parser) override;
+    /// Also finds the item: the main player holds one more.
+    void OnSelectThis(Action<> callBack = {}, bool isCloth = false, bool isVideoChoice = false,
+                      bool needShowAnim = false, bool isDramaItem = false, bool isDramaModule = false,
+                      int newAd = 0) override;
 
     std::string itemName;
 };
@@ -129,6 +150,7 @@ public:
 class BookScriptCmd_SelectBranchOption_Condition : public BookScriptCmd_SelectBranchOption {
 public:
     ECmdType GetCmdType() const override { return ECmdType::SelectBranchOptionCondition; }
+    std::string Format() const override;
 };
 
 } // namespace Zandrel

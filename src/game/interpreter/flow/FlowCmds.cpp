@@ -16,6 +16,7 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/BookScriptParserList.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 
 namespace Zandrel {
@@ -154,7 +155,7 @@ std::string BookScriptCmd_DramaFlag::Format() const {
 }
 
 void BookScriptCmd_DramaFlag::Begin() {
-    // TODO(storywindows): Reading::Window<UIBookOptionWindow>()->SetDramaFlag(option) when it can be had.
+    if (const auto window = Reading::Window<UIBookOptionWindow>()) window->SetDramaFlag(option);
 }
 
 // Footprints

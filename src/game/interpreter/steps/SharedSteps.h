@@ -19,6 +19,12 @@ constexpr std::string_view RoleName = "UIBookRoleNameWindow";
 constexpr std::string_view Letter = "UIBookLetterWindow";
 constexpr std::string_view PhoneTalk = "UIBookPhoneTalkWindow";
 constexpr std::string_view PhoneText = "UIBookPhoneTextWindow";
+constexpr std::string_view Option = "UIBookOptionWindow";
+constexpr std::string_view Model = "UIStoryModelWindow";
+constexpr std::string_view Search = "UIStorySearchWindow";
+constexpr std::string_view SelectItem = "UIStorySelectItemWindow";
+constexpr std::string_view SelectAvatar = "UIBookSelectAvatarWindow";
+constexpr std::string_view ChooseMessage = "UIBookChooseMessageWindow";
 } // namespace StoryWindow
 
 /// Waits for the player's tap. On a line in two parts the first tap shows the second. In a choice block only the pick

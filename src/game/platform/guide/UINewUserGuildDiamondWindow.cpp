@@ -11,6 +11,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Zandrel {
 namespace {
@@ -29,8 +30,15 @@ void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
     // A reply to a window that is gone grants nothing.
     if (!window || !guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
     UserData().AddDiamond(guide->gd);
+    // The choice underneath shows the balance too.
+    const auto redraw = [](std::string_view name, bool onlyVisible) {
+        const Ref<UIWindow> shown = UI::Get()->FindWindow(name);
+        if (onlyVisible && !UI::IsWindowVisible(shown)) return;
+        if (const auto display = dynamic_cast<IBalanceDisplay*>(shown.Get())) display->RedrawBalances();
+    };
+    redraw("UIBookSelectAvatarWindow", true);
+    redraw("UIBookOptionWindow", false);
     guide->gd = UINewUserGuildDiamondWindow::Taken;
-    // TODO(storywindows): refresh the diamonds of a visible avatar choice window and the labels of a choice window.
     UtilUI::Get()->RefreshUI();
     window->ShowDiamondInfo();
 }

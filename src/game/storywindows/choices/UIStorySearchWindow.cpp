@@ -5,6 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/story/ConfigStoryItems.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/reader/BookReaderMgr.h"
@@ -56,9 +57,10 @@ void UIStorySearchItem::Place() {
 }
 
 void UIStorySearchItem::OnClick() {
-    if (!mCmd) return;
+    // A second tap on a hotspot, or one on another after it, would stack a second branch.
+    if (!mCmd || !mCmd->CanBePicked()) return;
     if (const auto tasks = LogicMgr::Get()->m_HideOptionTaskLogic) tasks->pos = GetNode()->Position();
-    // TODO(interpreter): close every window before the next command, and count the tap.
+    if (const auto interpreter = BookScriptCmdMgr::Current()) interpreter->pushCloseAllWindow = true;
     mCmd->GoToNextCmd();
 }
 

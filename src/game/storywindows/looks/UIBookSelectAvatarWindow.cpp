@@ -174,6 +174,11 @@ void UIBookSelectAvatarWindow::OnHideFinished() {
     OnHideWindow();
 }
 
+Ref<Node> UIBookSelectAvatarWindow::FaceButton(int index) const {
+    const auto& faces = faceSelectList->faceBtnList;
+    return faces.HasIndex(index) && faces[index] ? faces[index]->GetNode() : Ref<Node>();
+}
+
 Shared<UIBookSelectAvatarWindow::Option> UIBookSelectAvatarWindow::CurOption() const {
     return mItems.HasIndex(mCurIndex) ? mItems[mCurIndex] : nullptr;
 }

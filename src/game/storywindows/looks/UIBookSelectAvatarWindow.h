@@ -75,6 +75,10 @@ public:
     bool IsWholeRoleView() const { return isHide; }
     bool IsBoardDropped() const { return isPlayBtnHideAnim; }
     bool IsArrowHintPlaying() const { return isArrowAnim; }
+    /// While one option makes way for the next.
+    bool IsTurning() const { return mRoleMoving; }
+    /// In naming mode, the button that shows the option of that index; empty past the last.
+    Ref<Node> FaceButton(int index) const;
 
 protected:
     void OnCreated() override;

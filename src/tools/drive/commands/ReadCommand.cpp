@@ -2,7 +2,15 @@
 #include "game/interpreter/BookScriptCmd.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
+#include "game/interpreter/choices/ChoiceBlocks.h"
+#include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/storywindows/choices/UIBookOptionItem.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIStoryModelWindow.h"
+#include "game/storywindows/choices/UIStorySearchWindow.h"
+#include "game/storywindows/choices/UIStorySelectItemWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
@@ -31,8 +39,19 @@ bool IsAtTheEnd(const BookScriptCmdMgr& interpreter) {
 }
 
 std::string Describe(const Shared<BookScriptCmd>& cmd) {
+    if (const auto block = cmd.As<BookScriptCmd_SwitchModule>())
+        return Format("the choice \"{}\" (line {})", block->optionName(),
+                      (block->optionCmd ? block->optionCmd->lineNumber : block->lineNumber) + 1);
     return cmd ? Format("line {} \"{}\"", cmd->lineNumber + 1, cmd->lineContent) : std::string("no line");
 }
+
+/// A choice met more often than this loops, as a first option that leads back to its question does.
+constexpr int MostVisits = 12;
+
+/// Leaves a choice to its countdown.
+constexpr std::string_view LeaveAlone = "-";
+/// Stops reading where the next choice waits.
+constexpr std::string_view StopThere = "STOP";
 
 /// The options to pick, in turn; then the first.
 class Picks {
@@ -40,7 +59,8 @@ public:
     explicit Picks(const Line& line, int first = 0) {
         for (int i = first; i < line.Count(); ++i) m_letters.push_back(Strings::ToUpper(line.Word(i)));
     }
-    std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : "A"; }
+    /// Empty once they have run out: then the first option that can be tapped.
+    std::string Next() { return m_next < m_letters.Count() ? m_letters[m_next++] : std::string(); }
 
 private:
     List<std::string> m_letters;
@@ -65,8 +85,91 @@ Ref<Node> ButtonToGoOn() {
     return {};
 }
 
+/// What comes up over a priced choice, and how a reader gets past it: a new player's diamonds stay until they are
+/// claimed, and the offer of a membership before the first full price is turned down.
+bool ClearTheChoice(Driver& driver) {
+    for (const char* path : {"UINewUserGuildDiamondWindow/m_got", "UINewUserGuildDiamondWindow/m_claim",
+                             "UIPaymentOptionAlertWindow/btnCancel"})
+        if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable)) {
+            driver.TapAt(Sight::PointOf(*node));
+            for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
+            return true;
+        }
+    return false;
+}
+
 bool IsOpen(std::string_view window) {
     return UI::Get() && UI::IsWindowVisible(UI::Get()->FindWindow(window));
+}
+
+/// The controls inside the node, or the node itself when it has none.
+List<Ref<Node>> ControlsIn(const Ref<Node>& node) {
+    List<Ref<Node>> inside = Sight::Controls().Filter([&](const Ref<Node>& control) {
+        for (Ref<Node> at = control; at; at = at->Parent())
+            if (at == node) return true;
+        return false;
+    });
+    if (inside.empty()) inside.push_back(node);
+    return inside;
+}
+
+Ref<UIBookSelectAvatarWindow> LooksWindow() {
+    return UI::Get() ? UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>() : nullptr;
+}
+
+/// The place of the letter's look in the window; -1 when it is not offered.
+int LookIndex(const UIBookSelectAvatarWindow& window, const std::string& letter) {
+    return window.GetItems().FindIndex(
+        [&](const auto& option) { return option && Strings::EqualsIgnoreCase(option->option, letter); });
+}
+
+/// The looks window shows one option at a time: the player confirms the one shown, and pages to any other the shorter
+/// way round, or, when naming the role, taps its face.
+List<Ref<Node>> LookControls(const UIBookSelectAvatarWindow& window, const std::string& letter) {
+    const int target = LookIndex(window, letter), shown = window.GetCurIndex(), count = window.GetItems().Count();
+    if (target < 0) return {};
+    if (window.IsNamingMode()) {
+        if (target == shown) return Sight::NodesAt("UIBookSelectAvatarWindow/chooseNewFaceBtn");
+        if (const Ref<Node> face = window.FaceButton(target)) return {face};
+        return {};
+    }
+    if (target == shown) return Sight::NodesAt("UIBookSelectAvatarWindow/btnSelect");
+    const int forward = (target - shown + count) % count;
+    return Sight::NodesAt(forward <= count - forward ? "UIBookSelectAvatarWindow/rightBtnGo"
+                                                     : "UIBookSelectAvatarWindow/leftBtnGo");
+}
+
+/// What the player would tap to pick that letter, in the window that shows the block.
+List<Ref<Node>> OptionNodes(const BookScriptCmd_SwitchModule& block, const std::string& letter) {
+    const auto ui = UI::Get();
+    if (!ui) return {};
+    if (const auto window = LooksWindow()) return LookControls(*window, letter);
+    if (const auto window = ui->FindVisibleWindow<UIBookOptionWindow>())
+        if (const auto item = window->FindOption(letter)) return {item->GetNode()};
+    if (const auto window = ui->FindVisibleWindow<UIStoryModelWindow>())
+        for (const auto& item : window->GetOptions())
+            if (item && Strings::EqualsIgnoreCase(item->GetOption(), letter)) return {item->GetNode()};
+    if (const auto window = ui->FindVisibleWindow<UIStorySearchWindow>())
+        for (const auto& item : window->Items())
+            if (item && item->Cmd() && Strings::EqualsIgnoreCase(item->Cmd()->option, letter)) return {item->GetNode()};
+    if (const auto window = ui->FindVisibleWindow<UIStorySelectItemWindow>()) {
+        for (const auto& item : window->Items()) {
+            if (!item || !item->Cmd() || !Strings::EqualsIgnoreCase(item->Cmd()->option, letter)) continue;
+            // A card is chosen first, and then confirmed.
+            if (!item->IsSelected()) return {item->GetNode()};
+            if (const auto button = window->OptionButton()) return {button->GetNode()};
+        }
+    }
+    return {};
+}
+
+/// In a chat or a call the replies are the options' texts.
+std::string OptionText(const BookScriptCmd_SwitchModule& block, const std::string& letter) {
+    for (const auto& button : block.GetButtonCmdList())
+        if (const auto option = button.As<BookScriptCmd_SelectBranchOption>();
+            option && Strings::EqualsIgnoreCase(option->option, letter))
+            return option->headMsg;
+    return {};
 }
 
 void TapTheStory(Driver& driver) {
@@ -80,14 +183,86 @@ void TapTheStory(Driver& driver) {
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
 
-void Pick(Driver& driver, const Shared<BookScriptCmd>& block, const std::string& letter) {
-    // TODO(choices): tap the option of that letter in UIBookOptionWindow once blocks offer their options.
-    throw Failure(Format("option {} cannot be picked at {}: the block offers nothing to tap", letter, Describe(block)));
+List<Ref<Node>> ControlsFor(const BookScriptCmd_SwitchModule& block, const std::string& letter) {
+    List<Ref<Node>> controls;
+    for (const Ref<Node>& node : OptionNodes(block, letter)) controls.Append(ControlsIn(node));
+    return controls;
+}
+
+/// The first option, in the script's order, that the player could tap now; empty while there is none.
+std::string FirstOffered(const BookScriptCmd_SwitchModule& block) {
+    for (const auto& button : block.GetButtonCmdList()) {
+        const auto option = button.As<BookScriptCmd_SelectBranchOption>();
+        if (!option) continue;
+        if (ControlsFor(block, option->option).Any(Sight::IsReachable)) return option->option;
+        if (!option->headMsg.empty() && !Sight::LabelsWith(option->headMsg).empty() &&
+            OptionNodes(block, option->option).empty())
+            return option->option;
+    }
+    return {};
+}
+
+bool IsStillThere(const Shared<BookScriptCmd>& block) {
+    const Ref<BookScriptCmdMgr> interpreter = BookScriptCmdMgr::Current();
+    return interpreter && interpreter->GetCurCmd() == block && interpreter->IsWaiting();
+}
+
+/// Taps the option, and again while the block waits with nothing at the service: a refused choice stays to be picked.
+void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) {
+    const auto block = cmd.As<BookScriptCmd_SwitchModule>();
+    if (!block) throw Failure(Format("{} is no choice", Describe(cmd)));
+    if (letter.empty()) {
+        driver.RunUntil(
+            [&] { return !IsStillThere(cmd) || (!ClearTheChoice(driver) && !(letter = FirstOffered(*block)).empty()); },
+            Format("an option to tap at {}", Describe(cmd)));
+        if (letter.empty()) return;
+    }
+    const std::string what = Format("option {} at {}", letter, Describe(cmd));
+    if (letter == LeaveAlone) return driver.RunUntil([&] { return !IsStillThere(cmd); }, what + " going by itself");
+    const double until = Time::Real() + Driver::Patience;
+    while (IsStillThere(cmd)) {
+        if (Time::Real() > until) throw Failure(what + " was not taken");
+        if (!block->AcceptsPick()) {
+            driver.Step();
+            continue;
+        }
+        if (ClearTheChoice(driver)) continue;
+        if (const auto looks = LooksWindow()) {
+            if (const int target = LookIndex(*looks, letter); target >= 0 && target != looks->GetCurIndex()) {
+                // A page turn, or a face; the look is confirmed once it shows.
+                // A tap while the last look is still making way would be lost.
+                if (looks->IsTurning()) {
+                    driver.Step();
+                    continue;
+                }
+                const int shown = looks->GetCurIndex();
+                driver.Tap([&] { return LookControls(*looks, letter); }, what);
+                driver.RunUntil(
+                    [&] { return !IsStillThere(cmd) || (looks->GetCurIndex() != shown && !looks->IsTurning()); },
+                    what + " coming into view");
+                continue;
+            }
+        }
+        const List<Ref<Node>> nodes = OptionNodes(*block, letter);
+        if (!nodes.empty()) {
+            driver.Tap([&] { return ControlsFor(*block, letter); }, what);
+        } else if (const std::string text = OptionText(*block, letter);
+                   !text.empty() && !Sight::LabelsWith(text, true).empty()) {
+            driver.TapText(text);
+        } else {
+            driver.Step();
+            continue;
+        }
+        // The tap's animation, and the answer of the service.
+        driver.TryUntil([&] { return !IsStillThere(cmd) || !block->AcceptsPick(); }, 1);
+        driver.TryUntil([&] { return !IsStillThere(cmd) || block->AcceptsPick(); });
+    }
 }
 
 /// Reads by taps until `stop` holds, or to the chapter's end.
 void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
     if (!IsReading()) throw Failure("no chapter is being read");
+    Dict<BookScriptCmd*, int> visits;
     Shared<BookScriptCmd> last;
     double since = Time::Real();
     while (!IsAtTheEnd(Interpreter()) && !stop()) {
@@ -99,11 +274,15 @@ void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
         } else if (Time::Real() - since > Driver::Patience) {
             throw Failure(Format("the story stopped at {}", Describe(current)));
         }
-        if (!interpreter.IsWaiting())
+        if (!interpreter.IsWaiting()) {
             driver.Step();
-        else if (current->IsSwitchModule())
-            Pick(driver, current, picks.Next());
-        else
+        } else if (current->IsSwitchModule()) {
+            const std::string letter = picks.Next();
+            if (letter == StopThere) return;
+            if (++visits.GetOrAdd(current.Get()) > MostVisits)
+                throw Failure(Format("{} keeps coming back; name the options to pick", Describe(current)));
+            Pick(driver, current, letter);
+        } else
             TapTheStory(driver);
         if (!IsReading()) throw Failure("the reading scene closed before the chapter's end");
     }
@@ -120,7 +299,10 @@ void ReadTo(Driver& driver, const Line& line) {
 }
 
 const bool s_registered = Command::Register({
-    {"read", "[LETTERS]", "reads to the chapter's end by taps, picking these options in turn, then the first", Read},
+    {"read", "[LETTERS] [stop]",
+     "reads to the chapter's end by taps, picking these options in turn, then the first; - leaves a choice to its "
+     "countdown, stop stops where the next choice waits",
+     Read},
     {"read-to", "WINDOW [LETTERS]", "reads the same way until that window shows", ReadTo},
 });
 
