@@ -22,8 +22,13 @@ TEST(UtilZip, AFolderTravelsAndALostFileIsReported) {
     EXPECT_THAT(written, ElementsAre(folder / "out/A/x.txt", folder / "out/A/B/y.txt"));
 
     std::filesystem::create_symlink("nowhere", folder / "A/lost.txt");
-    EXPECT_FALSE(UtilZip::Zip({folder / "A"}, folder / "a.zip"));
-    EXPECT_EQ(Zip::Unpack(Files::Read(folder / "a.zip")).Count(), 4);
+    std::filesystem::create_symlink("nowhere", folder / "A/B/lost.txt");
+    Files::Write(folder / "A/C/z.txt", "z");
+    Files::Write(folder / "w.txt", "w");
+    EXPECT_FALSE(UtilZip::Zip({folder / "A", folder / "w.txt"}, folder / "a.zip"));
+    List<std::string> names;
+    for (const ZipEntry& entry : Zip::Unpack(Files::Read(folder / "a.zip"))) names.push_back(entry.name);
+    EXPECT_THAT(names, ElementsAre("A/", "A/x.txt", "A/B/", "A/B/y.txt", "A/C/", "A/C/z.txt", "w.txt"));
 }
 
 TEST(UtilZip, BadArchivesFailWithoutThrowingOrLeavingTheFolder) {
