@@ -4,9 +4,9 @@
 #include "game/config/Config.h"
 #include "game/config/WorldParam.h"
 #include "game/config/core/CSV.h"
-#include "game/config/lobby/ConfigBookTag.h"
 #include "game/config/core/ConfigGeneralGiftList.h"
 #include "game/config/core/Decimal.h"
+#include "game/config/lobby/ConfigBookTag.h"
 #include "game/config/story/ConfigStoryRes.h"
 #include "game/support/GameTest.h"
 

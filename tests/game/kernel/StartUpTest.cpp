@@ -11,9 +11,9 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/support/GameTest.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
-#include "game/support/GameTest.h"
 
 namespace Zandrel {
 namespace {
@@ -57,6 +57,7 @@ TEST_F(StartUp, EachSceneSetsHowLongIdleWindowsAndFilesStay) {
         EnterScene(domain);
         EXPECT_EQ(limits(), expected) << EnumName(domain);
     }
+    EXPECT_EQ(CountRoots("GlobalObject"), 1);
     TakeErrors();
 }
 
