@@ -79,8 +79,7 @@ TEST_F(StartUp, AFullDiskIsAskedAboutUntilTheQuestionIsAnswered) {
     EXPECT_TRUE(asking());
     Log::Error("Disk full: cannot write c");
     UI::Get()->GetWindow<UIAlertWindow>()->OnClickConfirmBtn();
-    RunSeconds(1);
-    EXPECT_EQ(LevelStartor::Get()->domain, EDomain::Login);
+    EXPECT_TRUE(RunUntil([] { return LevelStartor::Get() && LevelStartor::Get()->domain == EDomain::Login; }));
     TakeErrors();
 }
 
