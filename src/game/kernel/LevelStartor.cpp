@@ -109,6 +109,11 @@ void LevelStartor::SetupLocal() {
 
 void LevelStartor::OnStarted() {
     Time::SetScale(1);
+    RunOpening();
+    if (const auto log = LogCollection::Get()) log->AskAgainIfUnanswered();
+}
+
+void LevelStartor::RunOpening() {
     switch (domain) {
         case EDomain::Login: return OnLevelLoginInit();
         case EDomain::Lobby: return OnLevelLobbyInit();

@@ -32,6 +32,8 @@ private:
     void OnQuit() override;
 
     void SetupLocal();
+    /// Opens what the domain shows first.
+    void RunOpening();
     void OnLevelLoginInit();
     void OnLevelLobbyInit();
     void OnLevelBookReaderInit();

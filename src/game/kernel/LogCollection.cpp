@@ -5,7 +5,9 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 
@@ -39,8 +41,15 @@ void LogCollection::Report(const std::string& text) {
 }
 
 bool LogCollection::AskAboutFullDisk() {
-    return Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm},
-                          {this, &LogCollection::OnDiskFullCancel});
+    if (!Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm},
+                        {this, &LogCollection::OnDiskFullCancel}))
+        return false;
+    m_question = UI::Get()->GetWindow<UIAlertWindow>();
+    return true;
+}
+
+void LogCollection::AskAgainIfUnanswered() {
+    if (diskFull && !m_question) diskFull = AskAboutFullDisk();
 }
 
 void LogCollection::OnDiskFullConfirm() {

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+class UIAlertWindow;
+
 /// Listens to the log. It reports each distinct error to the service once in a run, unless the text begins with
 /// "#ERR#", and asks the player what to do when a text says that the disk is full.
 class LogCollection : public PersistentSingleton<LogCollection> {
@@ -13,6 +15,8 @@ public:
     void OnDiskFullConfirm();
     /// Quits.
     void OnDiskFullCancel();
+    /// For the start of a scene: a question that went with the last scene's windows, unanswered, is asked again.
+    void AskAgainIfUnanswered();
 
     /// The texts reported so far, each with its stack.
     const std::unordered_set<std::string>& Reported() const { return logErrorList; }
@@ -27,6 +31,8 @@ private:
     std::unordered_set<std::string> logErrorList;
     /// Set while the question is open.
     bool diskFull = false;
+    /// The window that asks it.
+    Ref<UIAlertWindow> m_question;
 };
 
 } // namespace Zandrel

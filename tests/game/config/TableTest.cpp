@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/config/Config.h"
+#include "game/config/WorldParam.h"
 #include "game/config/core/CSV.h"
 #include "game/config/core/ConfigGeneralGiftList.h"
 #include "game/config/core/Decimal.h"
+#include "game/config/lobby/ConfigBookTag.h"
 #include "game/config/story/ConfigStoryRes.h"
 #include "game/support/GameTest.h"
 
@@ -111,6 +114,18 @@ TEST_F(Tables, AListLoadsAgainButAFilledMapDoesNot) {
     EXPECT_THAT(IdsOf(list.values()), ElementsAre(2));
     EXPECT_THAT(map.values().Keys(), ElementsAre(1));
     EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
+TEST_F(Tables, AReloadReadsTheListsAgainButNotTheFilledMaps) {
+    const auto state = [] {
+        return Concat(Config::Get()->book_tag->GetTagName(1, false), " ", WorldParam("newRule", 0));
+    };
+    EXPECT_EQ(state(), "Romance 0");
+    Assets::Add(EAssetKind::Text, "lobby/config/book_tag", "id\ttagId\ttagName\n1\t1\tSlow Romance");
+    Assets::Add(EAssetKind::Text, "lobby/config/world_param", "Key\tValue\nnewRule\t7");
+    Config::Get()->LoadResourcesConfig();
+    Config::Get()->Load();
+    EXPECT_EQ(state(), "Slow Romance 0");
 }
 
 TEST_F(Tables, ACountryWithGiftsOfItsOwnSeesNoDefaults) {

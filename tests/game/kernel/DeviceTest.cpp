@@ -1,4 +1,6 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/device/Hardware.h"
 #include "game/kernel/device/PerfManager.h"
 #include "game/kernel/device/SoundManager.h"
@@ -88,6 +90,29 @@ TEST_F(Channels, StaySilentOnceSwitchedOff) {
     Restart();
     EXPECT_EQ(Sound().GetAudioSource()->Volume(), 0);
     EXPECT_EQ(SoundManager::Get()->m_music->GetAudioSource()->Volume(), 1);
+}
+
+TEST_F(Channels, TheMusicSwitchIsKeptAndADeviceChangeReplaysOnlyTheStorysMusic) {
+    AudioLocalSwitch& music = *SoundManager::Get()->m_music;
+    EnterScene(EDomain::BookReader);
+    const Ref<AudioSource> source = music.GetAudioSource();
+    music.Set(false);
+    EXPECT_EQ(source->Volume(), 0);
+    EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::MusicSwitch, 1, false), 0);
+    Restart();
+    EXPECT_EQ(SoundManager::Get()->m_music->GetAudioSource()->Volume(), 0);
+
+    SoundManager::Get()->m_music->Set(true);
+    EXPECT_EQ(SoundManager::Get()->m_music->GetAudioSource()->Volume(), 1);
+    const auto replays = [&] {
+        return Logged().Filter([](const LogEntry& entry) { return entry.text.ends_with("重新播放背景音乐"); }).Count();
+    };
+    for (const auto& [domain, count] : {std::pair{EDomain::Lobby, 0}, {EDomain::BookReader, 1}}) {
+        EnterScene(domain);
+        Audio::NotifyDeviceChanged();
+        EXPECT_EQ(replays(), count) << EnumName(domain);
+    }
+    TakeErrors();
 }
 
 } // namespace

@@ -10,7 +10,10 @@
 #include "game/kernel/LogCollection.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/resources/FileSystemMgr.h"
 #include "game/support/GameTest.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -38,6 +41,46 @@ TEST_F(StartUp, ScenesShareOneSetOfGlobalObjects) {
     LevelStartor::Get()->OwnNode().DestroyNow();
     EXPECT_TRUE(DataGameParam::bQuit);
     EXPECT_FALSE(LevelStartor::Get());
+}
+
+TEST_F(StartUp, EachSceneSetsHowLongIdleWindowsAndFilesStay) {
+    const auto limits = [] {
+        return Concat(UI::DESTROY_WIN_TIME, "/", UI::DESTROY_WIN_CHECK_TIME, " ", FileSystemMgr::FILE_CACHE_TIME, "/",
+                      FileSystemMgr::FILE_CACHE_CHECK_TIME);
+    };
+    const std::pair<EDomain, const char*> steps[] = {{EDomain::Lobby, "60/20 180/60"},
+                                                     {EDomain::BookReader, "120/40 300/100"},
+                                                     {EDomain::Wardrobe, "120/40 300/100"},
+                                                     {EDomain::Lobby, "60/20 180/60"},
+                                                     {EDomain::Wardrobe, "60/20 180/60"}};
+    for (const auto& [domain, expected] : steps) {
+        EnterScene(domain);
+        EXPECT_EQ(limits(), expected) << EnumName(domain);
+    }
+    EXPECT_EQ(CountRoots("GlobalObject"), 1);
+    TakeErrors();
+}
+
+TEST_F(StartUp, AFullDiskIsAskedAboutUntilTheQuestionIsAnswered) {
+    const auto asking = [] {
+        const Ref<UI> ui = UI::Get();
+        return ui && ui->IsWindowVisible<UIAlertWindow>();
+    };
+    // With no window to ask in, the next message asks.
+    Log::Error("Disk full: cannot write a");
+    EnterScene(EDomain::Transition);
+    EXPECT_FALSE(asking());
+    Log::Warning("Disk full: cannot write b");
+    RunSeconds(1);
+    EXPECT_TRUE(asking());
+    // One question at a time, and one that went with its scene comes back in the next.
+    EnterScene(EDomain::Transition);
+    RunSeconds(1);
+    EXPECT_TRUE(asking());
+    Log::Error("Disk full: cannot write c");
+    UI::Get()->GetWindow<UIAlertWindow>()->OnClickConfirmBtn();
+    EXPECT_TRUE(RunUntil([] { return LevelStartor::Get() && LevelStartor::Get()->domain == EDomain::Login; }));
+    TakeErrors();
 }
 
 TEST_F(StartUp, OnlyTheFirstRunForcesTheLobbyDownload) {

@@ -1,8 +1,10 @@
 #include "game/kernel/TimerMgr.h"
 
 #include "game/config/Texts.h"
+#include "game/kernel/util/TimeLogic.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {
@@ -61,6 +63,24 @@ TEST_F(Timers, CountdownTextsGoByTheServicesClock) {
     EXPECT_EQ(UtilString::GetRemainTimeStr(now + 2 * Day, 0), "48:00:00");
     EXPECT_EQ(UtilString::GetRemainTimeStr(now + 2 * Day, 1, EMulTextType(9)), "2 ");
     EXPECT_EQ(UtilString::GetRemainTimeStrByStart(0, 60, 0), "0 day");
+}
+
+TEST_F(Timers, ANewDayOrWeekBeginsAtItsUtcStart) {
+    UtilTime::JuageServerTimeOffset(int64_t(1'700'000'000) * 1000);
+    const int dayStart = UtilTime::GetDayZeroHourSecond(0, 0);
+    const auto newDay = [](int stored) {
+        ISavedPrefs::SetInt("lastDay", stored, true);
+        return TimeLogic::CheckNewDay("lastDay");
+    };
+    EXPECT_EQ(dayStart, 1'699'920'000);
+    EXPECT_TRUE(newDay(0));
+    EXPECT_TRUE(newDay(dayStart));
+    EXPECT_FALSE(newDay(dayStart + 60));
+    ISavedPrefs::SetInt("lastWeek", dayStart, true);
+    EXPECT_FALSE(TimeLogic::CheckNewWeek("lastWeek"));
+    UtilTime::JuageServerTimeOffset((int64_t(1'700'000'000) + UtilTime::DAY_SECOND) * 1000);
+    EXPECT_TRUE(newDay(dayStart + 60));
+    UtilTime::serverTimeOffset = 0;
 }
 
 } // namespace

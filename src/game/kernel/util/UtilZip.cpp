@@ -50,10 +50,9 @@ bool UtilZip::Zip(const List<std::string>& paths, const std::string& archivePath
     const auto pack = [&] {
         List<ZipEntry> entries;
         bool complete = true;
-        for (const std::string& path : paths) {
-            complete = Files::IsFolder(path) ? ZipDirectory(path, "", entries) : ZipFile(path, "", entries);
-            if (!complete) break;
-        }
+        // What can be read is packed; a part that could not be still makes the whole fail.
+        for (const std::string& path : paths)
+            complete &= Files::IsFolder(path) ? ZipDirectory(path, "", entries) : ZipFile(path, "", entries);
         Files::Write(archivePath, Engine::Zip::Pack(entries, password, Time::UnixSeconds()));
         return complete;
     };
@@ -68,7 +67,7 @@ bool UtilZip::ZipDirectory(const std::string& folder, const std::string& parent,
         for (const std::string& file : Files::ListFiles(folder))
             complete &= ZipFile(Files::Join(folder, file), name, entries);
         for (const std::string& child : Files::ListFolders(folder))
-            if (!ZipDirectory(Files::Join(folder, child), name, entries)) return false;
+            complete &= ZipDirectory(Files::Join(folder, child), name, entries);
         return complete;
     });
 }

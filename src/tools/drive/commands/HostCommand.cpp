@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "engine/audio/Audio.h"
 #include "standin/host/Host.h"
 #include "tools/drive/Command.h"
 
@@ -62,6 +63,7 @@ void ControlHost(Driver& driver, const Line& line) {
         {"expect", Expect},
         {"mirror", [](Driver&, const Line& line) { Host::Get().GetPhone().WriteMirror(line.Word(1)); }},
         {"forget", [](Driver&, const Line&) { Host::Get().Journal().clear(); }},
+        {"audio", [](Driver&, const Line&) { Audio::NotifyDeviceChanged(); }},
         {"log", [](Driver&, const Line&) { std::cout << Strings::Join(Host::Get().Journal(), "\n") << "\n"; }},
     };
     if (!controls.Contains(line.Word(0)))

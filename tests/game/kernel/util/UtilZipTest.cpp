@@ -5,6 +5,8 @@
 #include "engine/io/Files.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/kernel/util/UtilCompress.h"
+#include "game/kernel/util/UtilCrypto.h"
 #include "game/kernel/util/UtilPhy.h"
 #include "game/kernel/util/UtilUrl.h"
 #include "support/TempFolder.h"
@@ -22,8 +24,13 @@ TEST(UtilZip, AFolderTravelsAndALostFileIsReported) {
     EXPECT_THAT(written, ElementsAre(folder / "out/A/x.txt", folder / "out/A/B/y.txt"));
 
     std::filesystem::create_symlink("nowhere", folder / "A/lost.txt");
-    EXPECT_FALSE(UtilZip::Zip({folder / "A"}, folder / "a.zip"));
-    EXPECT_EQ(Zip::Unpack(Files::Read(folder / "a.zip")).Count(), 4);
+    std::filesystem::create_symlink("nowhere", folder / "A/B/lost.txt");
+    Files::Write(folder / "A/C/z.txt", "z");
+    Files::Write(folder / "w.txt", "w");
+    EXPECT_FALSE(UtilZip::Zip({folder / "A", folder / "w.txt"}, folder / "a.zip"));
+    List<std::string> names;
+    for (const ZipEntry& entry : Zip::Unpack(Files::Read(folder / "a.zip"))) names.push_back(entry.name);
+    EXPECT_THAT(names, ElementsAre("A/", "A/x.txt", "A/B/", "A/B/y.txt", "A/C/", "A/C/z.txt", "w.txt"));
 }
 
 TEST(UtilZip, BadArchivesFailWithoutThrowingOrLeavingTheFolder) {
@@ -44,6 +51,28 @@ TEST(UtilAesEncrypt, PassesOverPaddingNulsAndPlainText) {
     EXPECT_EQ(UtilAesEncrypt::AesEncrypt(""), "");
     EXPECT_EQ(UtilAesEncrypt::AesEncrypt("tale", "bad key", "bad vector"), "");
     EXPECT_EQ(UtilAesEncrypt::AesDecrypt2("never encrypted"), "never encrypted");
+}
+
+TEST(UtilCrypto, DesKeysAreCutOrRefused) {
+    const std::string secret = "a secret that is longer than one block";
+    const auto sealed = UtilCrypto::EncryptDES(secret, "12345678 and more");
+    ASSERT_TRUE(sealed && sealed->size() == 40);
+    EXPECT_EQ(UtilCrypto::DecryptDES(*sealed, "12345678"), secret);
+    EXPECT_FALSE(UtilCrypto::DecryptDES(*sealed, "12345678 and more"));
+    EXPECT_EQ(UtilCrypto::DecryptDES(*UtilCrypto::EncryptDES(secret)), secret);
+    EXPECT_FALSE(UtilCrypto::DecryptDES("not a whole block"));
+}
+
+TEST(UtilCompress, ALzmaFileGivesBackItsBytes) {
+    const TempFolder folder;
+    const std::string bytes = std::string(5000, 'z') + "tail";
+    UtilCompress::CompressFileLZMA(std::span(bytes.data(), bytes.size()), folder / "a.lzma");
+    const std::string packed = Files::Read(folder / "a.lzma");
+    EXPECT_EQ(packed.substr(5, 8), std::string("\x8C\x13\0\0\0\0\0\0", 8));
+    UtilCompress::DecompressFileLZMA(folder / "a.lzma", folder / "a.txt");
+    EXPECT_EQ(Files::Read(folder / "a.txt"), bytes);
+    Files::Write(folder / "cut.lzma", packed.substr(0, 20));
+    EXPECT_THROW(UtilCompress::DecompressFileLZMA(folder / "cut.lzma", folder / "b.txt"), Error);
 }
 
 TEST(UtilUrl, SplitsHostPortAndPath) {
