@@ -14,6 +14,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/profile/UIProfileWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -110,6 +111,16 @@ void ShowMyBooks(Driver&) {
     UI::Get()->GetWindow<UIMyBooksWindow>()->ShowWindow(EBookCoverType::Favorite);
 }
 
+/// The profile page's shelf with more favourites than it holds, and with an empty history.
+void ShowProfile(Driver& driver, bool history) {
+    BookData().m_listFavoriteBooks.clear();
+    for (const auto& book : Catalogue()) BookData().m_listFavoriteBooks.push_back(book->m_iBigBookId);
+    if (history) BookData().m_listContinueReadingBooks.clear();
+    const auto page = UI::Get()->GetWindow<UIProfileWindow>();
+    page->Show();
+    if (history) driver.Do("tap UIProfileWindow/uiMyBooksPanel/btnHistory");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -124,6 +135,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIOverviewBooksWindow"},
     {"UINavigationPopupWindow", nullptr, 1},
     {"UIMyBooksWindow", ShowMyBooks, 2},
+    {"UIProfileWindow", [](Driver& driver) { ShowProfile(driver, false); }, 2},
+    {"UIProfileWindow-empty", [](Driver& driver) { ShowProfile(driver, true); }, 1},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 
