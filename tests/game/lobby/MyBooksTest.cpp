@@ -1,10 +1,14 @@
 #include "engine/canvas/scroll/ScrollView.h"
 #include "game/lobby/EBookCoverType.h"
+#include "game/lobby/mybooks/UIMyBooksPanel.h"
 #include "game/lobby/mybooks/UIMyBooksWindow.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/profile/UIProfileCover.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 
@@ -58,6 +62,52 @@ TEST_F(MyBooks, AnEmptyHistoryShowsItsPlaceholder) {
     Settle();
     EXPECT_EQ(window->Grid(1)->GetLoadCount(), 0);
     EXPECT_TRUE(Shows("^text_books_read"));
+}
+
+TEST_F(MyBooks, TheProfileShelfShowsTheFiveLatestBooksOfTheChosenList) {
+    // The history keeps the latest book last.
+    for (int i = 0; i < 7; ++i) BookData().m_listContinueReadingBooks.push_back(50 + i);
+    const auto page = Show<UIProfileWindow>();
+    const auto shelf = page->GetMyBooksPanel();
+    EXPECT_EQ(shelf->GetBookCoverType(), EBookCoverType::Favorite);
+    EXPECT_EQ(shelf->GetBooks(), (List<int>{50, 51, 52, 53, 54}));
+    EXPECT_TRUE(Shows("(20)"));
+    EXPECT_TRUE(Shows("(7)"));
+
+    shelf->OnClickHistory();
+    Settle();
+    EXPECT_EQ(shelf->GetBooks(), (List<int>{56, 55, 54, 53, 52}));
+    ASSERT_EQ(shelf->GetCovers().Count(), 5);
+    EXPECT_EQ(shelf->GetCovers()[0]->GetBook()->m_iBigBookId, 56);
+    EXPECT_TRUE(Shows("Title 6"));
+}
+
+TEST_F(MyBooks, TheProfileShelfSaysWhatAnEmptyListWillHoldAndOpensTheWholeList) {
+    const auto page = Show<UIProfileWindow>();
+    const auto shelf = page->GetMyBooksPanel();
+    shelf->OnClickHistory();
+    Settle();
+    EXPECT_TRUE(shelf->GetBooks().empty());
+    EXPECT_TRUE(Shows("^text_books_read"));
+    for (const auto& card : shelf->GetCovers()) EXPECT_FALSE(card->GetNode()->IsActiveSelf());
+
+    // A book favourited elsewhere shows when the page comes back.
+    BookData().m_listFavoriteBooks.clear();
+    shelf->OnClickFavorite();
+    Settle();
+    EXPECT_TRUE(Shows("^text_books_like"));
+    BookData().m_listFavoriteBooks.push_back(51);
+    page->Hide();
+    page->Show();
+    Settle();
+    EXPECT_EQ(shelf->GetBooks(), (List<int>{51}));
+
+    shelf->OnClickMore();
+    Settle();
+    const auto window = UI::Get()->FindWindow<UIMyBooksWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(window->Grid(0)->GetLoadCount(), 1);
 }
 
 } // namespace

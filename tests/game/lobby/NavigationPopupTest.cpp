@@ -4,6 +4,9 @@
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/navigation/UINavigationPopupWindow.h"
+#include "game/platform/account/UILoginWindow.h"
+#include "game/settings/UILanguageSetWindow.h"
+#include "game/settings/UISettingsWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 
@@ -41,6 +44,20 @@ TEST_F(NavigationPopup, ACountOfNoneHidesTheDotAndWritesZero) {
     EXPECT_FALSE(mail->GetInChildren<ReddotTrans>(true)->GetNode()->IsActiveSelf());
     // A dot that the panel lacks is ignored.
     panel->SetRedDot(ERedDotType::LobbyProfile, 1);
+}
+
+TEST_F(NavigationPopup, TheLanguageSettingsAndLoginEntriesOpenTheirWindows) {
+    const auto panel = Show<UINavigationPopupWindow>();
+    const auto shown = [](auto window) { return window && window->IsVisible(); };
+    panel->OnClickLanguage();
+    Settle();
+    EXPECT_TRUE(shown(UI::Get()->FindWindow<UILanguageSetWindow>()));
+    panel->OnClickSettings();
+    Settle();
+    EXPECT_TRUE(shown(UI::Get()->FindWindow<UISettingsWindow>()));
+    panel->OnClickLogin();
+    Settle();
+    EXPECT_TRUE(shown(UI::Get()->FindWindow<UILoginWindow>()));
 }
 
 } // namespace

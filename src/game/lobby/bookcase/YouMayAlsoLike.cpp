@@ -190,6 +190,7 @@ void YouMayAlsoLikeItem::BookFavoriteEvent(Ref<Object>, const GameEventArgs& arg
 }
 
 void UIBookCoverMaskShader::OnCreated() {
+    if (bottomBlur->OwnMaterial()->ShaderName() != "Blur") bottomBlur->SetMaterial(Material::BuiltIn("Blur"));
     material = bottomBlur->OwnMaterial();
     const Ref<PerfManager> perf = PerfManager::Get();
     const bool blurs = perf && perf->GetPerformanceLevel() == EPerfLevel::High;

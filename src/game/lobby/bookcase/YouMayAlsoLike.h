@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Graphic;
 class Image;
 class Label;
 class Material;
@@ -107,8 +108,9 @@ public:
 private:
     void OnCreated() override;
 
-    Ref<Image> bottomMask;
-    Ref<Image> bottomBlur;
+    /// Any picture or panel: the shade, and the copy that the blur material smears.
+    Ref<Graphic> bottomMask;
+    Ref<Graphic> bottomBlur;
     float low_alpha = 0.68f;
     float hight_alpha = 0.336f;
     float android_shader_size = 4;

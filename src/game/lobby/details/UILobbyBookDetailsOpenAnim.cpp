@@ -2,9 +2,12 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/motion/Tweens.h"
+#include "game/lobby/bookcase/YouMayAlsoLike.h"
 
 namespace Zandrel {
 namespace {
+
+constexpr float CoverBlurSeconds = 0.85f;
 
 // Where the parts start, from their resting places.
 constexpr float BarsAbove = 130, PlayBelow = 395, PanelBelow = 314, TextBelow = 363, MarksBelow = 93,
@@ -65,7 +68,7 @@ void UILobbyBookDetailsOpenAnim::InitAnimation() {
         faded->SetAlpha(0);
     btnBack->SetActive(false);
     topBg->SetActive(false);
-    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::InitBlurAnim, once this page has its mask pictures.
+    coverShader->InitBlurAnim();
 }
 
 Tween UILobbyBookDetailsOpenAnim::MoveHome(const Part& part, float seconds, float delay, EEase ease) {
@@ -95,8 +98,7 @@ void UILobbyBookDetailsOpenAnim::PlayShowAnimation(Action<> completeAction) {
                    .Insert(0, MoveHome(origin_btnGroup, BarsTime, PassesDelay, EEase::OutQuad))
                    .Insert(0, FadeIn(btnTipCG, TipsFade, TipsDelay));
     animSequence = sequence;
-    // TODO(lobby): the cover's blur, UIBookCoverMaskShader::PlayBlurAnim(0.85, 0), once this page has its mask
-    // pictures.
+    coverShader->PlayBlurAnim(CoverBlurSeconds, 0);
 }
 
 void UILobbyBookDetailsOpenAnim::OnNameArrived() {

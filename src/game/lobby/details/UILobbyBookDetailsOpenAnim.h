@@ -10,8 +10,11 @@ class Group;
 
 namespace Zandrel {
 
+class UIBookCoverMaskShader;
+
 /// Slides the parts of the details page in: the bars from above, the text and buttons from below, the passes from the
-/// right. Each part goes back to where it rested when the first slide was prepared.
+/// right, while the bottom of the cover is shaded (and, on fast devices, blurred) under the text. Each part goes back
+/// to where it rested when the first slide was prepared.
 class UILobbyBookDetailsOpenAnim : public Component {
 public:
     /// Puts every part at its start. Runs before each slide.
@@ -35,8 +38,9 @@ private:
         btnShowSummary;
     Ref<Group> btnPanelCG, objMarkCG, btnTipCG, btnShowSummaryCG, commentOpacityGroup, labChapterCountCG, labBookNameCG,
         labSummaryCG, labGenreCG;
-    FIELDS(UILobbyBookDetailsOpenAnim, btnBack, topBg, btnPlay, btnPanel, labChapterCount, labBookName, objMark,
-           labSummary, labGenre, btnGroup, btnShowSummary, btnPanelCG, objMarkCG, btnTipCG, btnShowSummaryCG,
+    Ref<UIBookCoverMaskShader> coverShader;
+    FIELDS(UILobbyBookDetailsOpenAnim, coverShader, btnBack, topBg, btnPlay, btnPanel, labChapterCount, labBookName,
+           objMark, labSummary, labGenre, btnGroup, btnShowSummary, btnPanelCG, objMarkCG, btnTipCG, btnShowSummaryCG,
            commentOpacityGroup, labChapterCountCG, labBookNameCG, labSummaryCG, labGenreCG)
 
     Part origin_btnBack, origin_topBg, origin_btnPlay, origin_btnPanel, origin_labChapterCount, origin_labBookName,

@@ -230,8 +230,9 @@ void UIStartWindow::DownloadBookSpineCover() {
     const bool remembered = LogicMgr::Get()->m_newLobbyLogic->SetAppLoadingCover();
     bigCoverPanel->SetActive(remembered);
     if (!remembered) return;
-    // TODO(lobby): if (PerfManager::Get()->GetPerformanceLevel() == EPerfLevel::Low) bigCoverPanel->enableSpine =
-    // false;
+    // A slow device shows the still cover only.
+    if (PerfManager::Get() && PerfManager::Get()->GetPerformanceLevel() == EPerfLevel::Low)
+        bigCoverPanel->enableSpine = false;
 
     const LoginLogic& login = *LoginLogic::Get();
     const bool moved = s_movedTitlePositions.Contains(login.loadingPos);

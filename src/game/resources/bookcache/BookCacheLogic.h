@@ -18,8 +18,7 @@ struct DataBookCache {
     bool m_bIsSelect = false;
 };
 
-/// Tells which books have files on the device.
-// TODO(lobby): UILobbyClearCacheWindow and its row UIClearCacheItem, beside this class, show the list.
+/// Tells which books have files on the device, for the clear-cache window (`UILobbyClearCacheWindow`).
 class BookCacheLogic : public Object {
 public:
     /// Made afresh, without the books that take less than 0.01 MiB.

@@ -1,14 +1,75 @@
 #pragma once
 
-#include "game/kernel/Prelude.h"
+#include "game/ui/UIPopupWindow.h"
+
+namespace Engine {
+class Label;
+} // namespace Engine
 
 namespace Zandrel {
 
-/// Lists the downloaded books whose files can be deleted.
-// TODO(lobby): the window.
-class UILobbyClearCacheWindow {
+struct DataBookCache;
+class UIBookIcon;
+class UILobbyClearCacheWindow;
+
+/// One downloaded book of the clear-cache list: cover, name, size and last download, its check mark and its own
+/// delete button.
+class UIClearCacheItem : public Component {
+public:
+    void SetData(Ref<UILobbyClearCacheWindow> window, Shared<DataBookCache> data, int index);
+    void RefreshItemShow();
+    void RefreshCheckMark();
+    void CellButtonSelect_OnClick();
+    void CellButtonDelete_OnClick();
+
+private:
+    void OnCreated() override;
+
+    Ref<UIBookIcon> bookCover;
+    Ref<Node> imgSelect, imgUnselect;
+    Ref<Label> labBookName, labSize, labLastTime;
+    Ref<Button> btnSelect, btnDelete;
+    FIELDS(UIClearCacheItem, bookCover, imgSelect, imgUnselect, labBookName, labSize, labLastTime, btnSelect, btnDelete)
+
+    Ref<UILobbyClearCacheWindow> m_window;
+    Shared<DataBookCache> m_cacheData;
+    int m_iBookDataIndex = 0;
+};
+
+/// Lists the downloaded books with their sizes, so that the player can pick some, or all, and delete their files.
+/// Covers stay.
+class UILobbyClearCacheWindow : public UIPopupWindow {
 public:
     static void ShowWindow();
+
+    void CalcCurAllSelectBook();
+    void SelectAllBookCache();
+    void ClearAllSelectCell();
+    void OnClickSelectAll();
+    void OnClickClear();
+    void OnClickBack();
+    void HandleEscape() override;
+    void CellButtonSelectClicked(const Shared<DataBookCache>& book, int index);
+    void CellButtonDeleteClicked(const Shared<DataBookCache>& book, int index);
+
+    const List<Shared<DataBookCache>>& GetCacheList() const { return cacheList; }
+    const List<Shared<DataBookCache>>& GetSelection() const { return selectCacheList; }
+
+private:
+    void OnCreated() override;
+    void Open();
+    void Delete(const Shared<DataBookCache>& book);
+    void ReloadList();
+
+    Ref<Node> scroller, content, uiClearCacheItem, panelEmpty, panelBtn;
+    Ref<Label> txtSize, labSelectAll;
+    Ref<Button> btnSelectAll, btnClear;
+    FIELDS(UILobbyClearCacheWindow, scroller, content, uiClearCacheItem, panelEmpty, panelBtn, txtSize, labSelectAll,
+           btnSelectAll, btnClear)
+
+    List<Shared<DataBookCache>> cacheList;
+    List<Shared<DataBookCache>> selectCacheList;
+    List<Ref<UIClearCacheItem>> m_rows;
 };
 
 } // namespace Zandrel

@@ -8,6 +8,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/ReadLogRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -24,6 +26,9 @@ REGISTER_COMPONENT(UIEndRecommendItem)
 
 void UIEndRecommendItem::OnCreated() {
     OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIEndRecommendItem::OnClickItem);
+    const Ref<ObjectVisibilityChecker> check = OwnNode().GetOrAdd<ObjectVisibilityChecker>();
+    check->isResetPos = false;
+    check->OnVisibilityChangedEvent.Add(this, &UIEndRecommendItem::OnVisibleChange);
     imgBadgeDiamond->SetSprite(UIAtlasMgr::Get()->GetSpriteByName("read_icon_top1", EAtlasType::Game));
 }
 
@@ -60,8 +65,7 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
     txtDiamondCount->SetText("+{0}", reward.Count() >= 2 ? reward[1] : 0);
     txtScore->SetText("{0}", LogicMgr::Get()->m_BookHelperLogic->GetFakeCurRateNum(bookId, index));
     imgLockBg->SetActive(false);
-    // TODO(lobby): arm an ObjectVisibilityChecker; until then a card counts as seen when it is shown.
-    OnVisibleChange(true);
+    OwnNode().Get<ObjectVisibilityChecker>()->SetReady(true);
 }
 
 void UIEndRecommendItem::ShowFreeBadge(bool shown) {
@@ -80,8 +84,12 @@ void UIEndRecommendItem::OnClickItem() {
         return;
     }
     BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, m_iBookId, m_BookExposureData));
-    // TODO(lobby): LobbyBookInfoLogic::OpenBookDetailsWindow(GetBookInfo, GetBookIds().Count(), m_iIndex,
-    // "EndRecommend", m_BookExposureData, 0, "", {}, m_bIsFirstEndReading).
+    const int count = m_Window ? m_Window->GetBookIds().Count() : 0;
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
+        [self = Ref<UIEndRecommendItem>(this)](int index, int& bookId, int& bigBookId) {
+            return self ? self->GetBookInfo(index, bookId, bigBookId) : nullptr;
+        },
+        count, m_iIndex, "EndRecommend", m_BookExposureData, 0, "", {}, m_bIsFirstEndReading);
 }
 
 Shared<DataOfficialBook> UIEndRecommendItem::GetBookInfo(int index, int& bookId, int& bigBookId) const {

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
@@ -152,7 +153,8 @@ void UtilUI::RefreshUI() {
 }
 
 void UtilUI::RefreshHeadFrame() {
-    // TODO(lobby): the navigation pop-up's RefreshHeadFrame(), when it is loaded.
+    if (const auto navigation = UI::Get() ? UI::Get()->FindWindow<UINavigationPopupWindow>() : nullptr)
+        navigation->RefreshHeadFrame();
     // TODO(profile): then that of UIAvatarSettingWindow.
 }
 

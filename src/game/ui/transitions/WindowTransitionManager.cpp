@@ -2,7 +2,10 @@
 
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/BookExposureData.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/LobbyLogic.h"
+#include "game/lobby/banners/BookCardLinks.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/resources/ResLoader.h"
@@ -26,9 +29,15 @@ constexpr float DetailsSeconds = 1;
 
 void PressNothing(const OperationSequence::Args& args) {}
 
+/// The book of id args[0], with its exposure args[1], as a page of its own.
 void OpenBookDetails(const OperationSequence::Args& args) {
-    // TODO(lobby): with the book's id args[0] and its exposure args[1], add a UserReadLinkLog (EBookLinkAction::click)
-    // to BookLogCollection, and OpenBookDetailsWindow for that one book: source "wardrobe", A/B test 0, no tag.
+    const int* bookId = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    if (!bookId) return;
+    const auto* given = args.Count() > 1 ? std::any_cast<Shared<BookExposureData>>(&args[1]) : nullptr;
+    const Shared<BookExposureData> exposure = given ? *given : nullptr;
+    BookCardLinks::LogClick(*bookId, exposure);
+    LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
+        BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{*bookId})), 1, 0, "wardrobe", exposure, 0, "");
 }
 
 void OpenActivity(const OperationSequence::Args& args) {

@@ -4,12 +4,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/io/Files.h"
-#include "game/config/Config.h"
-#include "game/playerdata/DataCenter.h"
-#include "game/playerdata/DataCenterUser.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "tools/drive/Command.h"
-#include "tools/drive/PackedContent.h"
 
 namespace Zandrel::Drive {
 namespace {
@@ -27,13 +23,7 @@ std::string ClassOf(const GalleryEntry& entry) {
 }
 
 void Boot(Driver& driver) {
-    if (Command::Named("lobby")) return driver.Do("lobby");
-    // TODO(lobby): drop the rest, which stands in for the start-up until the command "lobby" exists.
-    driver.RunUntil([] { return bool(UI::Get()); }, "the first scene");
-    DataCenter::Get()->m_dataCenterUser->m_curLanguage.SetValue(ELanguageType::EN);
-    InstallPackedContent();
-    Config::Get()->LoadResourcesConfig();
-    Config::Get()->Load();
+    driver.Do("lobby");
 }
 
 void EnterFreshLobby(Driver& driver) {

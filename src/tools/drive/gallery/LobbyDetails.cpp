@@ -1,6 +1,11 @@
+#include "engine/assets/Assets.h"
+#include "engine/templates/Template.h"
+#include "game/activities/UIActivityWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/EBookCoverType.h"
+#include "game/lobby/activitycards/UIActivityBookItem.h"
+#include "game/lobby/activitycards/UIFreeBookItem.h"
 #include "game/lobby/details/UIChapterResetWindow.h"
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
@@ -14,6 +19,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/books/DataOfficialBookRead.h"
+#include "game/profile/UIProfileWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -110,6 +117,39 @@ void ShowMyBooks(Driver&) {
     UI::Get()->GetWindow<UIMyBooksWindow>()->ShowWindow(EBookCoverType::Favorite);
 }
 
+/// The profile page's shelf with more favourites than it holds, and with an empty history.
+void ShowProfile(Driver& driver, bool history) {
+    BookData().m_listFavoriteBooks.clear();
+    for (const auto& book : Catalogue()) BookData().m_listFavoriteBooks.push_back(book->m_iBigBookId);
+    if (history) BookData().m_listContinueReadingBooks.clear();
+    const auto page = UI::Get()->GetWindow<UIProfileWindow>();
+    page->Show();
+    if (history) driver.Do("tap UIProfileWindow/uiMyBooksPanel/btnHistory");
+}
+
+template <class Card>
+Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
+    const Ref<Card> card =
+        Assets::LoadBuiltIn<Template>(Concat("Blueprint/UI/", name, '/', name))->Instantiate<Card>(parent);
+    card->GetNode()->SetAnchoredPosition(at);
+    return card;
+}
+
+/// The cards that activities show, three ticket-free books (one half read) over an activity's book, on the bare
+/// activity page.
+void ShowActivityCards(Driver&) {
+    const auto page = UI::Get()->ShowWindow<UIActivityWindow>();
+    const auto books = Catalogue();
+    auto read = MakeShared<DataOfficialBookRead>();
+    read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);
+    BookData().m_dicOfficialBookReadingList.Set(books[1]->m_iBigBookId, read);
+    for (int i = 0; i < 3; ++i)
+        MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {-330.0f + 330 * i, 250})
+            ->InitData({}, books[i]->m_iId, EBookCoverType::TicketFree, 255, i, 0);
+    MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, -420})
+        ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -124,6 +164,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UIOverviewBooksWindow"},
     {"UINavigationPopupWindow", nullptr, 1},
     {"UIMyBooksWindow", ShowMyBooks, 2},
+    {"UIActivityWindow-bookcards", ShowActivityCards, 2},
+    {"UIProfileWindow", [](Driver& driver) { ShowProfile(driver, false); }, 2},
+    {"UIProfileWindow-empty", [](Driver& driver) { ShowProfile(driver, true); }, 1},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
 });
 

@@ -1,3 +1,4 @@
+#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 #include "game/settings/UIAboutWindow.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
@@ -24,6 +25,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UILanguageSetWindow"},
     {"UILanguageSetWindow-confirm", AskForLanguage},
     {"UIAboutWindow", ShowAbout},
+    {"UILobbyClearCacheWindow", [](Driver&) { UILobbyClearCacheWindow::ShowWindow(); }},
 });
 
 } // namespace
