@@ -70,6 +70,12 @@ void BookScriptWaitingCmd::AddWaitingComplete() {
     Add<BookSubCmdWaiting>();
 }
 
+void BookScriptWaitingCmd::AddWindowUntilTap(std::string_view windowName) {
+    Add<BookSubCmdShowWindow>(windowName);
+    AddWaitingComplete();
+    Add<BookSubCmdHideWindow>(windowName);
+}
+
 void BookScriptWaitingCmd::AddClear() {
     Add<BookSubCmdHideAllWindow>();
     Add<BookSubCmdActorMotionHide>();

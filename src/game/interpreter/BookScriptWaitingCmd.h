@@ -45,6 +45,8 @@ protected:
     void AppendStep(const Shared<BookSubCmd>& step);
     /// A wait for the player's tap.
     void AddWaitingComplete();
+    /// Shows the window, waits for the tap that closes it, then hides it.
+    void AddWindowUntilTap(std::string_view windowName);
     /// Hides the windows that commands opened, then takes the actor off the stage.
     void AddClear();
     void AddClearActor();

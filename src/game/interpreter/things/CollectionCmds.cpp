@@ -1,7 +1,6 @@
 #include "game/interpreter/things/CollectionCmds.h"
 
 #include "game/interpreter/Reading.h"
-#include "game/interpreter/steps/SharedSteps.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 #include "game/storywindows/collections/UIBookCollectionWindow.h"
@@ -36,9 +35,7 @@ std::string BookScriptCmd_CollectItem::Format() const {
 void BookScriptCmd_CollectItem::InitCmdList() {
     AddClear();
     // Closing the window is the tap that the wait takes.
-    Add<BookSubCmdShowWindow>(CollectionWindow);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(CollectionWindow);
+    AddWindowUntilTap(CollectionWindow);
 }
 
 void BookScriptCmd_CollectItem::Begin() {
@@ -60,9 +57,7 @@ std::string BookScriptCmd_CollectItemShow::Format() const {
 
 void BookScriptCmd_CollectItemShow::InitCmdList() {
     // Closing the window is the tap that the wait takes.
-    Add<BookSubCmdShowWindow>(CollectionWindow);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(CollectionWindow);
+    AddWindowUntilTap(CollectionWindow);
 }
 
 void BookScriptCmd_CollectItemShow::Begin() {
@@ -83,9 +78,7 @@ std::string BookScriptCmd_Journal::Format() const {
 
 void BookScriptCmd_Journal::InitCmdList() {
     // Closing the window is the tap that the wait takes.
-    Add<BookSubCmdShowWindow>(JournalWindow);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(JournalWindow);
+    AddWindowUntilTap(JournalWindow);
 }
 
 void BookScriptCmd_Journal::Begin() {
@@ -103,9 +96,7 @@ std::string BookScriptCmd_MagicBook::Format() const {
 
 void BookScriptCmd_MagicBook::InitCmdList() {
     // Closing the window is the tap that the wait takes.
-    Add<BookSubCmdShowWindow>(MagicBookWindow);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(MagicBookWindow);
+    AddWindowUntilTap(MagicBookWindow);
 }
 
 void BookScriptCmd_MagicBook::Begin() {
@@ -120,9 +111,7 @@ std::string BookScriptCmd_Vademecum::Format() const {
 
 void BookScriptCmd_Vademecum::InitCmdList() {
     // Closing the window is the tap that the wait takes.
-    Add<BookSubCmdShowWindow>(VademecumWindow);
-    AddWaitingComplete();
-    Add<BookSubCmdHideWindow>(VademecumWindow);
+    AddWindowUntilTap(VademecumWindow);
 }
 
 void BookScriptCmd_Vademecum::Begin() {

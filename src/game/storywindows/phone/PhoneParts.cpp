@@ -16,7 +16,9 @@
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -60,6 +62,7 @@ void PhoneReplies::Reprice(const Ref<UIPayFrameWindow>& payFrame, Action<> onPas
 }
 
 void PhoneReplies::Clear(const Ref<UIPayFrameWindow>& payFrame) {
+    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->ClearItems();
     for (const auto& item : std::exchange(items, {}))
         if (item) item->GetNode()->Destroy();
     payFrame->GetNode()->SetActive(false);
@@ -109,6 +112,11 @@ void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::strin
     if (!reader || !reader->storyResLoader) return;
     bool isDefault = false;
     if (const auto sprite = reader->storyResLoader->LoadIconFace(roleName, isDefault, sex)) face->SetSprite(sprite);
+}
+
+bool IsPhoneMainRole(const std::string& roleName) {
+    const auto reader = BookReaderMgr::Get();
+    return reader ? reader->IsMainPlayer(roleName) : BookContext::Current().GetMainPlayer() == roleName;
 }
 
 std::string PhoneRoleName(std::string_view roleName) {

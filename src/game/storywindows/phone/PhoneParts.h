@@ -21,6 +21,7 @@ struct PhoneReplies {
              const Shared<BookScriptCmd_SelectBranchOption>& cmd, Action<> onPassToggled);
     /// After the pass toggle: every button re-priced.
     void Reprice(const Ref<UIPayFrameWindow>& payFrame, Action<> onPassToggled);
+    /// Takes the buttons away, and the choice window's own items with them.
     void Clear(const Ref<UIPayFrameWindow>& payFrame);
 
     List<Ref<UIBookOptionItem>> items;
@@ -36,6 +37,8 @@ void SetPhoneRoleCamera(bool active);
 
 /// The face of a role in a phone, as the book draws it for that sex.
 void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::string_view sex);
+/// True when the role is the player's own: the phone's lower board, the chat's right bubbles.
+bool IsPhoneMainRole(const std::string& roleName);
 /// The role's name as the story now knows it: its nickname, else the role's own name.
 std::string PhoneRoleName(std::string_view roleName);
 /// How much longer than usual each character of a phone line takes to type.

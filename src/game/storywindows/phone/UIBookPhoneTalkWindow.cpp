@@ -9,21 +9,14 @@
 #include "game/reader/roles/Actor.h"
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/script/TokenMatch.h"
-#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
 #include "game/storywindows/phone/UIBookPhoneTextWindow.h"
-#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr std::string_view TypeWriter = "TypeWriter";
-
-bool IsMain(const std::string& roleName) {
-    const auto reader = BookReaderMgr::Get();
-    return reader ? reader->IsMainPlayer(roleName) : BookContext::Current().GetMainPlayer() == roleName;
-}
 
 } // namespace
 
@@ -98,7 +91,7 @@ void UIBookPhoneTalkWindow::SetVideoPhoneImmediate() {}
 void UIBookPhoneTalkWindow::SetProperty(EDialog dialogType, const std::string& roleName, const std::string& msg,
                                         float speed, EFaceExpress faceExpress) {
     mSpeed = speed;
-    const bool isMain = IsMain(roleName);
+    const bool isMain = IsPhoneMainRole(roleName);
     nodeUp->SetActive(!isMain);
     nodeDown->SetActive(isMain);
     calling1->SetActive(false);
@@ -166,7 +159,6 @@ void UIBookPhoneTalkWindow::PropChangeCallBack() {
 }
 
 void UIBookPhoneTalkWindow::HideOption() {
-    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->ClearItems();
     mOptionItems.Clear(payFrame);
     UpdateBottomHeight(false);
     EnableTaps(true);

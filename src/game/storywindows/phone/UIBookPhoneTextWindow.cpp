@@ -6,13 +6,10 @@
 #include "engine/motion/Tweens.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/OptionCmds.h"
-#include "game/reader/BookReaderMgr.h"
 #include "game/script/TokenMatch.h"
-#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/phone/PhoneParts.h"
 #include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
-#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -93,9 +90,7 @@ void UIBookPhoneTextWindow::SetProperty(const std::string& roleName, const std::
 void UIBookPhoneTextWindow::AddText(const std::string& roleName, const std::string& msg) {
     std::string text = msg;
     TokenMatch::ReplaceRoleName(text);
-    const auto reader = BookReaderMgr::Get();
-    const bool isMain = reader ? reader->IsMainPlayer(roleName) : BookContext::Current().GetMainPlayer() == roleName;
-    if (isMain) return AddText(rightItem, text, "", "");
+    if (IsPhoneMainRole(roleName)) return AddText(rightItem, text, "", "");
     // Whoever speaks, the left bubbles wear the contact's face.
     AddText(leftItem, text, mRoleName, mSex);
     EnableTaps(false);
@@ -139,7 +134,6 @@ void UIBookPhoneTextWindow::PropChangeCallBack() {
 }
 
 void UIBookPhoneTextWindow::HideOption() {
-    if (const auto choices = UI::Get()->FindWindow<UIBookOptionWindow>()) choices->ClearItems();
     mOptionItems.Clear(payFrame);
     UpdateBottomHeight(false);
     EnableTaps(true);
