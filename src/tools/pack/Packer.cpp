@@ -54,7 +54,7 @@ public:
 
     void Run(Result& result) {
         if (!Files::IsFolder(m_options.contentFolder)) throw Error("there is no such folder");
-        m_sources = ReadContent(m_options.contentFolder, m_faults);
+        m_sources = ReadContent(m_options.contentFolder, m_options.moreBooksFolder, m_faults);
         m_templates = ReadTemplates(m_options.codeFolder);
         PlanContent();
         if (!m_options.updateVersion.empty()) PlanUpdate();

@@ -17,6 +17,8 @@ struct Options {
     /// sprites and files of `updateFolder` laid over it. A later run without it takes the update back.
     std::string updateVersion;
     std::string updateFolder;
+    /// Books kept outside the content, such as a journey's, one in each subfolder as in "books".
+    std::string moreBooksFolder;
     /// The raw Ed25519 private key that patch scripts are signed with, or empty for no signatures. Never packed.
     std::string patchSigningKey;
 };

@@ -143,19 +143,21 @@ std::string PathOfBookFile(const std::string& book, const std::string& path) {
 
 } // namespace
 
-List<Source> ReadContent(const std::string& contentFolder, Faults& faults) {
+List<Source> ReadContent(const std::string& contentFolder, const std::string& moreBooksFolder, Faults& faults) {
     List<Source> sources;
     for (const std::string& feature : Files::ListFolders(contentFolder))
         if (feature != "books" && feature != "updates")
             sources.Append(ReadFeature(contentFolder, Files::Join(contentFolder, feature), faults));
 
-    const std::string books = Files::Join(contentFolder, "books");
-    for (const std::string& book : Files::ListFolders(books)) {
-        if (book == "art") continue;
-        if (book != Strings::ToLower(book))
-            faults.Fail({ShownPath(contentFolder, Files::Join(books, book))}, "a book's name is in lower case");
-        for (Source& source : ReadFeature(contentFolder, Files::Join(books, book), faults))
-            sources.push_back({PathOfBookFile(book, source.path), std::move(source.bytes), source.place});
+    for (const std::string& books : {Files::Join(contentFolder, "books"), moreBooksFolder}) {
+        if (books.empty()) continue;
+        for (const std::string& book : Files::ListFolders(books)) {
+            if (book == "art") continue;
+            if (book != Strings::ToLower(book))
+                faults.Fail({ShownPath(contentFolder, Files::Join(books, book))}, "a book's name is in lower case");
+            for (Source& source : ReadFeature(contentFolder, Files::Join(books, book), faults))
+                sources.push_back({PathOfBookFile(book, source.path), std::move(source.bytes), source.place});
+        }
     }
     return sources;
 }

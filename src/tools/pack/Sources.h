@@ -15,7 +15,8 @@ struct Source {
 };
 
 /// Every feature and book of the content folder, in the order of their names.
-List<Source> ReadContent(const std::string& contentFolder, Faults& faults);
+/// With `moreBooksFolder`, its subfolders are books too, as those of "books" are.
+List<Source> ReadContent(const std::string& contentFolder, const std::string& moreBooksFolder, Faults& faults);
 /// One folder that is laid out like a feature's.
 List<Source> ReadFeature(const std::string& contentFolder, const std::string& folder, Faults& faults);
 /// The templates that lie among the code; their paths are relative to that folder.

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     app.add_flag("--strict", options.strict, "Fail on warnings too");
     CLI::Option* update = app.add_option("--update", options.updateVersion, "Also publish an update, such as V3.1.2.1");
     update->needs(app.add_option("--changes", options.updateFolder, "What the update changes")->needs(update));
+    app.add_option("--books", options.moreBooksFolder, "More books, one in each subfolder")
+        ->check(CLI::ExistingDirectory);
     std::string patchKey;
     app.add_option("--patch-key", patchKey, "Sign patch scripts with the private key in this file (Base64)")
         ->check(CLI::ExistingFile);
@@ -55,8 +57,8 @@ int main(int argc, char** argv) {
         std::cerr << error.what() << "\n";
         return 1;
     }
-    for (std::string* folder :
-         {&options.contentFolder, &options.codeFolder, &options.outputFolder, &options.updateFolder})
+    for (std::string* folder : {&options.contentFolder, &options.codeFolder, &options.outputFolder,
+                                &options.updateFolder, &options.moreBooksFolder})
         if (!folder->empty()) *folder = Absolute(*folder);
 
     const Pack::Result result = Pack::Run(options);

@@ -14,14 +14,14 @@ namespace {
 
 constexpr float SecondsBetweenTries = 0.1f;
 
-/// Packs the content with an update into a copy of the build's output, and gives that folder.
-std::string PackUpdate(const std::string& home, const std::string& version, const std::string& changes) {
+/// Packs the content, with these options of the packer, into a copy of the build's output, and gives that folder.
+std::string PackContent(const std::string& home, List<std::string> options) {
     const std::string folder = Files::Join(home, "published");
     // The packer raises the versions that it finds there.
     if (!Files::IsFolder(folder))
         std::filesystem::copy(Assets::ContentFolder(), folder, std::filesystem::copy_options::recursive);
-    List<std::string> words{
-        Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder, "--update", version, "--changes", changes};
+    List<std::string> words{Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder};
+    words.Append(std::move(options));
     // Signed as the local service's settings tell the client to require.
     const std::string signingKey = Files::Join(home, "service/patch/patch.key");
     if (Files::Exists(signingKey)) words.Append({"--patch-key", signingKey});
@@ -32,14 +32,23 @@ std::string PackUpdate(const std::string& home, const std::string& version, cons
     int status = 0;
     if (posix_spawn(&packer, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0 ||
         waitpid(packer, &status, 0) != packer || status != 0)
-        throw Failure("the update could not be packed");
+        throw Failure("the content could not be packed");
     return folder;
 }
 
 void ControlService(Driver& driver, const Line& line) {
     const std::string& home = driver.GetOptions().home;
     List<std::string> words = line.args;
-    if (line.Word(0) == "publish") words = {"content", PackUpdate(home, line.Word(1), line.Word(2))};
+    if (line.Word(0) == "publish")
+        words = {"content", PackContent(home, {"--update", line.Word(1), "--changes", line.Word(2)})};
+    // A journey's own books: their files are packed and served before the service lists them.
+    if (line.Word(0) == "books") {
+        const std::string books = std::filesystem::absolute(line.Word(1)).lexically_normal();
+        const ControlClient::Result result =
+            ControlClient::Send(home, {"content", PackContent(home, {"--books", books})});
+        if (!result.held) throw Failure(result.text);
+        words = {"books", books};
+    }
     // What the client has sent must have arrived before it is looked for, or found missing.
     if (line.Word(0) == "expect") Workers::Drain();
 
