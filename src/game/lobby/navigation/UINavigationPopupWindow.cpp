@@ -12,10 +12,13 @@
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
+#include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/settings/UILanguageSetWindow.h"
+#include "game/settings/UISettingsWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -191,17 +194,17 @@ void UINavigationPopupWindow::OnClickBag() {
 }
 
 void UINavigationPopupWindow::OnClickLanguage() {
-    // TODO(platform): UILanguageSetWindow.
+    UI::Get()->ShowWindow<UILanguageSetWindow>();
     TATools::SendBtnClick(BtnName::left_panel_language);
 }
 
 void UINavigationPopupWindow::OnClickSettings() {
-    // TODO(platform): UISettingsWindow::ShowWindow().
+    UI::Get()->GetWindow<UISettingsWindow>()->ShowWindow();
     TATools::SendBtnClick(BtnName::left_panel_settings);
 }
 
 void UINavigationPopupWindow::OnClickLogin() {
-    // TODO(platform): UILoginWindow.
+    UI::Get()->ShowWindow<UILoginWindow>();
 }
 
 void UINavigationPopupWindow::OnClickTools() {
