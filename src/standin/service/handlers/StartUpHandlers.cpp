@@ -72,6 +72,8 @@ void AddLobby(Call& call, const Shelves& shelves, UserInfoResDef& reply) {
     reply.hotTagList = lobby.hotTags;
     if (call.world.catalogue.Books().Contains(lobby.loadingCover))
         reply.appLoadingCover = MakeShared<AppLoadingCover>(AppLoadingCover{.bookId = lobby.loadingCover});
+    // Only a player's first sign-in is offered a first book.
+    if (!reply.newUser) return;
     for (int id : shelves.EditionIds({lobby.newUserBook})) reply.newUserIntoBookId = id;
     for (int id : shelves.EditionIds(*lobby.newUserChoices))
         reply.newUserChooseBook.Append({Json(id), Json(call.EditionOf(id).book.name)});
