@@ -106,6 +106,8 @@ protected:
         window->ShowWindow(getter, Known + 1, index, "category", nullptr, 0, "", {});
         Settle();
         RunSeconds(1);
+        // Opening reports the book's face; it must have had its answer before a test scripts the next ones.
+        WaitForQuiet();
         return window;
     }
 
@@ -130,6 +132,12 @@ protected:
         return ids;
     }
 
+    /// Runs until every request sent so far has been answered and its reply handled.
+    static void WaitForQuiet() {
+        ASSERT_TRUE(RunUntil([] { return !Workers::IsAnyInFlight(); }));
+        RunSeconds(0.2f);
+    }
+
     /// Runs until the service has been asked `count` times in all, and has answered.
     void WaitForCalls(int count) {
         ASSERT_TRUE(RunUntil([&] { return m_service.Calls().Count() >= count && !Workers::IsAnyInFlight(); }));
@@ -147,13 +155,15 @@ TEST_F(BookDetails, PagingStopsAtBothEndsAndStaysOnABookThatCannotBeFetched) {
 
     Swipe(-400);
     RunSeconds(1);
+    WaitForQuiet();
     EXPECT_EQ(window->ShownIndex(), 1);
     EXPECT_EQ(window->ShownBook(), Book(102));
 
     // The service knows nothing of the third book.
+    const int asked = int(m_service.Calls().Count());
     m_service.Will({ScriptedService::Answer::Reply(R"({"code":1})")});
     Swipe(-400);
-    WaitForCalls(1);
+    WaitForCalls(asked + 1);
     EXPECT_EQ(window->ShownIndex(), 1);
     EXPECT_FALSE(window->IsPaging());
     EXPECT_TRUE(SentIds().Contains(HttpMsgId::HANDLE_OFFICAL_GET_BOOK_INFO));
@@ -194,7 +204,9 @@ TEST_F(BookDetails, ARefusedFavouriteTakesTheMarkAndTheCountBack) {
     Tap("UILobbyBookDetailsWindow/btnFavorites");
     EXPECT_TRUE(Book(101)->IsLike());
     RunSeconds(1.5f);
-    WaitForCalls(1);
+    // The face report of the opening, then the favourite.
+    WaitForCalls(2);
+    EXPECT_TRUE(SentIds().Contains(HttpMsgId::HANDLE_BOOK_GIVE_LIKE));
     EXPECT_FALSE(Book(101)->IsLike());
     EXPECT_EQ(Book(101)->m_iBookLike, 10);
 }
