@@ -43,6 +43,12 @@ public:
     const Shared<RenderTexture>& Target() const { return m_target; }
     void SetTarget(Shared<RenderTexture> target);
 
+    /// Whether shaders that read the scene's depth are asked for on this camera. The picture is painted in sorting
+    /// order with nothing behind it to hide, so no depth is ever written, and a depth attachment would stay empty:
+    /// the flag is kept for what reads it, and changes nothing that is drawn.
+    bool MakesDepthTexture() const { return m_makesDepthTexture; }
+    void SetMakesDepthTexture(bool makes) { m_makesDepthTexture = makes; }
+
     Rect ViewRect() const;
     /// The target's size in pixels, or the screen's in its units. "Screen" points count in these, from the lower left.
     Vec2 PixelSize() const;
@@ -62,8 +68,10 @@ private:
     int m_order = 0;
     bool m_clears = true;
     Color m_backgroundColor = Color::Black();
+    bool m_makesDepthTexture = false;
     Shared<RenderTexture> m_target;
-    FIELDS(Camera, m_orthographicSize, m_aspect, m_cullingMask, m_order, m_clears, m_backgroundColor)
+    FIELDS(Camera, m_orthographicSize, m_aspect, m_cullingMask, m_order, m_clears, m_backgroundColor,
+           m_makesDepthTexture)
 };
 
 } // namespace Engine

@@ -54,6 +54,7 @@ bool Serves(const DrawList::Batch& batch, const DrawList::Batch& other) {
 
 void DrawList::Reset(const Rect& view) {
     m_vertices.clear();
+    m_extras.clear();
     m_indices.clear();
     m_batches.clear();
     m_clips = {{view}};
@@ -178,6 +179,13 @@ void DrawList::Pack(const Mesh& mesh, const Affine& toWorld, Color tint, int slo
                               glyph ? Vec4{vertex.weight} : vertex.radii,
                               clipRect,
                               roundRect});
+    }
+    // Kept beside the vertices only from the first mesh that has them, so that the others cost nothing.
+    if (!mesh.extras.empty() || !m_extras.empty()) {
+        m_extras.resize(first);
+        m_extras.insert(m_extras.end(), mesh.extras.begin(),
+                        mesh.extras.begin() + std::min(mesh.extras.size(), mesh.vertices.size()));
+        m_extras.resize(m_vertices.size());
     }
 }
 

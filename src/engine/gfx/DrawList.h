@@ -70,6 +70,8 @@ public:
     };
 
     const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
+    /// Empty while no mesh had extras, and then one for each vertex.
+    const std::vector<VertexExtras>& Extras() const { return m_extras; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }
     const List<Batch>& Batches() const { return m_batches; }
 
@@ -85,6 +87,7 @@ private:
     void Pack(const Mesh& mesh, const Affine& toWorld, Color tint, int slot, bool additive, bool clipped);
 
     std::vector<PackedVertex> m_vertices;
+    std::vector<VertexExtras> m_extras;
     std::vector<uint32_t> m_indices;
     List<Batch> m_batches;
     List<Clip> m_clips;

@@ -14,7 +14,8 @@ ENUM_NAMES(EBlend, Alpha, Additive, Multiply, Screen, Replace)
 ///
 /// to give a premultiplied colour. It may use `_MainTex`, `_MainTex_TexelSize` (1 / width, 1 / height, width, height),
 /// `_Tint` (the vertex colour, premultiplied), `_Time` (game seconds), `_Pass`, and `Standard()`, the colour that the
-/// standard shader would give. Without code it is the standard shader.
+/// standard shader would give, and the mesh's `VertexExtras` as `vUv1`, `vUv2`, `vUv3`, `vNormal` and `vTangent`.
+/// Without code it is the standard shader.
 struct Shader {
     std::string name;
     std::string code;

@@ -27,6 +27,7 @@ Cuts Cut(const Sprite& sprite, const Rect& rect, int axis, float borderScale) {
 void Mesh::Clear() {
     vertices.clear();
     indices.clear();
+    extras.clear();
 }
 
 Rect Mesh::Bounds() const {

@@ -36,6 +36,15 @@ struct Vertex {
     Vec4 radii;
 };
 
+/// What a mesh effect may give each vertex beyond `Vertex`, for a material's own shader: it reads them as `vUv1`,
+/// `vUv2`, `vUv3`, `vNormal` and `vTangent`. The standard shader ignores them.
+struct VertexExtras {
+    Vec2 uv1, uv2, uv3;
+    Vec3 normal{0, 0, -1};
+    /// The fourth is the sign of the bitangent.
+    Vec4 tangent{1, 0, 0, 1};
+};
+
 /// Something for each corner: lower left, upper left, upper right, lower right.
 using CornerColors = std::array<Color, 4>;
 
@@ -76,6 +85,8 @@ struct Mesh {
 
     List<Vertex> vertices;
     List<uint32_t> indices;
+    /// Empty, which costs nothing, or one for each of the first vertices; those past its end get the defaults.
+    List<VertexExtras> extras;
     Shared<Texture> texture;
     /// Adds light instead of covering, whatever the material; it does not break a batch.
     bool additive = false;

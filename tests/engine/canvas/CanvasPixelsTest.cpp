@@ -89,5 +89,26 @@ TEST_F(CanvasPixels, APanelHasItsCornersBorderAndGradientAndEffectsReworkIt) {
     Expect({{102, 102, Blue}, {102, 1102, Green}});
 }
 
+TEST_F(CanvasPixels, AnEffectsExtraUvSetsNormalAndTangentReachTheMaterialsShader) {
+    // The second UV set runs across the panel, red from its left edge to its right one; the normal and tangent are
+    // the same everywhere, and show in green and blue.
+    struct Sets : MeshEffect {
+        void ModifyMesh(Mesh& mesh) override {
+            const Rect bounds = mesh.Bounds();
+            for (const Vertex& vertex : mesh.vertices)
+                mesh.extras.push_back({.uv2 = {(vertex.position.x - bounds.min.x) / bounds.Width(), 0},
+                                       .normal = {0, 0.5f, 0},
+                                       .tangent = {0, 0, 0, 1}});
+        }
+    };
+    const Ref<Panel> panel = Paint<Panel>(root, {{100, 100}, {500, 500}});
+    panel->SetMaterial(Material::Parse(
+        "code\nvec4 Shade(vec2 uv) { return vec4(vUv2.x + vUv1.x + vUv3.y, vNormal.y, vTangent.z, vTangent.w); }"));
+    // Without the effect every vertex has the defaults.
+    Expect({{300, 300, {0, 0, 0}}});
+    panel->OwnNode().Add<Sets>();
+    Expect({{105, 300, {0, 0.5f, 0}}, {300, 300, {0.5f, 0.5f, 0}}, {495, 300, {1, 0.5f, 0}}, {50, 50, Blue}});
+}
+
 } // namespace
 } // namespace Engine

@@ -178,6 +178,10 @@ TEST_F(Drawing, SortingOrderComesBeforeDepthAndLightsAdd) {
     light->SetRange(40);
     EXPECT_THAT(At(50, 50), LooksLike(Color{0, 1, 1, 1}));
     EXPECT_THAT(At(95, 50), LooksLike(Green));
+    // Asking for a depth texture is kept, and leaves the picture as it was.
+    m_camera->SetMakesDepthTexture(true);
+    EXPECT_TRUE(m_camera->MakesDepthTexture());
+    EXPECT_THAT(At(50, 50), LooksLike(Color{0, 1, 1, 1}));
 }
 
 TEST_F(Drawing, ASpriteMaskActsOnlyWithinItsRange) {
@@ -257,6 +261,25 @@ TEST_F(Drawing, ManySmallMeshesShareCallsAndFindTheirTextures) {
     });
     for (int i = 0; i < 8; ++i) EXPECT_THAT(At(i * 10 + 5, 5), LooksLike(Color{i / 8.f, 0, 1, 1}));
     EXPECT_EQ(Display::Stats().drawCalls, 2);
+}
+
+TEST(DrawListExtras, StayBesideTheirVerticesFromTheFirstMeshThatHasThem) {
+    DrawList list;
+    const Mesh plain = Quad(Whole);
+    list.Add(plain);
+    EXPECT_TRUE(list.Extras().empty());
+    Mesh marked = Quad(Whole);
+    marked.extras = {{.uv1 = {1, 2}}, {.uv2 = {3, 4}}};
+    list.Add(marked);
+    list.Add(plain);
+    const auto& extras = list.Extras();
+    ASSERT_EQ(extras.size(), list.Vertices().size());
+    EXPECT_EQ(extras[3].uv1, Vec2{});
+    EXPECT_EQ(extras[4].uv1, (Vec2{1, 2}));
+    EXPECT_EQ(extras[5].uv2, (Vec2{3, 4}));
+    for (int i : {0, 6, 11}) EXPECT_EQ(extras[i].normal, (Vec3{0, 0, -1})) << i;
+    list.Reset(Whole);
+    EXPECT_TRUE(list.Extras().empty());
 }
 
 TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {

@@ -28,6 +28,14 @@ constexpr Attribute Attributes[] = {
     {4, GL_FLOAT, offsetof(PackedVertex, roundClip)},
 };
 
+/// The extras that a material's own shader reads, from a buffer of their own, after the attributes above.
+constexpr Attribute ExtraAttributes[] = {
+    {2, GL_FLOAT, offsetof(VertexExtras, uv1)},     {2, GL_FLOAT, offsetof(VertexExtras, uv2)},
+    {2, GL_FLOAT, offsetof(VertexExtras, uv3)},     {3, GL_FLOAT, offsetof(VertexExtras, normal)},
+    {4, GL_FLOAT, offsetof(VertexExtras, tangent)},
+};
+constexpr GLuint FirstExtra = std::size(Attributes);
+
 struct Discarded {
     std::mutex mutex;
     std::vector<std::pair<EObject, unsigned>> objects;
@@ -41,6 +49,7 @@ Discarded& Bin() {
 
 bool s_open;
 Counts s_counts;
+GLuint s_vertexBuffer, s_extrasBuffer;
 
 GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
     return surface.texture ? surface.texture->Framebuffer(withStencil) : 0;
@@ -82,11 +91,30 @@ void SetMasks(const DrawList::Batch& batch) {
     glStencilOp(GL_KEEP, GL_KEEP, batch.mask == EMask::Write ? GL_REPLACE : GL_KEEP);
 }
 
+/// Without extras every vertex reads the defaults, as fixed values of the attributes.
+void SetExtras(const std::vector<VertexExtras>& extras) {
+    static bool s_enabled = false;
+    if (s_enabled != !extras.empty()) {
+        s_enabled = !extras.empty();
+        for (GLuint location = FirstExtra; location < FirstExtra + std::size(ExtraAttributes); ++location) {
+            if (s_enabled)
+                glEnableVertexAttribArray(location);
+            else
+                glDisableVertexAttribArray(location);
+        }
+    }
+    if (!s_enabled) return;
+    glBindBuffer(GL_ARRAY_BUFFER, s_extrasBuffer);
+    glBufferData(GL_ARRAY_BUFFER, extras.size() * sizeof(VertexExtras), extras.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, s_vertexBuffer);
+}
+
 void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
     if (list.Batches().empty()) return;
     Bind(surface, list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; }));
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(PackedVertex), list.Vertices().data(),
                  GL_STREAM_DRAW);
+    SetExtras(list.Extras());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
                  GL_STREAM_DRAW);
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
@@ -107,12 +135,20 @@ void Open() {
     if (s_open) return;
     Window::EnsureContext();
     s_open = true;
-    GLuint array, buffers[2];
+    GLuint array, buffers[3];
     glGenVertexArrays(1, &array);
     glBindVertexArray(array);
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glGenBuffers(3, buffers);
+    s_vertexBuffer = buffers[0];
+    s_extrasBuffer = buffers[2];
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBindBuffer(GL_ARRAY_BUFFER, s_extrasBuffer);
+    for (GLuint location = FirstExtra; const auto& [size, type, offset] : ExtraAttributes)
+        glVertexAttribPointer(location++, size, type, GL_FALSE, sizeof(VertexExtras), reinterpret_cast<void*>(offset));
+    const VertexExtras defaults;
+    glVertexAttrib3f(FirstExtra + 3, defaults.normal.x, defaults.normal.y, defaults.normal.z);
+    glVertexAttrib4f(FirstExtra + 4, defaults.tangent.x, defaults.tangent.y, defaults.tangent.z, defaults.tangent.w);
+    glBindBuffer(GL_ARRAY_BUFFER, s_vertexBuffer);
     for (GLuint location = 0; const auto& [size, type, offset] : Attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(PackedVertex),

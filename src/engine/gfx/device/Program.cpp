@@ -82,8 +82,9 @@ Program::Program(int slots, int features, const std::string& code) : m_name(glCr
     const auto has = [&](int feature) { return features & feature ? 1 : 0; };
     const std::string head = Format(
         "#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
-        "#define CLIPS {}\n#define CUTOFF {}\n",
-        slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips), has(DrawList::MaskCutoff));
+        "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
+        slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips), has(DrawList::MaskCutoff),
+        code.empty() ? 0 : 1);
     Attach(m_name, GL_VERTEX_SHADER, head + StandardShader::Vertex);
     Attach(m_name, GL_FRAGMENT_SHADER,
            Concat(head, StandardShader::Fragment, "\n#line 1\n", code.empty() ? StandardShader::Shade : code));

@@ -18,6 +18,16 @@ uniform vec4 uView;
 out vec2 vWorld, vUv;
 out vec4 _Tint;
 flat out vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+#if EXTRAS
+layout(location = 9) in vec2 aUv1;
+layout(location = 10) in vec2 aUv2;
+layout(location = 11) in vec2 aUv3;
+layout(location = 12) in vec3 aNormal;
+layout(location = 13) in vec4 aTangent;
+out vec2 vUv1, vUv2, vUv3;
+out vec3 vNormal;
+out vec4 vTangent;
+#endif
 
 void main() {
     gl_Position = vec4((aPosition - uView.xy) * uView.zw, 0.0, 1.0);
@@ -30,6 +40,13 @@ void main() {
     vRadii = aRadii;
     vClip = aClip;
     vRoundClip = aRoundClip;
+#if EXTRAS
+    vUv1 = aUv1;
+    vUv2 = aUv2;
+    vUv3 = aUv3;
+    vNormal = aNormal;
+    vTangent = aTangent;
+#endif
 }
 )";
 
@@ -43,6 +60,11 @@ uniform vec4 _MainTex_TexelSize;
 uniform float _Time, uPixel, uCutoff;
 uniform int _Pass;
 out vec4 oColor;
+#if EXTRAS
+in vec2 vUv1, vUv2, vUv3;
+in vec3 vNormal;
+in vec4 vTangent;
+#endif
 
 vec4 Shade(vec2 uv);
 
