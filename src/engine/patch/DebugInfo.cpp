@@ -36,6 +36,15 @@ struct Image {
     std::uintptr_t bias = 0;
     List<Symbol> symbols;
     std::unordered_set<std::uintptr_t> slots;
+
+    Image() = default;
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+    ~Image() {
+        if (dwarf) dwarf_end(dwarf);
+        if (elf) elf_end(elf);
+        if (file >= 0) close(file);
+    }
 };
 
 std::string s_namespace = "Engine";

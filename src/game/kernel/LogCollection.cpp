@@ -26,6 +26,7 @@ constexpr int ReportLevel = 10;
 void LogCollection::OnCreated() {
     PersistentSingleton::OnCreated();
     Log::OnEntry().Add(this, &LogCollection::HandleLog);
+    UIWindow::OnHideCB.Add(this, &LogCollection::OnWindowHidden);
 }
 
 void LogCollection::HandleLog(const LogEntry& entry) {
@@ -45,7 +46,17 @@ bool LogCollection::AskAboutFullDisk() {
                         {this, &LogCollection::OnDiskFullCancel}))
         return false;
     m_question = UI::Get()->GetWindow<UIAlertWindow>();
+    m_questionNumber = m_question->QuestionsAsked();
     return true;
+}
+
+bool LogCollection::IsAskingAboutFullDisk() const {
+    return diskFull && m_question && m_question->QuestionsAsked() == m_questionNumber && m_question->IsVisible();
+}
+
+void LogCollection::OnWindowHidden(Ref<UIWindow> window) {
+    if (diskFull && m_question && window == m_question && m_question->QuestionsAsked() != m_questionNumber)
+        diskFull = AskAboutFullDisk();
 }
 
 void LogCollection::AskAgainIfUnanswered() {

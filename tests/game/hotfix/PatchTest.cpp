@@ -3,10 +3,10 @@
 #include "game/hotfix/FrameworkFix.h"
 #include "game/hotfix/MethodExeTool.h"
 #include "game/kernel/LevelStartor.h"
-#include "game/playerdata/DataCenter.h"
-#include "game/playerdata/ELanguageType.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {

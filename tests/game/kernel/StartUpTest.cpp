@@ -13,6 +13,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/support/GameTest.h"
 #include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
@@ -78,8 +79,24 @@ TEST_F(StartUp, AFullDiskIsAskedAboutUntilTheQuestionIsAnswered) {
     RunSeconds(1);
     EXPECT_TRUE(asking());
     Log::Error("Disk full: cannot write c");
-    UI::Get()->GetWindow<UIAlertWindow>()->OnClickConfirmBtn();
-    EXPECT_TRUE(RunUntil([] { return LevelStartor::Get() && LevelStartor::Get()->domain == EDomain::Login; }));
+    // A question that takes its place, as a lost connection's does, gives the place back once it is answered.
+    const LogCollection& log = *LogCollection::Get();
+    Dialogs::Alert("^text_net_connect_timeout", {}, {});
+    EXPECT_FALSE(log.IsAskingAboutFullDisk());
+    UI::Get()->GetWindow<UIAlertWindow>()->OnClickCancelBtn();
+    EXPECT_TRUE(log.IsAskingAboutFullDisk());
+    // Those that still come in between are turned down; the one about the disk is confirmed, each once.
+    int answered = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        if (LevelStartor::Get() && LevelStartor::Get()->domain == EDomain::Login) return true;
+        const Ref<UIAlertWindow> window = UI::Get()->GetWindow<UIAlertWindow>();
+        if (!asking() || std::exchange(answered, window->QuestionsAsked()) == window->QuestionsAsked()) return false;
+        if (log.IsAskingAboutFullDisk())
+            window->OnClickConfirmBtn();
+        else
+            window->OnClickCancelBtn();
+        return false;
+    }));
     TakeErrors();
 }
 

@@ -26,20 +26,26 @@
 namespace Zandrel {
 namespace {
 
-/// An option whose pick the service accepts at once, or when the test says so; it counts the picks it was asked for.
+/// An option whose pick the service accepts at once, or at `Accept`; it counts the picks it was asked for.
 class TestLook : public BookScriptCmd_SelectBranchOption_Avatar {
 public:
     void OnSelectThis(Action<> callBack, bool isCloth, bool, bool, bool, bool, int newAd) override {
         ++picks;
         cloth = isCloth;
-        accept = callBack;
-        if (acceptAtOnce) callBack();
+        // The acceptance holds the option, so it is kept only until it is given.
+        if (acceptAtOnce)
+            callBack();
+        else
+            m_accept = std::move(callBack);
     }
+    void Accept() { std::exchange(m_accept, {})(); }
 
     int picks = 0;
     bool cloth = false;
     bool acceptAtOnce = true;
-    Action<> accept;
+
+private:
+    Action<> m_accept;
 };
 
 /// The book of the three outfits, its heroine on the stage, and the looks windows at hand.
@@ -135,7 +141,7 @@ TEST_F(StoryLooksTest, TheAcceptedLookIsTheOneConfirmedEvenAfterPagingOn) {
     looks[0]->acceptAtOnce = false;
     m_window->OnOK();
     Page(true);
-    looks[0]->accept();
+    looks[0]->Accept();
     EXPECT_EQ(Saved(EAvatar::outfit), 1);
 }
 

@@ -16,6 +16,7 @@ void UIQuestionWindow::Ask(std::string_view title, Action<> confirm, Action<> ca
     m_confirmAction = std::move(confirm);
     m_cancelAction = std::move(cancel);
     m_iCloseType = ECloseType::Confirm;
+    ++m_questionsAsked;
     Show();
 }
 

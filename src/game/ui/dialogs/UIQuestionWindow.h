@@ -14,6 +14,8 @@ public:
     void OnClickConfirmBtn();
     void OnClickCancelBtn();
     void HidePopup() override;
+    /// Counts the questions asked in it, so that an asker can tell whether a newer one has dropped its own.
+    int QuestionsAsked() const { return m_questionsAsked; }
 
 protected:
     void OnCreated() override;
@@ -39,6 +41,7 @@ private:
     Action<> m_confirmAction;
     Action<> m_cancelAction;
     ECloseType m_iCloseType = ECloseType::Confirm;
+    int m_questionsAsked = 0;
 };
 
 } // namespace Zandrel
