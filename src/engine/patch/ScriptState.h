@@ -26,6 +26,9 @@ struct ScriptAccess {
     static const std::shared_ptr<ScriptFunction::Entry>& EntryOf(const ScriptFunction& f) { return f.m_entry; }
 };
 
+/// Pushes a truth value or a number that lies at `at` as `type` says; false, pushing nothing, for any other kind.
+bool PushPlainValue(lua_State* lua, const ValueType& type, const void* at);
+
 namespace State {
 
 /// The open environment's state, or null.

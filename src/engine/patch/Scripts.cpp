@@ -58,20 +58,8 @@ const FieldInfo* FindField(std::uint64_t classId, std::string_view name, List<Fi
 }
 
 void PushField(lua_State* lua, char* at, const ValueType& type) {
+    if (PushPlainValue(lua, type, at)) return;
     switch (type.kind) {
-        case EValueKind::Bool: return lua_pushboolean(lua, *reinterpret_cast<bool*>(at));
-        case EValueKind::Signed:
-            if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::int8_t*>(at));
-            if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::int16_t*>(at));
-            if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::int32_t*>(at));
-            return lua_pushinteger(lua, *reinterpret_cast<std::int64_t*>(at));
-        case EValueKind::Unsigned:
-            if (type.size == 1) return lua_pushinteger(lua, *reinterpret_cast<std::uint8_t*>(at));
-            if (type.size == 2) return lua_pushinteger(lua, *reinterpret_cast<std::uint16_t*>(at));
-            if (type.size == 4) return lua_pushinteger(lua, *reinterpret_cast<std::uint32_t*>(at));
-            return lua_pushinteger(lua, lua_Integer(*reinterpret_cast<std::uint64_t*>(at)));
-        case EValueKind::Float: return lua_pushnumber(lua, *reinterpret_cast<float*>(at));
-        case EValueKind::Double: return lua_pushnumber(lua, *reinterpret_cast<double*>(at));
         case EValueKind::String: {
             const std::string& text = *reinterpret_cast<std::string*>(at);
             return void(lua_pushlstring(lua, text.data(), text.size()));

@@ -113,20 +113,8 @@ CallShape Shape(const MethodSignature& method) {
 // Values between Lua and the memory of a call
 
 void PushValue(lua_State* lua, const ValueType& type, void* at) {
+    if (PushPlainValue(lua, type, at)) return;
     switch (type.kind) {
-        case EValueKind::Bool: return lua_pushboolean(lua, *static_cast<std::uint8_t*>(at) != 0);
-        case EValueKind::Signed:
-            if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::int8_t*>(at));
-            if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::int16_t*>(at));
-            if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::int32_t*>(at));
-            return lua_pushinteger(lua, *static_cast<std::int64_t*>(at));
-        case EValueKind::Unsigned:
-            if (type.size == 1) return lua_pushinteger(lua, *static_cast<std::uint8_t*>(at));
-            if (type.size == 2) return lua_pushinteger(lua, *static_cast<std::uint16_t*>(at));
-            if (type.size == 4) return lua_pushinteger(lua, *static_cast<std::uint32_t*>(at));
-            return lua_pushinteger(lua, lua_Integer(*static_cast<std::uint64_t*>(at)));
-        case EValueKind::Float: return lua_pushnumber(lua, *static_cast<float*>(at));
-        case EValueKind::Double: return lua_pushnumber(lua, *static_cast<double*>(at));
         case EValueKind::String: {
             const std::string& text = **static_cast<std::string**>(at);
             return void(lua_pushlstring(lua, text.data(), text.size()));
@@ -492,6 +480,35 @@ int Slots::CallFromScript(lua_State* lua, const MethodSignature& method, std::ui
         ~Leave() { --s_depth; }
     } leave;
     return CallShaped(lua, shape, code, first);
+}
+
+bool PushPlainValue(lua_State* lua, const ValueType& type, const void* at) {
+    switch (type.kind) {
+        case EValueKind::Bool: lua_pushboolean(lua, *static_cast<const std::uint8_t*>(at) != 0); return true;
+        case EValueKind::Signed:
+            if (type.size == 1)
+                lua_pushinteger(lua, *static_cast<const std::int8_t*>(at));
+            else if (type.size == 2)
+                lua_pushinteger(lua, *static_cast<const std::int16_t*>(at));
+            else if (type.size == 4)
+                lua_pushinteger(lua, *static_cast<const std::int32_t*>(at));
+            else
+                lua_pushinteger(lua, *static_cast<const std::int64_t*>(at));
+            return true;
+        case EValueKind::Unsigned:
+            if (type.size == 1)
+                lua_pushinteger(lua, *static_cast<const std::uint8_t*>(at));
+            else if (type.size == 2)
+                lua_pushinteger(lua, *static_cast<const std::uint16_t*>(at));
+            else if (type.size == 4)
+                lua_pushinteger(lua, *static_cast<const std::uint32_t*>(at));
+            else
+                lua_pushinteger(lua, lua_Integer(*static_cast<const std::uint64_t*>(at)));
+            return true;
+        case EValueKind::Float: lua_pushnumber(lua, *static_cast<const float*>(at)); return true;
+        case EValueKind::Double: lua_pushnumber(lua, *static_cast<const double*>(at)); return true;
+        default: return false;
+    }
 }
 
 } // namespace Engine::Patch
