@@ -112,7 +112,7 @@ void Driver::Step() {
     } else {
         if (!Workers::Drain()) throw Failure("a disk or a peer has not answered for too long");
         const double start = SecondsOn<std::chrono::steady_clock>();
-        Loop::Step(FrameSeconds);
+        Loop::Step(m_frameSeconds);
         m_frameTimes.push_back((SecondsOn<std::chrono::steady_clock>() - start) * 1000);
     }
     m_serviceClock.Set(Time::UnixMilliseconds());
@@ -129,7 +129,7 @@ void Driver::RunSeconds(float seconds) {
 }
 
 bool Driver::TryUntil(const std::function<bool()>& condition, float seconds) {
-    for (const double end = Time::Real() + seconds - FrameSeconds / 2; !condition(); Step())
+    for (const double end = Time::Real() + seconds - m_frameSeconds / 2; !condition(); Step())
         if (Time::Real() >= end) return false;
     return true;
 }

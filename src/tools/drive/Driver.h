@@ -44,6 +44,8 @@ public:
     /// One frame, once no disk or peer is being waited for.
     void Step();
     void RunSeconds(float seconds);
+    /// Frames that follow are this far apart, as on a phone that draws so many a second.
+    void SetFrameRate(float perSecond) { m_frameSeconds = 1 / perSecond; }
     /// Moves the clock without a frame, the service's too.
     void SkipTime(double seconds);
     /// False when the time passed first.
@@ -83,6 +85,7 @@ private:
     List<std::string> m_allowedExceptions;
     std::optional<LogEntry> m_exception;
     List<double> m_frameTimes;
+    float m_frameSeconds = FrameSeconds;
 };
 
 } // namespace Zandrel::Drive

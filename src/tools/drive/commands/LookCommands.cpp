@@ -24,6 +24,20 @@ void Gone(Driver& driver, const Line& line) {
     driver.RunUntil([&] { return Sight::NodesAt(line.Word(0)).empty(); }, line.Word(0) + " to go");
 }
 
+void RunSeconds(Driver& driver, const Line& line) {
+    if (line.Count() == 1) return driver.RunSeconds(line.Number(0));
+    if (line.Count() != 3 || line.Word(1) != "at" || line.Number(2) <= 0)
+        throw Failure("seconds N, or seconds N at FRAMES_A_SECOND");
+    driver.SetFrameRate(line.Number(2));
+    try {
+        driver.RunSeconds(line.Number(0));
+    } catch (...) {
+        driver.SetFrameRate(1 / Driver::FrameSeconds);
+        throw;
+    }
+    driver.SetFrameRate(1 / Driver::FrameSeconds);
+}
+
 void Expect(Driver& driver, const Line& line) {
     const std::string kind = line.IsQuoted(0) ? "" : line.Word(0);
     if (kind == "quit") return driver.RunUntil(Loop::IsQuitRequested, "the game to quit");
@@ -31,6 +45,8 @@ void Expect(Driver& driver, const Line& line) {
     const std::string& text = line.Word(kind.empty() ? 0 : 1);
     if (kind.empty()) {
         driver.RunUntil([&] { return !Sight::LabelsWith(text, true).empty(); }, Concat('"', text, '"'));
+    } else if (kind == "no" && line.Count() > 2 && !line.IsQuoted(1) && line.Word(1) == "error") {
+        if (driver.TakeError(line.Word(2))) throw Failure(Format("the error \"{}\" was logged", line.Word(2)));
     } else if (kind == "no") {
         if (!Sight::LabelsWith(text, true).empty()) throw Failure(Format("\"{}\" shows", text));
     } else if (kind == "error") {
@@ -81,10 +97,10 @@ void Preview(Driver& driver, const Line& line) {
 const bool s_registered = Command::Register({
     {"wait", "WINDOW[/id] [SECONDS]", "runs frames until it is there", Wait},
     {"gone", "WINDOW[/id]", "runs frames until it is not there", Gone},
-    {"seconds", "N", "runs frames for that long",
-     [](Driver& driver, const Line& line) { driver.RunSeconds(line.Number(0)); }},
-    {"expect", "\"text\" | no \"text\" | error \"text\" | exception \"text\" | quit",
-     "waits for a text or \"^key\" to show, checks that it does not, waits for a logged error, lets such exceptions be "
+    {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
+    {"expect", "\"text\" | no \"text\" | error \"text\" | no error \"text\" | exception \"text\" | quit",
+     "waits for a text or \"^key\" to show, checks that it does not, waits for a logged error or checks that none "
+     "was logged, lets such exceptions be "
      "caught from now on, or waits for the game to quit",
      Expect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
