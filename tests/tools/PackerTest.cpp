@@ -60,6 +60,20 @@ TEST_F(Packer, MergesTablesByColumnAndTextsByKey) {
         EXPECT_EQ(entry.bytes, Output("server/AssetBundle/Android/ResourcesLobby/" + entry.name));
 }
 
+TEST_F(Packer, ServesEditedTablesAsWrittenInPlaceOfTheirRows) {
+    Put("content/a/tables/world_param.tsv", "Key\tValue\nfirst\t1\nsecond\t2\nthird\t3\n");
+    Put("edits/world_param.tsv", "Key\tValue\r\n# by hand\nsecond\t20\nnew\nsecond\t21\n");
+    options.tablesFolder = folder / "edits";
+    PackWell();
+    EXPECT_EQ(Output("service/tables/world_param.txt"),
+              "Key\tValue\nfirst\t1\nsecond\t20\nsecond\t21\nthird\t3\nnew\n");
+
+    Put("edits/world_param.tsv", "Value\tKey\n2\tsecond\n");
+    Put("edits/nothing.tsv", "id\n1\n");
+    EXPECT_THAT(Repack().messages, ElementsAre(HasSubstr("nothing.tsv:1: error: the content has no table"),
+                                               HasSubstr("world_param.tsv:1: error: the head differs")));
+}
+
 TEST_F(Packer, SheetsIncludesAndLinksReuseDrawings) {
     Put("content/a/sprites/kit/all.sheet.svg",
         R"svg(<svg><linearGradient id="g"><stop stop-color="#00f"/></linearGradient>

@@ -84,7 +84,7 @@ std::string ConvertText(const Source& source, Faults& faults) {
 } // namespace
 
 Catalog::Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults,
-                 std::string signingKey)
+                 std::string signingKey, const List<Source>& writtenTables)
     : m_jobs(jobs), m_faults(faults), m_tables(sources, faults), m_signingKey(std::move(signingKey)) {
     for (const Source& source : sources) {
         const std::string folder = Files::FolderOf(source.path), name = Files::NameOf(source.path);
@@ -102,7 +102,7 @@ Catalog::Catalog(const List<Source>& sources, const List<Source>& templates, Job
              .place = place,
              .pack = atlas.address.pack});
     }
-    AddTables();
+    AddTables(writtenTables);
 }
 
 List<Resource*> Catalog::Resources() {
@@ -221,11 +221,19 @@ void Catalog::AddTemplate(const Source& source) {
          .place = source.place});
 }
 
-void Catalog::AddTables() {
+void Catalog::AddTables(const List<Source>& writtenTables) {
+    Dict<std::string, std::string> edited;
+    for (const Source& edit : writtenTables) {
+        const std::string name = Files::StemOf(edit.path);
+        if (!m_tables.ByName().contains(name))
+            m_faults.Fail(edit.place, "the content has no table of this name");
+        else
+            m_faults.Try(edit.place, [&] { edited.Set(name, m_tables.ByName().at(name).EditedText(edit)); });
+    }
     for (const auto& [name, table] : m_tables.ByName()) {
         // The game looks among the built-in assets first, so a built-in copy would hide the download.
         const bool builtIn = name.starts_with("resources_");
-        const Shared<Job> text = m_jobs.Literal(table.Text());
+        const Shared<Job> text = m_jobs.Literal(edited.Contains(name) ? edited[name] : table.Text());
         Add({.kind = EAssetKind::Text,
              .path = (builtIn ? "config/" : "lobby/config/") + name,
              .root = builtIn ? ERoot::BuiltIn : ERoot::Lobby,

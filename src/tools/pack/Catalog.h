@@ -29,8 +29,9 @@ class Catalog {
 public:
     /// `sources` and `templates` must outlive it.
     /// With a private key, each patch script gets its signature beside it, as the asset "<name>.sig".
+    /// `writtenTables` are edits of tables by name ("<name>.tsv"), whose rows go out as they are written.
     Catalog(const List<Source>& sources, const List<Source>& templates, Jobs& jobs, Faults& faults,
-            std::string signingKey = {});
+            std::string signingKey = {}, const List<Source>& writtenTables = {});
 
     /// Sorted by path.
     List<Resource*> Resources();
@@ -59,7 +60,7 @@ private:
     void AddFile(const Source& source);
     void AddSprite(const Address& atlas, const Source& source);
     void AddTemplate(const Source& source);
-    void AddTables();
+    void AddTables(const List<Source>& writtenTables);
     void Add(Resource resource);
     void Convert(const Source& source, Resource& resource);
     ERoot RootOf(EAssetKind kind, const Address& address) const;

@@ -71,7 +71,7 @@ public:
 
 private:
     void PlanContent() {
-        Catalog catalog(m_sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey);
+        Catalog catalog(m_sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey, WrittenTables());
         CheckTemplates(catalog, m_faults);
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
 
@@ -97,6 +97,17 @@ private:
                 m_shippedFiles.emplace_back(root, name);
             }
         }
+    }
+
+    List<Source> WrittenTables() const {
+        List<Source> tables;
+        if (m_options.tablesFolder.empty()) return tables;
+        for (const std::string& name : Files::ListFiles(m_options.tablesFolder)) {
+            const std::string file = Files::Join(m_options.tablesFolder, name);
+            if (!name.ends_with(".tsv")) throw Error(file + " is no table: its name ends in .tsv");
+            tables.push_back({name, Files::Read(file), {file}});
+        }
+        return tables;
     }
 
     void PlanUpdate() {

@@ -19,6 +19,9 @@ struct Options {
     std::string updateFolder;
     /// Books kept outside the content, such as a journey's, one in each subfolder as in "books".
     std::string moreBooksFolder;
+    /// Edits of the downloaded tables, "<name>.tsv" each, with the head of the merged table: their rows stand in for
+    /// the rows of the same keys as they are written, faults and all, as an operator's hand edit would.
+    std::string tablesFolder;
     /// The raw Ed25519 private key that patch scripts are signed with, or empty for no signatures. Never packed.
     std::string patchSigningKey;
 };

@@ -43,10 +43,50 @@ void Table::Append(const Table& other) {
 
 std::string Table::Text() const {
     std::string text = Strings::Join(m_columns, "\t") + "\n";
-    for (const Row& row : m_rows) {
-        for (const std::string& column : m_columns) text += row.cells.Get(column) + "\t";
-        text.back() = '\n';
+    for (const Row& row : m_rows) text += RowText(row);
+    return text;
+}
+
+std::string Table::RowText(const Row& row) const {
+    std::string text;
+    for (const std::string& column : m_columns) text += row.cells.Get(column) + "\t";
+    text.back() = '\n';
+    return text;
+}
+
+std::string Table::EditedText(const Source& edit) const {
+    const std::string head = Strings::Join(m_columns, "\t");
+    std::optional<std::string> editHead;
+    // By key, in the order of the edit.
+    List<std::pair<std::string, std::string>> edited;
+    for (std::string_view line : Strings::SplitViews(Strings::WithoutByteOrderMark(edit.bytes), '\n')) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.empty() || line.starts_with('#')) continue;
+        if (!editHead) {
+            editHead = line;
+            continue;
+        }
+        const std::string key(line.substr(0, line.find('\t')));
+        const int index = edited.FindIndex([&](const auto& entry) { return entry.first == key; });
+        if (index < 0)
+            edited.emplace_back(key, Concat(line, "\n"));
+        else
+            edited[index].second += Concat(line, "\n");
     }
+    if (editHead != head) throw Error(Format("the head differs from the content's, which is: {}", head));
+
+    std::string text = head + "\n";
+    std::unordered_set<std::string> written;
+    for (const Row& row : m_rows) {
+        const std::string key = row.cells.Get(m_columns.front());
+        const int index = edited.FindIndex([&](const auto& entry) { return entry.first == key; });
+        if (index < 0)
+            text += RowText(row);
+        else if (written.insert(key).second)
+            text += edited[index].second;
+    }
+    for (const auto& [key, lines] : edited)
+        if (!written.contains(key)) text += lines;
     return text;
 }
 

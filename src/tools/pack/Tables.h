@@ -25,8 +25,13 @@ public:
     const List<Row>& Rows() const { return m_rows; }
     /// As the game reads it: every row has every cell.
     std::string Text() const;
+    /// The text with the rows of an edit, which has the same head, each as it is written: a row stands in for the
+    /// row of the same key (its first cell), where that stood, and one with a new key comes at the end.
+    std::string EditedText(const Source& edit) const;
 
 private:
+    std::string RowText(const Row& row) const;
+
     List<std::string> m_columns;
     List<Row> m_rows;
 };

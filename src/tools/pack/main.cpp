@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     update->needs(app.add_option("--changes", options.updateFolder, "What the update changes")->needs(update));
     app.add_option("--books", options.moreBooksFolder, "More books, one in each subfolder")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--tables", options.tablesFolder, "Edits of tables, as NAME.tsv, served as they are written")
+        ->check(CLI::ExistingDirectory);
     std::string patchKey;
     app.add_option("--patch-key", patchKey, "Sign patch scripts with the private key in this file (Base64)")
         ->check(CLI::ExistingFile);
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (std::string* folder : {&options.contentFolder, &options.codeFolder, &options.outputFolder,
-                                &options.updateFolder, &options.moreBooksFolder})
+                                &options.updateFolder, &options.moreBooksFolder, &options.tablesFolder})
         if (!folder->empty()) *folder = Absolute(*folder);
 
     const Pack::Result result = Pack::Run(options);
