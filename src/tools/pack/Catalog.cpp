@@ -170,7 +170,8 @@ void Catalog::AddFile(const Source& source) {
                       .extension = std::string(type.extension),
                       .pack = address.pack};
     Convert(source, resource);
-    if (!m_signingKey.empty() && IsPatchScript(address.path)) {
+    // A script may also lie as plain text, "Main.lua.txt", for a client to try and fail to decrypt.
+    if (!m_signingKey.empty() && IsPatchScript(resource.path)) {
         // Signs the text as it is stored, which is what the client checks before it decrypts it.
         Resource signature = resource;
         signature.path += ".sig";

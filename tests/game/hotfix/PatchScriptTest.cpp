@@ -95,11 +95,11 @@ TEST_F(PatchScript, AnUpdateBringsItsScriptAndItStaysAfterARestart) {
     m_content.options.updateFolder = m_content.folder / "update";
     Repack();
     Start("V3.1.2.1");
-    EXPECT_EQ(Text("^text_new_choice_title"), "Welcome back");
+    EXPECT_EQ(Text("^text_lobby_top_charts"), "Tonight's top charts");
     RunSeconds(4.1f);
     EXPECT_EQ(Patch::Scripts::Run("assert(checkIns == 2)", "check"), std::nullopt);
     Start("V3.1.2.1");
-    EXPECT_EQ(Text("^text_new_choice_title"), "Welcome back");
+    EXPECT_EQ(Text("^text_lobby_top_charts"), "Tonight's top charts");
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

@@ -14,17 +14,7 @@ namespace {
 
 constexpr float SecondsBetweenTries = 0.1f;
 
-/// Packs the content, with these options of the packer, into a copy of the build's output, and gives that folder.
-std::string PackContent(const std::string& home, List<std::string> options) {
-    const std::string folder = Files::Join(home, "published");
-    // The packer raises the versions that it finds there.
-    if (!Files::IsFolder(folder))
-        std::filesystem::copy(Assets::ContentFolder(), folder, std::filesystem::copy_options::recursive);
-    List<std::string> words{Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder};
-    words.Append(std::move(options));
-    // Signed as the local service's settings tell the client to require.
-    const std::string signingKey = Files::Join(home, "service/patch/patch.key");
-    if (Files::Exists(signingKey)) words.Append({"--patch-key", signingKey});
+void RunPacker(List<std::string> words) {
     List<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -33,6 +23,33 @@ std::string PackContent(const std::string& home, List<std::string> options) {
     if (posix_spawn(&packer, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0 ||
         waitpid(packer, &status, 0) != packer || status != 0)
         throw Failure("the content could not be packed");
+}
+
+/// The key that patch scripts are signed with: the local service's, none ("unsigned"), or one that the client does
+/// not know ("foreign").
+std::string SigningKey(const std::string& home, const std::string& signing) {
+    if (signing == "unsigned") return "";
+    if (signing == "foreign") {
+        const std::string key = Files::Join(home, "foreign-patch.key");
+        if (!Files::Exists(key)) RunPacker({Files::Join(Paths::Program(), "zandrel-pack"), "--new-patch-keys", key});
+        return key;
+    }
+    if (!signing.empty()) throw Failure("a script is signed as usual, unsigned or foreign");
+    const std::string key = Files::Join(home, "service/patch/patch.key");
+    return Files::Exists(key) ? key : "";
+}
+
+/// Packs the content, with these options of the packer, into a copy of the build's output, and gives that folder.
+std::string PackContent(const std::string& home, List<std::string> options, const std::string& signing = {}) {
+    const std::string folder = Files::Join(home, "published");
+    // The packer raises the versions that it finds there.
+    if (!Files::IsFolder(folder))
+        std::filesystem::copy(Assets::ContentFolder(), folder, std::filesystem::copy_options::recursive);
+    List<std::string> words{Files::Join(Paths::Program(), "zandrel-pack"), "--out", folder};
+    words.Append(std::move(options));
+    // Signed as the local service's settings tell the client to require, unless told otherwise.
+    if (const std::string key = SigningKey(home, signing); !key.empty()) words.Append({"--patch-key", key});
+    RunPacker(std::move(words));
     return folder;
 }
 
@@ -43,7 +60,7 @@ void ControlService(Driver& driver, const Line& line) {
         words = {"content",
                  PackContent(home, {"--tables", std::filesystem::absolute(line.Word(2)).lexically_normal()})};
     else if (line.Word(0) == "publish")
-        words = {"content", PackContent(home, {"--update", line.Word(1), "--changes", line.Word(2)})};
+        words = {"content", PackContent(home, {"--update", line.Word(1), "--changes", line.Word(2)}, line.WordOr(3))};
     // A journey's own books: their files are packed and served before the service lists them.
     if (line.Word(0) == "books") {
         const std::string books = std::filesystem::absolute(line.Word(1)).lexically_normal();

@@ -1,0 +1,2 @@
+-- A script that does not parse.
+Patch.Replace("ConfigMulLanguageDic.FindText", function(original, self, key)
