@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/gfx/Display.h"
 #include "engine/io/Files.h"
@@ -38,6 +40,13 @@ void RunSeconds(Driver& driver, const Line& line) {
     driver.SetFrameRate(1 / Driver::FrameSeconds);
 }
 
+/// Whether a clip whose name holds the text is sounding, and loud enough to be heard.
+bool Heard(std::string_view clip) {
+    return Audio::Playing().Any([&](const Audio::PlayingSound& sound) {
+        return sound.clip && sound.volume > 0 && Strings::Contains(sound.clip->name, clip);
+    });
+}
+
 void Expect(Driver& driver, const Line& line) {
     const std::string kind = line.IsQuoted(0) ? "" : line.Word(0);
     if (kind == "quit") return driver.RunUntil(Loop::IsQuitRequested, "the game to quit");
@@ -45,6 +54,10 @@ void Expect(Driver& driver, const Line& line) {
     const std::string& text = line.Word(kind.empty() ? 0 : 1);
     if (kind.empty()) {
         driver.RunUntil([&] { return !Sight::LabelsWith(text, true).empty(); }, Concat('"', text, '"'));
+    } else if (kind == "sound") {
+        driver.RunUntil([&] { return Heard(text); }, Format("the sound \"{}\"", text));
+    } else if (kind == "no" && line.Count() > 2 && !line.IsQuoted(1) && line.Word(1) == "sound") {
+        if (Heard(line.Word(2))) throw Failure(Format("the sound \"{}\" is heard", line.Word(2)));
     } else if (kind == "no" && line.Count() > 2 && !line.IsQuoted(1) && line.Word(1) == "error") {
         if (driver.TakeError(line.Word(2))) throw Failure(Format("the error \"{}\" was logged", line.Word(2)));
     } else if (kind == "no") {
@@ -98,10 +111,9 @@ const bool s_registered = Command::Register({
     {"wait", "WINDOW[/id] [SECONDS]", "runs frames until it is there", Wait},
     {"gone", "WINDOW[/id]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
-    {"expect", "\"text\" | no \"text\" | error \"text\" | no error \"text\" | exception \"text\" | quit",
-     "waits for a text or \"^key\" to show, checks that it does not, waits for a logged error or checks that none "
-     "was logged, lets such exceptions be "
-     "caught from now on, or waits for the game to quit",
+    {"expect", "[no] \"text\" | [no] error \"text\" | [no] sound \"clip\" | exception \"text\" | quit",
+     "waits for a text or \"^key\" to show, a logged error or a clip to be heard, or with no checks that it is not "
+     "so now; lets such exceptions be caught from now on, or waits for the game to quit",
      Expect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
