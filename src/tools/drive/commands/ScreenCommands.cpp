@@ -1,0 +1,58 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/gfx/Screen.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// Screen units by which an edge may miss and still hold.
+constexpr float EdgeTolerance = 1;
+
+/// Only a client that has not started can take another shape, as on a new phone: windows fit themselves once.
+void SetScreen(Driver& driver, const Line& line) {
+    const List<std::string> sides = Strings::Split(line.Word(0), 'x');
+    const std::optional<int> width = sides.Count() == 2 ? Numbers::ParseInt(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.Count() == 2 ? Numbers::ParseInt(sides[1]) : std::nullopt;
+    if (!width || !height || *width <= 0 || *height <= 0) throw Failure("a screen is WIDTHxHEIGHT, as 1080x2340");
+    if (driver.HasStarted()) throw Failure("the screen changes only before the client starts, or after a restart");
+    Screen::SetShape(*width, *height);
+}
+
+/// The screen rectangle of the one node that the path names, once it is there.
+Rect RectAt(Driver& driver, const std::string& path) {
+    driver.RunUntil([&] { return !Sight::NodesAt(path).empty(); }, path);
+    return Canvas::ScreenRect(*Sight::NodesAt(path).front());
+}
+
+void Covers(Driver& driver, const Line& line) {
+    const Rect rect = RectAt(driver, line.Word(0));
+    const Rect screen = Screen::Bounds();
+    const bool covers = rect.min.x <= screen.min.x + EdgeTolerance && rect.min.y <= screen.min.y + EdgeTolerance &&
+                        rect.max.x >= screen.max.x - EdgeTolerance && rect.max.y >= screen.max.y - EdgeTolerance;
+    if (!covers)
+        throw Failure(Format("{} spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} from the top, not the whole {}x{}",
+                             line.Word(0), rect.min.x, rect.max.x, screen.max.y - rect.max.y, screen.max.y - rect.min.y,
+                             screen.max.x, screen.max.y));
+}
+
+void Clears(Driver& driver, const Line& line) {
+    const Rect rect = RectAt(driver, line.Word(0));
+    const float fromTop = Screen::Bounds().max.y - rect.max.y;
+    const float fromBottom = rect.min.y - Screen::Bounds().min.y;
+    const float top = line.Number(1), bottom = line.Number(2);
+    if (fromTop < top - EdgeTolerance || fromBottom < bottom - EdgeTolerance)
+        throw Failure(
+            Format("{} comes to {:.0f} from the top and {:.0f} from the bottom; {:.0f} and {:.0f} must stay clear",
+                   line.Word(0), fromTop, fromBottom, top, bottom));
+}
+
+const bool s_registered = Command::Register({
+    {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
+    {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
+    {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
+     Clears},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
