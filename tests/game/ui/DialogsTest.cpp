@@ -57,5 +57,17 @@ TEST_F(Windows, TheCoverStaysUntilATransitionHasReachedTheLobby) {
     EXPECT_EQ(Scenes::Current(), "Lobby");
 }
 
+TEST_F(Windows, AClosingStepThatFailsIsLoggedAndStillTakesTheCoverDown) {
+    constexpr auto npos = std::string::npos;
+    const OperationSequence::Args badArguments[] = {{}, {std::string("7")}};
+    for (const OperationSequence::Args& args : badArguments) {
+        WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeToLobbyBookDetails, args);
+        EXPECT_TRUE(LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"));
+        EXPECT_TRUE(RunUntil([] { return !LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"); }));
+        EXPECT_TRUE(TakeErrors().Any([](const std::string& error) { return error.find("WindowTransition") != npos; }));
+        EXPECT_FALSE(UI::IsWindowVisible(UI::Get()->FindWindow("UILobbyBookDetailsWindow")));
+    }
+}
+
 } // namespace
 } // namespace Zandrel
