@@ -1,5 +1,10 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -47,8 +52,37 @@ void Clears(Driver& driver, const Line& line) {
                    line.Word(0), fromTop, fromBottom, top, bottom));
 }
 
+/// The picture of an image, or the font of a label.
+std::string DrawnWith(const Node& node) {
+    if (const Image* image = node.Peek<Image>(); image && image->GetSprite()) return image->GetSprite()->name;
+    if (const RawImage* raw = node.Peek<RawImage>(); raw && raw->GetTexture()) return raw->GetTexture()->name;
+    if (const Label* label = node.Peek<Label>()) return label->FontName();
+    return "";
+}
+
+/// "WINDOW/id", or the name of a node anywhere, as on a sheet that `preview` shows.
+Ref<Node> NodeAt(const std::string& path) {
+    const List<Ref<Node>> nodes = Sight::NodesAt(path);
+    if (!nodes.empty()) return nodes.front();
+    return path.find('/') == std::string::npos ? Node::FindAnywhere(path) : nullptr;
+}
+
+void Draws(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    const std::string& wanted = line.Word(1);
+    const auto draws = [&] {
+        const Ref<Node> node = NodeAt(path);
+        return node && DrawnWith(*node).ends_with(wanted);
+    };
+    if (driver.TryUntil(draws)) return;
+    const Ref<Node> node = NodeAt(path);
+    throw Failure(!node ? path + " is not there"
+                        : Format("{} draws \"{}\", not \"{}\"", path, DrawnWith(*node), wanted));
+}
+
 const bool s_registered = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
+    {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
     {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
     {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
      Clears},
