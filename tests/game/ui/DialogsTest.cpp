@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/UICommonTipWindow.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -49,6 +50,14 @@ TEST_F(Windows, APopupDestroyedInMotionLowersTheBlocker) {
     UI::Get()->RemoveWindow<UICommonTipWindow>();
     RunFrames();
     EXPECT_FALSE(UI::Get()->IsWindowVisible<UIPopupMaskWindow>());
+}
+
+TEST_F(Windows, TheLoadingOverlayGoesEvenWhenTheWindowFailsToOpen) {
+    const auto overlay = UI::Get()->ShowWindow<UIWaitforLoadingWindow>();
+    overlay->OpenWindow<UICommonTipWindow>({this, [] { throw std::runtime_error("no data for the tips"); }});
+    RunFrames(2);
+    EXPECT_FALSE(overlay->IsVisible());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no data for the tips")));
 }
 
 TEST_F(Windows, TheCoverStaysUntilATransitionHasReachedTheLobby) {
