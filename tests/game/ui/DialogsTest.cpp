@@ -43,6 +43,46 @@ TEST_F(Windows, APopupClosesByItsCrossOrTheBackKeyAndIsUnloadedLater) {
     EXPECT_FALSE(tip);
 }
 
+TEST_F(Windows, AShownWindowTopsItsLayerAndTheOneBelowComesBackWhenItHides) {
+    const auto tip = Show<UICommonTipWindow>();
+    const auto alert = UI::Get()->GetWindow<UIAlertWindow>();
+    Dialogs::Alert("^text_net_connect_timeout");
+    Settle();
+    const auto topmost = [] { return UI::Get()->GetWindowList(UIWindow::EWindowLayer::Topmost); };
+    EXPECT_EQ(topmost().back(), alert);
+    EXPECT_TRUE(alert->isTop);
+    EXPECT_FALSE(tip->isTop);
+    EXPECT_FALSE(UI::Get()->IsWindowTop<UICommonTipWindow>());
+    EXPECT_TRUE(UI::Get()->IsWindowTop<UICommonTipWindow>({"UIAlertWindow"}));
+    EXPECT_EQ(UI::Get()->FindTopWindow(), alert);
+
+    tip->Show();
+    Settle();
+    EXPECT_EQ(topmost().back(), tip);
+    EXPECT_TRUE(tip->isTop);
+    EXPECT_FALSE(alert->isTop);
+    tip->Hide();
+    Settle();
+    EXPECT_TRUE(alert->isTop);
+    EXPECT_EQ(UI::Get()->FindTopWindow(), alert);
+}
+
+TEST_F(Windows, CopiesComeOnlyOnRequestAndAWindowOfAnotherSceneNotAtAll) {
+    EXPECT_EQ(UI::Get()->GetWindow("UICommonTipWindow"), UI::Get()->GetWindow("UICommonTipWindow"));
+    const Ref<UIWindow> first = UI::Get()->FindWindow("UICommonTipWindow");
+    const Ref<UIWindow> copy = UI::Get()->GetNewWindow("UICommonTipWindow");
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(UI::Get()->FindWindow("UICommonTipWindow"), first);
+    EXPECT_FALSE(UI::Get()->GetWindow("NoSuchWindow"));
+
+    UI::Get()->ignoreDomain = false;
+    const int nodes = Loop::NodeCount();
+    EXPECT_FALSE(UI::Get()->GetWindow("UIBookReaderWindow"));
+    RunFrames();
+    EXPECT_EQ(Loop::NodeCount(), nodes);
+    EXPECT_TRUE(UI::Get()->GetWindow("UIConfirmWindow"));
+}
+
 TEST_F(Windows, APopupDestroyedInMotionLowersTheBlocker) {
     UI::Get()->ShowWindow<UICommonTipWindow>();
     RunFrames(2);
