@@ -40,6 +40,7 @@ public:
     void EndLife(Ending::EKind kind) { m_ending = kind; }
     const Options& GetOptions() const { return m_options; }
     void StartClient();
+    bool HasStarted() const { return m_started; }
 
     /// One frame, once no disk or peer is being waited for.
     void Step();

@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/UICommonTipWindow.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -42,6 +43,46 @@ TEST_F(Windows, APopupClosesByItsCrossOrTheBackKeyAndIsUnloadedLater) {
     EXPECT_FALSE(tip);
 }
 
+TEST_F(Windows, AShownWindowTopsItsLayerAndTheOneBelowComesBackWhenItHides) {
+    const auto tip = Show<UICommonTipWindow>();
+    const auto alert = UI::Get()->GetWindow<UIAlertWindow>();
+    Dialogs::Alert("^text_net_connect_timeout");
+    Settle();
+    const auto topmost = [] { return UI::Get()->GetWindowList(UIWindow::EWindowLayer::Topmost); };
+    EXPECT_EQ(topmost().back(), alert);
+    EXPECT_TRUE(alert->isTop);
+    EXPECT_FALSE(tip->isTop);
+    EXPECT_FALSE(UI::Get()->IsWindowTop<UICommonTipWindow>());
+    EXPECT_TRUE(UI::Get()->IsWindowTop<UICommonTipWindow>({"UIAlertWindow"}));
+    EXPECT_EQ(UI::Get()->FindTopWindow(), alert);
+
+    tip->Show();
+    Settle();
+    EXPECT_EQ(topmost().back(), tip);
+    EXPECT_TRUE(tip->isTop);
+    EXPECT_FALSE(alert->isTop);
+    tip->Hide();
+    Settle();
+    EXPECT_TRUE(alert->isTop);
+    EXPECT_EQ(UI::Get()->FindTopWindow(), alert);
+}
+
+TEST_F(Windows, CopiesComeOnlyOnRequestAndAWindowOfAnotherSceneNotAtAll) {
+    EXPECT_EQ(UI::Get()->GetWindow("UICommonTipWindow"), UI::Get()->GetWindow("UICommonTipWindow"));
+    const Ref<UIWindow> first = UI::Get()->FindWindow("UICommonTipWindow");
+    const Ref<UIWindow> copy = UI::Get()->GetNewWindow("UICommonTipWindow");
+    EXPECT_NE(copy, first);
+    EXPECT_EQ(UI::Get()->FindWindow("UICommonTipWindow"), first);
+    EXPECT_FALSE(UI::Get()->GetWindow("NoSuchWindow"));
+
+    UI::Get()->ignoreDomain = false;
+    const int nodes = Loop::NodeCount();
+    EXPECT_FALSE(UI::Get()->GetWindow("UIBookReaderWindow"));
+    RunFrames();
+    EXPECT_EQ(Loop::NodeCount(), nodes);
+    EXPECT_TRUE(UI::Get()->GetWindow("UIConfirmWindow"));
+}
+
 TEST_F(Windows, APopupDestroyedInMotionLowersTheBlocker) {
     UI::Get()->ShowWindow<UICommonTipWindow>();
     RunFrames(2);
@@ -51,10 +92,30 @@ TEST_F(Windows, APopupDestroyedInMotionLowersTheBlocker) {
     EXPECT_FALSE(UI::Get()->IsWindowVisible<UIPopupMaskWindow>());
 }
 
+TEST_F(Windows, TheLoadingOverlayGoesEvenWhenTheWindowFailsToOpen) {
+    const auto overlay = UI::Get()->ShowWindow<UIWaitforLoadingWindow>();
+    overlay->OpenWindow<UICommonTipWindow>({this, [] { throw std::runtime_error("no data for the tips"); }});
+    RunFrames(2);
+    EXPECT_FALSE(overlay->IsVisible());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no data for the tips")));
+}
+
 TEST_F(Windows, TheCoverStaysUntilATransitionHasReachedTheLobby) {
     WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeToLobby);
     EXPECT_TRUE(RunUntil([] { return !LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"); }));
     EXPECT_EQ(Scenes::Current(), "Lobby");
+}
+
+TEST_F(Windows, AClosingStepThatFailsIsLoggedAndStillTakesTheCoverDown) {
+    constexpr auto npos = std::string::npos;
+    const OperationSequence::Args badArguments[] = {{}, {std::string("7")}};
+    for (const OperationSequence::Args& args : badArguments) {
+        WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeToLobbyBookDetails, args);
+        EXPECT_TRUE(LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"));
+        EXPECT_TRUE(RunUntil([] { return !LoadTransitonManager::Get()->FindWindow("UILobbyCoverWindow"); }));
+        EXPECT_TRUE(TakeErrors().Any([](const std::string& error) { return error.find("WindowTransition") != npos; }));
+        EXPECT_FALSE(UI::IsWindowVisible(UI::Get()->FindWindow("UILobbyBookDetailsWindow")));
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "engine/canvas/text/Label.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UtilUI.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
@@ -50,6 +52,48 @@ TEST_F(RewardsTest, NoRewardIsLostToTheNextOne) {
     EXPECT_EQ(User().GetDiamond(), 321);
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(Window()->IsVisible());
+}
+
+TEST_F(RewardsTest, CurrenciesFlyToTheLobbyAQuarterSecondApartAndEachCountsUpOnce) {
+    User().SetDiamond(100);
+    User().SetTicket(2);
+    User().SetRMoney(0);
+    // Up without showing, which would ask a service that is not there.
+    const Ref<UIWindow> lobby = UI::Get()->GetWindow("UILobbyWindow");
+    lobby->GetNode()->SetActive(true);
+    dynamic_cast<IBalanceDisplay&>(*lobby).RedrawBalances();
+    Window()->ShowWindow("102,1|1,11|2,12|3,13", 0, Count());
+    RunSeconds(3);
+    // The lobby's own requests time out here, with nobody to answer them.
+    UI::Get()->RemoveWindow(UI::Get()->FindWindow("UIAlertWindow"));
+    RunFrames();
+    TapText("^text_claim");
+
+    // Coins first, then tickets, then diamonds, whatever the order of the reward. A prop at the end would redraw the
+    // counters at once.
+    const std::string counters[] = {"labRMoney", "labTicket", "labDiamond"};
+    const int ends[] = {13, 14, 111};
+    float firstRise[3] = {-1, -1, -1};
+    List<int> seen[3] = {{0}, {2}, {100}};
+    for (float time = 0; time < 4; time += FrameSeconds) {
+        for (int i = 0; i < 3; ++i) {
+            const int shown = std::stoi(lobby->GetNode()->FindDescendant(counters[i])->Get<Label>()->VisibleText());
+            if (seen[i].back() != shown) seen[i].push_back(shown);
+            if (seen[i].Count() == 2 && firstRise[i] < 0) firstRise[i] = time;
+        }
+        RunFrames();
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(counters[i]);
+        EXPECT_EQ(seen[i], (List<int>{seen[i].front(), ends[i]}));
+    }
+    // Within the frames that the counters' own motions take to start.
+    EXPECT_NEAR(firstRise[1] - firstRise[0], 0.25f, 3 * FrameSeconds);
+    EXPECT_NEAR(firstRise[2] - firstRise[1], 0.25f, 3 * FrameSeconds);
+    EXPECT_EQ(User().GetRMoney(), 13);
+    EXPECT_EQ(User().GetTicket(), 14);
+    EXPECT_EQ(User().GetDiamond(), 111);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(UtilUI, SplitsLongTextsAndRoundsDiscounts) {

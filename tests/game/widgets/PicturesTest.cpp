@@ -8,6 +8,7 @@
 #include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/ui/language/MulLanguagePictures.h"
 #include "game/widgets/UIFontMgr.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/currency/UIFlyIcon.h"
@@ -149,6 +150,17 @@ TEST_F(Pictures, PicturesAndFontsFollowTheLanguageOrStayEnglish) {
     EXPECT_EQ(UIFontMgr::Get()->GetFontByLan("HKExplorerSharp-Bold", ELanguageType::RU), "Gravity-Bold_bold");
     EXPECT_EQ(UIFontMgr::Get()->GetFontByLan("HKExplorerSharp-Bold", ELanguageType::FR), "HKExplorerSharp-Bold");
     EXPECT_EQ(UIFontMgr::Get()->GetFontByLan("serif", ELanguageType::RU), "serif");
+}
+
+TEST_F(Pictures, AnAtlasPictureTurnsWithTheLanguageFromATemplateWrittenInEnglish) {
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    Make<MulLanguageImage>("<Image with='MulLanguageImage' sprite='ui_mulLanguage/plot_point_img_plot_en'/>");
+    EXPECT_EQ(SpriteName(), "plot_point_img_plot_ru");
+    // Italian pictures go without an ending, and there is none of this one.
+    User().m_curLanguage.SetValue(ELanguageType::IT);
+    EXPECT_EQ(SpriteName(), "plot_point_img_plot_en");
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    EXPECT_EQ(SpriteName(), "plot_point_img_plot_ru");
 }
 
 TEST_F(Pictures, OnlyTheLatestMusicPlaysAndNoneAfterStop) {

@@ -29,15 +29,14 @@ constexpr float DetailsSeconds = 1;
 
 void PressNothing(const OperationSequence::Args& args) {}
 
-/// The book of id args[0], with its exposure args[1], as a page of its own.
+/// The book of id args[0], with its exposure args[1], as a page of its own. Other arguments throw.
 void OpenBookDetails(const OperationSequence::Args& args) {
-    const int* bookId = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!bookId) return;
-    const auto* given = args.Count() > 1 ? std::any_cast<Shared<BookExposureData>>(&args[1]) : nullptr;
-    const Shared<BookExposureData> exposure = given ? *given : nullptr;
-    BookCardLinks::LogClick(*bookId, exposure);
+    const int bookId = std::any_cast<int>(args.at(0));
+    const Shared<BookExposureData> exposure =
+        args.Count() > 1 ? std::any_cast<Shared<BookExposureData>>(args[1]) : nullptr;
+    BookCardLinks::LogClick(bookId, exposure);
     LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
-        BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{*bookId})), 1, 0, "wardrobe", exposure, 0, "");
+        BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{bookId})), 1, 0, "wardrobe", exposure, 0, "");
 }
 
 void OpenActivity(const OperationSequence::Args& args) {

@@ -33,7 +33,12 @@ void UIWaitforLoadingWindow::OnFrame() {
 void UIWaitforLoadingWindow::Open() {
     if (uIWindow) {
         uIWindow->GetNode()->GetOrAdd<Group>()->SetAlpha(1);
-        openCall ? openCall() : uIWindow->Show();
+        // The overlay must go even when the window fails to open, or it would block the screen for good.
+        try {
+            openCall ? openCall() : uIWindow->Show();
+        } catch (const std::exception& error) {
+            Log::Error("#ERR#{0}", error.what());
+        }
     }
     frameTask.Stop();
     Hide();

@@ -1,0 +1,92 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// Screen units by which an edge may miss and still hold.
+constexpr float EdgeTolerance = 1;
+
+/// Only a client that has not started can take another shape, as on a new phone: windows fit themselves once.
+void SetScreen(Driver& driver, const Line& line) {
+    const List<std::string> sides = Strings::Split(line.Word(0), 'x');
+    const std::optional<int> width = sides.Count() == 2 ? Numbers::ParseInt(sides[0]) : std::nullopt;
+    const std::optional<int> height = sides.Count() == 2 ? Numbers::ParseInt(sides[1]) : std::nullopt;
+    if (!width || !height || *width <= 0 || *height <= 0) throw Failure("a screen is WIDTHxHEIGHT, as 1080x2340");
+    if (driver.HasStarted()) throw Failure("the screen changes only before the client starts, or after a restart");
+    Screen::SetShape(*width, *height);
+}
+
+/// The screen rectangle of the one node that the path names, once it is there.
+Rect RectAt(Driver& driver, const std::string& path) {
+    driver.RunUntil([&] { return !Sight::NodesAt(path).empty(); }, path);
+    return Canvas::ScreenRect(*Sight::NodesAt(path).front());
+}
+
+void Covers(Driver& driver, const Line& line) {
+    const Rect rect = RectAt(driver, line.Word(0));
+    const Rect screen = Screen::Bounds();
+    const bool covers = rect.min.x <= screen.min.x + EdgeTolerance && rect.min.y <= screen.min.y + EdgeTolerance &&
+                        rect.max.x >= screen.max.x - EdgeTolerance && rect.max.y >= screen.max.y - EdgeTolerance;
+    if (!covers)
+        throw Failure(Format("{} spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} from the top, not the whole {}x{}",
+                             line.Word(0), rect.min.x, rect.max.x, screen.max.y - rect.max.y, screen.max.y - rect.min.y,
+                             screen.max.x, screen.max.y));
+}
+
+void Clears(Driver& driver, const Line& line) {
+    const Rect rect = RectAt(driver, line.Word(0));
+    const float fromTop = Screen::Bounds().max.y - rect.max.y;
+    const float fromBottom = rect.min.y - Screen::Bounds().min.y;
+    const float top = line.Number(1), bottom = line.Number(2);
+    if (fromTop < top - EdgeTolerance || fromBottom < bottom - EdgeTolerance)
+        throw Failure(
+            Format("{} comes to {:.0f} from the top and {:.0f} from the bottom; {:.0f} and {:.0f} must stay clear",
+                   line.Word(0), fromTop, fromBottom, top, bottom));
+}
+
+/// The picture of an image, or the font of a label.
+std::string DrawnWith(const Node& node) {
+    if (const Image* image = node.Peek<Image>(); image && image->GetSprite()) return image->GetSprite()->name;
+    if (const RawImage* raw = node.Peek<RawImage>(); raw && raw->GetTexture()) return raw->GetTexture()->name;
+    if (const Label* label = node.Peek<Label>()) return label->FontName();
+    return "";
+}
+
+/// "WINDOW/id", or the name of a node anywhere, as on a sheet that `preview` shows.
+Ref<Node> NodeAt(const std::string& path) {
+    const List<Ref<Node>> nodes = Sight::NodesAt(path);
+    if (!nodes.empty()) return nodes.front();
+    return path.find('/') == std::string::npos ? Node::FindAnywhere(path) : nullptr;
+}
+
+void Draws(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    const std::string& wanted = line.Word(1);
+    const auto draws = [&] {
+        const Ref<Node> node = NodeAt(path);
+        return node && DrawnWith(*node).ends_with(wanted);
+    };
+    if (driver.TryUntil(draws)) return;
+    const Ref<Node> node = NodeAt(path);
+    throw Failure(!node ? path + " is not there"
+                        : Format("{} draws \"{}\", not \"{}\"", path, DrawnWith(*node), wanted));
+}
+
+const bool s_registered = Command::Register({
+    {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
+    {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
+    {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
+    {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
+     Clears},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
