@@ -176,12 +176,18 @@ TEST_F(ServiceRules, AChoiceCostsWhatTheRulesMakeOfItsWrittenPriceAndNoOther) {
     }
 }
 
-TEST_F(ServiceRules, AnOptionBoughtBeforeOrWithItsItemIsFreeButNoOtherIs) {
+TEST_F(ServiceRules, AnOptionBoughtBeforeWithItsItemOrByAnAllowedVideoIsFreeButNoOtherIs) {
     Open(1);
     Check(98, m_player.Choice(7, 1, "roof", 30), "payDiamond=30");
     Check(98, m_player.Choice(7, 1, "roof", 0), "payDiamond=0");
     Check(98, m_player.Choice(7, 1, "gate", 0), "code=98");
     Check(98, m_player.Choice(7, 1, "gate", 0) + ",'f':7", "code=98");
+    const std::string byVideo = m_player.Choice(7, 1, "gate", 0) + ",'videoChoice':1,'f':2";
+    Check(98, byVideo, "code=98");
+    Control("set book:7.allowVideoChoice=true user.infullJson={'550':1}");
+    Check(98, byVideo, "code=98");
+    Control("set user.infullJson={}");
+    Check(98, byVideo, "payDiamond=0");
     Expect("user.diamond=70 user.books.7.payItems=['rope']");
 }
 

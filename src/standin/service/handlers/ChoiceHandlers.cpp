@@ -8,6 +8,7 @@ namespace {
 
 /// The values of a choice's `f` that waive its price, if the account bears them out.
 enum EPriceFrom { BuyOut = 1, Video = 2, Cheat = 7 };
+constexpr int RemoveAdsPayId = 550;
 
 std::string Md5Text(const std::string& text) {
     return Hex::Lower(Crypto::Md5(text));
@@ -47,6 +48,11 @@ void KeepItem(Reading& reading, const WrittenOption& option) {
     if (!option.itemId.empty()) AddOnce(reading.payItems, option.itemId);
 }
 
+/// A video pays for a choice only in a book that allows it, and never once adverts are bought off.
+bool AllowsVideoChoices(const Call& call, const Book& book) {
+    return book.allowVideoChoice && call.account.infullJson.Get(Concat(RemoveAdsPayId)) == 0;
+}
+
 void RefuseOtherPrice() {
     throw Refusal("The price has changed. Please try again.");
 }
@@ -75,6 +81,7 @@ int Charge(Call& call, const Edition& edition, const BookChoiceReq& choice, cons
         return 0;
     }
     if (choice.f == Video || choice.videoChoice != 0 || choice.newAd != 0) {
+        if (choice.videoChoice != 0 && !AllowsVideoChoices(call, edition.book)) RefuseOtherPrice();
         AddOnce(paid, sign + "_ad");
         return 0;
     }
