@@ -158,6 +158,7 @@ TEST_F(ServiceRules, AChoiceCostsWhatTheRulesMakeOfItsWrittenPriceAndNoOther) {
         {"book:7.highPrice=30 book:7.lowPrice=15", "hall", "A", 10, "payDiamond=15"},
         {"book:7.highPrice=30 book:7.lowPrice=0", "hall", "A", 10, "payDiamond=10"},
         {"book:7.highPrice=0 book:7.lowPrice=15", "hall", "B", 25, "payDiamond=25"},
+        {"book:7.highPrice=30 book:7.lowPrice=15", "gown", "B", 12, "payDiamond=12"},
         {"book:7.pcPrice={'l':[30,20,10],'p':[25,15,8]}", "gate", "B", 20, "payDiamond=15"},
         {"book:7.pcPrice={'l':[30,20,10],'p':[25]}", "gate", "B", 20, "payDiamond=25"},
         {"", "gate", "B", 0, "code=98", "user.diamond=100"},
@@ -182,13 +183,16 @@ TEST_F(ServiceRules, AnOptionBoughtBeforeWithItsItemOrByAnAllowedVideoIsFreeButN
     Check(98, m_player.Choice(7, 1, "roof", 0), "payDiamond=0");
     Check(98, m_player.Choice(7, 1, "gate", 0), "code=98");
     Check(98, m_player.Choice(7, 1, "gate", 0) + ",'f':7", "code=98");
+    Check(101, "'bookId':7,'payItemId':'Blue_Dress','price':5");
+    Check(98, m_player.Choice(7, 1, "gown", 0), "payDiamond=0");
+    Check(98, m_player.Choice(7, 1, "gown", 0, "A"), "code=98");
     const std::string byVideo = m_player.Choice(7, 1, "gate", 0) + ",'videoChoice':1,'f':2";
     Check(98, byVideo, "code=98");
     Control("set book:7.allowVideoChoice=true user.infullJson={'550':1}");
     Check(98, byVideo, "code=98");
     Control("set user.infullJson={}");
     Check(98, byVideo, "payDiamond=0");
-    Expect("user.diamond=70 user.books.7.payItems=['rope']");
+    Expect("user.diamond=65 user.books.7.payItems=['rope','Blue_Dress']");
 }
 
 TEST_F(ServiceRules, APieceOfTheFittingRoomCostsWhatTheGameDeductsForIt) {

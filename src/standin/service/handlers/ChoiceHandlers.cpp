@@ -61,7 +61,8 @@ void RefuseOtherPrice() {
 bool IsOwed(const Call& call, const Edition& edition, Reading& reading, const BookChoiceReq& choice,
             const WrittenOption& option, const std::string& sign) {
     if (reading.paidOptions.GetOrAdd(choice.chapterId).Contains(sign)) return true;
-    if (!option.itemId.empty() && reading.payItems.Contains(option.itemId)) return true;
+    const auto isTheItem = [&](const std::string& item) { return Strings::EqualsIgnoreCase(item, option.itemId); };
+    if (!option.itemId.empty() && reading.payItems.Any(isTheItem)) return true;
     if (choice.f == BuyOut && reading.UnlockedChapters(edition.Id()).Contains(choice.chapterId)) return true;
     return choice.f == Cheat && call.account.tester;
 }

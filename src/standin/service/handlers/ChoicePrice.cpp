@@ -63,6 +63,16 @@ void ReadProperties(std::string_view line, WrittenOption& option) {
     }
 }
 
+/// A change of clothes buys the piece that it names, as in "B. outfit red_dress * smile (cost: 25)".
+std::string PieceOf(std::string_view line) {
+    const std::string_view head = line.substr(2, line.find_first_of("*(") - 2);
+    const List<std::string> words = Strings::SplitNonEmpty(head, ' ');
+    if (words.Count() < 2) return {};
+    const bool keepsTheLook =
+        Strings::EqualsIgnoreCase(words[1], "current") || Strings::EqualsIgnoreCase(words[1], "cloth_remain");
+    return keepsTheLook ? std::string() : words[1];
+}
+
 bool IsOptionLine(std::string_view line) {
     return line.size() >= 2 && IsCapital(line[0]) && line[1] == '.';
 }
@@ -121,6 +131,7 @@ std::optional<WrittenOption> FindWrittenOption(std::string_view script, std::str
             if (!IsOptionLine(line)) continue;
             WrittenOption option{.clothes = clothes};
             ReadProperties(line, option);
+            if (clothes && option.itemId.empty()) option.itemId = PieceOf(line);
             highCost = std::max(highCost, option.cost);
             if (Strings::EqualsIgnoreCase(line.substr(0, 1), letter)) found = option;
             continue;

@@ -9,7 +9,7 @@ struct WrittenOption {
     int cost = 0;     ///< in diamonds; 0 when it is free or paid with an item of the story
     int highCost = 0; ///< the most that any option of its block costs in diamonds
     bool clothes = false;
-    std::string itemId; ///< what buying it buys, by its `id`
+    std::string itemId; ///< what buying it buys: its `id`, or the piece that a change of clothes names
 };
 
 /// Finds the option of this letter in the block of this name. Nothing when the script has no such option.

@@ -11,7 +11,7 @@
 namespace Zandrel::Service {
 
 /// The first chapter of book 7: option B of each block costs what it says; that of "door" is free, and
-/// "hall" has two prices.
+/// "hall" has two prices, and "gown" is a change of clothes.
 constexpr std::string_view TaleChapterOne = R"(narrator : The yard.
 (gate)
 A. Wait
@@ -36,6 +36,13 @@ B. Go in
 (hall)
 A. Bow (cost: 10)
 B. Dance (cost: 25)
+* * *
+* role Ada
+(gown)
+A. outfit red_dress * smile (cost: 25)
+B. outfit blue_dress (cost: 12)
+A
+Ada : Red it is.
 * * *
 )";
 
