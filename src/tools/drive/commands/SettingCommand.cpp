@@ -1,3 +1,5 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "tools/drive/Command.h"
 
@@ -11,8 +13,18 @@ void Setting(Driver&, const Line& line) {
     ISavedPrefs::SetString(line.Word(0), line.Word(1), isUser);
 }
 
+/// Checks that the game knows the setting, and that neither its files nor the logs and the phone's hold it in clear.
+void Sealed(Driver&, const Line& line) {
+    const std::string value = ISavedPrefs::GetString(line.Word(0), false);
+    if (value.empty()) throw Failure(Format("the setting {} has no value", line.Word(0)));
+    for (const std::string& name : Files::ListFilesRecursively(Paths::Home()))
+        if (Strings::Contains(Files::Read(Files::Join(Paths::Home(), name)), value))
+            throw Failure(Format("{} holds the setting {} in clear", name, line.Word(0)));
+}
+
 const bool s_registered = Command::Register({
     {"setting", "KEY \"TEXT\" [user]", "writes the game's setting, or with user the signed-in player's", Setting},
+    {"sealed", "KEY", "checks that the game's setting has a value that no file of the home holds in clear", Sealed},
 });
 
 } // namespace
