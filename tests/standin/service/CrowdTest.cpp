@@ -16,6 +16,14 @@ constexpr int ChoicesEach = 10;
 constexpr std::chrono::milliseconds Pause(10);
 constexpr int MostTries = 6000;
 
+/// A chapter of blocks named "0" to "9", whose option B costs 3.
+std::string Choices() {
+    std::string script;
+    for (int choice = 0; choice < ChoicesEach; ++choice)
+        script += Concat("(", choice, ")\\nA. Skip\\nB. Take (cost: 3)\\n* * *\\n");
+    return script;
+}
+
 /// The real program, on the test's home.
 class Program {
 public:
@@ -27,7 +35,7 @@ public:
         char* arguments[] = {program.data(), home.data(), port.data(), nullptr};
         if (posix_spawn(&m_process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) throw Error(program);
         for (int tries = 0; !Files::Exists(settings) && tries < MostTries; ++tries) std::this_thread::sleep_for(Pause);
-        ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'Once'}]"});
+        ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'" + Choices() + "'}]"});
         Settings::Load(settings);
     }
     ~Program() {

@@ -70,7 +70,10 @@ TEST_F(ServiceRules, PagesFollowTheLobbysBlockAndHoldEachBookOnce) {
 
 TEST_F(ServiceRules, OnlyANewChapterCostsATicketAndTicketsComeBack) {
     Check(84, "'bookId':7,'page':1,'count':4", "chapterList.size=4 chapterList.0.Preface=Soon|B");
-    Open(1, "same=0 chapterScript=en/1 sign=" + Hex::Lower(Crypto::Md5("en/1" + Settings::Text("scriptCheck"))));
+    const std::string script(TaleChapterOne);
+    EXPECT_EQ(Open(1, "same=0 sign=" + Hex::Lower(Crypto::Md5(script + Settings::Text("scriptCheck"))))["chapterScript"]
+                  .AsString(),
+              script);
     const int version = Open(2)["updateTime"].AsInt();
     Open(2, "same=1 chapterScript=", Concat("'updateTime':", version));
     Expect("user.ticket=1");
@@ -114,7 +117,7 @@ TEST_F(ServiceRules, AnOptionIsPaidOnceAndOnlyIfSignedAndAffordable) {
     Open(1, "choiced=0 BuyItemList=[]");
     Check(98, m_player.Choice(7, 1, "gate", 20), "payDiamond=20");
     Check(98, m_player.Choice(7, 1, "gate", 20), "payDiamond=0");
-    Check(98, m_player.Choice(7, 1, "well", 81), "code=98");
+    Check(98, m_player.Choice(7, 1, "tower", 81), "code=98");
     Check(98, m_player.Choice(7, 1, "well", -5), "code=98");
     Check(98, Strings::Replace(m_player.Choice(7, 1, "well", 30), "'price':30", "'price':1"), "code=98");
     Check(98, m_player.Choice(7, 1, "well", 30) + ",'propId':102", "payDiamond=0");
@@ -123,6 +126,73 @@ TEST_F(ServiceRules, AnOptionIsPaidOnceAndOnlyIfSignedAndAffordable) {
     Check(101, "'bookId':7,'payItemId':'cape','price':-5", "code=98");
     Open(1, "choiced=1 BuyItemList=['gate_b','well_b'] payItemList=['key','hat']");
     Expect("user.diamond=75 user.propList=[]");
+}
+
+TEST_F(ServiceRules, AChoiceCostsWhatTheRulesMakeOfItsWrittenPriceAndNoOther) {
+    struct Case {
+        const char* terms;
+        const char* block;
+        const char* letter;
+        int price;
+        const char* reply;
+        const char* account = "user.diamond>0";
+    };
+    constexpr const char* Vip = "user.MonthCardOver=now+3d user.discountModel=1";
+    const Case cases[] = {
+        {"", "gate", "B", 20, "payDiamond=20"},
+        {Vip, "gate", "B", 20, "payDiamond=14"},
+        {Vip, "gate", "B", 14, "code=98", "user.diamond=100"},
+        {"user.MonthCardOver=now+3d user.discountModel=0", "gate", "B", 20, "payDiamond=20"},
+        {"user.MonthCardOver=now+3d user.discountModel=2 book:7.completedDaysAgo=15", "gate", "B", 20, "payDiamond=14"},
+        {"user.MonthCardOver=now+3d user.discountModel=2 book:7.completedDaysAgo=13", "gate", "B", 20, "payDiamond=20"},
+        {"user.choiceDayPassList=[{'bookId':7,'discountNum':3}] user.choiceDayPassList.0.expireDate=now+1d", "gate",
+         "B", 20, "payDiamond=10"},
+        {"user.MonthCardOver=now+3d user.discountModel=1 "
+         "user.choiceDayPassList=[{'bookId':7,'discountNum':3}] user.choiceDayPassList.0.expireDate=now+1d",
+         "gate", "B", 20, "payDiamond=7", "user.diamond=93 user.choiceDayPassList.0.discountNum=2"},
+        {"user.choiceDayPassList=[{'bookId':7,'discountNum':3}] user.choiceDayPassList.0.expireDate=now-1", "gate", "B",
+         20, "payDiamond=20"},
+        {"user.choiceDayPassList=[{'bookId':7,'discountNum':0}] user.choiceDayPassList.0.expireDate=now+1d", "gate",
+         "B", 20, "payDiamond=20"},
+        {"book:7.highPrice=30 book:7.lowPrice=15", "hall", "B", 25, "payDiamond=30"},
+        {"book:7.highPrice=30 book:7.lowPrice=15", "hall", "A", 10, "payDiamond=15"},
+        {"book:7.highPrice=30 book:7.lowPrice=0", "hall", "A", 10, "payDiamond=10"},
+        {"book:7.highPrice=0 book:7.lowPrice=15", "hall", "B", 25, "payDiamond=25"},
+        {"book:7.highPrice=30 book:7.lowPrice=15", "gown", "B", 12, "payDiamond=12"},
+        {"book:7.pcPrice={'l':[30,20,10],'p':[25,15,8]}", "gate", "B", 20, "payDiamond=15"},
+        {"book:7.pcPrice={'l':[30,20,10],'p':[25]}", "gate", "B", 20, "payDiamond=25"},
+        {"", "gate", "B", 0, "code=98", "user.diamond=100"},
+        {"", "gate", "B", 1, "code=98", "user.diamond=100"},
+        {"", "door", "B", 5, "code=98", "user.diamond=100"},
+        {"", "attic", "B", 20, "code=98", "user.diamond=100"},
+    };
+    for (int i = 0; const Case& test : cases) {
+        SCOPED_TRACE(Concat(test.terms, " ", test.block, " ", test.letter, " ", test.price));
+        m_player.SignIn(Concat("buyer", i++));
+        Control("set book:7.highPrice=0 book:7.lowPrice=0 book:7.pcPrice=null book:7.completedDaysAgo=20");
+        if (*test.terms) Control(Concat("set ", test.terms));
+        Open(1);
+        Check(98, m_player.Choice(7, 1, test.block, test.price, test.letter), test.reply);
+        Expect(test.account);
+    }
+}
+
+TEST_F(ServiceRules, AnOptionBoughtBeforeWithItsItemOrByAnAllowedVideoIsFreeButNoOtherIs) {
+    Open(1);
+    Check(98, m_player.Choice(7, 1, "roof", 30), "payDiamond=30");
+    Check(98, m_player.Choice(7, 1, "roof", 0), "payDiamond=0");
+    Check(98, m_player.Choice(7, 1, "gate", 0), "code=98");
+    Check(98, m_player.Choice(7, 1, "gate", 0) + ",'f':7", "code=98");
+    Check(101, "'bookId':7,'payItemId':'Blue_Dress','price':5");
+    Check(98, m_player.Choice(7, 1, "gown", 0), "payDiamond=0");
+    Check(98, m_player.Choice(7, 1, "gown", 0, "A"), "code=98");
+    const std::string byVideo = m_player.Choice(7, 1, "gate", 0) + ",'videoChoice':1,'f':2";
+    Check(98, byVideo, "code=98");
+    Control("set book:7.allowVideoChoice=true user.infullJson={'550':1}");
+    Check(98, byVideo, "code=98");
+    Control("set user.infullJson={}");
+    Check(98, byVideo, "payDiamond=0");
+    Expect("user.diamond=65 user.books.7.payItems=['rope','Blue_Dress']");
 }
 
 TEST_F(ServiceRules, APieceOfTheFittingRoomCostsWhatTheGameDeductsForIt) {
@@ -138,12 +208,12 @@ TEST_F(ServiceRules, APieceOfTheFittingRoomCostsWhatTheGameDeductsForIt) {
 
 TEST_F(ServiceRules, GiftsAndHiddenRewardsArePaidOnce) {
     Control(
-        "set book:7.hiddenOptions=[{'task':1,'chapter':1,'option':'gate_b','award':'1,3'}] book:7.hiddenReward=1,4 "
+        "set book:7.hiddenOptions=[{'task':1,'chapter':1,'option':'door_b','award':'1,3'}] book:7.hiddenReward=1,4 "
         "config.freeGiftAward=1,5 user.guide.gd=6");
     Open(1);
     Check(71, "'bigBookId':7", "code=98");
-    Check(98, m_player.Choice(7, 1, "gate", 0), "unlockTask=1 hideDiamondAwardStr=1,3");
-    Check(98, m_player.Choice(7, 1, "gate", 0), "unlockTask=0 hideDiamondAwardStr=");
+    Check(98, m_player.Choice(7, 1, "door", 0), "unlockTask=1 hideDiamondAwardStr=1,3");
+    Check(98, m_player.Choice(7, 1, "door", 0), "unlockTask=0 hideDiamondAwardStr=");
     for (const auto& [id, fields] : {std::pair{71, "'bigBookId':7"}, {74, "'operateType':2"}, {513, ""}}) {
         Check(id, fields);
         Check(id, fields, "code=98");

@@ -1,12 +1,14 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Settings.h"
+#include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
 
 namespace Zandrel::Service {
 namespace {
 
 /// The values of a choice's `f` that waive its price, if the account bears them out.
-enum EPriceFrom { BuyOut = 1, Video = 2 };
+enum EPriceFrom { BuyOut = 1, Video = 2, Cheat = 7 };
+constexpr int RemoveAdsPayId = 550;
 
 std::string Md5Text(const std::string& text) {
     return Hex::Lower(Crypto::Md5(text));
@@ -32,26 +34,70 @@ void UseUpDiscount(Call& call, const Book& book) {
     if (pass && call.now < pass->expireDate && pass->discountNum > 0 && book.IsFinished()) --pass->discountNum;
 }
 
-/// Gives the diamonds that it took.
+/// The option as the chapter writes it. The request names its written price, which must be that one.
+WrittenOption WrittenOptionOf(const Edition& edition, const BookChoiceReq& choice) {
+    const std::optional<std::string> script = edition.Script(choice.chapterId);
+    const std::optional<WrittenOption> option =
+        script ? FindWrittenOption(*script, choice.title, choice.choiceItem) : std::nullopt;
+    if (!option) throw Refusal("This choice is not in the chapter.");
+    return *option;
+}
+
+/// What the option's `id` names is bought with it, and makes every option of that id free.
+void KeepItem(Reading& reading, const WrittenOption& option) {
+    if (!option.itemId.empty()) AddOnce(reading.payItems, option.itemId);
+}
+
+/// A video pays for a choice only in a book that allows it, and never once adverts are bought off.
+bool AllowsVideoChoices(const Call& call, const Book& book) {
+    return book.allowVideoChoice && call.account.infullJson.Get(Concat(RemoveAdsPayId)) == 0;
+}
+
+void RefuseOtherPrice() {
+    throw Refusal("The price has changed. Please try again.");
+}
+
+/// An option that costs diamonds, asked for free.
+bool IsOwed(const Call& call, const Edition& edition, Reading& reading, const BookChoiceReq& choice,
+            const WrittenOption& option, const std::string& sign) {
+    if (reading.paidOptions.GetOrAdd(choice.chapterId).Contains(sign)) return true;
+    const auto isTheItem = [&](const std::string& item) { return Strings::EqualsIgnoreCase(item, option.itemId); };
+    if (!option.itemId.empty() && reading.payItems.Any(isTheItem)) return true;
+    if (choice.f == BuyOut && reading.UnlockedChapters(edition.Id()).Contains(choice.chapterId)) return true;
+    return choice.f == Cheat && call.account.tester;
+}
+
+/// Gives the diamonds that it took. The price is the service's own: the request's price only names the written one.
 int Charge(Call& call, const Edition& edition, const BookChoiceReq& choice, const std::string& sign) {
     Reading& reading = call.ReadingOf(edition.book);
+    const WrittenOption option = WrittenOptionOf(edition, choice);
     List<std::string>& paid = reading.paidOptions.GetOrAdd(choice.chapterId);
     if (choice.propId != 0) {
         if (choice.propId != Wallet::ChoicePass && choice.propId != Wallet::OutfitPass)
             throw Refusal("This item does not pay for choices.");
+        if (choice.price != option.cost) RefuseOtherPrice();
         Wallet::SpendProp(call, choice.propId, choice.expireTime, 1);
         AddOnce(paid, sign);
+        KeepItem(reading, option);
         return 0;
     }
     if (choice.f == Video || choice.videoChoice != 0 || choice.newAd != 0) {
+        if (choice.videoChoice != 0 && !AllowsVideoChoices(call, edition.book)) RefuseOtherPrice();
         AddOnce(paid, sign + "_ad");
         return 0;
     }
-    if (choice.price == 0 || !AddOnce(paid, sign)) return 0;
+    if (option.cost == 0 || (choice.price == 0 && IsOwed(call, edition, reading, choice, option, sign))) {
+        if (choice.price != 0) RefuseOtherPrice();
+        return 0;
+    }
+    if (choice.price != option.cost) RefuseOtherPrice();
+    if (!AddOnce(paid, sign)) return 0;
     if (choice.f == BuyOut && reading.UnlockedChapters(edition.Id()).Contains(choice.chapterId)) return 0;
-    Wallet::SpendDiamonds(call, choice.price);
+    const int charge = ChoiceCharge(call, edition.book, option);
+    Wallet::SpendDiamonds(call, charge);
+    KeepItem(reading, option);
     UseUpDiscount(call, edition.book);
-    return choice.price;
+    return charge;
 }
 
 void RewardHiddenOption(Call& call, const Book& book, int chapter, const std::string& sign, BookChoiceRes& reply) {

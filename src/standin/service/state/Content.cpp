@@ -42,7 +42,9 @@ Rules Rules::FromTables(const std::string& folder) {
         *value = Numbers::ParseInt(Cell(parameters, "key", key, "value")).value_or(*value);
 
     const std::string passTerms = Cell(ReadTable(folder, "prop"), "propnumber", "104", "param");
-    rules.discountsOfAPass = Numbers::ParseInt(Strings::Split(passTerms, ',').front()).value_or(0);
+    const List<std::string> passNumbers = Strings::Split(Strings::Split(passTerms, '|').front(), ',');
+    rules.discountsOfAPass = Numbers::ParseInt(passNumbers.front()).value_or(0);
+    if (passNumbers.HasIndex(1)) rules.passDiscountPercent = Numbers::ParseInt(passNumbers[1]).value_or(0);
     for (char digit : Cell(ReadTable(folder, "lobby_moudle"), "moudleid", "TicketFree", "showday"))
         if (digit >= '1' && digit <= '7') rules.ticketFreeDays.push_back(digit - '0');
     for (const Row& zone : ReadTable(folder, "resources_time_zone"))

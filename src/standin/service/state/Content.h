@@ -58,9 +58,11 @@ struct Rules {
     int mostRecoveredTickets = 2;
     int videoTicketsEachDay = 0;
     int discountsOfAPass = 0;
-    List<int> ticketFreeDays; ///< Monday is 1; none means every day
+    int passDiscountPercent = 100; ///< what a choice costs while a discount of the choice day pass lasts
+    List<int> ticketFreeDays;      ///< Monday is 1; none means every day
     Dict<std::string, int> zoneHours;
-    FIELDS(Rules, ticketHours, mostRecoveredTickets, videoTicketsEachDay, discountsOfAPass, ticketFreeDays, zoneHours)
+    FIELDS(Rules, ticketHours, mostRecoveredTickets, videoTicketsEachDay, discountsOfAPass, passDiscountPercent,
+           ticketFreeDays, zoneHours)
 };
 
 /// Reads a JSON file. What it throws, and what `check` does, names the file.

@@ -10,6 +10,42 @@
 
 namespace Zandrel::Service {
 
+/// The first chapter of book 7: option B of each block costs what it says; that of "door" is free, and
+/// "hall" has two prices, and "gown" is a change of clothes.
+constexpr std::string_view TaleChapterOne = R"(narrator : The yard.
+(gate)
+A. Wait
+B. Open it (cost: 20)
+* * *
+(well)
+A. Walk on
+B. Look down (cost: 30)
+* * *
+(roof)
+A. Stay
+B. Climb (cost: 30 id: rope)
+* * *
+(tower)
+A. Stay
+B. Climb (cost: 81)
+* * *
+(door)
+A. Knock
+B. Go in
+* * *
+(hall)
+A. Bow (cost: 10)
+B. Dance (cost: 25)
+* * *
+* role Ada
+(gown)
+A. outfit red_dress * smile (cost: 25)
+B. outfit blue_dress (cost: 12)
+A
+Ada : Red it is.
+* * *
+)";
+
 /// A service without a game, on a clock that stands still, and a player who has signed in with 100 diamonds and 2
 /// tickets. Its one book, 7, is finished, with four chapters in English and one in French.
 class LocalServiceTest : public testing::Test {
@@ -20,8 +56,9 @@ protected:
         Files::Write(book + "/book.json", R"({"id": 7, "tags": [3], "chapterAward": "1,2", "bookAward": "1,10|102,1,72",
             "editions": {"fr": {"title": "Le Conte"}, "en": {"title": "The Tale", "finished": true,
             "chapters": [{"title": "A"}, {"title": "B", "teaser": "Soon"}, {"title": "C"}, {"title": "D"}]}}})");
-        for (std::string script : {"en/1", "en/2", "en/3", "en/4", "fr/1"})
+        for (std::string script : {"en/2", "en/3", "en/4", "fr/1"})
             Files::Write(Format("{}/scripts/{}.txt", book, script), script);
+        Files::Write(book + "/scripts/en/1.txt", std::string(TaleChapterOne));
 
         m_service.emplace(Options{Paths::Home(), Assets::ContentFolder()});
         const Json settings = m_service->ClientSettings();

@@ -51,12 +51,12 @@ public:
         return reply;
     }
 
-    /// The signed fields of picking the option B.
-    std::string Choice(int book, int chapter, std::string_view title, int price) const {
+    /// The signed fields of picking an option, B unless told otherwise.
+    std::string Choice(int book, int chapter, std::string_view title, int price, std::string_view letter = "B") const {
         const std::string signedText =
-            Concat(book, chapter, title, "B", price, token, Settings::Text("choiceRequestCheck"));
-        return Format("'bookId':{},'chapterId':{},'title':'{}','choiceItem':'B','price':{},'s':'{}'", book, chapter,
-                      title, price, Hex::Lower(Crypto::Md5(signedText)));
+            Concat(book, chapter, title, letter, price, token, Settings::Text("choiceRequestCheck"));
+        return Format("'bookId':{},'chapterId':{},'title':'{}','choiceItem':'{}','price':{},'s':'{}'", book, chapter,
+                      title, letter, price, Hex::Lower(Crypto::Md5(signedText)));
     }
 
     int userId = 0;

@@ -1,0 +1,53 @@
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "tools/drive/Command.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// Whether the name fits the pattern, in which "*" stands for any run of characters but "/".
+bool Fits(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*') {
+        for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+            if (Fits(name.substr(skip), pattern.substr(1))) return true;
+            if (skip < name.size() && name[skip] == '/') break;
+        }
+        return false;
+    }
+    return !name.empty() && name.front() == pattern.front() && Fits(name.substr(1), pattern.substr(1));
+}
+
+/// The files of the app's data that fit, as paths.
+List<std::string> FilesFitting(std::string_view pattern) {
+    const std::string root = Paths::Data();
+    if (!Files::IsFolder(root)) return {};
+    List<std::string> found;
+    for (const std::string& name : Files::ListFilesRecursively(root))
+        if (Fits(name, pattern)) found.push_back(Files::Join(root, name));
+    return found;
+}
+
+void File(Driver&, const Line& line) {
+    const std::string& verb = line.Word(0);
+    const std::string& pattern = line.Word(1);
+    const List<std::string> found = FilesFitting(pattern);
+    if (verb == "exists") {
+        if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
+    } else if (verb == "no") {
+        if (!found.empty()) throw Failure(Format("{} is there", found.front()));
+    } else if (verb == "write") {
+        if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
+        for (const std::string& path : found) Files::Write(path, line.Word(2));
+    } else {
+        throw Failure("a file exists, is not there, or is written");
+    }
+}
+
+const bool s_registered = Command::Register({
+    {"file", "exists | no PATTERN | write PATTERN \"TEXT\"",
+     "checks for files of the app's data, or overwrites them; * in a pattern stands for any name", File, false},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
