@@ -11,7 +11,11 @@ Dict<std::string, Command>& Commands() {
 } // namespace
 
 bool Command::Register(std::initializer_list<Command> commands) {
-    for (const Command& command : commands) Commands().Add(command.name, command);
+    for (const Command& command : commands) {
+        if (Commands().Find(command.name) != nullptr)
+            throw Error(Format("the drive command {} is defined twice", command.name));
+        Commands().Add(command.name, command);
+    }
     return true;
 }
 

@@ -23,7 +23,7 @@ void Sealed(Driver&, const Line& line) {
 }
 
 const bool s_registered = Command::Register({
-    {"setting", "KEY \"TEXT\" [user]", "writes the game's setting, or with user the signed-in player's", Setting},
+    {"pref", "KEY \"TEXT\" [user]", "writes the game's setting, or with user the signed-in player's", Setting},
     {"sealed", "KEY", "checks that the game's setting has a value that no file of the home holds in clear", Sealed},
 });
 
