@@ -39,7 +39,10 @@ std::string PackContent(const std::string& home, List<std::string> options) {
 void ControlService(Driver& driver, const Line& line) {
     const std::string& home = driver.GetOptions().home;
     List<std::string> words = line.args;
-    if (line.Word(0) == "publish")
+    // "publish content CHANGES" releases newer content, the lists and versions of the roots raised where they change.
+    if (line.Word(0) == "publish" && line.Word(1) == "content")
+        words = {"content", PackContent(home, {"--changes", line.Word(2)})};
+    else if (line.Word(0) == "publish")
         words = {"content", PackContent(home, {"--update", line.Word(1), "--changes", line.Word(2)})};
     // A journey's own books: their files are packed and served before the service lists them.
     if (line.Word(0) == "books") {
