@@ -1,12 +1,15 @@
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/resources/bookcache/BookCacheLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -43,8 +46,10 @@ void UIClearCacheItem::RefreshItemShow() {
 
 void UIClearCacheItem::RefreshCheckMark() {
     const bool selected = m_cacheData && m_cacheData->m_bIsSelect;
-    imgSelect->SetActive(selected);
-    imgUnselect->SetActive(!selected);
+    const Ref<UIAtlasMgr> atlases = UIAtlasMgr::Get();
+    if (!atlases) return;
+    const Shared<Atlas> lobby = atlases->GetSpriteAtlasByType(EAtlasType::Lobby);
+    if (lobby) imgSelect->SetSprite(lobby->GetSprite(selected ? SelectedSprite : UnselectedSprite));
 }
 
 void UIClearCacheItem::CellButtonSelect_OnClick() {

@@ -3,6 +3,7 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Image;
 class Label;
 } // namespace Engine
 
@@ -25,11 +26,14 @@ public:
 private:
     void OnCreated() override;
 
+    static constexpr std::string_view SelectedSprite = "loading_btn_xz4";
+    static constexpr std::string_view UnselectedSprite = "loading_btn_xz3";
+
     Ref<UIBookIcon> bookCover;
-    Ref<Node> imgSelect, imgUnselect;
+    Ref<Image> imgSelect;
     Ref<Label> labBookName, labSize, labLastTime;
     Ref<Button> btnSelect, btnDelete;
-    FIELDS(UIClearCacheItem, bookCover, imgSelect, imgUnselect, labBookName, labSize, labLastTime, btnSelect, btnDelete)
+    FIELDS(UIClearCacheItem, bookCover, imgSelect, labBookName, labSize, labLastTime, btnSelect, btnDelete)
 
     Ref<UILobbyClearCacheWindow> m_window;
     Shared<DataBookCache> m_cacheData;
