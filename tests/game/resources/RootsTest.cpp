@@ -188,8 +188,13 @@ TEST_F(ResourceRoots, FinishABatchOnceWhateverItsNames) {
 }
 
 TEST_F(ResourceRoots, ClearABookButKeepItsCover) {
+    // Directly in the book's folder, beside its sub-folders.
+    const std::string notes = "Books/the_lost_key/notes";
+    m_content.Put("content/a/files/ResourcesDisk/Books/the_lost_key/notes.txt", "a file of the book itself");
+    Repack();
     Boot();
-    for (const auto& name : {Hall, Role}) Load(ResourcesDisk, name);
+    for (const auto& name : {Hall, Role, notes}) Load(ResourcesDisk, name);
+    ASSERT_TRUE(Roots().diskFileSystem()->IsFileExists(notes));
     Load(ResourcesAsset, Yard);
     Load(ResourcesDiskAB, Cover);
     RunSeconds(2);
@@ -199,11 +204,12 @@ TEST_F(ResourceRoots, ClearABookButKeepItsCover) {
     EXPECT_EQ(DataBookCache::MegabytesText(books[0]->m_lSize), "0.02");
 
     Roots().RemoveBookRes("the_lost_key");
+    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(notes));
     Restart();
     Boot();
     EXPECT_THAT(LogicMgr::Get()->m_BookCacheLogic->GetAllCacheList(), IsEmpty());
-    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(Hall) || ResLoader::LoadTexture(Hall) ||
-                 ResLoader::LoadBlueprint(Yard));
+    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(Hall) || Roots().diskFileSystem()->IsFileExists(notes) ||
+                 ResLoader::LoadTexture(Hall) || ResLoader::LoadBlueprint(Yard));
     EXPECT_TRUE(ResLoader::LoadTexture(Cover));
 }
 
