@@ -2,8 +2,8 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
-#include "engine/gfx/Atlas.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Atlas.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
