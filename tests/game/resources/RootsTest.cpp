@@ -137,6 +137,28 @@ TEST_F(ResourceRoots, NeverLeaveTheirFolder) {
     EXPECT_EQ(download->status, EResDownloadStatus::Failed);
 }
 
+TEST_F(ResourceRoots, FollowANewerManifestOnceItHasArrived) {
+    const auto effect = [&](const std::string& name, const std::string& uses) {
+        m_content.Put(Format("content/books/common/effect/{0}/{0}.xml", name),
+                      uses.empty() ? "<Node/>" : Format(R"(<Include from="Books/common/effect/{0}/{0}"/>)", uses));
+    };
+    const std::string first = "Books/common/effect/a/a", second = "Books/common/effect/b/b";
+    effect("a", "");
+    effect("b", "");
+    Repack();
+    Boot();
+    for (const std::string& name : {std::string("ResourcesAssetRoot"), first}) Load(ResourcesAsset, name);
+    ASSERT_TRUE(ResLoader::LoadBlueprint(first));
+
+    effect("a", "b");
+    Repack();
+    Boot();
+    for (const std::string& name : {std::string("ResourcesAssetRoot"), first, second}) Load(ResourcesAsset, name);
+    Roots().UnloadAll(false);
+    ASSERT_TRUE(ResLoader::LoadBlueprint(first));
+    EXPECT_TRUE(Roots().assetFileSystem()->stream().FindStream("books-common-effect-b"));
+}
+
 TEST_F(ResourceRoots, QueueByPriorityThenNewestAndDropOtherTags) {
     Boot();
     TakeRequests();
@@ -223,6 +245,14 @@ TEST_F(ResourceRoots, WriteListsLateButNeverAnOlderOne) {
     EXPECT_FALSE(Files::Exists(path));
     RunSeconds(0.6f);
     EXPECT_EQ(Files::Read(path), "c");
+    // A write that fails is reported once and given up, not tried again on every frame.
+    Files::InjectFault(Files::EFault::WriteFails, "list.txt");
+    Roots().DelaySaveTxt(path, "d");
+    RunSeconds(2);
+    Files::InjectFault(Files::EFault::None);
+    RunSeconds(4);
+    EXPECT_EQ(Files::Read(path), "c");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("list.txt")));
 
     Load(ResourcesDisk, Hall);
     Roots().diskFileSystem()->RemoveAllRes();
