@@ -1,4 +1,6 @@
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/Texture.h"
+#include "game/kernel/DataGameParam.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -178,6 +180,20 @@ TEST_F(ResourceRoots, QueueByPriorityThenNewestAndDropOtherTags) {
     ask(Hall, 0);
     ASSERT_TRUE(RunUntil([&] { return ended == 4; }));
     EXPECT_THAT(TakeRequests(), ElementsAre("lobby-banner-sale.assetbundle", "role.txt", "hall.jpg"));
+}
+
+TEST_F(ResourceRoots, FetchAPictureFromAnyAddressAndGiveUpAfterFiveTries) {
+    Boot();
+    TakeRequests();
+    Dict<std::string, Shared<Texture>> pictures;
+    for (const std::string path : {"ResourcesDisk/Books/the_lost_key/bg/hall.jpg", "nowhere.png"})
+        ResDownloadMgr::Get()->LoadImageFromNet(
+            DataGameParam::GetCDNUrl() + path, {},
+            {this, [&, path](Shared<Texture> picture, const std::string&) { pictures.Set(path, picture); }});
+    ASSERT_TRUE(RunUntil([&] { return pictures.Count() == 2; }));
+    EXPECT_EQ(pictures["ResourcesDisk/Books/the_lost_key/bg/hall.jpg"]->Width(), 13);
+    EXPECT_FALSE(pictures["nowhere.png"]);
+    EXPECT_EQ(TakeRequests().Filter([](const std::string& name) { return name == "nowhere.png"; }).Count(), 5);
 }
 
 TEST_F(ResourceRoots, CallBackEveryRequestForAFileThatKeepsFailing) {
