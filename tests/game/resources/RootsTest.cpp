@@ -88,8 +88,16 @@ TEST_F(ResourceRoots, KeepTheOldListUntilTheNewOneArrives) {
     Boot();
     EXPECT_THAT(table(), HasSubstr("speed\t1"));
 
+    // An archive that does not unzip brings no list either.
     LiftFaults();
     Fault("FileSystem.zip", 200, "not an archive");
+    Fault("ResourcesLobby/FileSystem.txt", 500);
+    Restart();
+    Boot();
+    EXPECT_THAT(table(), HasSubstr("speed\t1"));
+
+    Fault("ResourcesLobby/FileSystem.txt", 200,
+          Files::Read(m_content.options.outputFolder + "/server/AssetBundle/Android/ResourcesLobby/FileSystem.txt"));
     Restart();
     Boot();
     EXPECT_THAT(TakeRequests(), Contains("FileSystem.txt"));
