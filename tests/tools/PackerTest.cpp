@@ -6,6 +6,7 @@
 #include "tools/pack/media/Synth.h"
 
 using namespace Engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -33,6 +34,22 @@ TEST_F(Packer, RedoesOnlyWhatChangedAndRaisesItsVersion) {
     EXPECT_EQ(Version("res_ver"), resources);
     EXPECT_GT(Version("lobby_ver"), lobby);
     EXPECT_FALSE(Files::Exists(folder / "out/builtin/old.text"));
+}
+
+TEST_F(Packer, LaysANewerReleaseOverTheContent) {
+    Put("content/a/texts.tsv", "key\ten\n^text_ok\tOK\n^text_no\tNo\n");
+    Put("content/a/files/ResourcesDisk/note.txt", "old");
+    PackWell();
+    const std::string resources = Version("res_ver"), lobby = Version("lobby_ver");
+
+    Put("newer/texts.tsv", "key\ten\n^text_ok\tFine\n");
+    options.updateFolder = folder / "newer";
+    EXPECT_TRUE(Repack().succeeded);
+    EXPECT_THAT(Output("service/tables/mul_language.txt"),
+                AllOf(HasSubstr("^text_ok\tFine"), HasSubstr("^text_no\tNo")));
+    EXPECT_GT(Version("lobby_ver"), lobby);
+    EXPECT_EQ(Version("res_ver"), resources);
+    EXPECT_EQ(Output("server/ResourcesDisk/note.txt"), "old");
 }
 
 TEST_F(Packer, EqualSourcesGiveEqualBytes) {

@@ -65,13 +65,14 @@ void FileSystem::ForgetVersion() {
     ISavedPrefs::SetString(VersionKey(mDir), NoVersion, false);
 }
 
+// An archive that arrived but does not unzip has brought no list, so its version is not kept.
 void FileSystem::DownLoadZipFinisehd(Shared<DownloadFileInfo> download) {
-    StoreVersion(download);
     if (!Files::Exists(UnzipMarkerPath())) {
         if (!Files::Exists(GetFileListZipPath()) || !UtilZip::UnzipFile(GetFileListZipPath(), GetFileListRoot()))
             return FetchList("FileSystem.txt", {this, &FileSystem::OnInitLoadFinished});
         Files::WriteLater(UnzipMarkerPath(), "");
     }
+    StoreVersion(download);
     OnInitLoadFinished(nullptr);
 }
 

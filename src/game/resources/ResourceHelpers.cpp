@@ -7,7 +7,10 @@
 namespace Zandrel {
 
 bool ResourceHelpers::IsSafeName(std::string_view name) {
-    if (Files::StaysInside(name)) return true;
+    // Most names have nothing that could climb, and lists hold tens of thousands of them.
+    const bool isPlain = !name.empty() && name.front() != '/' && name.find("..") == name.npos &&
+                         name.find_first_of(std::string_view("\\\0", 2)) == name.npos;
+    if (isPlain || Files::StaysInside(name)) return true;
     if (!name.empty()) Log::Error("Refused a resource name that leads out of its folder: {}", name);
     return false;
 }

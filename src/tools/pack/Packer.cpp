@@ -55,6 +55,7 @@ public:
     void Run(Result& result) {
         if (!Files::IsFolder(m_options.contentFolder)) throw Error("there is no such folder");
         m_sources = ReadContent(m_options.contentFolder, m_options.moreBooksFolder, m_faults);
+        if (m_options.updateVersion.empty() && !m_options.updateFolder.empty()) m_sources = LaidOver(ReadChanges());
         m_templates = ReadTemplates(m_options.codeFolder);
         PlanContent();
         if (!m_options.updateVersion.empty()) PlanUpdate();
@@ -110,12 +111,26 @@ private:
         return tables;
     }
 
+    List<Source> ReadChanges() {
+        List<Source> changes = ReadFeature(m_options.contentFolder, m_options.updateFolder, m_faults);
+        if (changes.empty()) throw Error("there are no changes in " + m_options.updateFolder);
+        return changes;
+    }
+
+    /// A change replaces the source of its path; the rows of a changed table come before the others, and so win.
+    List<Source> LaidOver(List<Source> changes) const {
+        changes.Append(m_sources.Filter([&](const Source& source) {
+            return Tables::Takes(source) ||
+                   !changes.Any([&](const Source& change) { return change.path == source.path; });
+        }));
+        return changes;
+    }
+
     void PlanUpdate() {
         const std::string& version = m_options.updateVersion;
         if (!version.starts_with('V') || Strings::Split(version, '.').Count() != 4)
             throw Error("an update's version reads like V3.1.2.1");
-        const List<Source> changes = ReadFeature(m_options.contentFolder, m_options.updateFolder, m_faults);
-        if (changes.empty()) throw Error("the update has no files in " + m_options.updateFolder);
+        const List<Source> changes = ReadChanges();
         List<Source> sources = m_sources.Filter([&](const Source& source) {
             return Tables::Takes(source) ||
                    !changes.Any([&](const Source& change) { return change.path == source.path; });

@@ -16,6 +16,7 @@ struct Options {
     /// Also publishes an update of the internal root under this version, such as "V3.1.2.1": the content with the
     /// sprites and files of `updateFolder` laid over it. A later run without it takes the update back.
     std::string updateVersion;
+    /// Without `updateVersion`, laid over the content itself, as a newer release of it. Its tables' rows win.
     std::string updateFolder;
     /// Books kept outside the content, such as a journey's, one in each subfolder as in "books".
     std::string moreBooksFolder;

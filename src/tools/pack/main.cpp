@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     app.add_option("--settings", settings, "Overlays the local settings, for other cipher keys");
     app.add_flag("--strict", options.strict, "Fail on warnings too");
     CLI::Option* update = app.add_option("--update", options.updateVersion, "Also publish an update, such as V3.1.2.1");
-    update->needs(app.add_option("--changes", options.updateFolder, "What the update changes")->needs(update));
+    update->needs(app.add_option("--changes", options.updateFolder,
+                                 "What the update changes; without --update, what a newer release of the content "
+                                 "changes"));
     app.add_option("--books", options.moreBooksFolder, "More books, one in each subfolder")
         ->check(CLI::ExistingDirectory);
     app.add_option("--tables", options.tablesFolder, "Edits of tables, as NAME.tsv, served as they are written")

@@ -4,6 +4,7 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/ResourceAlert.h"
+#include "game/resources/ResourceHelpers.h"
 #include "game/resources/ResourcesTest.h"
 #include "game/resources/install/InternalBookResMgr.h"
 #include "game/resources/install/InternalResUpdate.h"
@@ -51,6 +52,18 @@ protected:
     Ref<InternalResUpdate> m_update;
     List<ResourceAlert> m_alerts;
 };
+
+TEST(ResourceVersions, CompareAsNumbersWithAMissingPartBelowAnyOther) {
+    const auto older = [](std::string_view stored, std::string_view announced) {
+        return *ResourceHelpers::ParseVersion(stored) < *ResourceHelpers::ParseVersion(announced);
+    };
+    EXPECT_TRUE(older("v1.2.3", "v1.2.3.1"));
+    EXPECT_TRUE(older("v1.9", "V1.10"));
+    EXPECT_FALSE(older("v1.3", "v1.2.9"));
+    EXPECT_FALSE(older("v1.2.3", "v1.2.3"));
+    for (const char* malformed : {"1.2.3", "v1", "v1.x", "v1.2.3.4.5", ""})
+        EXPECT_FALSE(ResourceHelpers::ParseVersion(malformed)) << malformed;
+}
 
 TEST(ResourceVersions, UpdateOnlyToAHigherRevisionOfTheSameBuild) {
     EXPECT_TRUE(InternalResUpdate::ComparisonVersion("V3.1.2.9", "V3.1.2.10"));

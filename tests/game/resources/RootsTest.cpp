@@ -1,4 +1,6 @@
 #include "engine/gfx/Atlas.h"
+#include "engine/gfx/Texture.h"
+#include "game/kernel/DataGameParam.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -86,8 +88,16 @@ TEST_F(ResourceRoots, KeepTheOldListUntilTheNewOneArrives) {
     Boot();
     EXPECT_THAT(table(), HasSubstr("speed\t1"));
 
+    // An archive that does not unzip brings no list either.
     LiftFaults();
     Fault("FileSystem.zip", 200, "not an archive");
+    Fault("ResourcesLobby/FileSystem.txt", 500);
+    Restart();
+    Boot();
+    EXPECT_THAT(table(), HasSubstr("speed\t1"));
+
+    Fault("ResourcesLobby/FileSystem.txt", 200,
+          Files::Read(m_content.options.outputFolder + "/server/AssetBundle/Android/ResourcesLobby/FileSystem.txt"));
     Restart();
     Boot();
     EXPECT_THAT(TakeRequests(), Contains("FileSystem.txt"));
@@ -137,6 +147,28 @@ TEST_F(ResourceRoots, NeverLeaveTheirFolder) {
     EXPECT_EQ(download->status, EResDownloadStatus::Failed);
 }
 
+TEST_F(ResourceRoots, FollowANewerManifestOnceItHasArrived) {
+    const auto effect = [&](const std::string& name, const std::string& uses) {
+        m_content.Put(Format("content/books/common/effect/{0}/{0}.xml", name),
+                      uses.empty() ? "<Node/>" : Format(R"(<Include from="Books/common/effect/{0}/{0}"/>)", uses));
+    };
+    const std::string first = "Books/common/effect/a/a", second = "Books/common/effect/b/b";
+    effect("a", "");
+    effect("b", "");
+    Repack();
+    Boot();
+    for (const std::string& name : {std::string("ResourcesAssetRoot"), first}) Load(ResourcesAsset, name);
+    ASSERT_TRUE(ResLoader::LoadBlueprint(first));
+
+    effect("a", "b");
+    Repack();
+    Boot();
+    for (const std::string& name : {std::string("ResourcesAssetRoot"), first, second}) Load(ResourcesAsset, name);
+    Roots().UnloadAll(false);
+    ASSERT_TRUE(ResLoader::LoadBlueprint(first));
+    EXPECT_TRUE(Roots().assetFileSystem()->stream().FindStream("books-common-effect-b"));
+}
+
 TEST_F(ResourceRoots, QueueByPriorityThenNewestAndDropOtherTags) {
     Boot();
     TakeRequests();
@@ -156,6 +188,20 @@ TEST_F(ResourceRoots, QueueByPriorityThenNewestAndDropOtherTags) {
     ask(Hall, 0);
     ASSERT_TRUE(RunUntil([&] { return ended == 4; }));
     EXPECT_THAT(TakeRequests(), ElementsAre("lobby-banner-sale.assetbundle", "role.txt", "hall.jpg"));
+}
+
+TEST_F(ResourceRoots, FetchAPictureFromAnyAddressAndGiveUpAfterFiveTries) {
+    Boot();
+    TakeRequests();
+    Dict<std::string, Shared<Texture>> pictures;
+    for (const std::string path : {"ResourcesDisk/Books/the_lost_key/bg/hall.jpg", "nowhere.png"})
+        ResDownloadMgr::Get()->LoadImageFromNet(
+            DataGameParam::GetCDNUrl() + path, {},
+            {this, [&, path](Shared<Texture> picture, const std::string&) { pictures.Set(path, picture); }});
+    ASSERT_TRUE(RunUntil([&] { return pictures.Count() == 2; }));
+    EXPECT_EQ(pictures["ResourcesDisk/Books/the_lost_key/bg/hall.jpg"]->Width(), 13);
+    EXPECT_FALSE(pictures["nowhere.png"]);
+    EXPECT_EQ(TakeRequests().Filter([](const std::string& name) { return name == "nowhere.png"; }).Count(), 5);
 }
 
 TEST_F(ResourceRoots, CallBackEveryRequestForAFileThatKeepsFailing) {
@@ -188,8 +234,13 @@ TEST_F(ResourceRoots, FinishABatchOnceWhateverItsNames) {
 }
 
 TEST_F(ResourceRoots, ClearABookButKeepItsCover) {
+    // Directly in the book's folder, beside its sub-folders.
+    const std::string notes = "Books/the_lost_key/notes";
+    m_content.Put("content/a/files/ResourcesDisk/Books/the_lost_key/notes.txt", "a file of the book itself");
+    Repack();
     Boot();
-    for (const auto& name : {Hall, Role}) Load(ResourcesDisk, name);
+    for (const auto& name : {Hall, Role, notes}) Load(ResourcesDisk, name);
+    ASSERT_TRUE(Roots().diskFileSystem()->IsFileExists(notes));
     Load(ResourcesAsset, Yard);
     Load(ResourcesDiskAB, Cover);
     RunSeconds(2);
@@ -199,11 +250,12 @@ TEST_F(ResourceRoots, ClearABookButKeepItsCover) {
     EXPECT_EQ(DataBookCache::MegabytesText(books[0]->m_lSize), "0.02");
 
     Roots().RemoveBookRes("the_lost_key");
+    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(notes));
     Restart();
     Boot();
     EXPECT_THAT(LogicMgr::Get()->m_BookCacheLogic->GetAllCacheList(), IsEmpty());
-    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(Hall) || ResLoader::LoadTexture(Hall) ||
-                 ResLoader::LoadBlueprint(Yard));
+    EXPECT_FALSE(Roots().diskFileSystem()->IsFileExists(Hall) || Roots().diskFileSystem()->IsFileExists(notes) ||
+                 ResLoader::LoadTexture(Hall) || ResLoader::LoadBlueprint(Yard));
     EXPECT_TRUE(ResLoader::LoadTexture(Cover));
 }
 
@@ -217,6 +269,14 @@ TEST_F(ResourceRoots, WriteListsLateButNeverAnOlderOne) {
     EXPECT_FALSE(Files::Exists(path));
     RunSeconds(0.6f);
     EXPECT_EQ(Files::Read(path), "c");
+    // A write that fails is reported once and given up, not tried again on every frame.
+    Files::InjectFault(Files::EFault::WriteFails, "list.txt");
+    Roots().DelaySaveTxt(path, "d");
+    RunSeconds(2);
+    Files::InjectFault(Files::EFault::None);
+    RunSeconds(4);
+    EXPECT_EQ(Files::Read(path), "c");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("list.txt")));
 
     Load(ResourcesDisk, Hall);
     Roots().diskFileSystem()->RemoveAllRes();

@@ -27,9 +27,17 @@ std::string DataBookCache::MegabytesText(int64_t bytes) {
 
 List<Shared<DataBookCache>> BookCacheLogic::GetAllCacheList() const {
     Books books;
-    GetBookCacheList(FileSystemMgr::Get()->assetFileSystem()->GetAllBookDir(), books);
-    GetBookCacheList(FileSystemMgr::Get()->diskFileSystem()->GetAllBookDir(), books);
+    GetResourcesAssetCacheList(books);
+    GetResourcesDiskCacheList(books);
     return books.Values().Filter([](const auto& book) { return Megabytes(book->m_lSize) >= LeastMegabytes; });
+}
+
+void BookCacheLogic::GetResourcesAssetCacheList(Books& books) const {
+    GetBookCacheList(FileSystemMgr::Get()->assetFileSystem()->GetAllBookDir(), books);
+}
+
+void BookCacheLogic::GetResourcesDiskCacheList(Books& books) const {
+    GetBookCacheList(FileSystemMgr::Get()->diskFileSystem()->GetAllBookDir(), books);
 }
 
 void BookCacheLogic::GetBookCacheList(const FileList::Folders& folders, Books& books) const {

@@ -27,6 +27,9 @@ public:
 private:
     using Books = Dict<std::string, Shared<DataBookCache>>;
 
+    /// The books of the asset root, and then those of the disk root, which add to the same books.
+    void GetResourcesAssetCacheList(Books& books) const;
+    void GetResourcesDiskCacheList(Books& books) const;
     void GetBookCacheList(const FileList::Folders& folders, Books& books) const;
 
     /// The folders below "books" that are no book.

@@ -1,12 +1,16 @@
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/scroll/RecyclingList.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Atlas.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/resources/bookcache/BookCacheLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -23,8 +27,7 @@ void UIClearCacheItem::OnCreated() {
     btnDelete->onClick.Add(this, &UIClearCacheItem::CellButtonDelete_OnClick);
 }
 
-void UIClearCacheItem::SetData(Ref<UILobbyClearCacheWindow> window, Shared<DataBookCache> data, int index) {
-    m_window = window;
+void UIClearCacheItem::SetData(Shared<DataBookCache> data, int index) {
     m_cacheData = std::move(data);
     m_iBookDataIndex = index;
     RefreshItemShow();
@@ -43,19 +46,25 @@ void UIClearCacheItem::RefreshItemShow() {
 
 void UIClearCacheItem::RefreshCheckMark() {
     const bool selected = m_cacheData && m_cacheData->m_bIsSelect;
-    imgSelect->SetActive(selected);
-    imgUnselect->SetActive(!selected);
+    const Ref<UIAtlasMgr> atlases = UIAtlasMgr::Get();
+    if (!atlases) return;
+    const Shared<Atlas> lobby = atlases->GetSpriteAtlasByType(EAtlasType::Lobby);
+    if (lobby) imgSelect->SetSprite(lobby->GetSprite(selected ? SelectedSprite : UnselectedSprite));
+}
+
+void UIClearCacheItem::RefreshCellView() {
+    RefreshCheckMark();
 }
 
 void UIClearCacheItem::CellButtonSelect_OnClick() {
     if (!m_cacheData) return;
     m_cacheData->m_bIsSelect = !m_cacheData->m_bIsSelect;
     RefreshCheckMark();
-    if (m_window) m_window->CellButtonSelectClicked(m_cacheData, m_iBookDataIndex);
+    if (cellButtonSelectClicked) cellButtonSelectClicked(m_cacheData, m_iBookDataIndex);
 }
 
 void UIClearCacheItem::CellButtonDelete_OnClick() {
-    if (m_cacheData && m_window) m_window->CellButtonDeleteClicked(m_cacheData, m_iBookDataIndex);
+    if (m_cacheData && cellButtonDeleteClicked) cellButtonDeleteClicked(m_cacheData, m_iBookDataIndex);
 }
 
 // The window
@@ -66,7 +75,6 @@ void UILobbyClearCacheWindow::ShowWindow() {
 
 void UILobbyClearCacheWindow::OnCreated() {
     UIPopupWindow::OnCreated();
-    uiClearCacheItem->SetActive(false);
     btnSelectAll->onClick.Add(this, &UILobbyClearCacheWindow::OnClickSelectAll);
     btnClear->onClick.Add(this, &UILobbyClearCacheWindow::OnClickClear);
 }
@@ -81,17 +89,21 @@ void UILobbyClearCacheWindow::Open() {
     CalcCurAllSelectBook();
 }
 
+int UILobbyClearCacheWindow::GetNumberOfCells() const {
+    return cacheList.Count();
+}
+
+void UILobbyClearCacheWindow::GetCellView(const Ref<Node>& row, int index) {
+    const Ref<UIClearCacheItem> item = row->Get<UIClearCacheItem>();
+    item->cellButtonSelectClicked = {this, &UILobbyClearCacheWindow::CellButtonSelectClicked};
+    item->cellButtonDeleteClicked = {this, &UILobbyClearCacheWindow::CellButtonDeleteClicked};
+    item->SetData(cacheList[index], index);
+}
+
+// From its top, as the books before a deleted one have moved up.
 void UILobbyClearCacheWindow::ReloadList() {
-    for (int i = 0; i < cacheList.Count(); ++i) {
-        if (i >= m_rows.Count()) {
-            const Ref<Node> row = uiClearCacheItem->Clone(content);
-            m_rows.push_back(row->Get<UIClearCacheItem>());
-        }
-        m_rows[i]->GetNode()->SetActive(true);
-        m_rows[i]->SetData(this, cacheList[i], i);
-    }
-    for (int i = cacheList.Count(); i < m_rows.Count(); ++i) m_rows[i]->GetNode()->SetActive(false);
-    content->SetLocalPosition({content->LocalPosition().x, 0, 0});
+    scroller->SetSource(this, {GetNumberOfCells(), [this](Ref<Node> row, int index) { GetCellView(row, index); }});
+    scroller->JumpTo(0);
 }
 
 void UILobbyClearCacheWindow::CalcCurAllSelectBook() {
@@ -114,7 +126,8 @@ void UILobbyClearCacheWindow::SelectAllBookCache() {
         if (!unselect) selectCacheList.push_back(book);
     }
     CalcCurAllSelectBook();
-    for (const auto& row : m_rows) row->RefreshCheckMark();
+    for (int index = scroller->FirstShown(); index < scroller->EndShown(); ++index)
+        if (const Ref<Node> row = scroller->ItemAt(index)) row->Get<UIClearCacheItem>()->RefreshCellView();
 }
 
 void UILobbyClearCacheWindow::OnClickSelectAll() {

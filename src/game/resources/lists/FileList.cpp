@@ -12,6 +12,14 @@ namespace {
 /// No file system takes a longer path, and the tree is as deep as a name has parts.
 constexpr std::size_t LongestName = 1024;
 
+/// Into a list that is kept between lines, as lists are long.
+void SplitCells(std::string_view line, List<std::string_view>& cells) {
+    cells.clear();
+    for (std::size_t tab; (tab = line.find('\t')) != line.npos; line.remove_prefix(tab + 1))
+        cells.push_back(line.substr(0, tab));
+    cells.push_back(line);
+}
+
 } // namespace
 
 void FileList::Load(const std::string& path) {
@@ -28,8 +36,9 @@ void FileList::Load(const std::string& path, std::string_view content) {
     const int file = head.IndexOf("File"), size = head.IndexOf("Size"), md5 = head.IndexOf("Md5");
     const int time = head.IndexOf("LastWriteTime"), isDisk = head.IndexOf("IsDisk"), zipName = head.IndexOf("ZipName");
 
+    List<std::string_view> cells;
     for (int i = 1; i < lines.Count(); ++i) {
-        const List<std::string_view> cells = Strings::SplitViews(lines[i], '\t');
+        SplitCells(lines[i], cells);
         if (cells.size() != head.size()) continue;
         const auto text = [&](int column) { return column < 0 ? std::string_view() : cells[column]; };
         const auto number = [&](int column) { return Numbers::ParseInt(text(column)).value_or(0); };

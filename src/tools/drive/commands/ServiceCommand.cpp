@@ -59,6 +59,9 @@ void ControlService(Driver& driver, const Line& line) {
     if (line.Word(0) == "publish" && line.Word(1) == "tables")
         words = {"content",
                  PackContent(home, {"--tables", std::filesystem::absolute(line.Word(2)).lexically_normal()})};
+    // "publish content CHANGES" releases newer content, the lists and versions of the roots raised where they change.
+    else if (line.Word(0) == "publish" && line.Word(1) == "content")
+        words = {"content", PackContent(home, {"--changes", line.Word(2)})};
     else if (line.Word(0) == "publish")
         words = {"content", PackContent(home, {"--update", line.Word(1), "--changes", line.Word(2)}, line.WordOr(3))};
     // A journey's own books: their files are packed and served before the service lists them.
