@@ -26,6 +26,7 @@
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/install/InternalBookResMgr.h"
+#include "game/social/UIFeedbackWindow.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -339,7 +340,7 @@ void UIBookCoverWindow::CloseBook() {
 }
 
 void UIBookCoverWindow::OnFeedback() {
-    // TODO(social): UIFeedbackWindow::ShowWindow(0);
+    UIFeedbackWindow::ShowWindow(0);
     TATools::SendChapterLoadingFeedBack(m_curBookInfo->m_sName, m_curBookInfo->m_iId, UserData().m_iCurChapterId,
                                         UserData().m_iCurScriptId);
 }
