@@ -75,7 +75,8 @@ void Open(Driver& driver, const Line& line) {
 }
 
 const bool s_registered = Command::Register({
-    {"open", "BOOK [CHAPTER]", "finds the book of that global name by the lobby's search and plays it from its details, or enters that chapter as a tester; waits for its stage", Open},
+    {"open", "BOOK [CHAPTER]",
+     "plays the book of that global name from its details, found by search; a chapter is entered as a tester", Open},
     {"enter", "BOOK [CHAPTER]", "the same, but only as far as the loading window", BeginOpening},
 });
 
