@@ -18,4 +18,6 @@ bool BonusRewardLogic::IsHaveFinished() const {
     return false;
 }
 
+void BonusRewardLogic::ShowNewBookTask() {}
+
 } // namespace Zandrel

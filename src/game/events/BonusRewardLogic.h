@@ -17,6 +17,10 @@ public:
     bool IsOpen() const;
     /// A task is done and waits to be claimed.
     bool IsHaveFinished() const;
+    /// Shows how far opening a new book has taken its task, once.
+    // TODO(events): when the task `mLastUpdateNewBookTaskId` exists, UIBookTaskProgressPromptWindow::ShowWindow (type
+    // 1) with its description, progress and target, and the id back to 0. There are no tasks yet.
+    void ShowNewBookTask();
 };
 
 } // namespace Zandrel

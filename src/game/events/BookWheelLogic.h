@@ -15,6 +15,9 @@ public:
     int _pt = 0;
     std::string prizesAwardStr;
     void RegisterBooks(const List<BookWheelData>& wheels);
+    /// Spins the reading wheel to the prize that the service has drawn, and calls back when it stops.
+    // TODO(events): UIBookWheelWindow, whose PrizesBack(prizesNum) ends in `done`; until it exists `done` runs at once.
+    void SpinToPrize(int prizes, Action<> done);
 };
 
 } // namespace Zandrel

@@ -184,8 +184,8 @@ void BookReaderMgr::RestoreReadState() {
 }
 
 void BookReaderMgr::ShowNewBookTask() const {
-    // TODO(events): if BonusRewardLogic has the task mLastUpdateNewBookTaskId, show its description and progress with
-    // UIBookTaskProgressPromptWindow::ShowWindow (type 1), and set that id to 0.
+    if (LogicMgr::Get()->m_BonusRewardLogic->mLastUpdateNewBookTaskId > 0)
+        LogicMgr::Get()->m_BonusRewardLogic->ShowNewBookTask();
 }
 
 Routine BookReaderMgr::CountReadTime() {

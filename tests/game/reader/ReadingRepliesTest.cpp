@@ -70,7 +70,11 @@ TEST_F(ReadingRepliesTest, APaidOptionWaitsForTheServiceAndIsChargedOnlyWhenAcce
     EXPECT_THAT(Pick(R"({"code":0,"payDiamond":30,"s":"wrong"})"), testing::ElementsAre(0));
     EXPECT_EQ(User().GetDiamond(), 70);
     EXPECT_TRUE(RunUntil([&] { return Sent(1).Count() >= 3 && !Workers::IsAnyInFlight(); }, 5));
-    EXPECT_THAT(Sent(1), testing::ElementsAre(98, 87, 254));
+    // The save and the report go out together, and may reach the service in either order.
+    const List<int> sent = Sent(1);
+    ASSERT_EQ(sent.Count(), 3);
+    EXPECT_EQ(sent[0], 98);
+    EXPECT_THAT(List<int>(sent.begin() + 1, sent.end()), testing::UnorderedElementsAre(87, 254));
     const auto calls = m_service.Calls();
     const auto report = calls.Find([](const auto& call) { return call.Record()["msgType"].AsInt() == 254; });
     EXPECT_EQ(report.Record()["type"].AsInt(), 1);

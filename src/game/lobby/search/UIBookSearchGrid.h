@@ -27,6 +27,7 @@ public:
     void OnClickBook();
     /// The row logs a show entry each time it comes into view.
     void OnVisibleChange(bool visible);
+    const Shared<DataOfficialBook>& Book() const { return m_book; }
 
     int trimNum = 26;
 

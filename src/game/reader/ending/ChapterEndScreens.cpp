@@ -50,8 +50,7 @@ void ChapterEndScreens::Begin(const OfficalComplateChapterRes& res) {
         wheel.prizesNum = res.prizesNum;
         wheel._pt = res._pt;
         wheel.prizesAwardStr = prize;
-        // TODO(events): instead, make this the callback of UIBookWheelWindow, and call its PrizesBack(res.prizesNum).
-        endChapter();
+        wheel.SpinToPrize(res.prizesNum, endChapter);
     } else if (IsLimitTaskRewardDue(*logic->m_LimitedTaskLogic)) {
         logic->m_LimitedTaskLogic->SendLimitTaskGetRewardReq(UserData().curLimitTask->id, endChapter);
     } else {

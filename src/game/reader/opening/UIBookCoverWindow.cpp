@@ -1,5 +1,6 @@
 #include "game/reader/opening/UIBookCoverWindow.h"
 
+#include "engine/canvas/layout/Layout.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "game/ads/AdLogic.h"
@@ -26,6 +27,7 @@
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/install/InternalBookResMgr.h"
+#include "game/social/UIFeedbackWindow.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -135,9 +137,18 @@ void UIBookCoverWindow::ShowCover() {
     constexpr float Enlarged = 1.2f;
     const DataOfficialBook& book = *m_curBookInfo;
     const bool isCentred = List<int>{0, 7, 8, 9}.Contains(book.m_titlePos);
+    FitCoverAboveTips();
     bigCoverPanel->SetActive(true);
     bigCoverPanel->SetProperty(book.m_iId, book.m_sGlobalName, isCentred ? BottomMiddle : book.m_titlePos, false,
                                isCentred ? Enlarged : 1, FileSystemMgr::DefaultPriority, {});
+}
+
+void UIBookCoverWindow::FitCoverAboveTips() {
+    // A notice makes the tips taller; the cover's title along its bottom edge must stay clear of both.
+    const Ref<Node> tips = noticePanel->Parent();
+    Layout::RebuildNow(tips);
+    Node& cover = bigCoverPanel->OwnNode();
+    cover.SetOffsetMin({cover.OffsetMin().x, tips->OffsetMin().y + tips->Size().y});
 }
 
 void UIBookCoverWindow::OnFrame() {
@@ -339,7 +350,7 @@ void UIBookCoverWindow::CloseBook() {
 }
 
 void UIBookCoverWindow::OnFeedback() {
-    // TODO(social): UIFeedbackWindow::ShowWindow(0);
+    UIFeedbackWindow::ShowWindow(0);
     TATools::SendChapterLoadingFeedBack(m_curBookInfo->m_sName, m_curBookInfo->m_iId, UserData().m_iCurChapterId,
                                         UserData().m_iCurScriptId);
 }

@@ -45,6 +45,7 @@ private:
     void OnDeactivated() override;
 
     void ShowCover();
+    void FitCoverAboveTips();
     void ShowTip();
     void ShowProgress();
     void SyncProgress();

@@ -96,7 +96,7 @@ public:
     List<std::string> effectArr;
     int lastDeep = 0;        ///< an `ECameraDis`
     std::string zCameraR;    ///< ">R", ">>R" or ">>>R"
-    int sceneOffsetFlag = 0; ///< an `EScenePos`
+    int sceneOffsetFlag = 0; ///< how a framed character has shifted the scene: 0 not, 1 left, 2 right
 
     // Only older saves set these
     std::string sceneColor;

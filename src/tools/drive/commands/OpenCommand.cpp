@@ -1,7 +1,10 @@
+#include "engine/gfx/InputQueue.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
+#include "game/lobby/search/UIBookSearchGrid.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
@@ -19,17 +22,48 @@ Shared<DataOfficialBook> FindBook(const std::string& globalName) {
     throw Failure(Format("the catalogue has no book {}", globalName));
 }
 
-/// Brings the loading window up. A chapter above 0 is entered as a tester would.
-// TODO(lobby): tap the book and its play button instead, unless a chapter is given.
-void Enter(Driver& driver, const Shared<DataOfficialBook>& book, int chapter) {
+/// Enters a chapter as the tester console does: a player cannot choose one.
+void EnterAsTester(const Shared<DataOfficialBook>& book, int chapter) {
     const auto exposure = BookExposureData::On(EBookLinkPage::UINewLobbyWindow, book->m_iId);
     LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, exposure, Constant::OPEN_SOURCE_newLobby,
-                                                       ETicketType::Normal, chapter > 0, chapter);
+                                                       ETicketType::Normal, true, chapter);
+}
+
+/// As a player finds a book: the search box, the book's row among the found, its details and Play. Whatever the
+/// lobby asks on the way (a ticket, a restart) is left on screen, for the script to answer or to fail on.
+void EnterAsPlayer(Driver& driver, const DataOfficialBook& book) {
+    driver.TapPath("UINewLobbyWindow/searchGo");
+    driver.WaitFor("UIBookSearchWindow");
+    driver.TapPath("UIBookSearchWindow/searchInput");
+    if (!InputQueue::IsTextInputActive()) throw Failure("the search box took no focus");
+    InputQueue::PushText(book.m_sName);
+    const int id = book.m_iId;
+    driver.Tap(
+        [id] {
+            List<Ref<Node>> rows;
+            if (const Ref<Node> window = Sight::Window("UIBookSearchWindow"))
+                for (const Ref<UIBookSearchGrid>& row : window->GetAllInChildren<UIBookSearchGrid>())
+                    if (row->Book() && row->Book()->m_iId == id) rows.push_back(row->GetNode());
+            return rows;
+        },
+        Format("the row of \"{}\" among the books found", book.m_sName));
+    driver.RunUntil(
+        [id] {
+            const Ref<Node> window = Sight::Window("UILobbyBookDetailsWindow");
+            const Ref<UILobbyBookDetailsWindow> details = window ? window->Get<UILobbyBookDetailsWindow>() : nullptr;
+            return details && details->ShownBook() && details->ShownBook()->m_iId == id;
+        },
+        "the book's details");
+    driver.TapPath("UILobbyBookDetailsWindow/btnOpen");
 }
 
 void BeginOpening(Driver& driver, const Line& line) {
     driver.Do("lobby");
-    Enter(driver, FindBook(line.Word(0)), line.Count() > 1 ? line.Integer(1) : 0);
+    const Shared<DataOfficialBook> book = FindBook(line.Word(0));
+    if (line.Count() > 1)
+        EnterAsTester(book, line.Integer(1));
+    else
+        EnterAsPlayer(driver, *book);
     driver.WaitFor("UIBookCoverWindow");
 }
 
@@ -41,7 +75,8 @@ void Open(Driver& driver, const Line& line) {
 }
 
 const bool s_registered = Command::Register({
-    {"open", "BOOK [CHAPTER]", "enters the book of that global name from the lobby, and waits for its stage", Open},
+    {"open", "BOOK [CHAPTER]",
+     "plays the book of that global name from its details, found by search; a chapter is entered as a tester", Open},
     {"enter", "BOOK [CHAPTER]", "the same, but only as far as the loading window", BeginOpening},
 });
 
