@@ -29,15 +29,26 @@ void EnterAsTester(const Shared<DataOfficialBook>& book, int chapter) {
                                                        ETicketType::Normal, true, chapter);
 }
 
-/// As a player finds a book: the search box, the book's row among the found, its details and Play. Whatever the
-/// lobby asks on the way (a ticket, a restart) is left on screen, for the script to answer or to fail on.
+bool ShowsDetailsOf(int id) {
+    const Ref<Node> window = Sight::Window("UILobbyBookDetailsWindow");
+    const Ref<UILobbyBookDetailsWindow> details = window ? window->Get<UILobbyBookDetailsWindow>() : nullptr;
+    return details && details->ShownBook() && details->ShownBook()->m_iId == id;
+}
+
+/// As a player finds a book: the search box, the book's row among the found, its details and Play; or Play at once
+/// when its details are showing already. Whatever the lobby asks on the way (a ticket, a restart) is left on screen,
+/// for the script to answer or to fail on.
 void EnterAsPlayer(Driver& driver, const DataOfficialBook& book) {
+    const int id = book.m_iId;
+    if (ShowsDetailsOf(id)) {
+        driver.TapPath("UILobbyBookDetailsWindow/btnOpen");
+        return;
+    }
     driver.TapPath("UINewLobbyWindow/searchGo");
     driver.WaitFor("UIBookSearchWindow");
     driver.TapPath("UIBookSearchWindow/searchInput");
     if (!InputQueue::IsTextInputActive()) throw Failure("the search box took no focus");
     InputQueue::PushText(book.m_sName);
-    const int id = book.m_iId;
     driver.Tap(
         [id] {
             List<Ref<Node>> rows;
@@ -47,13 +58,7 @@ void EnterAsPlayer(Driver& driver, const DataOfficialBook& book) {
             return rows;
         },
         Format("the row of \"{}\" among the books found", book.m_sName));
-    driver.RunUntil(
-        [id] {
-            const Ref<Node> window = Sight::Window("UILobbyBookDetailsWindow");
-            const Ref<UILobbyBookDetailsWindow> details = window ? window->Get<UILobbyBookDetailsWindow>() : nullptr;
-            return details && details->ShownBook() && details->ShownBook()->m_iId == id;
-        },
-        "the book's details");
+    driver.RunUntil([id] { return ShowsDetailsOf(id); }, "the book's details");
     driver.TapPath("UILobbyBookDetailsWindow/btnOpen");
 }
 
