@@ -1,0 +1,164 @@
+#include "engine/io/KeyValueStore.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/platform/FootPrint.h"
+#include "game/platform/LoginLogic.h"
+#include "game/platform/ThirdSDK.h"
+#include "game/platform/bridge/HostBridge.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterPhone.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/support/ServiceTest.h"
+
+namespace Zandrel {
+namespace {
+
+/// Keeps what would go to the attribution and analytics services, and answers nothing.
+class RecordingHost : public IHost {
+public:
+    Json Call(const std::string&, const Arguments&) override { return {}; }
+    Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
+    void runOnUiThread(Action<> task) override { task(); }
+    void SignInWithApple(int, Action<const AppleCredential&>, Action<const std::string&> onError) override {
+        onError("none here");
+    }
+    void Deliver(const std::string& service, const Json& event) override {
+        if (service == "attribution") attributions.push_back(event);
+    }
+
+    List<Json> attributions;
+};
+
+class PlatformReports : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        HostBridge::Install(&m_host);
+        DataCenter::Get()->m_dataCenterPhone->m_phoneInfoData.uuid = "device-7";
+        User().m_iUserID = 4242;
+    }
+    /// The events sent since the last call, by name, with their values.
+    List<std::pair<std::string, Json>> TakeAttributions() {
+        List<std::pair<std::string, Json>> events;
+        for (const Json& event : std::exchange(m_host.attributions, {}))
+            events.emplace_back(event["event"].AsString(), event["values"]);
+        return events;
+    }
+
+    void TearDown() override {
+        HostBridge::Install(nullptr);
+        GameTest::TearDown();
+    }
+
+    RecordingHost m_host;
+};
+
+TEST_F(PlatformReports, AttributionEventsTakeTheirNamesAndValuesFromTheirKind) {
+    ThirdSDK& sdk = *ThirdSDK::Get();
+    sdk.AFSendEvent("game_recharge", {"gem_pack", "499", "A handful of gems"});
+    sdk.AFSendEvent("af_lowerpurchase", {"gem_pack", "1999", "A pile of gems"});
+    sdk.AFSendEvent("af_enter_book", {"a_very_long_global_name_of_a_book_that_goes_on"});
+    sdk.AFSendEvent("click_game");
+    sdk.AFSendEvent("af_share", {"4242"});
+    const auto events = TakeAttributions();
+    ASSERT_EQ(events.Count(), 5);
+
+    const auto& [recharge, values] = events[0];
+    EXPECT_EQ(recharge, "game_recharge");
+    EXPECT_EQ(values["mac"].AsString(), "device-7");
+    EXPECT_EQ(values["user_id"].AsString(), "4242");
+    EXPECT_EQ(values["af_revenue"].AsString(), "4.99");
+    EXPECT_EQ(values["amount"].AsString(), "342E3939");
+    EXPECT_EQ(values["currency"].AsString(), "USD");
+    EXPECT_EQ(values["description"].AsString(), "A handful of gems");
+
+    EXPECT_EQ(events[1].first, "af_lowerpurchase_1999");
+    EXPECT_EQ(events[1].second["amount"].AsString(), "1999");
+    // Names are cut to 45 characters.
+    EXPECT_EQ(events[2].first, "af_enter_book_a_very_long_global_name_of_a_bo");
+    EXPECT_EQ(events[3].first, "click_game");
+    EXPECT_EQ(events[3].second.Count(), 1);
+    EXPECT_EQ(events[4].second["platform"].AsString(), "Facebook");
+    EXPECT_EQ(events[4].second["af_description"].AsString(), "Good game");
+
+    for (const auto& [cents, dollars] : {std::pair{"450", "4.5"}, {"500", "5"}, {"1", "0.01"}}) {
+        sdk.AFSendEvent("game_recharge", {"gem_pack", cents, ""});
+        EXPECT_EQ(TakeAttributions().at(0).second["af_revenue"].AsString(), dollars) << cents;
+    }
+
+    // A purchase without its values is lost, and says so.
+    sdk.AFSendEvent("game_recharge", {"gem_pack"});
+    EXPECT_TRUE(TakeAttributions().empty());
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("game_recharge")));
+}
+
+TEST_F(PlatformReports, OnlyTheLastSignInRequestHearsTheAnswerAndOnlyOnce) {
+    List<std::string> heard;
+    ThirdSDK& sdk = *ThirdSDK::Get();
+    sdk.FBLogin({this, [&](int, const std::string&, const std::string&) { heard.push_back("first"); }});
+    sdk.FBLogin({this, [&](int result, const std::string& id, const std::string&) {
+                     heard.push_back(Concat("second ", result, ' ', id));
+                 }});
+    sdk.OnLogin(0, "fb-id", "fb-key");
+    sdk.OnLogin(1, "", "");
+    EXPECT_EQ(heard, List<std::string>{"second 0 fb-id"});
+}
+
+TEST_F(PlatformReports, AChapterIsReturnedToThreeTimesInARowAndNotAfterAWeekAway) {
+    LoginLogic& login = *LoginLogic::Get();
+    User().m_iCurBookId = 1001;
+    User().m_iCurChapterId = 2;
+    User().m_iLastLoginTime = UtilTime::GetServerTime();
+    EXPECT_TRUE(login.CanIntoBook());
+    EXPECT_TRUE(login.CanIntoBook());
+    EXPECT_TRUE(login.CanIntoBook());
+    EXPECT_FALSE(login.CanIntoBook());
+    // Another chapter counts from the beginning.
+    User().m_iCurChapterId = 3;
+    EXPECT_TRUE(login.CanIntoBook());
+
+    // An entry that never reached reading is not tried again.
+    ISavedPrefs::SetBool(ISavedPrefs::lastAutoIntoBookSuccess, false, true);
+    EXPECT_FALSE(login.CanIntoBook());
+    ISavedPrefs::SetBool(ISavedPrefs::lastAutoIntoBookSuccess, true, true);
+
+    User().m_iLastLoginTime = UtilTime::GetServerTime() - 8 * UtilTime::DAY_SECOND;
+    EXPECT_FALSE(login.CanIntoBook());
+    User().m_iLastLoginTime = UtilTime::GetServerTime() - 7 * UtilTime::DAY_SECOND;
+    EXPECT_TRUE(login.CanIntoBook());
+}
+
+/// The funnel's reports, as the service receives them.
+class Funnel : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        DataCenter::Get()->SetSystemVersion("V3.1.2.0");
+    }
+};
+
+TEST_F(Funnel, ABurstOfStepsGoesOutOnceAsItsHighestAndANewVersionStartsAgain) {
+    FootPrint& funnel = *FootPrint::Get();
+    funnel.Init();
+    RunSeconds(1);
+    Control("expect sent 177 recordId=1 count 1");
+    for (int step = 10; step <= 16; ++step) funnel.ReportFootPrintDelay(step);
+    funnel.ReportFootPrintDelay(EFootPrint::step_20);
+    funnel.ReportFootPrintDelay(EFootPrint::step_10);
+    RunSeconds(1);
+    Control("expect sent 177 recordId=20 count 1");
+    Control("expect no sent 177 recordId=16");
+
+    // The same version goes on from its highest step; another begins at the start.
+    funnel.Init();
+    RunSeconds(1);
+    Control("expect sent 177 recordId=1 count 1");
+    DataCenter::Get()->SetSystemVersion("V3.1.3.0");
+    funnel.Init();
+    RunSeconds(1);
+    Control("expect sent 177 recordId=1 count 2");
+    EXPECT_EQ(KeyValueStore::Main().GetString("app_ver"), "V3.1.3.0");
+}
+
+} // namespace
+} // namespace Zandrel
