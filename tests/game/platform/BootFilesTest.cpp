@@ -1,5 +1,7 @@
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "game/platform/boot/BootFiles.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResourcesTest.h"
@@ -73,6 +75,24 @@ TEST_F(BootTables, AnArchiveAlreadyUnpackedIsNotUnpackedAgain) {
     Boot();
     Unzip(*Download());
     EXPECT_EQ(Unpacked(), "left as it was");
+}
+
+TEST_F(BootTables, AnotherReleaseEmptiesTheInstalledResourcesAndAHotUpdateOfThisOneStays) {
+    const std::string installed = Files::Join(Paths::Data(), "ResourcesInternal");
+    const std::string file = Files::Join(installed, "system-texture-picture.assetbundle");
+    for (const auto& [stored, used, emptied] : {std::tuple{"", "V3.1.2.0", false},
+                                                {"V3.1.2.5", "V3.1.2.5", false},
+                                                {"V3.1.2.0", "V3.1.2.0", false},
+                                                {"V3.0.9.1", "V3.1.2.0", true},
+                                                {"V3.10.2.0", "V3.1.2.0", true},
+                                                {"junk", "V3.1.2.0", true}}) {
+        Files::Write(file, "installed", {.sync = false});
+        ISavedPrefs::SetString(ISavedPrefs::SystemVersion, stored, false);
+        EXPECT_EQ(BootFiles::CheckVersion(), used) << stored;
+        EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::SystemVersion, false), used) << stored;
+        EXPECT_EQ(Files::Exists(file), !emptied) << stored;
+        EXPECT_TRUE(Files::IsFolder(installed)) << stored;
+    }
 }
 
 } // namespace

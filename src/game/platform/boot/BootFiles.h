@@ -11,6 +11,10 @@ class ResDownloadList;
 /// The downloads that the boot waits for. Each goes on after a failure: what is missing shows when it is loaded.
 class BootFiles : public Object {
 public:
+    /// The version that the client runs: the stored one, which an update may have raised, unless it belongs to
+    /// another release of the app. Then the installed resources of that release are emptied.
+    static std::string CheckVersion();
+
     /// Fetches the roots' manifests, the archive of the tables, and the tables that all books share.
     void StartLoader();
     bool HasDependencies() const;
