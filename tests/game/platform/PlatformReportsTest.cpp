@@ -160,5 +160,30 @@ TEST_F(Funnel, ABurstOfStepsGoesOutOnceAsItsHighestAndANewVersionStartsAgain) {
     EXPECT_EQ(KeyValueStore::Main().GetString("app_ver"), "V3.1.3.0");
 }
 
+TEST_F(Funnel, AChapterStretchReportsItsHighestNodeFiveSecondsAfterTheLastRise) {
+    FootPrint& funnel = *FootPrint::Get();
+    funnel.ReportChapterFootPrintDelay(104);
+    funnel.InitReportChapterFootPrint(1001, 2, 40, 100);
+    funnel.ReportChapterFootPrintDelay(105);
+    RunSeconds(4);
+    funnel.ReportChapterFootPrintDelay(103);
+    funnel.ReportChapterFootPrintDelay(107);
+    RunSeconds(4.5f);
+    Control("expect no sent 178");
+    RunSeconds(1);
+    Control("expect sent 178 bookId=1001 chapterId=2 stepId=107 count 1");
+    EXPECT_TRUE(
+        Logged().Any([](const LogEntry& entry) { return Strings::Contains(entry.text, "章节节点103已上报过"); }));
+
+    // A save closes the stretch, and a new one counts from nothing.
+    funnel.EndReportChapterFootPrint();
+    funnel.ReportChapterFootPrintDelay(120);
+    funnel.InitReportChapterFootPrint(1001, 3, 0, 1);
+    funnel.ReportChapterFootPrintDelay(2);
+    RunSeconds(6);
+    Control("expect sent 178 chapterId=3 stepId=2 count 1");
+    Control("expect no sent 178 stepId=120");
+}
+
 } // namespace
 } // namespace Zandrel
