@@ -2,6 +2,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/LoginLogic.h"
+#include "game/platform/NativeReceiver.h"
 #include "game/platform/ThirdSDK.h"
 #include "game/platform/bridge/HostBridge.h"
 #include "game/playerdata/DataCenter.h"
@@ -128,8 +129,8 @@ TEST_F(PlatformReports, AChapterIsReturnedToThreeTimesInARowAndNotAfterAWeekAway
     EXPECT_TRUE(login.CanIntoBook());
 }
 
-/// The funnel's reports, as the service receives them.
-class Funnel : public ServiceTest {
+/// Reports that go to the service, as it receives them.
+class ReportsToTheService : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
@@ -137,7 +138,7 @@ protected:
     }
 };
 
-TEST_F(Funnel, ABurstOfStepsGoesOutOnceAsItsHighestAndANewVersionStartsAgain) {
+TEST_F(ReportsToTheService, ABurstOfStepsGoesOutOnceAsItsHighestAndANewVersionStartsAgain) {
     FootPrint& funnel = *FootPrint::Get();
     funnel.Init();
     RunSeconds(1);
@@ -160,7 +161,7 @@ TEST_F(Funnel, ABurstOfStepsGoesOutOnceAsItsHighestAndANewVersionStartsAgain) {
     EXPECT_EQ(KeyValueStore::Main().GetString("app_ver"), "V3.1.3.0");
 }
 
-TEST_F(Funnel, AChapterStretchReportsItsHighestNodeFiveSecondsAfterTheLastRise) {
+TEST_F(ReportsToTheService, AChapterStretchReportsItsHighestNodeFiveSecondsAfterTheLastRise) {
     FootPrint& funnel = *FootPrint::Get();
     funnel.ReportChapterFootPrintDelay(104);
     funnel.InitReportChapterFootPrint(1001, 2, 40, 100);
@@ -183,6 +184,26 @@ TEST_F(Funnel, AChapterStretchReportsItsHighestNodeFiveSecondsAfterTheLastRise) 
     RunSeconds(6);
     Control("expect sent 178 chapterId=3 stepId=2 count 1");
     Control("expect no sent 178 stepId=120");
+}
+
+TEST_F(ReportsToTheService, APushTokenIsReportedOnceForEachNewValueOnceSomeoneHasSignedIn) {
+    const Ref<NativeReceiver> receiver =
+        NativeReceiver::Get() ? NativeReceiver::Get() : Node::Create("NativeReceiver")->Add<NativeReceiver>();
+    receiver->Receive("UpdateFireBaseToken", "token-before-login");
+    RunSeconds(1);
+    Control("expect no sent 12");
+
+    LoginLogic::Get()->StartLogin();
+    ASSERT_TRUE(RunUntil([] { return LoginLogic::Get()->GetLoginNode() == ELoginProcess::GetUserInfo; }));
+    receiver->Receive("UpdateFireBaseToken", "token-before-login");
+    RunSeconds(1);
+    Control("expect no sent 12");
+    receiver->Receive("UpdateFireBaseToken", "token-after-login");
+    Control("expect sent 12 reply.code=0 count 1");
+    ASSERT_TRUE(RunUntil([] { return DataCenter::Get()->m_haveSendFireBaseToken; }));
+    receiver->Receive("UpdateFireBaseToken", "token-after-login");
+    RunSeconds(1);
+    Control("expect sent 12 count 1");
 }
 
 } // namespace
