@@ -3,6 +3,8 @@
 #include "game/platform/FootPrint.h"
 #include "game/platform/LoginLogic.h"
 #include "game/platform/NativeReceiver.h"
+#include "game/platform/NativeSender.h"
+#include "game/platform/NotificationManager.h"
 #include "game/platform/ThirdSDK.h"
 #include "game/platform/bridge/HostBridge.h"
 #include "game/playerdata/DataCenter.h"
@@ -17,7 +19,12 @@ namespace {
 /// Keeps what would go to the attribution and analytics services, and answers nothing.
 class RecordingHost : public IHost {
 public:
-    Json Call(const std::string&, const Arguments&) override { return {}; }
+    Json Call(const std::string& method, const Arguments& arguments) override {
+        Json passed = Json::Array();
+        for (const Json& argument : arguments) passed.Add(argument);
+        calls.push_back(Json::Object({{"method", method}, {"arguments", passed}}).Dump());
+        return {};
+    }
     Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
     void runOnUiThread(Action<> task) override { task(); }
     void SignInWithApple(int, Action<const AppleCredential&>, Action<const std::string&> onError) override {
@@ -28,6 +35,7 @@ public:
     }
 
     List<Json> attributions;
+    List<std::string> calls;
 };
 
 class PlatformReports : public GameTest {
@@ -103,6 +111,40 @@ TEST_F(PlatformReports, OnlyTheLastSignInRequestHearsTheAnswerAndOnlyOnce) {
     sdk.OnLogin(0, "fb-id", "fb-key");
     sdk.OnLogin(1, "", "");
     EXPECT_EQ(heard, List<std::string>{"second 0 fb-id"});
+}
+
+TEST_F(PlatformReports, ANotificationGoesToTheHostOnlyWithATitleAndAText) {
+    if (!NativeReceiver::Get()) Node::Create("NativeReceiver")->Add<NativeReceiver>();
+    NativeSender::Get()->Init();
+    NotificationManager& notifications = NotificationManager::Instance();
+    const auto notificationCalls = [&] {
+        return std::exchange(m_host.calls, {}).Filter([](const std::string& call) {
+            return Strings::Contains(call, "\"notification");
+        });
+    };
+    notificationCalls();
+    const double inAMinute = Time::UnixMilliseconds() / 1000.0 + 60.9;
+    notifications.Register(LocalNotificationType::DiamondCard, "Your card", "Diamonds wait", inAMinute, true, "book=7");
+    EXPECT_THAT(notificationCalls(),
+                testing::ElementsAre(R"({"method":"notificationRegister","arguments":[100000000,"Zandrel Vask",)"
+                                     R"("Your card","Diamonds wait",60,true,"book=7"]})"));
+
+    notifications.Register(5, "", "Diamonds wait", inAMinute, false, "");
+    notifications.Register(5, "Your card", "", inAMinute, false, "");
+    notifications.Register(LocalNotificationType::Callback, "", "", inAMinute, false, "");
+    EXPECT_TRUE(notificationCalls().empty());
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({"NotificationManager.type = 5 title is null",
+                                                     "NotificationManager.type = 5 content is null"}));
+
+    for (const auto& [enabled, flag] : {std::pair{1, "true"}, {0, "false"}}) {
+        User().m_iEnableAndroidLocalPush = enabled;
+        notifications.ClearAll();
+        EXPECT_THAT(notificationCalls(),
+                    testing::ElementsAre(Concat(R"({"method":"notificationInit","arguments":[)", flag, "]}"),
+                                         Concat(R"({"method":"notificationUnregisterAll","arguments":[)", flag, "]}")));
+    }
+    notifications.Unregister(LocalNotificationType::TicketRecover);
+    EXPECT_THAT(notificationCalls(), testing::ElementsAre(R"({"method":"notificationUnregister","arguments":[3]})"));
 }
 
 TEST_F(PlatformReports, AChapterIsReturnedToThreeTimesInARowAndNotAfterAWeekAway) {
