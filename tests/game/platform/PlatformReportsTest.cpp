@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/io/KeyValueStore.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/platform/FootPrint.h"
@@ -6,6 +8,7 @@
 #include "game/platform/NativeSender.h"
 #include "game/platform/NotificationManager.h"
 #include "game/platform/ThirdSDK.h"
+#include "game/platform/account/StoredAccounts.h"
 #include "game/platform/bridge/HostBridge.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterPhone.h"
@@ -145,6 +148,26 @@ TEST_F(PlatformReports, ANotificationGoesToTheHostOnlyWithATitleAndAText) {
     }
     notifications.Unregister(LocalNotificationType::TicketRecover);
     EXPECT_THAT(notificationCalls(), testing::ElementsAre(R"({"method":"notificationUnregister","arguments":[3]})"));
+}
+
+TEST_F(PlatformReports, ANewGuestIsMadeOfTheClockAndChanceAndKeptOnlyOnceTheServiceHasIt) {
+    const AccountPair first = StoredAccounts::Guest();
+    const AccountPair second = StoredAccounts::Guest();
+    const std::regex name("g(\\d{13})\\d{8}"), password("p(\\d{13})\\d{8}");
+    std::smatch nameParts, passwordParts;
+    ASSERT_TRUE(std::regex_match(first.id, nameParts, name)) << first.id.size();
+    ASSERT_TRUE(std::regex_match(first.key, passwordParts, password));
+    EXPECT_EQ(nameParts[1], passwordParts[1]);
+    EXPECT_NE(first.id.substr(14), first.key.substr(14));
+    EXPECT_NE(first.key, second.key);
+    EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::GuestUserName, false), "");
+
+    StoredAccounts::Store(ELoginType::Guest, first);
+    EXPECT_EQ(StoredAccounts::Guest().key, first.key);
+    // A way of signing in without a pair of its own has none to give.
+    EXPECT_FALSE(StoredAccounts::Load(ELoginType::Wxmini).IsComplete());
+    StoredAccounts::ForgetGuest();
+    EXPECT_NE(StoredAccounts::Guest().key, first.key);
 }
 
 TEST_F(PlatformReports, AChapterIsReturnedToThreeTimesInARowAndNotAfterAWeekAway) {
