@@ -1,13 +1,10 @@
 #include "game/platform/boot/UIStartWindow.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/hotfix/FrameworkFix.h"
-#include "game/kernel/DataGameParam.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/PerfManager.h"
