@@ -103,13 +103,13 @@ void BootFiles::UnzipSingleFinished(const List<std::string>& configZipFileList) 
 void BootFiles::DownLoadConfig(Action<> done) {
     FileInfoList fileList;
     LobbyRoot().NetList().CollectSystemConfigRes(fileList);
-    Download(fileList, std::move(done));
+    mConfigDownloadList = Download(fileList, std::move(done));
 }
 
 void BootFiles::DownLoadWardrobeDefaultRes(Action<> done) {
     FileInfoList wardrobeDefaultFileList;
     FileSystemMgr::Get()->CollectWardrobeDefaultRes(wardrobeDefaultFileList);
-    Download(wardrobeDefaultFileList, std::move(done));
+    mWardrobeDefaultDownloadList = Download(wardrobeDefaultFileList, std::move(done));
 }
 
 } // namespace Zandrel

@@ -29,9 +29,12 @@ private:
     static bool JudgeHaveConfigZip(const List<Shared<DownloadFileInfo>>& files);
     static void HandleUnzipSuccessMark(const List<Shared<DownloadFileInfo>>& files);
     static void UnzipSingleFinished(const List<std::string>& configZipFileList);
-    static void DownLoadConfig(Action<> done);
+    void DownLoadConfig(Action<> done);
 
+    // The batches of the dependencies, of the tables one by one, and of the wardrobe's defaults
     Shared<ResDownloadList> mResDownloadList;
+    Shared<ResDownloadList> mConfigDownloadList;
+    Shared<ResDownloadList> mWardrobeDefaultDownloadList;
 };
 
 } // namespace Zandrel
