@@ -1,6 +1,7 @@
 #include "game/platform/TATools.h"
 
 #include "engine/io/Settings.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/LogicMgr.h"
@@ -134,8 +135,8 @@ Shared<DataOfficialBook> TATools::CurrentBook() {
 }
 
 Shared<BookScriptCmd> TATools::CurrentCommand() {
-    // TODO(interpreter): return BookScriptCmdMgr::Current() ? BookScriptCmdMgr::Current()->GetCurCmd() : nullptr;
-    return nullptr;
+    const Ref<BookScriptCmdMgr> interpreter = BookScriptCmdMgr::Current();
+    return interpreter ? interpreter->GetCurCmd() : nullptr;
 }
 
 TATools::Properties TATools::GetBaseBookEvent(const std::string& bookName, int bookId) {

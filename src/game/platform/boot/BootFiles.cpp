@@ -1,13 +1,17 @@
 #include "game/platform/boot/BootFiles.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "game/kernel/DataGameParam.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/kernel/util/UtilZip.h"
 #include "game/platform/FootPrint.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResDownloadList.h"
+#include "game/resources/install/InternalResUpdate.h"
 
 namespace Zandrel {
 
@@ -15,11 +19,27 @@ namespace {
 
 constexpr auto ArchiveEntry = "lobby/config.zip";
 
+/// "V3.1.2.0" gives 312.
+std::optional<int> MainNumberOf(const std::string& version) {
+    return Numbers::ParseInt(
+        Strings::Replace(Strings::Replace(version.substr(0, version.rfind('.')), "V", ""), ".", ""));
+}
+
 FileSystem& LobbyRoot() {
     return *FileSystemMgr::Get()->lobbyFileSystem();
 }
 
 } // namespace
+
+std::string BootFiles::CheckVersion() {
+    const std::string builtIn = DataGameParam::BUNDLE_VERSION_NUMBER;
+    const std::string stored = ISavedPrefs::GetString(ISavedPrefs::SystemVersion, false);
+    if (MainNumberOf(stored) == MainNumberOf(builtIn)) return stored;
+    const std::string installed = Files::Join(Paths::Data(), EnumName(EResDownloadDir::ResourcesInternal));
+    if (!stored.empty() && Files::IsFolder(installed)) InternalResUpdate::ClearDir(installed);
+    ISavedPrefs::SetString(ISavedPrefs::SystemVersion, builtIn, false);
+    return builtIn;
+}
 
 Shared<ResDownloadList> BootFiles::Download(const FileInfoList& files, Action<> done) {
     const auto batch = MakeShared<ResDownloadList>();
@@ -83,13 +103,13 @@ void BootFiles::UnzipSingleFinished(const List<std::string>& configZipFileList) 
 void BootFiles::DownLoadConfig(Action<> done) {
     FileInfoList fileList;
     LobbyRoot().NetList().CollectSystemConfigRes(fileList);
-    Download(fileList, std::move(done));
+    mConfigDownloadList = Download(fileList, std::move(done));
 }
 
 void BootFiles::DownLoadWardrobeDefaultRes(Action<> done) {
     FileInfoList wardrobeDefaultFileList;
     FileSystemMgr::Get()->CollectWardrobeDefaultRes(wardrobeDefaultFileList);
-    Download(wardrobeDefaultFileList, std::move(done));
+    mWardrobeDefaultDownloadList = Download(wardrobeDefaultFileList, std::move(done));
 }
 
 } // namespace Zandrel

@@ -11,6 +11,10 @@ class ResDownloadList;
 /// The downloads that the boot waits for. Each goes on after a failure: what is missing shows when it is loaded.
 class BootFiles : public Object {
 public:
+    /// The version that the client runs: the stored one, which an update may have raised, unless it belongs to
+    /// another release of the app. Then the installed resources of that release are emptied.
+    static std::string CheckVersion();
+
     /// Fetches the roots' manifests, the archive of the tables, and the tables that all books share.
     void StartLoader();
     bool HasDependencies() const;
@@ -25,9 +29,12 @@ private:
     static bool JudgeHaveConfigZip(const List<Shared<DownloadFileInfo>>& files);
     static void HandleUnzipSuccessMark(const List<Shared<DownloadFileInfo>>& files);
     static void UnzipSingleFinished(const List<std::string>& configZipFileList);
-    static void DownLoadConfig(Action<> done);
+    void DownLoadConfig(Action<> done);
 
+    // The batches of the dependencies, of the tables one by one, and of the wardrobe's defaults
     Shared<ResDownloadList> mResDownloadList;
+    Shared<ResDownloadList> mConfigDownloadList;
+    Shared<ResDownloadList> mWardrobeDefaultDownloadList;
 };
 
 } // namespace Zandrel

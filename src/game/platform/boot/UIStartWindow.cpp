@@ -1,13 +1,10 @@
 #include "game/platform/boot/UIStartWindow.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/hotfix/FrameworkFix.h"
-#include "game/kernel/DataGameParam.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/PerfManager.h"
@@ -48,23 +45,6 @@ constexpr float BackgroundScale = 2;
 constexpr int SafeTitlePosition = 8;
 constexpr float SafeTitleScale = 1.2f;
 const List<int> s_movedTitlePositions{0, 7, 8, 9};
-
-/// "V3.1.2.0" gives 312.
-std::optional<int> MainNumberOf(const std::string& version) {
-    return Numbers::ParseInt(
-        Strings::Replace(Strings::Replace(version.substr(0, version.rfind('.')), "V", ""), ".", ""));
-}
-
-/// The stored version, which an update may have raised, unless it belongs to another release of the app.
-std::string CheckVersion() {
-    const std::string builtIn = DataGameParam::BUNDLE_VERSION_NUMBER;
-    const std::string stored = ISavedPrefs::GetString(ISavedPrefs::SystemVersion, false);
-    if (MainNumberOf(stored) == MainNumberOf(builtIn)) return stored;
-    const std::string installed = Files::Join(Paths::Data(), EnumName(EResDownloadDir::ResourcesInternal));
-    if (!stored.empty() && Files::IsFolder(installed)) InternalResUpdate::ClearDir(installed);
-    ISavedPrefs::SetString(ISavedPrefs::SystemVersion, builtIn, false);
-    return builtIn;
-}
 
 void CheckHotfix() {
     Util::LogError("CheckHotfix");
@@ -205,7 +185,7 @@ void UIStartWindow::Reach(ELoginProcess node) {
 
 void UIStartWindow::InitDevice() {
     Config::Get()->LoadResourcesConfig();
-    DataCenter::Get()->SetSystemVersion(CheckVersion());
+    DataCenter::Get()->SetSystemVersion(BootFiles::CheckVersion());
     Log::Info("System version: {}", DataCenter::Get()->m_sSystemVersion);
     objFeedback->SetActive(false);
     LoginLogic::Get()->InitGame();

@@ -6,9 +6,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/Display.h"
 #include "engine/io/Files.h"
+#include "engine/io/Paths.h"
 #include "engine/templates/Template.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/install/UIInstaller.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
@@ -47,10 +53,60 @@ bool Heard(std::string_view clip) {
     });
 }
 
+/// What signs the player in, as the game holds it now. Short values would match by chance and are left out.
+List<std::string> Secrets() {
+    constexpr std::size_t Shortest = 6;
+    List<std::string> secrets;
+    const auto add = [&](const std::string& value) {
+        if (value.size() >= Shortest && !secrets.Contains(value)) secrets.push_back(value);
+    };
+    using Keys = ISavedPrefs;
+    for (const char* key :
+         {Keys::GuestUserName, Keys::GuestUserPwd, Keys::FBAccountName, Keys::FBAccountPwd, Keys::GoogleAccountName,
+          Keys::GoogleAccountPwd, Keys::AppleAccountName, Keys::AppleAccountPwd, Keys::AppleCode})
+        add(ISavedPrefs::GetString(key, false));
+    if (DataCenter::Get() && DataCenter::Get()->m_dataCenterUser) {
+        const DataCenterUser& user = UserData();
+        for (const std::string* value : {&user.m_sUserToken, &user.m_sOpenKey, &user.m_sFireBaseToken}) add(*value);
+    }
+    return secrets;
+}
+
+/// Every log of the game, the host and the service under the home, this run's and the run's before.
+void ExpectNoSecrets(Driver& driver) {
+    driver.Step();
+    Files::Flush();
+    const List<std::string> secrets = Secrets();
+    if (secrets.empty()) throw Failure("the game holds no credential to look for");
+    for (const std::string& path : Files::ListFilesRecursively(Paths::Home())) {
+        const std::string name = Files::NameOf(path);
+        if (!name.ends_with(".log") && !name.ends_with(".log.old")) continue;
+        const std::string text = Files::TryRead(Files::Join(Paths::Home(), path)).value_or("");
+        for (int i = 0; i < secrets.Count(); ++i)
+            if (Strings::Contains(text, secrets[i]))
+                throw Failure(Format("{} holds credential {} of {}", path, i + 1, secrets.Count()));
+    }
+}
+
+/// A loaded picture that has faded in.
+void ExpectPicture(Driver& driver, const std::string& path) {
+    constexpr float Opaque = 0.99f;
+    const auto loaded = [&] {
+        return Sight::NodesAt(path).Any([](const Ref<Node>& node) {
+            const RawImage* image = node->Peek<RawImage>();
+            return image && image->GetTexture() && image->Alpha() * image->RendererAlpha() >= Opaque &&
+                   Sight::IsShown(*node);
+        });
+    };
+    driver.RunUntil(loaded, Concat("a picture at ", path));
+}
+
 void Expect(Driver& driver, const Line& line) {
     const std::string kind = line.IsQuoted(0) ? "" : line.Word(0);
     if (kind == "quit") return driver.RunUntil(Loop::IsQuitRequested, "the game to quit");
 
+    if (kind == "no" && !line.IsQuoted(1) && line.Word(1) == "secrets") return ExpectNoSecrets(driver);
+    if (kind == "picture") return ExpectPicture(driver, line.Word(1));
     const std::string& text = line.Word(kind.empty() ? 0 : 1);
     if (kind.empty()) {
         driver.RunUntil([&] { return !Sight::LabelsWith(text, true).empty(); }, Concat('"', text, '"'));
@@ -60,6 +116,11 @@ void Expect(Driver& driver, const Line& line) {
         if (Heard(line.Word(2))) throw Failure(Format("the sound \"{}\" is heard", line.Word(2)));
     } else if (kind == "no" && line.Count() > 2 && !line.IsQuoted(1) && line.Word(1) == "error") {
         if (driver.TakeError(line.Word(2))) throw Failure(Format("the error \"{}\" was logged", line.Word(2)));
+    } else if (kind == "exactly") {
+        const auto whole = [&] {
+            return Sight::Labels(true).Any([&](const Ref<Label>& label) { return label->VisibleText() == text; });
+        };
+        driver.RunUntil(whole, Concat("exactly \"", text, '"'));
     } else if (kind == "no") {
         if (!Sight::LabelsWith(text, true).empty()) throw Failure(Format("\"{}\" shows", text));
     } else if (kind == "error") {
@@ -111,9 +172,12 @@ const bool s_registered = Command::Register({
     {"wait", "WINDOW[/id] [SECONDS]", "runs frames until it is there", Wait},
     {"gone", "WINDOW[/id]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
-    {"expect", "[no] \"text\" | [no] error \"text\" | [no] sound \"clip\" | exception \"text\" | quit",
-     "waits for a text or \"^key\" to show, a logged error or a clip to be heard, or with no checks that it is not "
-     "so now; lets such exceptions be caught from now on, or waits for the game to quit",
+    {"expect",
+     "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | no secrets | picture WINDOW/id | "
+     "exception \"text\" | quit",
+     "waits for a text or \"^key\" to show, for a label that holds that text and no more, a logged error or a clip to "
+     "be heard, or with no checks that it is not so now; checks that no log holds a credential that the game keeps, "
+     "waits for a loaded picture to show, lets such exceptions be caught from now on, or waits for the game to quit",
      Expect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",

@@ -42,6 +42,7 @@ void TakePicture(Driver& driver, const GalleryEntry& entry, const std::string& f
     driver.RunSeconds(entry.seconds);
     driver.WaitFor(ClassOf(entry));
     driver.Shot(Files::Join(folder, entry.name + ".png"));
+    if (entry.after) entry.after(driver);
 }
 
 void ReportWindowsWithoutEntry() {

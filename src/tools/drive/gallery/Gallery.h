@@ -21,6 +21,8 @@ struct GalleryEntry {
     void (*show)(Driver& driver) = nullptr;
     /// How long it gets to settle before the picture is taken.
     float seconds = 1;
+    /// Puts right what the showing left half done, for the entries after it.
+    void (*after)(Driver& driver) = nullptr;
 };
 
 } // namespace Zandrel::Drive

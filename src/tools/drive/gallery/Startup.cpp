@@ -1,5 +1,6 @@
 #include "game/config/lobby/ConfigNewUserGuild.h"
 #include "game/net/records/account/UserStateRecords.h"
+#include "game/platform/LoginLogic.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/platform/guide/UINewChoiceWindow.h"
 #include "game/platform/guide/UINewUserGuildDiamondWindow.h"
@@ -34,6 +35,18 @@ void OfferGuideDiamonds(Driver&) {
     UI::Get()->GetWindow<UINewUserGuildDiamondWindow>()->ShowWindow();
 }
 
+/// The start again, once the cover of the book that the lobby remembers has come in.
+void StartAgain(Driver& driver) {
+    LoginLogic::Get()->Reload();
+    driver.Do("wait UIStartWindow");
+    driver.Do("expect \"35%\"");
+}
+
+/// The boot that the picture interrupted runs to its end.
+void FinishTheStart(Driver& driver) {
+    driver.Do("lobby");
+}
+
 /// Taps through the guide until the step of that id shows.
 template <int step>
 void GuideAt(Driver& driver) {
@@ -52,6 +65,7 @@ void GuideAt(Driver& driver) {
 }
 
 const bool s_registered = GalleryEntry::Register({
+    {"UIStartWindow", StartAgain, 0.8f, FinishTheStart},
     {"UILoginWindow", nullptr, 2},
     {"UIDevicePermissionsAccessWindow", ExplainNotifications},
     {"UINewChoiceWindow", OfferThreeBooks, 3},
