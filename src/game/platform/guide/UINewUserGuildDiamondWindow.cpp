@@ -24,12 +24,14 @@ int OfferedDiamonds() {
 }
 
 void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
-    if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
-    const auto window = UI::Get()->FindWindow<UINewUserGuildDiamondWindow>();
+    if (res.code != HttpResultCode::SUCCESS) return;
     const auto& guide = UserData().m_userGuild;
-    // A reply to a window that is gone grants nothing.
-    if (!window || !guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
-    UserData().AddDiamond(guide->gd);
+    if (!guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
+    // The service has paid, so the diamonds are the player's even when the window has gone meanwhile.
+    UserData().AddDiamond(std::exchange(guide->gd, UINewUserGuildDiamondWindow::Taken));
+    if (UtilUI::Get()) UtilUI::Get()->RefreshUI();
+    const auto window = UI::Get() ? UI::Get()->FindWindow<UINewUserGuildDiamondWindow>() : nullptr;
+    if (!window) return;
     // The choice underneath shows the balance too.
     const auto redraw = [](std::string_view name, bool onlyVisible) {
         const Ref<UIWindow> shown = UI::Get()->FindWindow(name);
@@ -38,8 +40,6 @@ void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
     };
     redraw("UIBookSelectAvatarWindow", true);
     redraw("UIBookOptionWindow", false);
-    guide->gd = UINewUserGuildDiamondWindow::Taken;
-    UtilUI::Get()->RefreshUI();
     window->ShowDiamondInfo();
 }
 REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGuideDiamonds)
