@@ -29,12 +29,12 @@ void HandleRankListRes(const OfficalGetRankListResDef& res, const Action<>& call
 }
 REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleRankListRes)
 
-void HandleYouMayAlsoLikeRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
+void HandleGetYouMayAlsoLikeListRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
                              const FeedCallback& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;
     callback(req, res, BookData().ParseOfficialBookRetId(res.bookList));
 }
-REPLY_HANDLER(GET_YOU_MAY_ALSO_LIKE_LIST, HandleYouMayAlsoLikeRes)
+REPLY_HANDLER(GET_YOU_MAY_ALSO_LIKE_LIST, HandleGetYouMayAlsoLikeListRes)
 
 } // namespace
 } // namespace Zandrel
