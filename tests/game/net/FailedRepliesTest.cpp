@@ -72,5 +72,24 @@ TEST_F(FailedRepliesTest, TicketRecoveryGoesOnHalfAMinuteAfterAFailure) {
     EXPECT_FALSE(lobby.m_bSendRecoverWaiting);
 }
 
+TEST_F(FailedRepliesTest, ALimitGiftCallsItsSenderBackWhateverTheCodeAndTakesTheGiftOnlyOnSuccess) {
+    int calls = 0;
+    User().m_iLimitGiftModel = 1;
+    User().m_iLimitGiftId = 7;
+    Answer(R"({"code":103,"limitGiftId":9})");
+    HttpMsgReq::SendUpdateLimitGiftReq(0, "", {m_global, [&] { ++calls; }}).OnFailure(Notice());
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(User().m_iLimitGiftId, 7);
+
+    Answer(R"({"code":0,"limitGiftId":9,"limitGiftEndTime":100,"limitGiftCount":2})");
+    HttpMsgReq::SendUpdateLimitGiftReq(0, "", {m_global, [&] { ++calls; }}).OnFailure(Notice());
+    Settle();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(User().m_iLimitGiftId, 9);
+    EXPECT_EQ(User().m_iLimitGiftShowCount, 2);
+    EXPECT_TRUE(m_failures.empty());
+}
+
 } // namespace
 } // namespace Zandrel
