@@ -23,7 +23,7 @@ int OfferedDiamonds() {
     return guide ? guide->gd : 0;
 }
 
-void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
+void HandleGetUserGuildDiamond(const GetNewUserGuildDiamondRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     const auto& guide = UserData().m_userGuild;
     if (!guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
@@ -42,7 +42,7 @@ void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
     redraw("UIBookOptionWindow", false);
     window->ShowDiamondInfo();
 }
-REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGuideDiamonds)
+REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGetUserGuildDiamond)
 
 } // namespace
 
