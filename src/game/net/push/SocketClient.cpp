@@ -81,6 +81,7 @@ void SocketClient::Connect(const std::string& pushServer, bool retry) {
 
     Log::Error("#ERR# SocketClient - 开始连接Tcp服务器...");
     m_socket = std::make_unique<TcpClient>();
+    m_socketMade = true;
     const int connection = ++m_connection;
     m_connectResult = false;
     m_disconnect = false;
@@ -189,7 +190,7 @@ void SocketClient::Quit(const std::string& from) {
 }
 
 void SocketClient::BackGame() {
-    if (m_connection == 0) return;
+    if (!m_socketMade) return;
     const int now = UtilTime::GetServerTime();
     if (now - lastReportTime >= WorldParam("tcp_heart_time", 3) * 60) lastReportTime = now;
     HeartBeat();

@@ -95,6 +95,7 @@ private:
     std::deque<std::string> m_queMsg;
     bool m_connectResult = false;
     ENetFault m_connectFault = ENetFault::None;
+    bool m_socketMade = false;
     /// Which connection a late callback belongs to.
     int m_connection = 0;
     List<Action<>> m_disconnectCallback;
