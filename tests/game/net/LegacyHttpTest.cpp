@@ -8,8 +8,8 @@
 #include "game/net/HttpMediator.h"
 #include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/net/legacy/HttpDispatcher.h"
-#include "game/net/transport/MessageBody.h"
 #include "game/net/support/ProtocolTest.h"
+#include "game/net/transport/MessageBody.h"
 #include "game/support/ServiceTest.h"
 
 namespace Zandrel {

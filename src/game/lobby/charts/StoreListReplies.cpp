@@ -30,7 +30,7 @@ void HandleRankListRes(const OfficalGetRankListResDef& res, const Action<>& call
 REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleRankListRes)
 
 void HandleGetYouMayAlsoLikeListRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
-                             const FeedCallback& callback) {
+                                    const FeedCallback& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;
     callback(req, res, BookData().ParseOfficialBookRetId(res.bookList));
 }

@@ -5,7 +5,7 @@
 namespace Zandrel {
 
 std::unique_ptr<TcpStream> CAsyncTcpClient::Connect(const std::string& host, int port, int timeoutMSec,
-                                                   const std::string& tlsHostName) {
+                                                    const std::string& tlsHostName) {
     constexpr float millisecondsPerSecond = 1000;
     std::string address = host;
     AddressFamily family = AddressFamily::InterNetwork;

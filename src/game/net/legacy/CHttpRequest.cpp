@@ -15,9 +15,16 @@ constexpr int SendsToLookedUpAddress = 2;
 CHttpRequest::CHttpRequest(std::string url, std::string url2, std::string msg, int64_t reqId, int msgType,
                            std::string otherData, int timeOut, int tryConnectMaxCount, std::string dplusIp,
                            ConnectionType connectionType, Shared<DicReqInfo> reqObj)
-    : m_iTryConnectMaxCount(tryConnectMaxCount), ConnectionTpye(connectionType), m_iReqID(reqId),
-      m_iTimeOut(timeOut), m_strURL(std::move(url)), m_strURL2(std::move(url2)), m_strMsg(std::move(msg)),
-      m_iMsgType(msgType), m_otherData(std::move(otherData)), m_sDplusIP(std::move(dplusIp)),
+    : m_iTryConnectMaxCount(tryConnectMaxCount),
+      ConnectionTpye(connectionType),
+      m_iReqID(reqId),
+      m_iTimeOut(timeOut),
+      m_strURL(std::move(url)),
+      m_strURL2(std::move(url2)),
+      m_strMsg(std::move(msg)),
+      m_iMsgType(msgType),
+      m_otherData(std::move(otherData)),
+      m_sDplusIP(std::move(dplusIp)),
       m_reqObj(std::move(reqObj)) {}
 
 int CHttpRequest::SecondsSinceStart() {

@@ -8,9 +8,9 @@ namespace Zandrel {
 /// client of its own; what an abandoned one still delivers is ignored.
 class CHttpRequest {
 public:
-    CHttpRequest(std::string url, std::string url2, std::string msg, int64_t reqId, int msgType,
-                 std::string otherData, int timeOut, int tryConnectMaxCount, std::string dplusIp,
-                 ConnectionType connectionType, Shared<DicReqInfo> reqObj);
+    CHttpRequest(std::string url, std::string url2, std::string msg, int64_t reqId, int msgType, std::string otherData,
+                 int timeOut, int tryConnectMaxCount, std::string dplusIp, ConnectionType connectionType,
+                 Shared<DicReqInfo> reqObj);
 
     void Send();
     /// Another attempt, while `NeedReSend`.

@@ -189,8 +189,8 @@ void CSimpleHttp::SetDplusIP(std::string address) {
     m_state->dplusIP = std::move(address);
 }
 
-CSimpleHttp::RequestText CSimpleHttp::makeReqStr(std::string_view url, ConnectionType connection,
-                                                 std::string_view host, bool keepAlive) {
+CSimpleHttp::RequestText CSimpleHttp::makeReqStr(std::string_view url, ConnectionType connection, std::string_view host,
+                                                 bool keepAlive) {
     RequestText request;
     std::string path;
     UtilUrl::ParseUrl(url, request.host, request.port, path);

@@ -43,8 +43,7 @@ bool IsDottedAddress(std::string_view text) {
 
 int64_t ReadLength(std::string_view bytes) {
     int32_t length = 0;
-    for (int i = 0; i < LengthBytes; ++i)
-        length = int32_t(uint32_t(length) << 8 | uint8_t(bytes[i]));
+    for (int i = 0; i < LengthBytes; ++i) length = int32_t(uint32_t(length) << 8 | uint8_t(bytes[i]));
     return length;
 }
 
@@ -90,8 +89,7 @@ void SocketClient::Connect(const std::string& pushServer, bool retry) {
                                if (connection != m_connection) return;
                                m_connectFault = fault;
                                m_connectResult = true;
-                               if (fault != ENetFault::None)
-                                   ReportConnectError(Concat("exception=", EnumName(fault)));
+                               if (fault != ENetFault::None) ReportConnectError(Concat("exception=", EnumName(fault)));
                            }};
     m_socket->onReceive = {this, [this, connection](const std::string& received) {
                                if (connection == m_connection) OnReceive(received);
@@ -177,8 +175,8 @@ void SocketClient::SendRecord(const std::string& json, int requestId, bool haveR
         return;
     }
     if (haveResponse)
-        m_dicSendReqMsg.Set(requestId, {.m_reqMsg = Json::Parse(json), .m_other = std::move(other),
-                                        .m_lockWindow = lockWindow});
+        m_dicSendReqMsg.Set(requestId,
+                            {.m_reqMsg = Json::Parse(json), .m_other = std::move(other), .m_lockWindow = lockWindow});
 }
 
 void SocketClient::Quit(const std::string& from) {
@@ -222,9 +220,8 @@ void SocketClient::RetryConnect() {
     if (!m_retryConnect) return;
     m_retryConnect = false;
     // The address's handler plans the next try on a refusal; this covers what never reaches it.
-    HttpMsgReq::SendGetPushServerAddressReq().OnFailure({this, [this](std::optional<int>) {
-        ReservationRetryConnect();
-    }});
+    HttpMsgReq::SendGetPushServerAddressReq().OnFailure(
+        {this, [this](std::optional<int>) { ReservationRetryConnect(); }});
     Log::Error("#ERR# SocketClient - 重连...");
 }
 

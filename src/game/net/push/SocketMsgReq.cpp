@@ -46,8 +46,8 @@ void SendChatTranslateReq(const std::string& chatMsg, Ref<Object> view) {
 
 void SendChatReportReq(const TcpChatMessageResDef& msgRes, Action<> callback) {
     Send(MSG_CHAT_REPORT_REQ,
-         TcpChatReportReqDef{.toUserId = msgRes.userId, .chatType = msgRes.chatType, .chatMsg = msgRes.chatMsg},
-         true, std::move(callback));
+         TcpChatReportReqDef{.toUserId = msgRes.userId, .chatType = msgRes.chatType, .chatMsg = msgRes.chatMsg}, true,
+         std::move(callback));
 }
 
 void SendChatGetHistoryReq(int page, Action<const TcpChatGetHistoryResDef&> callback) {

@@ -43,8 +43,7 @@ void HandleChatJoinRes(const TcpChatJoinResDef& res) {
 void HandleChatSendRes(const TcpChatSendResDef& res, const Pending* pending) {
     // TODO(social): UIChatRoomWindow::OnSendRes(res, the sent request), whatever the code.
     if (!pending || res.code != TcpSuccess) return;
-    if (Json::Read<TcpChatSendReqDef>(pending->m_reqMsg.Dump()).chatType == SharedChat)
-        HttpMsgReq::SendShareChatRoom();
+    if (Json::Read<TcpChatSendReqDef>(pending->m_reqMsg.Dump()).chatType == SharedChat) HttpMsgReq::SendShareChatRoom();
 }
 
 void HandleChatTranslateRes(const TcpChatTranslateResDef& res, const Pending* pending) {

@@ -8,7 +8,8 @@ namespace {
 
 void HandleClaimHideOptionReward(const ClaimHideOptionRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
-    if (const auto window = UI::Get()->FindWindow<UIHideOptionTaskWindow>()) window->HandleClaimReward(res.awardStr, res._pt);
+    if (const auto window = UI::Get()->FindWindow<UIHideOptionTaskWindow>())
+        window->HandleClaimReward(res.awardStr, res._pt);
 }
 REPLY_HANDLER(UNLOCK_TASK_GET_REWARD, HandleClaimHideOptionReward)
 
