@@ -20,6 +20,9 @@ void TakeLimitGift(const UpdateLimitGiftResDef& res) {
     user.m_iLimitGiftId = res.limitGiftId;
     user.m_iLimitGiftEndTime = res.limitGiftEndTime;
     user.m_iLimitGiftShowCount = res.limitGiftCount;
+    user.m_iRepurGiftId = res.repurGiftId;
+    user.m_iRepurGiftEndTime = res.repurGiftEndTime;
+    user.m_iRepurGiftRandom = res.repurGiftRandom;
     LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift);
     if (!UI::Get()) return;
     if (const auto ending = UI::Get()->FindVisibleWindow<UIBookEndingWindow>()) ending->UpdateTicketState();

@@ -82,12 +82,13 @@ TEST_F(FailedRepliesTest, ALimitGiftCallsItsSenderBackWhateverTheCodeAndTakesThe
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(User().m_iLimitGiftId, 7);
 
-    Answer(R"({"code":0,"limitGiftId":9,"limitGiftEndTime":100,"limitGiftCount":2})");
+    Answer(R"({"code":0,"limitGiftId":9,"limitGiftEndTime":100,"limitGiftCount":2,"repurGiftId":4})");
     HttpMsgReq::SendUpdateLimitGiftReq(0, "", {m_global, [&] { ++calls; }}).OnFailure(Notice());
     Settle();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(User().m_iLimitGiftId, 9);
     EXPECT_EQ(User().m_iLimitGiftShowCount, 2);
+    EXPECT_EQ(User().m_iRepurGiftId, 4);
     EXPECT_TRUE(m_failures.empty());
 }
 
