@@ -29,7 +29,7 @@ public:
     template <std::derived_from<TcpReqHeadDef> Record>
     void Send(int msgType, Record msgReq, bool haveResponse, bool lockWindow, std::any other = {}) {
         msgReq.msgType = msgType;
-        msgReq.requestId = s_requestId++;
+        msgReq.requestId = m_requestId++;
         SendRecord(Json::Write(msgReq), msgReq.requestId, haveResponse, lockWindow, std::move(other));
     }
     /// Closes the channel for good, until the next first connect; `from` says why, for the log.
@@ -64,7 +64,7 @@ public:
     static std::string WriteFrame(std::string_view json);
 
     /// The request id that the next send takes; it never goes back.
-    static inline int s_requestId = 1;
+    static inline int m_requestId = 1;
 
 protected:
     void OnCreated() override;

@@ -40,6 +40,8 @@ void HandleChatJoinRes(const TcpChatJoinResDef& res) {
     // TODO(social): on code 1, UIChatRoomWindow::ShowWindow(res).
 }
 
+void HandleChatQuitRes(const TcpChatQuitResDef&) {}
+
 void HandleChatSendRes(const TcpChatSendResDef& res, const Pending* pending) {
     // TODO(social): UIChatRoomWindow::OnSendRes(res, the sent request), whatever the code.
     if (!pending || res.code != TcpSuccess) return;
@@ -93,7 +95,7 @@ void HandleNetMsg(const TcpResHeadDef& head, const std::string& text, Pending* p
         case MSG_LOGIN_REQ: return HandleLoginRes(Json::Read<TcpLoginResDef>(text));
         case MSG_HEARTBEAT_REQ: return HandleHeartBeatRes(Json::Read<TcpHeartBeatResDef>(text));
         case MSG_CHAT_JOIN_REQ: return HandleChatJoinRes(Json::Read<TcpChatJoinResDef>(text));
-        case MSG_CHAT_QUIT_REQ: return;
+        case MSG_CHAT_QUIT_REQ: return HandleChatQuitRes(Json::Read<TcpChatQuitResDef>(text));
         case MSG_CHAT_SEND_REQ: return HandleChatSendRes(Json::Read<TcpChatSendResDef>(text), pending);
         case MSG_CHAT_TRANSLATE_REQ: return HandleChatTranslateRes(Json::Read<TcpChatTranslateResDef>(text), pending);
         case MSG_CHAT_REPORT_REQ: return HandleChatReportRes(Json::Read<TcpChatReportResDef>(text), pending);
