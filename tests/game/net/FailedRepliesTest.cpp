@@ -1,10 +1,12 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/LobbyLogic.h"
+#include "game/net/records/account/NoticeRecords.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/support/ProtocolTest.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/social/NoticeLogic.h"
 
 namespace Zandrel {
 namespace {
@@ -90,6 +92,15 @@ TEST_F(FailedRepliesTest, ALimitGiftCallsItsSenderBackWhateverTheCodeAndTakesThe
     EXPECT_EQ(User().m_iLimitGiftShowCount, 2);
     EXPECT_EQ(User().m_iRepurGiftId, 4);
     EXPECT_TRUE(m_failures.empty());
+}
+
+TEST_F(FailedRepliesTest, NoticesAreTakenWhateverTheCode) {
+    Answer(R"({"code":103,"same":"0","noticeKey":"k2","maintain":{"title":"Repairs"}})");
+    HttpMsgReq::SendNoticeReq("k1");
+    Settle();
+    const auto maintain = LogicMgr::Get()->m_NoticeLogic->m_maintain;
+    ASSERT_TRUE(maintain);
+    EXPECT_EQ(maintain->title, "Repairs");
 }
 
 } // namespace
