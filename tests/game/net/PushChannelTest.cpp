@@ -7,6 +7,8 @@
 #include "game/net/push/SocketMsgRes.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/ServiceTest.h"
+#include "game/support/WindowTest.h"
+#include "game/widgets/notices/UISocketWaittingWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -125,6 +127,31 @@ TEST_F(PushChannel, NewsLinesQueueTheirsFirstAndDropWhatHasNoText) {
     handle(R"({"msgType":256,"code":1,"showScene":0,"msg":"Hello"})");
     handle(R"({"msgType":257,"code":1,"showScene":0,"textKey":"^no_such_text","element":{}})");
     EXPECT_EQ(push.Scroll().Count(), 1);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using PushWaiting = WindowTest;
+
+TEST_F(PushWaiting, ALockedSendThatCannotGoOutLeavesNoWaitingWindow) {
+    const Ref<SocketClient> push = SocketClient::Get();
+    push->Quit("test");
+    SocketMsgReq::SendChatJoinReq();
+    Settle();
+    EXPECT_FALSE(UI::Get()->IsWindowVisible<UISocketWaittingWindow>());
+
+    push->Connect("nowhere", false);
+    ASSERT_TRUE(push->IsRetryPlanned());
+    SocketMsgReq::SendChatGetHistoryReq(1, {});
+    Settle();
+    EXPECT_FALSE(UI::Get()->IsWindowVisible<UISocketWaittingWindow>());
+    EXPECT_EQ(push->PendingCount(), 0);
+    push->Quit("test");
+    TakeErrors();
 }
 
 } // namespace
