@@ -16,25 +16,25 @@ namespace {
 using BooksCallback = Action<const List<Shared<DataOfficialBook>>&>;
 using FeedCallback = Action<const GetYouMayAlsoLikeListReqDef&, const GetYouMayAlsoLikeListResDef&, const List<int>&>;
 
-void HandleRecommendListRes(const OfficalGetRecommendListResDef& res, const BooksCallback& callback) {
+void HandleOfficalGetRecommendList(const OfficalGetRecommendListResDef& res, const BooksCallback& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;
     callback(BookData().ParseOfficialBookRetBook(res.bookList));
 }
-REPLY_HANDLER(OFFICAL_GET_RECOMMEND_LIST, HandleRecommendListRes)
+REPLY_HANDLER(OFFICAL_GET_RECOMMEND_LIST, HandleOfficalGetRecommendList)
 
-void HandleRankListRes(const OfficalGetRankListResDef& res, const Action<>& callback) {
+void HandleOfficalGetRankList(const OfficalGetRankListResDef& res, const Action<>& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_newLobbyLogic->AddAllTimePopular(BookData().ParseOfficialBookRetId(res.bookList));
     callback();
 }
-REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleRankListRes)
+REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleOfficalGetRankList)
 
-void HandleYouMayAlsoLikeRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
-                             const FeedCallback& callback) {
+void HandleGetYouMayAlsoLikeListRes(const GetYouMayAlsoLikeListResDef& res, const GetYouMayAlsoLikeListReqDef& req,
+                                    const FeedCallback& callback) {
     if (res.code != HttpResultCode::SUCCESS) return;
     callback(req, res, BookData().ParseOfficialBookRetId(res.bookList));
 }
-REPLY_HANDLER(GET_YOU_MAY_ALSO_LIKE_LIST, HandleYouMayAlsoLikeRes)
+REPLY_HANDLER(GET_YOU_MAY_ALSO_LIKE_LIST, HandleGetYouMayAlsoLikeListRes)
 
 } // namespace
 } // namespace Zandrel

@@ -9,12 +9,12 @@ namespace Zandrel {
 namespace {
 
 /// A book that the service does not know reaches the caller as nothing; other failures reach only a failure notice.
-void HandleGetOfficalBookInfoRes(const GetOfficalBookInfoResDef& res,
-                                 const Action<Shared<DataOfficialBook>>& callback) {
+void HandleOfficialGetBookInfoRes(const GetOfficalBookInfoResDef& res,
+                                  const Action<Shared<DataOfficialBook>>& callback) {
     if (res.code != HttpResultCode::SUCCESS || !res.bookInfo) return callback(nullptr);
     callback(BookData().ParseOfficialBook(*res.bookInfo));
 }
-REPLY_HANDLER(HANDLE_OFFICAL_GET_BOOK_INFO, HandleGetOfficalBookInfoRes)
+REPLY_HANDLER(HANDLE_OFFICAL_GET_BOOK_INFO, HandleOfficialGetBookInfoRes)
 
 } // namespace
 } // namespace Zandrel

@@ -22,13 +22,13 @@ void HandleRecoverTicketRes(const RecoverTicketResDef& res) {
 }
 REPLY_HANDLER(RECOVER_TICKET, HandleRecoverTicketRes)
 
-void HandleGetLobbyInfoControlRes(const GetLobbyInfoControlRes& res) {
+void HandleGetLobbyInfoControl(const GetLobbyInfoControlRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     DataCenter::Get()->m_dataCenterActivity->Init(res.bannerKey, res.bannerList, res.festivalName);
     // TODO(activities): refresh an open activity window.
     LogicMgr::Get()->m_newLobbyLogic->RefreshParseLobby(res);
 }
-REPLY_HANDLER(GET_LOBBY_INFO_CONTROL, HandleGetLobbyInfoControlRes)
+REPLY_HANDLER(GET_LOBBY_INFO_CONTROL, HandleGetLobbyInfoControl)
 
 } // namespace
 } // namespace Zandrel

@@ -2,8 +2,23 @@
 
 #include "game/kernel/util/UtilAesEncrypt.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/MessageHeads.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 
 namespace Zandrel::MessageBody {
+
+void FillHead(ReqHeadDef& head, int msgType) {
+    const auto center = DataCenter::Get();
+    const DataCenterUser& user = *center->m_dataCenterUser;
+    head.userId = user.m_iUserID;
+    head.token = user.m_sUserToken;
+    head.msgType = msgType;
+    head.timestamp = UtilTime::GetServerMSTime();
+    head.language = static_cast<int>(user.m_curLanguage.value());
+    head.uuid2 = center->GetUuid();
+}
 
 std::string Encode(std::string_view json) {
     return UtilAesEncrypt::AesEncrypt(UtilString::GZipCompress(json));

@@ -2,8 +2,15 @@
 
 #include "game/kernel/Prelude.h"
 
+namespace Zandrel {
+struct ReqHeadDef;
+}
+
 /// How a message travels in either direction: JSON, gzip, Base64, AES-128-CBC under the service's key, Base64.
 namespace Zandrel::MessageBody {
+
+/// Fills the head from the signed-in user and the device, with the service's clock now.
+void FillHead(ReqHeadDef& head, int msgType);
 
 std::string Encode(std::string_view json);
 /// The form that carries a request. `times` counts its sends from 1.

@@ -1,10 +1,7 @@
 #include "game/net/transport/PrimeHttpDispatcher.h"
 
-#include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/transport/MessageBody.h"
-#include "game/playerdata/DataCenter.h"
-#include "game/playerdata/DataCenterUser.h"
 
 namespace Zandrel {
 namespace {
@@ -17,17 +14,6 @@ std::optional<T> TakeOldest(std::deque<T>& queue) {
     std::optional<T> oldest = std::move(queue.front());
     queue.pop_front();
     return oldest;
-}
-
-void FillHead(ReqHeadDef& head, int msgType) {
-    const auto center = DataCenter::Get();
-    const DataCenterUser& user = *center->m_dataCenterUser;
-    head.userId = user.m_iUserID;
-    head.token = user.m_sUserToken;
-    head.msgType = msgType;
-    head.timestamp = UtilTime::GetServerMSTime();
-    head.language = static_cast<int>(user.m_curLanguage.value());
-    head.uuid2 = center->GetUuid();
 }
 
 } // namespace
@@ -47,7 +33,7 @@ const std::string& PrimeHttpDispatcher::GetUrl() const {
 
 void PrimeHttpDispatcher::SendMsg(Shared<DicReqInfo> obj, int bType, ConnectionType connectionType,
                                   const SendOptions& options) {
-    FillHead(obj->m_reqMsg.Head(), bType);
+    MessageBody::FillHead(obj->m_reqMsg.Head(), bType);
     SendMsgJson(std::move(obj), bType, connectionType);
 }
 

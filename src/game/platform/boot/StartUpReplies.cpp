@@ -3,6 +3,7 @@
 #include "game/lobby/RedDotLogic.h"
 #include "game/net/NetPrompts.h"
 #include "game/net/push/SocketClient.h"
+#include "game/net/records/account/NoticeRecords.h"
 #include "game/net/records/account/SettingRecords.h"
 #include "game/net/records/account/StartUpRecords.h"
 #include "game/net/replies/CentralCodes.h"
@@ -70,6 +71,13 @@ void HandleGetInitRes(const GetInitResDef& res) {
     LoginLogic::Get()->SetLoginProgress(ELoginProcess::InitFileSystem);
 }
 REPLY_HANDLER(HANDLE_GET_INIT, HandleGetInitRes)
+
+/// Takes the notices whatever the code, as the start does.
+void HandleNoticeRes(const NetSenderNoticeResDef& res) {
+    FootPrint::Get()->ReportFootPrintDelay(EFootPrint::step_50);
+    LogicMgr::Get()->m_NoticeLogic->OnNoticeRes(res.same, res.noticeKey, res.maintain, res.gameList, res.popupList);
+}
+REPLY_HANDLER(HANDLE_NOTICE, HandleNoticeRes)
 
 void HandleHeartBeatRes(const HeartBeatResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;

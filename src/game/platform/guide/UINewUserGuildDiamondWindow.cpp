@@ -23,13 +23,15 @@ int OfferedDiamonds() {
     return guide ? guide->gd : 0;
 }
 
-void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
-    if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
-    const auto window = UI::Get()->FindWindow<UINewUserGuildDiamondWindow>();
+void HandleGetUserGuildDiamond(const GetNewUserGuildDiamondRes& res) {
+    if (res.code != HttpResultCode::SUCCESS) return;
     const auto& guide = UserData().m_userGuild;
-    // A reply to a window that is gone grants nothing.
-    if (!window || !guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
-    UserData().AddDiamond(guide->gd);
+    if (!guide || guide->gd == UINewUserGuildDiamondWindow::Taken) return;
+    // The service has paid, so the diamonds are the player's even when the window has gone meanwhile.
+    UserData().AddDiamond(std::exchange(guide->gd, UINewUserGuildDiamondWindow::Taken));
+    if (UtilUI::Get()) UtilUI::Get()->RefreshUI();
+    const auto window = UI::Get() ? UI::Get()->FindWindow<UINewUserGuildDiamondWindow>() : nullptr;
+    if (!window) return;
     // The choice underneath shows the balance too.
     const auto redraw = [](std::string_view name, bool onlyVisible) {
         const Ref<UIWindow> shown = UI::Get()->FindWindow(name);
@@ -38,11 +40,9 @@ void HandleGuideDiamonds(const GetNewUserGuildDiamondRes& res) {
     };
     redraw("UIBookSelectAvatarWindow", true);
     redraw("UIBookOptionWindow", false);
-    guide->gd = UINewUserGuildDiamondWindow::Taken;
-    UtilUI::Get()->RefreshUI();
     window->ShowDiamondInfo();
 }
-REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGuideDiamonds)
+REPLY_HANDLER(GET_USER_GUILD_DIAMOND, HandleGetUserGuildDiamond)
 
 } // namespace
 

@@ -30,10 +30,10 @@ void GrantChoiceDayPass(int bigBookId) {
     BookData().AddChoiceDayPass({.bookId = bigBookId, .expireDate = InOneDay(), .discountNum = choices});
 }
 
-void HandleUsePropRes(const UsePropResDes& res, const UsePropReqDef& req) {
+void HandleUseProp(const UsePropResDes& res, const UsePropReqDef& req) {
     PropData().HandleUseProp(res, req);
 }
-REPLY_HANDLER(USE_PROP, HandleUsePropRes)
+REPLY_HANDLER(USE_PROP, HandleUseProp)
 
 Ref<UILobbyBookDetailsWindow> VisibleDetails() {
     return UI::Get() ? UI::Get()->FindVisibleWindow<UILobbyBookDetailsWindow>() : Ref<UILobbyBookDetailsWindow>();

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int FreeGift = 2, ChapterEndExtra = 3;
 
-void HandleOneTimeOperation(const OneTimeGiftResDef& res, const OneTimeGiftReqDef& req) {
+void HandleOneTimeGift(const OneTimeGiftResDef& res, const OneTimeGiftReqDef& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (req.operateType == FreeGift) {
         if (const auto gift = UI::Get()->FindWindow<UIBookGiftOptionWindow>()) gift->OnFreeRewardClaimed(res.awardStr);
@@ -24,7 +24,7 @@ void HandleOneTimeOperation(const OneTimeGiftResDef& res, const OneTimeGiftReqDe
         if (const auto ending = UI::Get()->FindWindow<UIBookEndingWindow>()) ending->FlyToTop(false);
     }
 }
-REPLY_HANDLER(ONE_TIME_OPERATE, HandleOneTimeOperation)
+REPLY_HANDLER(ONE_TIME_OPERATE, HandleOneTimeGift)
 
 } // namespace
 } // namespace Zandrel

@@ -26,11 +26,11 @@ namespace {
 
 constexpr int VideoOfferPopup = 7005;
 
-void HandleChapterEndAdReward(const GetChapterEndAdRewardRes& res) {
+void HandleGetChapterEndAdReward(const GetChapterEndAdRewardRes& res) {
     // TODO(ads): the global ad state of the reply.
     if (const auto offer = UI::Get()->FindWindow<UIBookEndingRewardWindow>()) offer->GetRewardSucess(res.reward);
 }
-REPLY_HANDLER(GET_CHPATER_END_AD_REWARD, HandleChapterEndAdReward)
+REPLY_HANDLER(GET_CHPATER_END_AD_REWARD, HandleGetChapterEndAdReward)
 
 } // namespace
 
