@@ -7,6 +7,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/playerdata/LocalSwitch.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {
@@ -61,6 +62,22 @@ TEST_F(PatchTest, ReplacesPlainStaticAndStringMethods) {
     Patch::Scripts::Open();
     EXPECT_EQ(day.Year(), 2024);
     EXPECT_EQ(UtilString::MD5Encode("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+TEST_F(PatchTest, ReplacesVirtualMethodsForEveryCaller) {
+    LocalSwitch lamp("patchedLamp", false, false);
+    ASSERT_EQ(Run(R"(
+        Patch.Replace("LocalSwitch.State", function(original, self) return not original(self) end)
+        Patch.Replace("LocalSwitch.Set", function(original, self, state) original(self, true) end)
+    )"),
+              "");
+    const LocalSwitch& seen = lamp;
+    EXPECT_TRUE(seen.State());
+    // The switch's own call to its virtual setter goes through the replacement too.
+    lamp.Change();
+    EXPECT_FALSE(seen.State());
+    Patch::Scripts::Close();
+    EXPECT_TRUE(seen.State());
 }
 
 TEST_F(PatchTest, ReadsAndWritesFieldsAndCallsOtherMethods) {
