@@ -15,7 +15,7 @@ const T& As(const void* value) {
 }
 
 template <class T>
-void FillInteger(Codec& codec) {
+constexpr void FillInteger(Codec& codec) {
     using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     codec.kind = std::is_enum_v<T> ? Codec::EKind::Enum : Codec::EKind::Integer;
     codec.getInteger = [](const void* value) { return static_cast<int64_t>(As<T>(value)); };
@@ -29,7 +29,7 @@ void FillInteger(Codec& codec) {
 }
 
 template <class T>
-void Fill(Codec& codec, T*) {
+constexpr void Fill(Codec& codec, T*) {
     if constexpr (std::is_same_v<T, bool>) {
         codec.kind = Codec::EKind::Bool;
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
@@ -51,7 +51,7 @@ void Fill(Codec& codec, T*) {
 }
 
 template <class Holder, class T>
-void FillNullable(Codec& codec) {
+constexpr void FillNullable(Codec& codec) {
     codec.kind = Codec::EKind::Nullable;
     codec.element = CodecOf<T>;
     codec.clear = [](void* holder) { As<Holder>(holder) = Holder(); };
@@ -61,14 +61,14 @@ void FillNullable(Codec& codec) {
 }
 
 template <class T>
-void Fill(Codec& codec, std::optional<T>*) {
+constexpr void Fill(Codec& codec, std::optional<T>*) {
     FillNullable<std::optional<T>, T>(codec);
     codec.add = [](void* holder, std::string_view) -> void* { return &As<std::optional<T>>(holder).emplace(); };
 }
 
 /// A `Shared<T>` with a `ParseValue` of its own is an asset that is named in text, not a nested record.
 template <class T>
-void Fill(Codec& codec, Shared<T>*) {
+constexpr void Fill(Codec& codec, Shared<T>*) {
     if constexpr (requires(Shared<T> & value) { ParseValue(std::string_view(), value); }) {
         codec.kind = Codec::EKind::Parsed;
         codec.parse = [](void* value, std::string_view text) -> bool { return ParseValue(text, As<Shared<T>>(value)); };
@@ -81,7 +81,7 @@ void Fill(Codec& codec, Shared<T>*) {
 }
 
 template <class T>
-void Fill(Codec& codec, List<T>*) {
+constexpr void Fill(Codec& codec, List<T>*) {
     static_assert(!std::is_same_v<T, bool>, "the elements of a list of bool have no address");
     codec.kind = Codec::EKind::List;
     codec.element = CodecOf<T>;
@@ -93,7 +93,7 @@ void Fill(Codec& codec, List<T>*) {
 }
 
 template <class K, class V>
-void Fill(Codec& codec, Dict<K, V>*) {
+constexpr void Fill(Codec& codec, Dict<K, V>*) {
     codec.kind = Codec::EKind::Dict;
     codec.element = CodecOf<V>;
     codec.key = CodecOf<K>;
@@ -108,7 +108,7 @@ void Fill(Codec& codec, Dict<K, V>*) {
 }
 
 template <class T>
-void Fill(Codec& codec, Ref<T>*) {
+constexpr void Fill(Codec& codec, Ref<T>*) {
     codec.kind = Codec::EKind::Handle;
     codec.type = &typeid(T);
     codec.getHandle = [](const void* handle) -> Object* { return As<Ref<T>>(handle).Get(); };
@@ -120,37 +120,30 @@ void Fill(Codec& codec, Ref<T>*) {
 }
 
 template <class T>
-void Fill(Codec& codec, OptionalRef<T>*) {
+constexpr void Fill(Codec& codec, OptionalRef<T>*) {
     Fill(codec, static_cast<Ref<T>*>(nullptr));
     codec.mayStayEmpty = true;
 }
 
 template <class T>
-Codec Make() {
+constexpr Codec Make() {
     Codec codec{};
     codec.type = &typeid(T);
-    if constexpr (std::is_copy_assignable_v<T>)
-        codec.copy = [](void* to, const void* from) { As<T>(to) = As<T>(from); };
     Fill(codec, static_cast<T*>(nullptr));
     return codec;
 }
 
 } // namespace Codecs
 
+namespace Codecs {
+/// Made by the compiler: no code runs to make a codec, and none guards it.
+template <class T>
+inline constexpr Codec s_codec = Make<T>();
+} // namespace Codecs
+
 template <class T>
 const Codec& CodecOf() {
-    static const Codec codec = Codecs::Make<T>();
-    return codec;
+    return Codecs::s_codec<T>;
 }
-
-extern template const Codec& CodecOf<bool>();
-extern template const Codec& CodecOf<int32_t>();
-extern template const Codec& CodecOf<int64_t>();
-extern template const Codec& CodecOf<float>();
-extern template const Codec& CodecOf<double>();
-extern template const Codec& CodecOf<std::string>();
-extern template const Codec& CodecOf<std::optional<std::string>>();
-extern template const Codec& CodecOf<List<int32_t>>();
-extern template const Codec& CodecOf<List<std::string>>();
 
 } // namespace Engine

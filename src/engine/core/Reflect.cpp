@@ -80,25 +80,15 @@ const Field* TypeInfo::Find(std::string_view fieldName) const {
     return nullptr;
 }
 
-void TypeInfo::AddFields(const void* record, std::string_view className, std::string_view names,
-                         std::initializer_list<Member> members) {
+void TypeInfo::AddFields(const void* record, const std::type_info& declaredIn, std::string_view className,
+                         std::string_view names, std::initializer_list<Member> members) {
     if (name.empty()) name = className;
     const List<std::string_view> fieldNames = SplitNames(names);
     int index = 0;
     for (const Member& member : members) {
         const std::ptrdiff_t offset = static_cast<const char*>(member.address) - static_cast<const char*>(record);
-        fields.push_back({fieldNames[index++], offset, member.codec});
+        fields.push_back({fieldNames[index++], offset, &member.codec(), &declaredIn});
     }
 }
-
-template const Codec& CodecOf<bool>();
-template const Codec& CodecOf<int32_t>();
-template const Codec& CodecOf<int64_t>();
-template const Codec& CodecOf<float>();
-template const Codec& CodecOf<double>();
-template const Codec& CodecOf<std::string>();
-template const Codec& CodecOf<std::optional<std::string>>();
-template const Codec& CodecOf<List<int32_t>>();
-template const Codec& CodecOf<List<std::string>>();
 
 } // namespace Engine

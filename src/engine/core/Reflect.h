@@ -84,8 +84,6 @@ struct Codec {
     EKind kind;
     /// For `Handle`, the type pointed at.
     const std::type_info* type = nullptr;
-    /// Null for a type that cannot be copied.
-    void (*copy)(void* to, const void* from) = nullptr;
 
     // Integer and Enum. `setInteger` refuses what does not fit; `enumInfo` is null without `ENUM_NAMES`.
     int64_t (*getInteger)(const void* value) = nullptr;
@@ -137,12 +135,13 @@ struct TypeInfo {
     /// The first field of that name, or null.
     const Field* Find(std::string_view fieldName) const;
 
+    /// A function rather than the codec itself, so that the compiler need not inline how each codec is made.
     struct Member {
         const void* address;
-        const Codec* codec;
+        const Codec& (*codec)();
     };
-    void AddFields(const void* record, std::string_view className, std::string_view names,
-                   std::initializer_list<Member> members);
+    void AddFields(const void* record, const std::type_info& declaredIn, std::string_view className,
+                   std::string_view names, std::initializer_list<Member> members);
 };
 
 template <class T>
@@ -162,23 +161,55 @@ struct Reflect {
     struct Collector {
         TypeInfo& info;
         const void* record;
+        const std::type_info* declaredIn = nullptr;
 
         template <class... Members>
         void operator()(const char* className, const char* names, const Members&... members) {
-            info.AddFields(record, className, names, {{&members, &CodecOf<Members>()}...});
+            info.AddFields(record, *declaredIn, className, names, {{&members, &CodecOf<Members>}...});
         }
     };
 
     template <class Class, class T>
     static void Collect(Collector& collector, const T& record) {
         if constexpr (!std::is_void_v<Class>) {
+            collector.declaredIn = &typeid(Class);
             static_cast<const Class&>(record).VisitFields(collector);
-            for (Field& field : collector.info.fields)
-                if (!field.declaredIn) field.declaredIn = &typeid(Class);
             Collect<ReflectedClass<Class, Class>>(collector, record);
         }
     }
+
+    /// Assigns each field that it is shown, one of `from`'s, to the same field of `to`, an object of the same class.
+    struct Copier {
+        char* to;
+        const char* from;
+
+        template <class... Members>
+        void operator()(const char*, const char*, const Members&... members) {
+            (Assign(members), ...);
+        }
+        template <class Member>
+        void Assign(const Member& member) {
+            if constexpr (std::is_copy_assignable_v<Member>)
+                *reinterpret_cast<Member*>(to + (reinterpret_cast<const char*>(&member) - from)) = member;
+        }
+    };
+
+    template <class Class, class T>
+    static void Copy(Copier& copier, const T& from) {
+        if constexpr (!std::is_void_v<Class>) {
+            static_cast<const Class&>(from).VisitFields(copier);
+            Copy<ReflectedClass<Class, Class>>(copier, from);
+        }
+    }
 };
+
+/// Assigns the listed fields of `from`, those of its bases too, to `to`; fields that cannot be copied stay as they are.
+/// Only the classes that are copied so pay for it in compile time, not every record.
+template <class T>
+void CopyFields(T& to, const T& from) {
+    Reflect::Copier copier{reinterpret_cast<char*>(&to), reinterpret_cast<const char*>(&from)};
+    Reflect::Copy<ReflectedClass<T>>(copier, from);
+}
 
 /// The fields of `T`. The instance only serves to measure where they lie, the first time.
 template <class T>

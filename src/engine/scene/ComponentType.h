@@ -22,6 +22,8 @@ struct ComponentType {
     const std::type_info* type;
     std::unique_ptr<Component> (*make)();
     Fields (*fieldsOf)(Component& component);
+    /// Assigns the listed fields of `from` to `to`, both of this class.
+    void (*copyFields)(Component& to, const Component& from);
 
     /// Null for a class that is not registered.
     static const ComponentType* Named(std::string_view name);
@@ -34,6 +36,9 @@ struct ComponentType {
                     [](Component& component) {
                         T& typed = static_cast<T&>(component);
                         return Fields{TypeOf(typed), &typed};
+                    },
+                    [](Component& to, const Component& from) {
+                        CopyFields(static_cast<T&>(to), static_cast<const T&>(from));
                     }});
     }
 

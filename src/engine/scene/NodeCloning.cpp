@@ -37,9 +37,8 @@ private:
         const ComponentType* type = ComponentType::Of(original);
         if (!type) return Log::Warning("{} is not registered, so a clone goes without it", TypeName(typeid(original)));
         std::unique_ptr<Component> copy = type->make();
-        const ComponentType::Fields from = type->fieldsOf(original), to = type->fieldsOf(*copy);
-        for (const Field& field : to.info.fields)
-            if (field.codec->copy) field.codec->copy(field.In(to.record), field.In(from.record));
+        type->copyFields(*copy, original);
+        const ComponentType::Fields to = type->fieldsOf(*copy);
         copy->SetEnabled(original.IsEnabled());
         m_copies[&original] = copy.get();
         m_copiedFields.push_back(to);
