@@ -181,6 +181,8 @@ void BookReaderMgr::RestoreReadState() {
         bookCamera->MoveToScenePosImmediate(
             ParseEnum<EScenePos>(Strings::ToLower(saved.cameraPos)).value_or(EScenePos::left));
     if (!saved.zCameraR.empty()) bookCamera->Role_MoveToDisImmediate(RoleDistance(saved.zCameraR, distance));
+    // The fast run framed whoever spoke last before the saved line; the background shows the saved speaker's side.
+    bookCamera->ShowSceneOffsetImmediate();
 }
 
 void BookReaderMgr::ShowNewBookTask() const {

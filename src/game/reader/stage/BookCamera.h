@@ -66,6 +66,8 @@ public:
     /// Undoes the shift that framing a character gave the background.
     void MoveSceneToMiddle();
     void MoveSceneToMiddleImmediate();
+    /// Puts the background back where the recorded shift left it, as a resumed chapter must show it.
+    void ShowSceneOffsetImmediate();
     void MoveToSearchPos(Action<> callback = {});
 
     // Characters
