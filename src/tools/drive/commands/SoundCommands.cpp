@@ -28,8 +28,9 @@ void HearsAt(Driver& driver, const std::string& track, float volume) {
     };
     if (driver.TryUntil(loud)) return;
     const Ref<AudioSource> source = MusicSource();
-    throw Failure(PlayingMusic() != track ? Format("\"{}\" does not play", track)
-                                          : Format("\"{}\" plays at {:.2f}, not {:.2f}", track, source->Volume(), volume));
+    throw Failure(PlayingMusic() != track
+                      ? Format("\"{}\" does not play", track)
+                      : Format("\"{}\" plays at {:.2f}, not {:.2f}", track, source->Volume(), volume));
 }
 
 /// "hears TRACK" waits for it; "hears only TRACK SECONDS" also lets no other track play for that long.
