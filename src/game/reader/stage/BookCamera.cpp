@@ -280,7 +280,8 @@ void BookCamera::MoveSceneToMiddleImmediate() {
     TransformExtension::PositionX(node, node->Position().x + ShiftScene(0));
 }
 
-void BookCamera::ShowSceneOffsetImmediate() {
+void BookCamera::RestoreFramingImmediate(ECameraDis cameraDis) {
+    mDisOffsetX = Preset(cameraDis).offsetX;
     const int flag = Story().sceneOffsetFlag;
     const float shift = flag == ShiftedLeft ? -SceneShift : flag == ShiftedRight ? SceneShift : 0;
     TransformExtension::PositionX(cameraScene->GetNode(), Stage().GetScenePos(mPosTypeScene) + shift);
