@@ -180,7 +180,10 @@ void BookReaderMgr::RestoreReadState() {
     if (!saved.cameraPos.empty())
         bookCamera->MoveToScenePosImmediate(
             ParseEnum<EScenePos>(Strings::ToLower(saved.cameraPos)).value_or(EScenePos::left));
-    if (!saved.zCameraR.empty()) bookCamera->Role_MoveToDisImmediate(RoleDistance(saved.zCameraR, distance));
+    const ECameraDis roleDistance = saved.zCameraR.empty() ? distance : RoleDistance(saved.zCameraR, distance);
+    if (!saved.zCameraR.empty()) bookCamera->Role_MoveToDisImmediate(roleDistance);
+    // The fast run framed whoever spoke last before the saved line, and jumps keep no side distance of their own.
+    bookCamera->RestoreFramingImmediate(roleDistance);
 }
 
 void BookReaderMgr::ShowNewBookTask() const {

@@ -42,11 +42,13 @@ TEST_F(ActorTest, RoleDataIsReadLeniently) {
     StaticRoleData roles;
     roles.Load(R"({"Kit": {"mScale": "2", "Cloth": [{"partId": "2", "units": [{"mUnitType": 20, "mImages":
         [{"atlasName": "601101001", "layer": "x"}, {"atlasName": "101200009"}]}]}], "Hair": {},
+        "Hat": [{"partId": 1, "units": [{"mUnitType": 13}]}],
         "Body": [{"units": [{"mUnitType": "Face", "mImages": [{"atlasName": "101200009"}]}]}]}})");
     const auto kit = roles.GetRoleData("KIT");
     EXPECT_EQ(kit->mScale, 2);
     EXPECT_EQ(kit->mCloths[0].units[0].unitType, EUnitType::cloth);
     EXPECT_EQ(kit->mBodys[0].units[0].unitType, EUnitType{});
+    EXPECT_EQ(kit->mAcc_Hat[0].units[0].unitType, EUnitType{});
     EXPECT_THAT(kit->GetAtlasIdList(EAvatar::outfit, 2), ElementsAre("101200009", "601101001"));
     EXPECT_TRUE(kit->mIsSpecialBody);
     EXPECT_FALSE(kit->IsMale());

@@ -146,6 +146,25 @@ TEST_F(BookStageTest, AResumeBringsBackTheSceneItsEffectsMusicAndCameras) {
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
+TEST_F(BookStageTest, AResumeFramesTheSavedSpeakerAsBefore) {
+    Open(EBook::Skeletal);
+    m_stage->LoadBG("night_sky", false, true);
+    StoryDataMgr& saved = *m_reader->storyData;
+    // The fast run framed the heroine on the left; the line saved was the other speaker's, on the right.
+    Enter("mara", EScenePos::left);
+    saved.sceneOffsetFlag = 2;
+    saved.lastDeep = int(ECameraDis::Near);
+    m_reader->RestoreReadState();
+    EXPECT_NEAR(m_rig->cameraScene->OwnNode().Position().x, 0.48f, 1e-5);
+
+    // He stands where he stood at the near shot, which brings the sides in.
+    const Ref<Actor> theo = m_roles->LoadActor("theo");
+    theo->scenePos = EScenePos::right;
+    m_rig->MoveToRolePosImmediate(theo);
+    EXPECT_NEAR(m_rig->cameraScene->OwnNode().Position().x, 0.48f, 1e-5);
+    EXPECT_NEAR(theo->GetPos().x, 1 + 1.15f - 0.4f, 1e-5);
+}
+
 TEST_F(BookStageTest, SoundsLowerTheMusicUntilTheLastHasEnded) {
     Open(EBook::Skeletal);
     const BookResLoader& loader = *m_reader->storyResLoader;

@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(StagePicturesTest, EveryKindOfBookIsFramedOnEveryScreen) {
-    for (int height : {1920, 2340, 1440}) {
+    for (int height : {1920, 2340, 2400, 1440}) {
         Screen::SetShape(1080, height);
         for (EBook book : {EBook::Layered, EBook::Skeletal, EBook::OldStyle}) {
             Open(book);

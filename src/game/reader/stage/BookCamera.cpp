@@ -280,6 +280,13 @@ void BookCamera::MoveSceneToMiddleImmediate() {
     TransformExtension::PositionX(node, node->Position().x + ShiftScene(0));
 }
 
+void BookCamera::RestoreFramingImmediate(ECameraDis cameraDis) {
+    mDisOffsetX = Preset(cameraDis).offsetX;
+    const int flag = Story().sceneOffsetFlag;
+    const float shift = flag == ShiftedLeft ? -SceneShift : flag == ShiftedRight ? SceneShift : 0;
+    TransformExtension::PositionX(cameraScene->GetNode(), Stage().GetScenePos(mPosTypeScene) + shift);
+}
+
 void BookCamera::MoveToSearchPos(Action<> callback) {
     const float target = Stage().GetScenePos(mPosTypeScene);
     const Sequence pan = Sequence::Start(this);

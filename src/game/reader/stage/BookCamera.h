@@ -66,6 +66,9 @@ public:
     /// Undoes the shift that framing a character gave the background.
     void MoveSceneToMiddle();
     void MoveSceneToMiddleImmediate();
+    /// As a resumed chapter must show it: the background where the recorded shift left it, and characters placed as
+    /// the move to this distance would place them.
+    void RestoreFramingImmediate(ECameraDis cameraDis);
     void MoveToSearchPos(Action<> callback = {});
 
     // Characters

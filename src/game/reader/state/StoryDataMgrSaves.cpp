@@ -3,6 +3,8 @@
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/books/BookSaveRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -26,6 +28,11 @@ Shared<DataOfficialBook> BookOrCurrent(int bookId) {
 float Fraction(int64_t part, int64_t whole) {
     return whole < 1 ? 0 : float((200 * part + whole) / (2 * whole)) / 100;
 }
+
+// The service's answers to a save sent or asked for carry nothing the reader acts on: the state that matters comes
+// with the chapter itself (92). Their error codes are dealt with centrally.
+void HandleGetBookSaveRes(const GetBookSaveResDef&) {}
+void HandleSyncBookSaveRes(const SyncBookSaveResDef&) {}
 
 } // namespace
 
@@ -137,5 +144,8 @@ void StoryDataMgr::SendToService() {
     Log::Info("StoryDatMgr.Save.保存进度到服务器.中途存档 cmdIndex = {} totalCmdCount = {} progress = {}", cmdIndex,
               totalCmdCount, progress);
 }
+
+REPLY_HANDLER(HANDLE_GET_BOOK_SAVE, HandleGetBookSaveRes)
+REPLY_HANDLER(HANDLE_SYNC_BOOK_SAVE, HandleSyncBookSaveRes)
 
 } // namespace Zandrel

@@ -138,7 +138,10 @@ StaticPartData UtilJson::PartFromJson(const Json& part) {
 
 StaticUnitData UtilJson::UnitFromJson(const Json& unit) {
     const std::string type = TextAt(unit, EExportKey::mUnitType);
-    StaticUnitData data{ParseEnum<EUnitType>(type).value_or(EUnitType(Numbers::ParseInt(type).value_or(0)))};
+    // A number names a type only when it is one of the types; anything else is no type at all.
+    const std::optional<int> number = Numbers::ParseInt(type);
+    const bool isType = number && EnumValues<EUnitType>().Contains(EUnitType(*number));
+    StaticUnitData data{ParseEnum<EUnitType>(type).value_or(isType ? EUnitType(*number) : EUnitType())};
     for (const Json& image : ArrayAt(unit, EExportKey::mImages))
         data.images.push_back(ImageFromJson(image, data.unitType));
     return data;
