@@ -28,9 +28,15 @@ private:
     struct Part {
         Ref<Node> node;
         Vec2 rest;
+        /// Where the last start or finish put the part.
+        Vec2 placed;
     };
     void Store(Part& part, const Ref<Node>& node);
-    static void Offset(const Part& part, Vec2 by);
+    static void Offset(Part& part, Vec2 by);
+    std::array<Part*, 11> AllParts();
+    /// Takes in whatever moved the parts since they were put at their starts: the screen's fitting to a notch runs
+    /// once, after the first slide was prepared.
+    void FollowOutsideMoves();
     Tween MoveHome(const Part& part, float seconds, float delay, EEase ease);
     void OnNameArrived();
 
@@ -48,6 +54,7 @@ private:
     Action<> m_CompleteAction;
     Sequence animSequence;
     bool m_bFirstInit = true;
+    bool m_bFollowedOutsideMoves = false;
 };
 
 } // namespace Zandrel
