@@ -3,6 +3,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/motion/Tweens.h"
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
+#include "game/lobby/covers/UIBigCoverPanel.h"
 
 namespace Zandrel {
 namespace {
@@ -114,6 +115,10 @@ void UILobbyBookDetailsOpenAnim::PlayShowAnimation(Action<> completeAction) {
                    .Insert(0, FadeIn(btnTipCG, TipsFade, TipsDelay));
     animSequence = sequence;
     coverShader->PlayBlurAnim(CoverBlurSeconds, 0);
+}
+
+void UILobbyBookDetailsOpenAnim::FollowCover(Ref<UIBigCoverPanel> cover) {
+    coverShader->Follow(std::move(cover));
 }
 
 void UILobbyBookDetailsOpenAnim::OnNameArrived() {

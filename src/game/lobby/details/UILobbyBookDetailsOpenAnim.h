@@ -10,6 +10,7 @@ class Group;
 
 namespace Zandrel {
 
+class UIBigCoverPanel;
 class UIBookCoverMaskShader;
 
 /// Slides the parts of the details page in: the bars from above, the text and buttons from below, the passes from the
@@ -23,6 +24,8 @@ public:
     void PlayShowAnimation(Action<> completeAction);
     /// Puts everything at rest at once, as if the slide had ended; nothing is called.
     void Finish();
+    /// The cover that the blur under the text copies.
+    void FollowCover(Ref<UIBigCoverPanel> cover);
 
 private:
     struct Part {
