@@ -1,9 +1,9 @@
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Material.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"

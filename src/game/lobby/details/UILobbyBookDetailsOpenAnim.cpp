@@ -40,9 +40,9 @@ void UILobbyBookDetailsOpenAnim::Offset(Part& part, Vec2 by) {
 }
 
 std::array<UILobbyBookDetailsOpenAnim::Part*, 11> UILobbyBookDetailsOpenAnim::AllParts() {
-    return {&origin_btnBack,       &origin_topBg,     &origin_btnPlay,     &origin_btnPanel,
-            &origin_labChapterCount, &origin_labBookName, &origin_objMark,   &origin_labSummary,
-            &origin_labGenre,      &origin_btnGroup,  &origin_btnShowSummary};
+    return {&origin_btnBack,         &origin_topBg,       &origin_btnPlay,       &origin_btnPanel,
+            &origin_labChapterCount, &origin_labBookName, &origin_objMark,       &origin_labSummary,
+            &origin_labGenre,        &origin_btnGroup,    &origin_btnShowSummary};
 }
 
 void UILobbyBookDetailsOpenAnim::FollowOutsideMoves() {
@@ -72,8 +72,7 @@ void UILobbyBookDetailsOpenAnim::InitAnimation() {
     for (Part* bar : {&origin_btnBack, &origin_topBg}) Offset(*bar, {0, BarsAbove});
     Offset(origin_btnPlay, {0, -PlayBelow});
     Offset(origin_btnPanel, {0, -PanelBelow});
-    for (Part* text : {&origin_labSummary, &origin_labGenre, &origin_btnShowSummary})
-        Offset(*text, {0, -TextBelow});
+    for (Part* text : {&origin_labSummary, &origin_labGenre, &origin_btnShowSummary}) Offset(*text, {0, -TextBelow});
     Offset(origin_objMark, {0, -MarksBelow});
     Offset(origin_labChapterCount, {0, -ChaptersBelow});
     Offset(origin_labBookName, {0, -NameBelow});
