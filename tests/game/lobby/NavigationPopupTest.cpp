@@ -32,6 +32,18 @@ TEST_F(NavigationPopup, TheBackKeySlidesItOutAndTheExposureChecksResume) {
     EXPECT_FALSE(LogicMgr::Get()->m_LobbyLogic->GetIsStopVisibleCheck());
 }
 
+TEST_F(NavigationPopup, APanelThatEndsWithItsSceneLetsTheExposureChecksResume) {
+    // As the menu button opens it.
+    LogicMgr::Get()->m_LobbyLogic->SetIsStopVisibleCheck(true);
+    const auto panel = Show<UINavigationPopupWindow>();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(panel->IsVisible());
+    // A language change ends the scene with the panel still open.
+    panel->OwnNode().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(LogicMgr::Get()->m_LobbyLogic->GetIsStopVisibleCheck());
+}
+
 TEST_F(NavigationPopup, ACountOfNoneHidesTheDotAndWritesZero) {
     const auto panel = Show<UINavigationPopupWindow>();
     const Ref<Node> mail = panel->GetNode()->FindDescendant("btnMail");

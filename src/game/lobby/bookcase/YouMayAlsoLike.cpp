@@ -1,6 +1,7 @@
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Material.h"
@@ -13,6 +14,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/covers/UIBigCoverPanel.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/BookListRecords.h"
@@ -21,6 +23,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/resources/ResLoader.h"
 #include "game/ui/UI.h"
 #include "game/widgets/text/TextExtension.h"
 
@@ -190,7 +193,12 @@ void YouMayAlsoLikeItem::BookFavoriteEvent(Ref<Object>, const GameEventArgs& arg
 }
 
 void UIBookCoverMaskShader::OnCreated() {
-    if (bottomBlur->OwnMaterial()->ShaderName() != "Blur") bottomBlur->SetMaterial(Material::BuiltIn("Blur"));
+    m_copy = bottomBlur->OwnNode().Get<RawImage>();
+    const Shared<Material> smear = m_copy ? ResLoader::LoadMaterial(BlurMaterial) : nullptr;
+    if (smear)
+        bottomBlur->SetMaterial(smear->Clone());
+    else if (bottomBlur->OwnMaterial()->ShaderName() != "Blur")
+        bottomBlur->SetMaterial(Material::BuiltIn("Blur"));
     material = bottomBlur->OwnMaterial();
     const Ref<PerfManager> perf = PerfManager::Get();
     const bool blurs = perf && perf->GetPerformanceLevel() == EPerfLevel::High;
@@ -221,6 +229,40 @@ void UIBookCoverMaskShader::StopBlurAnim() {
 
 bool UIBookCoverMaskShader::IsBlurShown() const {
     return bottomBlur->IsActiveSelf();
+}
+
+void UIBookCoverMaskShader::Follow(Ref<UIBigCoverPanel> cover) {
+    m_cover = std::move(cover);
+    CopyCover();
+}
+
+void UIBookCoverMaskShader::OnLateFrame() {
+    CopyCover();
+}
+
+void UIBookCoverMaskShader::CopyCover() {
+    if (!m_copy || !IsBlurShown()) return;
+    const Ref<RawImage> source = m_cover ? m_cover->ShownPicture() : Ref<RawImage>();
+    const bool shows = source && source->GetTexture() && source->OwnNode().IsActive();
+    m_copy->SetEnabled(shows);
+    if (!shows) return;
+    m_copy->SetTexture(source->GetTexture());
+    // The copy's corners, in the source's texture coordinates: the same picture, cut to the copy's rectangle.
+    const Rect from = source->OwnNode().WorldRect(), to = m_copy->OwnNode().WorldRect();
+    const Rect uv = source->UvRect();
+    if (from.Width() <= 0 || from.Height() <= 0) return;
+    const auto UvAt = [&](Vec2 world) {
+        const Vec2 share{(world.x - from.min.x) / from.Width(), (world.y - from.min.y) / from.Height()};
+        return uv.min + share * (uv.max - uv.min);
+    };
+    const Rect cut{UvAt(to.min), UvAt(to.max)};
+    m_copy->SetUvRect(cut);
+    // Up is +y, so the top edge is the local rectangle's upper one.
+    const Vec2 top = m_copy->OwnNode().ToWorld({0, m_copy->OwnNode().LocalRect().max.y});
+    const float clearAt = UvAt(top).y;
+    const float bottomAt = clearAt == cut.min.y ? cut.max.y : cut.min.y;
+    material->SetFloat("_FadeFrom", clearAt);
+    material->SetFloat("_FadeTo", clearAt + (bottomAt - clearAt) * FadeShare);
 }
 
 } // namespace Zandrel

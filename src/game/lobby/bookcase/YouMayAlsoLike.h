@@ -9,11 +9,13 @@ class Graphic;
 class Image;
 class Label;
 class Material;
+class RawImage;
 } // namespace Engine
 
 namespace Zandrel {
 
 class GameEventArgs;
+class UIBigCoverPanel;
 class YouMayAlsoLikeItem;
 struct GetYouMayAlsoLikeListReqDef;
 struct GetYouMayAlsoLikeListResDef;
@@ -96,17 +98,28 @@ private:
     int m_binding = 0;
 };
 
-/// The shade and the blur over the bottom of the details window's cover. Only fast devices blur.
+/// The shade and the blur over the bottom of the details window's cover. Only fast devices blur: there `bottomBlur`
+/// is a copy of the cover's picture under it, cut to its own rectangle, smeared by the blur and faded out at its top.
 class UIBookCoverMaskShader : public Component {
 public:
+    static constexpr auto BlurMaterial = "System/Material/cover_bottom_blur";
+    /// The share of the blur's height over which its top edge fades in.
+    static constexpr float FadeShare = 0.35f;
+
     void InitBlurAnim();
     void PlayBlurAnim(float time, float delay);
     void StopBlurAnim();
     float TargetAlpha() const { return targetAlpha; }
     bool IsBlurShown() const;
+    /// The cover whose picture the blur copies; it is followed while it loads, slides and changes book.
+    void Follow(Ref<UIBigCoverPanel> cover);
+    /// The blur's copy of the cover, when the blur is a picture.
+    Ref<RawImage> Copy() const { return m_copy; }
 
 private:
     void OnCreated() override;
+    void OnLateFrame() override;
+    void CopyCover();
 
     /// Any picture or panel: the shade, and the copy that the blur material smears.
     Ref<Graphic> bottomMask;
@@ -117,6 +130,8 @@ private:
     FIELDS(UIBookCoverMaskShader, bottomMask, bottomBlur, low_alpha, hight_alpha, android_shader_size)
 
     Shared<Material> material;
+    Ref<RawImage> m_copy;
+    Ref<UIBigCoverPanel> m_cover;
     float targetLerp = 0;
     float targetAlpha = 0.336f;
 };

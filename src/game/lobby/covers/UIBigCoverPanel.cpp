@@ -187,6 +187,12 @@ void UIBigCoverPanel::ShowStaticCover() {
                                        mPriority);
 }
 
+Ref<RawImage> UIBigCoverPanel::ShownPicture() const {
+    const Ref<UIBookIcon> shown = m_IsShowSpineCover ? coverBg : staticCoverBg;
+    if (shown && shown->IsActiveSelf() && shown->rawImage) return shown->rawImage;
+    return imgDefaultCover && imgDefaultCover->IsActiveSelf() ? Ref<RawImage>(imgDefaultCover) : Ref<RawImage>();
+}
+
 void UIBigCoverPanel::Arrive(Action<> show) {
     m_doneCallback.push_back(std::move(show));
     if (++m_iCoverCurLoadCount < m_iCoverNeedLoadCount) return;

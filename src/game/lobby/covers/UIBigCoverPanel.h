@@ -47,6 +47,8 @@ public:
     bool IsShowingSpine() const { return m_IsShowSpineCover; }
     float PadShieldWidth() const { return m_padShieldWidth; }
     int BookId() const { return bookId; }
+    /// The flat picture the cover shows: the still cover, or the animated cover's background, or the placeholder.
+    Ref<RawImage> ShownPicture() const;
 
     bool enableSpine = true;
     bool enableTitle = true;

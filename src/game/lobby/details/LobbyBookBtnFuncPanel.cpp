@@ -45,7 +45,15 @@ void LobbyBookBtnFuncPanel::SetProperty(Shared<DataOfficialBook> bookInfo, Actio
     m_bookInfo = std::move(bookInfo);
     m_restartCall = std::move(restartCall);
     btnReset->SetActive(isDetailPanel);
+    RefreshFlag();
     RefreshFavorite();
+}
+
+void LobbyBookBtnFuncPanel::RefreshFlag() {
+    // The flag names the edition on show, not the game's language: both differ once a book is read in another.
+    if (!m_bookInfo) return;
+    const auto name = Concat("cover_btn_country", int(m_bookInfo->m_language));
+    imgNationalFlag->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(name, EAtlasType::Lobby));
 }
 
 void LobbyBookBtnFuncPanel::RefreshFavorite() {

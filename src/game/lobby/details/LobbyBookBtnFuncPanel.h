@@ -37,6 +37,8 @@ protected:
 
 private:
     void OnLanguageChanged();
+    /// Shows the flag of the edition on show.
+    void RefreshFlag();
 
     Ref<Button> btnFavorites, btnComment, btnReset, btnLanguage;
     Ref<Image> imgFavorites, imgNationalFlag;

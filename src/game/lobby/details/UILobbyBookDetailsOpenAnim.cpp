@@ -3,6 +3,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/motion/Tweens.h"
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
+#include "game/lobby/covers/UIBigCoverPanel.h"
 
 namespace Zandrel {
 namespace {
@@ -30,11 +31,25 @@ Tween FadeIn(const Ref<Group>& group, float seconds, float delay = 0) {
 REGISTER_COMPONENT(UILobbyBookDetailsOpenAnim)
 
 void UILobbyBookDetailsOpenAnim::Store(Part& part, const Ref<Node>& node) {
-    part = {node, node->AnchoredPosition()};
+    part = {node, node->AnchoredPosition(), node->AnchoredPosition()};
 }
 
-void UILobbyBookDetailsOpenAnim::Offset(const Part& part, Vec2 by) {
-    part.node->SetAnchoredPosition(part.rest + by);
+void UILobbyBookDetailsOpenAnim::Offset(Part& part, Vec2 by) {
+    part.placed = part.rest + by;
+    part.node->SetAnchoredPosition(part.placed);
+}
+
+std::array<UILobbyBookDetailsOpenAnim::Part*, 11> UILobbyBookDetailsOpenAnim::AllParts() {
+    return {&origin_btnBack,         &origin_topBg,       &origin_btnPlay,       &origin_btnPanel,
+            &origin_labChapterCount, &origin_labBookName, &origin_objMark,       &origin_labSummary,
+            &origin_labGenre,        &origin_btnGroup,    &origin_btnShowSummary};
+}
+
+void UILobbyBookDetailsOpenAnim::FollowOutsideMoves() {
+    for (Part* part : AllParts()) {
+        part->rest += part->node->AnchoredPosition() - part->placed;
+        part->placed = part->node->AnchoredPosition();
+    }
 }
 
 void UILobbyBookDetailsOpenAnim::InitAnimation() {
@@ -54,11 +69,10 @@ void UILobbyBookDetailsOpenAnim::InitAnimation() {
         Store(origin_btnGroup, btnGroup);
         Store(origin_btnShowSummary, btnShowSummary);
     }
-    for (const Part* bar : {&origin_btnBack, &origin_topBg}) Offset(*bar, {0, BarsAbove});
+    for (Part* bar : {&origin_btnBack, &origin_topBg}) Offset(*bar, {0, BarsAbove});
     Offset(origin_btnPlay, {0, -PlayBelow});
     Offset(origin_btnPanel, {0, -PanelBelow});
-    for (const Part* text : {&origin_labSummary, &origin_labGenre, &origin_btnShowSummary})
-        Offset(*text, {0, -TextBelow});
+    for (Part* text : {&origin_labSummary, &origin_labGenre, &origin_btnShowSummary}) Offset(*text, {0, -TextBelow});
     Offset(origin_objMark, {0, -MarksBelow});
     Offset(origin_labChapterCount, {0, -ChaptersBelow});
     Offset(origin_labBookName, {0, -NameBelow});
@@ -77,6 +91,7 @@ Tween UILobbyBookDetailsOpenAnim::MoveHome(const Part& part, float seconds, floa
 
 void UILobbyBookDetailsOpenAnim::PlayShowAnimation(Action<> completeAction) {
     m_CompleteAction = std::move(completeAction);
+    if (!std::exchange(m_bFollowedOutsideMoves, true)) FollowOutsideMoves();
     commentOpacityGroup->SetAlpha(1);
     btnBack->SetActive(true);
     topBg->SetActive(true);
@@ -101,6 +116,10 @@ void UILobbyBookDetailsOpenAnim::PlayShowAnimation(Action<> completeAction) {
     coverShader->PlayBlurAnim(CoverBlurSeconds, 0);
 }
 
+void UILobbyBookDetailsOpenAnim::FollowCover(Ref<UIBigCoverPanel> cover) {
+    coverShader->Follow(std::move(cover));
+}
+
 void UILobbyBookDetailsOpenAnim::OnNameArrived() {
     // Copied first: the action may start the next slide.
     const Action<> action = std::exchange(m_CompleteAction, {});
@@ -111,10 +130,7 @@ void UILobbyBookDetailsOpenAnim::Finish() {
     animSequence.Kill();
     m_CompleteAction = {};
     if (m_bFirstInit) return;
-    for (const Part* part : {&origin_btnBack, &origin_topBg, &origin_btnPlay, &origin_btnPanel, &origin_labChapterCount,
-                             &origin_labBookName, &origin_objMark, &origin_labSummary, &origin_labGenre,
-                             &origin_btnGroup, &origin_btnShowSummary})
-        Offset(*part, {});
+    for (Part* part : AllParts()) Offset(*part, {});
     for (const Ref<Group>& faded : {btnPanelCG, labSummaryCG, labGenreCG, btnShowSummaryCG, objMarkCG,
                                     labChapterCountCG, labBookNameCG, btnTipCG, commentOpacityGroup})
         faded->SetAlpha(1);

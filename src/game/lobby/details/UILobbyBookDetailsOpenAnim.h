@@ -10,6 +10,7 @@ class Group;
 
 namespace Zandrel {
 
+class UIBigCoverPanel;
 class UIBookCoverMaskShader;
 
 /// Slides the parts of the details page in: the bars from above, the text and buttons from below, the passes from the
@@ -23,14 +24,22 @@ public:
     void PlayShowAnimation(Action<> completeAction);
     /// Puts everything at rest at once, as if the slide had ended; nothing is called.
     void Finish();
+    /// The cover that the blur under the text copies.
+    void FollowCover(Ref<UIBigCoverPanel> cover);
 
 private:
     struct Part {
         Ref<Node> node;
         Vec2 rest;
+        /// Where the last start or finish put the part.
+        Vec2 placed;
     };
     void Store(Part& part, const Ref<Node>& node);
-    static void Offset(const Part& part, Vec2 by);
+    static void Offset(Part& part, Vec2 by);
+    std::array<Part*, 11> AllParts();
+    /// Takes in whatever moved the parts since they were put at their starts: the screen's fitting to a notch runs
+    /// once, after the first slide was prepared.
+    void FollowOutsideMoves();
     Tween MoveHome(const Part& part, float seconds, float delay, EEase ease);
     void OnNameArrived();
 
@@ -48,6 +57,7 @@ private:
     Action<> m_CompleteAction;
     Sequence animSequence;
     bool m_bFirstInit = true;
+    bool m_bFollowedOutsideMoves = false;
 };
 
 } // namespace Zandrel

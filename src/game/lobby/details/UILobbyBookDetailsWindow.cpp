@@ -177,6 +177,7 @@ void UILobbyBookDetailsWindow::OnOpenBook(Shared<DataOfficialBook> book) {
     CurBigCoverPanel->GetNode()->SetAnchoredPosition(
         {m_fOriginPosX, CurBigCoverPanel->GetNode()->AnchoredPosition().y});
     SetCover(CurBigCoverPanel, m_bookInfo);
+    openAnim->FollowCover(CurBigCoverPanel);
     OpenRefreshUI();
 }
 
@@ -431,6 +432,7 @@ void UILobbyBookDetailsWindow::OnCoversMoved() {
     OpenRefreshUI();
     openAnim->PlayShowAnimation({this, [this] { mOnMoving = false; }});
     std::swap(CurBigCoverPanel, nextBigCoverPanel);
+    openAnim->FollowCover(CurBigCoverPanel);
     nextBigCoverPanel->SetActive(false);
     nextBigCoverPanel->GetNode()->SetSiblingIndex(CurBigCoverPanel->GetNode()->SiblingIndex());
 }
