@@ -30,6 +30,18 @@ void HoldLoadingOverlay(Driver&) {
     overlay->GetNode()->FindDescendant("content")->SetActive(true);
 }
 
+/// The reply to a request of the lobby's would take it down before the picture, so the lobby settles first.
+void HoldWaiting(Driver& driver) {
+    constexpr float SettleSeconds = 3;
+    driver.RunSeconds(SettleSeconds);
+    Dialogs::ShowWaiting();
+}
+
+/// It blocks every tap, and no reply is coming that would take it down.
+void EndWaiting(Driver&) {
+    Dialogs::HideWaiting();
+}
+
 void ShowReward(Driver&) {
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow("1,20|2,2|3,150|102,1,24", 0);
 }
@@ -47,7 +59,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIConfirmWindow", [](Driver&) { Dialogs::Confirm("^text_warning", "^text_del_cancel_content", {}); }},
     {"UICommonTipWindow", ShowRules},
     {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
-    {"UIWaittingWindow", nullptr, 1.5f},
+    {"UIWaittingWindow", HoldWaiting, 1.5f, EndWaiting},
     {"UIWaitforLoadingWindow", HoldLoadingOverlay},
     {"UICongratulationsWindow", ShowReward, 3},
     {"UILobbyCoverWindow", ShowLobbyCover<true>},
