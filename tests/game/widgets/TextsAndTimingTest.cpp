@@ -15,6 +15,7 @@
 #include "game/widgets/layout/ShowDelay.h"
 #include "game/widgets/layout/TimeDestroy.h"
 #include "game/widgets/layout/UIOverviewPanel.h"
+#include "game/widgets/motion/BreathComponent.h"
 #include "game/widgets/motion/PopUpAnim.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
 #include "game/widgets/notices/UIMaskWindow.h"
@@ -151,6 +152,33 @@ TEST_F(TextsAndTiming, APopUpDropsInAfreshAtEachShowing) {
         Named("popup")->SetActive(false);
         Named("popup")->SetActive(true);
     }
+}
+
+TEST_F(TextsAndTiming, APulseHoldsAtEachEndAndABobSwingsAroundWhereItStood) {
+    Make<BreathComponent>(
+        "<Image id='pulse' size='100' with='BreathComponent'/>"
+        "<Node id='bob' pos='0 200' with='BreathComponent' breathType='VerticalMove' multiple='4'/>");
+    const auto alphaOf = [this] { return Named("pulse")->Get<Image>()->Alpha(); };
+    const auto heightOf = [this] { return Named("bob")->LocalPosition().y; };
+    // It starts from 10 below, whatever its swing.
+    EXPECT_LT(heightOf(), 192);
+    // Whatever the random lag of up to 0.2 s, the pulse rests at its largest from 0.86 s to 0.99 s, and at its
+    // smallest from 1.86 s to 1.99 s.
+    RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(Named("pulse")->LocalScale().x, 1.33f);
+    EXPECT_EQ(alphaOf(), 1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Named("pulse")->LocalScale().x, 1);
+    EXPECT_EQ(alphaOf(), 0);
+
+    float lowest = heightOf(), highest = lowest;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, heightOf());
+        highest = std::max(highest, heightOf());
+    }
+    EXPECT_NEAR(lowest, 196, 0.1);
+    EXPECT_NEAR(highest, 204, 0.1);
 }
 
 TEST_F(TextsAndTiming, TouchesPassOnlyThroughTheGuidesHole) {
