@@ -30,11 +30,19 @@ void HoldLoadingOverlay(Driver&) {
     overlay->GetNode()->FindDescendant("content")->SetActive(true);
 }
 
-/// The reply to a request of the lobby's would take it down before the picture, so the lobby settles first.
+/// Any reply to a request of the lobby's that kept the screen waiting takes it down, so it is shown again until its
+/// spinner has come up.
 void HoldWaiting(Driver& driver) {
-    constexpr float SettleSeconds = 3;
-    driver.RunSeconds(SettleSeconds);
-    Dialogs::ShowWaiting();
+    constexpr int Tries = 5;
+    constexpr float SpinnerSeconds = 1.5f;
+    const auto spins = [] {
+        const Ref<UIWindow> overlay = UI::Get()->FindWindow("UIWaittingWindow");
+        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
+    };
+    for (int i = 0; i < Tries && !spins(); ++i) {
+        Dialogs::ShowWaiting();
+        driver.TryUntil(spins, SpinnerSeconds);
+    }
 }
 
 /// It blocks every tap, and no reply is coming that would take it down.
@@ -59,7 +67,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIConfirmWindow", [](Driver&) { Dialogs::Confirm("^text_warning", "^text_del_cancel_content", {}); }},
     {"UICommonTipWindow", ShowRules},
     {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
-    {"UIWaittingWindow", HoldWaiting, 1.5f, EndWaiting},
+    {"UIWaittingWindow", HoldWaiting, 0, EndWaiting},
     {"UIWaitforLoadingWindow", HoldLoadingOverlay},
     {"UICongratulationsWindow", ShowReward, 3},
     {"UILobbyCoverWindow", ShowLobbyCover<true>},
