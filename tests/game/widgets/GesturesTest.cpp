@@ -1,3 +1,4 @@
+#include "engine/canvas/controls/Toggle.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/buttons/CustomButton.h"
 #include "game/widgets/buttons/PressRelays.h"
@@ -6,11 +7,35 @@
 #include "game/widgets/carousels/UIThreeSelectPanel.h"
 #include "game/widgets/rollers/DatePicker.h"
 #include "game/widgets/scrolling/MultiScrollViewProxy.h"
+#include "game/widgets/scrolling/NavigationDrag.h"
+#include "game/widgets/tabs/UITabTagControl.h"
 #include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 
 using testing::ElementsAre;
+
+namespace {
+
+/// A tab for each toggle inside it, with an empty page made when it is first chosen.
+class PageStrip : public UITabTagControl {
+public:
+    Ref<Node> Page(int index) const { return btnTabs[index].instantiate; }
+    int Selected() const { return m_iIndexNow; }
+    List<int> refreshed;
+
+private:
+    void OnCreated() override {
+        for (const Ref<Toggle>& toggle : OwnNode().GetAllInChildren<Toggle>(true)) Add(toggle, nullptr);
+    }
+    void RefreshTargetGrid(int index) override { refreshed.push_back(index); }
+    Ref<Node> CreateInstantiate(int index) override {
+        return CanvasScene::Box(GetNode(), {1080, 1000}, Concat("page", index));
+    }
+};
+REGISTER_COMPONENT(PageStrip)
+
+} // namespace
 
 class Gestures : public WidgetTest {
 protected:
@@ -156,6 +181,37 @@ TEST_F(Gestures, TheUnderlineGlidesToItsTabAndFollowsIt) {
     RunSeconds(0.3f);
     EXPECT_NEAR(line->OwnNode().AnchoredPosition().x, 260, 0.1);
     EXPECT_EQ(line->OwnNode().Size().x, 120);
+}
+
+TEST_F(Gestures, PagesSlideInFromTheSideOfTheirTabAndOneSlideRunsAtATime) {
+    const auto strip = Make<PageStrip>("<PageStrip><Toggle repeat='3' size='100'/></PageStrip>");
+    EXPECT_TRUE(strip->Page(0)->IsActive());
+    strip->JumpToIndex(2);
+    RunSeconds(0.3f);
+    EXPECT_EQ(strip->Selected(), 2);
+    EXPECT_FALSE(strip->Page(0)->IsActive());
+    EXPECT_EQ(strip->Page(2)->LocalPosition().x, 0);
+
+    strip->JumpToIndex(0);
+    RunSeconds(0.1f);
+    EXPECT_LT(strip->Page(0)->LocalPosition().x, 0);
+    EXPECT_GT(strip->Page(2)->LocalPosition().x, 0);
+    strip->JumpToIndex(1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(strip->Selected(), 0);
+    EXPECT_FALSE(strip->Page(1));
+    EXPECT_FALSE(strip->Page(2)->IsActive());
+    EXPECT_EQ(strip->Page(2)->LocalPosition().x, 1080);
+    EXPECT_THAT(strip->refreshed, ElementsAre(2, 0));
+}
+
+TEST_F(Gestures, OnlyASwipeOfMoreThanAHundredToTheLeftNavigates) {
+    const auto swipe = Make<NavigationDrag>("<NavigationDrag anchor='fill'/>");
+    swipe->triggerFunc.Add(Note("away"));
+    for (const float distance : {-100.f, 300.f, -101.f}) {
+        Finger::Drag(Middle, Middle + Vec2{distance, 0});
+        EXPECT_EQ(Heard().Count(), distance < -100) << distance;
+    }
 }
 
 TEST_F(Gestures, TheMonthDrumClampsTheDayAndStopsAtTheLastDate) {

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/io/Files.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -9,15 +11,19 @@
 #include "game/widgets/input/CustomInputField.h"
 #include "game/widgets/input/UIInputWindow.h"
 #include "game/widgets/items/UIDontShowToday.h"
+#include "game/widgets/layout/LayoutHelpers.h"
 #include "game/widgets/layout/ShowDelay.h"
 #include "game/widgets/layout/TimeDestroy.h"
 #include "game/widgets/layout/UIOverviewPanel.h"
+#include "game/widgets/motion/BreathComponent.h"
+#include "game/widgets/motion/PopUpAnim.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
 #include "game/widgets/notices/UIMaskWindow.h"
 #include "game/widgets/props/UIPropBubble.h"
 #include "game/widgets/props/UIPropUse.h"
 #include "game/widgets/rollers/DatePicker.h"
 #include "game/widgets/rollers/RollPanel.h"
+#include "game/widgets/scrolling/UIScrollRectHelper.h"
 #include "game/widgets/text/TextExtension.h"
 #include "game/widgets/text/TextTruncation.h"
 
@@ -103,6 +109,76 @@ TEST_F(TextsAndTiming, ThingsComeAndGoOnTime) {
     EXPECT_FALSE(Named("hidden"));
     RunSeconds(2);
     EXPECT_FALSE(Named("brief") || mask->IsVisible());
+}
+
+TEST_F(TextsAndTiming, FillersTakeWhatTheirSiblingsLeave) {
+    Make<UILayoutExpand>(
+        "<Node id='row' size='1080 100'><Node size='300 100'/><Node size='200 100'/>"
+        "<Node size='500 100' active='false'/><UILayoutExpand id='rest' parRect='row' size='10 100'/></Node>"
+        "<ContentHeightFitter id='column' size='400 10'><Node size='400 120'/><Node size='400 80' "
+        "active='false'/></ContentHeightFitter>");
+    RunFrames();
+    EXPECT_EQ(Named("rest")->SizeDelta().x, 580);
+    EXPECT_EQ(Named("column")->SizeDelta().y, 200);
+}
+
+TEST_F(TextsAndTiming, AListItemOffTheScreenIsTransparentTillItComesBack) {
+    Make<UIScrollRectHelper>(
+        "<ScrollView anchor='fill' with='UIScrollRectHelper'><Node id='sheet' anchor='top-bar' height='6000'>"
+        "<Node id='seen' anchor='top' size='1080 500'/><Node id='below' anchor='top' pos='0 -3000' "
+        "size='1080 500'/></Node></ScrollView>");
+    RunFrames();
+    const auto alphaOf = [this](std::string_view item) { return Named(item)->GetOrAdd<Group>()->Alpha(); };
+    EXPECT_EQ(alphaOf("seen"), 1);
+    EXPECT_EQ(alphaOf("below"), 0);
+    Named("sheet")->SetAnchoredPosition({0, 2800});
+    RunFrames(2);
+    EXPECT_EQ(alphaOf("seen"), 0);
+    EXPECT_EQ(alphaOf("below"), 1);
+}
+
+TEST_F(TextsAndTiming, APopUpDropsInAfreshAtEachShowing) {
+    const auto drop = Make<PopUpAnim>(
+        "<Node id='popup'><PopUpAnim transContent='content' transBtnClose='close' imgBtnClose='closeImage'/>"
+        "<Node id='content' pos='0 100'/><Node id='close' pos='400 800'><Image id='closeImage'/></Node></Node>");
+    for (int showing = 0; showing < 2; ++showing) {
+        EXPECT_EQ(Named("content")->LocalPosition().y, 38) << showing;
+        EXPECT_EQ(Named("close")->LocalPosition().y, 970) << showing;
+        RunSeconds(0.8f);
+        EXPECT_EQ(Named("content")->LocalPosition().y, 100) << showing;
+        EXPECT_EQ(Named("content")->GetOrAdd<Group>()->Alpha(), 1) << showing;
+        EXPECT_EQ(Named("close")->LocalPosition().y, 800) << showing;
+        EXPECT_EQ(Named("closeImage")->Get<Image>()->Alpha(), 1) << showing;
+        Named("popup")->SetActive(false);
+        Named("popup")->SetActive(true);
+    }
+}
+
+TEST_F(TextsAndTiming, APulseHoldsAtEachEndAndABobSwingsAroundWhereItStood) {
+    Make<BreathComponent>(
+        "<Image id='pulse' size='100' with='BreathComponent'/>"
+        "<Node id='bob' pos='0 200' with='BreathComponent' breathType='VerticalMove' multiple='4'/>");
+    const auto alphaOf = [this] { return Named("pulse")->Get<Image>()->Alpha(); };
+    const auto heightOf = [this] { return Named("bob")->LocalPosition().y; };
+    // It starts from 10 below, whatever its swing.
+    EXPECT_LT(heightOf(), 192);
+    // Whatever the random lag of up to 0.2 s, the pulse rests at its largest from 0.86 s to 0.99 s, and at its
+    // smallest from 1.86 s to 1.99 s.
+    RunSeconds(0.9f);
+    EXPECT_FLOAT_EQ(Named("pulse")->LocalScale().x, 1.33f);
+    EXPECT_EQ(alphaOf(), 1);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Named("pulse")->LocalScale().x, 1);
+    EXPECT_EQ(alphaOf(), 0);
+
+    float lowest = heightOf(), highest = lowest;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, heightOf());
+        highest = std::max(highest, heightOf());
+    }
+    EXPECT_NEAR(lowest, 196, 0.1);
+    EXPECT_NEAR(highest, 204, 0.1);
 }
 
 TEST_F(TextsAndTiming, TouchesPassOnlyThroughTheGuidesHole) {

@@ -46,11 +46,16 @@ void BreathComponent::StartBob() {
     if (multiple == 0) multiple = DefaultBob;
     if (time == 0) time = multiple * BobSecondsPerUnit;
     const Vec3 rest = OwnNode().LocalPosition();
+    const float half = time / 2, high = rest.y + multiple, low = rest.y - multiple;
     OwnNode().SetLocalPosition({rest.x, rest.y - DefaultBob, 0});
-    Sequence::Start(this)
-        .Append(Tweens::MoveY(GetNode(), rest.y + multiple, time / 2))
-        .Append(Tweens::MoveY(GetNode(), rest.y - multiple, time / 2))
-        .Loops(Tween::Forever);
+    // Only the first rise starts from there: a loop replays its steps from where they first began, and would drop
+    // the node back to it at every turn of a bob of another height.
+    Tweens::MoveY(GetNode(), high, half).OnComplete({this, [this, half, high, low] {
+                                                         Sequence::Start(this)
+                                                             .Append(Tweens::MoveY(GetNode(), low, half))
+                                                             .Append(Tweens::MoveY(GetNode(), high, half))
+                                                             .Loops(Tween::Forever);
+                                                     }});
 }
 
 } // namespace Zandrel

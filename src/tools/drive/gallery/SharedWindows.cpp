@@ -30,6 +30,26 @@ void HoldLoadingOverlay(Driver&) {
     overlay->GetNode()->FindDescendant("content")->SetActive(true);
 }
 
+/// Any reply to a request of the lobby's that kept the screen waiting takes it down, so it is shown again until its
+/// spinner has come up.
+void HoldWaiting(Driver& driver) {
+    constexpr int Tries = 5;
+    constexpr float SpinnerSeconds = 1.5f;
+    const auto spins = [] {
+        const Ref<UIWindow> overlay = UI::Get()->FindWindow("UIWaittingWindow");
+        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
+    };
+    for (int i = 0; i < Tries && !spins(); ++i) {
+        Dialogs::ShowWaiting();
+        driver.TryUntil(spins, SpinnerSeconds);
+    }
+}
+
+/// It blocks every tap, and no reply is coming that would take it down.
+void EndWaiting(Driver&) {
+    Dialogs::HideWaiting();
+}
+
 void ShowReward(Driver&) {
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow("1,20|2,2|3,150|102,1,24", 0);
 }
@@ -47,7 +67,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIConfirmWindow", [](Driver&) { Dialogs::Confirm("^text_warning", "^text_del_cancel_content", {}); }},
     {"UICommonTipWindow", ShowRules},
     {"UITipsWindow", [](Driver&) { Dialogs::Toast(Rules.back()); }},
-    {"UIWaittingWindow", nullptr, 1.5f},
+    {"UIWaittingWindow", HoldWaiting, 0, EndWaiting},
     {"UIWaitforLoadingWindow", HoldLoadingOverlay},
     {"UICongratulationsWindow", ShowReward, 3},
     {"UILobbyCoverWindow", ShowLobbyCover<true>},

@@ -73,17 +73,11 @@ void ShowCardKinds(Driver&) {
     }
 }
 
-/// The home page as the bookcase builds it: the carousel, the charts, the configured rows and the feed.
+/// The home page as the bookcase that it hosts builds it: the carousel, the charts, the configured rows and the feed.
 template <int scrolled>
 void ShowBookcase(Driver& driver) {
-    const auto home = UI::Get()->GetWindow<UINewLobbyWindow>();
-    home->Show();
-    if (const Ref<ScrollView> own = home->GetNode()->GetInChildren<ScrollView>()) own->GetNode()->SetActive(false);
-    const Ref<Node> page = ResLoader::LoadInstance(
-        ResLoader::LoadBlueprint("Blueprint/UI/UINewBookCaseWindow/UINewBookCaseWindow"), home->GetNode());
-    page->SetAsFirstSibling();
-    const auto bookcase = page->Get<UINewBookCaseWindow>();
-    bookcase->ShowWindow(true);
+    const auto home = UI::Get()->ShowWindow<UINewLobbyWindow>();
+    const auto bookcase = home->GetNode()->GetInChildren<UINewBookCaseWindow>();
     driver.RunSeconds(1);
     if (scrolled) bookcase->GetScroll()->SetVerticalPosition(1 - scrolled / 100.f);
 }
