@@ -94,7 +94,7 @@ void UIBookNarratorTalkWindow::SetOptionHeight() {
     float height = mCurDialog->GetTmpHeight();
     if (StoryLines::IsPadScreen()) height *= Constant::PAD_SCALE_VALUE;
     mOptionHeight =
-        UI::SCREEN_HEIGHT * 0.5f + fixPos->AnchoredPosition().y - height + StoryLines::NarratorOptionOverlap;
+        UI::SCREEN_HEIGHT * 0.5f + fixPos->AnchoredPosition().y - height - StoryLines::NarratorOptionGap;
 }
 
 void UIBookNarratorTalkWindow::ChangeBattlepass() {
