@@ -16,6 +16,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/script/BookContext.h"
+#include "game/script/TokenMatch.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 
 namespace Zandrel {
@@ -66,6 +67,11 @@ void UIStorySelectItem::SetProperty(Ref<UIStorySelectItemWindow> window,
     imgItemLoading->SetActive(true);
     txtLoading->SetActive(true);
     RefreshScaleAndBg();
+    // Side by side, each card says what it is; a lone card leaves that to the button beneath it.
+    std::string text = cmd->headMsg;
+    TokenMatch::ReplaceRoleName(text);
+    txtOption->SetText(text);
+    txtOption->SetActive(itemCount > 1 && !text.empty());
     m_picturePath = PicturePathOf(ItemNameOf(*cmd));
     const std::string path = m_picturePath;
     if (const auto files = FileSystemMgr::Get())
