@@ -89,7 +89,8 @@ void UIBookOptionWindow::Show() {
     m_bCanShowHuadong = reader && !reader->isShowScrollAnim;
     animHuadong->SetActive(false);
     m_fDeltaTime = 0;
-    if (mTime <= 0) countDown->SetActive(false);
+    if (mTime <= 0)
+        countDown->SetActive(false);
     else if (const Ref<Node> anchor = CountDownAnchor()) {
         countDown->SetPosition(anchor->Position());
         countDown->SetActive(true);
@@ -107,8 +108,10 @@ void UIBookOptionWindow::Show() {
     CheckOptionHeight();
     const bool phoneAlone = Visible("UIBookPhoneTalkWindow") && !Visible("UIRoleTalkWindow");
     buttons->SetLocalPosition({0, buttons->LocalPosition().y, 0});
-    if (phoneAlone) buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, 0});
-    // TODO(storywindows): SetDownAnchorPos(false) on the phone call window when it shows the options alone.
+    if (phoneAlone) {
+        buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, 0});
+        if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>()) call->SetDownAnchorPos(false);
+    }
     CheckOptionOffsetX();
     OnShowWindow();
     VideoManager::Get()->HideBannerAd();
@@ -146,21 +149,26 @@ Ref<Node> UIBookOptionWindow::CountDownAnchor() const {
 void UIBookOptionWindow::CheckOptionHeight() {
     // The first visible board says how much room it leaves below itself; 0 means the buttons take what they need.
     std::optional<float> published;
-    if (const auto role = UI::Get()->FindVisibleWindow<UIRoleTalkWindow>()) published = role->mOptionHeight;
-    else if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>()) published = call->mOptionHeight;
-    else if (const auto narrator = UI::Get()->FindVisibleWindow<UIBookNarratorTalkWindow>()) published = narrator->mOptionHeight;
+    if (const auto role = UI::Get()->FindVisibleWindow<UIRoleTalkWindow>())
+        published = role->mOptionHeight;
+    else if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>())
+        published = call->mOptionHeight;
+    else if (const auto narrator = UI::Get()->FindVisibleWindow<UIBookNarratorTalkWindow>())
+        published = narrator->mOptionHeight;
     float height = BareHeight;
-    if (published) height = *published != 0 ? *published : float(mItems.Count()) * ButtonHeight;
-    else if (Visible("UIBookPhoneTextWindow")) height = PhoneTextHeight;
+    if (published)
+        height = *published != 0 ? *published : float(mItems.Count()) * ButtonHeight;
+    else if (Visible("UIBookPhoneTextWindow"))
+        height = PhoneTextHeight;
     buttons->SetSize({buttons->Size().x, height});
 }
 
 void UIBookOptionWindow::CheckOptionOffsetX() {
     float x = 0;
-    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); })) x = ToggleOffsetX;
-    // TODO(storywindows): with the dialogue board visible, -15 for a speaker on the left and +15 on the right.
-    else if (Visible("UIRoleTalkWindow"))
-        x = -SpeakerOffsetX;
+    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); }))
+        x = ToggleOffsetX;
+    else if (const auto role = UI::Get()->FindVisibleWindow<UIRoleTalkWindow>())
+        x = role->IsLeft() ? -SpeakerOffsetX : SpeakerOffsetX;
     buttons->SetAnchoredPosition({x, buttons->AnchoredPosition().y});
 }
 

@@ -18,6 +18,8 @@
 #include "game/script/BookContext.h"
 #include "game/script/TokenMatch.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -184,7 +186,7 @@ void UIStorySelectItemWindow::RefreshBtn() {
 }
 
 void UIStorySelectItemWindow::OnClickShowTopButton() {
-    // TODO(storywindows): open the HUD's settings panel, neither hiding by itself nor as a first opening.
+    if (const auto hud = UI::Get()->FindVisibleWindow<UIBookFloatingWindow>()) hud->ShowSettingPanel(false, false);
 }
 
 void UIStorySelectItemWindow::Show() {
