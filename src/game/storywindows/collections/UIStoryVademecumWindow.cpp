@@ -5,6 +5,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/reader/state/ECollectType.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
@@ -211,8 +212,8 @@ void UIStoryVademecumWindow::OnCloseBtnClick() {
 void UIStoryVademecumWindow::OnAnimationEnd(const std::string&) {
     m_mark.Release();
     Hide();
-    // TODO(storywindows): when the book has entries and the reading HUD has not yet revealed its collection button,
-    // reveal it for the handbook.
+    RevealCollectionButton(ECollectType::Vademecum,
+                           BookContext::IsOpen() && !BookContext::Current().configItemVademecumList.values().empty());
 }
 
 void UIStoryVademecumWindow::Hide() {
