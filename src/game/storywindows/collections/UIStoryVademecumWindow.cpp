@@ -8,9 +8,9 @@
 #include "game/reader/state/ECollectType.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
+#include "game/storywindows/lines/UIPopupMessageWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
 #include "game/ui/UI.h"
-#include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
 namespace {
@@ -48,9 +48,8 @@ void UIStoryVademecumItem::InitInfo(const Shared<ConfigStoryItemVademecum>& row)
 }
 
 void UIStoryVademecumItem::OnItemClick() {
-    // TODO(storywindows): through the short message pop-up once it exists.
     if (!m_bCollected) {
-        Dialogs::Toast("Locked");
+        UI::Get()->GetWindow<UIPopupMessageWindow>()->ShowWindow("Locked");
         return;
     }
     if (const auto window = GetNode()->GetInParents<UIStoryVademecumWindow>())
