@@ -134,6 +134,23 @@ TEST_F(StoryChoicesTest, TheFirstTapOnADueVipPriceAsksAndAnAnswerBringsTheFullPr
     EXPECT_FALSE(window->GetOptions()[0]->IsShowVipPurchaseWindow());
 }
 
+TEST_F(StoryChoicesTest, TheItemChoicesButtonAlsoLosesTheVipPriceOnceTurnedDown) {
+    OfferVip();
+    const auto window = UI::Get()->GetWindow<UIStorySelectItemWindow>();
+    for (const auto& option : Block({25})) window->AddItem(option);
+    window->Show();
+    Settle();
+    ASSERT_TRUE(window->OptionButton()->IsShowVipPurchaseWindow());
+    window->OptionButton()->OnClick();
+    Settle();
+    ASSERT_TRUE(Shows("^text_vip_prompt_title"));
+    TapText("^text_vip_prompt_cancel");
+    Settle();
+    EXPECT_FALSE(window->OptionButton()->IsShowVipPurchaseWindow());
+    EXPECT_FALSE(Shows("18"));
+    EXPECT_TRUE(Shows("25"));
+}
+
 TEST_F(StoryChoicesTest, TheCountdownGivesWayToAPickThatIsUnderWay) {
     for (const bool picked : {false, true}) {
         const auto window = ShowChoices({0, 0}, 1, "A");
