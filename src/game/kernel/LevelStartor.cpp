@@ -1,6 +1,7 @@
 #include "game/kernel/LevelStartor.h"
 
 #include "engine/assets/Assets.h"
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/ads/VideoManager.h"
@@ -157,7 +158,7 @@ void LevelStartor::OnLevelBookReaderInit() {
     WardrobeMgr::Get()->Release();
     ResLoader::LoadBookReader();
     UI::Get()->ShowWindow<UIBookReaderWindow>();
-    // TODO(activities): UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
     if (const auto hud = UI::Get()->ShowWindow<UIBookFloatingWindow>()) hud->ActiveSettings(true);
     if (const auto strip = UI::Get()->GetWindow<UIBookShowTopWindow>()) strip->Show();
     LogicMgr::Get()->m_GiftLogic->InitInBookGiftState();

@@ -22,6 +22,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/books/DataOfficialBookRead.h"
@@ -34,6 +35,7 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
@@ -360,9 +362,9 @@ void LobbyBookInfoLogic::SetTaskMark(const Shared<DataOfficialBook>& book, const
 }
 
 void LobbyBookInfoLogic::SetRedPoint(const Shared<DataOfficialBook>& book, const Ref<Node>& imageRedPoint) const {
-    // TODO(storywindows): on while the book's hidden-option task information has m_TotalRedPoint on; the idle task
-    // logic has no information.
-    if (imageRedPoint) imageRedPoint->SetActive(false);
+    if (!imageRedPoint) return;
+    const auto center = book ? LogicMgr::Get()->m_HideOptionTaskLogic->GetTaskInfoByBigId(book->m_iBigBookId) : nullptr;
+    imageRedPoint->SetActive(center && center->m_TotalRedPoint && center->m_TotalRedPoint->State());
 }
 
 void LobbyBookInfoLogic::SetRMark(const Shared<DataOfficialBook>& book, const Ref<Node>& imageRMark) const {

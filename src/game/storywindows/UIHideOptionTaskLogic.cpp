@@ -1,5 +1,6 @@
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -29,7 +30,8 @@ Shared<DataChoiceTaskCenter> UIHideOptionTaskLogic::GetTaskInfoByBigId(int bigBo
 }
 
 void UIHideOptionTaskLogic::ShowHideOptionReward(const std::string& awardStr, int propTime) {
-    // TODO(activities): ShowHideOptionReward(pos, awardStr) on an open UIBookActivityFloatWindow.
+    if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>())
+        floats->ShowHideOptionReward(pos, awardStr);
     UserData().AddProp(UtilString::SplitStrToIntArr2(awardStr), propTime);
     UtilUI::Get()->RefreshUI();
 }

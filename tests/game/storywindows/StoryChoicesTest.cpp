@@ -14,6 +14,9 @@
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
+#include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -131,6 +134,23 @@ TEST_F(StoryChoicesTest, TheFirstTapOnADueVipPriceAsksAndAnAnswerBringsTheFullPr
     EXPECT_FALSE(window->GetOptions()[0]->IsShowVipPurchaseWindow());
 }
 
+TEST_F(StoryChoicesTest, TheItemChoicesButtonAlsoLosesTheVipPriceOnceTurnedDown) {
+    OfferVip();
+    const auto window = UI::Get()->GetWindow<UIStorySelectItemWindow>();
+    for (const auto& option : Block({25})) window->AddItem(option);
+    window->Show();
+    Settle();
+    ASSERT_TRUE(window->OptionButton()->IsShowVipPurchaseWindow());
+    window->OptionButton()->OnClick();
+    Settle();
+    ASSERT_TRUE(Shows("^text_vip_prompt_title"));
+    TapText("^text_vip_prompt_cancel");
+    Settle();
+    EXPECT_FALSE(window->OptionButton()->IsShowVipPurchaseWindow());
+    EXPECT_FALSE(Shows("18"));
+    EXPECT_TRUE(Shows("25"));
+}
+
 TEST_F(StoryChoicesTest, TheCountdownGivesWayToAPickThatIsUnderWay) {
     for (const bool picked : {false, true}) {
         const auto window = ShowChoices({0, 0}, 1, "A");
@@ -153,6 +173,39 @@ TEST_F(StoryChoicesTest, AHideThatOutlastsItsWaitDoesNotStartTheNextCountdown) {
     window = ShowChoices({0, 0}, 5, "a");
     EXPECT_FALSE(window->IsCountingDown());
     EXPECT_TRUE(RunUntil([&] { return window->IsCountingDown(); }, 3));
+}
+
+TEST_F(StoryChoicesTest, OptionsStayBelowTheBoardAndClearOfTheRightEdge) {
+    for (const bool spoken : {true, false}) {
+        Ref<Node> board;
+        Ref<UIWindow> line;
+        if (spoken) {
+            const auto role = UI::Get()->ShowWindow<UIRoleTalkWindow>();
+            role->SetProperty(EDialog::normal, "Which way now?", "", "Conductor", "", 0);
+            RunSeconds(1);
+            board = role->GetCurDialog()->board;
+            line = role;
+        } else {
+            const auto narrator = UI::Get()->ShowWindow<UIBookNarratorTalkWindow>();
+            narrator->SetProperty(EDialog::normal, "The corridor forks.", "", "", "", false);
+            narrator->PlayShowAnimation();
+            RunSeconds(1);
+            board = narrator->GetCurDialog()->GetNode()->FindDescendant("rectDialog");
+            line = narrator;
+        }
+        const auto window = ShowChoices({0, 25, 0});
+        Settle();
+        for (const auto& item : window->GetOptions()) {
+            const Rect button = item->GetNode()->WorldRect();
+            EXPECT_TRUE(button.Intersection(board->WorldRect()).IsEmpty()) << spoken << " " << item->GetOption();
+            // The HUD's handle stands in the last hundred units of the right edge.
+            EXPECT_LT(button.max.x, UI::SCREEN_WIDTH - 90) << spoken << " " << item->GetOption();
+        }
+        window->PlayHideAnimation();
+        window->Hide();
+        line->Hide();
+        Settle();
+    }
 }
 
 TEST_F(StoryChoicesTest, AnOnlyItemIsSelectedInEveryBlock) {

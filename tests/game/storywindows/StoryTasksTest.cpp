@@ -1,5 +1,8 @@
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/books/BookRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
@@ -66,6 +69,19 @@ TEST_F(StoryTasksTest, TheFlyOutShowsTheFirstEntryOfAnAward) {
     EXPECT_EQ(UIHideOptionRewardPanel::FirstAwardEntry("2,30"), (List<int>{2, 30}));
     EXPECT_TRUE(UIHideOptionRewardPanel::FirstAwardEntry("2").empty());
     EXPECT_TRUE(UIHideOptionRewardPanel::FirstAwardEntry("").empty());
+}
+
+TEST_F(StoryTasksTest, AHiddenOptionsRewardRisesOverTheReaderAndIsCreditedOnce) {
+    UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    Settle();
+    const int diamonds = UserData().GetDiamond();
+    LogicMgr::Get()->m_HideOptionTaskLogic->ShowHideOptionReward("1,30|3,5", 0);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("+30"));
+    EXPECT_FALSE(Shows("+5"));
+    EXPECT_EQ(UserData().GetDiamond(), diamonds + 30);
+    RunSeconds(2);
+    EXPECT_FALSE(Shows("+30"));
 }
 
 } // namespace

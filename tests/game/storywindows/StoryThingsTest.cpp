@@ -1,7 +1,11 @@
 #include "engine/canvas/text/Input.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
+#include "game/interpreter/choices/ChoiceBlocks.h"
+#include "game/interpreter/choices/OptionCmds.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/support/StageTest.h"
+#include "game/script/BookScriptCmdPropertyList.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/collections/UIBookCollectionWindow.h"
 #include "game/storywindows/collections/UIStoryJournalWindow.h"
 #include "game/storywindows/collections/UIStoryMagicBookWindow.h"
@@ -269,6 +273,23 @@ TEST_F(StoryThingsTest, ThePropStripAddsToTheStoredCount) {
     strip->OnWindowNotice("UIBookEndingWindow", false, true);
     EXPECT_EQ(strip->Offset(), -120) << "the ending has no hiding notice";
     strip->OnWindowNotice("UIBookOptionWindow", false, true);
+    EXPECT_EQ(strip->Offset(), 0);
+
+    // The choice window's own notices move it, while its counter of a priced option shows.
+    auto block = MakeShared<BookScriptCmd_SwitchModule>();
+    auto option = MakeShared<BookScriptCmd_SelectBranchOption>();
+    option->option = "a";
+    option->headMsg = "Pay the ferryman";
+    option->propertyList = MakeShared<BookScriptCmdPropertyList>();
+    option->propertyList->costType = ECostType::Diamond;
+    option->propertyList->costCount = 12;
+    block->AddButtonCmd(nullptr, option);
+    block->CountHighCost();
+    const auto choice = UI::Get()->GetWindow<UIBookOptionWindow>();
+    choice->AddItem(option, block->GetHighCost());
+    choice->Show();
+    EXPECT_EQ(strip->Offset(), -120);
+    choice->Hide();
     EXPECT_EQ(strip->Offset(), 0);
 }
 

@@ -32,6 +32,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/widgets/buttons/UITouch.h"
@@ -517,7 +518,8 @@ void UILobbyBookDetailsWindow::UseProp(int propId) {
 }
 
 void UILobbyBookDetailsWindow::OnClickEnd() {
-    // TODO(storywindows): UIHideOptionTaskWindow::ShowWindow(book) whose hide action refreshes the red point.
+    UI::Get()->GetWindow<UIHideOptionTaskWindow>()->ShowWindow(
+        m_bookInfo, {this, [this] { LogicMgr::Get()->m_LobbyBookInfoLogic->SetRedPoint(m_bookInfo, imgRedPoint); }});
     TATools::SendBtnClick(BtnName::branch_plot);
 }
 

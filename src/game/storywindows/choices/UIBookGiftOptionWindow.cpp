@@ -2,11 +2,12 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/scene/Delay.h"
+#include "engine/canvas/text/TextAnimation.h"
 #include "game/config/WorldParam.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
+#include "game/storywindows/lines/StoryLines.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -15,8 +16,7 @@ namespace Zandrel {
 namespace {
 
 constexpr int IconSize = 295, FreeRewardOperation = 2;
-/// Seconds for each character of the line as it is typed.
-constexpr float TypingPace = 0.03f;
+constexpr std::string_view TypeWriter = "TypeWriter";
 
 } // namespace
 
@@ -36,10 +36,12 @@ void UIBookGiftOptionWindow::ShowWindow(const std::string& role, const std::stri
     panelChoice->SetActive(false);
     roleName->SetText(role);
     dialogue->SetText(content);
-    // TODO(storywindows): type the line out on the dialogue board; until then the offer follows after as long.
-    const float typing = std::max(0.1f, float(content.size()) * TypingPace);
-    Delay::Cancel(this, "typing");
-    Delay::After(typing, {this, [this] { panelChoice->SetActive(true); }}, "typing");
+    // The offer comes once the role has had its say.
+    const Ref<TextAnimation> typing = dialogue->GetNode()->GetOrAdd<TextAnimation>();
+    typing->onFinished.RemoveAllOf(this);
+    typing->onFinished.Add(this, [this](const std::string&) { panelChoice->SetActive(true); });
+    // Paced like a role's line: short lines take about as long as one of eighty units.
+    typing->Play(TypeWriter, 1 / StoryLines::TypingTime(Strings::Length16(content)));
     const List<int> reward = UtilString::SplitToInt(WorldParam("free_gift_reward", std::string("3,10")), ',');
     if (reward.Count() >= 2) {
         imgIcon->RefreshShow(reward, {}, IconSize);

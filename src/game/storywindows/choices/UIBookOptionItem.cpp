@@ -38,6 +38,8 @@
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -411,7 +413,13 @@ void UIBookOptionItem::RefreshOpenOptions() {
     if (const auto model = UI::Get()->FindWindow<UIStoryModelWindow>(); UI::IsWindowVisible(model)) model->RefreshBtn();
     if (const auto items = UI::Get()->FindWindow<UIStorySelectItemWindow>(); UI::IsWindowVisible(items))
         items->RefreshBtn();
-    // TODO(storywindows): the replies of an open phone window.
+    List<Ref<UIBookOptionItem>> replies;
+    if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>())
+        replies.insert(replies.end(), call->Replies().begin(), call->Replies().end());
+    if (const auto chat = UI::Get()->FindVisibleWindow<UIBookPhoneTextWindow>())
+        replies.insert(replies.end(), chat->Replies().begin(), chat->Replies().end());
+    for (const auto& reply : replies)
+        if (reply) reply->Refresh();
 }
 
 } // namespace Zandrel

@@ -17,6 +17,9 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
+#include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -86,8 +89,14 @@ void UIBookOptionWindow::Show() {
     m_bCanShowHuadong = reader && !reader->isShowScrollAnim;
     animHuadong->SetActive(false);
     m_fDeltaTime = 0;
-    // TODO(storywindows): stand the countdown at the anchor of the visible dialogue or narrator board.
-    countDown->SetActive(mTime > 0);
+    if (mTime <= 0)
+        countDown->SetActive(false);
+    else if (const Ref<Node> anchor = CountDownAnchor()) {
+        countDown->SetPosition(anchor->Position());
+        countDown->SetActive(true);
+        Tweens::Kill(txtCountDown->GetNode());
+        txtCountDown->GetNode()->SetLocalScale(1);
+    }
     m_pulsing = false;
     txtCountDown->GetNode()->SetLocalRotation({});
     if (mTime > 0) {
@@ -99,8 +108,10 @@ void UIBookOptionWindow::Show() {
     CheckOptionHeight();
     const bool phoneAlone = Visible("UIBookPhoneTalkWindow") && !Visible("UIRoleTalkWindow");
     buttons->SetLocalPosition({0, buttons->LocalPosition().y, 0});
-    if (phoneAlone) buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, 0});
-    // TODO(storywindows): SetDownAnchorPos(false) on the phone call window when it shows the options alone.
+    if (phoneAlone) {
+        buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, 0});
+        if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>()) call->SetDownAnchorPos(false);
+    }
     CheckOptionOffsetX();
     OnShowWindow();
     VideoManager::Get()->HideBannerAd();
@@ -128,22 +139,36 @@ void UIBookOptionWindow::PropChangeCallBack() {
     SetPropUse();
 }
 
+Ref<Node> UIBookOptionWindow::CountDownAnchor() const {
+    if (const auto role = UI::Get()->FindWindow<UIRoleTalkWindow>(); role && role->GetNode()->IsActive())
+        return role->countDownPos;
+    if (const auto narrator = UI::Get()->FindWindow<UIBookNarratorTalkWindow>()) return narrator->countDownPos;
+    return {};
+}
+
 void UIBookOptionWindow::CheckOptionHeight() {
-    // TODO(storywindows): the option height that the visible dialogue, phone call or narrator board publishes.
-    const bool board =
-        Visible("UIRoleTalkWindow") || Visible("UIBookPhoneTalkWindow") || Visible("UIBookNarratorTalkWindow");
-    const float height = board                              ? float(mItems.Count()) * ButtonHeight
-                         : Visible("UIBookPhoneTextWindow") ? PhoneTextHeight
-                                                            : BareHeight;
+    // The first visible board says how much room it leaves below itself; 0 means the buttons take what they need.
+    std::optional<float> published;
+    if (const auto role = UI::Get()->FindVisibleWindow<UIRoleTalkWindow>())
+        published = role->mOptionHeight;
+    else if (const auto call = UI::Get()->FindVisibleWindow<UIBookPhoneTalkWindow>())
+        published = call->mOptionHeight;
+    else if (const auto narrator = UI::Get()->FindVisibleWindow<UIBookNarratorTalkWindow>())
+        published = narrator->mOptionHeight;
+    float height = BareHeight;
+    if (published)
+        height = *published != 0 ? *published : float(mItems.Count()) * ButtonHeight;
+    else if (Visible("UIBookPhoneTextWindow"))
+        height = PhoneTextHeight;
     buttons->SetSize({buttons->Size().x, height});
 }
 
 void UIBookOptionWindow::CheckOptionOffsetX() {
     float x = 0;
-    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); })) x = ToggleOffsetX;
-    // TODO(storywindows): with the dialogue board visible, -15 for a speaker on the left and +15 on the right.
-    else if (Visible("UIRoleTalkWindow"))
-        x = -SpeakerOffsetX;
+    if (mItems.Any([](const auto& item) { return item->ShowsPropChange(); }))
+        x = ToggleOffsetX;
+    else if (const auto role = UI::Get()->FindVisibleWindow<UIRoleTalkWindow>())
+        x = role->IsLeft() ? -SpeakerOffsetX : SpeakerOffsetX;
     buttons->SetAnchoredPosition({x, buttons->AnchoredPosition().y});
 }
 

@@ -78,6 +78,8 @@ protected:
     void OnFrame() override;
     void OnShowFinished() override;
     void OnHideFinished() override;
+    /// Where the visible role or narrator board wants the countdown; empty when neither does.
+    Ref<Node> CountDownAnchor() const;
 
 private:
     void SetPropUse();

@@ -3,6 +3,7 @@
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
 #include "game/platform/TATools.h"
+#include "game/shop/FreeLoaderGiftItem.h"
 
 namespace Zandrel {
 namespace {
@@ -23,8 +24,8 @@ void UIFreeLoaderGiftWindow::ShowWindow(Action<> action, const std::string& opti
     callBack = std::move(action);
     optionName = option;
     giftIds = GiftIds;
-    // TODO(shop): FreeLoaderGiftItem::InitGift(giftIds[i], OnBuyGift) on each card; until then they stay empty.
-    for (const Ref<Node>& card : giftList) card->SetActive(false);
+    for (int i = 0; i < giftList.Count() && i < giftIds.Count(); ++i)
+        giftList[i]->InitGift(giftIds[i], {this, &UIFreeLoaderGiftWindow::OnBuyGift});
     TATools::SendPopupWindow(OfferPopup);
 }
 

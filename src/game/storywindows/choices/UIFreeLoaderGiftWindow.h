@@ -5,6 +5,7 @@
 namespace Zandrel {
 
 enum class EVideoResultType;
+class FreeLoaderGiftItem;
 
 /// Offered to a player who has never paid, before a free option that asks for a video: watch one, or buy one of three
 /// gift packs, and the option is taken. Closing takes nothing.
@@ -31,7 +32,7 @@ private:
     void Take();
 
     Ref<Button> btnWatch;
-    List<Ref<Node>> giftList;
+    List<Ref<FreeLoaderGiftItem>> giftList;
     FIELDS(UIFreeLoaderGiftWindow, btnWatch, giftList)
 
     Action<> callBack;

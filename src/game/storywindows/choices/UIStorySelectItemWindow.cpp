@@ -16,7 +16,10 @@
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/script/BookContext.h"
+#include "game/script/TokenMatch.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -66,6 +69,11 @@ void UIStorySelectItem::SetProperty(Ref<UIStorySelectItemWindow> window,
     imgItemLoading->SetActive(true);
     txtLoading->SetActive(true);
     RefreshScaleAndBg();
+    // Side by side, each card says what it is; a lone card leaves that to the button beneath it.
+    std::string text = cmd->headMsg;
+    TokenMatch::ReplaceRoleName(text);
+    txtOption->SetText(text);
+    txtOption->SetActive(itemCount > 1 && !text.empty());
     m_picturePath = PicturePathOf(ItemNameOf(*cmd));
     const std::string path = m_picturePath;
     if (const auto files = FileSystemMgr::Get())
@@ -178,7 +186,7 @@ void UIStorySelectItemWindow::RefreshBtn() {
 }
 
 void UIStorySelectItemWindow::OnClickShowTopButton() {
-    // TODO(storywindows): open the HUD's settings panel, neither hiding by itself nor as a first opening.
+    if (const auto hud = UI::Get()->FindVisibleWindow<UIBookFloatingWindow>()) hud->ShowSettingPanel(false, false);
 }
 
 void UIStorySelectItemWindow::Show() {

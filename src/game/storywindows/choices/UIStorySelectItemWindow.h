@@ -36,8 +36,8 @@ private:
 
     Ref<Image> imgBG, imgItem, imgItemLoading;
     Ref<Node> objBgGlow, objBgStar, effClick;
-    Ref<Label> txtLoading;
-    FIELDS(UIStorySelectItem, imgBG, imgItem, imgItemLoading, objBgGlow, objBgStar, effClick, txtLoading)
+    Ref<Label> txtLoading, txtOption;
+    FIELDS(UIStorySelectItem, imgBG, imgItem, imgItemLoading, objBgGlow, objBgStar, effClick, txtLoading, txtOption)
 
     float mScale = 1;
     Ref<UIStorySelectItemWindow> mWin;

@@ -4,6 +4,12 @@
 
 namespace Zandrel {
 
+enum class ECollectType;
+
+/// Once a book's collection of this kind has entries, the reading HUD shows its button beside the fitting room's, the
+/// first time such a window closes.
+void RevealCollectionButton(ECollectType type, bool hasEntries);
+
 /// The mark of a window that a story command opened and the player closes: closing it ends the command's wait once.
 /// The same window opened later from the reading HUD does not move the story on.
 ///

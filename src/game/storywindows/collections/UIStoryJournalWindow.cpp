@@ -5,6 +5,7 @@
 #include "engine/canvas/text/TextAnimation.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
+#include "game/reader/state/ECollectType.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 
@@ -156,8 +157,8 @@ void UIStoryJournalWindow::OnRightBtnClick() {
 void UIStoryJournalWindow::OnCloseBtnClick() {
     Hide();
     m_mark.Release();
-    // TODO(storywindows): when the book has journal days and the reading HUD has not yet revealed its collection
-    // button, reveal it for the journal.
+    RevealCollectionButton(ECollectType::Journal,
+                           BookContext::IsOpen() && !BookContext::Current().configItemJournalList.values().empty());
 }
 
 } // namespace Zandrel

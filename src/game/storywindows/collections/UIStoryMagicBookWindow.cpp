@@ -5,6 +5,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
+#include "game/reader/state/ECollectType.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
@@ -136,8 +137,8 @@ void UIStoryMagicBookWindow::OnClickBtnNextPage() {
 void UIStoryMagicBookWindow::OnClickBtnClose() {
     Hide();
     m_mark.Release();
-    // TODO(storywindows): when the book has spells and the reading HUD has not yet revealed its collection button,
-    // reveal it for the magic book.
+    RevealCollectionButton(ECollectType::MagicBook,
+                           BookContext::IsOpen() && !BookContext::Current().configMagicBookList.values().empty());
 }
 
 } // namespace Zandrel

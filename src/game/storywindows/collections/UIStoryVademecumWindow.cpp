@@ -5,11 +5,12 @@
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/reader/state/ECollectType.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookContext.h"
+#include "game/storywindows/lines/UIPopupMessageWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
 #include "game/ui/UI.h"
-#include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
 namespace {
@@ -47,9 +48,8 @@ void UIStoryVademecumItem::InitInfo(const Shared<ConfigStoryItemVademecum>& row)
 }
 
 void UIStoryVademecumItem::OnItemClick() {
-    // TODO(storywindows): through the short message pop-up once it exists.
     if (!m_bCollected) {
-        Dialogs::Toast("Locked");
+        UI::Get()->GetWindow<UIPopupMessageWindow>()->ShowWindow("Locked");
         return;
     }
     if (const auto window = GetNode()->GetInParents<UIStoryVademecumWindow>())
@@ -211,8 +211,8 @@ void UIStoryVademecumWindow::OnCloseBtnClick() {
 void UIStoryVademecumWindow::OnAnimationEnd(const std::string&) {
     m_mark.Release();
     Hide();
-    // TODO(storywindows): when the book has entries and the reading HUD has not yet revealed its collection button,
-    // reveal it for the handbook.
+    RevealCollectionButton(ECollectType::Vademecum,
+                           BookContext::IsOpen() && !BookContext::Current().configItemVademecumList.values().empty());
 }
 
 void UIStoryVademecumWindow::Hide() {

@@ -4,6 +4,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
@@ -54,7 +55,7 @@ void UIBookEndingCongratulationWindow::OnCreated() {
 }
 
 void UIBookEndingCongratulationWindow::ShowWindow(const List<List<int>>& awards, int propTime, Action<> action) {
-    // TODO(activities): HideAllFloat() on an open UIBookActivityFloatWindow.
+    if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->HideAllFloat();
     Show();
     m_bHasDiamond = false;
     m_iDimaondCount = 0;

@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
 #include "game/activities/TaskLogic.h"
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/UserLogic.h"
 #include "game/ads/VideoManager.h"
@@ -45,7 +46,7 @@ void UIBookEndingRewardWindow::OnCreated() {
 void UIBookEndingRewardWindow::ShowWindow(Action<> action) {
     Show();
     m_Action = std::move(action);
-    // TODO(activities): HideAllFloat() on an open UIBookActivityFloatWindow.
+    if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->HideAllFloat();
     awardDiamond = LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount();
     txtDiamondCount->SetText("×{0}", awardDiamond);
     if (const auto book = BookData().GetBookDataById(UserData().m_iCurBookId)) {

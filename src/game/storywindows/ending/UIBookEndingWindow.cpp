@@ -10,6 +10,7 @@
 #include "engine/scene/Delay.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/FreeBookLogic.h"
+#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/config/Texts.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/kernel/Constant.h"
@@ -92,7 +93,7 @@ void UIBookEndingWindow::OnCreated() {
 }
 
 void UIBookEndingWindow::ShowWindow() {
-    // TODO(activities): HideAllFloat() on an open UIBookActivityFloatWindow.
+    if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->HideAllFloat();
     Show();
 }
 

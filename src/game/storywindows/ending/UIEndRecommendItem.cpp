@@ -9,6 +9,7 @@
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/net/records/books/ReadLogRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -42,20 +43,8 @@ void UIEndRecommendItem::InitData(Ref<UIBookEndingWindow> window, int index, int
         m_type = type;
         m_book = BookData().GetBookDataById(bookId, true);
         if (m_book) {
-            m_coverPath = Format("Books/{0}/cover/cover_{0}", m_book->m_sGlobalName);
-            imgCover->SetEnabled(false);
-            const std::string path = m_coverPath;
-            if (const auto files = FileSystemMgr::Get())
-                files->LoadFileFromDiskAB(path,
-                                          {this,
-                                           [this, path] {
-                                               // A card that has moved on to another book keeps that one's.
-                                               if (path != m_coverPath) return;
-                                               const auto texture = ResLoader::LoadTexture(path);
-                                               imgCover->SetTexture(texture);
-                                               imgCover->SetEnabled(bool(texture));
-                                           }},
-                                          255);
+            // A later request for this card replaces this one, so a late picture never lands on another book.
+            imgCover->SetPropertyCurLanguage(m_book->m_sGlobalName, EBookResUrlType::thumbCover);
             txtBookName->SetText(m_book->m_sName);
             txtSummary->SetText(m_book->m_sSlogan);
         }

@@ -11,6 +11,8 @@ class RawImage;
 
 namespace Zandrel {
 
+class UIBookIcon;
+
 struct BookExposureData;
 class DataOfficialBook;
 class UIBookEndingWindow;
@@ -37,7 +39,7 @@ public:
 private:
     void OnCreated() override;
 
-    Ref<RawImage> imgCover;
+    Ref<UIBookIcon> imgCover;
     Ref<Label> txtBookName, txtSummary, txtScore, txtDiamondCount;
     Ref<Node> btnDiamond, imgLockBg, imgFree;
     Ref<Image> imgBadgeDiamond;
@@ -45,7 +47,6 @@ private:
            imgFree, imgBadgeDiamond)
 
     Ref<UIBookEndingWindow> m_Window;
-    std::string m_coverPath;
 };
 
 } // namespace Zandrel

@@ -1,5 +1,7 @@
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 
+#include "game/activities/UIBookActivityFloatWindow.h"
+
 #include "engine/canvas/CanvasKit.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
@@ -289,12 +291,13 @@ void UIBookFloatingWindow::OnClickPause() {
 
 void UIBookFloatingWindow::OnShowEffectObject() {
     UIWindow::OnShowEffectObject();
-    // TODO(activities): UIBookActivityFloatWindow::ShowEffectObject on the visible float window.
+    if (const auto floats = UI::Get()->FindVisibleWindow<UIBookActivityFloatWindow>()) floats->ShowEffectObject();
     plotPointEffectNode->SetActive(true);
 }
 
 void UIBookFloatingWindow::OnHideEffectObject() {
     UIWindow::OnHideEffectObject();
+    if (const auto floats = UI::Get()->FindVisibleWindow<UIBookActivityFloatWindow>()) floats->HideEffectObject();
     plotPointEffectNode->SetActive(false);
 }
 

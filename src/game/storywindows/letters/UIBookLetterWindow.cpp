@@ -7,6 +7,10 @@
 #include "game/interpreter/BookScriptCmd.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/script/TokenMatch.h"
+#include "game/storywindows/hud/UIBookFloatingWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
+#include "game/storywindows/lines/UIRoleTalkWindow.h"
+#include "game/ui/UI.h"
 #include "game/widgets/UIFontMgr.h"
 
 namespace Zandrel {
@@ -53,12 +57,16 @@ int UIBookLetterWindow::ParagraphCount() const {
 
 void UIBookLetterWindow::Show() {
     UIWindow::Show();
-    // TODO(storywindows): hide the reading HUD's plot tips while the sheet shows.
+    // The sheet stands in for the line before it; left up, that board would show dimmed beneath the paper.
+    for (const Ref<UIWindow>& board : {Ref<UIWindow>(UI::Get()->FindVisibleWindow<UIRoleTalkWindow>()),
+                                       Ref<UIWindow>(UI::Get()->FindVisibleWindow<UIBookNarratorTalkWindow>())})
+        if (board) board->Hide();
+    if (const auto hud = UI::Get()->FindVisibleWindow<UIBookFloatingWindow>()) hud->SetPlotTipsNodeVisible(false);
 }
 
 void UIBookLetterWindow::Hide() {
     UIWindow::Hide();
-    // TODO(storywindows): show the reading HUD's plot tips again.
+    if (const auto hud = UI::Get()->FindVisibleWindow<UIBookFloatingWindow>()) hud->SetPlotTipsNodeVisible(true);
     for (const Ref<Node>& child : Content->Children())
         if (child != text->GetNode()) child->Destroy();
     textAnim = {};

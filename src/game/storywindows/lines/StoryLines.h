@@ -13,7 +13,8 @@ constexpr int UsualLineLength = 80;
 constexpr float ScriptSpeedTime = 1.35f;
 /// Below the board, the choices keep this far from a role's board; a narration board lets them come this close.
 constexpr float RoleOptionGap = 19;
-constexpr float NarratorOptionOverlap = 95;
+// The narrator's board has no fringe below its text for options to reach into, so they keep the role board's gap.
+constexpr float NarratorOptionGap = RoleOptionGap;
 /// A line more than this makes the lobby offer the collection afterwards.
 constexpr int LinesBeforeCollect = 19;
 

@@ -93,8 +93,7 @@ void UIBookNarratorTalkWindow::SetOptionHeight() {
     if (!mCurDialog) return;
     float height = mCurDialog->GetTmpHeight();
     if (StoryLines::IsPadScreen()) height *= Constant::PAD_SCALE_VALUE;
-    mOptionHeight =
-        UI::SCREEN_HEIGHT * 0.5f + fixPos->AnchoredPosition().y - height + StoryLines::NarratorOptionOverlap;
+    mOptionHeight = UI::SCREEN_HEIGHT * 0.5f + fixPos->AnchoredPosition().y - height - StoryLines::NarratorOptionGap;
 }
 
 void UIBookNarratorTalkWindow::ChangeBattlepass() {

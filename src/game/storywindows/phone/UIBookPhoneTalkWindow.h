@@ -63,6 +63,9 @@ public:
     int ReplyCount() const { return mOptionItems.items.Count(); }
     std::string ShownText() const;
 
+    /// The reply buttons now showing, for a re-price after a purchase.
+    const List<Ref<UIBookOptionItem>>& Replies() const { return mOptionItems.items; }
+
 protected:
     void OnCreated() override;
     void OnStarted() override;

@@ -72,6 +72,9 @@ public:
     const List<Ref<UIBookPhoneTextItem>>& Items() const { return mItems; }
     float ChatBottom() const;
 
+    /// The reply buttons now showing, for a re-price after a purchase.
+    const List<Ref<UIBookOptionItem>>& Replies() const { return mOptionItems.items; }
+
 protected:
     void OnCreated() override;
     void OnStarted() override;

@@ -8,6 +8,7 @@
 #include "game/platform/ThirdSDK.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/social/UIFeedbackWindow.h"
 
 namespace Zandrel {
 namespace {

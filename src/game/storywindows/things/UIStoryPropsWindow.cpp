@@ -5,8 +5,13 @@
 #include "game/kernel/util/Util.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIStoryModelWindow.h"
+#include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
+#include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -17,8 +22,7 @@ struct NoticeOffset {
     std::optional<float> shown, hidden;
 };
 
-// The avatar choice is heard through its class-wide notices, which forget the strip when it is destroyed.
-// TODO(storywindows): subscribe to the notices of the others once they exist; until then they call OnWindowNotice.
+// Heard through the windows' class-wide notices, which forget the strip when it is destroyed.
 constexpr NoticeOffset NoticeOffsets[] = {
     {"UIBookSelectAvatarWindow", -90, 0},
     {"UIBookOptionWindow", -120, 0},
@@ -29,6 +33,13 @@ constexpr NoticeOffset NoticeOffsets[] = {
 
 /// The avatar choice moves the strip whether or not its counter shows.
 constexpr std::string_view AlwaysMoves = "UIBookSelectAvatarWindow";
+
+/// Whether the window's diamond counter, which the strip would cover, is up.
+bool CounterShows(std::string_view windowName) {
+    const Ref<UIWindow> window = UI::Get()->FindWindow(windowName);
+    const Ref<Node> counter = window ? window->GetNode()->FindDescendant("payFrame") : Ref<Node>();
+    return counter && counter->IsActiveSelf();
+}
 
 } // namespace
 
@@ -60,6 +71,15 @@ void UIStoryPropsWindow::OnCreated() {
     SpawnProp();
     UIBookSelectAvatarWindow::OnShowWindow.Add(this, [this] { OnWindowNotice(AlwaysMoves, true, true); });
     UIBookSelectAvatarWindow::OnHideWindow.Add(this, [this] { OnWindowNotice(AlwaysMoves, false, false); });
+    const auto listen = [this](Signal<>& signal, std::string_view window, bool shown) {
+        signal.Add(this, [this, window, shown] { OnWindowNotice(window, shown, shown && CounterShows(window)); });
+    };
+    listen(UIBookOptionWindow::OnShowWindow, "UIBookOptionWindow", true);
+    listen(UIBookOptionWindow::OnHideWindow, "UIBookOptionWindow", false);
+    listen(UIStoryModelWindow::OnShowWindow, "UIStoryModelWindow", true);
+    listen(UIStoryModelWindow::OnHideWindow, "UIStoryModelWindow", false);
+    listen(UIBookEndingWindow::OnShowWindow, "UIBookEndingWindow", true);
+    listen(UIBookEndingCongratulationWindow::OnShowWindow, "UIBookEndingCongratulationWindow", true);
 }
 
 void UIStoryPropsWindow::OnStarted() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/ui/UIWindow.h"
+
+namespace Zandrel {
+
+class UIHideOptionRewardPanel;
+
+/// The activities that float over the reading screen. For now it holds only the reward panel of hidden options: it
+/// has nothing to tap, so taps and the back key reach the story beneath.
+// TODO(activities): the battle pass box, the ticket-free and free-book floats, and the chapter's video offer.
+class UIBookActivityFloatWindow : public UIWindow {
+public:
+    /// Hides every float over the reader, as the chapter's end does.
+    void HideAllFloat();
+    void ShowEffectObject();
+    void HideEffectObject();
+    /// Flies the award of a chosen hidden option up from where the option stood.
+    void ShowHideOptionReward(Vec3 worldPos, const std::string& awardStr);
+
+private:
+    Ref<UIHideOptionRewardPanel> rewardPanel;
+    FIELDS(UIBookActivityFloatWindow, rewardPanel)
+};
+
+} // namespace Zandrel
