@@ -115,10 +115,11 @@ TEST_F(FailedRepliesTest, APropIsUsedUpAndItsPassGrantedOnlyOnSuccess) {
         int propId;
         bool choicePass;
     } cases[] = {{EPropId::DayPass, false}, {EPropId::ChoiceDiscountPass, true}, {EPropId::UniversalDayPass, false}};
-    Config::Get()->prop->LoadContent("prop", "id\tpropNumber\ttype\tparam\n"
-                                             "2\t101\t0\t0\n"
-                                             "5\t104\t1\t3,50\n"
-                                             "6\t108\t0\t0\n");
+    Config::Get()->prop->LoadContent("prop",
+                                     "id\tpropNumber\ttype\tparam\n"
+                                     "2\t101\t0\t0\n"
+                                     "5\t104\t1\t3,50\n"
+                                     "6\t108\t0\t0\n");
     for (const auto& prop : cases) {
         PropData().InitInfo({{.propId = prop.propId, .propNum = 2}});
         BookData().m_dayPassList.clear();

@@ -22,14 +22,17 @@ protected:
         HttpMsgReq::SendUserInfoReq();
         Control("expect sent 6 code=0");
         ASSERT_TRUE(RunUntil([] { return LoginLogic::Get()->GetLoginNode() >= ELoginProcess::GetUserInfo; }));
-        Settle();
+        WaitForTheReply();
     }
-    static void Settle() { ASSERT_TRUE(RunUntil([] { return User().m_iLimitGiftModel != 0; })); }
+    static void WaitForTheReply() {
+        ASSERT_TRUE(RunUntil([] { return User().m_iLimitGiftModel != 0; }));
+    }
 };
 
 TEST_F(UserInfoReplyTest, TakesPairsBitsAndTimingsAsTheyAreMeant) {
-    SignIn("newUserChooseBook=[11,'x',12,0,13] onetime=6 limitGiftModel=5 fcmPushParam3=0 fcmPushParam1=30 "
-           "delUserExeDate=0");
+    SignIn(
+        "newUserChooseBook=[11,'x',12,0,13] onetime=6 limitGiftModel=5 fcmPushParam3=0 fcmPushParam1=30 "
+        "delUserExeDate=0");
     EXPECT_THAT(User().m_arrNewerBook, ElementsAre(11, 12));
     EXPECT_EQ(User().m_iIsClaimChapterEndExtra, 0);
     EXPECT_EQ(User().m_iIsTriggerChapterEndExtra, 1);

@@ -343,7 +343,6 @@ void UserInfoReply::StartServices() {
     SocketClient::Get()->Connect(res.pushServer, false);
 }
 
-
 void UserInfoReply::TakeShops() {
     if (res.adShopEnable == 1) {
         user.m_adShop = MakeShared<AdShop>(Embedded<AdShop>(res.adShop));
