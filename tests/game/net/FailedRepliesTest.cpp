@@ -1,11 +1,17 @@
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/net/records/account/NoticeRecords.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/support/ProtocolTest.h"
+#include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/playerdata/props/EPropId.h"
 #include "game/social/NoticeLogic.h"
 
 namespace Zandrel {
@@ -101,6 +107,40 @@ TEST_F(FailedRepliesTest, NoticesAreTakenWhateverTheCode) {
     const auto maintain = LogicMgr::Get()->m_NoticeLogic->m_maintain;
     ASSERT_TRUE(maintain);
     EXPECT_EQ(maintain->title, "Repairs");
+}
+
+TEST_F(FailedRepliesTest, APropIsUsedUpAndItsPassGrantedOnlyOnSuccess) {
+    constexpr int BigBookId = 9001;
+    const struct {
+        int propId;
+        bool choicePass;
+    } cases[] = {{EPropId::DayPass, false}, {EPropId::ChoiceDiscountPass, true}, {EPropId::UniversalDayPass, false}};
+    Config::Get()->prop->LoadContent("prop",
+                                     "id\tpropNumber\ttype\tparam\n"
+                                     "2\t101\t0\t0\n"
+                                     "5\t104\t1\t3,50\n"
+                                     "6\t108\t0\t0\n");
+    for (const auto& prop : cases) {
+        PropData().InitInfo({{.propId = prop.propId, .propNum = 2}});
+        BookData().m_dayPassList.clear();
+        BookData().m_choiceDayPassList.clear();
+        const auto granted = [&] {
+            return prop.choicePass ? BookData().m_choiceDayPassList.Contains(BigBookId)
+                                   : BookData().m_dayPassList.Contains(BigBookId);
+        };
+
+        Answer(R"({"code":103})");
+        HttpMsgReq::SendUsePropReq(*PropData().FindProp(prop.propId), 1, BigBookId);
+        Settle();
+        EXPECT_EQ(PropData().GetPropCount(prop.propId), 2) << prop.propId;
+        EXPECT_FALSE(granted()) << prop.propId;
+
+        Answer(R"({"code":0})");
+        HttpMsgReq::SendUsePropReq(*PropData().FindProp(prop.propId), 1, BigBookId);
+        Settle();
+        EXPECT_EQ(PropData().GetPropCount(prop.propId), 1) << prop.propId;
+        EXPECT_TRUE(granted()) << prop.propId;
+    }
 }
 
 } // namespace

@@ -76,7 +76,9 @@ public:
     virtual void Close() {}
     virtual bool IsConnect() const { return true; }
     virtual bool IsProxy() const { return false; }
-    virtual void SetProxyServerInfo(const std::string& proxyIp, int proxyPort, const std::string& aimIp, int aimPort) {}
+    virtual void SetProxyServerInfo(const List<std::string>& proxyIp, const List<int>& proxyPort,
+                                    const std::string& aimIp, int aimPort) {}
+    virtual void SetProxyAuthenInfo(const std::string& authenInfo) {}
 };
 
 } // namespace Zandrel

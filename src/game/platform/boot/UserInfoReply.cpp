@@ -74,10 +74,22 @@ T Embedded(const std::string& text) {
     }
 }
 
+/// The lobby's books, passes and tags, and the free and bought-out books; the reading records come after.
+void LobbyInfoRes(const UserInfoResDef& res) {
+    BookData().ParseUserBooks(res);
+    LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks = res.freeBookArray;
+    LogicMgr::Get()->m_BuyOutLogic->ParseBuyOutBook(res.activityBuyouList);
+}
+
+/// The reading records, the favourites and the day-pass report; needs the books of `LobbyInfoRes`.
+void ReadBookListRes(const UserInfoResDef& res) {
+    BookData().ParseUserReading(res);
+}
+
 /// Fills the player model, and the features' logics, from the reply that follows the login.
 class UserInfoReply {
 public:
-    explicit UserInfoReply(const UserInfoResDef& reply) : res(reply) {}
+    explicit UserInfoReply(UserInfoResDef& reply) : res(reply) {}
 
     /// The order matters: later steps read what earlier ones have taken.
     void Take();
@@ -94,13 +106,13 @@ private:
     void ReportAttribution();
     void TakePassesAndGifts();
     void StartServices();
-    void TakeBooks();
     void TakeShops();
     void TakeProgress();
     void TakeActivities();
     void ContinueUnlessDeleted();
 
-    const UserInfoResDef& res;
+    /// Later readers of the reply see the gift model as it was taken.
+    UserInfoResDef& res;
     DataCenterUser& user = UserData();
     LogicMgr& logics = *LogicMgr::Get();
 };
@@ -117,7 +129,9 @@ void UserInfoReply::Take() {
     ReportAttribution();
     TakePassesAndGifts();
     StartServices();
-    TakeBooks();
+    LobbyInfoRes(res);
+    ReadBookListRes(res);
+    logics.m_newLobbyLogic->ParseNewLobbyInfo(res);
     TakeShops();
     TakeProgress();
     TakeActivities();
@@ -215,7 +229,8 @@ void UserInfoReply::TakePurchases() {
     user.m_iLimitGiftId = res.limitGiftId;
     user.m_iLimitGiftEndTime = res.limitGiftEndTime;
     user.m_iLimitGiftShowCount = res.limitGiftCount;
-    user.m_iLimitGiftModel = WorldParam("new_gift_model", 1) == 1 ? NewGiftModel : res.limitGiftModel;
+    if (WorldParam("new_gift_model", 1) == 1) res.limitGiftModel = NewGiftModel;
+    user.m_iLimitGiftModel = res.limitGiftModel;
     user.m_iRepurGiftId = res.repurGiftId;
     user.m_iRepurGiftEndTime = res.repurGiftEndTime;
     user.m_iRepurGiftRandom = res.repurGiftRandom;
@@ -328,14 +343,6 @@ void UserInfoReply::StartServices() {
     SocketClient::Get()->Connect(res.pushServer, false);
 }
 
-void UserInfoReply::TakeBooks() {
-    BookData().ParseUserBooks(res);
-    logics.m_FreeBookLogic->m_listFreeBooks = res.freeBookArray;
-    logics.m_BuyOutLogic->ParseBuyOutBook(res.activityBuyouList);
-    BookData().ParseUserReading(res);
-    logics.m_newLobbyLogic->ParseNewLobbyInfo(res);
-}
-
 void UserInfoReply::TakeShops() {
     if (res.adShopEnable == 1) {
         user.m_adShop = MakeShared<AdShop>(Embedded<AdShop>(res.adShop));
@@ -368,8 +375,8 @@ void UserInfoReply::TakeProgress() {
 }
 
 void UserInfoReply::TakeActivities() {
-    logics.m_BonusRewardLogic->StartTimer();
-    logics.m_ExclusiveGiftLogic->StartTimer();
+    if (user.m_iEnabledBonusRewards == 1) logics.m_BonusRewardLogic->StartTimer();
+    if (user.m_iEnableExclusiveGift == 1) logics.m_ExclusiveGiftLogic->StartTimer();
     logics.m_GeneralGiftLogic->ParseGift(res.generalGift);
     DataCenterActivity& activities = *DataCenter::Get()->m_dataCenterActivity;
     activities.LoginInit(res.activityKey, res.activityList, res.userActivityList, res.activityConfigList);
@@ -405,7 +412,7 @@ void UserInfoReply::ContinueUnlessDeleted() {
                                                        "^text_del_cancel_btn", keepAccount, LeaveAccount);
 }
 
-void HandleUserInfoRes(const UserInfoResDef& res) {
+void HandleUserInfoRes(UserInfoResDef res) {
     const bool accepted = res.code == HttpResultCode::SUCCESS;
     FootPrint::Get()->ReportFootPrintDelay(accepted ? EFootPrint::step_700 : EFootPrint::step_650);
     if (!accepted) return Log::Error("获取用户信息失败");
