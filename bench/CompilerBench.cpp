@@ -26,7 +26,7 @@ void CompileChapter(benchmark::State& state) {
     CompileRepeatedly(state, text);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(CompileChapter)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompileChapter)->Arg(200)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void CompileOneLongLine(benchmark::State& state) {
     std::string text = "Anna :";

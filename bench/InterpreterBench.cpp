@@ -25,8 +25,6 @@ using namespace Zandrel;
 
 namespace {
 
-constexpr int ChapterLines = 2000;
-
 /// The reading scene of a skeletal sample book, on a home of its own, with no windows.
 struct ReadingScene {
     ReadingScene() {
@@ -68,9 +66,9 @@ struct ReadingScene {
 };
 
 /// Lines of talk and narration, with a choice, a label and a jump now and then.
-std::string LongChapter() {
+std::string LongChapter(int64_t lines) {
     std::string script = "begin\n";
-    for (int line = 0; line < ChapterLines;) {
+    for (int line = 0; line < lines;) {
         const int block = line / 50;
         if (line % 50 == 25) {
             script +=
@@ -89,10 +87,11 @@ std::string LongChapter() {
     return script + "Mara : The last line\nend\n";
 }
 
-/// From the top of the chapter to its last line, in the one call that a resume makes. The budget is 50 ms.
+/// From the top of the chapter to its last line, in the one call that a resume makes. The budget is 50 ms at 2,000
+/// lines; the others show how it grows.
 void ResumeAtTheEndOfALongChapter(benchmark::State& state) {
     const ReadingScene scene;
-    const std::string script = LongChapter();
+    const std::string script = LongChapter(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         scene.cmds->LoadChapterScript(script, 1);
@@ -103,13 +102,13 @@ void ResumeAtTheEndOfALongChapter(benchmark::State& state) {
     }
     state.counters["commands"] = scene.reader->storyData->totalCmdCount;
 }
-BENCHMARK(ResumeAtTheEndOfALongChapter)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(ResumeAtTheEndOfALongChapter)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// What the interpreter spends on a spoken line as it becomes current: its place, its steps, and its save on the
-/// device (and every 51st at the service). The budget is 2 ms.
+/// device (and every 51st at the service). The budget is 2 ms, whatever the chapter's length.
 void SavedLineWhileReading(benchmark::State& state) {
     const ReadingScene scene;
-    scene.cmds->LoadChapterScript(LongChapter(), 1);
+    scene.cmds->LoadChapterScript(LongChapter(state.range(0)), 1);
     const auto& lines = BookScriptParserList::Get()->GetInitialFrame()->cmdList;
     List<Shared<BookScriptCmd>> spoken = lines.Filter([](const Shared<BookScriptCmd>& cmd) {
         const bool isSpoken = cmd->GetCmdType() == ECmdType::RoleTalk || cmd->GetCmdType() == ECmdType::Narrator;
@@ -123,6 +122,6 @@ void SavedLineWhileReading(benchmark::State& state) {
         scene.cmds->AutoSaveProgress();
     }
 }
-BENCHMARK(SavedLineWhileReading)->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(SavedLineWhileReading)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 } // namespace

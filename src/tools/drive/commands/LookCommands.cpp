@@ -137,10 +137,12 @@ void Tree(Driver& driver, const Line& line) {
     std::cout << Sight::Tree(line.Count() > 0 ? Sight::NodesAt(line.Word(0)).front() : Ref<Node>());
 }
 
+constexpr double Megabyte = 1 << 20;
+
 double ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return residentPages * getpagesize() / (1 << 20);
+    return residentPages * getpagesize() / Megabyte;
 }
 
 void Stats(Driver& driver, const Line& line) {
@@ -149,9 +151,10 @@ void Stats(Driver& driver, const Line& line) {
     const auto percentile = [&](int percent) { return times.empty() ? 0 : times[(times.Count() - 1) * percent / 100]; };
     Display::Draw();
     std::cout << Format(
-        "{}frames={} median_ms={:.3f} p99_ms={:.3f} worst_ms={:.3f} draw_calls={} nodes={} memory_mb={:.1f}\n",
+        "{}frames={} median_ms={:.3f} p99_ms={:.3f} worst_ms={:.3f} draw_calls={} nodes={} memory_mb={:.1f} "
+        "textures_mb={:.1f}\n",
         line.Count() > 0 ? line.Word(0) + ": " : "", times.Count(), percentile(50), percentile(99), percentile(100),
-        Display::Stats().drawCalls, Loop::NodeCount(), ResidentMegabytes());
+        Display::Stats().drawCalls, Loop::NodeCount(), ResidentMegabytes(), Display::Stats().textureBytes / Megabyte);
 }
 
 void Preview(Driver& driver, const Line& line) {
