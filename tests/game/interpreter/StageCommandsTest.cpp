@@ -274,8 +274,8 @@ TEST_F(StageCommandsTest, AVideoThatCannotPlayClosesAndTheStoryGoesOn) {
 }
 
 TEST_F(StageCommandsTest, AChapterWithBrokenLinesReachesItsEnd) {
-    // A video that the book lists but cannot be had, a tune and a label that do not exist, a role that the book does not
-    // cast and a line that means nothing: each is passed over, and the story goes on.
+    // A video that the book lists but cannot be had, a tune and a label that do not exist, a role that the book does
+    // not cast and a line that means nothing: each is passed over, and the story goes on.
     AddResource(EResSubDir::video, "court_arrival", "court_arrival", "en_salt_letter");
     Read(
         "Mara : One\nthis line means nothing at all\n* goto nowhere\nStranger : Who?\n* play music no_such_tune\n"
