@@ -16,6 +16,7 @@
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
+#include "game/storywindows/lines/UIBookNarratorTalkWindow.h"
 #include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/WindowTemplates.h"
@@ -95,6 +96,28 @@ TEST_F(ChoicesTest, OnlyAPickEndsTheWaitAndASecondPickIsIgnored) {
     RunFrames(1);
     EXPECT_EQ(ToNextWait(), "Mara : Went");
     EXPECT_EQ(TapAndWait(), "Mara : After") << "the branch returns to the frame that held its block";
+}
+
+TEST_F(ChoicesTest, APickAfterALongShoutReadsOneBranch) {
+    std::string shout;
+    for (int word = 0; word < 90; ++word) shout += Format("word{} ", word);
+    Read(Format("narrator * shout : {}end\n{}", shout, TwoWays.substr(TwoWays.find('#'))));
+    // The narration stays up under the choice, whole: a tap meant to show its second half must not pick or skip.
+    ASSERT_EQ(ToNextWait(), "block");
+    const auto narrator = UI::Get()->FindWindow<UIBookNarratorTalkWindow>();
+    ASSERT_TRUE(narrator);
+    EXPECT_FALSE(narrator->m_bNeedTwice);
+    m_cmds->Continue();
+    RunSeconds(1);
+    EXPECT_EQ(Current(), "block");
+
+    const auto went = Option("B");
+    went->OnSelectThis();
+    Option("A")->OnSelectThis();
+    went->GoToNextCmd();
+    RunFrames(1);
+    EXPECT_EQ(ToNextWait(), "Mara : Went");
+    EXPECT_EQ(TapAndWait(), "Mara : After");
 }
 
 TEST_F(ChoicesTest, AnAvatarChoiceFramesTheRoleAndAnnouncesOnlyTheMainRolesNewLook) {

@@ -6,6 +6,13 @@
 #include "game/interpreter/talk/DialogueCmds.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/books/DataOfficialBookRead.h"
 #include "game/reader/BookHelperLogic.h"
 #include "game/reader/support/StageTest.h"
 #include "game/script/BookScriptParserList.h"
@@ -231,6 +238,25 @@ TEST_F(InterpreterTest, AResumeKeepsWhoLeadsAndThePlotPointsAsTheyWere) {
     EXPECT_EQ(TapAndWait(), "Mara : End");
     EXPECT_EQ(m_reader->storyData->plotPointIndex, 1);
     EXPECT_EQ(m_cmds->inPlotPoint, 0);
+}
+
+TEST_F(InterpreterTest, EveryFiftyFirstSpokenLineGoesToTheService) {
+    Read("Mara : Opening");
+    // A chapter that is being read, and not yet completed, is saved at the service.
+    const auto book = BookData().GetBookDataById(UserData().m_iCurBookId);
+    ASSERT_TRUE(book);
+    BookData().m_dicOfficialBookReadingList.Set(book->m_iBigBookId, MakeShared<DataOfficialBookRead>());
+    const auto saving = [] { return HttpMsgReq::GetMsgReq(HttpMsgId::HANDLE_SYNC_BOOK_SAVE) != nullptr; };
+    // Centred narration and plain commands are not counted; role lines and narration are.
+    std::string script = "narrator * top : Centred\n* wait 0\n";
+    for (int line = 1; line <= 51; ++line) script += Format("{} : Line {}\n", line % 2 ? "Mara" : "narrator", line);
+    Read(script);
+    EXPECT_EQ(ToNextWait(), "narrator * top : Centred");
+    for (int line = 1; line <= 50; ++line) TapAndWait();
+    EXPECT_EQ(Current(), "narrator : Line 50");
+    EXPECT_FALSE(saving()) << "fifty lines send nothing yet";
+    EXPECT_EQ(TapAndWait(), "Mara : Line 51");
+    EXPECT_TRUE(saving());
 }
 
 TEST_F(InterpreterTest, AutoPlayEndsLinesButLeavesChoicesToThePlayer) {

@@ -273,6 +273,26 @@ TEST_F(StageCommandsTest, AVideoThatCannotPlayClosesAndTheStoryGoesOn) {
     EXPECT_FALSE(UI::Get()->FindWindow<UIStoryVideoWindow>());
 }
 
+TEST_F(StageCommandsTest, AChapterWithBrokenLinesReachesItsEnd) {
+    // A video that the book lists but cannot be had, a tune and a label that do not exist, a role that the book does
+    // not cast and a line that means nothing: each is passed over, and the story goes on.
+    AddResource(EResSubDir::video, "court_arrival", "court_arrival", "en_salt_letter");
+    Read(
+        "Mara : One\nthis line means nothing at all\n* goto nowhere\nStranger : Who?\n* play music no_such_tune\n"
+        "* + court_arrival\nMara : Last\nend\nMara : Behind the end");
+    ASSERT_TRUE(ReachWait("Mara : One"));
+    m_cmds->Continue();
+    ASSERT_TRUE(RunUntil([&] { return UI::Get()->IsWindowVisible<UIStoryVideoWindow>(); }, 2));
+    RunSeconds(2.5f);
+    EXPECT_EQ(Current(), "* + court_arrival") << "the video's window waits for its time-out";
+    ASSERT_TRUE(ReachWait("Mara : Last", 4));
+    EXPECT_FALSE(UI::Get()->FindWindow<UIStoryVideoWindow>());
+    m_cmds->Continue();
+    EXPECT_FALSE(RunUntil([&] { return Current() == "Mara : Behind the end"; }, 2)) << "nothing is read after the end";
+    EXPECT_EQ(Current(), "-");
+    TakeErrors();
+}
+
 TEST_F(StageCommandsTest, CommandsAreWrittenBackAsTheScriptHasThem) {
     struct Case {
         std::string_view line, format;

@@ -1,10 +1,19 @@
 #include "engine/gfx/Screen.h"
 #include "game/interpreter/BookScriptCmd.h"
+#include "game/interpreter/BookScriptCmdFrame.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
+#include "game/interpreter/Reading.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/reader/state/DataStoryStorageInfo.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
@@ -172,13 +181,16 @@ std::string OptionText(const BookScriptCmd_SwitchModule& block, const std::strin
     return {};
 }
 
+/// A window of the story that the player closes, or answers, to go on.
+bool IsAnyToGoOnOpen() {
+    return IsOpen("UIBookRoleNameWindow") || IsOpen("UIStoryJournalWindow") || IsOpen("UIStoryMagicBookWindow") ||
+           IsOpen("UIStoryVademecumWindow") || IsOpen("UIBookCollectionWindow");
+}
+
 void TapTheStory(Driver& driver) {
-    const bool hasButton = IsOpen("UIBookRoleNameWindow") || IsOpen("UIStoryJournalWindow") ||
-                           IsOpen("UIStoryMagicBookWindow") || IsOpen("UIStoryVademecumWindow") ||
-                           IsOpen("UIBookCollectionWindow");
     if (const Ref<Node> button = ButtonToGoOn())
         driver.TapAt(Sight::PointOf(*button));
-    else if (!hasButton)
+    else if (!IsAnyToGoOnOpen())
         driver.TapAt({Screen::Width() / 2.f, Screen::Height() / 2.f});
     for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
 }
@@ -259,11 +271,70 @@ void Pick(Driver& driver, const Shared<BookScriptCmd>& cmd, std::string letter) 
     }
 }
 
-/// Reads by taps until `stop` holds, or to the chapter's end.
-void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
+/// What a player who leaves a chapter must find again on coming back.
+struct Place {
+    int index = -1;
+    std::string where, scene, storage;
+    int diamonds = 0;
+};
+
+Place Here() {
+    const Shared<BookScriptCmd> current = Interpreter().GetCurCmd();
+    const StoryDataMgr& state = Reading::State();
+    return {current ? current->index : -1, Describe(current), state.sceneName, state.storageInfo->ToJson().Dump(),
+            UserData().GetDiamond()};
+}
+
+/// The last line of the block's branches.
+int LastIndexIn(const BookScriptCmd_SwitchModule& block) {
+    int last = block.index;
+    for (const auto& branch : block.GetBranchList())
+        if (branch->frame && !branch->frame->cmdList.empty())
+            last = std::max(last, branch->frame->cmdList.back()->index);
+    return last;
+}
+
+/// Whether the player could leave now: not while a window of the story asks for an answer or to be closed.
+bool CanLeave() {
+    if (IsAnyToGoOnOpen()) return false;
+    for (const char* path : {"UIBookFloatingWindow/btnPause", "UIBookShowTopWindow/ShowButton"})
+        if (Sight::NodesAt(path).Any(Sight::IsReachable)) return true;
+    return false;
+}
+
+/// Leaves by the pause button, opens the chapter again from the lobby, and checks that it waits where it was left,
+/// with the same background, names, outfits, things, properties and collections, and the same wallet.
+void LeaveAndReturn(Driver& driver) {
+    const Place before = Here();
+    const auto book = BookData().GetBookDataById(UserData().m_iCurBookId);
+    if (!book) throw Failure("the book being read is not in the catalogue");
+    const int chapter = Reading::Reader().GetCurChapterIndex();
+    driver.Do("lobby");
+    driver.Do(Format("open {} {}", book->m_sGlobalName, chapter));
+    driver.RunUntil([] { return IsReading() && Interpreter().IsWaiting(); },
+                    Format("the chapter to wait again at {}", before.where));
+    const Place after = Here();
+    const auto differs = [&](std::string_view what, const auto& left, const auto& right) {
+        if (left != right)
+            throw Failure(Format("left at {} and came back to {}: the {} was {} and is {}", before.where, after.where,
+                                 what, left, right));
+    };
+    differs("line", before.index, after.index);
+    differs("background", before.scene, after.scene);
+    differs("story's state", before.storage, after.storage);
+    differs("diamond count", before.diamonds, after.diamonds);
+}
+
+/// Reads by taps until `stop` holds, or to the chapter's end. With `returnEvery` above 0 the reader leaves and comes
+/// back at every so many waiting points.
+void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop, int returnEvery = 0) {
     if (!IsReading()) throw Failure("no chapter is being read");
     Dict<BookScriptCmd*, int> visits;
     Shared<BookScriptCmd> last;
+    // A reopened chapter has a tree of its own: a waiting point is known by its line.
+    int waitingAt = -1, waits = 0;
+    // What a search has found does not come back, so a return inside one would look again for ever.
+    int searchEnd = -1;
     double since = Time::Real();
     while (!IsAtTheEnd(Interpreter()) && !stop()) {
         BookScriptCmdMgr& interpreter = Interpreter();
@@ -276,7 +347,18 @@ void ReadOn(Driver& driver, Picks picks, const std::function<bool()>& stop) {
         }
         if (!interpreter.IsWaiting()) {
             driver.Step();
-        } else if (current->IsSwitchModule()) {
+            continue;
+        }
+        const bool isNewWait = std::exchange(waitingAt, current->index) != current->index;
+        if (current.As<BookScriptCmd_SwitchModule_Searching>())
+            searchEnd = std::max(searchEnd, LastIndexIn(*current.As<BookScriptCmd_SwitchModule>()));
+        if (returnEvery > 0 && isNewWait && current->index > searchEnd && CanLeave() && ++waits % returnEvery == 0) {
+            LeaveAndReturn(driver);
+            last = Interpreter().GetCurCmd();
+            since = Time::Real();
+            continue;
+        }
+        if (current->IsSwitchModule()) {
             const std::string letter = picks.Next();
             if (letter == StopThere) return;
             if (++visits.GetOrAdd(current.Get()) > MostVisits)
@@ -292,6 +374,13 @@ void Read(Driver& driver, const Line& line) {
     ReadOn(driver, Picks(line), [] { return false; });
 }
 
+void ReadReturning(Driver& driver, const Line& line) {
+    const int every = line.Integer(0);
+    if (every < 1) throw Failure("leave every how many waiting points? Give 1 or more");
+    ReadOn(
+        driver, Picks(line, 1), [] { return false; }, every);
+}
+
 void ReadTo(Driver& driver, const Line& line) {
     const std::string window = line.Word(0);
     ReadOn(driver, Picks(line, 1), [&] { return IsOpen(window); });
@@ -304,6 +393,10 @@ const bool s_registered = Command::Register({
      "countdown, stop stops where the next choice waits",
      Read},
     {"read-to", "WINDOW [LETTERS]", "reads the same way until that window shows", ReadTo},
+    {"read-returning", "EVERY [LETTERS]",
+     "reads the same way to the end, and at every so many waiting points leaves by the pause button and opens the "
+     "chapter again: it must wait there, with the same background, story state and diamonds",
+     ReadReturning},
 });
 
 } // namespace
