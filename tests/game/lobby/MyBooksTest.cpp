@@ -1,8 +1,11 @@
 #include "engine/canvas/scroll/ScrollView.h"
+#include "engine/net/Http.h"
+#include "game/kernel/DataGameParam.h"
 #include "game/lobby/EBookCoverType.h"
 #include "game/lobby/mybooks/UIMyBooksPanel.h"
 #include "game/lobby/mybooks/UIMyBooksWindow.h"
 #include "game/net/records/account/UserInfoRecords.h"
+#include "game/net/support/ScriptedService.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -54,6 +57,47 @@ TEST_F(MyBooks, TheGridShowsEighteenThenAllTwentyWhenPulled) {
     EXPECT_EQ(grid->GetLoadCount(), Favourites);
     EXPECT_TRUE(grid->IsLoadFinish());
     EXPECT_TRUE(Shows("(20)"));
+}
+
+/// The same player with two more favourites that the client does not know, so the second page asks the service.
+class MyBooksFetching : public MyBooks {
+protected:
+    void BeforeStart() override { DataGameParam::s_sLobbyUrl = m_service.Url(); }
+    void SetUp() override {
+        MyBooks::SetUp();
+        Http::SetPatience(20);
+        BookData().m_listFavoriteBooks.Append({900, 901});
+    }
+    ScriptedService m_service;
+};
+
+TEST_F(MyBooksFetching, AFailedPageIsAskedForAgainOnlyByANewPull) {
+    const auto window = UI::Get()->GetWindow<UIMyBooksWindow>();
+    window->ShowWindow(EBookCoverType::Favorite);
+    Settle();
+    const auto grid = window->Grid(0);
+    const auto scroll = grid->GetNode()->GetInChildren<ScrollView>();
+    ASSERT_EQ(grid->GetLoadCount(), UIMyBooksListPanel::pageNum);
+
+    m_service.Will({ScriptedService::Answer::Reply(R"({"code":1})")});
+    const int before = m_service.Calls().Count();
+    scroll->SetVerticalPosition(-0.1f);
+    ASSERT_TRUE(RunUntil([&] { return m_service.Calls().Count() > before && !Workers::IsAnyInFlight(); }));
+    // Still held past the end: nothing more goes out.
+    for (int i = 0; i < 30; ++i) {
+        scroll->SetVerticalPosition(-0.1f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(m_service.Calls().Count(), before + 1);
+    EXPECT_EQ(grid->GetLoadCount(), UIMyBooksListPanel::pageNum);
+
+    // Let go and pulled again, the page is asked for once more.
+    scroll->SetVerticalPosition(0.5f);
+    RunFrames(2);
+    scroll->SetVerticalPosition(-0.1f);
+    ASSERT_TRUE(RunUntil([&] { return m_service.Calls().Count() > before + 1; }));
+    EXPECT_NE(m_service.Calls().back().Record().Dump().find("900"), std::string::npos);
+    TakeErrors();
 }
 
 TEST_F(MyBooks, AnEmptyHistoryShowsItsPlaceholder) {

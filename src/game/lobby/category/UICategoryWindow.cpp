@@ -274,10 +274,31 @@ void UICategoryWindow::OnFrame() {
         loadingImg->SetAlpha(Clamp01(alpha));
 }
 
+// The cards wait far below while the first page comes, then rise in pairs once the page is up.
+constexpr float GridAway = 3000;
+/// The tag column hides this much further left than its own width.
+constexpr float TagFrameMargin = 30;
+
+float UICategoryWindow::TagFrameShift() const {
+    return tagScrollRect->GetNode()->Size().x + TagFrameMargin;
+}
+
+void UICategoryWindow::SetGridLayout(bool on) {
+    if (const Ref<Grid> grid = scrollRectTrans->Get<Grid>()) grid->SetEnabled(on);
+}
+
 void UICategoryWindow::UIAnim() {
     if (selfRectPosY < 0) selfRectPosY = selfRect->AnchoredPosition().y;
+    if (selfContentRectPosY < 0) selfContentRectPosY = scrollRectTrans->AnchoredPosition().y;
+    const Ref<Node> tagFrame = tagScrollRect->GetNode();
+    if (!tagFramePosX) tagFramePosX = tagFrame->AnchoredPosition().x;
     Tweens::Kill(selfRect);
+    Tweens::Kill(tagFrame);
     selfRect->SetAnchoredPosition({selfRect->AnchoredPosition().x, selfRectPosY - UI::SCREEN_HEIGHT});
+    tagFrame->SetAnchoredPosition({*tagFramePosX - TagFrameShift(), tagFrame->AnchoredPosition().y});
+    // The grid stays still while it is away: its scrolling would pull it back.
+    bookScrollRect->SetEnabled(false);
+    scrollRectTrans->SetAnchoredPosition({scrollRectTrans->AnchoredPosition().x, selfContentRectPosY - GridAway});
     blurImg->SetAlpha(0);
     blurImg1->SetAlpha(0);
     searchImgBg->SetAlpha(0);
@@ -294,24 +315,40 @@ Routine UICategoryWindow::OpeningRoutine() {
     Tweens::Fade(blurImg, 0.7f, FadeSeconds);
     Tweens::Fade(searchImgBg, 1, FadeSeconds);
     Tweens::ScaleX(searchFrameRect, 1, 0.23f).Ease(EEase::OutQuart);
+    Tweens::SlideX(tagScrollRect->GetNode(), *tagFramePosX, 0.1f).Ease(EEase::OutQuart);
     co_await Seconds(0.2f);
     for (const Ref<UITagItem>& item : m_listTagItem) item->ShowAnim();
     Until loaded([this] { return !m_bWaiting; });
     co_await loaded;
-    for (int i = 0; i < std::min(AnimatedCards, m_listCategoryItems.Count()); ++i) {
-        const Ref<Node> card = m_listCategoryItems[i]->GetNode();
-        card->SetLocalScale(0.92f);
-        Tweens::Scale(card, 1, RiseSeconds).Ease(EEase::OutQuart);
-        if (i % 2 == 1) co_await Seconds(PairGap);
-    }
+    // One frame for the grid to place the cards of a page that has just come.
+    co_await NextFrame();
+    Routine rise = RaiseCards();
+    co_await rise;
     co_await Seconds(0.2f);
+    SetGridLayout(true);
     LogicMgr::Get()->m_newLobbyLogic->HideLobbyWindow();
     bookScrollRect->SetEnabled(true);
 }
 
+Routine UICategoryWindow::RaiseCards() {
+    scrollRectTrans->SetAnchoredPosition({scrollRectTrans->AnchoredPosition().x, selfContentRectPosY});
+    SetGridLayout(false);
+    const List<Ref<NormalCover>> cards = m_listCategoryItems;
+    for (const Ref<NormalCover>& card : cards) {
+        const Ref<Node> node = card->GetNode();
+        node->SetLocalPosition(node->LocalPosition() - Vec3{0, UI::SCREEN_HEIGHT, 0});
+    }
+    for (int i = 0; i < std::min(AnimatedCards, cards.Count()); ++i) {
+        if (!cards[i]) continue;
+        const Ref<Node> node = cards[i]->GetNode();
+        Tweens::MoveY(node, node->LocalPosition().y + UI::SCREEN_HEIGHT, RiseSeconds).Ease(EEase::OutQuart);
+        if (i % 2 == 1) co_await Seconds(PairGap);
+    }
+}
+
 void UICategoryWindow::Hide() {
     StopAllRoutines();
-    bookScrollRect->SetEnabled(true);
+    PutGridBack();
     const Ref<NewLobbyLogic> lobby = LogicMgr::Get()->m_newLobbyLogic;
     lobby->ShowLobbyWindow();
     Tweens::Kill(selfRect);
@@ -321,8 +358,21 @@ void UICategoryWindow::Hide() {
     lobby->EnableTopBanner();
 }
 
+// A close during the opening leaves no card in mid-air nor the grid away.
+void UICategoryWindow::PutGridBack() {
+    SetGridLayout(true);
+    bookScrollRect->SetEnabled(true);
+    if (selfContentRectPosY >= 0 && scrollRectTrans->AnchoredPosition().y < selfContentRectPosY - GridAway / 2)
+        scrollRectTrans->SetAnchoredPosition({scrollRectTrans->AnchoredPosition().x, selfContentRectPosY});
+    if (tagFramePosX) {
+        Tweens::Kill(tagScrollRect->GetNode());
+        tagScrollRect->GetNode()->SetAnchoredPosition({*tagFramePosX, tagScrollRect->GetNode()->AnchoredPosition().y});
+    }
+}
+
 void UICategoryWindow::OnDeactivated() {
     if (selfRect) Tweens::Kill(selfRect);
+    PutGridBack();
     UIWindow::OnDeactivated();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
@@ -43,6 +45,7 @@ public:
     bool IsLoadOver(int tagId) const { return m_dicTagLoadOver.Get(tagId, false); }
     bool IsWaiting() const { return m_bWaiting; }
     int CardCount() const { return m_listCategoryItems.Count(); }
+    const List<Ref<NormalCover>>& Cards() const { return m_listCategoryItems; }
     const List<Ref<UITagItem>>& Tags() const { return m_listTagItem; }
     /// The end of a drag upwards over the grid.
     void PullNextPage();
@@ -67,6 +70,10 @@ private:
     void OnScrollDragEnd(const PointerEvent& event);
     void UIAnim();
     Routine OpeningRoutine();
+    Routine RaiseCards();
+    void SetGridLayout(bool on);
+    void PutGridBack();
+    float TagFrameShift() const;
 
     Ref<Node> UITagPanel, scrollRectTrans, searchGroup, searchFrameRect, selfRect;
     Ref<ScrollView> tagScrollRect;
@@ -92,6 +99,9 @@ private:
     bool m_bWaiting = false;
     bool m_bNeedFresh = true;
     float selfRectPosY = -1;
+    float selfContentRectPosY = -1;
+    /// Where the tag column rests; it slides in from the left on each opening.
+    std::optional<float> tagFramePosX;
     Vec2 m_pressPosition;
 };
 

@@ -89,6 +89,8 @@ void UIMyBooksListPanel::AskForGrids() {
 
 void UIMyBooksListPanel::OnPageFailed(int page) {
     m_bLoading = false;
+    // A grid still held past its end would ask again at once, every frame: only a new pull does.
+    m_waitForPull = true;
     if (page > 1 && curPage == page) --curPage;
     if (page == 1) m_bIsShow = false;
 }
@@ -138,7 +140,13 @@ void UIMyBooksListPanel::MoveToTop() {
 }
 
 void UIMyBooksListPanel::OnFrame() {
-    if (m_bLoading || m_bLoadFinish || !m_bIsShow || scroll->VerticalPosition() >= 0) return;
+    if (m_bLoading || m_bLoadFinish || !m_bIsShow) return;
+    const bool pulled = scroll->VerticalPosition() < 0;
+    if (m_waitForPull) {
+        if (!pulled) m_waitForPull = false;
+        return;
+    }
+    if (!pulled) return;
     m_bLoading = true;
     ++curPage;
     AskForGrids();

@@ -51,6 +51,8 @@ private:
     const List<int>* bigBookIds = nullptr;
     List<int> loadBookIds;
     bool m_bIsShow = false;
+    /// A page failed: the grid waits to be let go and pulled again.
+    bool m_waitForPull = false;
 };
 
 /// The player's favourites and reading history, each a grid of its own under a tab.
