@@ -321,6 +321,7 @@ TEST_F(InterpreterTest, AFrameAnswersWhatComesNext) {
     EXPECT_EQ(frame.GetLastTalkingCmd(), frame.cmdList[ask]);
     frame.curCmdIndex = 0;
     EXPECT_FALSE(frame.GetLastTalkingCmd());
+    SetWorldParam("show_drama", "0");
     EXPECT_THAT(m_cmds->GetDramaBeginList(), ElementsAre()) << "plot points show only when the world says so";
 
     const auto ends = [](BookScriptCmdFrame& frame) {

@@ -29,7 +29,8 @@ void Wait(Driver& driver, const Line& line) {
 }
 
 void Gone(Driver& driver, const Line& line) {
-    driver.RunUntil([&] { return Sight::NodesAt(line.Word(0)).empty(); }, line.Word(0) + " to go");
+    driver.RunUntil([&] { return Sight::NodesAt(line.Word(0)).empty(); }, line.Word(0) + " to go",
+                    line.Count() > 1 ? line.Number(1) : Driver::Patience);
 }
 
 void RunSeconds(Driver& driver, const Line& line) {
@@ -173,7 +174,7 @@ void Preview(Driver& driver, const Line& line) {
 
 const bool s_registered = Command::Register({
     {"wait", "WINDOW[/id] [SECONDS]", "runs frames until it is there", Wait},
-    {"gone", "WINDOW[/id]", "runs frames until it is not there", Gone},
+    {"gone", "WINDOW[/id] [SECONDS]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
     {"expect",
      "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | no secrets | picture WINDOW/id | "
