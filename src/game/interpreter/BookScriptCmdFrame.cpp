@@ -1,5 +1,7 @@
 #include "game/interpreter/BookScriptCmdFrame.h"
 
+#include <unicode/uchar.h>
+
 #include "game/config/WorldParam.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
@@ -32,11 +34,38 @@ Shared<BookScriptCmd> BookScriptCmdFrame::PopCmd() {
     return cmd;
 }
 
+namespace {
+
+/// Two names are the same label exactly when these are equal: trimmed, and folded character by character as
+/// `UtilString::CompareIgnoreCase` compares them.
+std::string LabelKey(std::string_view name) {
+    const std::string_view trimmed = Strings::TrimView(name);
+    std::string key;
+    key.reserve(trimmed.size());
+    for (size_t i = 0; i < trimmed.size();)
+        Strings::Append(key, u_foldCase(Strings::Decode(trimmed, i), U_FOLD_CASE_DEFAULT));
+    return key;
+}
+
+} // namespace
+
 int BookScriptCmdFrame::FindFlagIndex(std::string_view flag) const {
-    return cmdList.FindIndex([flag](const Shared<BookScriptCmd>& cmd) {
-        return cmd->GetCmdType() == ECmdType::Flag &&
-               UtilString::CompareIgnoreCase(cmd.As<BookScriptCmd_Flag>()->flag, flag);
-    });
+    IndexFlags();
+    return m_flagPositions.Get(LabelKey(flag), -1);
+}
+
+void BookScriptCmdFrame::IndexFlags() const {
+    if (m_indexedCount > cmdList.Count()) ForgetFlags();
+    for (; m_indexedCount < cmdList.Count(); ++m_indexedCount) {
+        const auto& cmd = cmdList[m_indexedCount];
+        if (cmd->GetCmdType() == ECmdType::Flag)
+            m_flagPositions.TryAdd(LabelKey(cmd.As<BookScriptCmd_Flag>()->flag), m_indexedCount);
+    }
+}
+
+void BookScriptCmdFrame::ForgetFlags() const {
+    m_flagPositions.clear();
+    m_indexedCount = 0;
 }
 
 Shared<BookScriptCmd> BookScriptCmdFrame::SearchCmd(int index) const {
@@ -161,6 +190,7 @@ void BookScriptCmdFrame::InsertCmd(const Shared<BookScriptCmd>& curCmd, const Sh
     newCmd->lineNumber = curCmd->lineNumber + 1;
     ShiftLineNumbers(position + 1, 1);
     cmdList.Insert(position + 1, newCmd);
+    ForgetFlags();
 }
 
 void BookScriptCmdFrame::RemoveCmd(const Shared<BookScriptCmd>& cmd) {
@@ -168,10 +198,14 @@ void BookScriptCmdFrame::RemoveCmd(const Shared<BookScriptCmd>& cmd) {
     if (position < 0) return;
     cmdList.RemoveAt(position);
     ShiftLineNumbers(position, -1);
+    ForgetFlags();
 }
 
 void BookScriptCmdFrame::ReplaceCmd(const Shared<BookScriptCmd>& oldCmd, const Shared<BookScriptCmd>& newCmd) {
-    if (const int position = cmdList.IndexOf(oldCmd); position >= 0) cmdList[position] = newCmd;
+    const int position = cmdList.IndexOf(oldCmd);
+    if (position < 0) return;
+    cmdList[position] = newCmd;
+    ForgetFlags();
 }
 
 } // namespace Zandrel

@@ -18,7 +18,8 @@ public:
 
     /// The command at the cursor, which moves on; empty at the end.
     Shared<BookScriptCmd> PopCmd();
-    /// The position of a label in this frame itself, whatever its case; -1 when there is none.
+    /// The first position of a label in this frame itself, whatever its case and the blanks around it; -1 when there
+    /// is none. It takes constant time: the labels are indexed at the first search and as commands are appended.
     int FindFlagIndex(std::string_view flag) const;
     /// By `index`, here and in all branches below.
     Shared<BookScriptCmd> SearchCmd(int index) const;
@@ -59,6 +60,7 @@ public:
     void RemoveCmd(const Shared<BookScriptCmd>& cmd);
     void ReplaceCmd(const Shared<BookScriptCmd>& oldCmd, const Shared<BookScriptCmd>& newCmd);
 
+    /// Appending keeps the labels' index right; any other change goes through the three operations above.
     List<Shared<BookScriptCmd>> cmdList;
     int curCmdIndex = 0;
     /// Filled only in the flat list of a chapter.
@@ -68,6 +70,13 @@ private:
     bool AnnounceNext(bool (BookScriptCmd::*isOfKind)() const, const BookScriptCmd& beforeCmd) const;
     std::string NameOfBlockFrom(const Shared<BookScriptCmd>& cmd, bool mustBePaid) const;
     void ShiftLineNumbers(int from, int by);
+    /// Brings the labels' index up to the end of `cmdList`, from scratch when the list has shrunk.
+    void IndexFlags() const;
+    void ForgetFlags() const;
+
+    /// The first position of each label, by its name trimmed and folded; it covers the first `m_indexedCount`.
+    mutable Dict<std::string, int> m_flagPositions;
+    mutable int m_indexedCount = 0;
 };
 
 } // namespace Zandrel

@@ -334,6 +334,33 @@ TEST_F(InterpreterTest, AFrameAnswersWhatComesNext) {
     EXPECT_EQ(ends(frame), 1);
 }
 
+TEST_F(InterpreterTest, ALabelIsFoundAtItsFirstPlaceAsTheFrameChanges) {
+    const auto label = [](std::string name) {
+        const auto cmd = MakeShared<BookScriptCmd_Flag>();
+        cmd->flag = std::move(name);
+        return cmd;
+    };
+    BookScriptCmdFrame frame;
+    frame.cmdList = {label("Garden"), MakeShared<BookScriptCmd_Begin>(), label(" GARDEN"), label("Straße"),
+                     label("Kai")};
+    EXPECT_EQ(frame.FindFlagIndex("garden "), 0) << "the first of two";
+    EXPECT_EQ(frame.FindFlagIndex("STRAßE"), 3);
+    EXPECT_EQ(frame.FindFlagIndex("strasse"), -1) << "a letter folds into one letter";
+    EXPECT_EQ(frame.FindFlagIndex("\u212Aai"), 4) << "the Kelvin sign folds as a K";
+
+    frame.cmdList.push_back(label("Pier"));
+    EXPECT_EQ(frame.FindFlagIndex("pier"), 5) << "appended after a search";
+    frame.RemoveCmd(frame.cmdList[0]);
+    EXPECT_EQ(frame.FindFlagIndex("Garden"), 1);
+    frame.InsertCmd(frame.cmdList[0], label("garden"));
+    EXPECT_EQ(frame.FindFlagIndex("Garden"), 1);
+    frame.ReplaceCmd(frame.cmdList[1], MakeShared<BookScriptCmd_Begin>());
+    EXPECT_EQ(frame.FindFlagIndex("Garden"), 2);
+    EXPECT_EQ(frame.FindFlagIndex("Pier"), 5);
+    frame.cmdList.resize(2);
+    EXPECT_EQ(frame.FindFlagIndex("Garden"), -1) << "a shorter list is indexed again";
+}
+
 TEST_F(InterpreterTest, LinesAreWrittenBackAsTheScriptHasThem) {
     struct Case {
         std::string_view line, format;

@@ -83,6 +83,29 @@ TEST_F(StoryEndingTest, TheRewardIsCreditedOnceAndTheEndGoesOnOnceTheyHaveLanded
     EXPECT_FALSE(window->IsVisible());
 }
 
+TEST_F(StoryEndingTest, AnUnclaimedRewardIsCreditedAsTheServiceAlreadyHasIt) {
+    ReadChapter(2, false);
+    User().SetDiamond(80);
+    const auto window = UI::Get()->GetWindow<UIBookEndingCongratulationWindow>();
+    window->ShowWindow({{1, 2}}, 0, Count());
+    Settle();
+    window->Hide();
+    Settle();
+    EXPECT_EQ(User().GetDiamond(), 82) << "closed without the claim";
+    EXPECT_EQ(continued, 1);
+
+    window->ShowWindow({{1, 2}}, 0, Count());
+    window->ShowWindow({{1, 3}}, 0, Count());
+    Settle();
+    EXPECT_EQ(User().GetDiamond(), 84) << "shown again over an unclaimed reward";
+    window->OnClickClaim();
+    RunSeconds(4);
+    TapText("^text_claim");
+    RunSeconds(4);
+    EXPECT_EQ(User().GetDiamond(), 87) << "the claim's own flight credits it, once";
+    EXPECT_FALSE(window->IsVisible());
+}
+
 TEST_F(StoryEndingTest, TimedRewardsCountFromTheReplysTime) {
     ReadChapter(2, false);
     const int replyTime = 1'800'000'000;

@@ -68,7 +68,8 @@ void ChapterEndScreens::CheckWheelWindow(const OfficalComplateChapterRes& res) {
 
 void ChapterEndScreens::EndChapter(const OfficalComplateChapterRes& res) {
     const Ref<BookCamera> camera = BookCamera::Get();
-    if (!camera) return;
+    // The reader was left before its end could show; the wallet still takes what the service granted.
+    if (!camera) return UserData().AddProp(AwardsOf(res), res._pt);
     for (const char* name : {"UIBookFloatingWindow", "UIRoleTalkWindow", "UIBookNarratorTalkWindow"})
         if (const Ref<UIWindow> window = UI::Get()->FindWindow(name)) window->Hide();
     camera->All_MoveToDis(ECameraDis::Near, {camera, [res] { ShowAwards(res); }});

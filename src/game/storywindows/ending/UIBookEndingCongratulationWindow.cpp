@@ -56,6 +56,7 @@ void UIBookEndingCongratulationWindow::OnCreated() {
 
 void UIBookEndingCongratulationWindow::ShowWindow(const List<List<int>>& awards, int propTime, Action<> action) {
     if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->HideAllFloat();
+    CreditUnclaimed();
     Show();
     m_bHasDiamond = false;
     m_iDimaondCount = 0;
@@ -159,8 +160,15 @@ void UIBookEndingCongratulationWindow::OnClickClaim() {
                                                                 {this, &UIBookEndingCongratulationWindow::Hide});
 }
 
+void UIBookEndingCongratulationWindow::CreditUnclaimed() {
+    if (std::exchange(m_claimed, true) || m_Rewards.empty()) return;
+    UserData().AddProp(m_Rewards, m_iPropTime);
+    UtilUI::Get()->RefreshUI();
+}
+
 void UIBookEndingCongratulationWindow::Hide() {
     if (!IsVisible() || IsHiding()) return;
+    CreditUnclaimed();
     UIPopupWindow::Hide();
     if (mCurActor) mCurActor->SetVisible(false);
     Action<> action = std::exchange(m_Action, {});

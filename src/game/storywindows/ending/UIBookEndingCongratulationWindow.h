@@ -50,6 +50,9 @@ private:
     void InitShow();
     void FillRewards();
     void FillTips();
+    /// The service granted the awards when the chapter was completed, so the wallet takes them however the window
+    /// goes: by the claim's flight, or here, at once.
+    void CreditUnclaimed();
 
     Ref<RawImage> titleImage, roleAvatarImage;
     Ref<Label> txtState, txtLeftTips, txtNextDiamond;
