@@ -122,6 +122,9 @@ bool NewLobbyLogic::NeedRefreshLobby() {
 }
 
 void NewLobbyLogic::CheckRefreshLobby() {
+    // While a reload signs in again the lobby may still draw a frame, with nobody signed in to ask for.
+    const auto data = DataCenter::Get();
+    if (!data || !data->m_dataCenterUser || data->m_dataCenterUser->m_sUserToken.empty()) return;
     if (!m_forceRefreshLobby && (IsRefreshLobby || !NeedRefreshLobby())) return;
     IsRefreshLobby = true;
     m_forceRefreshLobby = false;
