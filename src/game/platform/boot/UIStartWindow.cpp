@@ -36,6 +36,8 @@ namespace {
 
 constexpr float SecondsUntilFeedback = 20;
 constexpr float CoverFadeSeconds = 0.75f;
+/// The placeholder's name goes first, before it can cross the cover's own title.
+constexpr float LogoFadeSeconds = 0.2f;
 constexpr float FadeOutSeconds = 0.3f;
 constexpr int CoverPriority = 254;
 /// The background is drawn at half the screen's size.
@@ -224,6 +226,8 @@ void UIStartWindow::DownloadBookSpineCover() {
 void UIStartWindow::OnDownloadCoverFinished() {
     loadingBook->SetAlpha(1);
     Tweens::Fade(loadingBook, 0, CoverFadeSeconds);
+    m_logo->SetAlpha(1);
+    Tweens::Fade(m_logo, 0, LogoFadeSeconds);
     LoginLogic::Get()->completeBookCover = true;
 }
 

@@ -62,6 +62,8 @@ private:
     /// The placeholder that gives way to the remembered cover, and the group of both.
     Ref<Group> loadingBook;
     Ref<Group> spineLoadingBook;
+    /// The game's name and tagline on the placeholder.
+    Ref<Group> m_logo;
     Ref<UIBigCoverPanel> bigCoverPanel;
     Ref<Label> textProgress;
     Ref<Label> textTips;
@@ -72,7 +74,7 @@ private:
     Ref<RawImage> rawImageBg;
     /// Stops the boot just before the lobby.
     bool test_stayLoading = false;
-    FIELDS(UIStartWindow, loadingBook, spineLoadingBook, bigCoverPanel, textProgress, textTips, objFeedback,
+    FIELDS(UIStartWindow, loadingBook, spineLoadingBook, m_logo, bigCoverPanel, textProgress, textTips, objFeedback,
            textVersion, m_tagline, imgProgress, rawImageBg, test_stayLoading)
 
     Shared<BootFiles> m_files;
