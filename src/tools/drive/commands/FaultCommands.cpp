@@ -88,6 +88,12 @@ void CheckResume(Driver& driver, const std::string& book) {
                     Format("reading to resume at line {} or later, not at {}", saved, state.cmdIndex), 1);
 }
 
+void KillIn(Driver& driver, const Line& line) {
+    const float frames = line.Number(0);
+    if (frames < 1 || frames > 1e6f) throw Failure("a kill comes from 1 to a million frames later");
+    driver.KillAfterFrames(static_cast<int>(frames));
+}
+
 void Intact(Driver& driver, const Line& line) {
     if (line.WordOr(0) == "resumes") return CheckResume(driver, line.Word(1));
     CheckSaves();
@@ -97,7 +103,7 @@ void Intact(Driver& driver, const Line& line) {
 
 const bool s_registered = Command::Register({
     {"kill-in", "FRAMES", "kills the client by SIGKILL that many frames later, in the middle of whatever runs then",
-     [](Driver& driver, const Line& line) { driver.KillAfterFrames(static_cast<int>(line.Number(0))); }},
+     KillIn},
     {"intact", "[resumes BOOK]",
      "checks that every story save can be read, the player is the account of the first check and holds the "
      "service's diamonds and tickets; with resumes, opens the book and checks that reading comes back no further "
