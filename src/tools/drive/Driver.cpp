@@ -1,5 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 
@@ -55,6 +58,7 @@ Driver::Driver(Options options, double clockLead)
 Ending Driver::Run(const List<Line>& script, int firstLine) {
     int index = firstLine;
     for (; index < script.Count() && !m_ending; ++index) {
+        m_line = index;
         try {
             Execute(script[index]);
         } catch (const std::exception& error) {
@@ -105,7 +109,18 @@ void Driver::Report(const Line& line, std::string_view reason) {
     if (Guarded([&] { Shot(file); })) std::cerr << "screenshot: " << file << "\n";
 }
 
+void Driver::DieNow() {
+    const double lead = Time::UnixMilliseconds() / 1000.0 - SecondsOn<std::chrono::system_clock>();
+    const Ending ending{Ending::EKind::Kill, m_line + 1, std::max(0.0, lead)};
+    std::cout.flush();
+    // The files being written stay as they are, half done or not.
+    if (m_options.reportTo < 0 || write(m_options.reportTo, &ending, sizeof ending) != sizeof ending) std::_Exit(1);
+    raise(SIGKILL);
+    std::_Exit(1);
+}
+
 void Driver::Step() {
+    if (m_framesBeforeKill > 0 && --m_framesBeforeKill == 0) DieNow();
     if (m_options.realtime) {
         Display::RequestDraw();
         Display::RunFrame();

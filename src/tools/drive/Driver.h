@@ -11,6 +11,8 @@ struct Options {
     std::string settingsFile;
     int width = 1080, height = 1920;
     bool realtime = false;
+    /// Where a life that is killed in the middle of a line tells the supervisor how far it got.
+    int reportTo = -1;
 };
 
 /// How one life of the client ended. The script goes on in a new process after a restart or a kill.
@@ -38,6 +40,8 @@ public:
     void Do(std::string_view line);
     /// Ends this life after the current line.
     void EndLife(Ending::EKind kind) { m_ending = kind; }
+    /// Kills the process by SIGKILL after so many more frames, in the middle of whatever line runs then.
+    void KillAfterFrames(int frames) { m_framesBeforeKill = frames; }
     const Options& GetOptions() const { return m_options; }
     void StartClient();
     bool HasStarted() const { return m_started; }
@@ -77,6 +81,7 @@ private:
     void Execute(const Line& line);
     void FailOnException();
     void Report(const Line& line, std::string_view reason);
+    [[noreturn]] void DieNow();
 
     Options m_options;
     SharedClock m_serviceClock;
@@ -87,6 +92,8 @@ private:
     std::optional<LogEntry> m_exception;
     List<double> m_frameTimes;
     float m_frameSeconds = FrameSeconds;
+    int m_framesBeforeKill = 0;
+    int m_line = 0;
 };
 
 } // namespace Zandrel::Drive

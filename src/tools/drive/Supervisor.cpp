@@ -28,7 +28,9 @@ std::string MakeFreshHome() {
     Ending ending{Ending::EKind::Failed};
     Guarded([&] {
         Client::Configure({options.home, options.settingsFile});
-        ending = Driver(options, before.clockLead).Run(script, before.nextLine);
+        Options reporting = options;
+        reporting.reportTo = reportTo;
+        ending = Driver(reporting, before.clockLead).Run(script, before.nextLine);
     });
     std::cout.flush();
     const bool reported = write(reportTo, &ending, sizeof ending) == sizeof ending;
