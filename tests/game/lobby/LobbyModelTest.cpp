@@ -191,6 +191,13 @@ TEST_F(LobbyModel, PastMidnightTheLobbyAsksForFreshDataOnce) {
     Model().SetRefreshLobbyTime(UtilTime::GetServerTime());
     Model().CheckRefreshLobby();
     SetServiceTime(DateTime(2026, 12, 29, 0, 0, 1));
+    // Nobody signed in, as in the frame before a reload signs in again: nothing is asked.
+    std::string& token = DataCenter::Get()->m_dataCenterUser->m_sUserToken;
+    token.clear();
+    Model().CheckRefreshLobby();
+    RunSeconds(1);
+    EXPECT_TRUE(lobbyRequests().empty());
+    token = "signed in";
     Model().CheckRefreshLobby();
     Model().CheckRefreshLobby();
     ASSERT_TRUE(RunUntil([&] { return !lobbyRequests().empty(); }));
