@@ -11,6 +11,7 @@
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
+#include "game/storywindows/choices/UIOptionPropChange.h"
 #include "game/storywindows/choices/UIPaymentOptionAlertWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
 #include "game/storywindows/choices/UIStorySelectItemWindow.h"
@@ -117,6 +118,25 @@ TEST_F(StoryChoicesTest, PricesFollowTheBookThePassesAndThePlayer) {
         ISavedPrefs::RemoveItem(UIPaymentOptionAlertWindow::AnsweredKey, true);
         ISavedPrefs::RemoveItem(ISavedPrefs::PropPriosity, true);
     }
+}
+
+TEST_F(StoryChoicesTest, TappingThePassToggleTwiceBringsThePreferenceAndThePriceBack) {
+    PropData().AddProp(List<int>{102, 2});
+    const auto window = ShowChoices({25});
+    Settle();
+    const auto toggle = window->GetNode()->GetInChildren<UIOptionPropChange>();
+    ASSERT_TRUE(toggle);
+    ASSERT_FALSE(DataCenterProp::IsUseProp());
+    EXPECT_TRUE(Shows("25"));
+    toggle->OnClickItemButton();
+    Settle();
+    EXPECT_TRUE(DataCenterProp::IsUseProp());
+    EXPECT_FALSE(Shows("25"));
+    toggle->OnClickItemButton();
+    Settle();
+    EXPECT_FALSE(DataCenterProp::IsUseProp());
+    EXPECT_TRUE(Shows("25"));
+    ISavedPrefs::RemoveItem(ISavedPrefs::PropPriosity, true);
 }
 
 TEST_F(StoryChoicesTest, TheFirstTapOnADueVipPriceAsksAndAnAnswerBringsTheFullPriceBack) {

@@ -67,6 +67,10 @@ TEST_F(StoryThingsTest, NamingStoresTheNameOnceAndKeepsTheDefaultCountry) {
     // A second OK during the fade would skip the next line.
     window->OnOK();
     EXPECT_FALSE(TookTap());
+    // Nor once the fade-in that the first OK cut short has ended.
+    RunFrames(60);
+    window->OnOK();
+    EXPECT_FALSE(TookTap());
 
     // Shown again for the last name, left empty: the default, and the first name stays.
     window->Hide();
