@@ -69,6 +69,27 @@ TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
     EXPECT_TRUE(Shows("Picks"));
 }
 
+TEST_F(LobbyWindows, ACategoryRowIsTallEnoughForTheGenreBeneathItsCards) {
+    SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tfunctions\tfunctionImgs\ttitle\tisBook",
+                              "1\tCategory\tShortBanner\t1|2\tcategory_romance|category_mystery\tMoods\t0",
+                              "2\tpicks\tCover\t\t\tPicks\t1"});
+    SetTable("lobby_moudle_country",
+             {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1", "2\tdefault\t1\t0\t2\t2"});
+    UserInfoResDef res;
+    res.recommend292 = MakeShared<LobbyRecommend292>(LobbyRecommend292{.custom = {{"picks", {1, 2, 3}}}});
+    LogicMgr::Get()->m_newLobbyLogic->ParseNewLobbyInfo(res);
+    const auto home = Show<UINewLobbyWindow>();
+    RunSeconds(0.5f);
+    const auto moods = MoudleNamed(home, "Category");
+    ASSERT_TRUE(moods);
+    const auto card = moods->GetNode()->GetInChildren<BaseBanner>();
+    ASSERT_TRUE(card);
+    const Ref<Node> genre = card->GetNode()->FindDescendant("categoryText");
+    ASSERT_TRUE(genre && genre->IsActive());
+    // The genre's foot lies within the row (y grows upwards), so the next row's title never runs into it.
+    EXPECT_GE(genre->WorldRect().min.y, moods->GetNode()->WorldRect().min.y);
+}
+
 TEST_F(LobbyWindows, TappingACardLogsAClickWithItsPlace) {
     const auto home = Show<UINewLobbyWindow>();
     const auto card = MoudleNamed(home, "picks")->GetNode()->GetInChildren<BaseBanner>();

@@ -149,6 +149,21 @@ TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     TakeErrors();
 }
 
+TEST_F(StoreCards, ReleaseDaysStayClearOfTheTitlePaintedAtTheFootOfTheCover) {
+    const Ref<Node> card = BaseMoudle::LoadBanner(MoudleType::Cover, UI::Get()->GetNode());
+    ASSERT_TRUE(card);
+    card->SetActive(true);
+    const Ref<Node> days = card->FindDescendant("dayGO");
+    ASSERT_TRUE(days);
+    days->SetActive(true);
+    RunSeconds(0.1f);
+    const Rect picture = card->FindDescendant("bannerImg")->WorldRect();
+    const Rect strip = days->WorldRect();
+    // y grows upwards: the whole strip lies in the upper half of the picture.
+    EXPECT_GT(strip.min.y, (picture.min.y + picture.max.y) / 2);
+    EXPECT_LE(strip.max.y, picture.max.y);
+}
+
 TEST_F(StoreCards, ClosingAPageDuringItsSlideInLeavesTheHomePageShown) {
     const Ref<UINewLobbyWindow> home = Show<UINewLobbyWindow>();
     const auto alpha = [&] { return home->canvasGroup->Alpha(); };

@@ -218,8 +218,10 @@ void TopBanner::SetTopBannerState() {
 std::string TopBanner::GetFreeTime() {
     const NewLobbyLogic& lobby = Lobby();
     const auto laterEnd = [&](int activityEnd) { return std::max<int64_t>(lobby.GetEndTicketFreeTime(), activityEnd); };
-    if (const Ref<AllTicketFreeActLogic> all = LogicMgr::Get()->m_AllTicketFreeActLogic; all && all->IsShow()) {
-        if (!beforeIntoFreeTicket) {
+    // The first sight of a running event only arms the countdown; it shows from the next check on, and also while
+    // the event's entry is not on show.
+    if (const Ref<AllTicketFreeActLogic> all = LogicMgr::Get()->m_AllTicketFreeActLogic; all && all->HasFreeAct()) {
+        if (all->IsActivitiShow() && !beforeIntoFreeTicket) {
             if (all->IsActivityEnable()) beforeIntoFreeTicket = true;
         } else if (all->IsActivityEnable()) {
             hasIntoFreeTicket = true;

@@ -300,7 +300,9 @@ Routine CommonMoudle::ResizeLater() {
     if (!curBaseBannerParentRect) co_return;
     Layout::RebuildNow(curBaseBannerParentRect);
     float height = topRectHeight + curBaseBannerParentRect->Size().y + BottomPadding;
-    if (moudleConfig->GetMoudleType() == MoudleType::ShortBanner && !moudleConfig->IsBookMoudle())
+    // Function cards drop their texts and shrink; category cards keep the genre beneath the picture.
+    if (moudleConfig->GetMoudleType() == MoudleType::ShortBanner && !moudleConfig->IsBookMoudle() &&
+        moudleConfig->GetMoudleFunctionType() != MoudleFunctionType::Category)
         height -= ShortFunctionRowTrim;
     selfRect->SetSize({selfRect->Size().x, height});
     if (moudleConfig->IsBookMoudle() && moudleConfig->GetMoudleType() == MoudleType::Banner)
