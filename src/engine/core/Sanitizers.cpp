@@ -29,8 +29,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 #ifdef ZANDREL_THREAD_SANITIZER
 extern "C" const char* __tsan_default_suppressions() {
-    // The software GL driver's rasteriser threads hand work over by means the sanitizer does not follow.
-    return "race:swrast_dri.so\n"
-           "race:libgallium*.so\n";
+    // Each of these hands work between its threads by means that the sanitizer does not follow: its own atomics,
+    // built without the sanitizer, or futexes called directly.
+    return "race:swrast_dri.so\n"      // the rasteriser threads of the software GL driver
+           "race:libglib-2.0.so\n"     // the slice allocator under the SVG renderer
+           "race:librsvg-2.so\n"       // the SVG renderer, in the packer's parallel jobs
+           "race:libcpp-httplib.so\n"; // the thread pool of the local service's web server
 }
 #endif
