@@ -18,7 +18,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/support/InstalledContent.h"
-#include "game/support/PackedTables.h"
+#include "game/support/PackedGame.h"
 #include "support/TempFolder.h"
 
 using namespace Zandrel;
@@ -29,15 +29,7 @@ namespace {
 struct ReadingScene {
     ReadingScene() {
         Paths::SetHome(folder / "home");
-        Time::SetStepped(true);
-        Log::SetConsole(false);
-        OfferPackedTables();
-        LevelStartor::SetupGlobal();
-        DataCenter::Get()->SetSystemVersion(DataGameParam::BUNDLE_VERSION_NUMBER);
-        UserData().m_curLanguage.SetValue(ELanguageType::EN);
-        Config::Get()->LoadResourcesConfig();
-        Config::Get()->Load();
-        InstallPackedContent();
+        StartOnPackedContent();
 
         OfficialBookRes edition;
         edition.BookId = UserData().m_iCurBookId = 2;

@@ -14,7 +14,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/InstalledContent.h"
-#include "game/support/PackedTables.h"
+#include "game/support/PackedGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
@@ -32,15 +32,7 @@ constexpr int FramesToSettle = 30;
 struct WindowScene {
     WindowScene() {
         Paths::SetHome(folder / "home");
-        Time::SetStepped(true);
-        Log::SetConsole(false);
-        OfferPackedTables();
-        LevelStartor::SetupGlobal();
-        DataCenter::Get()->SetSystemVersion(DataGameParam::BUNDLE_VERSION_NUMBER);
-        UserData().m_curLanguage.SetValue(ELanguageType::EN);
-        Config::Get()->LoadResourcesConfig();
-        Config::Get()->Load();
-        InstallPackedContent();
+        StartOnPackedContent();
         if (!Scenes::Exists(SceneName))
             Scenes::Register(SceneName, [] { UI::CreateForScene(EDomain::None)->ignoreDomain = true; });
         Scenes::Load(SceneName);
