@@ -17,6 +17,31 @@
 namespace Zandrel::Drive {
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZANDREL_LEAK_CHECKED_EXIT 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZANDREL_LEAK_CHECKED_EXIT 1
+#endif
+
+/// Under the address sanitizer every client's exit ends in a leak check that stops all its threads from a thread of
+/// its own, and that tracer has been seen to crash, rarely and only under heavy load. Such a failure after every line
+/// of the script held is the one a script is run again for, once, in a fresh home; a second failure stands.
+#ifdef ZANDREL_LEAK_CHECKED_EXIT
+constexpr bool RetriesFailedExit = true;
+#else
+constexpr bool RetriesFailedExit = false;
+#endif
+
+/// How a life of the client ended for the supervisor.
+struct LifeOutcome {
+    Ending ending;
+    /// The client reported the end of its lines, then its process failed on the way out.
+    bool failedOnExit = false;
+};
+
 std::string MakeFreshHome() {
     std::string folder = std::filesystem::temp_directory_path() / "zandrel-drive-XXXXXX";
     if (!mkdtemp(folder.data())) throw Failure("a temporary folder cannot be made");
@@ -38,7 +63,7 @@ std::string MakeFreshHome() {
     std::exit(reported ? 0 : 1);
 }
 
-Ending RunOneLife(const List<Line>& script, const Options& options, Ending before) {
+LifeOutcome RunOneLife(const List<Line>& script, const Options& options, Ending before) {
     int ends[2];
     const pid_t client = pipe(ends) == 0 ? fork() : -1;
     if (client < 0) throw Failure("the client's process cannot be made");
@@ -50,21 +75,22 @@ Ending RunOneLife(const List<Line>& script, const Options& options, Ending befor
     close(ends[0]);
     int status = 0;
     waitpid(client, &status, 0);
-    if (reported && (status == 0 || ending.kind == Ending::EKind::Kill)) return ending;
+    if (reported && (status == 0 || ending.kind == Ending::EKind::Kill)) return {ending};
     std::cerr << Format("the client crashed ({}) in the life that began at line {}\n",
                         WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it gave an error status",
                         script[before.nextLine].number);
-    return {Ending::EKind::Failed};
+    return {{Ending::EKind::Failed}, reported && ending.kind != Ending::EKind::Failed && WIFEXITED(status)};
 }
 
-bool RunLives(const List<Line>& script, Options options) {
+/// Tells whether every line held, and if not, whether the only fault was a process failing on its way out.
+LifeOutcome RunLives(const List<Line>& script, Options options) {
     std::optional<ServiceProcess> service;
     if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
         options.settingsFile = service.emplace(options.home).SettingsFile();
-    Ending ending;
-    while (ending.nextLine < script.Count() && ending.kind != Ending::EKind::Failed)
-        ending = RunOneLife(script, options, ending);
-    return ending.kind != Ending::EKind::Failed;
+    LifeOutcome life;
+    while (life.ending.nextLine < script.Count() && life.ending.kind != Ending::EKind::Failed)
+        life = RunOneLife(script, options, life.ending);
+    return life;
 }
 
 } // namespace
@@ -76,11 +102,19 @@ bool RunScript(std::string_view text, Options options) {
             throw Failure(Format("line {}: there is no command \"{}\"", line.number, line.command));
 
     const bool isFresh = options.home.empty();
-    options.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
-    Files::CreateFolder(options.home);
-    const bool held = RunLives(script, options);
-    if (held && isFresh) Files::DeleteFolder(options.home);
-    return held;
+    for (int attempt = 0;; ++attempt) {
+        Options run = options;
+        run.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
+        Files::CreateFolder(run.home);
+        const LifeOutcome outcome = RunLives(script, run);
+        const bool held = outcome.ending.kind != Ending::EKind::Failed;
+        if (held && isFresh) Files::DeleteFolder(run.home);
+        if (held || !(RetriesFailedExit && isFresh && outcome.failedOnExit && attempt == 0)) return held;
+        std::cerr << Format(
+            "every line held but the client failed on its way out (its home {} is kept); "
+            "running the script once more\n",
+            run.home);
+    }
 }
 
 } // namespace Zandrel::Drive
