@@ -125,6 +125,28 @@ TEST_F(StoreCardsWithBooks, AReusedCardShowsItsTemplatePictureUntilTheNewCoverCo
     EXPECT_FALSE(cover->GetBookInfo()(2, bookId, bigBookId));
 }
 
+TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageWhereTheBookHasItAndEnglishElsewhere) {
+    User().m_curLanguage.SetValue(ELanguageType::FR);
+    const Ref<Node> card = BaseMoudle::LoadBanner(MoudleType::Cover, UI::Get()->GetNode());
+    ASSERT_TRUE(card);
+    const Ref<NormalCover> cover = card->Get<NormalCover>();
+    const Shared<Texture> placeholder = Picture(card)->GetTexture();
+    const auto ids = MakeShared<List<int>>(List<int>{11, 12});
+    const struct {
+        int id;
+        const char* book;
+        const char* shown;
+    } cases[] = {
+        {11, "en_midnight_court", "Books/en_midnight_court/cover/fr/book_en_midnight_court_fr"},
+        {12, "en_last_tram", "Books/en_last_tram/cover/book_en_last_tram"},
+    };
+    for (const auto& c : cases) {
+        cover->SetBookInfo(Book(c.id, c.book), MoudleType::Cover, MoudleName::Custom, ids);
+        EXPECT_EQ(cover->GetResPath(), c.shown);
+        EXPECT_TRUE(RunUntil([&] { return Picture(card)->GetTexture() != placeholder; })) << c.book;
+    }
+}
+
 TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     User().m_curLanguage.SetValue(ELanguageType::FR);
     const Ref<Node> node = Node::Create("icon", UI::Get()->GetNode());
