@@ -382,10 +382,7 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             LogicMgr::Get()->m_LobbyLogic->ShowActivityWindow({this, [this] { SelectTab(Event); }});
             TATools::SendBtnClick(BtnName::events);
             break;
-        case Profile:
-            if (const Action<> open = LogicMgr::Get()->m_LobbyLogic->TakeProfileCallback()) open();
-            LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }});
-            break;
+        case Profile: LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }}); break;
         case Update: UI::Get()->GetWindow<UIUpdateWindow>()->ShowAsTab(); break;
         case TaskCenter:
             // TODO(activities): the task centre's own page, once it exists.
