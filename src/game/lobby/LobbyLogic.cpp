@@ -7,6 +7,7 @@
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/social/UITransferAccountLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -45,8 +46,8 @@ void LobbyLogic::HandleCustomActiGetInfo(const CustomActiGetInfoResDef& resDef) 
 }
 
 bool LobbyLogic::IsShowToolButton() const {
-    // TODO(social): UITransferAccountLogic::IsShowTransfer().
-    return false;
+    const auto transfer = LogicMgr::Get()->m_TransferAccountLogic;
+    return transfer && transfer->IsShowTransfer();
 }
 
 void LobbyLogic::OnClickLobbyProfile(Action<> callBack) {
