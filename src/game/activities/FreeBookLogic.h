@@ -8,6 +8,11 @@ namespace Zandrel {
 // TODO(activities): idle.
 class FreeBookLogic : public CustomActivityLogic {
 public:
+    /// Whether the ticket-free activity lets the book be read without tickets now.
+    // TODO(activities): while the activity runs, for a listed book that is no activity buy-out book. Until the
+    // activity exists no book is free, so every chapter still costs its ticket.
+    bool IsFreeBook(int bookId) const;
+
     List<int> m_listFreeBooks;
 };
 

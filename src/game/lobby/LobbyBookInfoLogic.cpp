@@ -5,6 +5,7 @@
 #include "game/activities/EPopUpType.h"
 #include "game/activities/LobbyPopupLogic.h"
 #include "game/activities/TaskLogic.h"
+#include "game/ads/UIVideoTicketWindow.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/config/texts/ConfigMulLanguage.h"
@@ -46,6 +47,8 @@ namespace {
 
 /// Left of a buy-out activity, below which the player is asked first.
 constexpr int ActivityEndWarningSeconds = 1200;
+/// What the video-ticket offer reports for a video watched to its end.
+constexpr int VideoWatched = 1;
 
 Shared<DataOfficialBook> FindEdition(int bookId) {
     return BookData().GetBookDataById(bookId, true);
@@ -115,9 +118,10 @@ void LobbyBookInfoLogic::HandleConsumeTicketLogic(const Shared<DataOfficialBook>
     if (IsFreeTicket(book, 0, false) || UserData().GetTicket() >= 1 || (allFree && allFree->IsActivityEnable()))
         return call(ETicketType::Normal);
     if (allowVideoTicket && UserData().GetVideoTicketRemainCount() > 0) {
-        // TODO(ads): UIVideoTicketWindow for the book, whose report of 1 (a video seen to its end) calls back with
-        // ETicketType::Video. The idle window reports 0, so nothing is entered.
-        return;
+        // Only a video seen to its end pays for the chapter; any other report enters nothing.
+        return UIVideoTicketWindow::ShowWindow(book, {this, [call](int watched) {
+                                                          if (watched == VideoWatched) call(ETicketType::Video);
+                                                      }});
     }
     LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Ticket, {}, {Owner::None(), OpenTicketShop});
 }

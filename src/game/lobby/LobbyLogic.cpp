@@ -6,6 +6,8 @@
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/profile/ProfileLogic.h"
+#include "game/social/UITransferAccountLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -44,13 +46,12 @@ void LobbyLogic::HandleCustomActiGetInfo(const CustomActiGetInfoResDef& resDef) 
 }
 
 bool LobbyLogic::IsShowToolButton() const {
-    // TODO(social): UITransferAccountLogic::IsShowTransfer().
-    return false;
+    const auto transfer = LogicMgr::Get()->m_TransferAccountLogic;
+    return transfer && transfer->IsShowTransfer();
 }
 
 void LobbyLogic::OnClickLobbyProfile(Action<> callBack) {
-    // TODO(profile): store the action as ProfileLogic::mOpenProfileCallBack; until then the tab runs it.
-    m_openProfileCallback = std::move(callBack);
+    if (const auto profile = LogicMgr::Get()->m_ProfileLogic) profile->mOpenProfileCallBack = std::move(callBack);
     if (const auto lobby = LobbyWindow()) lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
 }
 
@@ -82,10 +83,6 @@ void LobbyLogic::SendRecoverTicket() {
 void LobbyLogic::OnRecoverTicketSuccess() {
     m_bSendRecoverWaiting = false;
     ++m_recoverRequests;
-}
-
-Action<> LobbyLogic::TakeProfileCallback() {
-    return std::exchange(m_openProfileCallback, {});
 }
 
 } // namespace Zandrel

@@ -21,7 +21,7 @@ public:
     void HideActivityWindow();
     void HandleCustomActiGetInfo(const CustomActiGetInfoResDef& resDef);
     bool IsShowToolButton() const;
-    /// Switches the lobby to its profile tab; the profile logic runs the action first.
+    /// Switches the lobby to its profile tab; the profile logic runs the action as its page opens.
     void OnClickLobbyProfile(Action<> callBack);
     int GetBookCaseFloatCount() const;
     bool IsShowBookCaseFloatPanel() const;
@@ -34,8 +34,6 @@ public:
     void SendRecoverTicket();
     /// The reply has brought the ticket.
     void OnRecoverTicketSuccess();
-    /// The action given with the last switch to the profile tab, once.
-    Action<> TakeProfileCallback();
 
     Action<> m_openActivityCallback;
     /// The player has read enough to be asked to keep the book.
@@ -45,7 +43,6 @@ public:
 
 private:
     bool m_IsStopVisibleCheck = false;
-    Action<> m_openProfileCallback;
     /// Tells the releases of older requests from that of the newest.
     int m_recoverRequests = 0;
 };

@@ -306,8 +306,8 @@ std::string NewLobbyLogic::GetTikcetFreeRemainTimeStr() const {
 }
 
 bool NewLobbyLogic::IsFreeBook(int bookId) const {
-    // TODO(activities): FreeBookLogic::IsFreeBook(bookId); the idle activity frees no book.
-    return false;
+    const auto freeBooks = LogicMgr::Get()->m_FreeBookLogic;
+    return freeBooks && freeBooks->IsFreeBook(bookId);
 }
 
 void NewLobbyLogic::ShowFreeBookWindow() {

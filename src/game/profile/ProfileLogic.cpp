@@ -10,6 +10,7 @@ void ProfileLogic::RefreshRedPoint() {}
 void ProfileLogic::ShowProfileWindow(Action<> beforeShow) {
     if (beforeShow) beforeShow();
     if (UI::Get()) UI::Get()->ShowWindow("UIProfileWindow");
+    if (const Action<> opened = std::exchange(mOpenProfileCallBack, {})) opened();
 }
 
 } // namespace Zandrel

@@ -18,6 +18,8 @@ public:
     Shared<LocalSwitch> m_HeadSculptruePoint;
     Shared<LocalSwitch> m_ProfilePoint;
     Shared<LocalSwitch> m_BagPoint;
+    /// Runs once, as the profile page opens; set by whoever leads the player there.
+    Action<> mOpenProfileCallBack;
 };
 
 } // namespace Zandrel

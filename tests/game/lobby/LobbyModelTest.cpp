@@ -291,6 +291,11 @@ TEST_F(LobbyModel, GoingOnPastAChaptersEndTakesATicketOrShowsTheWayToOne) {
     User().SetTicket(0);
     Entry().HandleConsumeTicketLogic(book, pay, false);
     EXPECT_THAT(paid, ElementsAre(ETicketType::Normal)) << "without a ticket nothing is entered";
+    // With videos left today the offer of one comes up; no video can be watched yet, so it ends unpaid.
+    SetWorldParam("max_video_ticket_287", "3");
+    ASSERT_GT(User().GetVideoTicketRemainCount(), 0);
+    Entry().HandleConsumeTicketLogic(book, pay, true);
+    EXPECT_THAT(paid, ElementsAre(ETicketType::Normal)) << "an offer that ends without a video pays nothing";
     // Anywhere but at a chapter's end the second form pays nothing.
     Record().m_iCurChapterStatus = 0;
     Entry().HandleConsumeTicketLogic2(book, pay, true);

@@ -4,12 +4,14 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/RedDotLogic.h"
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/banners/BaseBanner.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
+#include "game/lobby/shell/ELobbyBottomBtnType.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/records/books/BookRecords.h"
@@ -121,6 +123,19 @@ TEST_F(LobbyWindows, SubPagesStackTheirBackActionsAndTheBarReturnsWithTheLast) {
     lobby->OnClickBtnBack();
     lobby->OnClickBtnBack();
     EXPECT_THAT(ran, ElementsAre(2, 1, 4, 4));
+}
+
+TEST_F(LobbyWindows, LeadingToTheProfileSwitchesTheTabAndRunsTheActionOnceAsThePageOpens) {
+    const auto lobby = Show<UILobbyWindow>();
+    RunSeconds(0.1f);
+    int ran = 0;
+    LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile({Owner::None(), [&] { ++ran; }});
+    EXPECT_EQ(lobby->GetBottomIndex(), ELobbyBottomBtnType::Profile);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(UI::Get()->FindWindow("UIProfileWindow"));
+    lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
+    lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
+    EXPECT_EQ(ran, 1) << "a later visit by the tab runs nothing";
 }
 
 TEST_F(LobbyWindows, TheTicketLabelCountsUpToTheSum) {

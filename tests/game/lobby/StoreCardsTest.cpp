@@ -125,6 +125,29 @@ TEST_F(StoreCardsWithBooks, AReusedCardShowsItsTemplatePictureUntilTheNewCoverCo
     EXPECT_FALSE(cover->GetBookInfo()(2, bookId, bigBookId));
 }
 
+TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageWhereTheBookHasItAndEnglishElsewhere) {
+    User().m_curLanguage.SetValue(ELanguageType::FR);
+    const Ref<Node> card = BaseMoudle::LoadBanner(MoudleType::Cover, UI::Get()->GetNode());
+    ASSERT_TRUE(card);
+    const Ref<NormalCover> cover = card->Get<NormalCover>();
+    const Shared<Texture> placeholder = Picture(card)->GetTexture();
+    const auto ids = MakeShared<List<int>>(List<int>{11, 12});
+    const struct {
+        int id;
+        const char* book;
+        const char* shown;
+    } cases[] = {
+        {11, "en_salt_letter", "Books/en_salt_letter/cover/fr/book_en_salt_letter_fr"},
+        // Without a French edition the book has no French pictures: its cover matches the English name it shows.
+        {12, "en_midnight_court", "Books/en_midnight_court/cover/book_en_midnight_court"},
+    };
+    for (const auto& c : cases) {
+        cover->SetBookInfo(Book(c.id, c.book), MoudleType::Cover, MoudleName::Custom, ids);
+        EXPECT_EQ(cover->GetResPath(), c.shown);
+        EXPECT_TRUE(RunUntil([&] { return Picture(card)->GetTexture() != placeholder; })) << c.book;
+    }
+}
+
 TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     User().m_curLanguage.SetValue(ELanguageType::FR);
     const Ref<Node> node = Node::Create("icon", UI::Get()->GetNode());
@@ -133,9 +156,9 @@ TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     List<bool> results;
     const auto record = [&](Ref<UIBookIcon>, bool loaded) { results.push_back(loaded); };
 
-    icon->SetPropertyCurLanguage("en_midnight_court", EBookResUrlType::thumbCover, {this, record});
+    icon->SetPropertyCurLanguage("en_salt_letter", EBookResUrlType::thumbCover, {this, record});
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
-    EXPECT_EQ(icon->GetResPath(), "Books/en_midnight_court/cover/fr/book_en_midnight_court_fr");
+    EXPECT_EQ(icon->GetResPath(), "Books/en_salt_letter/cover/fr/book_en_salt_letter_fr");
 
     icon->SetPropertyCurLanguage("en_last_tram", EBookResUrlType::thumbCover, {this, record});
     ASSERT_TRUE(RunUntil([&] { return results.Count() == 2; }));

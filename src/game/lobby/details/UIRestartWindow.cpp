@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/AllTicketFreeActLogic.h"
+#include "game/ads/UIVideoTicketWindow.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
@@ -67,8 +68,7 @@ void UIRestartWindow::HandleResetType(ETicketType ticketType) {
 void UIRestartWindow::ChapterRestartConfirm() {
     if (mBook->HasDayPass() || UserData().GetTicket() > 0) return SendRestart(PaidWithTicket);
     Hide();
-    // TODO(ads): UIVideoTicketWindow::ShowWindow(mBook, OnVideoTicket); until videos exist it reports 0.
-    OnVideoTicket(0);
+    UIVideoTicketWindow::ShowWindow(mBook, {this, &UIRestartWindow::OnVideoTicket});
 }
 
 void UIRestartWindow::OnVideoTicket(int watched) {

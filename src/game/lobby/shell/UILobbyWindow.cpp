@@ -11,6 +11,7 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/PlatformAPI.h"
 #include "game/kernel/device/PerfManager.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -31,6 +32,8 @@
 #include "game/playerdata/props/EPropId.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/shop/BillingController.h"
+#include "game/shop/PayReOrderLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
@@ -135,9 +138,17 @@ Routine UILobbyWindow::LobbyEntry() {
 }
 
 void UILobbyWindow::AfterGuide() {
-    // TODO(shop): on Android, when the billing client is connected, has its product details and holds a purchase,
-    // log "BillingManager billingConnected =" with the three and run PayReOrderLogic::StartReOrder with
-    // RunLobbyPopUps as its end. The stand-in host has no store, so the purchases are never pending here.
+    const auto billing = BillingController::Get();
+    if (PlatformAPI::IsAndroid && billing) {
+        const BillingClient& client = billing->Client();
+        const bool connected = client.IsConnected(), details = client.isProductDetailsReceived();
+        const bool pending = client.Inventory().GetPurchasesCount() > 0;
+        Log::Info(Format("BillingManager billingConnected = {} productDetailsReceived = {} hasPurchases = {}",
+                         connected, details, pending));
+        // Purchases paid for but not yet granted go first, so that their rewards are there before any offer.
+        if (connected && details && pending)
+            return LogicMgr::Get()->m_PayReOrderLogic->StartReOrder({this, &UILobbyWindow::RunLobbyPopUps});
+    }
     RunLobbyPopUps();
 }
 
@@ -371,10 +382,7 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             LogicMgr::Get()->m_LobbyLogic->ShowActivityWindow({this, [this] { SelectTab(Event); }});
             TATools::SendBtnClick(BtnName::events);
             break;
-        case Profile:
-            if (const Action<> open = LogicMgr::Get()->m_LobbyLogic->TakeProfileCallback()) open();
-            LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }});
-            break;
+        case Profile: LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }}); break;
         case Update: UI::Get()->GetWindow<UIUpdateWindow>()->ShowAsTab(); break;
         case TaskCenter:
             // TODO(activities): the task centre's own page, once it exists.
