@@ -18,6 +18,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/TATools.h"
@@ -271,9 +272,14 @@ void LobbyBookInfoLogic::ChapterEnd(int watchVideo) {
     record->saveTime = UtilTime::GetServerTime();
 
     LogicMgr::Get()->m_LobbyLogic->m_bIsShowCollectWindow = true;
-    HttpMsgReq::SendOfficalCompleteChapterReq(book->m_iId, book->GetCurChapterId(), readTime, watchVideo,
-                                              UtilString::GZipCompress(record->ToJson().Dump()),
-                                              reading->GetProgressJson(), 0);
+    const SentRequest sent = HttpMsgReq::SendOfficalCompleteChapterReq(
+        book->m_iId, book->GetCurChapterId(), readTime, watchVideo, UtilString::GZipCompress(record->ToJson().Dump()),
+        reading->GetProgressJson(), 0);
+    // Without a code the service may have counted the chapter and given its awards before the answer was lost. Asked
+    // once more as it went, it gives that answer again, and the awards and the screens after the chapter follow.
+    sent.OnFailure({this, [record = sent.Record()](std::optional<int> code) {
+                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_COMPLETE_CHAPTER, record, true);
+                    }});
 }
 
 // Texts

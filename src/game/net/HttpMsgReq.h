@@ -41,6 +41,9 @@ public:
     /// The text must hold the head itself.
     static SentRequest HttpSendMsgJson(int byMsgType, std::string json, bool lockWindow,
                                        ConnectionType connectionType = ConnectionType::POST);
+    /// Sends a record again as it went before, head and all. The service answers a repeat as it answered the first, so
+    /// a request whose answer was lost is not acted on twice.
+    static SentRequest HttpSendAgain(int byMsgType, RequestRecord obj, bool lockWindow);
     /// Unlocked.
     static SentRequest SendMsgHttp(int msgType, RequestRecord obj);
     /// The client has no editor endpoint: this sends and records nothing.

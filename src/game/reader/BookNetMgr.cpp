@@ -58,15 +58,25 @@ void BookNetMgr::SendOfficalBookChoiceReq(const std::string& optionName, const s
         priceFrom = EChoicePriceFrom::CHEAT;
     }
     const int bookId = UserData().m_iCurBookId;
+    const int chapterId = BookData().GetCurChapterIdById(bookId);
+    const bool isPaid = price > 0 && !(IsTester() && Constant::autoPlayType == EAutoPlay::All);
+    const RequestRecord again =
+        isPaid ? TakeUnanswered(bookId, chapterId, optionName, option, price, propId, priceFrom) : RequestRecord();
     const SentRequest sent =
-        HttpMsgReq::SendBookChoiceReq(bookId, BookData().GetCurChapterIdById(bookId), optionName, option, price,
-                                      ChoiceVersion, propId, expireTime, isVideoChoice, int(priceFrom), newAd);
-    if (price > 0 && !(IsTester() && Constant::autoPlayType == EAutoPlay::All)) {
+        again ? HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BOOK_CHOICE, again, true)
+              : HttpMsgReq::SendBookChoiceReq(bookId, chapterId, optionName, option, price, ChoiceVersion, propId,
+                                              expireTime, isVideoChoice, int(priceFrom), newAd);
+    if (isPaid) {
         if (!sent) return;
         m_isPending = true;
-        sent.OnFailure({this, [this] { m_isPending = false; }});
+        sent.OnFailure({this, [this, record = sent.Record()](std::optional<int> code) {
+                            m_isPending = false;
+                            // With a code the service refused it; without one it may have charged before it was lost.
+                            if (!code) m_unanswered = record;
+                        }});
         return;
     }
+    m_unanswered = {};
 
     const auto tasks = LogicMgr::Get()->m_TaskLogic;
     tasks->bookTaskProgressList.clear();
@@ -76,12 +86,24 @@ void BookNetMgr::SendOfficalBookChoiceReq(const std::string& optionName, const s
     resultCall(Accepted);
 }
 
+RequestRecord BookNetMgr::TakeUnanswered(int bookId, int chapterId, const std::string& optionName,
+                                         const std::string& option, int price, int propId, EChoicePriceFrom priceFrom) {
+    const RequestRecord unanswered = std::exchange(m_unanswered, {});
+    if (!unanswered) return {};
+    const auto& sent = unanswered.As<BookChoiceReq>();
+    const bool isSame = sent.bookId == bookId && sent.chapterId == chapterId && sent.title == optionName &&
+                        sent.choiceItem == option && sent.price == price && sent.propId == propId &&
+                        sent.f == int(priceFrom) && sent.token == UserData().m_sUserToken;
+    return isSame ? unanswered : RequestRecord();
+}
+
 bool BookNetMgr::IsChoicePending() const {
     return m_isPending;
 }
 
 void BookNetMgr::OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res) {
     if (req.price > 0) m_isPending = false;
+    m_unanswered = {};
     if (code != HttpResultCode::SUCCESS) return TATools::SendErrorBookChoice();
 
     const bool cloth = isCloth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/net/transport/DicReqInfo.h"
 
 namespace Zandrel {
 
@@ -30,11 +31,17 @@ private:
     static void Charge(DataOfficialBook& book, const BookChoiceReq& req, const BookChoiceRes& res);
     void AcceptPaidOption(DataOfficialBook& book, const BookChoiceReq& req);
     static void CountTasks(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// The paid pick whose answer was lost, if this is it again.
+    RequestRecord TakeUnanswered(int bookId, int chapterId, const std::string& optionName, const std::string& option,
+                                 int price, int propId, EChoicePriceFrom priceFrom);
 
     /// Both are of the last choice sent.
     Action<int> m_resultCall;
     bool isCloth = false;
     bool m_isPending = false;
+    /// A paid pick that ended with no answer, which the service may have charged for. Picked again, it goes out as it
+    /// went, so that the service gives its first answer again.
+    RequestRecord m_unanswered;
 };
 
 } // namespace Zandrel

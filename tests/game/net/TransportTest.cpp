@@ -65,6 +65,29 @@ TEST_F(TransportTest, ADroppedConnectionIsTriedThriceThenParkedAndRetriedWithThe
     EXPECT_TRUE(m_failures.empty());
 }
 
+TEST_F(TransportTest, ARecordSentAgainGoesWithTheHeadOfItsFirstSend) {
+    m_service.Will({Answer::Drop(), Answer::Drop(), Answer::Drop()});
+    const SentRequest first = SendLocked(First);
+    first.OnFailure(Notice());
+    Settle();
+    ASSERT_EQ(m_alerts.Count(), 1);
+    m_alerts[0].onCancel();
+    ASSERT_THAT(m_failures, ElementsAre(std::nullopt));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(HttpMsgReq::HttpSendAgain(First, first.Record(), true));
+    EXPECT_TRUE(NetPrompts::IsWaiting());
+    Settle();
+    EXPECT_TRUE(HttpMsgReq::HttpSendMsg(First, ReqHeadDef(), true));
+    Settle();
+
+    const auto calls = m_service.Calls();
+    ASSERT_EQ(calls.Count(), 5);
+    EXPECT_EQ(calls[3].Record(), calls[0].Record());
+    EXPECT_NE(calls[4].Record(), calls[0].Record());
+    EXPECT_FALSE(NetPrompts::IsWaiting());
+}
+
 TEST_F(TransportTest, ATimeOutParksAtOnceAndCancellingFreesTheIdAndTellsTheSender) {
     Http::SetPatience(0.2f);
     m_service.Will({Answer::Stall()});

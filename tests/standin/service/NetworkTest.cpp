@@ -51,10 +51,12 @@ TEST_F(ServiceNetwork, FaultsStrikeAsOftenAsTold) {
     Check(105, "");
     Control("fault 1 update example.org");
     Check(1, "", "updateLevel=2 updateUrl=example.org");
-    for (std::string kind : {"base64", "gzip", "status 500"}) {
+    for (std::string kind : {"base64", "gzip", "cut", "status 500"}) {
         Control("fault * " + kind);
         EXPECT_THROW(m_player.Send(105), DataError) << kind;
     }
+    Control("fault * json");
+    EXPECT_THROW(m_player.Send(105), JsonError);
 
     Control("fault 114 delay 5");
     auto held = std::async(std::launch::async, [&] { return m_player.Send(114); });
@@ -79,10 +81,12 @@ TEST_F(ServiceNetwork, DownloadsStayInsideTheServedFolder) {
 
     Control("fault a.txt corrupt");
     EXPECT_NE(Download("Books/a.txt").body, "tale");
+    Control("fault a.txt cut");
+    EXPECT_EQ(Download("Books/a.txt").body, "ta");
     EXPECT_EQ(Download("Books/a.txt?v=v9").body, "tale");
     EXPECT_EQ(Download("Books").status, 404);
     EXPECT_EQ(Download("Books%2f..%2f..%2fservice/versions.json").status, 403);
-    Expect("download Books/a.txt status=200 count 2");
+    Expect("download Books/a.txt status=200 count 3");
 }
 
 TEST_F(ServiceNetwork, ThePushChannelChecksTheTokenAndCountsOnlineTime) {

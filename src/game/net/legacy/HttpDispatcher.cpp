@@ -124,7 +124,7 @@ std::string HttpDispatcher::GetDplusIp() const {
 void HttpDispatcher::SendMsg(Shared<DicReqInfo> obj, int bType, ConnectionType connectionType,
                              const SendOptions& options) {
     if (!obj) return;
-    MessageBody::FillHead(obj->m_reqMsg.Head(), bType);
+    if (!obj->m_keepsHead) MessageBody::FillHead(obj->m_reqMsg.Head(), bType);
     const std::string json = Strings::Replace(Strings::Replace(obj->m_reqMsg.ToJson(), "\r", ""), "\n", "");
     const std::string body = "v=" + Strings::Replace(MessageBody::Encode(json), "+", "%2b");
     Log::Info("测试 发送消息 {:x}", bType);

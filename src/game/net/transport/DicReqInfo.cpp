@@ -18,4 +18,8 @@ void SentRequest::OnFailure(FailureNotice notice) const {
     if (m_entry) m_entry->m_onFailure = std::move(notice);
 }
 
+RequestRecord SentRequest::Record() const {
+    return m_entry ? m_entry->m_reqMsg : RequestRecord();
+}
+
 } // namespace Zandrel

@@ -50,6 +50,7 @@ struct DicReqInfo {
     std::string m_jsonMsg; ///< sent as it stands when there is no record
     std::any m_other;      ///< for the reply's handler: usually the sender's `Action`
     FailureNotice m_onFailure;
+    bool m_keepsHead = false; ///< the record goes out with the head of its first send
 };
 
 /// What a send gives back. Most senders ignore it.
@@ -65,6 +66,8 @@ public:
     /// handler has called the sender back: on a code other than 0, a transport error, a time-out that the player
     /// cancels, or a drop between scenes. A send that was refused never runs it.
     void OnFailure(FailureNotice notice) const;
+    /// What went out, its head filled in; empty when nothing did.
+    RequestRecord Record() const;
 
 private:
     Shared<DicReqInfo> m_entry;

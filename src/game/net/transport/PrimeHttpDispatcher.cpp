@@ -33,7 +33,7 @@ const std::string& PrimeHttpDispatcher::GetUrl() const {
 
 void PrimeHttpDispatcher::SendMsg(Shared<DicReqInfo> obj, int bType, ConnectionType connectionType,
                                   const SendOptions& options) {
-    MessageBody::FillHead(obj->m_reqMsg.Head(), bType);
+    if (!obj->m_keepsHead) MessageBody::FillHead(obj->m_reqMsg.Head(), bType);
     SendMsgJson(std::move(obj), bType, connectionType);
 }
 

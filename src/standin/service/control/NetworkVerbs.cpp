@@ -4,8 +4,8 @@
 namespace Zandrel::Service {
 namespace {
 
-const List<EFault> s_downloadFaults{EFault::Status, EFault::Delay, EFault::Stall,
-                                    EFault::Drop,   EFault::Empty, EFault::Corrupt};
+const List<EFault> s_downloadFaults{EFault::Status, EFault::Delay,   EFault::Stall, EFault::Drop,
+                                    EFault::Empty,  EFault::Corrupt, EFault::Cut};
 
 void ReadDetails(Fault& fault, Arguments& arguments, int now) {
     if (fault.kind == EFault::Code || fault.kind == EFault::Status || fault.kind == EFault::Delay) {

@@ -19,9 +19,12 @@ enum class EFault {
     Update,
     Reply,
     Empty,
-    Corrupt
+    Corrupt,
+    Json,
+    Cut
 };
-ENUM_NAMES(EFault, Code, Status, Delay, Stall, Drop, DropAfter, Base64, Gzip, Signature, Update, Reply, Empty, Corrupt)
+ENUM_NAMES(EFault, Code, Status, Delay, Stall, Drop, DropAfter, Base64, Gzip, Signature, Update, Reply, Empty, Corrupt,
+           Json, Cut)
 
 struct Fault {
     static constexpr int Always = -1;

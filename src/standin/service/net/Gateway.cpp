@@ -39,7 +39,10 @@ WebReply Encoded(const std::string& json, const std::optional<Fault>& fault) {
     if (fault && fault->kind == EFault::DropAfter) return WebReply::Dropped();
     if (fault && fault->kind == EFault::Base64) return {.body = "<not Base64>"};
     if (fault && fault->kind == EFault::Gzip) return {.body = Wire::Encrypt(Base64::Encode(json))};
-    return {.body = Wire::WriteBody(json)};
+    if (fault && fault->kind == EFault::Json) return {.body = Wire::WriteBody(json.substr(0, json.size() / 2))};
+    WebReply reply{.body = Wire::WriteBody(json)};
+    if (fault && fault->kind == EFault::Cut) reply.body.resize(reply.body.size() / 2);
+    return reply;
 }
 
 WebReply FileAt(const std::string& folder, const std::string& name) {
@@ -102,6 +105,7 @@ WebReply Gateway::ServeDownload(const std::string& name) {
     WebReply reply = failure ? *failure : FileAt(folder, name);
     if (fault && fault->kind == EFault::Corrupt)
         for (std::size_t i = reply.body.size() / 2; i < reply.body.size(); ++i) reply.body[i] = ~reply.body[i];
+    if (fault && fault->kind == EFault::Cut) reply.body.resize(reply.body.size() / 2);
     m_journals.downloads.Add(Json::Object({{"path", path},
                                            {"status", reply.isDropped ? 0 : reply.status},
                                            {"bytes", static_cast<int64_t>(reply.body.size())},
