@@ -139,6 +139,8 @@ Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
 /// activity page.
 void ShowActivityCards(Driver&) {
     const auto page = UI::Get()->ShowWindow<UIActivityWindow>();
+    // The cards stand where the page's own words for no events would be.
+    page->GetNode()->FindDescendant("emptyState")->SetActive(false);
     const auto books = Catalogue();
     auto read = MakeShared<DataOfficialBookRead>();
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);
