@@ -59,9 +59,16 @@ void ShowReset(Driver&) {
     UI::Get()->GetWindow<UIChapterResetWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
 }
 
+/// A chapter half read, which is when the window offers to replay it.
 void ShowRestart(Driver&) {
     const auto books = Catalogue();
-    UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
+    const auto& book = books[Richest(books)];
+    if (!book->GetReadRecord()) {
+        auto read = MakeShared<DataOfficialBookRead>();
+        read->m_dicCurChapterProgressInter.Set(std::to_string(book->m_iId), 0.45f);
+        BookData().m_dicOfficialBookReadingList.Set(book->m_iBigBookId, read);
+    }
+    UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(book->m_iId, {});
 }
 
 void ShowLanguages(Driver&) {
