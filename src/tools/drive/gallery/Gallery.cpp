@@ -1,5 +1,6 @@
 #include "tools/drive/gallery/Gallery.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/assets/Assets.h"
@@ -9,6 +10,8 @@
 
 namespace Zandrel::Drive {
 namespace {
+
+constexpr float OpeningLineSeconds = 3;
 
 /// It only takes taps.
 constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
@@ -103,6 +106,21 @@ const bool s_registered = Command::Register({
 });
 
 } // namespace
+
+void OpenBookClear(Driver& driver, std::string_view globalName) {
+    driver.Do(Concat("open ", globalName));
+    constexpr const char* openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
+    const auto opened = [&] {
+        return std::ranges::any_of(openings, [](const char* name) {
+            const auto window = UI::Get()->FindWindow(name);
+            return window && window->IsVisible() && !window->IsShowAnimationPlaying();
+        });
+    };
+    // The first line comes up a moment after the reading screen does.
+    driver.TryUntil(opened, OpeningLineSeconds);
+    for (const char* opening : openings)
+        if (const auto window = UI::Get()->FindWindow(opening)) window->Hide();
+}
 
 bool GalleryEntry::Register(std::initializer_list<GalleryEntry> entries) {
     Entries().Append(entries);

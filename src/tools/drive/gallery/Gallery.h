@@ -25,4 +25,8 @@ struct GalleryEntry {
     void (*after)(Driver& driver) = nullptr;
 };
 
+/// Opens a book of that global name and puts away the line or letter it begins with, so that a window shown next lies
+/// over a clear reading screen, as it would in play.
+void OpenBookClear(Driver& driver, std::string_view globalName);
+
 } // namespace Zandrel::Drive

@@ -59,9 +59,16 @@ void ShowReset(Driver&) {
     UI::Get()->GetWindow<UIChapterResetWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
 }
 
+/// A chapter half read, which is when the window offers to replay it.
 void ShowRestart(Driver&) {
     const auto books = Catalogue();
-    UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
+    const auto& book = books[Richest(books)];
+    if (!book->GetReadRecord()) {
+        auto read = MakeShared<DataOfficialBookRead>();
+        read->m_dicCurChapterProgressInter.Set(std::to_string(book->m_iId), 0.45f);
+        BookData().m_dicOfficialBookReadingList.Set(book->m_iBigBookId, read);
+    }
+    UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(book->m_iId, {});
 }
 
 void ShowLanguages(Driver&) {
@@ -139,6 +146,8 @@ Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
 /// activity page.
 void ShowActivityCards(Driver&) {
     const auto page = UI::Get()->ShowWindow<UIActivityWindow>();
+    // The cards stand where the page's own words for no events would be.
+    page->GetNode()->FindDescendant("emptyState")->SetActive(false);
     const auto books = Catalogue();
     auto read = MakeShared<DataOfficialBookRead>();
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);

@@ -23,8 +23,16 @@
 namespace Zandrel::Drive {
 namespace {
 
-/// Makes the first book of the catalogue the one being read, at the given chapter of its list.
-Shared<DataOfficialBook> ReadBook(const std::string& globalName = "") {
+/// The book whose reading screen stands behind these windows, as it does in play.
+constexpr const char* ChoiceBook = "en_midnight_court";
+
+/// Opens the book and makes it the one being read, so that its windows lie over its reading screen; the line it
+/// begins with stays up when the window comes after a line in play.
+Shared<DataOfficialBook> ReadBook(Driver& driver, bool keepLine = false, const std::string& globalName = ChoiceBook) {
+    if (keepLine)
+        driver.Do(Concat("open ", globalName));
+    else
+        OpenBookClear(driver, globalName);
     Shared<DataOfficialBook> chosen;
     for (const auto& [id, book] : BookData().m_dicOfficialBookList)
         if (!chosen || book->m_sGlobalName == globalName) chosen = book;
@@ -55,8 +63,8 @@ List<Shared<T>> Block(std::initializer_list<Shared<T>> options) {
     return List<Shared<T>>(options);
 }
 
-void ShowChoices(Driver&) {
-    ReadBook();
+void ShowChoices(Driver& driver) {
+    ReadBook(driver, true);
     UserData().SetDiamond(40, false);
     const auto window = UI::Get()->GetWindow<UIBookOptionWindow>();
     window->SetTimedOption(9, "a");
@@ -69,24 +77,26 @@ void ShowChoices(Driver&) {
     window->PlayShowAnimation();
 }
 
-void ShowPrompt(Driver&) {
+void ShowPrompt(Driver& driver) {
+    ReadBook(driver);
     UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow({}, {});
 }
 
-void ShowFreeLoader(Driver&) {
+void ShowFreeLoader(Driver& driver) {
+    ReadBook(driver);
     UI::Get()->GetWindow<UIFreeLoaderGiftWindow>()->ShowWindow({}, "a");
 }
 
-void ShowModel(Driver&) {
-    ReadBook();
+void ShowModel(Driver& driver) {
+    ReadBook(driver);
     const auto window = UI::Get()->GetWindow<UIStoryModelWindow>();
     window->SetProperty(Option("a", "The velvet mask", 0));
     window->SetProperty(Option("b", "The mask of silver feathers", 20));
     window->Show();
 }
 
-void ShowItems(Driver&) {
-    ReadBook();
+void ShowItems(Driver& driver) {
+    ReadBook(driver);
     const auto window = UI::Get()->GetWindow<UIStorySelectItemWindow>();
     for (const auto& option : Block({Option("a", "Take the brass key", 0), Option("b", "Take the pressed rose", 15)}))
         window->AddItem(option);
@@ -96,7 +106,8 @@ void ShowItems(Driver&) {
 }
 
 /// Without a stage the spot stands where its template puts it.
-void ShowSearch(Driver&) {
+void ShowSearch(Driver& driver) {
+    ReadBook(driver);
     auto key = MakeShared<BookScriptCmd_SelectBranchOption_Searching>();
     key->option = "a";
     key->itemName = "brass_key";
@@ -107,38 +118,43 @@ void ShowSearch(Driver&) {
     kept = key;
 }
 
-void ShowRewards(Driver&) {
-    ReadBook();
+void ShowRewards(Driver& driver) {
+    ReadBook(driver);
     UserData().m_iLoginDays = 2;
     UI::Get()->GetWindow<UIBookEndingCongratulationWindow>()->ShowWindow({{1, 20}, {3, 5}, {102, 1, 24}}, 0, {});
 }
 
-void ShowVideoOffer(Driver&) {
-    ReadBook();
+void ShowVideoOffer(Driver& driver) {
+    ReadBook(driver);
     UI::Get()->GetWindow<UIBookEndingRewardWindow>()->ShowWindow({});
 }
 
-void ShowFeedback(Driver&) {
+void ShowFeedback(Driver& driver) {
+    ReadBook(driver);
     UI::Get()->GetWindow<UIBookOptionFeedBackWindow>()->ShowWindow("number", "Rowan trusts you a little more",
                                                                    "1,1,1,1,5");
 }
 
-void ShowGift(Driver&) {
-    ReadBook();
+void ShowGift(Driver& driver) {
+    ReadBook(driver);
     UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle",
                                                                "Before you go, take this. You will need it tonight.");
 }
 
-void ShowEnding(Driver&) {
-    ReadBook();
+void EndChapter() {
     const auto window = UI::Get()->GetWindow<UIBookEndingWindow>();
     window->ShowWindow();
     window->ComplateChapterResFinished();
 }
 
+void ShowEnding(Driver& driver) {
+    ReadBook(driver);
+    EndChapter();
+}
+
 /// The last chapter of a finished book, with the service's recommendations.
 void ShowFinishedBook(Driver& driver) {
-    const auto book = ReadBook();
+    const auto book = ReadBook(driver);
     book->m_iIsUpdate = EBookUpdateType::TheEnd;
     book->m_iChapterCount = book->GetCurChapterOrderNum();
     if (book->m_sTags.empty()) book->m_sTags = "1";
@@ -147,7 +163,7 @@ void ShowFinishedBook(Driver& driver) {
     for (const auto& [id, other] : BookData().m_dicOfficialBookList)
         if (other != book && !other->m_sTags.empty() && BookData().m_listChapterEndBook.Count() < 5)
             BookData().m_listChapterEndBook.push_back(id);
-    ShowEnding(driver);
+    EndChapter();
 }
 
 const bool s_registered = GalleryEntry::Register({

@@ -14,7 +14,7 @@ void Collect(ECollectType kind, std::initializer_list<const char*> names) {
 }
 
 void Collection(Driver& driver) {
-    driver.Do("open en_salt_letter");
+    OpenBookClear(driver, "en_salt_letter");
     Collect(ECollectType::Collect, {"glass_green", "glass_red"});
     const auto window = UI::Get()->GetWindow<UIBookCollectionWindow>();
     window->SetProperty("glass_red");
@@ -22,7 +22,7 @@ void Collection(Driver& driver) {
 }
 
 void CollectedTips(Driver& driver) {
-    driver.Do("open en_salt_letter");
+    OpenBookClear(driver, "en_salt_letter");
     UI::Get()->GetWindow<UIBookCollectedTipsWindow>()->ShowWindow({}, {});
 }
 
@@ -35,7 +35,7 @@ void MagicBook(Driver& driver) {
 }
 
 void Journal(Driver& driver) {
-    driver.Do("open en_salt_letter");
+    OpenBookClear(driver, "en_salt_letter");
     Collect(ECollectType::Journal, {"the_wreck"});
     const auto window = UI::Get()->GetWindow<UIStoryJournalWindow>();
     window->SetProperty("the_wreck");

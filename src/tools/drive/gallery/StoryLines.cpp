@@ -13,13 +13,8 @@
 namespace Zandrel::Drive {
 namespace {
 
-constexpr auto Book = "open en_last_tram";
-
-/// Opens a book and puts away the line it begins with.
 void OpenBook(Driver& driver) {
-    driver.Do(Book);
-    for (const char* board : {"UIBookNarratorTalkWindow", "UIRoleTalkWindow"})
-        if (const auto window = UI::Get()->FindWindow(board)) window->Hide();
+    OpenBookClear(driver, "en_last_tram");
 }
 
 template <class T>

@@ -8,7 +8,7 @@
 namespace Zandrel::Drive {
 namespace {
 
-constexpr const char* Book = "open en_salt_letter";
+constexpr const char* Book = "en_salt_letter";
 
 Shared<BookScriptCmd_SelectBranchOption> Reply(const char* words, int diamonds = 0) {
     auto option = MakeShared<BookScriptCmd_SelectBranchOption>();
@@ -21,7 +21,7 @@ Shared<BookScriptCmd_SelectBranchOption> Reply(const char* words, int diamonds =
 }
 
 Ref<UIBookPhoneTalkWindow> Call(Driver& driver) {
-    driver.Do(Book);
+    OpenBookClear(driver, Book);
     const auto window = UI::Get()->GetWindow<UIBookPhoneTalkWindow>();
     window->SetPhoneData("Juno", "", "female");
     window->Show();
@@ -46,7 +46,7 @@ void CallReplies(Driver& driver) {
 }
 
 Ref<UIBookPhoneTextWindow> Chat(Driver& driver) {
-    driver.Do(Book);
+    OpenBookClear(driver, Book);
     const auto window = UI::Get()->GetWindow<UIBookPhoneTextWindow>();
     window->SetProperty("Theo", "male");
     window->Show();

@@ -94,7 +94,7 @@ void Preface(Driver& driver) {
 }
 
 void LetterBook(Driver& driver) {
-    driver.Do(JournalBook);
+    OpenBookClear(driver, "en_salt_letter");
     const auto window = UI::Get()->GetWindow<UIStoryLetterBookWindow>();
     window->AppendContent("If you are reading this, the sea has kept its promise.");
     window->Show();
