@@ -60,7 +60,6 @@ constexpr float WholeRoleTime = 0.166f, WholeRoleBreath = 0.08f, ArrowsAside = 3
 constexpr float PulseScale = 1.1f, PulseTime = 0.5f;
 constexpr Vec2 PricedLabelPlace{-92, 0}, PricedLabelSize{296, 70};
 /// More than this many UTC days since the last answer to the prompt.
-constexpr int DaysBetweenVipPrompts = 2;
 constexpr int LastPartKind = static_cast<int>(EAvatar::tattoo);
 
 Shared<DataOfficialBook> Book() {
@@ -289,10 +288,7 @@ bool UIBookSelectAvatarWindow::IsShowVipPurchaseWindow() const {
     const auto option = CurOption();
     if (!book || !option || IsChapterBoughtOut() || UserData().IsVip() || !book->IsFinish()) return false;
     if (option->GetCost() == 0) return false;
-    const int now = UtilTime::GetServerTime();
-    const int answered = ISavedPrefs::GetInt(UIPaymentOptionAlertWindow::AnsweredKey, 0, true);
-    if (UtilTime::GetAbsDaysDifference(now, answered) <= DaysBetweenVipPrompts) return false;
-    if (UserData().GetLifeDay() < 2) return false;
+    if (!UIPaymentOptionAlertWindow::IsDue()) return false;
     return !IsOptionPaid(*option) && !book->HasChoiceDiscount();
 }
 
@@ -633,19 +629,8 @@ void UIBookSelectAvatarWindow::OnOK() {
     StopArrowHint();
     const auto option = CurOption();
     if (!option) return;
-    if (IsShowVipPurchaseWindow()) {
-        const Action<> answered{this, [this] {
-                                    UIPaymentOptionAlertWindow::MarkAnswered();
-                                    RefreshOptions();
-                                }};
-        const Action<> confirm{this, [answered] {
-                                   LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(
-                                       1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
-                                       EVipSourceType::BookOption);
-                               }};
-        UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow(confirm, answered);
-        return;
-    }
+    if (IsShowVipPurchaseWindow())
+        return UIPaymentOptionAlertWindow::OfferVip({this, &UIBookSelectAvatarWindow::RefreshOptions});
     if (isUseLimitChoicePass && !PropData().HasLimitTimeChoicePass()) {
         const Action<> refresh{this, &UIBookSelectAvatarWindow::BuyPropCallBack};
         Dialogs::Confirm(ExcerptText("^text_tips_title"), "Your Limit Choice Pass Has Expired,Please Refresh!", refresh,
