@@ -324,56 +324,66 @@ void UIBookSelectAvatarWindow::SetItemPremium() {
     frame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(PaidFrame, EAtlasType::Game));
     textPremiumLabel->GetNode()->SetAnchoredPosition(PricedLabelPlace);
     textPremiumLabel->GetNode()->SetSize(PricedLabelSize);
+    ShowPrice(*option, cost);
+}
+
+void UIBookSelectAvatarWindow::ShowPrice(const Option& option, int cost) {
     const auto book = Book();
     int listPrice = cost, finalPrice = cost;
     if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, 0);
-    const bool paid = IsOptionPaid(*option);
+    const bool paid = IsOptionPaid(option);
     const DataCenterProp& props = PropData();
-    const auto showIcon = [this](const std::string& sprite, bool pass) {
-        imgIcon->SetActive(true);
-        imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(sprite, pass ? EAtlasType::Lobby : EAtlasType::Game));
-        imgIcon->SetNativeSize();
-        imgIcon->GetNode()->SetLocalScale(pass ? PassIconScale : 1);
-    };
-    const auto showDiscount = [this](int shown, int list, bool dayPass) {
-        (dayPass ? imgChoiceDiscount : imgVipFrame)->SetActive(true);
-        textVipNum->SetActive(true);
-        textVipSrcNum->SetActive(true);
-        textVipNum->SetText("{0}", shown);
-        textVipSrcNum->SetText("{0}", list);
-    };
-
     if (DataCenterProp::IsUseProp() && (props.HasChoicePassTicket() || props.HasClothPassTicket())) {
-        std::string icon;
-        if (props.HasClothPassTicket()) {
-            const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ClothPass);
-            icon = row ? row->icon : "";
-        } else {
-            const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ChoicePass);
-            icon = row ? row->icon : "";
-            isUseLimitChoicePass = props.HasLimitTimeChoicePass();
-            if (isUseLimitChoicePass) icon += "_limit";
-        }
-        showIcon(icon, true);
-        labComsume->SetActive(true);
-        labComsume->SetText("1");
+        ShowPassPrice();
     } else if (LogicMgr::Get()->m_guildLogic->HasFreeVipPcTime()) {
         objPremium->SetActive(false);
         payFrame->SetActive(false);
     } else {
-        showIcon(DiamondIcon, false);
+        ShowPriceIcon(DiamondIcon, false);
         if (IsShowVipPurchaseWindow()) {
-            showDiscount(DataCenterBook::GetFinalCost(DataCenterBook::VipDiscount, finalPrice), listPrice, false);
+            ShowDiscount(DataCenterBook::GetFinalCost(DataCenterBook::VipDiscount, finalPrice), listPrice, false);
         } else if (book && book->HasChoiceDiscount() && book->isFinishEn() && !paid) {
-            showDiscount(finalPrice, listPrice, true);
+            ShowDiscount(finalPrice, listPrice, true);
         } else if (!paid && BookData().IsVipDis()) {
-            showDiscount(finalPrice, listPrice, false);
+            ShowDiscount(finalPrice, listPrice, false);
         } else {
             labComsume->SetActive(true);
             labComsume->SetText("{0}", listPrice);
         }
     }
     objPremiumEnd->SetActive(paid);
+}
+
+void UIBookSelectAvatarWindow::ShowPassPrice() {
+    const DataCenterProp& props = PropData();
+    std::string icon;
+    if (props.HasClothPassTicket()) {
+        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ClothPass);
+        icon = row ? row->icon : "";
+    } else {
+        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ChoicePass);
+        icon = row ? row->icon : "";
+        isUseLimitChoicePass = props.HasLimitTimeChoicePass();
+        if (isUseLimitChoicePass) icon += "_limit";
+    }
+    ShowPriceIcon(icon, true);
+    labComsume->SetActive(true);
+    labComsume->SetText("1");
+}
+
+void UIBookSelectAvatarWindow::ShowPriceIcon(const std::string& sprite, bool pass) {
+    imgIcon->SetActive(true);
+    imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(sprite, pass ? EAtlasType::Lobby : EAtlasType::Game));
+    imgIcon->SetNativeSize();
+    imgIcon->GetNode()->SetLocalScale(pass ? PassIconScale : 1);
+}
+
+void UIBookSelectAvatarWindow::ShowDiscount(int shown, int list, bool dayPass) {
+    (dayPass ? imgChoiceDiscount : imgVipFrame)->SetActive(true);
+    textVipNum->SetActive(true);
+    textVipSrcNum->SetActive(true);
+    textVipNum->SetText("{0}", shown);
+    textVipSrcNum->SetText("{0}", list);
 }
 
 void UIBookSelectAvatarWindow::SetPropUse() {
