@@ -78,6 +78,15 @@ int64_t NativeSender::GetFreeSpace() {
     return answer.IsNumber() ? answer.AsInt64() : UnknownFreeSpace;
 }
 
+List<std::string> NativeSender::GetInstalledPackages() {
+    List<std::string> names;
+    const Json answer = CallNative("getInstalledPackages");
+    if (!answer.IsArray()) return names;
+    for (int i = 0; i < answer.Count(); ++i)
+        if (answer[i].IsString()) names.push_back(answer[i].AsString());
+    return names;
+}
+
 void NativeSender::SaveData(const std::string& key, const std::string& value) {
     CallNative("saveData", {key, value});
 }

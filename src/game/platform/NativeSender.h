@@ -24,6 +24,8 @@ public:
     List<int> GetNotchHeight();
     /// In MB.
     int64_t GetFreeSpace();
+    /// The package names of the apps installed on the phone; none when the host does not say.
+    List<std::string> GetInstalledPackages();
     /// The account mirror, for `LocalStore`.
     void SaveData(const std::string& key, const std::string& value);
     void loadSaveData();

@@ -13,6 +13,7 @@
 #include "game/config/shop/ConfigVirtualCoin.h"
 #include "game/config/wardrobe/ConfigWardrobeItem.h"
 #include "game/kernel/util/DateTime.h"
+#include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
@@ -118,8 +119,8 @@ void UtilUI::JumpToFacebook() {
 }
 
 bool UtilUI::JudgeHaveApp(const std::string& packageName) {
-    // TODO(platform): ask the host for its installed packages.
-    return false;
+    if (!NativeSender::Get()) return false;
+    return NativeSender::Get()->GetInstalledPackages().Contains(packageName);
 }
 
 Shared<LinkType> UtilUI::ParseLink(std::string_view link) {

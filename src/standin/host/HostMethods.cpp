@@ -29,6 +29,12 @@ Json FreeSpace(Phone& phone, const Arguments&) {
     return Numbers::ParseInt64(phone.Fact("freeSpace")).value_or(Files::FreeSpace(Paths::Home()) / BytesPerMegabyte);
 }
 
+Json InstalledPackages(Phone& phone, const Arguments&) {
+    Json names = Json::Array();
+    for (const std::string& name : Strings::SplitNonEmpty(phone.Fact("packages"), ',')) names.AsArray().push_back(name);
+    return names;
+}
+
 Json SaveData(Phone& phone, const Arguments& arguments) {
     phone.SaveToMirror(arguments[0].AsString(), arguments[1].AsString());
     return {};
@@ -68,6 +74,7 @@ const Dict<std::string, HostMethod> s_methods{
     {"saveData", {.run = SaveData, .publicArguments = 1}},
     {"getNotchHeight", {NotchHeights}},
     {"getFreeSpace", {FreeSpace}},
+    {"getInstalledPackages", {InstalledPackages}},
     {"getDeviceInfo", {[](Phone& phone, const Arguments&) { return Json(phone.DeviceInfo()); }, "DeviceInfo"}},
     {"getFireBaseToken",
      {[](Phone& phone, const Arguments&) { return Json(phone.Fact("pushToken")); }, "UpdateFireBaseToken"}},

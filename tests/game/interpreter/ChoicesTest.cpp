@@ -10,7 +10,7 @@
 #include "game/net/records/books/ChoiceRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/reader/support/StageTest.h"
+#include "game/reader/support/ChapterTest.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
@@ -27,17 +27,12 @@ namespace {
 using testing::ElementsAre;
 
 /// A chapter of the skeletal sample book, read with the story windows at hand.
-class ChoicesTest : public StageTest {
+class ChoicesTest : public ChapterTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         Open(EBook::Skeletal);
         if (!UI::Get()) UI::CreateForScene(EDomain::BookReader)->ignoreDomain = true;
-    }
-    void Read(std::string_view script) {
-        m_cmds = m_reader->cmdMgr;
-        m_cmds->LoadChapterScript(std::string(script), 1);
-        m_cmds->SetCanReading(true);
     }
     std::string Current() const {
         const auto cmd = m_cmds->GetCurCmd();
@@ -67,8 +62,6 @@ protected:
             letters.push_back(item->GetOption());
         return letters;
     }
-
-    Ref<BookScriptCmdMgr> m_cmds;
 };
 
 constexpr std::string_view TwoWays =

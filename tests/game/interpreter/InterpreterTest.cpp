@@ -14,7 +14,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/books/DataOfficialBookRead.h"
 #include "game/reader/BookHelperLogic.h"
-#include "game/reader/support/StageTest.h"
+#include "game/reader/support/ChapterTest.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/ui/WindowTemplates.h"
 
@@ -26,23 +26,8 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 /// A chapter of the skeletal sample book, read on its stage without story windows.
-class InterpreterTest : public StageTest {
+class InterpreterTest : public ChapterTest {
 protected:
-    void Read(std::string_view script) {
-        if (!m_reader) Open(EBook::Skeletal);
-        m_cmds = m_reader->cmdMgr;
-        m_cmds->LoadChapterScript(std::string(script), 1);
-        m_cmds->SetCanReading(true);
-    }
-    /// The flat list of the chapter.
-    const List<Shared<BookScriptCmd>>& Lines() const { return BookScriptParserList::Get()->GetInitialFrame()->cmdList; }
-    Shared<BookScriptCmd> Line(std::string_view content) const {
-        return Lines().Find([&](const auto& cmd) { return cmd->lineContent == content; });
-    }
-    std::string Current() const {
-        const auto cmd = m_cmds->GetCurCmd();
-        return cmd ? cmd->lineContent : "-";
-    }
     /// The line that is current in each of the next frames.
     List<std::string> Frames(int count) {
         List<std::string> seen;
@@ -75,8 +60,6 @@ protected:
             names.push_back(WindowTemplates::ClassName(typeid(*step)));
         return names;
     }
-
-    Ref<BookScriptCmdMgr> m_cmds;
 };
 
 TEST_F(InterpreterTest, EachCommandTakesAtLeastAFrame) {

@@ -4,7 +4,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
 #include "game/reader/roles/ActorImage.h"
-#include "game/reader/support/StageTest.h"
+#include "game/reader/support/ChapterTest.h"
 #include "game/script/BookContext.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/storywindows/collections/UIBookCollectionWindow.h"
@@ -23,7 +23,7 @@ namespace {
 using testing::ElementsAre;
 
 /// A chapter of the skeletal sample book, read on its stage with the story's windows.
-class StageCommandsTest : public StageTest {
+class StageCommandsTest : public ChapterTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
@@ -32,19 +32,6 @@ protected:
         RunFrames(2);
     }
 
-    void Read(std::string_view script) {
-        m_cmds = m_reader->cmdMgr;
-        m_cmds->LoadChapterScript(std::string(script), 1);
-        m_cmds->SetCanReading(true);
-    }
-    const List<Shared<BookScriptCmd>>& Lines() const { return BookScriptParserList::Get()->GetInitialFrame()->cmdList; }
-    Shared<BookScriptCmd> Line(std::string_view content) const {
-        return Lines().Find([&](const auto& cmd) { return cmd->lineContent == content; });
-    }
-    std::string Current() const {
-        const auto cmd = m_cmds->GetCurCmd();
-        return cmd ? cmd->lineContent : "-";
-    }
     bool ReachWait(std::string_view line, float seconds = 10) {
         return RunUntil([&] { return m_cmds->IsWaiting() && Current() == line; }, seconds);
     }
@@ -59,8 +46,6 @@ protected:
         return black && black->IsVisible() ? black->GetBG()->GetColor().a : 0;
     }
     float MaskAlpha() const { return m_stage->maskImage->GetAlpha(); }
-
-    Ref<BookScriptCmdMgr> m_cmds;
 };
 
 TEST_F(StageCommandsTest, TheFirstSceneComesOutOfBlackAndALaterOneFadesThroughItsColour) {

@@ -1,6 +1,6 @@
 #include "game/interpreter/BookScriptCmdFrame.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
-#include "game/reader/support/StageTest.h"
+#include "game/reader/support/ChapterTest.h"
 #include "game/script/BookScriptParserList.h"
 
 namespace Zandrel {
@@ -10,22 +10,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Compiled chapters as the reader reads them, on the stage of the skeletal sample book.
-class ChapterReadingTest : public StageTest {
+class ChapterReadingTest : public ChapterTest {
 protected:
-    void Read(std::string_view script) {
-        if (!m_reader) Open(EBook::Skeletal);
-        m_cmds = m_reader->cmdMgr;
-        m_cmds->LoadChapterScript(std::string(script), 1);
-        m_cmds->SetCanReading(true);
-    }
-    Shared<BookScriptCmd> Line(std::string_view content) const {
-        return BookScriptParserList::Get()->GetInitialFrame()->cmdList.Find(
-            [&](const auto& cmd) { return cmd->lineContent == content; });
-    }
-    std::string Current() const {
-        const auto cmd = m_cmds->GetCurCmd();
-        return cmd ? cmd->lineContent : "-";
-    }
     /// Taps through the chapter and gives each line that waited for a tap, up to the one that the chapter's ending
     /// follows, which it leaves untapped: the ending needs the lobby's record of the book.
     List<std::string> ReadToTheEnd() {
@@ -44,7 +30,6 @@ protected:
         return shown;
     }
 
-    Ref<BookScriptCmdMgr> m_cmds;
     bool m_endIsNext = false;
 };
 

@@ -51,7 +51,6 @@ constexpr char PaidFrame[] = "read_xuanxiang_img_fufei", FreeFrame[] = "read_xua
 constexpr Vec2 PriceIconPlace{275, 9.1f};
 constexpr float PassIconScale = 0.7f, PressTime = 0.12f, GlowTime = 0.25f;
 /// More than this many UTC days since the last answer to the prompt.
-constexpr int DaysBetweenVipPrompts = 2;
 
 Shared<DataOfficialBook> Book() {
     return BookData().GetBookDataById(UserData().m_iCurBookId, true);
@@ -262,10 +261,7 @@ bool UIBookOptionItem::IsAllowVideoChoice() const {
 bool UIBookOptionItem::IsShowVipPurchaseWindow() const {
     const auto book = Book();
     if (!book || IsChapterBoughtOut() || IsAllowVideoChoice() || UserData().IsVip() || !book->IsFinish()) return false;
-    const int now = UtilTime::GetServerTime();
-    const int answered = ISavedPrefs::GetInt(UIPaymentOptionAlertWindow::AnsweredKey, 0, true);
-    if (UtilTime::GetAbsDaysDifference(now, answered) <= DaysBetweenVipPrompts) return false;
-    if (UserData().GetLifeDay() < 2) return false;
+    if (!UIPaymentOptionAlertWindow::IsDue()) return false;
     return !book->IsPayOption(GetOptionSign()) && !book->HasChoiceDiscount();
 }
 
@@ -304,16 +300,7 @@ void UIBookOptionItem::OnClick() {
 }
 
 void UIBookOptionItem::OpenVipPrompt() {
-    const Action<> answered{this, [this] {
-                                UIPaymentOptionAlertWindow::MarkAnswered();
-                                RefreshOptions();
-                            }};
-    const Action<> confirm{this, [answered] {
-                               LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(
-                                   1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
-                                   EVipSourceType::BookOption);
-                           }};
-    UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow(confirm, answered);
+    UIPaymentOptionAlertWindow::OfferVip({this, &UIBookOptionItem::RefreshOptions});
 }
 
 void UIBookOptionItem::OnWatchVideo(EVideoResultType result) {

@@ -11,6 +11,10 @@ public:
     /// The service time of the last answer, per player.
     static constexpr std::string_view AnsweredKey = "PaymentOptionAlert";
     static void MarkAnswered();
+    /// Whether VIP may be offered again: the last answer is a few days old, and the player is past the first day.
+    static bool IsDue();
+    /// Offers VIP in place of a priced option. `answered` runs after either answer, once the VIP window has closed.
+    static void OfferVip(Action<> answered);
 
     void ShowWindow(Action<> confirmAction, Action<> cancelAction);
     void OnClickConfirmButton();

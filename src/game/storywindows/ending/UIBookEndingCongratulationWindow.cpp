@@ -33,6 +33,8 @@ namespace {
 constexpr std::string_view AmountGap = "\u3000\u3000\u3000\u3000\u3000\u3000";
 // Half the gap in, at this font; a fixed step overshoots it.
 constexpr Vec2 AmountNudge{96, -1.5f};
+// From the middle of the sign before the gap to the amount that stands in it.
+constexpr Vec2 AmountInGap{30, -1.5f};
 constexpr int PropIconSize = 295;
 
 } // namespace
@@ -137,7 +139,7 @@ void UIBookEndingCongratulationWindow::FillTips() {
         return;
     }
     const Vec2 at = UtilUI::GetPosAtText3(txtLeftTips, 0, AmountGap);
-    txtNextDiamond->GetNode()->SetAnchoredPosition(at + AmountNudge);
+    txtNextDiamond->GetNode()->SetAnchoredPosition(at + AmountInGap);
 }
 
 void UIBookEndingCongratulationWindow::RefreshDiamond() {

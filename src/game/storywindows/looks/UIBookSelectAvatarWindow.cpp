@@ -60,7 +60,6 @@ constexpr float WholeRoleTime = 0.166f, WholeRoleBreath = 0.08f, ArrowsAside = 3
 constexpr float PulseScale = 1.1f, PulseTime = 0.5f;
 constexpr Vec2 PricedLabelPlace{-92, 0}, PricedLabelSize{296, 70};
 /// More than this many UTC days since the last answer to the prompt.
-constexpr int DaysBetweenVipPrompts = 2;
 constexpr int LastPartKind = static_cast<int>(EAvatar::tattoo);
 
 Shared<DataOfficialBook> Book() {
@@ -289,10 +288,7 @@ bool UIBookSelectAvatarWindow::IsShowVipPurchaseWindow() const {
     const auto option = CurOption();
     if (!book || !option || IsChapterBoughtOut() || UserData().IsVip() || !book->IsFinish()) return false;
     if (option->GetCost() == 0) return false;
-    const int now = UtilTime::GetServerTime();
-    const int answered = ISavedPrefs::GetInt(UIPaymentOptionAlertWindow::AnsweredKey, 0, true);
-    if (UtilTime::GetAbsDaysDifference(now, answered) <= DaysBetweenVipPrompts) return false;
-    if (UserData().GetLifeDay() < 2) return false;
+    if (!UIPaymentOptionAlertWindow::IsDue()) return false;
     return !IsOptionPaid(*option) && !book->HasChoiceDiscount();
 }
 
@@ -328,56 +324,66 @@ void UIBookSelectAvatarWindow::SetItemPremium() {
     frame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(PaidFrame, EAtlasType::Game));
     textPremiumLabel->GetNode()->SetAnchoredPosition(PricedLabelPlace);
     textPremiumLabel->GetNode()->SetSize(PricedLabelSize);
+    ShowPrice(*option, cost);
+}
+
+void UIBookSelectAvatarWindow::ShowPrice(const Option& option, int cost) {
     const auto book = Book();
     int listPrice = cost, finalPrice = cost;
     if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, 0);
-    const bool paid = IsOptionPaid(*option);
+    const bool paid = IsOptionPaid(option);
     const DataCenterProp& props = PropData();
-    const auto showIcon = [this](const std::string& sprite, bool pass) {
-        imgIcon->SetActive(true);
-        imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(sprite, pass ? EAtlasType::Lobby : EAtlasType::Game));
-        imgIcon->SetNativeSize();
-        imgIcon->GetNode()->SetLocalScale(pass ? PassIconScale : 1);
-    };
-    const auto showDiscount = [this](int shown, int list, bool dayPass) {
-        (dayPass ? imgChoiceDiscount : imgVipFrame)->SetActive(true);
-        textVipNum->SetActive(true);
-        textVipSrcNum->SetActive(true);
-        textVipNum->SetText("{0}", shown);
-        textVipSrcNum->SetText("{0}", list);
-    };
-
     if (DataCenterProp::IsUseProp() && (props.HasChoicePassTicket() || props.HasClothPassTicket())) {
-        std::string icon;
-        if (props.HasClothPassTicket()) {
-            const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ClothPass);
-            icon = row ? row->icon : "";
-        } else {
-            const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ChoicePass);
-            icon = row ? row->icon : "";
-            isUseLimitChoicePass = props.HasLimitTimeChoicePass();
-            if (isUseLimitChoicePass) icon += "_limit";
-        }
-        showIcon(icon, true);
-        labComsume->SetActive(true);
-        labComsume->SetText("1");
+        ShowPassPrice();
     } else if (LogicMgr::Get()->m_guildLogic->HasFreeVipPcTime()) {
         objPremium->SetActive(false);
         payFrame->SetActive(false);
     } else {
-        showIcon(DiamondIcon, false);
+        ShowPriceIcon(DiamondIcon, false);
         if (IsShowVipPurchaseWindow()) {
-            showDiscount(DataCenterBook::GetFinalCost(DataCenterBook::VipDiscount, finalPrice), listPrice, false);
+            ShowDiscount(DataCenterBook::GetFinalCost(DataCenterBook::VipDiscount, finalPrice), listPrice, false);
         } else if (book && book->HasChoiceDiscount() && book->isFinishEn() && !paid) {
-            showDiscount(finalPrice, listPrice, true);
+            ShowDiscount(finalPrice, listPrice, true);
         } else if (!paid && BookData().IsVipDis()) {
-            showDiscount(finalPrice, listPrice, false);
+            ShowDiscount(finalPrice, listPrice, false);
         } else {
             labComsume->SetActive(true);
             labComsume->SetText("{0}", listPrice);
         }
     }
     objPremiumEnd->SetActive(paid);
+}
+
+void UIBookSelectAvatarWindow::ShowPassPrice() {
+    const DataCenterProp& props = PropData();
+    std::string icon;
+    if (props.HasClothPassTicket()) {
+        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ClothPass);
+        icon = row ? row->icon : "";
+    } else {
+        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ChoicePass);
+        icon = row ? row->icon : "";
+        isUseLimitChoicePass = props.HasLimitTimeChoicePass();
+        if (isUseLimitChoicePass) icon += "_limit";
+    }
+    ShowPriceIcon(icon, true);
+    labComsume->SetActive(true);
+    labComsume->SetText("1");
+}
+
+void UIBookSelectAvatarWindow::ShowPriceIcon(const std::string& sprite, bool pass) {
+    imgIcon->SetActive(true);
+    imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(sprite, pass ? EAtlasType::Lobby : EAtlasType::Game));
+    imgIcon->SetNativeSize();
+    imgIcon->GetNode()->SetLocalScale(pass ? PassIconScale : 1);
+}
+
+void UIBookSelectAvatarWindow::ShowDiscount(int shown, int list, bool dayPass) {
+    (dayPass ? imgChoiceDiscount : imgVipFrame)->SetActive(true);
+    textVipNum->SetActive(true);
+    textVipSrcNum->SetActive(true);
+    textVipNum->SetText("{0}", shown);
+    textVipSrcNum->SetText("{0}", list);
 }
 
 void UIBookSelectAvatarWindow::SetPropUse() {
@@ -633,19 +639,8 @@ void UIBookSelectAvatarWindow::OnOK() {
     StopArrowHint();
     const auto option = CurOption();
     if (!option) return;
-    if (IsShowVipPurchaseWindow()) {
-        const Action<> answered{this, [this] {
-                                    UIPaymentOptionAlertWindow::MarkAnswered();
-                                    RefreshOptions();
-                                }};
-        const Action<> confirm{this, [answered] {
-                                   LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(
-                                       1, {answered.GetOwner(), [answered](int) { answered(); }}, true,
-                                       EVipSourceType::BookOption);
-                               }};
-        UI::Get()->GetWindow<UIPaymentOptionAlertWindow>()->ShowWindow(confirm, answered);
-        return;
-    }
+    if (IsShowVipPurchaseWindow())
+        return UIPaymentOptionAlertWindow::OfferVip({this, &UIBookSelectAvatarWindow::RefreshOptions});
     if (isUseLimitChoicePass && !PropData().HasLimitTimeChoicePass()) {
         const Action<> refresh{this, &UIBookSelectAvatarWindow::BuyPropCallBack};
         Dialogs::Confirm(ExcerptText("^text_tips_title"), "Your Limit Choice Pass Has Expired,Please Refresh!", refresh,

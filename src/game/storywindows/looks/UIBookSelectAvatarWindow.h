@@ -95,6 +95,12 @@ private:
     void InitNode();
     void SelectNode(bool selected);
     void SetItemPremium();
+    /// The price of a priced option that is not bought out: a pass, a discount or diamonds.
+    void ShowPrice(const Option& option, int cost);
+    void ShowPassPrice();
+    void ShowPriceIcon(const std::string& sprite, bool pass);
+    /// The price to pay beside the list price, in the VIP frame or the day pass's.
+    void ShowDiscount(int shown, int list, bool dayPass);
     void SetPropUse();
     void SetBoardHeight();
     void OnClickBtnHide();
