@@ -125,7 +125,7 @@ TEST_F(StoreCardsWithBooks, AReusedCardShowsItsTemplatePictureUntilTheNewCoverCo
     EXPECT_FALSE(cover->GetBookInfo()(2, bookId, bigBookId));
 }
 
-TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageWhereTheBookHasItAndEnglishElsewhere) {
+TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageFromTheBooksArtInItOrElseItsEnglishArt) {
     User().m_curLanguage.SetValue(ELanguageType::FR);
     const Ref<Node> card = BaseMoudle::LoadBanner(MoudleType::Cover, UI::Get()->GetNode());
     ASSERT_TRUE(card);
@@ -138,8 +138,9 @@ TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageWhereTheBookHasItAndEngl
         const char* shown;
     } cases[] = {
         {11, "en_salt_letter", "Books/en_salt_letter/cover/fr/book_en_salt_letter_fr"},
-        // Without a French edition the book has no French pictures: its cover matches the English name it shows.
-        {12, "en_midnight_court", "Books/en_midnight_court/cover/book_en_midnight_court"},
+        // Without French art of its own the book's French card shows its English picture, which matches the
+        // English name it shows.
+        {12, "en_midnight_court", "Books/en_midnight_court/cover/fr/book_en_midnight_court_fr"},
     };
     for (const auto& c : cases) {
         cover->SetBookInfo(Book(c.id, c.book), MoudleType::Cover, MoudleName::Custom, ids);
@@ -160,9 +161,10 @@ TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(icon->GetResPath(), "Books/en_salt_letter/cover/fr/book_en_salt_letter_fr");
 
-    icon->SetPropertyCurLanguage("en_last_tram", EBookResUrlType::thumbCover, {this, record});
+    // The chapter end's picture is French only where the book has French art.
+    icon->SetPropertyCurLanguage("en_last_tram", EBookResUrlType::endCover, {this, record});
     ASSERT_TRUE(RunUntil([&] { return results.Count() == 2; }));
-    EXPECT_EQ(icon->GetResPath(), "Books/en_last_tram/cover/book_en_last_tram");
+    EXPECT_EQ(icon->GetResPath(), "Books/en_last_tram/cover/end_en_last_tram");
     EXPECT_EQ(icon->GetLanguage(), ELanguageType::EN);
 
     icon->SetPropertyCurLanguage("no_such_book", EBookResUrlType::thumbCover, {this, record});

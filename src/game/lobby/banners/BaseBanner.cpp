@@ -87,20 +87,10 @@ std::string BaseBanner::GetBookResName(MoudleType type) const {
     const char* prefix = PrefixOf(type);
     if (!book || !prefix) return {};
     const std::string& name = book->m_sGlobalName;
+    const std::string path = "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(Language(), false) +
+                             prefix + name + DataCenter::GetLanguage2LastName(Language(), false);
     // The name comes from the service.
-    if (!UIBookIcon::IsPlainName(name)) return {};
-    const auto pathIn = [&](ELanguageType language) {
-        return "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(language, false) + prefix + name +
-               DataCenter::GetLanguage2LastName(language, false);
-    };
-    const std::string path = pathIn(Language());
-    if (!Files::StaysInside(path)) return {};
-    // A book shown in a language it has no pictures for (an English edition filling a list) shows its English
-    // picture, as a banner without a picture in the player's language does; else the card would stay a placeholder.
-    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
-    const Ref<FileSystem> disk = files ? files->diskABFileSystem() : Ref<FileSystem>();
-    if (Language() != ELanguageType::EN && disk && !disk->IsFileExists(path) && !disk->IsFileExistInNetFileList(path))
-        return pathIn(ELanguageType::EN);
+    if (!UIBookIcon::IsPlainName(name) || !Files::StaysInside(path)) return {};
     return path;
 }
 
