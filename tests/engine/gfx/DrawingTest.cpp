@@ -6,6 +6,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "support/PixelMatchers.h"
 
 namespace Engine {
@@ -294,6 +295,51 @@ TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {
     EXPECT_EQ(shot.Height(), 1440);
     EXPECT_THAT(shot.GetPixel(200, 1300), LooksLike(Red));
     EXPECT_THAT(shot.GetPixel(200, 140), LooksLike(Color::Black()));
+}
+
+/// The screen's own picture, which lasts from frame to frame, against one painted whole.
+void ExpectSameAsPaintedWhole() {
+    Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
+    const Bitmap whole = Display::Screenshot();
+    ASSERT_EQ(lasting.Height(), whole.Height());
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            differing += lasting.GetPixel(x, y).WithAlpha(1) != whole.GetPixel(x, y).WithAlpha(1);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const PixelRect whole{0, 0, 1080, 1440};
+    AddQuad(Blue, {500, 500});
+    const auto quad = AddQuad(Red, {2, 2});
+    quad->GetNode()->SetPosition(m_camera->ScreenToWorld({200, 1300}));
+    Display::Draw();
+    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
+    Display::Draw();
+    EXPECT_EQ(ScenePainter::LastRepaintedArea(), std::nullopt);
+
+    quad->GetNode()->SetPosition(m_camera->ScreenToWorld({300, 1250}));
+    Display::Draw();
+    const auto area = ScenePainter::LastRepaintedArea();
+    ASSERT_TRUE(area);
+    EXPECT_LT(area->width, 200);
+    EXPECT_LT(area->height, 200);
+    ExpectSameAsPaintedWhole();
+
+    // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
+    Display::Draw();
+    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
+    quad->SetColor(Green);
+    Display::Draw();
+    EXPECT_LT(ScenePainter::LastRepaintedArea()->width, 200);
+    const auto texture = Texture::FromBitmap(Bitmap(4, 4));
+    texture->DeviceName();
+    Display::Draw();
+    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
+    ExpectSameAsPaintedWhole();
 }
 
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {

@@ -13,5 +13,8 @@ void PaintAll(const Surface& screen);
 /// The camera's renderers, then its post effects.
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface);
 bool HasRunningEffects();
+/// What the last picture of the screen painted anew: nothing when it was the same as before, a part of it when only
+/// that had changed.
+std::optional<PixelRect> LastRepaintedArea();
 
 } // namespace Engine::ScenePainter
