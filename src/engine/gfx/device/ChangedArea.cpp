@@ -3,65 +3,79 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/gfx/Mesh.h"
+
 namespace Engine::ChangedArea {
 namespace {
 
 /// Shapes and glyphs fade out over about a pixel inside their triangles; rounding may lose one more.
 constexpr int Margin = 2;
 
-bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
+/// All but where it starts in the list and how many triangles it has.
+bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
     for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
         if (a.textures[slot].Get() != b.textures[slot].Get()) return false;
     // A material's values and code may change what it paints without a vertex moving.
-    return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.textureCount == b.textureCount &&
-           a.features == b.features && !a.material && !b.material && a.mask == b.mask && a.clearsMask == b.clearsMask &&
-           a.maskCutoff == b.maskCutoff && a.large == b.large;
-}
-
-template <class T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+    return a.textureCount == b.textureCount && a.features == b.features && !a.material && !b.material &&
+           a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff && a.large == b.large;
 }
 
 bool SameLayout(const Painted& a, const Painted& b) {
     const auto &x = a.list, &y = b.list;
     if (a.viewport != b.viewport || x.View() != y.View() || x.Batches().size() != y.Batches().size() ||
-        x.Vertices().size() != y.Vertices().size() || x.Extras().size() != y.Extras().size() ||
-        !SameBytes(x.Indices(), y.Indices()))
+        x.Extras().empty() != y.Extras().empty())
         return false;
     for (size_t i = 0; i < x.Batches().size(); ++i)
-        if (!SameBatch(x.Batches()[i], y.Batches()[i])) return false;
+        if (!SameKind(x.Batches()[i], y.Batches()[i])) return false;
     return true;
 }
 
-/// The world rectangle around the triangles whose vertices differ, in both lists; nothing if none do.
-std::optional<Rect> MovedTriangles(const DrawList& before, const DrawList& now) {
-    const auto& a = before.Vertices();
-    const auto& b = now.Vertices();
-    const bool extras = !now.Extras().empty();
-    std::vector<bool> moved(a.size());
-    bool any = false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        moved[i] = std::memcmp(&a[i], &b[i], sizeof a[i]) != 0 ||
-                   (extras && std::memcmp(&before.Extras()[i], &now.Extras()[i], sizeof before.Extras()[i]) != 0);
-        any = any || moved[i];
-    }
-    if (!any) return std::nullopt;
-    Rect area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-    const auto take = [&](Vec2 point) {
-        area.min = {std::min(area.min.x, point.x), std::min(area.min.y, point.y)};
-        area.max = {std::max(area.max.x, point.x), std::max(area.max.y, point.y)};
-    };
-    const auto& indices = now.Indices();
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        if (!moved[indices[i]] && !moved[indices[i + 1]] && !moved[indices[i + 2]]) continue;
-        for (size_t corner = i; corner < i + 3; ++corner) {
-            take(a[indices[corner]].position);
-            take(b[indices[corner]].position);
+/// Grows a world rectangle around the corners of triangles.
+class Bounds {
+public:
+    void Take(const DrawList& list, size_t firstIndex, size_t count) {
+        for (size_t i = firstIndex; i < firstIndex + count; ++i) {
+            const Vec2 point = list.Vertices()[list.Indices()[i]].position;
+            m_area.min = {std::min(m_area.min.x, point.x), std::min(m_area.min.y, point.y)};
+            m_area.max = {std::max(m_area.max.x, point.x), std::max(m_area.max.y, point.y)};
         }
     }
-    if (area.min.x > area.max.x) return std::nullopt;
-    return area;
+    std::optional<Rect> Area() const {
+        if (m_area.min.x > m_area.max.x) return std::nullopt;
+        return m_area;
+    }
+
+private:
+    Rect m_area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+};
+
+bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t second) {
+    if (std::memcmp(&a.Vertices()[first], &b.Vertices()[second], sizeof(DrawList::PackedVertex)) != 0) return false;
+    return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
+}
+
+/// The world rectangle around the triangles that differ, where they were and where they are. A batch that gained or
+/// lost triangles counts whole, as the vertices after the change no longer pair up.
+std::optional<Rect> ChangedTriangles(const DrawList& before, const DrawList& now) {
+    Bounds bounds;
+    for (size_t batch = 0; batch < now.Batches().size(); ++batch) {
+        const DrawList::Batch &a = before.Batches()[batch], &b = now.Batches()[batch];
+        if (a.indexCount != b.indexCount) {
+            bounds.Take(before, a.firstIndex, a.indexCount);
+            bounds.Take(now, b.firstIndex, b.indexCount);
+            continue;
+        }
+        for (int corner = 0; corner + 2 < b.indexCount; corner += 3) {
+            const auto same = [&](int k) {
+                return SameCorner(before, before.Indices()[a.firstIndex + corner + k], now,
+                                  now.Indices()[b.firstIndex + corner + k]);
+            };
+            if (same(0) && same(1) && same(2)) continue;
+            bounds.Take(before, a.firstIndex + corner, 3);
+            bounds.Take(now, b.firstIndex + corner, 3);
+        }
+    }
+    return bounds.Area();
 }
 
 PixelRect ToPixels(const Rect& area, const Rect& view, const PixelRect& viewport) {
@@ -95,7 +109,7 @@ std::optional<PixelRect> Between(const List<Painted>& before, const List<Painted
     for (size_t i = 0; i < now.size(); ++i) {
         if (!SameLayout(before[i], now[i])) return whole;
         const Painted& painted = now[i];
-        if (const auto area = MovedTriangles(before[i].list, painted.list))
+        if (const auto area = ChangedTriangles(before[i].list, painted.list))
             changed = Join(changed, ToPixels(*area, painted.list.View(), painted.viewport));
     }
     if (!changed) return std::nullopt;

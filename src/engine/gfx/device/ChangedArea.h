@@ -15,9 +15,9 @@ struct Painted {
     PixelRect viewport;
 };
 
-/// Nothing if both paint the same pixels, the whole surface if they differ in more than where and how their vertices
-/// lie (another batch, texture, material, mask or view), or else the pixels around every triangle whose vertices
-/// differ, where it was and where it is.
+/// Nothing if both paint the same pixels, the whole surface if they differ in more than their triangles (another
+/// batch, texture, material, mask or view), or else the pixels around every triangle that differs, where it was and
+/// where it is.
 std::optional<PixelRect> Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
 
 } // namespace Engine::ChangedArea

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/gfx/Display.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -58,13 +60,20 @@ void Idle(Driver& driver, const Line& line) {
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int frames = 0;
+    double repainted = 0;
     for (; Clock::now() < end; ++frames) {
         Display::RunFrame();
+        const int drawn = Display::Stats().framesDrawn;
         Display::DrawIfChanged();
+        if (Display::Stats().framesDrawn == drawn) continue;
+        if (const auto area = ScenePainter::LastRepaintedArea())
+            repainted += double(area->width) * area->height / (Screen::Width() * Screen::Height());
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::cout << Format("idle: seconds={:.1f} frames={} drawn={} core_percent={:.2f}\n", wall, frames,
-                        Display::Stats().framesDrawn - drawnBefore,
+    const int drawn = Display::Stats().framesDrawn - drawnBefore;
+    // Drawn frames may repaint only the part of the screen that changed.
+    std::cout << Format("idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f}\n", wall,
+                        frames, drawn, drawn ? 100 * repainted / drawn : 0.0,
                         100 * (ProcessorSeconds() - processorBefore) / wall);
 }
 
