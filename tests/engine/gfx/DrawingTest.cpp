@@ -309,36 +309,42 @@ void ExpectSameAsPaintedWhole() {
     EXPECT_EQ(differing, 0);
 }
 
+/// The pixels that the last picture of the screen painted anew.
+int64_t Repainted() {
+    return ScenePainter::LastRepainted().PixelCount();
+}
+
 TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
-    const PixelRect whole{0, 0, 1080, 1440};
+    constexpr int64_t Whole = 1080 * 1440, Small = 200 * 200;
     AddQuad(Blue, {500, 500});
-    const auto quad = AddQuad(Red, {2, 2});
-    quad->GetNode()->SetPosition(m_camera->ScreenToWorld({200, 1300}));
+    const auto near = AddQuad(Red, {2, 2}), far = AddQuad(Green, {2, 2});
+    near->GetNode()->SetPosition(m_camera->ScreenToWorld({200, 1300}));
+    far->GetNode()->SetPosition(m_camera->ScreenToWorld({900, 100}));
     Display::Draw();
-    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
+    EXPECT_EQ(Repainted(), Whole);
     Display::Draw();
-    EXPECT_EQ(ScenePainter::LastRepaintedArea(), std::nullopt);
+    EXPECT_EQ(Repainted(), 0);
 
-    quad->GetNode()->SetPosition(m_camera->ScreenToWorld({300, 1250}));
+    // Two things far apart are painted each in its own part.
+    near->GetNode()->SetPosition(m_camera->ScreenToWorld({300, 1250}));
+    far->GetNode()->SetPosition(m_camera->ScreenToWorld({950, 150}));
     Display::Draw();
-    const auto area = ScenePainter::LastRepaintedArea();
-    ASSERT_TRUE(area);
-    EXPECT_LT(area->width, 200);
-    EXPECT_LT(area->height, 200);
+    EXPECT_EQ(ScenePainter::LastRepainted().Rects().Count(), 2);
+    EXPECT_LT(Repainted(), 2 * Small);
     ExpectSameAsPaintedWhole();
 
     // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
     Display::Draw();
-    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
-    quad->SetColor(Green);
+    EXPECT_EQ(Repainted(), Whole);
+    near->SetColor(Green);
     Display::Draw();
-    EXPECT_LT(ScenePainter::LastRepaintedArea()->width, 200);
+    EXPECT_LT(Repainted(), Small);
     const auto texture = Texture::FromBitmap(Bitmap(4, 4));
     texture->DeviceName();
     Display::Draw();
-    EXPECT_EQ(ScenePainter::LastRepaintedArea(), whole);
+    EXPECT_EQ(Repainted(), Whole);
     ExpectSameAsPaintedWhole();
 }
 

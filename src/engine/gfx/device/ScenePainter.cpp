@@ -14,13 +14,22 @@ using Renderers = List<Ref<Renderer>>;
 /// Kept between frames for its memory. A renderer that draws a camera of its own finds it taken, and starts anew.
 DrawList s_spareList;
 
+/// What a target of cameras holds: their lists in order, and where it changed in the last frame.
+struct TargetPicture {
+    Shared<RenderTexture> texture;
+    List<Ref<Camera>> cameras;
+    List<ChangedArea::Painted> painted;
+    ChangedArea::Region changed;
+};
+
 /// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
 struct ScreenPicture {
     std::optional<RenderTexture> texture;
     /// The lists that painted it, in order; empty when it was painted otherwise.
     List<ChangedArea::Painted> painted;
+    List<TargetPicture> targets;
     uint64_t textureRevision = 0;
-    std::optional<PixelRect> lastArea;
+    ChangedArea::Region lastArea;
 } s_picture;
 
 RenderTexture& PictureOfSize(int width, int height) {
@@ -115,55 +124,99 @@ void ApplyEffects(const List<Ref<PostEffect>>& effects, const Surface& surface) 
     Device::Copy(Surface(*picture), surface);
 }
 
-/// Cameras that draw into textures, and effects, read and write whole pictures; all else lands on the screen alone.
-bool PaintsOnlyTheScreen() {
-    return !Camera::All().Any(
-        [](const Ref<Camera>& camera) { return camera && (camera->Target() || !RunningEffects(*camera).empty()); });
+/// Effects read and write whole pictures.
+bool HasEffects() {
+    return Camera::All().Any([](const Ref<Camera>& camera) { return camera && !RunningEffects(*camera).empty(); });
 }
 
-/// Each camera's renderers and the overlays, as lists for the screen, without drawing them.
-List<ChangedArea::Painted> ListsOfTheScreen(const PixelRect& viewport) {
-    List<ChangedArea::Painted> painted;
-    const auto add = [&](const Renderers& renderers, const Rect& view) {
-        if (view.IsEmpty()) return;
-        DrawList list(view);
-        Fill(list, renderers);
-        painted.push_back({std::move(list), viewport});
-    };
-    for (const auto& camera : Camera::All()) {
-        if (!camera) continue;
-        add(InPaintingOrder(
-                [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(*camera); }),
-            camera->ViewRect());
+ChangedArea::Painted ListOf(const Renderers& renderers, const Rect& view, const PixelRect& viewport) {
+    DrawList list(view);
+    Fill(list, renderers);
+    return {std::move(list), viewport};
+}
+
+Renderers SeenBy(const Camera& camera) {
+    return InPaintingOrder(
+        [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(camera); });
+}
+
+/// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
+/// when it is new or other textures changed meanwhile.
+ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
+                                 const std::function<void()>& startList) {
+    ChangedArea::Region area(surface.viewport);
+    if (!fresh && !before.empty()) {
+        area = ChangedArea::Between(before, now, surface.viewport);
+        area.Add(alsoChanged);
     }
-    ForEachOverlayRun(add);
-    return painted;
-}
-
-/// Paints the screen's lasting picture again where it differs from what it shows.
-void Repaint(const Surface& picture) {
-    List<ChangedArea::Painted> painted = ListsOfTheScreen(picture.viewport);
-    std::optional<PixelRect> area = picture.viewport;
-    if (!s_picture.painted.empty() && s_picture.textureRevision == Texture::Revision())
-        area = ChangedArea::Between(s_picture.painted, painted, picture.viewport);
-    if (area) {
-        Device::LimitTo(area);
-        Device::Clear(picture, Color::Black());
-        size_t next = 0;
-        for (const auto& camera : Camera::All()) {
-            if (!camera) continue;
-            if (camera->Clears()) {
-                const Color background = camera->BackgroundColor();
-                Device::Clear(picture, background.WithAlpha(1));
-            }
-            if (!camera->ViewRect().IsEmpty()) Device::Submit(painted[next++].list, picture);
+    for (const PixelRect& rect : area.Rects()) {
+        Device::LimitTo(rect);
+        for (const auto& painted : now) {
+            startList();
+            Device::Submit(painted.list, surface);
         }
-        for (; next < painted.size(); ++next) Device::Submit(painted[next].list, picture);
-        Device::LimitTo(std::nullopt);
     }
+    Device::LimitTo(std::nullopt);
+    return area;
+}
+
+/// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
+/// The targets come first, so the screen shows them as they are now.
+void Repaint(const Surface& picture) {
+    const bool fresh = s_picture.painted.empty() || s_picture.textureRevision != Texture::Revision();
+    // Several cameras may film into one target, each over the last.
+    List<TargetPicture> targets;
+    List<Ref<Camera>> screenCameras;
+    List<ChangedArea::Painted> painted;
+    for (const auto& camera : Camera::All()) {
+        if (!camera || camera->ViewRect().IsEmpty()) continue;
+        const Shared<RenderTexture> target = camera->Target();
+        if (!target) {
+            screenCameras.push_back(camera);
+            painted.push_back(ListOf(SeenBy(*camera), camera->ViewRect(), picture.viewport));
+            continue;
+        }
+        int index = targets.FindIndex([&](const TargetPicture& known) { return known.texture == target; });
+        if (index < 0) {
+            targets.push_back({target, {}, {}, {}});
+            index = targets.Count() - 1;
+        }
+        targets[index].cameras.push_back(camera);
+        targets[index].painted.push_back(ListOf(SeenBy(*camera), camera->ViewRect(), Surface(*target).viewport));
+    }
+    for (TargetPicture& target : targets) {
+        const int known = s_picture.targets.FindIndex(
+            [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
+        const Surface surface(*target.texture);
+        size_t next = 0;
+        target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
+                                      target.painted, surface, fresh, {}, [&] {
+                                          const Ref<Camera>& camera = target.cameras[next++ % target.cameras.size()];
+                                          if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
+                                      });
+    }
+    ForEachOverlayRun([&](const Renderers& run, const Rect& view) {
+        if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
+    });
+
+    ChangedArea::Region shown;
+    for (const TargetPicture& target : targets)
+        if (!target.changed.IsEmpty())
+            shown.Add(ChangedArea::WhereShown(painted, *target.texture.Get(), target.changed, picture.viewport));
+    // Each part begins as the whole does: black, then each camera's background before its renderers.
+    size_t next = 0;
+    const auto clear = [&] {
+        if (next % painted.size() == 0) Device::Clear(picture, Color::Black());
+        const size_t camera = next++ % painted.size();
+        if (camera < screenCameras.size() && screenCameras[camera]->Clears())
+            Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
+    };
+    s_picture.lastArea = PaintChanges(s_picture.painted, painted, picture, fresh, shown, clear);
+    if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     s_picture.painted = std::move(painted);
+    s_picture.targets = std::move(targets);
     s_picture.textureRevision = Texture::Revision();
-    s_picture.lastArea = area;
 }
 
 void PaintEverything(const Surface& screen) {
@@ -189,10 +242,10 @@ Surface ScreenSurface() {
 
 void PaintAll(const Surface& screen) {
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
-    if (!PaintsOnlyTheScreen() || (screen.texture && !lasting)) {
+    if (HasEffects() || (screen.texture && !lasting)) {
         if (lasting) {
             s_picture.painted.clear();
-            s_picture.lastArea = screen.viewport;
+            s_picture.lastArea = ChangedArea::Region(screen.viewport);
         }
         return PaintEverything(screen);
     }
@@ -214,8 +267,12 @@ void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {
     ApplyEffects(RunningEffects(*camera), surface);
 }
 
-std::optional<PixelRect> LastRepaintedArea() {
+const ChangedArea::Region& LastRepainted() {
     return s_picture.lastArea;
+}
+
+void ForgetPicture() {
+    s_picture.painted.clear();
 }
 
 bool HasRunningEffects() {
