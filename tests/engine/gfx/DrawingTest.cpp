@@ -327,12 +327,12 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     Display::Draw();
     EXPECT_EQ(Repainted(), 0);
 
-    // Two things far apart are painted each in its own part.
+    // Two things far apart are painted each in its own parts, where it was and where it is.
     near->GetNode()->SetPosition(m_camera->ScreenToWorld({300, 1250}));
     far->GetNode()->SetPosition(m_camera->ScreenToWorld({950, 150}));
     Display::Draw();
-    EXPECT_EQ(ScenePainter::LastRepainted().Rects().Count(), 2);
-    EXPECT_LT(Repainted(), 2 * Small);
+    EXPECT_EQ(ScenePainter::LastRepainted().Rects().Count(), 4);
+    EXPECT_LT(Repainted(), Small);
     ExpectSameAsPaintedWhole();
 
     // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
