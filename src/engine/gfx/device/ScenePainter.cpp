@@ -164,7 +164,6 @@ ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
 /// The targets come first, so the screen shows them as they are now.
 void Repaint(const Surface& picture) {
-    const bool fresh = s_picture.painted.empty() || s_picture.textureRevision != Texture::Revision();
     // Several cameras may film into one target, each over the last.
     List<TargetPicture> targets;
     List<Ref<Camera>> screenCameras;
@@ -185,6 +184,12 @@ void Repaint(const Surface& picture) {
         targets[index].cameras.push_back(camera);
         targets[index].painted.push_back(ListOf(SeenBy(*camera), camera->ViewRect(), Surface(*target).viewport));
     }
+    ForEachOverlayRun([&](const Renderers& run, const Rect& view) {
+        if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
+    });
+    // Taken once the lists are made, as making them may write glyphs into a texture.
+    const bool fresh = s_picture.painted.empty() || s_picture.textureRevision != Texture::Revision();
+
     for (TargetPicture& target : targets) {
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
@@ -196,9 +201,6 @@ void Repaint(const Surface& picture) {
                                           if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
                                       });
     }
-    ForEachOverlayRun([&](const Renderers& run, const Rect& view) {
-        if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
-    });
 
     ChangedArea::Region shown;
     for (const TargetPicture& target : targets)
