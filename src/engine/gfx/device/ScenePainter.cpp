@@ -247,6 +247,7 @@ void PaintAll(const Surface& screen) {
     if (HasEffects() || (screen.texture && !lasting)) {
         if (lasting) {
             s_picture.painted.clear();
+            s_picture.targets.clear();
             s_picture.lastArea = ChangedArea::Region(screen.viewport);
         }
         return PaintEverything(screen);
