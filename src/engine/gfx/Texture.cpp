@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 std::atomic<int64_t> s_uploadedBytes;
+std::atomic<uint64_t> s_revision;
 
 [[maybe_unused]] const bool s_registered =
     Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
@@ -97,18 +98,21 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
         uint8_t* corner = m_pixels.data() + (std::size_t(bottom) * m_width + area.x) * BytesPerPixel();
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), corner, m_width);
     }
+    Revise();
     Loop::MarkChanged();
 }
 
 void Texture::SetRepeat(bool repeat) {
     m_repeat = repeat;
     m_samplingStale = true;
+    Revise();
     Loop::MarkChanged();
 }
 
 void Texture::SetSmooth(bool smooth) {
     m_smooth = smooth;
     m_samplingStale = true;
+    Revise();
     Loop::MarkChanged();
 }
 
@@ -144,10 +148,19 @@ int64_t Texture::UploadedBytes() {
     return s_uploadedBytes;
 }
 
+uint64_t Texture::Revision() {
+    return s_revision;
+}
+
+void Texture::Revise() {
+    ++s_revision;
+}
+
 void Texture::Unload() {
     if (!IsUploaded()) return;
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
     s_uploadedBytes -= ByteCount();
+    Revise();
 }
 
 Bitmap Texture::DecodeOrClear() const {
@@ -175,6 +188,7 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
+    Revise();
 }
 
 bool ParseValue(std::string_view text, Shared<Texture>& value) {

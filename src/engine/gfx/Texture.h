@@ -45,6 +45,10 @@ public:
     bool IsUploaded() const { return m_deviceName != 0; }
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
+    /// Grows whenever the pixels of any texture may have changed, or one came or went: a picture drawn before it
+    /// grew may show other pixels now.
+    static uint64_t Revision();
+    static void Revise();
 
 protected:
     void Unload();

@@ -6,6 +6,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "support/PixelMatchers.h"
 
 namespace Engine {
@@ -294,6 +295,57 @@ TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {
     EXPECT_EQ(shot.Height(), 1440);
     EXPECT_THAT(shot.GetPixel(200, 1300), LooksLike(Red));
     EXPECT_THAT(shot.GetPixel(200, 140), LooksLike(Color::Black()));
+}
+
+/// The screen's own picture, which lasts from frame to frame, against one painted whole.
+void ExpectSameAsPaintedWhole() {
+    Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
+    const Bitmap whole = Display::Screenshot();
+    ASSERT_EQ(lasting.Height(), whole.Height());
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            differing += lasting.GetPixel(x, y).WithAlpha(1) != whole.GetPixel(x, y).WithAlpha(1);
+    EXPECT_EQ(differing, 0);
+}
+
+/// The pixels that the last picture of the screen painted anew.
+int64_t Repainted() {
+    return ScenePainter::LastRepainted().PixelCount();
+}
+
+TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Whole = 1080 * 1440, Small = 200 * 200;
+    AddQuad(Blue, {500, 500});
+    const auto near = AddQuad(Red, {2, 2}), far = AddQuad(Green, {2, 2});
+    near->GetNode()->SetPosition(m_camera->ScreenToWorld({200, 1300}));
+    far->GetNode()->SetPosition(m_camera->ScreenToWorld({900, 100}));
+    Display::Draw();
+    EXPECT_EQ(Repainted(), Whole);
+    Display::Draw();
+    EXPECT_EQ(Repainted(), 0);
+
+    // Two things far apart are painted each in its own parts, where it was and where it is.
+    near->GetNode()->SetPosition(m_camera->ScreenToWorld({300, 1250}));
+    far->GetNode()->SetPosition(m_camera->ScreenToWorld({950, 150}));
+    Display::Draw();
+    EXPECT_EQ(ScenePainter::LastRepainted().Rects().Count(), 4);
+    EXPECT_LT(Repainted(), Small);
+    ExpectSameAsPaintedWhole();
+
+    // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
+    Display::Draw();
+    EXPECT_EQ(Repainted(), Whole);
+    near->SetColor(Green);
+    Display::Draw();
+    EXPECT_LT(Repainted(), Small);
+    const auto texture = Texture::FromBitmap(Bitmap(4, 4));
+    texture->DeviceName();
+    Display::Draw();
+    EXPECT_EQ(Repainted(), Whole);
+    ExpectSameAsPaintedWhole();
 }
 
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {

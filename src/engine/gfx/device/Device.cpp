@@ -55,12 +55,20 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
     return surface.texture ? surface.texture->Framebuffer(withStencil) : 0;
 }
 
+std::optional<PixelRect> s_limit;
+
 void Bind(const Surface& surface, bool withStencil = false) {
     Open();
+    // What is drawn into a texture may be shown by another picture.
+    if (surface.texture) Texture::Revise();
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
     const auto [x, y, width, height] = surface.viewport;
     glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
+    if (!s_limit) return glScissor(x, y, width, height);
+    const int left = std::max(x, s_limit->x), bottom = std::max(y, s_limit->y);
+    const int right = std::min(x + width, s_limit->x + s_limit->width);
+    const int top = std::min(y + height, s_limit->y + s_limit->height);
+    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
 }
 
 void ClearBound(Color color) {
@@ -156,6 +164,10 @@ void Open() {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_SCISSOR_TEST);
+}
+
+void LimitTo(const std::optional<PixelRect>& area) {
+    s_limit = area;
 }
 
 void Clear(const Surface& surface, Color color) {

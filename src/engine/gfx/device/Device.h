@@ -21,6 +21,10 @@ namespace Device {
 /// Makes the device ready, without a window unless one is open. The drawing functions call it themselves.
 void Open();
 
+/// Keeps clearing, drawing and copying inside this part of every surface, in its pixels from the lower left, until
+/// called with nothing.
+void LimitTo(const std::optional<PixelRect>& area);
+
 void Clear(const Surface& surface, Color color);
 /// Fills the whole window, bars and all, with black.
 void ClearWindow();

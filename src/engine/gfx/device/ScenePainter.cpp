@@ -3,6 +3,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/ChangedArea.h"
 #include "engine/gfx/device/Window.h"
 
 namespace Engine::ScenePainter {
@@ -12,6 +13,33 @@ using Renderers = List<Ref<Renderer>>;
 
 /// Kept between frames for its memory. A renderer that draws a camera of its own finds it taken, and starts anew.
 DrawList s_spareList;
+
+/// What a target of cameras holds: their lists in order, and where it changed in the last frame.
+struct TargetPicture {
+    Shared<RenderTexture> texture;
+    List<Ref<Camera>> cameras;
+    List<ChangedArea::Painted> painted;
+    ChangedArea::Region changed;
+};
+
+/// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
+struct ScreenPicture {
+    std::optional<RenderTexture> texture;
+    /// The lists that painted it, in order; empty when it was painted otherwise.
+    List<ChangedArea::Painted> painted;
+    List<TargetPicture> targets;
+    uint64_t textureRevision = 0;
+    ChangedArea::Region lastArea;
+} s_picture;
+
+RenderTexture& PictureOfSize(int width, int height) {
+    auto& texture = s_picture.texture;
+    if (!texture || texture->Width() != width || texture->Height() != height) {
+        texture.emplace(width, height);
+        s_picture.painted.clear();
+    }
+    return *texture;
+}
 
 template <class Test>
 Renderers InPaintingOrder(Test test) {
@@ -38,14 +66,10 @@ void ApplyMasks(const Renderer& renderer, const List<Ref<SpriteMask>>& masks, Dr
     list.SetMask(inside ? DrawList::EMask::Inside : DrawList::EMask::Outside);
 }
 
-void Paint(const Renderers& renderers, const Rect& view, const Surface& surface) {
-    if (view.IsEmpty()) return;
+void Fill(DrawList& list, const Renderers& renderers) {
     List<Ref<SpriteMask>> masks;
     for (const auto& renderer : renderers)
         if (const auto mask = renderer.As<SpriteMask>()) masks.push_back(mask);
-
-    DrawList list = std::move(s_spareList);
-    list.Reset(view);
     for (const auto& renderer : renderers) {
         if (!renderer || masks.Contains(renderer)) continue;
         Guarded([&] {
@@ -54,20 +78,33 @@ void Paint(const Renderers& renderers, const Rect& view, const Surface& surface)
         });
         list.ResetState();
     }
+}
+
+void Paint(const Renderers& renderers, const Rect& view, const Surface& surface) {
+    if (view.IsEmpty()) return;
+    DrawList list = std::move(s_spareList);
+    list.Reset(view);
+    Fill(list, renderers);
     Device::Submit(list, surface);
     list.Reset(view);
     s_spareList = std::move(list);
 }
 
-void PaintOverlays(const Surface& screen) {
+/// Calls `paint` with each run of overlays that share a view.
+template <class PaintRun>
+void ForEachOverlayRun(PaintRun paint) {
     const Renderers overlays = InPaintingOrder([](const Renderer& renderer) { return renderer.IsOverlay(); });
     for (auto first = overlays.begin(); first != overlays.end();) {
         const Rect view = (*first)->OverlayView();
         const auto end =
             std::find_if(first + 1, overlays.end(), [&](auto& next) { return next->OverlayView() != view; });
-        Paint({first, end}, view, screen);
+        paint(Renderers{first, end}, view);
         first = end;
     }
+}
+
+void PaintOverlays(const Surface& screen) {
+    ForEachOverlayRun([&](const Renderers& run, const Rect& view) { Paint(run, view, screen); });
 }
 
 List<Ref<PostEffect>> RunningEffects(const Camera& camera) {
@@ -87,16 +124,104 @@ void ApplyEffects(const List<Ref<PostEffect>>& effects, const Surface& surface) 
     Device::Copy(Surface(*picture), surface);
 }
 
-} // namespace
-
-Surface ScreenSurface() {
-    if (Window::IsOpen()) return Surface(Window::Viewport());
-    static std::optional<RenderTexture> standIn;
-    if (!standIn || standIn->Height() != Screen::Height()) standIn.emplace(Screen::Width(), Screen::Height());
-    return Surface(*standIn);
+/// Effects read and write whole pictures.
+bool HasEffects() {
+    return Camera::All().Any([](const Ref<Camera>& camera) { return camera && !RunningEffects(*camera).empty(); });
 }
 
-void PaintAll(const Surface& screen) {
+ChangedArea::Painted ListOf(const Renderers& renderers, const Rect& view, const PixelRect& viewport) {
+    DrawList list(view);
+    Fill(list, renderers);
+    return {std::move(list), viewport};
+}
+
+Renderers SeenBy(const Camera& camera) {
+    return InPaintingOrder(
+        [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(camera); });
+}
+
+/// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
+/// when it is new or other textures changed meanwhile.
+ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
+                                 const std::function<void()>& startList) {
+    ChangedArea::Region area(surface.viewport);
+    if (!fresh && !before.empty()) {
+        area = ChangedArea::Between(before, now, surface.viewport);
+        area.Add(alsoChanged);
+    }
+    for (const PixelRect& rect : area.Rects()) {
+        Device::LimitTo(rect);
+        for (const auto& painted : now) {
+            startList();
+            Device::Submit(painted.list, surface);
+        }
+    }
+    Device::LimitTo(std::nullopt);
+    return area;
+}
+
+/// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
+/// The targets come first, so the screen shows them as they are now.
+void Repaint(const Surface& picture) {
+    // Several cameras may film into one target, each over the last.
+    List<TargetPicture> targets;
+    List<Ref<Camera>> screenCameras;
+    List<ChangedArea::Painted> painted;
+    for (const auto& camera : Camera::All()) {
+        if (!camera || camera->ViewRect().IsEmpty()) continue;
+        const Shared<RenderTexture> target = camera->Target();
+        if (!target) {
+            screenCameras.push_back(camera);
+            painted.push_back(ListOf(SeenBy(*camera), camera->ViewRect(), picture.viewport));
+            continue;
+        }
+        int index = targets.FindIndex([&](const TargetPicture& known) { return known.texture == target; });
+        if (index < 0) {
+            targets.push_back({target, {}, {}, {}});
+            index = targets.Count() - 1;
+        }
+        targets[index].cameras.push_back(camera);
+        targets[index].painted.push_back(ListOf(SeenBy(*camera), camera->ViewRect(), Surface(*target).viewport));
+    }
+    ForEachOverlayRun([&](const Renderers& run, const Rect& view) {
+        if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
+    });
+    // Taken once the lists are made, as making them may write glyphs into a texture.
+    const bool fresh = s_picture.painted.empty() || s_picture.textureRevision != Texture::Revision();
+
+    for (TargetPicture& target : targets) {
+        const int known = s_picture.targets.FindIndex(
+            [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
+        const Surface surface(*target.texture);
+        size_t next = 0;
+        target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
+                                      target.painted, surface, fresh, {}, [&] {
+                                          const Ref<Camera>& camera = target.cameras[next++ % target.cameras.size()];
+                                          if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
+                                      });
+    }
+
+    ChangedArea::Region shown;
+    for (const TargetPicture& target : targets)
+        if (!target.changed.IsEmpty())
+            shown.Add(ChangedArea::WhereShown(painted, *target.texture.Get(), target.changed, picture.viewport));
+    // Each part begins as the whole does: black, then each camera's background before its renderers.
+    size_t next = 0;
+    const auto clear = [&] {
+        if (next % painted.size() == 0) Device::Clear(picture, Color::Black());
+        const size_t camera = next++ % painted.size();
+        if (camera < screenCameras.size() && screenCameras[camera]->Clears())
+            Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
+    };
+    s_picture.lastArea = PaintChanges(s_picture.painted, painted, picture, fresh, shown, clear);
+    if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
+    s_picture.painted = std::move(painted);
+    s_picture.targets = std::move(targets);
+    s_picture.textureRevision = Texture::Revision();
+}
+
+void PaintEverything(const Surface& screen) {
     if (screen.texture)
         Device::Clear(screen, Color::Black());
     else
@@ -110,6 +235,31 @@ void PaintAll(const Surface& screen) {
     PaintOverlays(screen);
 }
 
+} // namespace
+
+Surface ScreenSurface() {
+    if (Window::IsOpen()) return Surface(Window::Viewport());
+    return Surface(PictureOfSize(Screen::Width(), Screen::Height()));
+}
+
+void PaintAll(const Surface& screen) {
+    const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
+    if (HasEffects() || (screen.texture && !lasting)) {
+        if (lasting) {
+            s_picture.painted.clear();
+            s_picture.targets.clear();
+            s_picture.lastArea = ChangedArea::Region(screen.viewport);
+        }
+        return PaintEverything(screen);
+    }
+    if (lasting) return Repaint(screen);
+    // The window's own pixels are gone once shown, so the picture is kept beside it and copied in.
+    const Surface picture(PictureOfSize(screen.viewport.width, screen.viewport.height));
+    Repaint(picture);
+    Device::ClearWindow();
+    Device::Copy(picture, screen);
+}
+
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {
     if (camera->Clears()) {
         const Color background = camera->BackgroundColor();
@@ -118,6 +268,14 @@ void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {
     const auto seen = [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(*camera); };
     Paint(InPaintingOrder(seen), camera->ViewRect(), surface);
     ApplyEffects(RunningEffects(*camera), surface);
+}
+
+const ChangedArea::Region& LastRepainted() {
+    return s_picture.lastArea;
+}
+
+void ForgetPicture() {
+    s_picture.painted.clear();
 }
 
 bool HasRunningEffects() {

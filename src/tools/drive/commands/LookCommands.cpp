@@ -9,6 +9,7 @@
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/templates/Template.h"
@@ -150,6 +151,8 @@ void Stats(Driver& driver, const Line& line) {
     List<double> times = driver.TakeFrameTimes();
     times.Sort();
     const auto percentile = [&](int percent) { return times.empty() ? 0 : times[(times.Count() - 1) * percent / 100]; };
+    // The calls that the whole picture takes, not those of the part that changed last.
+    ScenePainter::ForgetPicture();
     Display::Draw();
     std::cout << Format(
         "{}frames={} median_ms={:.3f} p99_ms={:.3f} worst_ms={:.3f} draw_calls={} nodes={} memory_mb={:.1f} "

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "engine/gfx/Display.h"
+#include "engine/gfx/Screen.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -36,13 +38,27 @@ double ProcessorSeconds() {
 }
 
 void Elapsed(Driver&, const Line& line) {
-    std::cout << Format("{}: seconds={:.3f}\n", line.Count() > 0 ? line.Word(0) : "elapsed", SecondsSinceStart());
+    // The frames tell waiting from working: the boot's progress climbs a step a frame.
+    std::cout << Format("{}: seconds={:.3f} frames_drawn={}\n", line.Count() > 0 ? line.Word(0) : "elapsed",
+                        SecondsSinceStart(), Display::Stats().framesDrawn);
 }
 
 /// The client started with the command; without a window its first picture is only drawn when asked for.
 void FirstFrame(Driver&, const Line&) {
     if (Display::Stats().framesDrawn == 0) Display::Draw();
     std::cout << Format("first frame: seconds={:.3f}\n", SecondsSinceStart());
+}
+
+/// Painting only what changed must leave the screen as painting it whole would.
+void ExpectSameAsPaintedWhole() {
+    Display::DrawIfChanged();
+    const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
+    const Bitmap whole = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x)
+            differing += lasting.GetPixel(x, y).WithAlpha(1) != whole.GetPixel(x, y).WithAlpha(1);
+    if (differing > 0) throw Failure(Format("{} pixels differ from the screen painted whole", differing));
 }
 
 /// As the game runs when left alone: frames by the machine's clock, each drawn only when something changed. Every
@@ -58,13 +74,20 @@ void Idle(Driver& driver, const Line& line) {
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int frames = 0;
+    double repainted = 0;
     for (; Clock::now() < end; ++frames) {
         Display::RunFrame();
+        const int drawn = Display::Stats().framesDrawn;
         Display::DrawIfChanged();
+        if (Display::Stats().framesDrawn == drawn) continue;
+        repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::cout << Format("idle: seconds={:.1f} frames={} drawn={} core_percent={:.2f}\n", wall, frames,
-                        Display::Stats().framesDrawn - drawnBefore,
+    const int drawn = Display::Stats().framesDrawn - drawnBefore;
+    ExpectSameAsPaintedWhole();
+    // Drawn frames may repaint only the part of the screen that changed.
+    std::cout << Format("idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f}\n", wall,
+                        frames, drawn, drawn ? 100 * repainted / drawn : 0.0,
                         100 * (ProcessorSeconds() - processorBefore) / wall);
 }
 

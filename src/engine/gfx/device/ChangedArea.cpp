@@ -1,0 +1,232 @@
+#include "engine/gfx/device/ChangedArea.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/gfx/Mesh.h"
+
+namespace Engine::ChangedArea {
+namespace {
+
+/// Shapes and glyphs fade out over about a pixel inside their triangles; rounding may lose one more.
+constexpr int Margin = 2;
+
+/// All but where it starts in the list and how many triangles it has.
+bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
+    for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
+        if (a.textures[slot].Get() != b.textures[slot].Get()) return false;
+    // A material's values and code may change what it paints without a vertex moving.
+    return a.textureCount == b.textureCount && a.features == b.features && !a.material && !b.material &&
+           a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff && a.large == b.large;
+}
+
+bool SameLayout(const Painted& a, const Painted& b) {
+    const auto &x = a.list, &y = b.list;
+    if (a.viewport != b.viewport || x.View() != y.View() || x.Batches().size() != y.Batches().size() ||
+        x.Extras().empty() != y.Extras().empty())
+        return false;
+    for (size_t i = 0; i < x.Batches().size(); ++i)
+        if (!SameKind(x.Batches()[i], y.Batches()[i])) return false;
+    return true;
+}
+
+/// Grows a world rectangle around the corners of triangles.
+class Bounds {
+public:
+    void Take(const DrawList& list, size_t firstIndex, size_t count) {
+        for (size_t i = firstIndex; i < firstIndex + count; ++i) {
+            const Vec2 point = list.Vertices()[list.Indices()[i]].position;
+            m_area.min = {std::min(m_area.min.x, point.x), std::min(m_area.min.y, point.y)};
+            m_area.max = {std::max(m_area.max.x, point.x), std::max(m_area.max.y, point.y)};
+        }
+    }
+    std::optional<Rect> Area() const {
+        if (m_area.min.x > m_area.max.x) return std::nullopt;
+        return m_area;
+    }
+
+private:
+    Rect m_area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+};
+
+bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t second) {
+    if (std::memcmp(&a.Vertices()[first], &b.Vertices()[second], sizeof(DrawList::PackedVertex)) != 0) return false;
+    return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
+}
+
+/// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
+/// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
+/// from its start and from its end.
+template <class Take>
+void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
+    for (size_t batch = 0; batch < now.Batches().size(); ++batch) {
+        const DrawList::Batch &a = before.Batches()[batch], &b = now.Batches()[batch];
+        const int countA = a.indexCount / 3, countB = b.indexCount / 3;
+        const auto same = [&](int triangleA, int triangleB) {
+            for (int k = 0; k < 3; ++k)
+                if (!SameCorner(before, before.Indices()[a.firstIndex + 3 * triangleA + k], now,
+                                now.Indices()[b.firstIndex + 3 * triangleB + k]))
+                    return false;
+            return true;
+        };
+        const auto triangle = [&](const DrawList& list, const DrawList::Batch& of, int index) {
+            Bounds bounds;
+            bounds.Take(list, of.firstIndex + 3 * index, 3);
+            take(*bounds.Area());
+        };
+        if (countA == countB) {
+            for (int i = 0; i < countB; ++i) {
+                if (same(i, i)) continue;
+                triangle(before, a, i);
+                triangle(now, b, i);
+            }
+            continue;
+        }
+        const int shorter = std::min(countA, countB);
+        int head = 0, tail = 0;
+        while (head < shorter && same(head, head)) ++head;
+        while (tail < shorter - head && same(countA - 1 - tail, countB - 1 - tail)) ++tail;
+        for (int i = head; i < countA - tail; ++i) triangle(before, a, i);
+        for (int i = head; i < countB - tail; ++i) triangle(now, b, i);
+    }
+}
+
+PixelRect ToPixels(const Rect& area, const Rect& view, const PixelRect& viewport) {
+    const float scaleX = viewport.width / view.Width(), scaleY = viewport.height / view.Height();
+    const int left = int(std::floor((area.min.x - view.min.x) * scaleX)) + viewport.x - Margin;
+    const int bottom = int(std::floor((area.min.y - view.min.y) * scaleY)) + viewport.y - Margin;
+    const int right = int(std::ceil((area.max.x - view.min.x) * scaleX)) + viewport.x + Margin;
+    const int top = int(std::ceil((area.max.y - view.min.y) * scaleY)) + viewport.y + Margin;
+    return {left, bottom, right - left, top - bottom};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Where a triangle shows the texture inside `uvs`, in the world; nothing if it shows none of it.
+std::optional<Rect> ShownBy(const DrawList& list, size_t firstIndex, const Rect& uvs) {
+    Bounds triangle;
+    triangle.Take(list, firstIndex, 3);
+    const auto& corner = [&](int k) -> const DrawList::PackedVertex& {
+        return list.Vertices()[list.Indices()[firstIndex + k]];
+    };
+    const Vec2 across = corner(1).uv - corner(0).uv, up = corner(2).uv - corner(0).uv;
+    const float determinant = Cross(across, up);
+    // A triangle that stretches one texel over its face may show it anywhere on it.
+    if (std::abs(determinant) < 1e-12f) return triangle.Area();
+    Rect shown{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const Vec2 uv : {uvs.min, uvs.max, Vec2{uvs.min.x, uvs.max.y}, Vec2{uvs.max.x, uvs.min.y}}) {
+        const Vec2 offset = uv - corner(0).uv;
+        const float a = Cross(offset, up) / determinant, b = Cross(across, offset) / determinant;
+        const Vec2 point = corner(0).position + (corner(1).position - corner(0).position) * a +
+                           (corner(2).position - corner(0).position) * b;
+        shown.min = {std::min(shown.min.x, point.x), std::min(shown.min.y, point.y)};
+        shown.max = {std::max(shown.max.x, point.x), std::max(shown.max.y, point.y)};
+    }
+    const Rect inside = shown.Intersection(*triangle.Area());
+    if (inside.max.x < inside.min.x || inside.max.y < inside.min.y) return std::nullopt;
+    return inside;
+}
+
+PixelRect Inside(const PixelRect& area, const PixelRect& whole) {
+    const int left = std::max(area.x, whole.x), bottom = std::max(area.y, whole.y);
+    const int right = std::min(area.x + area.width, whole.x + whole.width);
+    const int top = std::min(area.y + area.height, whole.y + whole.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool Touch(const PixelRect& a, const PixelRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+int64_t PixelsOf(const PixelRect& rect) {
+    return int64_t(rect.width) * rect.height;
+}
+
+} // namespace
+
+void Region::Add(PixelRect rect) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    for (int i = 0; i < m_rects.Count();) {
+        if (!Touch(m_rects[i], rect)) {
+            ++i;
+            continue;
+        }
+        rect = Around(rect, m_rects[i]);
+        m_rects.RemoveAt(i);
+        i = 0;
+    }
+    m_rects.push_back(rect);
+    if (m_rects.Count() <= MostRects) return;
+    // Too many to paint one by one: join the two that waste the fewest pixels together.
+    int first = 0, second = 1;
+    int64_t leastWaste = INT64_MAX;
+    for (int i = 0; i < m_rects.Count(); ++i) {
+        for (int j = i + 1; j < m_rects.Count(); ++j) {
+            const int64_t waste =
+                PixelsOf(Around(m_rects[i], m_rects[j])) - PixelsOf(m_rects[i]) - PixelsOf(m_rects[j]);
+            if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, i, j);
+        }
+    }
+    const PixelRect joined = Around(m_rects[first], m_rects[second]);
+    m_rects.RemoveAt(second);
+    m_rects.RemoveAt(first);
+    Add(joined);
+}
+
+void Region::Add(const Region& other) {
+    for (const PixelRect& rect : other.m_rects) Add(rect);
+}
+
+int64_t Region::PixelCount() const {
+    int64_t count = 0;
+    for (const PixelRect& rect : m_rects) count += PixelsOf(rect);
+    return count;
+}
+
+Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole) {
+    Region shown;
+    const Vec2 size = texture.Size();
+    for (const PixelRect& changed : texels.Rects()) {
+        // Filtering reads a texel beyond the edge.
+        const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
+                       {(changed.x + changed.width + 1) / size.x, (changed.y + changed.height + 1) / size.y}};
+        for (const Painted& painted : now) {
+            const DrawList& list = painted.list;
+            for (const DrawList::Batch& batch : list.Batches()) {
+                for (int slot = 0; slot < batch.textureCount; ++slot) {
+                    if (batch.textures[slot].Get() != &texture) continue;
+                    for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
+                        const size_t first = batch.firstIndex + corner;
+                        if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
+                        if (const auto area = ShownBy(list, first, uvs))
+                            shown.Add(Inside(ToPixels(*area, list.View(), painted.viewport), whole));
+                    }
+                }
+            }
+        }
+    }
+    return shown;
+}
+
+Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole) {
+    if (before.size() != now.size()) return Region(whole);
+    Region changed;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!SameLayout(before[i], now[i])) return Region(whole);
+        const Painted& painted = now[i];
+        ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
+            changed.Add(Inside(ToPixels(area, painted.list.View(), painted.viewport), whole));
+        });
+    }
+    return changed;
+}
+
+} // namespace Engine::ChangedArea

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/gfx/DrawList.h"
+#include "engine/gfx/device/Device.h"
+
+/// What part of a picture two frames' draw lists paint differently, so that a still screen with one small thing
+/// moving repaints only that.
+namespace Engine::ChangedArea {
+
+/// A list as it was painted: where its view landed on the surface.
+struct Painted {
+    DrawList list;
+    PixelRect viewport;
+};
+
+/// A few rectangles of pixels that hold all that changed. Each costs a pass over the lists, so touching ones are
+/// joined, and past a handful the two that waste the fewest pixels together.
+class Region {
+public:
+    static constexpr int MostRects = 16;
+
+    Region() = default;
+    explicit Region(const PixelRect& whole) { Add(whole); }
+
+    void Add(PixelRect rect);
+    void Add(const Region& other);
+    bool IsEmpty() const { return m_rects.empty(); }
+    const List<PixelRect>& Rects() const { return m_rects; }
+    int64_t PixelCount() const;
+
+private:
+    List<PixelRect> m_rects;
+};
+
+/// Empty if both paint the same pixels, the whole surface if they differ in more than their triangles (another
+/// batch, texture, material, mask or view), or else the pixels around every triangle that differs, where it was and
+/// where it is.
+Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
+
+/// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
+/// triangles that sample it.
+Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole);
+
+} // namespace Engine::ChangedArea
