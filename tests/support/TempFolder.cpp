@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Workers.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Paths.h"
@@ -27,6 +28,8 @@ namespace {
 class FreshHomes : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { Paths::SetHome(m_home.emplace().Path()); }
     void OnTestEnd(const testing::TestInfo&) override {
+        // What the test left queued ends here, under its own faults, and not in the middle of the next test.
+        Workers::Drain();
         Files::InjectFault(Files::EFault::None);
         KeyValueStore::CloseMain();
         Settings::Forget();
