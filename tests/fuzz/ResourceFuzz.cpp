@@ -1,6 +1,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/io/Files.h"
 #include "fuzz/Fuzz.h"
+#include "game/resources/ResourceHelpers.h"
+#include "game/resources/install/ConfigFileVersionInfo.h"
 #include "game/resources/lists/FileList.h"
 
 using namespace Zandrel;
@@ -23,4 +25,17 @@ FUZZ_TARGET(Bundle,
     Bundle bundle("fuzzed", std::string(input));
     Fuzz::Require(Bundle::Encode(bundle.Items()) == input, "a bundle loses bytes");
     BundleManifest::From(bundle);
+}
+
+// The packaged list of bundles that the first start installs into the data folder, and the copy of it kept there.
+FUZZ_TARGET(PackageList, "FileName\tVersion\tMd5\nbooks-common-bg\t3\tab12\nlobby-config\t1\t\n",
+            "FileName\tMd5\n../../escape\tx\n") {
+    ConfigFileVersionInfoList list;
+    list.LoadContent("FileList.txt", input);
+    for (const auto& row : List(list.values())) {
+        const std::string name = row->FileName + ".assetbundle";
+        Fuzz::Require(!ResourceHelpers::IsSafeName(name) || Files::StaysInside(name), "a bundle lands outside");
+        list.Put(row);
+        Fuzz::Require(list.Find(row->FileName) != nullptr, "a bundle put in is not found");
+    }
 }

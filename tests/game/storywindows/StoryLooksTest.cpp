@@ -182,6 +182,17 @@ TEST_F(StoryLooksTest, TheBoardStaysDownUntilPagingHasStopped) {
     EXPECT_FALSE(m_window->IsBoardDropped());
 }
 
+TEST_F(StoryLooksTest, ASlideThatEndsAfterTheWindowHasClosedTurnsNothing) {
+    ShowOutfits();
+    m_window->OnRight();
+    m_window->Hide();
+    RunSeconds(1);
+    EXPECT_EQ(m_window->GetCurIndex(), 0);
+    ShowOutfits();
+    Page(true);
+    EXPECT_EQ(m_window->GetCurIndex(), 1) << "the next look can be paged to again";
+}
+
 TEST_F(StoryLooksTest, ASpentTimedPassAsksOnceAndThenTheLookCanBeChosen) {
     PropData().AddProp(List<int>{EPropId::ChoicePass, 1, 24});
     ISavedPrefs::SetInt(ISavedPrefs::PropPriosity, 1, true);

@@ -450,7 +450,9 @@ void UIBookSelectAvatarWindow::Page(int step) {
     mBeginDrag = false;
     OnClickBtnHide();
     actor->UnloadDiamondAvatarEffect();
+    // The slide may end after the window has closed and let its looks go.
     const Action<> turned{this, [this, step] {
+                              if (mItems.empty()) return;
                               mCurIndex = (mCurIndex + step + mItems.Count()) % mItems.Count();
                               SyncInfo();
                               SelectNode(true);

@@ -12,6 +12,7 @@
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
 #include "engine/templates/Template.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -55,7 +56,8 @@ bool Heard(std::string_view clip) {
     });
 }
 
-/// What signs the player in, as the game holds it now. Short values would match by chance and are left out.
+/// What signs the player in, as the game holds it now, and the keys of its ciphers and signatures. Short values would
+/// match by chance and are left out.
 List<std::string> Secrets() {
     constexpr std::size_t Shortest = 6;
     List<std::string> secrets;
@@ -67,6 +69,10 @@ List<std::string> Secrets() {
          {Keys::GuestUserName, Keys::GuestUserPwd, Keys::FBAccountName, Keys::FBAccountPwd, Keys::GoogleAccountName,
           Keys::GoogleAccountPwd, Keys::AppleAccountName, Keys::AppleAccountPwd, Keys::AppleCode})
         add(ISavedPrefs::GetString(key, false));
+    // The keys that cipher and sign what the game exchanges.
+    for (const char* key : {"serviceKey", "pushKey", "bundleKey", "desKey", "identityKey", "testerKey",
+                            "choiceRequestCheck", "choiceReplyCheck", "scriptCheck", "dnsLookupKey"})
+        if (Settings::Has(key)) add(Settings::Text(key));
     if (DataCenter::Get() && DataCenter::Get()->m_dataCenterUser) {
         const DataCenterUser& user = UserData();
         for (const std::string* value : {&user.m_sUserToken, &user.m_sOpenKey, &user.m_sFireBaseToken}) add(*value);
