@@ -13,6 +13,7 @@
 #include "game/config/shop/ConfigVirtualCoin.h"
 #include "game/config/wardrobe/ConfigWardrobeItem.h"
 #include "game/kernel/util/DateTime.h"
+#include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
@@ -118,7 +119,11 @@ void UtilUI::JumpToFacebook() {
 }
 
 bool UtilUI::JudgeHaveApp(const std::string& packageName) {
-    // TODO(platform): ask the host for its installed packages.
+    const Ref<NativeSender> sender = NativeSender::Get();
+    const Json installed = sender ? sender->CallNative("getInstalledPackages") : Json();
+    if (!installed.IsArray()) return false;
+    for (int i = 0; i < installed.Count(); ++i)
+        if (installed[i].IsString() && installed[i].AsString() == packageName) return true;
     return false;
 }
 

@@ -29,6 +29,13 @@ Json FreeSpace(Phone& phone, const Arguments&) {
     return Numbers::ParseInt64(phone.Fact("freeSpace")).value_or(Files::FreeSpace(Paths::Home()) / BytesPerMegabyte);
 }
 
+/// The fact names the packages, apart by commas.
+Json InstalledPackages(Phone& phone, const Arguments&) {
+    Json names = Json::Array();
+    for (const std::string& name : Strings::SplitNonEmpty(phone.Fact("installedPackages"), ',')) names.Add(name);
+    return names;
+}
+
 Json SaveData(Phone& phone, const Arguments& arguments) {
     phone.SaveToMirror(arguments[0].AsString(), arguments[1].AsString());
     return {};
@@ -68,6 +75,7 @@ const Dict<std::string, HostMethod> s_methods{
     {"saveData", {.run = SaveData, .publicArguments = 1}},
     {"getNotchHeight", {NotchHeights}},
     {"getFreeSpace", {FreeSpace}},
+    {"getInstalledPackages", {InstalledPackages}},
     {"getDeviceInfo", {[](Phone& phone, const Arguments&) { return Json(phone.DeviceInfo()); }, "DeviceInfo"}},
     {"getFireBaseToken",
      {[](Phone& phone, const Arguments&) { return Json(phone.Fact("pushToken")); }, "UpdateFireBaseToken"}},

@@ -37,7 +37,7 @@ const Dict<std::string, std::string> s_deviceFacts{
 const Dict<std::string, std::string> s_otherFacts{
     {"processors", ""}, {"memory", ""},       {"videoMemory", ""},    {"freeSpace", ""},
     {"notchTop", "0"},  {"notchBottom", "0"}, {"notifications", "0"}, {"pushToken", ""},
-    {"googleId", ""},   {"facebookId", ""},   {"appleId", ""},
+    {"googleId", ""},   {"facebookId", ""},   {"appleId", ""},        {"installedPackages", ""},
 };
 
 /// These are made once for each phone.
