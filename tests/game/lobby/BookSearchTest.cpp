@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/net/Http.h"
 #include "game/kernel/DataGameParam.h"
@@ -9,6 +10,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Zandrel {
 namespace {
@@ -83,6 +85,24 @@ TEST_F(BookSearch, NothingFoundThenFoundPutsTheDescriptionBack) {
     EXPECT_FALSE(Shows("^text_search_nofind"));
     EXPECT_TRUE(Shows("^text_search_desc"));
     EXPECT_EQ(window->History(), List<std::string>{"salt"});
+}
+
+TEST_F(BookSearch, ANameTooLongForItsLineSlidesToItsEndAndAShortOneStays) {
+    const auto window = Open();
+    const std::string longName = "The Salt Letter and the Lighthouse Keeper of Quillmere";
+    const auto placeOf = [](std::string_view name) {
+        const auto labels = Drive::Sight::LabelsWith(name);
+        return labels.empty() ? -1.0f : labels[0]->OwnNode().AnchoredPosition().x;
+    };
+    Search(window, "salt", Found(501, longName));
+    const float start = placeOf(longName);
+    RunSeconds(3);
+    EXPECT_LT(placeOf(longName), start - 100) << "the end of the name comes into view";
+
+    Search(window, "tide", Found(502, "Low Tide"));
+    const float still = placeOf("Low Tide");
+    RunSeconds(3);
+    EXPECT_EQ(placeOf("Low Tide"), still);
 }
 
 TEST_F(BookSearch, TheSameTitleFindsRowsAgainAfterReopeningAndTheHistorySurvivesARestart) {

@@ -1,6 +1,10 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/bookcase/YouMayAlsoLike.h"
+#include "game/net/HttpMsgReq.h"
 #include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/ResLoader.h"
@@ -55,6 +59,35 @@ TEST_F(StoreFeed, AFavouriteTappedOnACardThatGoesIsSentAtOnce) {
     RunFrames(2);
     Control("expect sent 96 bookId=1002");
     TakeErrors();
+}
+
+TEST_F(StoreFeed, EachRankingKeepsItsOwnBooksOnceAcrossPages) {
+    HttpMsgReq::SendLoginReq("chart-guest", "chart-password");
+    ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
+    DataCenterBook& books = BookData();
+    const struct {
+        int orderType;
+        const List<int>* ranking;
+    } charts[] = {
+        {1, &books.m_listCommentsRankBooks}, {3, &books.m_listMonthlyRankBooks}, {4, &books.m_listTotalRankBooks}};
+    for (const auto& [orderType, ranking] : charts) {
+        int pages = 0;
+        // The first page twice, as after a refresh, then the second.
+        for (const int page : {1, 1, 2}) {
+            const int before = pages;
+            HttpMsgReq::SendOfficalGetRankListReq(orderType, page, 2, {this, [&] { ++pages; }});
+            Control("expect sent 108 code=0");
+            ASSERT_TRUE(RunUntil([&] { return pages > before; }, 10)) << orderType << " page " << page;
+        }
+        ASSERT_FALSE(ranking->empty()) << orderType;
+        List<int> once;
+        for (const int id : *ranking) {
+            EXPECT_FALSE(once.Contains(id)) << orderType << ": " << id;
+            once.push_back(id);
+        }
+        EXPECT_LE(ranking->Count(), 4) << orderType;
+    }
+    EXPECT_TRUE(LogicMgr::Get()->m_newLobbyLogic->GetAllTimePopular().empty()) << "only the all-time chart goes there";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "engine/io/KeyValueStore.h"
+#include "engine/scene/Shell.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/LoginLogic.h"
@@ -15,6 +16,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/support/ServiceTest.h"
+#include "game/ui/UtilUI.h"
 
 namespace Zandrel {
 namespace {
@@ -26,7 +28,7 @@ public:
         Json passed = Json::Array();
         for (const Json& argument : arguments) passed.Add(argument);
         calls.push_back(Json::Object({{"method", method}, {"arguments", passed}}).Dump());
-        return {};
+        return method == "getInstalledPackages" ? installed : Json();
     }
     Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
     void runOnUiThread(Action<> task) override { task(); }
@@ -39,6 +41,7 @@ public:
 
     List<Json> attributions;
     List<std::string> calls;
+    Json installed;
 };
 
 class PlatformReports : public GameTest {
@@ -148,6 +151,28 @@ TEST_F(PlatformReports, ANotificationGoesToTheHostOnlyWithATitleAndAText) {
     }
     notifications.Unregister(LocalNotificationType::TicketRecover);
     EXPECT_THAT(notificationCalls(), testing::ElementsAre(R"({"method":"notificationUnregister","arguments":[3]})"));
+}
+
+TEST_F(PlatformReports, TheFacebookAppOpensOnlyWhenItsExactPackageIsInstalled) {
+    NativeSender::Get()->Init();
+    SetWorldParam("facebook_app_link", "fb://page/7");
+    SetWorldParam("facebook_page", "social.example/page");
+    Object owner;
+    std::string opened;
+    Shell::OnOpenAddress().Add(&owner, [&](const std::string& address) { opened = address; });
+    const struct {
+        Json installed;
+        const char* opened;
+    } cases[] = {
+        {Json(), "https://social.example/page"},
+        {Json::Array({"com.facebook.katana.lite", "org.example.reader"}), "https://social.example/page"},
+        {Json::Array({7, "com.facebook.katana"}), "fb://page/7"},
+    };
+    for (const auto& [installed, address] : cases) {
+        m_host.installed = installed;
+        UtilUI::JumpToFacebook();
+        EXPECT_EQ(opened, address) << installed.Dump();
+    }
 }
 
 TEST_F(PlatformReports, ANewGuestIsMadeOfTheClockAndChanceAndKeptOnlyOnceTheServiceHasIt) {

@@ -22,9 +22,20 @@ void HandleOfficalGetRecommendList(const OfficalGetRecommendListResDef& res, con
 }
 REPLY_HANDLER(OFFICAL_GET_RECOMMEND_LIST, HandleOfficalGetRecommendList)
 
-void HandleOfficalGetRankList(const OfficalGetRankListResDef& res, const Action<>& callback) {
+// The pages of a ranking add up in the order they come; a book on two pages counts once.
+void HandleOfficalGetRankList(const OfficalGetRankListResDef& res, const OfficalGetRankListReqDef& req,
+                              const Action<>& callback) {
+    constexpr int CommentsOrder = 1, MonthlyOrder = 3, TotalOrder = 4, AllTimeOrder = 5;
     if (res.code != HttpResultCode::SUCCESS) return;
-    LogicMgr::Get()->m_newLobbyLogic->AddAllTimePopular(BookData().ParseOfficialBookRetId(res.bookList));
+    const List<int> ids = BookData().ParseOfficialBookRetId(res.bookList);
+    List<int>* ranking = req.orderType == MonthlyOrder    ? &BookData().m_listMonthlyRankBooks
+                         : req.orderType == CommentsOrder ? &BookData().m_listCommentsRankBooks
+                         : req.orderType == TotalOrder    ? &BookData().m_listTotalRankBooks
+                                                          : nullptr;
+    if (ranking)
+        for (const int id : ids)
+            if (!ranking->Contains(id)) ranking->push_back(id);
+    if (req.orderType == AllTimeOrder) LogicMgr::Get()->m_newLobbyLogic->AddAllTimePopular(ids);
     callback();
 }
 REPLY_HANDLER(OFFICAL_GET_RANK_LIST, HandleOfficalGetRankList)

@@ -20,6 +20,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/ui/UI.h"
+#include "game/widgets/carousels/CardCollection.h"
 
 namespace Zandrel {
 namespace {
@@ -156,6 +157,9 @@ void UIMyBooksWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnFavorites->onClick.Add(this, &UIMyBooksWindow::OnClickFavortie);
     btnHistory->onClick.Add(this, &UIMyBooksWindow::OnClickHistory);
+    cardCollection->SpawnRegister(0, uiFavortieListPanel->GetNode());
+    cardCollection->SpawnRegister(1, uiHistoryListPanel->GetNode());
+    cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int index) { OnTopChange(index); });
     EventComponent::Get()->Subscribe(BookFavoriteEventArgs::EventId, {this, &UIMyBooksWindow::BookFavoriteEvent});
 }
 
@@ -175,8 +179,7 @@ void UIMyBooksWindow::ShowWindow(EBookCoverType bookCoverType) {
         uiFavortieListPanel->InitPanel(UIMyBooksListPanel::Favourites);
         uiHistoryListPanel->InitPanel(UIMyBooksListPanel::History);
     }
-    uiFavortieListPanel->GetNode()->SetActive(m_iIndex == 0);
-    uiHistoryListPanel->GetNode()->SetActive(m_iIndex == 1);
+    cardCollection->MoveToImmediately(m_iIndex, false);
     RefreshShow();
     ChangeToggle();
     uiFavortieListPanel->MoveToTop();
@@ -210,19 +213,17 @@ void UIMyBooksWindow::ChangeToggle() {
                               }});
 }
 
-// TODO(widgets): the two grids as the cards of a CardCollection that slides between them; until then a tab switches.
+// The carousel's top-changed event then switches the tab.
 void UIMyBooksWindow::OnClickFavortie() {
-    OnTopChange(0);
+    cardCollection->MoveTo(0, LineTime);
 }
 
 void UIMyBooksWindow::OnClickHistory() {
-    OnTopChange(1);
+    cardCollection->MoveTo(1, LineTime);
 }
 
 void UIMyBooksWindow::OnTopChange(int index) {
     m_iIndex = index;
-    uiFavortieListPanel->GetNode()->SetActive(index == 0);
-    uiHistoryListPanel->GetNode()->SetActive(index == 1);
     ShowPanel();
     ChangeToggle();
 }

@@ -11,6 +11,7 @@ class Toggle;
 namespace Zandrel {
 
 class BaseBookBanner;
+class CardCollection;
 class GameEventArgs;
 enum class EBookCoverType;
 
@@ -81,8 +82,10 @@ private:
     Ref<Node> imgFavoriteLine, imgHistoryLine, imageLine;
     Ref<Button> btnFavorites, btnHistory;
     Ref<UIMyBooksListPanel> uiFavortieListPanel, uiHistoryListPanel;
+    /// Holds the two grids as cards 0 and 1: a swipe or a tab slides between them.
+    Ref<CardCollection> cardCollection;
     FIELDS(UIMyBooksWindow, txtFavorites, txtHistory, imgFavoriteLine, imgHistoryLine, imageLine, btnFavorites,
-           btnHistory, uiFavortieListPanel, uiHistoryListPanel)
+           btnHistory, uiFavortieListPanel, uiHistoryListPanel, cardCollection)
 
     int m_iIndex = 0;
     bool m_bInit = false;

@@ -13,6 +13,7 @@ namespace Zandrel {
 
 class DataOfficialBook;
 class ObjectVisibilityChecker;
+class TextScrollTool;
 class UIBookIcon;
 struct BookExposureData;
 
@@ -39,8 +40,10 @@ private:
     Ref<Label> title, view, content, tags;
     Ref<Image> imgTagSelect;
     Ref<Node> imgTask, imgRedPoint, imgDayPass, imgLockBg;
+    /// Slides a name too long for its line.
+    Ref<TextScrollTool> titleScroll;
     FIELDS(UIBookSearchGrid, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
-           imgLockBg)
+           imgLockBg, titleScroll)
 
     Shared<DataOfficialBook> m_book;
     int m_iIndex = 0;
