@@ -11,6 +11,8 @@ class Toggle;
 namespace Zandrel {
 
 class BaseBookBanner;
+class CardCollection;
+class UITweenerLine;
 class GameEventArgs;
 enum class EBookCoverType;
 
@@ -71,6 +73,7 @@ public:
     void HandleEscape() override;
 
     Ref<UIMyBooksListPanel> Grid(int index) const { return index == 0 ? uiFavortieListPanel : uiHistoryListPanel; }
+    int ShownTab() const { return m_iIndex; }
 
 protected:
     void OnCreated() override;
@@ -78,11 +81,14 @@ protected:
 
 private:
     Ref<Label> txtFavorites, txtHistory;
-    Ref<Node> imgFavoriteLine, imgHistoryLine, imageLine;
+    Ref<Node> imgFavoriteLine, imgHistoryLine;
+    Ref<UITweenerLine> imageLine;
     Ref<Button> btnFavorites, btnHistory;
+    /// Card 0 is the favourites grid, card 1 the history.
+    Ref<CardCollection> cardCollection;
     Ref<UIMyBooksListPanel> uiFavortieListPanel, uiHistoryListPanel;
     FIELDS(UIMyBooksWindow, txtFavorites, txtHistory, imgFavoriteLine, imgHistoryLine, imageLine, btnFavorites,
-           btnHistory, uiFavortieListPanel, uiHistoryListPanel)
+           btnHistory, cardCollection, uiFavortieListPanel, uiHistoryListPanel)
 
     int m_iIndex = 0;
     bool m_bInit = false;
