@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/net/Http.h"
 #include "game/kernel/DataGameParam.h"
@@ -83,6 +84,30 @@ TEST_F(BookSearch, NothingFoundThenFoundPutsTheDescriptionBack) {
     EXPECT_FALSE(Shows("^text_search_nofind"));
     EXPECT_TRUE(Shows("^text_search_desc"));
     EXPECT_EQ(window->History(), List<std::string>{"salt"});
+}
+
+TEST_F(BookSearch, ATitleTooLongForItsLineMovesAlongItAndAShortOneStays) {
+    const auto window = Open();
+    const auto titleX = [&](std::string_view name) {
+        for (const Ref<Label>& label : window->GetNode()->GetAllInChildren<Label>(false))
+            if (label->Text() == name) return label->OwnNode().AnchoredPosition().x;
+        ADD_FAILURE() << name << " is not shown";
+        return 1.f;
+    };
+    const std::string longName = "The Lighthouse Keeper and the Letters She Never Sent";
+    Search(window, "keeper", Found(502, longName));
+    EXPECT_EQ(titleX(longName), 0);
+    RunSeconds(1.5f);
+    const float moved = titleX(longName);
+    EXPECT_LT(moved, -50);
+    RunSeconds(0.5f);
+    EXPECT_LT(titleX(longName), moved);
+
+    // A new search puts the title back at its start before it moves again.
+    Search(window, "salt", Found(501, "The Salt Letter"));
+    EXPECT_EQ(titleX("The Salt Letter"), 0);
+    RunSeconds(3);
+    EXPECT_EQ(titleX("The Salt Letter"), 0);
 }
 
 TEST_F(BookSearch, TheSameTitleFindsRowsAgainAfterReopeningAndTheHistorySurvivesARestart) {

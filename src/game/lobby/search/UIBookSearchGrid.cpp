@@ -15,6 +15,7 @@
 #include "game/lobby/search/SearchRules.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/ui/UI.h"
+#include "game/widgets/text/TextScrollTool.h"
 
 namespace Zandrel {
 namespace {
@@ -71,7 +72,7 @@ void UIBookSearchGrid::RefreshShow() {
 }
 
 void UIBookSearchGrid::CheckTitleAnim() {
-    // TODO(widgets): TextScrollTool::PlayScrollAnim on a title too long for its line; it is cut with "..." until then.
+    textScrollToop->PlayScrollAnim();
 }
 
 void UIBookSearchGrid::OnClickBook() {
