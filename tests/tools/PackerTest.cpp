@@ -153,6 +153,32 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
     }
 }
 
+TEST_F(Packer, WantsEveryLanguageForTheTextsOfTheLobbyBootSettingsAndReader) {
+    const std::string full = "^text_both\tYes\tSí\tOui\tJa\tSim\tДа\tYa\n";
+    Put("content/a/texts.tsv", "key\ten\tfr\n^text_other\tOther\tAutre\n");
+    Put("content/lobby/texts.tsv", "key\ten\tsp\tfr\tge\tpo\tru\tid\n" + full);
+    Put("src/game/shop/S.xml", "<Label text=\"^text_other\"/>");
+    PackWell();
+
+    Put("src/game/lobby/home/W.xml", "<Node>\n<Label text=\"^text_other\"/></Node>");
+    EXPECT_THAT(
+        Repack().messages,
+        ElementsAre(AllOf(testing::StartsWith("src/game/lobby/home/W.xml:2: error: ^text_other lacks sp ge po ru "
+                                              "id"),
+                          HasSubstr("content/a/texts.tsv:2"))));
+    Files::Delete(folder / "src/game/lobby/home/W.xml");
+
+    Put("content/lobby/tables/shelf.tsv", "id\ttitle\n1\t^text_both\n2\t^text_other\n");
+    EXPECT_THAT(Repack().messages,
+                ElementsAre(testing::StartsWith("content/lobby/tables/shelf.tsv:3: error: ^text_other lacks")));
+    Files::Delete(folder / "content/lobby/tables/shelf.tsv");
+
+    Put("content/settings/texts.tsv", "key\ten\tsp\tfr\tge\tpo\tru\tid\n^text_half\tHalf\tMedio\n");
+    EXPECT_THAT(
+        Repack().messages,
+        ElementsAre(testing::StartsWith("content/settings/texts.tsv:2: error: ^text_half lacks fr ge po ru id")));
+}
+
 TEST_F(Packer, ListsDependenciesAndRefusesCycles) {
     const auto effect = [&](const std::string& name, const std::string& uses) {
         Put(Format("content/books/common/effect/{0}/{0}.xml", name),

@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Screen.h"
+#include "game/widgets/text/TextScrollTool.h"
 
 namespace Zandrel::Drive {
 namespace {
@@ -149,7 +150,11 @@ List<std::string> Sight::Blemishes() {
     List<std::string> complaints;
     for (const Ref<Label>& label : Labels()) {
         const std::string text = label->VisibleText();
-        const bool isCutOnPurpose = label->Style().overflow == ETextOverflow::Ellipsis && !label->Style().bestFit;
+        // A title that slides along its mask shows its end in turn.
+        const TextScrollTool* marquee =
+            label->OwnNode().Parent() ? label->OwnNode().Parent()->Peek<TextScrollTool>() : nullptr;
+        const bool isCutOnPurpose = (label->Style().overflow == ETextOverflow::Ellipsis && !label->Style().bestFit) ||
+                                    (marquee && marquee->text == label);
         if (text.starts_with("^text_") || text.starts_with("text_"))
             complaints.push_back(Format("a key shows: \"{}\" in {}", text, label->OwnNode().Path()));
         else if (label->Overflows() && !isCutOnPurpose)

@@ -50,7 +50,77 @@ void CheckCode(std::string_view code, const Place& file, const Tables& tables, F
     }
 }
 
+/// The features whose texts a player meets before, around and while reading, in every language the game offers.
+const List<std::string_view> EveryLanguageCode = {"lobby", "platform/boot", "settings", "reader"};
+const List<std::string_view> EveryLanguageContent = {"lobby", "platform", "settings", "reader"};
+const List<std::string_view> LanguageColumns = {"lanEn", "lanSp", "lanFr", "lanGe", "lanPo", "lanRu", "lanId"};
+
+/// The languages that a text row leaves empty, as the heads of texts.tsv name them.
+std::string MissingLanguages(const Table::Row& row) {
+    static const List<std::string_view> heads = {"en", "sp", "fr", "ge", "po", "ru", "id"};
+    std::vector<std::string> missing;
+    for (int i = 0; i < LanguageColumns.Count(); ++i)
+        if (row.cells.Get(std::string(LanguageColumns[i])).empty()) missing.emplace_back(heads[i]);
+    return Strings::Join(missing, " ");
+}
+
+bool IsInFeature(const std::string& shownPath, std::string_view top, const List<std::string_view>& features) {
+    return features.Any([&](std::string_view feature) { return shownPath.starts_with(Concat(top, feature, "/")); });
+}
+
+/// The merged rows of both text tables by key; a key in both is complete when either row is.
+Dict<std::string, Table::Row> TextRows(const Tables& tables) {
+    Dict<std::string, Table::Row> rows;
+    for (const char* name : {"mul_language", "resources_excerpt_language"}) {
+        const auto table = tables.ByName().find(name);
+        if (table == tables.ByName().end()) continue;
+        for (const Table::Row& row : table->second.Rows()) {
+            const std::string key = row.cells.Get("wordKey");
+            if (!rows.TryAdd(key, row) && !MissingLanguages(row).empty()) continue;
+            rows[key] = row;
+        }
+    }
+    return rows;
+}
+
+/// A whole file's places count from its first line; a table cell's is its row's.
+void CheckKeysOfFile(std::string_view text, const Place& file, const Dict<std::string, Table::Row>& rows,
+                     Faults& faults, bool isCell = false) {
+    for (std::size_t start = text.find(KeyStart); start != text.npos; start = text.find(KeyStart, start + 1)) {
+        const std::size_t end = text.find_first_of("\"'<> \n{|", start);
+        const std::string key(text.substr(start, end == text.npos ? text.npos : end - start));
+        const Table::Row* row = rows.Find(key);
+        if (!IsWholeKey(key) || !row) continue;
+        if (const std::string missing = MissingLanguages(*row); !missing.empty())
+            faults.Fail(isCell ? file : file.At(text, start),
+                        Format("{} lacks {} (defined at {})", key, missing, row->place.Text()));
+    }
+}
+
 } // namespace
+
+void CheckLanguagesOfPlayerTexts(const std::string& codeFolder, const Tables& tables, Faults& faults) {
+    const Dict<std::string, Table::Row> rows = TextRows(tables);
+    for (const auto& [key, row] : rows)
+        if (IsInFeature(row.place.file, "content/", EveryLanguageContent))
+            if (const std::string missing = MissingLanguages(row); !missing.empty())
+                faults.Fail(row.place, Format("{} lacks {}", key, missing));
+
+    for (const auto& [name, table] : tables.ByName())
+        for (const Table::Row& row : table.Rows())
+            if (IsInFeature(row.place.file, "content/", EveryLanguageContent) &&
+                !rows.Contains(row.cells.Get("wordKey")))
+                for (const auto& [column, cell] : row.cells) CheckKeysOfFile(cell, row.place, rows, faults, true);
+
+    const std::string game = Files::Join(codeFolder, "game");
+    if (!Files::IsFolder(game)) return;
+    for (const std::string& name : Files::ListFilesRecursively(game)) {
+        if (!IsInFeature(name, "", EveryLanguageCode)) continue;
+        if (!name.ends_with(".cpp") && !name.ends_with(".h") && !name.ends_with(".xml")) continue;
+        const std::string file = Files::Join(game, name);
+        CheckKeysOfFile(Files::Read(file), {ShownPath(codeFolder, file)}, rows, faults);
+    }
+}
 
 void CheckTemplates(Catalog& catalog, Faults& faults) {
     for (Resource* resource : catalog.Resources()) {

@@ -75,6 +75,7 @@ private:
         Catalog catalog(m_sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey, WrittenTables());
         CheckTemplates(catalog, m_faults);
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
+        CheckLanguagesOfPlayerTexts(m_options.codeFolder, catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())
             if (resource->root == ERoot::BuiltIn)

@@ -10,7 +10,6 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
-#include "tools/drive/Sight.h"
 
 namespace Zandrel {
 namespace {
@@ -87,22 +86,28 @@ TEST_F(BookSearch, NothingFoundThenFoundPutsTheDescriptionBack) {
     EXPECT_EQ(window->History(), List<std::string>{"salt"});
 }
 
-TEST_F(BookSearch, ANameTooLongForItsLineSlidesToItsEndAndAShortOneStays) {
+TEST_F(BookSearch, ATitleTooLongForItsLineMovesAlongItAndAShortOneStays) {
     const auto window = Open();
-    const std::string longName = "The Salt Letter and the Lighthouse Keeper of Quillmere";
-    const auto placeOf = [](std::string_view name) {
-        const auto labels = Drive::Sight::LabelsWith(name);
-        return labels.empty() ? -1.0f : labels[0]->OwnNode().AnchoredPosition().x;
+    const auto titleX = [&](std::string_view name) {
+        for (const Ref<Label>& label : window->GetNode()->GetAllInChildren<Label>(false))
+            if (label->Text() == name) return label->OwnNode().AnchoredPosition().x;
+        ADD_FAILURE() << name << " is not shown";
+        return 1.f;
     };
-    Search(window, "salt", Found(501, longName));
-    const float start = placeOf(longName);
-    RunSeconds(3);
-    EXPECT_LT(placeOf(longName), start - 100) << "the end of the name comes into view";
+    const std::string longName = "The Lighthouse Keeper and the Letters She Never Sent";
+    Search(window, "keeper", Found(502, longName));
+    EXPECT_EQ(titleX(longName), 0);
+    RunSeconds(1.5f);
+    const float moved = titleX(longName);
+    EXPECT_LT(moved, -50);
+    RunSeconds(0.5f);
+    EXPECT_LT(titleX(longName), moved);
 
-    Search(window, "tide", Found(502, "Low Tide"));
-    const float still = placeOf("Low Tide");
+    // A new search puts the title back at its start before it moves again.
+    Search(window, "salt", Found(501, "The Salt Letter"));
+    EXPECT_EQ(titleX("The Salt Letter"), 0);
     RunSeconds(3);
-    EXPECT_EQ(placeOf("Low Tide"), still);
+    EXPECT_EQ(titleX("The Salt Letter"), 0);
 }
 
 TEST_F(BookSearch, TheSameTitleFindsRowsAgainAfterReopeningAndTheHistorySurvivesARestart) {

@@ -149,6 +149,34 @@ TEST_F(StoreCardsWithBooks, ACardShowsThePlayersLanguageFromTheBooksArtInItOrEls
     }
 }
 
+TEST_F(StoreCardsWithBooks, APaintedRowPictureSpeaksThePlayersLanguageWhereItsArtHasOne) {
+    const Ref<Node> card = BaseMoudle::LoadBanner(MoudleType::MiniBanner, UI::Get()->GetNode());
+    ASSERT_TRUE(card);
+    const Ref<BaseBanner> banner = card->Get<BaseBanner>();
+    const Shared<Texture> placeholder = Picture(card)->GetTexture();
+    const struct {
+        ELanguageType language;
+        const char* shown;
+    } cases[] = {
+        {ELanguageType::EN, "lobby/banner/shortcut_update_en"},
+        {ELanguageType::SP, "lobby/banner/sp/shortcut_update_sp"},
+        {ELanguageType::FR, "lobby/banner/fr/shortcut_update_fr"},
+        {ELanguageType::GE, "lobby/banner/de/shortcut_update_de"},
+        {ELanguageType::PO, "lobby/banner/po/shortcut_update_po"},
+        {ELanguageType::RU, "lobby/banner/ru/shortcut_update_ru"},
+        // Indonesian has no art of its own: it is only asked to show a picture.
+        {ELanguageType::ID, nullptr},
+    };
+    for (const auto& c : cases) {
+        User().m_curLanguage.SetValue(c.language);
+        banner->SetPorperty("shortcut_update_en", MoudleType::MiniBanner, MoudleName::Custom, nullptr);
+        if (c.shown) {
+            EXPECT_EQ(banner->GetResPath(), c.shown);
+        }
+        EXPECT_TRUE(RunUntil([&] { return Picture(card)->GetTexture() != placeholder; })) << banner->GetResPath();
+    }
+}
+
 TEST_F(StoreCardsWithBooks, AFrenchPictureFallsBackToEnglishOnce) {
     User().m_curLanguage.SetValue(ELanguageType::FR);
     const Ref<Node> node = Node::Create("icon", UI::Get()->GetNode());

@@ -3,7 +3,6 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
-#include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
@@ -21,12 +20,12 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/ui/UI.h"
 #include "game/widgets/carousels/CardCollection.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 namespace {
 
-constexpr float LineTime = 0.23f;
-constexpr float LayoutWait = 0.05f;
+constexpr float SlideTime = 0.23f;
 constexpr auto OpenSource = "MyBooks";
 constexpr auto ChosenColor = "#ffffff", OtherColor = "#876987";
 
@@ -157,6 +156,8 @@ void UIMyBooksWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnFavorites->onClick.Add(this, &UIMyBooksWindow::OnClickFavortie);
     btnHistory->onClick.Add(this, &UIMyBooksWindow::OnClickHistory);
+    imageLine->Add(imgFavoriteLine);
+    imageLine->Add(imgHistoryLine);
     cardCollection->SpawnRegister(0, uiFavortieListPanel->GetNode());
     cardCollection->SpawnRegister(1, uiHistoryListPanel->GetNode());
     cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int index) { OnTopChange(index); });
@@ -205,21 +206,16 @@ void UIMyBooksWindow::ShowPanel() {
 void UIMyBooksWindow::ChangeToggle() {
     txtFavorites->SetColor(ColorOf(m_iIndex == 0 ? ChosenColor : OtherColor));
     txtHistory->SetColor(ColorOf(m_iIndex == 1 ? ChosenColor : OtherColor));
-    // On a later frame, when the tabs have their places.
-    Delay::After(LayoutWait, {this, [this] {
-                                  const Vec3 world = (m_iIndex == 0 ? imgFavoriteLine : imgHistoryLine)->Position();
-                                  const Vec2 there = imageLine->Parent()->ToLocal({world.x, world.y});
-                                  Tweens::Move(imageLine, {there.x, imageLine->LocalPosition().y, 0}, LineTime);
-                              }});
+    imageLine->JumpTo(m_iIndex, SlideTime);
 }
 
-// The carousel's top-changed event then switches the tab.
+// The carousel tells of its new front card, which then switches the tab.
 void UIMyBooksWindow::OnClickFavortie() {
-    cardCollection->MoveTo(0, LineTime);
+    cardCollection->MoveTo(0, SlideTime);
 }
 
 void UIMyBooksWindow::OnClickHistory() {
-    cardCollection->MoveTo(1, LineTime);
+    cardCollection->MoveTo(1, SlideTime);
 }
 
 void UIMyBooksWindow::OnTopChange(int index) {

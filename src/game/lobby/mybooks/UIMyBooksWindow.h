@@ -12,6 +12,7 @@ namespace Zandrel {
 
 class BaseBookBanner;
 class CardCollection;
+class UITweenerLine;
 class GameEventArgs;
 enum class EBookCoverType;
 
@@ -72,6 +73,7 @@ public:
     void HandleEscape() override;
 
     Ref<UIMyBooksListPanel> Grid(int index) const { return index == 0 ? uiFavortieListPanel : uiHistoryListPanel; }
+    int ShownTab() const { return m_iIndex; }
 
 protected:
     void OnCreated() override;
@@ -79,13 +81,14 @@ protected:
 
 private:
     Ref<Label> txtFavorites, txtHistory;
-    Ref<Node> imgFavoriteLine, imgHistoryLine, imageLine;
+    Ref<Node> imgFavoriteLine, imgHistoryLine;
+    Ref<UITweenerLine> imageLine;
     Ref<Button> btnFavorites, btnHistory;
-    Ref<UIMyBooksListPanel> uiFavortieListPanel, uiHistoryListPanel;
-    /// Holds the two grids as cards 0 and 1: a swipe or a tab slides between them.
+    /// Card 0 is the favourites grid, card 1 the history.
     Ref<CardCollection> cardCollection;
+    Ref<UIMyBooksListPanel> uiFavortieListPanel, uiHistoryListPanel;
     FIELDS(UIMyBooksWindow, txtFavorites, txtHistory, imgFavoriteLine, imgHistoryLine, imageLine, btnFavorites,
-           btnHistory, uiFavortieListPanel, uiHistoryListPanel, cardCollection)
+           btnHistory, cardCollection, uiFavortieListPanel, uiHistoryListPanel)
 
     int m_iIndex = 0;
     bool m_bInit = false;

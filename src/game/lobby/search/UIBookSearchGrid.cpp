@@ -72,7 +72,7 @@ void UIBookSearchGrid::RefreshShow() {
 }
 
 void UIBookSearchGrid::CheckTitleAnim() {
-    titleScroll->PlayScrollAnim();
+    textScrollToop->PlayScrollAnim();
 }
 
 void UIBookSearchGrid::OnClickBook() {

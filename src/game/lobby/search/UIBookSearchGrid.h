@@ -37,13 +37,13 @@ protected:
 
 private:
     Ref<UIBookIcon> cover;
+    /// Moves a title that is too long for its line along it.
+    Ref<TextScrollTool> textScrollToop;
     Ref<Label> title, view, content, tags;
     Ref<Image> imgTagSelect;
     Ref<Node> imgTask, imgRedPoint, imgDayPass, imgLockBg;
-    /// Slides a name too long for its line.
-    Ref<TextScrollTool> titleScroll;
-    FIELDS(UIBookSearchGrid, cover, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint, imgDayPass,
-           imgLockBg, titleScroll)
+    FIELDS(UIBookSearchGrid, cover, textScrollToop, title, view, content, tags, imgTagSelect, imgTask, imgRedPoint,
+           imgDayPass, imgLockBg)
 
     Shared<DataOfficialBook> m_book;
     int m_iIndex = 0;
