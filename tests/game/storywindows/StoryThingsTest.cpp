@@ -2,6 +2,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/interpreter/things/ItemCmds.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/support/StageTest.h"
 #include "game/script/BookScriptCmdPropertyList.h"
@@ -295,6 +296,32 @@ TEST_F(StoryThingsTest, ThePropStripAddsToTheStoredCount) {
     EXPECT_EQ(strip->Offset(), -120);
     choice->Hide();
     EXPECT_EQ(strip->Offset(), 0);
+}
+
+TEST_F(StoryThingsTest, AStoryCounterChangesWhetherOrNotTheStripShows) {
+    OpenBook(EBook::OldStyle);
+    Story().GetRole(m_reader->GetMainPlayer());
+    const auto change = [](std::string op, int value) {
+        BookScriptCmd_ChangeItem cmd;
+        cmd.itemName = "MAGIC";
+        cmd.op = std::move(op);
+        cmd.value = value;
+        cmd.Begin();
+    };
+    // Before the strip is built the gain is kept, and the strip shows it once built.
+    change("+", 9);
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 9);
+    const auto strip = Window<UIStoryPropsWindow>();
+    EXPECT_EQ(strip->Items()[0]->Text(), "9");
+    // Hidden, it still counts.
+    strip->Hide();
+    change("-", 2);
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 7);
+    strip->Show();
+    EXPECT_EQ(strip->Items()[0]->Text(), "7");
+    change("+", 1);
+    EXPECT_EQ(strip->Items()[0]->Text(), "8");
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 8);
 }
 
 TEST_F(StoryThingsTest, ABadgeIsRedForALossAndAbsentForAnUnknownProperty) {
