@@ -2,6 +2,7 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/interpreter/talk/LetterCmds.h"
 #include "game/interpreter/things/ItemCmds.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/support/StageTest.h"
@@ -238,6 +239,34 @@ TEST_F(StoryThingsTest, TheHandbookOpensOnTheNewEntryAndItsPlaceholderStandsIn) 
     handbook->OnCloseBtnClick();
     ASSERT_TRUE(RunUntil([&] { return !UI::Get()->FindWindow<UIStoryVademecumWindow>(); }));
     EXPECT_TRUE(TookTap());
+}
+
+// Letters
+
+TEST_F(StoryThingsTest, TheFoldingLetterTakesTheLinesReadWhileItIsOutInItsHand) {
+    OpenBook(EBook::Skeletal);
+    const auto read = [](const std::string& line) {
+        BookScriptCmd_LetterContent cmd;
+        cmd.letterContent = line;
+        cmd.Begin();
+    };
+    // A letter line with no folding letter out is the sheet's alone.
+    read("A note on the stair.");
+    const auto letter = Window<UIStoryLetterBookWindow>();
+    EXPECT_EQ(letter->Text(), "");
+
+    letter->Show();
+    letter->Open();
+    read("To be read aloud.");
+    read("I have a name to say.");
+    EXPECT_EQ(letter->Text(), "To be read aloud.\nI have a name to say.");
+    BookScriptCmd_LetterFont font;
+    font.fontName = "hand";
+    font.Begin();
+    EXPECT_EQ(letter->GetNode()->FindDescendant("textMsg")->Get<Label>()->FontName(), "hand");
+    // The next letter comes out blank.
+    letter->Open();
+    EXPECT_EQ(letter->Text(), "");
 }
 
 // Items and props
