@@ -11,6 +11,7 @@
 #include "game/kernel/device/SoundManager.h"
 #include "game/resources/ResLoader.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/waiting/UIWaittingWindow.h"
 #include "game/widgets/effects/ScreenBlurEffect.h"
 
 namespace Zandrel {
@@ -75,7 +76,10 @@ void UI::OnCreated() {
 }
 
 void UI::OnFrame() {
-    if (InputQueue::WasBackPressed()) HandleBackKey();
+    if (InputQueue::WasBackPressed())
+        HandleBackKey();
+    else if (m_backHeldFor)
+        HandleHeldBackKey();
     i_updateDestroyTime += Time::Delta();
     if (i_updateDestroyTime < DESTROY_WIN_CHECK_TIME) return;
     i_updateDestroyTime -= DESTROY_WIN_CHECK_TIME;
@@ -254,14 +258,28 @@ void UI::NotifyHideWindow(const Ref<UIWindow>& window) {
 void UI::HandleBackKey() {
     const std::string& scene = Scenes::Current();
     if (scene == EnumName(EDomain::Login) || scene == EnumName(EDomain::Transition) || mWindowDic.empty()) return;
+    m_backHeldFor = {};
     if (const Ref<UIWindow> top = FindTopWindow()) {
         Log::Info(top->windowName);
-        if (top->IsEscClose) top->HandleEscape();
+        if (top->IsEscClose) return top->HandleEscape();
+        // A page that has just sent for its data is covered for as long as the reply takes; the player's back key
+        // is meant for the page, so it waits for the overlay instead of being swallowed.
+        if (top->windowName == WindowNameOf<UIWaittingWindow>())
+            m_backHeldFor = GetVisibleWindows().Find(
+                [&](const Ref<UIWindow>& window) { return window != top && !window->IsCulling; });
         return;
     }
     List<std::string> names;
     for (const Ref<UIWindow>& window : GetVisibleWindows()) names.push_back(window->windowName);
     Log::Error("当前场景为{},未找到最上层的窗口,当前显示的界面列表为:{}", scene, Strings::Join(names, "|"));
+}
+
+void UI::HandleHeldBackKey() {
+    const Ref<UIWindow> top = FindTopWindow();
+    if (top && top->windowName == WindowNameOf<UIWaittingWindow>()) return;
+    // Whatever came up in the meantime (an alert, another page) was not what the key was meant for.
+    const Ref<UIWindow> heldFor = std::exchange(m_backHeldFor, {});
+    if (top && top == heldFor && top->IsEscClose) top->HandleEscape();
 }
 
 void UI::CheckDestroyWindow() {

@@ -146,6 +146,8 @@ private:
     Windows AllWindows() const;
     Windows& ListOf(EWindowLayer layer);
     void HandleBackKey();
+    /// Answers a back key that came while a wait overlay covered the screen, once it is gone.
+    void HandleHeldBackKey();
     void CheckDestroyWindow();
 
     static const bool s_forgetsOnReset;
@@ -154,6 +156,8 @@ private:
     List<Ref<Canvas>> layerList;
     Dict<EWindowLayer, Windows> mWindowDic;
     float i_updateDestroyTime = 0;
+    /// The window that a wait overlay covered when the back key came; it gets the key when the overlay goes.
+    Ref<UIWindow> m_backHeldFor;
 };
 
 } // namespace Zandrel

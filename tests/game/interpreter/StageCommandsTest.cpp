@@ -199,11 +199,11 @@ TEST_F(StageCommandsTest, LetterLinesFillOneBoardATapEach) {
     EXPECT_FALSE(UI::Get()->IsWindowVisible<UIBookLetterWindow>());
 }
 
-TEST_F(StageCommandsTest, StripCountersChangeOnlyWhileShownAndOtherItemsAlways) {
+TEST_F(StageCommandsTest, StripCountersChangeAlsoWhileHiddenAndOtherItemsAlways) {
     m_reader->configItemPropList.AppendContent("test", "id\tname\ticon\tpropType\tcolor\n9\tMAGIC\tmagic\t\tFFD080\n");
     Read("* MAGIC + 3\n* magic + 2\n* salt_letter - 1\n* gain logbook\nMara : Counted");
     ASSERT_TRUE(ReachWait("Mara : Counted"));
-    EXPECT_EQ(BookContext::Current().ItemCount("MAGIC"), 2) << "the hidden strip took no change; lower case did";
+    EXPECT_EQ(BookContext::Current().ItemCount("MAGIC"), 5) << "a hidden strip loses no change; lower case counts too";
     EXPECT_EQ(BookContext::Current().ItemCount("salt_letter"), -1);
     EXPECT_EQ(BookContext::Current().ItemCount("logbook"), 1);
 }

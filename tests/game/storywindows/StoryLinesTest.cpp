@@ -163,6 +163,19 @@ TEST_F(StoryLinesTest, ALongShoutIsShownInTwoParts) {
     EXPECT_EQ(window->GetCurDialog()->textMsg->Text(), LongLine);
 }
 
+TEST_F(StoryLinesTest, TheNarrationBoardWrapsItsTextWithoutAnEmptyBand) {
+    const auto window = Narrator();
+    for (const std::string line :
+         {"One.", "Tonight the Midnight Court sits, and every bargain ever made with it may be appealed."}) {
+        window->SetProperty(EDialog::normal, line, "", "", "", false);
+        const auto board = window->GetCurDialog();
+        const float above = -board->textMsg->GetNode()->AnchoredPosition().y;
+        const float below = board->GetTmpHeight() - above - board->textMsg->PreferredHeight();
+        EXPECT_GT(below, 40) << line;
+        EXPECT_LT(below, 90) << line;
+    }
+}
+
 TEST_F(StoryLinesTest, ConsecutiveNarrationResizesTheOpenBoard) {
     const auto window = Narrator();
     window->SetProperty(EDialog::normal, "One.", "", "", "", true);

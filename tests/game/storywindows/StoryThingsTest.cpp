@@ -2,6 +2,8 @@
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/interpreter/talk/LetterCmds.h"
+#include "game/interpreter/things/ItemCmds.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/support/StageTest.h"
 #include "game/script/BookScriptCmdPropertyList.h"
@@ -239,6 +241,34 @@ TEST_F(StoryThingsTest, TheHandbookOpensOnTheNewEntryAndItsPlaceholderStandsIn) 
     EXPECT_TRUE(TookTap());
 }
 
+// Letters
+
+TEST_F(StoryThingsTest, TheFoldingLetterTakesTheLinesReadWhileItIsOutInItsHand) {
+    OpenBook(EBook::Skeletal);
+    const auto read = [](const std::string& line) {
+        BookScriptCmd_LetterContent cmd;
+        cmd.letterContent = line;
+        cmd.Begin();
+    };
+    // A letter line with no folding letter out is the sheet's alone.
+    read("A note on the stair.");
+    const auto letter = Window<UIStoryLetterBookWindow>();
+    EXPECT_EQ(letter->Text(), "");
+
+    letter->Show();
+    letter->Open();
+    read("To be read aloud.");
+    read("I have a name to say.");
+    EXPECT_EQ(letter->Text(), "To be read aloud.\nI have a name to say.");
+    BookScriptCmd_LetterFont font;
+    font.fontName = "hand";
+    font.Begin();
+    EXPECT_EQ(letter->GetNode()->FindDescendant("textMsg")->Get<Label>()->FontName(), "hand");
+    // The next letter comes out blank.
+    letter->Open();
+    EXPECT_EQ(letter->Text(), "");
+}
+
 // Items and props
 
 TEST_F(StoryThingsTest, AnItemWaitsWithItsSpinnerAndALineLiftsIt) {
@@ -295,6 +325,32 @@ TEST_F(StoryThingsTest, ThePropStripAddsToTheStoredCount) {
     EXPECT_EQ(strip->Offset(), -120);
     choice->Hide();
     EXPECT_EQ(strip->Offset(), 0);
+}
+
+TEST_F(StoryThingsTest, AStoryCounterChangesWhetherOrNotTheStripShows) {
+    OpenBook(EBook::OldStyle);
+    Story().GetRole(m_reader->GetMainPlayer());
+    const auto change = [](std::string op, int value) {
+        BookScriptCmd_ChangeItem cmd;
+        cmd.itemName = "MAGIC";
+        cmd.op = std::move(op);
+        cmd.value = value;
+        cmd.Begin();
+    };
+    // Before the strip is built the gain is kept, and the strip shows it once built.
+    change("+", 9);
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 9);
+    const auto strip = Window<UIStoryPropsWindow>();
+    EXPECT_EQ(strip->Items()[0]->Text(), "9");
+    // Hidden, it still counts.
+    strip->Hide();
+    change("-", 2);
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 7);
+    strip->Show();
+    EXPECT_EQ(strip->Items()[0]->Text(), "7");
+    change("+", 1);
+    EXPECT_EQ(strip->Items()[0]->Text(), "8");
+    EXPECT_EQ(m_reader->ItemCount("MAGIC"), 8);
 }
 
 TEST_F(StoryThingsTest, ABadgeIsRedForALossAndAbsentForAnUnknownProperty) {

@@ -6,6 +6,7 @@
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/ui/waiting/UIWaitforLoadingWindow.h"
+#include "game/ui/waiting/UIWaittingWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -41,6 +42,31 @@ TEST_F(Windows, APopupClosesByItsCrossOrTheBackKeyAndIsUnloadedLater) {
     EXPECT_FALSE(tip->IsVisible());
     RunSeconds(22);
     EXPECT_FALSE(tip);
+}
+
+TEST_F(Windows, ABackKeyUnderAWaitOverlayReachesThePageOnceTheReplyIsIn) {
+    const auto tip = Show<UICommonTipWindow>();
+    UI::Get()->ShowWindow<UIWaittingWindow>();
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_TRUE(tip->IsVisible()) << "the overlay still blocks";
+    UI::Get()->HideWindow<UIWaittingWindow>();
+    Settle();
+    EXPECT_FALSE(tip->IsVisible());
+
+    // An alert that the reply brings up is not what the key was for.
+    tip->Show();
+    UI::Get()->ShowWindow<UIWaittingWindow>();
+    Settle();
+    PressBack();
+    Settle();
+    UI::Get()->HideWindow<UIWaittingWindow>();
+    Dialogs::Alert("^text_net_connect_timeout");
+    Settle();
+    RunSeconds(1);
+    EXPECT_TRUE(tip->IsVisible());
+    EXPECT_TRUE(UI::Get()->IsWindowVisible<UIAlertWindow>());
 }
 
 TEST_F(Windows, AShownWindowTopsItsLayerAndTheOneBelowComesBackWhenItHides) {

@@ -162,9 +162,12 @@ void BookScriptCmd_ChangeItem::Begin() {
     BookReaderMgr& reader = Reading::Reader();
     Reading::State().GetRole(BookContext::Current().GetMainPlayer());
     if (!IsStripCounter(itemName)) return reader.AddItem(itemName, value, op);
-    if (!Reading::IsVisible<UIStoryPropsWindow>()) return;
+    // A strip that is hidden, or not yet built, must not swallow the story's gain: the count changes all the same,
+    // and the strip shows it when it is built or shown again.
     if (const auto strip = Reading::LoadedWindow<UIStoryPropsWindow>())
         strip->SetPropLabel(itemName, op == "-" ? -value : value);
+    else
+        reader.AddItem(itemName, value, op);
 }
 
 std::string BookScriptCmd_Gain::Format() const {

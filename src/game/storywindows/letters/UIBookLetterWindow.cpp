@@ -101,6 +101,9 @@ void UIStoryLetterBookWindow::OnCreated() {
 
 void UIStoryLetterBookWindow::Open() {
     mState = EState::Open;
+    // Each letter comes out of the envelope on a fresh page.
+    textMsg->SetText("");
+    mCount = 0;
 }
 
 void UIStoryLetterBookWindow::Close() {
@@ -124,6 +127,16 @@ void UIStoryLetterBookWindow::OnFrame() {
 void UIStoryLetterBookWindow::AppendContent(const std::string& msg) {
     textMsg->SetText(textMsg->Text() + msg);
     ++mCount;
+}
+
+void UIStoryLetterBookWindow::AddParagraph(const std::string& content) {
+    std::string shown = content;
+    TokenMatch::ReplaceRoleName(shown);
+    AppendContent(textMsg->Text().empty() ? shown : "\n" + shown);
+}
+
+std::string UIStoryLetterBookWindow::Text() const {
+    return textMsg->Text();
 }
 
 void UIStoryLetterBookWindow::ShowContent() {

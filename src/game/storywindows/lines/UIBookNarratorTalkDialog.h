@@ -11,8 +11,10 @@ namespace Zandrel {
 /// A narration board: a title line over the text, and a height that the text decides.
 class UIBookNarratorTalkDialog : public UIBookTalkDialog {
 public:
-    static constexpr float BG_HEIGHT_MIN = 333;
-    static constexpr float BG_HEIGHT_ADD = 285;
+    /// The rim that the template puts round the text: 150 above it for the title and the ornament, 72 below.
+    static constexpr float BG_HEIGHT_ADD = 222;
+    /// The rim and one line: a short line gets a snug board, not one with an empty band under it.
+    static constexpr float BG_HEIGHT_MIN = 285;
     /// The height of a board while it opens.
     static constexpr float OpeningHeight = 300;
 
