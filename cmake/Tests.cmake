@@ -29,6 +29,11 @@ add_test_program(game-tests ${CLIENT} standin_service tools_pack tools_drive tes
 
 add_dependencies(game-tests zandrel-service)
 
+# What ctest needs, for the builds that only test: the journeys run the driver, which runs the service and the packer.
+# It leaves out the game itself and the benchmarks.
+add_custom_target(tested)
+add_dependencies(tested engine-tests game-tests zandrel-drive zandrel-service zandrel-pack)
+
 if(LIBFUZZER)
     add_program(zandrel-fuzz tests/fuzz ${CLIENT} standin_service tools_pack tools_drive tests_support tests_fuzz gmock
                 gtest -fsanitize=fuzzer)

@@ -46,7 +46,8 @@ constexpr void Fill(Codec& codec, T*) {
     } else {
         static_assert(Reflected<T>, "a field of this type needs FIELDS or a ParseValue");
         codec.kind = Codec::EKind::Record;
-        codec.typeInfo = [](const void* record) -> const TypeInfo& { return TypeOf(As<T>(record)); };
+        codec.fields = &s_fields<T>;
+        codec.collect = CollectFields<T>;
     }
 }
 
@@ -81,15 +82,31 @@ constexpr void Fill(Codec& codec, Shared<T>*) {
 }
 
 template <class T>
+constexpr bool IsHandle = false;
+template <class T>
+constexpr bool IsHandle<Ref<T>> = true;
+template <class T>
+constexpr bool IsHandle<OptionalRef<T>> = true;
+
+/// What a list's codec makes for its type is kept to the least, as it is made for the list of every record: a loop
+/// over elements is written once, in Reflect.cpp, and growing one element at a time, which costs the compiler more
+/// than all else here, is only there for the lists of handles that templates fill one by one.
+template <class T>
 constexpr void Fill(Codec& codec, List<T>*) {
     static_assert(!std::is_same_v<T, bool>, "the elements of a list of bool have no address");
     codec.kind = Codec::EKind::List;
     codec.element = CodecOf<T>;
-    codec.clear = [](void* list) { As<List<T>>(list).clear(); };
-    codec.add = [](void* list, std::string_view) -> void* { return &As<List<T>>(list).emplace_back(); };
-    codec.each = [](const void* list, Codec::Visit visit, void* context) {
-        for (const T& element : As<List<T>>(list)) visit(context, nullptr, &element);
+    codec.elementSize = sizeof(T);
+    codec.reset = [](void* list, std::size_t count) -> void* {
+        List<T>(count).swap(As<List<T>>(list));
+        return As<List<T>>(list).data();
     };
+    codec.items = [](const void* list, std::size_t& count) -> const void* {
+        count = As<List<T>>(list).size();
+        return As<List<T>>(list).data();
+    };
+    if constexpr (IsHandle<T>)
+        codec.add = [](void* list, std::string_view) -> void* { return &As<List<T>>(list).emplace_back(); };
 }
 
 template <class K, class V>

@@ -71,9 +71,11 @@ bool ReadRecord(const json::value& source, void* record, const TypeInfo& type) {
 
 bool ReadList(const json::value& source, void* list, const Codec& codec) {
     if (!source.is_array()) return false;
-    codec.clear(list);
+    const json::array& elements = source.get_array();
+    void* first = codec.reset(list, elements.size());
     const Codec& elementCodec = codec.element();
-    for (const json::value& element : source.get_array()) ReadValue(element, codec.add(list, {}), elementCodec);
+    for (std::size_t index = 0; index < elements.size(); ++index)
+        ReadValue(elements[index], codec.At(first, index), elementCodec);
     return true;
 }
 
@@ -111,7 +113,7 @@ bool ReadSingle(const json::value& source, void* value, const Codec& codec) {
 
 bool ReadByKind(const json::value& source, void* value, const Codec& codec) {
     switch (codec.kind) {
-        case EKind::Record: return ReadRecord(source, value, codec.typeInfo(value));
+        case EKind::Record: return ReadRecord(source, value, codec.Fields(value));
         case EKind::List: return ReadList(source, value, codec);
         case EKind::Dict: return ReadDict(source, value, codec);
         case EKind::Nullable: return ReadByKind(source, codec.add(value, {}), codec.element());

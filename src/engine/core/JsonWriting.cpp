@@ -14,7 +14,7 @@ using EKind = Codec::EKind;
 /// Calls `visit(key, element)` for each element of a nullable, list or map.
 template <class Visit>
 void Each(const void* container, const Codec& codec, Visit visit) {
-    codec.each(
+    codec.Each(
         container,
         [](void* context, const void* key, const void* element) { (*static_cast<Visit*>(context))(key, element); },
         &visit);
@@ -42,7 +42,7 @@ public:
             case EKind::Double: Real(As<double>(value)); break;
             case EKind::String: Text(As<std::string>(value)); break;
             case EKind::Json: Any(As<Json>(value)); break;
-            case EKind::Record: Record(value, codec.typeInfo(value)); break;
+            case EKind::Record: Record(value, codec.Fields(value)); break;
             case EKind::Nullable: Value(Contents(value, codec), codec.element()); break;
             case EKind::List:
             case EKind::Dict: Container(value, codec); break;

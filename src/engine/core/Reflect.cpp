@@ -1,5 +1,7 @@
 #include "engine/core/Reflect.h"
 
+#include <mutex>
+
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
@@ -74,6 +76,13 @@ std::string Codec::ToText(const void* value) const {
     }
 }
 
+void Codec::Each(const void* container, Visit visit, void* context) const {
+    if (kind != EKind::List) return each(container, visit, context);
+    std::size_t count = 0;
+    const char* first = static_cast<const char*>(items(container, count));
+    for (std::size_t index = 0; index < count; ++index) visit(context, nullptr, first + index * elementSize);
+}
+
 const Field* TypeInfo::Find(std::string_view fieldName) const {
     for (const Field& field : fields)
         if (field.name == fieldName) return &field;
@@ -89,6 +98,23 @@ void TypeInfo::AddFields(const void* record, const std::type_info& declaredIn, s
         const std::ptrdiff_t offset = static_cast<const char*>(member.address) - static_cast<const char*>(record);
         fields.push_back({fieldNames[index++], offset, &member.codec(), &declaredIn});
     }
+}
+
+const TypeInfo& Codec::Fields(const void* record) const {
+    return FieldsOf(*fields, record, collect);
+}
+
+const TypeInfo& FieldsOf(std::atomic<const TypeInfo*>& slot, const void* record, Codec::Collect collect) {
+    if (const TypeInfo* made = slot.load(std::memory_order_acquire)) return *made;
+    // One lock for all classes is enough: each class is made once. Collecting asks only for codecs, never for the
+    // fields of another class, so it cannot come back here while the lock is held.
+    static std::mutex s_making;
+    std::lock_guard lock(s_making);
+    if (const TypeInfo* made = slot.load(std::memory_order_acquire)) return *made;
+    auto info = std::make_unique<TypeInfo>();
+    collect(*info, record);
+    slot.store(info.get(), std::memory_order_release);
+    return *info.release();
 }
 
 } // namespace Engine

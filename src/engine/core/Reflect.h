@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,16 +91,24 @@ struct Codec {
     bool (*setInteger)(void* value, int64_t number) = nullptr;
     const EnumInfo& (*enumInfo)() = nullptr;
 
-    // Record
-    const TypeInfo& (*typeInfo)(const void* record) = nullptr;
+    // Record. Ask `Fields`: `fields` keeps them once `collect` has made them.
+    using Collect = void (*)(TypeInfo& info, const void* record);
+    std::atomic<const TypeInfo*>* fields = nullptr;
+    Collect collect = nullptr;
 
     // Nullable, List and Dict. `add` makes an element and gives its address, or null for a key that does not parse;
-    // only a Dict reads the key.
+    // only a Dict reads the key. A List has `add` only when it holds handles; walk it with `Each`.
     const Codec& (*element)() = nullptr;
     const Codec& (*key)() = nullptr;
     void (*clear)(void* container) = nullptr;
     void* (*add)(void* container, std::string_view key) = nullptr;
     void (*each)(const void* container, Visit visit, void* context) = nullptr;
+
+    // List. `reset` replaces the elements by `count` new ones and gives the first one's address; `items` gives it
+    // and the count. The elements follow each other `elementSize` bytes apart.
+    std::size_t elementSize = 0;
+    void* (*reset)(void* list, std::size_t count) = nullptr;
+    const void* (*items)(const void* list, std::size_t& count) = nullptr;
 
     // Handle. `setHandle` refuses an object of another type.
     Object* (*getHandle)(const void* handle) = nullptr;
@@ -114,6 +123,13 @@ struct Codec {
     bool FromText(void* value, std::string_view text) const;
     /// The text of a bool, number, enumerator or string; empty for the other kinds.
     std::string ToText(const void* value) const;
+
+    /// The fields of a Record. `record` only serves to measure where they lie, the first time.
+    const TypeInfo& Fields(const void* record) const;
+    /// Calls `visit` with each element of a List, Dict or Nullable, and with its key in a Dict.
+    void Each(const void* container, Visit visit, void* context) const;
+    /// The address of element `index` of a List that `reset` or `items` gave `first` for.
+    void* At(void* first, std::size_t index) const { return static_cast<char*>(first) + index * elementSize; }
 };
 
 struct Field {
@@ -211,16 +227,25 @@ void CopyFields(T& to, const T& from) {
     Reflect::Copy<ReflectedClass<T>>(copier, from);
 }
 
+/// The fields that `collect` makes, made the first time `slot` is empty and kept for the program's life. Out of line,
+/// so that a record costs no more than its `collect`: the lock, the guard and the clean-up are written once, here.
+const TypeInfo& FieldsOf(std::atomic<const TypeInfo*>& slot, const void* record, Codec::Collect collect);
+
+namespace Codecs {
+template <class T>
+inline constinit std::atomic<const TypeInfo*> s_fields{nullptr};
+
+template <class T>
+void CollectFields(TypeInfo& info, const void* record) {
+    Reflect::Collector collector{info, record};
+    Reflect::Collect<ReflectedClass<T>>(collector, *static_cast<const T*>(record));
+}
+} // namespace Codecs
+
 /// The fields of `T`. The instance only serves to measure where they lie, the first time.
 template <class T>
 const TypeInfo& TypeOf(const T& instance) {
-    static const TypeInfo info = [&] {
-        TypeInfo made;
-        Reflect::Collector collector{made, &instance};
-        Reflect::Collect<ReflectedClass<T>>(collector, instance);
-        return made;
-    }();
-    return info;
+    return FieldsOf(Codecs::s_fields<T>, &instance, Codecs::CollectFields<T>);
 }
 
 } // namespace Engine

@@ -54,10 +54,10 @@ private:
             if (const auto copy = m_copies.find(codec.getHandle(value)); copy != m_copies.end())
                 codec.setHandle(value, copy->second);
         } else if (codec.kind == Codec::EKind::Record) {
-            RemapRecord(value, codec.typeInfo(value));
+            RemapRecord(value, codec.Fields(value));
         } else if (codec.kind == Codec::EKind::List || codec.kind == Codec::EKind::Dict) {
             List<void*> elements;
-            codec.each(
+            codec.Each(
                 value,
                 [](void* list, const void*, const void* element) {
                     static_cast<List<void*>*>(list)->push_back(const_cast<void*>(element));

@@ -10,9 +10,10 @@ namespace {
 bool SetFromText(void* value, const Codec& codec, std::string_view text) {
     using EKind = Codec::EKind;
     if (codec.kind == EKind::List && !text.starts_with('[')) {
-        codec.clear(value);
-        for (const std::string& piece : Strings::SplitNonEmpty(text, '|'))
-            if (!SetFromText(codec.add(value, {}), codec.element(), Strings::TrimView(piece))) return false;
+        const List<std::string> pieces = Strings::SplitNonEmpty(text, '|');
+        void* first = codec.reset(value, pieces.size());
+        for (std::size_t index = 0; index < pieces.size(); ++index)
+            if (!SetFromText(codec.At(first, index), codec.element(), Strings::TrimView(pieces[index]))) return false;
         return true;
     }
     if (codec.kind == EKind::Nullable && text.empty()) {

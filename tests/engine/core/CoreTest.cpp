@@ -1,3 +1,7 @@
+#include <array>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -133,6 +137,42 @@ TEST(JsonRecords, BadInputIsAnErrorThatNamesTheField) {
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&text = text] { Json::Read<Reply>(text); }, testing::ThrowsMessage<JsonError>(HasSubstr(message)));
+}
+
+struct Row {
+    int id = 0;
+    std::string name;
+    FIELDS(Row, id, name)
+};
+struct Table {
+    List<Row> rows;
+    List<List<int>> cells;
+    FIELDS(Table, rows, cells)
+};
+
+TEST(JsonRecords, ListsAreReadWholeOverWhatTheyHeld) {
+    Table table;
+    table.rows = {{7, "old"}, {8, "older"}, {9, "oldest"}};
+    table.cells = {{5}};
+    Json::ReadInto(R"({"rows":[{"id":1,"name":"a"},{"id":2}],"cells":[[1,2],[],[3]]})", &table, CodecOf<Table>());
+    EXPECT_EQ(Json::Write(table), R"({"rows":[{"id":1,"name":"a"},{"id":2,"name":""}],"cells":[[1,2],[],[3]]})");
+    Json::ReadInto(R"({"rows":[]})", &table, CodecOf<Table>());
+    EXPECT_EQ(Json::Write(table), R"({"rows":[],"cells":[[1,2],[],[3]]})");
+}
+
+struct Raced {
+    int first = 0;
+    int second = 0;
+    FIELDS(Raced, first, second)
+};
+
+TEST(JsonRecords, AClassIsDescribedOnceWhenThreadsAskTogether) {
+    std::array<const TypeInfo*, 4> seen{};
+    std::vector<std::thread> threads;
+    for (const TypeInfo*& info : seen) threads.emplace_back([&info] { info = &TypeOf(Raced()); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_THAT(seen, testing::Each(seen[0]));
+    EXPECT_EQ(seen[0]->fields.Count(), 2);
 }
 
 } // namespace
