@@ -289,5 +289,17 @@ TEST_F(StoryChoicesTest, FeedbackNumbersKeepTheirSignAndZeroDrawsOne) {
     EXPECT_EQ(window->Shown()->GetNode()->Name(), "normalItem");
 }
 
+TEST_F(StoryChoicesTest, APaintedFeedbackRibbonIsNotFramedByThePlainGround) {
+    const auto window = UI::Get()->GetWindow<UIBookOptionFeedBackWindow>();
+    window->ShowWindow("number", "Rowan", "1,1,1,1,5");
+    const auto item = window->Shown();
+    ASSERT_TRUE(item->imgGlass);
+    RunSeconds(1);
+    EXPECT_FALSE(item->imgGlass->IsActiveSelf());
+    window->ShowWindow("number", "Rowan", "999,1,1,1,5");
+    RunSeconds(1);
+    EXPECT_TRUE(item->imgGlass->IsActiveSelf()) << "a row without a ribbon keeps its ground";
+}
+
 } // namespace
 } // namespace Zandrel

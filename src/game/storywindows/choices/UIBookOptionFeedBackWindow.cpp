@@ -42,6 +42,7 @@ void UIBookOptionFeedBackItem::Show(const std::string& style, const std::string&
         if (value == 0) value = Random::Range(RandomLow, RandomHigh + 1);
         txtNumber->SetText(value > 0 ? Concat("+", value) : Concat("-", -value));
     }
+    if (imgGlass) imgGlass->SetActive(true);
     if (const auto row = Row(numbers, 0); row && !row->bgName.empty() && imgBG)
         LoadSprite(imgBG.Get(), row->bgName, bg_resPath);
     if (const auto row = Row(numbers, 1); row && !row->iconName.empty() && imgIcon)
@@ -74,7 +75,11 @@ void UIBookOptionFeedBackItem::LoadSprite(const Ref<Image>& image, const std::st
                                   [this, image, asked, latest] {
                                       // A later feedback may have asked for another picture.
                                       if (*latest != asked) return;
-                                      if (const auto sprite = ResLoader::LoadSprite(asked)) image->SetSprite(sprite);
+                                      const auto sprite = ResLoader::LoadSprite(asked);
+                                      if (!sprite) return;
+                                      image->SetSprite(sprite);
+                                      // A painted ribbon is its own ground; the plain one would frame it.
+                                      if (imgBG && image == imgBG.Get() && imgGlass) imgGlass->SetActive(false);
                                   }},
                                  255);
 }

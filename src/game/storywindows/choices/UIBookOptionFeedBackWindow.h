@@ -21,7 +21,9 @@ public:
     OptionalRef<Image> imgIcon, imgBG;
     Ref<Label> txtTip;
     OptionalRef<Label> txtNumber;
-    FIELDS(UIBookOptionFeedBackItem, imgIcon, imgBG, txtTip, txtNumber)
+    /// The plain ground under the text, shown while the row's painted ribbon is missing.
+    OptionalRef<Node> imgGlass;
+    FIELDS(UIBookOptionFeedBackItem, imgIcon, imgBG, txtTip, txtNumber, imgGlass)
 
 private:
     void LoadSprite(const Ref<Image>& image, const std::string& name, std::string& path);

@@ -110,6 +110,7 @@ void UIBookEndingWindow::Show() {
         RefreshStateLabels();
         mCurActor = PlaceEndingRole(roleAvatarImage);
         roleAvatarImage->SetActive(bookState == EBookState::ChapterEnd);
+        avatarWash->SetActive(bookState == EBookState::ChapterEnd);
         m_bIsInit = true;
         RefreshBonusRewardFloatShow();
         RefreshExclusiveBtnShow();

@@ -94,15 +94,17 @@ private:
     Ref<Node> costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket, panelResetVideo;
     Ref<Image> imgIcon, imageLike, imgResetTicket;
     Ref<UIPayFrameWindow> payFrame;
-    Ref<Node> dynamicPanel, background, panelRecommend, objTextDesc, content, cardTemplate, animNode, statusGroup;
+    Ref<Node> dynamicPanel, background, avatarWash, panelRecommend, objTextDesc, content, cardTemplate, animNode,
+        statusGroup;
     Ref<ScrollView> mainScroll;
     List<Ref<Node>> objEffects;
     List<Ref<Node>> recommendBg;
     FIELDS(UIBookEndingWindow, titleImage, roleAvatarImage, labPriview, labSummary, labEnding, txtCost, labDayPassTime,
            txtMoreStories, btnNext, btnReSet, btnLike, btnBack, btnHome, btnComments, bonusRewardFloat,
            exclusiveGiftFloat, costPanel, panelTicket, imgLine, panelVideo, panelDayPass, panelResetTicket,
-           panelResetVideo, imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, panelRecommend,
-           objTextDesc, content, cardTemplate, animNode, statusGroup, mainScroll, objEffects, recommendBg)
+           panelResetVideo, imgIcon, imageLike, imgResetTicket, payFrame, dynamicPanel, background, avatarWash,
+           panelRecommend, objTextDesc, content, cardTemplate, animNode, statusGroup, mainScroll, objEffects,
+           recommendBg)
 
     Shared<DataOfficialBook> m_book;
     EBookState bookState = EBookState::ChapterEnd;
