@@ -8,15 +8,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Client.h"
-#include "engine/io/Files.h"
-#include "engine/io/Paths.h"
-#include "tools/drive/Command.h"
-#include "tools/drive/ServiceProcess.h"
-
-namespace Zandrel::Drive {
-namespace {
-
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ZANDREL_LEAK_CHECKED_EXIT 1
@@ -26,21 +17,44 @@ namespace {
 #define ZANDREL_LEAK_CHECKED_EXIT 1
 #endif
 
-/// Under the address sanitizer every client's exit ends in a leak check that stops all its threads from a thread of
-/// its own, and that tracer has been seen to crash, rarely and only under heavy load. Such a failure after every line
-/// of the script held is the one a script is run again for, once, in a fresh home; a second failure stands.
 #ifdef ZANDREL_LEAK_CHECKED_EXIT
-constexpr bool RetriesFailedExit = true;
-#else
-constexpr bool RetriesFailedExit = false;
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
-/// How a life of the client ended for the supervisor.
-struct LifeOutcome {
-    Ending ending;
-    /// The client reported the end of its lines, then its process failed on the way out.
-    bool failedOnExit = false;
-};
+#include "app/Client.h"
+#include "engine/io/Files.h"
+#include "engine/io/Paths.h"
+#include "tools/drive/Command.h"
+#include "tools/drive/ServiceProcess.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+#ifdef ZANDREL_LEAK_CHECKED_EXIT
+/// The exit status of a client whose leak check could not be made: the checker stops every thread from a tracer of
+/// its own, and that tracer has been seen to crash, rarely and only under heavy load. The checker's own failure is
+/// not a fault of the client, and a leak found is never reported by this status.
+constexpr int LeakCheckFailed = 86;
+
+/// Whether this process has made its leak check already, so that the one at exit is left out.
+bool s_leaksChecked = false;
+
+/// Checks for leaks before the exit, where the checker's own failure can be told apart from a leak. Tells whether
+/// a leak was found (and reported).
+bool FindLeaks() {
+    __sanitizer_set_death_callback([] { _exit(LeakCheckFailed); });
+    const bool leaked = __lsan_do_recoverable_leak_check() != 0;
+    __sanitizer_set_death_callback(nullptr);
+    s_leaksChecked = true;
+    return leaked;
+}
+#else
+constexpr int LeakCheckFailed = -1;
+bool FindLeaks() {
+    return false;
+}
+#endif
 
 std::string MakeFreshHome() {
     std::string folder = std::filesystem::temp_directory_path() / "zandrel-drive-XXXXXX";
@@ -60,10 +74,11 @@ std::string MakeFreshHome() {
     std::cout.flush();
     const bool reported = write(reportTo, &ending, sizeof ending) == sizeof ending;
     if (ending.kind == Ending::EKind::Kill) raise(SIGKILL);
-    std::exit(reported ? 0 : 1);
+    const bool leaked = FindLeaks();
+    std::exit(reported && !leaked ? 0 : 1);
 }
 
-LifeOutcome RunOneLife(const List<Line>& script, const Options& options, Ending before) {
+Ending RunOneLife(const List<Line>& script, const Options& options, Ending before) {
     int ends[2];
     const pid_t client = pipe(ends) == 0 ? fork() : -1;
     if (client < 0) throw Failure("the client's process cannot be made");
@@ -75,25 +90,41 @@ LifeOutcome RunOneLife(const List<Line>& script, const Options& options, Ending 
     close(ends[0]);
     int status = 0;
     waitpid(client, &status, 0);
-    if (reported && (status == 0 || ending.kind == Ending::EKind::Kill)) return {ending};
+    if (reported && (status == 0 || ending.kind == Ending::EKind::Kill)) return ending;
+    if (reported && WIFEXITED(status) && WEXITSTATUS(status) == LeakCheckFailed) {
+        std::cerr << Format(
+            "the leak check of the life that began at line {} could not be made: the checker itself "
+            "failed (its lines held)\n",
+            script[before.nextLine].number);
+        return ending;
+    }
     std::cerr << Format("the client crashed ({}) in the life that began at line {}\n",
                         WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it gave an error status",
                         script[before.nextLine].number);
-    return {{Ending::EKind::Failed}, reported && ending.kind != Ending::EKind::Failed && WIFEXITED(status)};
+    return {Ending::EKind::Failed};
 }
 
-/// Tells whether every line held, and if not, whether the only fault was a process failing on its way out.
-LifeOutcome RunLives(const List<Line>& script, Options options) {
+bool RunLives(const List<Line>& script, Options options) {
     std::optional<ServiceProcess> service;
     if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
         options.settingsFile = service.emplace(options.home).SettingsFile();
-    LifeOutcome life;
-    while (life.ending.nextLine < script.Count() && life.ending.kind != Ending::EKind::Failed)
-        life = RunOneLife(script, options, life.ending);
-    return life;
+    Ending ending;
+    while (ending.nextLine < script.Count() && ending.kind != Ending::EKind::Failed)
+        ending = RunOneLife(script, options, ending);
+    return ending.kind != Ending::EKind::Failed;
 }
 
 } // namespace
+} // namespace Zandrel::Drive
+
+#ifdef ZANDREL_LEAK_CHECKED_EXIT
+/// Read by the leak checker at exit.
+extern "C" int __lsan_is_turned_off() {
+    return Zandrel::Drive::s_leaksChecked;
+}
+#endif
+
+namespace Zandrel::Drive {
 
 bool RunScript(std::string_view text, Options options) {
     const List<Line> script = Line::ParseScript(text);
@@ -102,19 +133,11 @@ bool RunScript(std::string_view text, Options options) {
             throw Failure(Format("line {}: there is no command \"{}\"", line.number, line.command));
 
     const bool isFresh = options.home.empty();
-    for (int attempt = 0;; ++attempt) {
-        Options run = options;
-        run.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
-        Files::CreateFolder(run.home);
-        const LifeOutcome outcome = RunLives(script, run);
-        const bool held = outcome.ending.kind != Ending::EKind::Failed;
-        if (held && isFresh) Files::DeleteFolder(run.home);
-        if (held || !(RetriesFailedExit && isFresh && outcome.failedOnExit && attempt == 0)) return held;
-        std::cerr << Format(
-            "every line held but the client failed on its way out (its home {} is kept); "
-            "running the script once more\n",
-            run.home);
-    }
+    options.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
+    Files::CreateFolder(options.home);
+    const bool held = RunLives(script, options);
+    if (held && isFresh) Files::DeleteFolder(options.home);
+    return held;
 }
 
 } // namespace Zandrel::Drive
