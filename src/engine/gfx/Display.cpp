@@ -1,5 +1,7 @@
 #include "engine/gfx/Display.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -45,7 +47,21 @@ void Paint(const Surface& screen) {
                      duration<double, std::milli>(Clock::now() - start).count()};
 }
 
+/// Freed memory that the allocator keeps for itself still counts against the game. Large blocks, such as pictures
+/// on their way to the device, go straight back to the system when freed; the scraps that loading leaves behind are
+/// handed back every ten seconds of frames, which takes a millisecond or so, and a few after a load.
+constexpr int LargeBlock = 1 << 20;
+constexpr int ReturnFreedEvery = 10 * DefaultFrameRate;
+int s_framesSinceReturn = 0;
+
+void ReturnFreedMemory() {
+    if (++s_framesSinceReturn < ReturnFreedEvery) return;
+    s_framesSinceReturn = 0;
+    malloc_trim(0);
+}
+
 void DrawPhase() {
+    ReturnFreedMemory();
     Device::DeleteDiscarded();
     if (std::exchange(s_state.drawRequested, false) || (HasWindow() && ScenePainter::HasRunningEffects()))
         Draw();
@@ -53,6 +69,7 @@ void DrawPhase() {
         DrawIfChanged();
 }
 
+[[maybe_unused]] const bool s_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, LargeBlock);
 [[maybe_unused]] const bool s_joined =
     Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] { s_state = {}; });
 

@@ -15,11 +15,13 @@ struct Painted {
     PixelRect viewport;
 };
 
-/// A few rectangles of pixels that hold all that changed. Each costs a pass over the lists, so touching ones are
-/// joined, and past a handful the two that waste the fewest pixels together.
+/// Rectangles of pixels that hold all that changed. Each costs a pass over the lists, so touching ones are joined,
+/// and past a few dozen the two that waste the fewest pixels together. On the software renderer the pixels cost far
+/// more than the passes: a shimmer of particles painted in 64 tight rectangles costs two thirds of what 16 looser
+/// ones did, and one box around them all five times as much.
 class Region {
 public:
-    static constexpr int MostRects = 16;
+    static constexpr int MostRects = 64;
 
     Region() = default;
     explicit Region(const PixelRect& whole) { Add(whole); }
