@@ -11,10 +11,11 @@ add_flavour(test OPTIONS -I${CMAKE_SOURCE_DIR}/tests ${unoptimised}
 # Each test runs in a process of its own.
 function(add_test_program name)
     add_executable(${name} ${CMAKE_BINARY_DIR}/empty.cpp)
-    target_link_libraries(${name} PRIVATE ${ARGN} gmock gtest gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARGN} tests_main gmock gtest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
 endfunction()
 
+add_module(tests_main tests/main test)
 add_module(tests_support tests/support test)
 add_module(tests_engine tests/engine test PACKAGES x11 cpp-httplib libssl libcrypto)
 add_module(tests_game tests/game test PACKAGES cpp-httplib libssl libcrypto)

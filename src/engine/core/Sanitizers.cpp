@@ -17,13 +17,61 @@
 #define ZANDREL_THREAD_SANITIZER 1
 #endif
 
+#include "engine/core/Sanitizers.h"
+
 #ifdef ZANDREL_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace Zandrel::Sanitizers {
+namespace {
+
+/// Whether this process has made its leak check already, so that the one at exit is left out.
+bool s_leaksChecked = false;
+int s_statusIfCheckerFails = 1;
+const char* s_sayIfCheckerFails = nullptr;
+
+} // namespace
+
+bool FindLeaksNow(int statusIfCheckerFails, const char* sayIfCheckerFails) {
+    s_statusIfCheckerFails = statusIfCheckerFails;
+    s_sayIfCheckerFails = sayIfCheckerFails;
+    // The checker ends the process through its death hook only when it fails itself; a leak it reports and returns.
+    __sanitizer_set_death_callback([] {
+        if (s_sayIfCheckerFails) {
+            const ssize_t written = write(STDERR_FILENO, s_sayIfCheckerFails, std::strlen(s_sayIfCheckerFails));
+            static_cast<void>(written);
+        }
+        _exit(s_statusIfCheckerFails);
+    });
+    const bool leaked = __lsan_do_recoverable_leak_check() != 0;
+    __sanitizer_set_death_callback(nullptr);
+    s_leaksChecked = true;
+    return leaked;
+}
+
+} // namespace Zandrel::Sanitizers
+
+/// Read by the leak checker at exit.
+extern "C" int __lsan_is_turned_off() {
+    return Zandrel::Sanitizers::s_leaksChecked;
+}
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"     // the desktop bus connection that the window system opens
            "leak:libsrt-gnutls.so\n" // the network streams of the video decoders
            // The per-thread error state of the worker threads, which end with the process. Its stack is too short
            // to name more than the library.
            "leak:libcrypto.so\n";
+}
+#endif
+
+#ifndef ZANDREL_ADDRESS_SANITIZER
+bool Zandrel::Sanitizers::FindLeaksNow(int, const char*) {
+    return false;
 }
 #endif
 

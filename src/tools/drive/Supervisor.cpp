@@ -8,21 +8,8 @@
 #include <filesystem>
 #include <iostream>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZANDREL_LEAK_CHECKED_EXIT 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZANDREL_LEAK_CHECKED_EXIT 1
-#endif
-
-#ifdef ZANDREL_LEAK_CHECKED_EXIT
-#include <sanitizer/common_interface_defs.h>
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/Client.h"
+#include "engine/core/Sanitizers.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "tools/drive/Command.h"
@@ -31,30 +18,9 @@
 namespace Zandrel::Drive {
 namespace {
 
-#ifdef ZANDREL_LEAK_CHECKED_EXIT
-/// The exit status of a client whose leak check could not be made: the checker stops every thread from a tracer of
-/// its own, and that tracer has been seen to crash, rarely and only under heavy load. The checker's own failure is
-/// not a fault of the client, and a leak found is never reported by this status.
+/// The exit status of a client whose leak check could not be made because the checker itself failed. A leak found
+/// is never reported by this status.
 constexpr int LeakCheckFailed = 86;
-
-/// Whether this process has made its leak check already, so that the one at exit is left out.
-bool s_leaksChecked = false;
-
-/// Checks for leaks before the exit, where the checker's own failure can be told apart from a leak. Tells whether
-/// a leak was found (and reported).
-bool FindLeaks() {
-    __sanitizer_set_death_callback([] { _exit(LeakCheckFailed); });
-    const bool leaked = __lsan_do_recoverable_leak_check() != 0;
-    __sanitizer_set_death_callback(nullptr);
-    s_leaksChecked = true;
-    return leaked;
-}
-#else
-constexpr int LeakCheckFailed = -1;
-bool FindLeaks() {
-    return false;
-}
-#endif
 
 std::string MakeFreshHome() {
     std::string folder = std::filesystem::temp_directory_path() / "zandrel-drive-XXXXXX";
@@ -74,7 +40,7 @@ std::string MakeFreshHome() {
     std::cout.flush();
     const bool reported = write(reportTo, &ending, sizeof ending) == sizeof ending;
     if (ending.kind == Ending::EKind::Kill) raise(SIGKILL);
-    const bool leaked = FindLeaks();
+    const bool leaked = Sanitizers::FindLeaksNow(LeakCheckFailed);
     std::exit(reported && !leaked ? 0 : 1);
 }
 
@@ -115,16 +81,6 @@ bool RunLives(const List<Line>& script, Options options) {
 }
 
 } // namespace
-} // namespace Zandrel::Drive
-
-#ifdef ZANDREL_LEAK_CHECKED_EXIT
-/// Read by the leak checker at exit.
-extern "C" int __lsan_is_turned_off() {
-    return Zandrel::Drive::s_leaksChecked;
-}
-#endif
-
-namespace Zandrel::Drive {
 
 bool RunScript(std::string_view text, Options options) {
     const List<Line> script = Line::ParseScript(text);
