@@ -8,6 +8,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "standin/SharedClock.h"
 #include "tools/drive/Script.h"
 
 namespace Zandrel::Drive {
@@ -31,10 +32,12 @@ constexpr int MostPolls = 30'000;
 
 } // namespace
 
-ServiceProcess::ServiceProcess(const std::string& home) : m_settingsFile(Files::Join(home, "settings.json")) {
+ServiceProcess::ServiceProcess(const std::string& home, int64_t unixMilliseconds)
+    : m_settingsFile(Files::Join(home, "settings.json")) {
     const std::string logFile = Files::Join(home, "service.log");
     unlink(m_settingsFile.c_str());
     unlink(ClockFile(home).c_str());
+    SharedClock(ClockFile(home)).Set(unixMilliseconds);
     m_process = fork();
     if (m_process < 0) throw Failure("the service's process cannot be made");
     if (m_process == 0) BecomeService(home, logFile);

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <string>
 
 namespace Zandrel::Drive {
@@ -9,8 +11,9 @@ namespace Zandrel::Drive {
 /// A `zandrel-service` of the driver's own. It ends with this object, or with the process that made it.
 class ServiceProcess {
 public:
-    /// Returns once the service listens. Throws when it does not come up.
-    explicit ServiceProcess(const std::string& home);
+    /// Returns once the service listens, with its clock at the given time until a driver moves it. Throws when it
+    /// does not come up.
+    ServiceProcess(const std::string& home, int64_t unixMilliseconds);
     ServiceProcess(const ServiceProcess&) = delete;
     ~ServiceProcess();
 

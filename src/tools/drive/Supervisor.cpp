@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -71,16 +72,38 @@ Ending RunOneLife(const List<Line>& script, const Options& options, Ending befor
 }
 
 bool RunLives(const List<Line>& script, Options options) {
-    std::optional<ServiceProcess> service;
-    if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
-        options.settingsFile = service.emplace(options.home).SettingsFile();
     Ending ending;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    ending.clockLead = static_cast<double>(StartingLead(now, Time::UtcOffsetSeconds(now)));
+    std::optional<ServiceProcess> service;
+    if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service"))) {
+        const auto start = std::chrono::system_clock::now() + std::chrono::duration<double>(ending.clockLead);
+        const int64_t milliseconds =
+            std::chrono::duration_cast<std::chrono::milliseconds>(start.time_since_epoch()).count();
+        options.settingsFile = service.emplace(options.home, milliseconds).SettingsFile();
+    }
     while (ending.nextLine < script.Count() && ending.kind != Ending::EKind::Failed)
         ending = RunOneLife(script, options, ending);
     return ending.kind != Ending::EKind::Failed;
 }
 
 } // namespace
+
+int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
+    constexpr int64_t DaySeconds = 24 * 3600;
+    const auto secondsLeftInDay = [](int64_t time) {
+        return DaySeconds - (time % DaySeconds + DaySeconds) % DaySeconds;
+    };
+    int64_t start = unixSeconds;
+    // Past one midnight, the other is at least a day away, or far enough.
+    for (int midnights = 0; midnights < 2; ++midnights) {
+        const int64_t left = std::min(secondsLeftInDay(start), secondsLeftInDay(start + utcOffsetSeconds));
+        if (left >= RoomBeforeMidnight) break;
+        start += left + SecondsPastMidnight;
+    }
+    return start - unixSeconds;
+}
 
 bool RunScript(std::string_view text, Options options) {
     const List<Line> script = Line::ParseScript(text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tools/drive/Driver.h"
 
 namespace Zandrel::Drive {
@@ -7,5 +9,15 @@ namespace Zandrel::Drive {
 /// Runs a whole script: starts the service, and a process for each life of the client. The caller must have no other
 /// threads. An empty home is a fresh one, which is kept only when the script fails. Tells whether every line held.
 bool RunScript(std::string_view text, Options options);
+
+/// The hours of its days, by universal and by local time, that a script has before it at the least.
+constexpr int64_t RoomBeforeMidnight = 6 * 3600;
+constexpr int64_t SecondsPastMidnight = 60;
+
+/// How far ahead of the machine's clock a script's first life starts: not at all, unless a day by universal or by
+/// local time is nearly over, and then just after its midnight. The game and the service count an account's days, so
+/// a script that crossed midnight by chance would meet what a second day brings; one that means to cross it skips
+/// time to do so.
+int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds);
 
 } // namespace Zandrel::Drive
