@@ -75,14 +75,11 @@ bool RunLives(const List<Line>& script, Options options) {
     Ending ending;
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    ending.clockLead = static_cast<double>(StartingLead(now, Time::UtcOffsetSeconds(now)));
+    const int64_t lead = StartingLead(now, Time::UtcOffsetSeconds(now));
+    ending.clockLead = static_cast<double>(lead);
     std::optional<ServiceProcess> service;
-    if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service"))) {
-        const auto start = std::chrono::system_clock::now() + std::chrono::duration<double>(ending.clockLead);
-        const int64_t milliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(start.time_since_epoch()).count();
-        options.settingsFile = service.emplace(options.home, milliseconds).SettingsFile();
-    }
+    if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
+        options.settingsFile = service.emplace(options.home, (now + lead) * 1000).SettingsFile();
     while (ending.nextLine < script.Count() && ending.kind != Ending::EKind::Failed)
         ending = RunOneLife(script, options, ending);
     return ending.kind != Ending::EKind::Failed;
@@ -96,7 +93,7 @@ int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
         return DaySeconds - (time % DaySeconds + DaySeconds) % DaySeconds;
     };
     int64_t start = unixSeconds;
-    // Past one midnight, the other is at least a day away, or far enough.
+    // Once past the second of two close midnights, the next of either is at least 18 hours away.
     for (int midnights = 0; midnights < 2; ++midnights) {
         const int64_t left = std::min(secondsLeftInDay(start), secondsLeftInDay(start + utcOffsetSeconds));
         if (left >= RoomBeforeMidnight) break;
