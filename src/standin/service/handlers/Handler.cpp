@@ -31,7 +31,8 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
         return {.json = std::move(*earlier), .replayed = true};
     Answer answer{handler->answer(call, json)};
     // The user information charges nothing, and may hold the tester key.
-    if (world.store.Save(account) && head.msgType != HttpMsgId::HANDLE_USER_INFO)
+    const bool accountChanged = world.store.Save(account);
+    if ((accountChanged || call.changed) && head.msgType != HttpMsgId::HANDLE_USER_INFO)
         world.store.SaveReply(head.userId, digest, answer.json);
     return answer;
 }

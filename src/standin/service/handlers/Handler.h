@@ -29,6 +29,9 @@ struct Call {
     Account& account;
     int now;
     int language;
+    /// Set by a handler that wrote to a table of its feature's own rather than to the account, so that a resend
+    /// of the request is answered with this reply and changes nothing more.
+    bool changed = false;
 };
 
 /// Answers one message id. Each feature's file registers its own:

@@ -55,6 +55,20 @@ std::optional<Database::Row> Database::Run(const char* sql, std::initializer_lis
     return row;
 }
 
+List<Database::Row> Database::All(const char* sql, std::initializer_list<Value> values) {
+    sqlite3_stmt* statement = Prepared(sql);
+    int place = 0;
+    for (const Value& value : values) Bind(statement, ++place, value);
+    List<Row> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back(RowOf(statement));
+    if (sqlite3_reset(statement) != SQLITE_OK) Fail();
+    return rows;
+}
+
+int64_t Database::Changes() const {
+    return sqlite3_changes64(m_connection.get());
+}
+
 void Database::Transact(const std::function<void()>& work) {
     Run("BEGIN IMMEDIATE");
     try {

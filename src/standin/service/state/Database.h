@@ -22,6 +22,10 @@ public:
 
     /// Runs one statement, with its "?" filled in turn, and gives its first row.
     std::optional<Row> Run(const char* sql, std::initializer_list<Value> values = {});
+    /// Runs one statement, with its "?" filled in turn, and gives every row.
+    List<Row> All(const char* sql, std::initializer_list<Value> values = {});
+    /// How many rows the last statement inserted, changed or deleted.
+    int64_t Changes() const;
     /// All that `work` writes is kept, or nothing if it throws.
     void Transact(const std::function<void()>& work);
 

@@ -16,6 +16,11 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
 
+List<const char*>& FeatureTables() {
+    static List<const char*> statements;
+    return statements;
+}
+
 int64_t NumberIn(const std::optional<Database::Row>& row) {
     return row ? Numbers::ParseInt64(row->front()).value_or(0) : 0;
 }
@@ -25,7 +30,13 @@ int64_t NumberIn(const std::optional<Database::Row>& row) {
 Store::Store(const std::string& path) : m_database(path) {
     Transact([&] {
         for (const char* table : Schema) m_database.Run(table);
+        for (const char* table : FeatureTables()) m_database.Run(table);
     });
+}
+
+bool Store::AddTables(std::initializer_list<const char*> statements) {
+    for (const char* statement : statements) FeatureTables().push_back(statement);
+    return true;
 }
 
 int Store::NextUserId() {

@@ -23,6 +23,13 @@ class Store {
 public:
     explicit Store(const std::string& path);
 
+    /// Adds tables of a feature's own, made as the store opens. Each feature's file registers its own:
+    ///
+    ///     const bool s_tables = Store::AddTables({"CREATE TABLE IF NOT EXISTS follows (...)"});
+    static bool AddTables(std::initializer_list<const char*> statements);
+    /// The file itself, for the tables that features add. Statements bind every value.
+    Database& Sql() { return m_database; }
+
     void Transact(const std::function<void()>& work) { m_database.Transact(work); }
 
     int NextUserId();
