@@ -6,6 +6,10 @@ namespace Zandrel {
 
 /// The frames around head pictures.
 // TODO(profile): idle.
-class HeadFrameLogic : public Object {};
+class HeadFrameLogic : public Object {
+public:
+    /// Makes these encoded picture bytes the player's own head picture.
+    void UpdateHeadSculpture(const std::string& headIcon);
+};
 
 } // namespace Zandrel

@@ -11,6 +11,12 @@ struct PlayerInfoData;
 class PlayerInfoLogic : public Object {
 public:
     void SetPlayInfoData(const Shared<PlayerInfoData>& info);
+    /// The player's closet score: the stars of the clothes owned.
+    int GetPlayerScore() const;
+    void UpdatePlayerScore(int score);
+
+private:
+    int m_score = 0;
 };
 
 } // namespace Zandrel

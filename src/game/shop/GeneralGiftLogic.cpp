@@ -4,4 +4,8 @@ namespace Zandrel {
 
 void GeneralGiftLogic::ParseGift(const List<GeneralGift>& gifts) {}
 
+Shared<DataGeneralGift> GeneralGiftLogic::GetDataGeneralGift(int giftId) const {
+    return {};
+}
+
 } // namespace Zandrel

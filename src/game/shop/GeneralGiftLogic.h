@@ -5,12 +5,15 @@
 namespace Zandrel {
 
 struct GeneralGift;
+struct DataGeneralGift;
 
 /// The gift packs that the general gift tables describe.
 // TODO(shop): idle.
 class GeneralGiftLogic : public Object {
 public:
     void ParseGift(const List<GeneralGift>& gifts);
+    /// The gift pack of this id, the layer's first, else the fixed one, valid or not; empty when there is none.
+    Shared<DataGeneralGift> GetDataGeneralGift(int giftId) const;
 };
 
 } // namespace Zandrel
