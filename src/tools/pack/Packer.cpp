@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/io/Files.h"
+#include "tools/pack/BookChecks.h"
 #include "tools/pack/Checks.h"
 #include "tools/pack/OutputFolder.h"
 #include "tools/pack/RootFiles.h"
@@ -76,6 +77,7 @@ private:
         CheckTemplates(catalog, m_faults);
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
         CheckLanguagesOfPlayerTexts(m_options.codeFolder, catalog.GetTables(), m_faults);
+        CheckBookScripts(m_sources, catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())
             if (resource->root == ERoot::BuiltIn)

@@ -289,6 +289,18 @@ TEST_F(StoryChoicesTest, FeedbackNumbersKeepTheirSignAndZeroDrawsOne) {
     EXPECT_EQ(window->Shown()->GetNode()->Name(), "normalItem");
 }
 
+TEST_F(StoryChoicesTest, AFeedbackThatNamesNoRowShowsNothing) {
+    const auto window = UI::Get()->GetWindow<UIBookOptionFeedBackWindow>();
+    for (const std::string attributes : {"Theo", "999,998,997,996,5", ""}) {
+        window->ShowWindow("normal", "He knows", "1,0,1,0,0");
+        ASSERT_TRUE(window->IsVisible());
+        window->ShowWindow("normal", "He knows", attributes);
+        EXPECT_FALSE(window->IsVisible()) << attributes;
+    }
+    window->ShowWindow("icon", "He knows", "0,2,0,0,0");
+    EXPECT_TRUE(window->IsVisible()) << "an icon row alone is enough";
+}
+
 TEST_F(StoryChoicesTest, APaintedFeedbackRibbonIsNotFramedByThePlainGround) {
     const auto window = UI::Get()->GetWindow<UIBookOptionFeedBackWindow>();
     window->ShowWindow("number", "Rowan", "1,1,1,1,5");

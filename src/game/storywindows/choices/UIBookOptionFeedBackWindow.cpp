@@ -13,7 +13,8 @@
 namespace Zandrel {
 namespace {
 
-constexpr int AttributeCount = 5, RandomLow = 5, RandomHigh = 12;
+/// The first four attributes name rows of the feedback table.
+constexpr int AttributeCount = 5, RowCount = 4, RandomLow = 5, RandomHigh = 12;
 constexpr float StartY = 200, EndY = -270, SlideTime = 1;
 constexpr char Folder[] = "lobby/common/icon/optionFB/";
 
@@ -25,6 +26,13 @@ std::optional<Color> ColorOf(const std::string& hex) {
     Color color;
     if (hex.empty() || !ParseValue(hex.starts_with('#') ? hex : "#" + hex, color)) return std::nullopt;
     return color;
+}
+
+bool NamesAnyRow(const std::string& attributes) {
+    const List<int> numbers = UtilString::SplitToInt(attributes, ',');
+    for (int index = 0; index < std::min(numbers.Count(), RowCount); ++index)
+        if (Row(numbers, index)) return true;
+    return false;
 }
 
 } // namespace
@@ -93,8 +101,15 @@ void UIBookOptionFeedBackItem::PlayShowAnim() {
 
 void UIBookOptionFeedBackWindow::ShowWindow(const std::string& style, const std::string& text,
                                             const std::string& attributes) {
-    Show();
     for (const auto& item : {iconItem, normalItem, numberItem}) item->SetActive(false);
+    // Without a row the line would be white on the plain ground, which nobody can read.
+    if (!NamesAnyRow(attributes)) {
+        Log::Error("The choice's feedback \"{}\" names no row of option_feed_back in \"{}\": it is not shown", text,
+                   attributes);
+        Hide();
+        return;
+    }
+    Show();
     m_shown = style == "icon" ? iconItem : style == "number" ? numberItem : normalItem;
     m_shown->SetActive(true);
     m_shown->Show(style, text, attributes);
