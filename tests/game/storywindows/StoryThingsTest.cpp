@@ -243,23 +243,22 @@ TEST_F(StoryThingsTest, TheHandbookOpensOnTheNewEntryAndItsPlaceholderStandsIn) 
 
 // Letters
 
-TEST_F(StoryThingsTest, TheFoldingLetterTakesTheLinesReadWhileItIsOutInItsHand) {
+TEST_F(StoryThingsTest, LetterLinesGoToTheSheetAloneAndTheFoldingLetterTakesItsHand) {
     OpenBook(EBook::Skeletal);
     const auto read = [](const std::string& line) {
         BookScriptCmd_LetterContent cmd;
         cmd.letterContent = line;
         cmd.Begin();
     };
-    // A letter line with no folding letter out is the sheet's alone.
-    read("A note on the stair.");
     const auto letter = Window<UIStoryLetterBookWindow>();
-    EXPECT_EQ(letter->Text(), "");
-
     letter->Show();
     letter->Open();
+    const Ref<Node> sheet = Window<UIBookLetterWindow>()->GetNode()->FindDescendant("Content");
+    const int before = sheet->ChildCount();
     read("To be read aloud.");
     read("I have a name to say.");
-    EXPECT_EQ(letter->Text(), "To be read aloud.\nI have a name to say.");
+    EXPECT_EQ(sheet->ChildCount(), before + 2);
+    EXPECT_EQ(letter->Text(), "") << "the paper under the sheet would repeat it";
     BookScriptCmd_LetterFont font;
     font.fontName = "hand";
     font.Begin();

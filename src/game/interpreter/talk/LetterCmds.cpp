@@ -34,10 +34,8 @@ void BookScriptCmd_LetterContent::InitCmdList() {
 
 void BookScriptCmd_LetterContent::Begin() {
     BookScriptWaitingCmd::Begin();
+    // The sheet alone: the folding letter under it would show the same words a second time.
     if (const auto board = Reading::Window<UIBookLetterWindow>()) board->AddContent(letterContent, "");
-    // Read while the folding letter is out, the line is that letter's: its page fills as the sheet is read.
-    if (Reading::IsVisible<UIStoryLetterBookWindow>())
-        if (const auto book = Reading::LoadedWindow<UIStoryLetterBookWindow>()) book->AddParagraph(letterContent);
 }
 
 // The letter book

@@ -129,12 +129,6 @@ void UIStoryLetterBookWindow::AppendContent(const std::string& msg) {
     ++mCount;
 }
 
-void UIStoryLetterBookWindow::AddParagraph(const std::string& content) {
-    std::string shown = content;
-    TokenMatch::ReplaceRoleName(shown);
-    AppendContent(textMsg->Text().empty() ? shown : "\n" + shown);
-}
-
 std::string UIStoryLetterBookWindow::Text() const {
     return textMsg->Text();
 }

@@ -53,8 +53,6 @@ public:
     void Open();
     void Close();
     void AppendContent(const std::string& msg);
-    /// Writes a letter line read while the letter is out onto its page, as a paragraph of its own.
-    void AddParagraph(const std::string& content);
     void ShowContent();
     void SetFont(const std::string& fontName);
     EState PendingState() const { return mState; }
