@@ -184,6 +184,7 @@ void BookReaderMgr::RestoreReadState() {
     if (!saved.zCameraR.empty()) bookCamera->Role_MoveToDisImmediate(roleDistance);
     // The fast run framed whoever spoke last before the saved line, and jumps keep no side distance of their own.
     bookCamera->RestoreFramingImmediate(roleDistance);
+    bookCamera->RestoreCloseUp(roleDistance, !saved.zCameraR.empty());
 }
 
 void BookReaderMgr::ShowNewBookTask() const {

@@ -1,13 +1,18 @@
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Camera.h"
 #include "game/interpreter/BookScriptCmdFrame.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/BookScriptWaitingCmd.h"
 #include "game/reader/roles/ActorImage.h"
+#include "game/reader/roles/BookRoleMgr.h"
+#include "game/reader/stage/ScreenShape.h"
+#include "game/reader/state/StoryDataMgr.h"
 #include "game/reader/support/ChapterTest.h"
 #include "game/script/BookContext.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/storywindows/collections/UIBookCollectionWindow.h"
+#include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/storywindows/hud/ScreenEffectWindows.h"
 #include "game/storywindows/letters/UIBookLetterWindow.h"
 #include "game/storywindows/lines/UIRoleTalkWindow.h"
@@ -107,6 +112,40 @@ TEST_F(StageCommandsTest, TheActorsCameraIsWaitedForAndTheWholeStagesIsNot) {
     m_cmds->Continue();
     EXPECT_TRUE(RunUntil([&] { return Current() == "Mara : Close"; }));
     EXPECT_TRUE(UI::Get()->IsWindowVisible<UIBookCloseUpWindow>());
+}
+
+TEST_F(StageCommandsTest, AResumeInsideACloseUpShowsItsFrameAndLiftsTheBoards) {
+    StoryDataMgr& saved = *m_reader->storyData;
+    const struct {
+        int lastDeep;
+        std::string zCameraR;
+        bool frame;
+        float offset;
+    } cases[] = {
+        {int(ECameraDis::Closeup), "", true, -170},
+        {int(ECameraDis::Far), ">>>R", true, -300},
+        {int(ECameraDis::Closeup), ">R", false, 0},
+        {int(ECameraDis::Near), "", false, 0},
+    };
+    for (const auto& [lastDeep, zCameraR, frame, offset] : cases) {
+        saved.lastDeep = lastDeep;
+        saved.zCameraR = zCameraR;
+        m_reader->RestoreReadState();
+        RunSeconds(1);
+        EXPECT_EQ(UI::Get()->IsWindowVisible<UIBookCloseUpWindow>(), frame) << lastDeep << zCameraR;
+        EXPECT_EQ(UIRoleTalkWindow::GetOffset(), offset) << lastDeep << zCameraR;
+    }
+}
+
+TEST_F(StageCommandsTest, TheEndingRoleIsFramedForItsSexAndTheScreensShape) {
+    const Ref<RawImage> picture = Node::Create("picture", UI::Get()->GetNode())->Add<RawImage>();
+    const Ref<Actor> lead = UIBookEndingWindow::PlaceEndingRole(picture);
+    ASSERT_TRUE(lead);
+    // The presets of a man and of anyone else, each corrected for how much taller than 16:9 the screen is.
+    const float y = lead->IsMan() ? 14.6f - 2.1f * ScreenShape::Tallness() : 13.4f - 1.7f * ScreenShape::Tallness();
+    const Ref<Camera> camera = m_roles->cameraBookEnding;
+    EXPECT_NEAR(camera->OwnNode().Position().y, y, 1e-4);
+    EXPECT_EQ(camera->OrthographicSize(), lead->IsMan() ? 7.8f : 7.4f);
 }
 
 TEST_F(StageCommandsTest, AShakeJoltsOnlyTheSceneCameraAndPutsItBack) {

@@ -246,6 +246,11 @@ void BookCamera::Role_MoveToDisImmediate(ECameraDis cameraDis) {
     MoveToDisImmediate(ECameraDis::Far, cameraDis);
 }
 
+void BookCamera::RestoreCloseUp(ECameraDis cameraDis, bool rolesAlone) {
+    SetDialogueOffset(cameraDis, rolesAlone ? RoleCloseUpOffset : CloseUpOffset);
+    UpdateCloseUpWindow(cameraDis);
+}
+
 void BookCamera::MoveToScenePos(EScenePos scenePos, float time, Action<> callback) {
     mPosTypeScene = scenePos;
     Story().sceneOffsetFlag = Centred;

@@ -58,6 +58,9 @@ public:
     /// The characters alone; the background goes far.
     void Role_MoveToDis(ECameraDis cameraDis, Action<> callback = {});
     void Role_MoveToDisImmediate(ECameraDis cameraDis);
+    /// After the jumps of a resume, what the glides there would have left: the close-up's frame and the boards' lift,
+    /// that of the characters alone when `rolesAlone`.
+    void RestoreCloseUp(ECameraDis cameraDis, bool rolesAlone);
 
     // Across the background
 

@@ -125,6 +125,10 @@ Ref<Actor> UIBookEndingWindow::PlaceEndingRole(const Ref<RawImage>& picture) {
     if (!roles) return {};
     const Ref<Actor> actor = roles->LoadMainPlayerByBookEnding();
     if (!actor) return {};
+    if (actor->IsMan())
+        roles->SetBookEndingCameraMan();
+    else
+        roles->SetBookEndingCameraNormal();
     roles->SetBookEndingCameraPos(reader->IsStaticRoleBook() ? -0.3f : 0);
     picture->SetTexture(roles->BookEndingTexture());
     picture->SetEnabled(true);
