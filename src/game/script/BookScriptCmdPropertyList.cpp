@@ -18,6 +18,12 @@ std::optional<EPropertyName> NameOf(std::string_view word) {
     return ParseEnum<EPropertyName>(Strings::ToLower(word));
 }
 
+/// A value keeps the blank after its name's colon, as the written form shows it; a text for the player does not,
+/// or centred words would sit half a blank off.
+std::string ShownText(const std::string& value) {
+    return std::string(Strings::TrimView(value));
+}
+
 } // namespace
 
 void BookScriptCmdPropertyList::Parse(std::string_view text) {
@@ -78,11 +84,11 @@ void BookScriptCmdPropertyList::ParseCost(const std::string& value) {
 }
 
 std::string BookScriptCmdPropertyList::GetMessageProperty() const {
-    return propertyList.Get(EPropertyName::message);
+    return ShownText(propertyList.Get(EPropertyName::message));
 }
 
 std::string BookScriptCmdPropertyList::GetButtonProperty() const {
-    return propertyList.Get(EPropertyName::button);
+    return ShownText(propertyList.Get(EPropertyName::button));
 }
 
 std::string BookScriptCmdPropertyList::GetTagProperty() const {

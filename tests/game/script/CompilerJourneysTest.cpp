@@ -116,6 +116,16 @@ TEST_F(CompilerJourneysTest, LinesShowWhatTheirAuthorMeant) {
     const auto titled = Last<BookScriptCmd_Narrator>("narrator : One | The Ball");
     EXPECT_EQ(std::tie(titled->title, titled->msg), std::tuple("One", "The Ball"));
     EXPECT_EQ(Last<BookScriptCmd_RoleTalk>("Anna : Ask Mr. Smith.")->msg, "Ask Mr. Smith.");
+    // A hyphen inside a word keeps it whole; one that stands alone, or before a number, still cuts.
+    const struct {
+        const char *line, *shown;
+    } hyphens[] = {
+        {"Anna : Nineteen eighty-six, a close-up.", "Nineteen eighty-six, a close-up."},
+        {"Anna : Mon grand-père, l'après-midi.", "Mon grand-père, l'après-midi."},
+        {"Anna : Wait - what?", "Wait- what?"},
+        {"Anna : Room B-12.", "Room B- 12."},
+    };
+    for (const auto& [line, shown] : hyphens) EXPECT_EQ(Last<BookScriptCmd_RoleTalk>(line)->msg, shown) << line;
 }
 
 TEST_F(CompilerJourneysTest, AnOptionCostsWhatItSaysAndGoesToItsLabel) {

@@ -152,7 +152,7 @@ TEST_F(LineParsersTest, LinesThatNoPatternCoversAreErrors) {
 TEST_F(LineParsersTest, FreeTextIsRebuiltFromItsWords) {
     for (const auto& [written, shown] : Cases{
              {"Well , I ... think", "Well, I... think"},
-             {"Hi (there) well-known friend", "Hi( there) well- known friend"},
+             {"Hi (there) well-known friend", "Hi( there) well-known friend"},
              {"Hi (tag: a)", "Hi"},
              {"It costs 3.50 now", "It costs 3.50 now"},
              {"<color=#ff0000>red</color>", "<color=#ff0000>red</color>"},

@@ -63,6 +63,13 @@ TEST_F(StoryStateTest, PropertyListsKeepGoingAfterAFault) {
     EXPECT_THAT(TakeErrors(), ElementsAre("parse time failed: soon"));
 }
 
+TEST_F(StoryStateTest, TextsForThePlayerComeWithoutTheBlankAfterTheirName) {
+    const auto list = Parsed("cost: 25 button: Arrive in style message: Silk from the south");
+    EXPECT_EQ(std::tuple(list.GetButtonProperty(), list.GetMessageProperty()),
+              std::tuple("Arrive in style", "Silk from the south"));
+    EXPECT_EQ(Parsed("Just words").GetMessageProperty(), "Just words");
+}
+
 TEST_F(StoryStateTest, ConditionsAskTheStory) {
     const struct {
         const char *text, *kind;

@@ -32,6 +32,7 @@ private:
     static constexpr std::string_view mSplitorForNumber = " (),;:{}*#+-[]|";
 
     std::size_t LengthOfPlainWord() const;
+    bool IsHyphenInWord(std::size_t index) const;
 
     std::string_view mSplitor = " (),;:}*.#+-[]|";
     std::string_view mBuffer;
