@@ -319,10 +319,10 @@ ShowTitleAndSummary LobbyBookInfoLogic::HandleInProgressState(const Shared<DataO
 
 ShowTitleAndSummary LobbyBookInfoLogic::HandleChapterFinishState(const Shared<DataOfficialBook>& book,
                                                                  const Shared<DataOfficialBookRead>& readInfo) const {
-    // An empty teaser still counts as one here, unlike in the other states.
+    // A chapter without a teaser leaves the block to the book's summary, as in the other states.
     const auto chapter = book->m_listChapter.Find(
         [&](const Shared<DataChapter>& one) { return one && one->m_iId == readInfo->m_iCurChapterId; });
-    if (chapter) return {chapter->m_sNextTitle, chapter->m_sNextDiscribe};
+    if (chapter && !chapter->m_sNextDiscribe.empty()) return {chapter->m_sNextTitle, chapter->m_sNextDiscribe};
     if (!readInfo->m_sNextSummary.empty()) return {readInfo->m_sNextTitle, readInfo->m_sNextSummary};
     return GetBookIntroduction(book);
 }

@@ -278,6 +278,24 @@ TEST_F(LobbyModel, ABooksStateFollowsItsDatesAndItsReading) {
     EXPECT_TRUE(Entry().IsFreeTicket(book, 0, true));
 }
 
+TEST_F(LobbyModel, AFinishedChapterWithoutATeaserLeavesTheBlockToTheSummary) {
+    const auto book = Book();
+    book->m_sSummary = "A letter forty years late.";
+    Record().m_dicCurChapterProgressInter.Set(Concat(English), 1.0f);
+    Record().m_iCurChapterOrderNum = 1;
+    Record().m_iCurChapterStatus = 1;
+    ASSERT_EQ(Entry().GetBookState(book), EBookState::ChapterEnd);
+    const auto chapter = MakeShared<DataChapter>();
+    book->m_listChapter = {chapter};
+    Record().m_iCurChapterId = chapter->m_iId;
+    Record().m_sNextSummary = "";
+    chapter->m_sNextTitle = "Next";
+    chapter->m_sNextDiscribe = "";
+    EXPECT_EQ(Entry().GetShowTitleAndSynopsis(book).synopsis, "A letter forty years late.");
+    chapter->m_sNextDiscribe = "The lamp goes out.";
+    EXPECT_EQ(Entry().GetShowTitleAndSynopsis(book).synopsis, "The lamp goes out.");
+}
+
 TEST_F(LobbyModel, GoingOnPastAChaptersEndTakesATicketOrShowsTheWayToOne) {
     const auto book = Book();
     Record().m_dicCurChapterProgressInter.Set(Concat(English), 1.0f);
