@@ -371,7 +371,8 @@ void TopBanner::BeforeEnable() {
 
 void TopBannerItem::OnCreated() {
     if (!objVisibleCheck) objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
-    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &TopBannerItem::OnVisibleChange);
+    // The module logs the front card's show, from its name's checker and its changes; a card's own checker would
+    // also log the neighbours whose edge only touches the screen.
     if (const Ref<Button> button = GetNode()->Get<Button>()) button->onClick.Add(this, &TopBannerItem::OnClickBanner);
 }
 
@@ -405,10 +406,6 @@ void TopBannerItem::OnClickBanner() {
     const Shared<List<int>> ids = Lobby().GetTopBanners();
     BookCardLinks::OpenDetails(BookCardLinks::OverIds(ids), ids ? std::max(1, ids->Count()) : 1,
                                BookCardLinks::IndexIn(ids, book->m_iId), DetailsSource, mExposureData);
-}
-
-void TopBannerItem::OnVisibleChange(bool visible) {
-    if (visible && book) BookCardLinks::LogShow(book->m_iId, mExposureData);
 }
 
 void TopBannerEventClick::OnBeginDrag(const PointerEvent& event) {

@@ -121,7 +121,6 @@ public:
     Shared<DataOfficialBook> GetBookInfo(int bookId) const;
     Shared<DataOfficialBook> GetBookInfo(int index, int& bookId, int& bigBookId) const;
     void OnClickBanner();
-    void OnVisibleChange(bool visible);
 
     const Shared<DataOfficialBook>& GetBook() const { return book; }
     const Shared<BookExposureData>& GetExposure() const { return mExposureData; }
