@@ -4,6 +4,8 @@
 #include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -20,6 +22,44 @@ constexpr std::string_view HarmlessDriverError =
     "native window.";
 constexpr auto ReportModel = "Client";
 constexpr int ReportLevel = 10;
+
+struct FullDiskQuestion {
+    std::string_view title, message, confirm;
+};
+
+/// A first start can fill the disk before any table of texts is loaded, so this one question brings its own words.
+const Dict<ELanguageType, FullDiskQuestion> FullDiskQuestions = {
+    {ELanguageType::EN,
+     {"Notice", "Your storage is full. Clear the downloaded stories and restart? Your progress is kept.", "Confirm"}},
+    {ELanguageType::SP,
+     {"Aviso", "El almacenamiento está lleno. ¿Borrar las historias descargadas y reiniciar? Tu progreso se conserva.",
+      "Confirmar"}},
+    {ELanguageType::FR,
+     {"Information",
+      "Votre espace de stockage est plein. Effacer les histoires téléchargées et redémarrer ? Votre progression est "
+      "conservée.",
+      "Confirmer"}},
+    {ELanguageType::GE,
+     {"Hinweis",
+      "Dein Speicher ist voll. Heruntergeladene Geschichten löschen und neu starten? Dein Fortschritt bleibt erhalten.",
+      "Bestätigen"}},
+    {ELanguageType::PO,
+     {"Aviso", "O armazenamento está cheio. Apagar as histórias baixadas e reiniciar? Seu progresso será mantido.",
+      "Confirmar"}},
+    {ELanguageType::RU,
+     {"Внимание", "Память заполнена. Удалить загруженные истории и перезапустить игру? Ваш прогресс сохранится.",
+      "Подтвердить"}},
+    {ELanguageType::ID,
+     {"Pemberitahuan", "Penyimpanan penuh. Hapus cerita yang diunduh dan mulai ulang? Kemajuanmu tetap tersimpan.",
+      "Konfirmasi"}},
+};
+
+const FullDiskQuestion& FullDiskQuestionInUse() {
+    const Ref<DataCenter> data = DataCenter::Get();
+    const ELanguageType language = data ? data->m_dataCenterUser->m_curLanguage.value() : ELanguageType::EN;
+    const FullDiskQuestion* question = FullDiskQuestions.Find(language);
+    return question ? *question : *FullDiskQuestions.Find(ELanguageType::EN);
+}
 
 } // namespace
 
@@ -42,10 +82,13 @@ void LogCollection::Report(const std::string& text) {
 }
 
 bool LogCollection::AskAboutFullDisk() {
-    if (!Dialogs::Alert("^text_disk_full", {this, &LogCollection::OnDiskFullConfirm},
-                        {this, &LogCollection::OnDiskFullCancel}))
-        return false;
-    m_question = UI::Get()->GetWindow<UIAlertWindow>();
+    if (!UI::Get()) return false;
+    const Ref<UIAlertWindow> question = UI::Get()->GetWindow<UIAlertWindow>();
+    if (!question) return false;
+    const FullDiskQuestion& texts = FullDiskQuestionInUse();
+    question->ShowWindow2(texts.title, texts.message, texts.confirm, {this, &LogCollection::OnDiskFullConfirm},
+                          {this, &LogCollection::OnDiskFullCancel});
+    m_question = question;
     m_questionNumber = m_question->QuestionsAsked();
     return true;
 }
@@ -68,8 +111,9 @@ void LogCollection::OnDiskFullConfirm() {
         for (const Ref<FileSystem>& root :
              {roots->assetFileSystem(), roots->diskFileSystem(), roots->staticFileSystem()})
             root->RemoveAllRes();
-    LoginLogic::Get()->Reload();
+    // Answered before the start begins again, which would otherwise ask once more.
     diskFull = false;
+    LoginLogic::Get()->Reload();
 }
 
 void LogCollection::OnDiskFullCancel() {

@@ -75,7 +75,17 @@ Routine ResourceHelpers::Store(std::string bytes, std::string path, std::string 
     Routine storing = OnWorker([stored, body, path, requiredMd5] {
         stored->md5 = Util::CalcFileMd5(*body);
         if (!requiredMd5.empty() && stored->md5 != requiredMd5) return;
-        stored->written = path.empty() || TryOnDisk([&] { Files::Write(path, *body); });
+        if (path.empty()) {
+            stored->written = true;
+            return;
+        }
+        try {
+            Files::Write(path, *body);
+            stored->written = true;
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+            stored->diskFull = error.IsDiskFull();
+        }
     });
     co_await storing;
     result = *stored;

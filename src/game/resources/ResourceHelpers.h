@@ -27,6 +27,8 @@ struct Stored {
     std::string md5;
     /// False when the bytes did not have the digest they were required to have, or could not be written.
     bool written = false;
+    /// The write failed for lack of space: trying again before the player has made room fails the same way.
+    bool diskFull = false;
 };
 /// Hashes and writes off the main thread. An empty `path` only hashes; a failed write is logged.
 Routine Store(std::string bytes, std::string path, std::string requiredMd5, Stored& result);

@@ -4,6 +4,7 @@
 #include "engine/io/Paths.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/DataGameParam.h"
+#include "game/kernel/LogCollection.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilZip.h"
 #include "game/playerdata/DataCenter.h"
@@ -316,10 +317,25 @@ Routine InternalResUpdate::FetchFile(EOrigin origin, Shared<FileSystemInfo> info
             ResourceHelpers::Store(std::move(*bytes), m_downloadTempPath + info->fileName, info->md5, stored);
         co_await store;
         succeeded = stored.written;
+        if (stored.diskFull) {
+            Routine answer = AwaitFullDiskAnswer();
+            co_await answer;
+        }
         if (info->md5.empty() || stored.md5 == info->md5) continue;
         Log::Error("download file md5 error:{}{}", info->fileName,
                    isRemote ? "" : Concat(" ,downloadMd5 =", stored.md5, " ,md5 =", info->md5));
     }
+}
+
+Routine InternalResUpdate::AwaitFullDiskAnswer() {
+    // The log of another thread reaches the question with the next frame.
+    co_await NextFrame();
+    co_await NextFrame();
+    Until answered([] {
+        const Ref<LogCollection> log = LogCollection::Get();
+        return !log || !log->IsAskingAboutFullDisk();
+    });
+    co_await answered;
 }
 
 bool InternalResUpdate::InstallingUpdateList() {

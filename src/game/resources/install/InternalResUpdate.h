@@ -66,6 +66,8 @@ private:
 
     /// Fetches one file into the temp folder and checks its digest.
     Routine FetchFile(EOrigin origin, Shared<FileSystemInfo> info, bool& succeeded);
+    /// Waits while the player is asked what to do about a full disk.
+    Routine AwaitFullDiskAnswer();
     /// Moves the temp folder's files in; false when one of them could not be moved.
     bool InstallingUpdateList();
     void AdoptPackagedList();
