@@ -29,6 +29,8 @@ public:
     /// The row logs a show entry each time it comes into view.
     void OnVisibleChange(bool visible);
     const Shared<DataOfficialBook>& Book() const { return m_book; }
+    /// Made by the row's first show; a tap before it logs a click with no record of where the book was seen.
+    const Shared<BookExposureData>& Exposure() const { return m_ExposureData; }
 
     int trimNum = 26;
 

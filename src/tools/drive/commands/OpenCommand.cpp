@@ -54,7 +54,8 @@ void EnterAsPlayer(Driver& driver, const DataOfficialBook& book) {
             List<Ref<Node>> rows;
             if (const Ref<Node> window = Sight::Window("UIBookSearchWindow"))
                 for (const Ref<UIBookSearchGrid>& row : window->GetAllInChildren<UIBookSearchGrid>())
-                    if (row->Book() && row->Book()->m_iId == id) rows.push_back(row->GetNode());
+                    // As a person would, once the row has been seen: its show makes the record the tap logs.
+                    if (row->Book() && row->Book()->m_iId == id && row->Exposure()) rows.push_back(row->GetNode());
             return rows;
         },
         Format("the row of \"{}\" among the books found", book.m_sName));
