@@ -68,6 +68,9 @@ public:
     static void ReplaceARoleName(std::string& text);
     /// Fills in "{Anna love}". Only the first braces are replaced, and they go whatever they hold.
     static std::string ReplacePropHolder(std::string_view text);
+    /// Names, colour tags and then a property, as a board shows a line: braces that a player typed into a name are
+    /// shown as typed, never taken for a property.
+    static std::string ReplaceNamesAndPropHolder(std::string_view text);
     /// The same for "{shells Number}", which gives how many things have been collected in all.
     static std::string ReplaceCollectItemCount(std::string_view text);
     /// Closes the gap that compiling can leave in a colour tag.

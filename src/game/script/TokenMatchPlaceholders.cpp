@@ -89,6 +89,25 @@ std::optional<std::string> NameFor(std::string_view inside) {
     return state->roleName.empty() ? role.matchedValue : state->roleName;
 }
 
+/// Private-use marks stand for the braces of a name while a property is filled in after it.
+constexpr std::string_view NameOpen = "\uE000", NameClose = "\uE001";
+
+/// Up to the first braces that hold no name. The search goes on behind each name: the player may have typed one that
+/// looks like a placeholder.
+void FillNames(std::string& text, bool maskBraces) {
+    for (std::size_t from = 0;;) {
+        const std::size_t left = text.find('{', from);
+        const std::size_t right = text.find('}', from);
+        if (right == Nowhere || right < left) return;
+        const auto name = NameFor(std::string_view(text).substr(left + 1, right - left - 1));
+        if (!name) return;
+        const std::string shown =
+            maskBraces ? Strings::Replace(Strings::Replace(*name, "{", NameOpen), "}", NameClose) : *name;
+        text.replace(left, right - left + 1, shown);
+        from = left + shown.size();
+    }
+}
+
 } // namespace
 
 void TokenMatch::ReplaceTextAnim(std::string_view text, std::string& shown, std::string& animated,
@@ -122,20 +141,19 @@ void TokenMatch::ReplaceRoleName(std::string& text) {
 }
 
 void TokenMatch::ReplaceARoleName(std::string& text) {
-    // The search goes on behind each name: the player may have typed one that looks like a placeholder.
-    for (std::size_t from = 0;;) {
-        const std::size_t left = text.find('{', from);
-        const std::size_t right = text.find('}', from);
-        if (right == Nowhere || right < left) return;
-        const auto name = NameFor(std::string_view(text).substr(left + 1, right - left - 1));
-        if (!name) return;
-        text.replace(left, right - left + 1, *name);
-        from = left + name->size();
-    }
+    FillNames(text, false);
 }
 
 std::string TokenMatch::ReplacePropHolder(std::string_view text) {
     return ReplaceFirstBraces(text, PropValues);
+}
+
+std::string TokenMatch::ReplaceNamesAndPropHolder(std::string_view text) {
+    std::string shown(text);
+    FillNames(shown, true);
+    ReplaceColorSymbol(shown);
+    shown = ReplacePropHolder(shown);
+    return Strings::Replace(Strings::Replace(shown, NameOpen, "{"), NameClose, "}");
 }
 
 std::string TokenMatch::ReplaceCollectItemCount(std::string_view text) {

@@ -108,6 +108,11 @@ TEST_F(StoryStateTest, PlaceholdersAreFilledIn) {
     EXPECT_EQ(TokenMatch::ReplacePropHolder("a{nobody}b"), "ab");
     EXPECT_EQ(TokenMatch::ReplacePropHolder("a}b{c}"), "a}b");
     EXPECT_EQ(TokenMatch::ReplaceCollectItemCount("You have {stamps Number}."), "You have 0.");
+    // A board fills in the property after the names; the braces that the player typed into a name stay as typed.
+    EXPECT_EQ(TokenMatch::ReplaceNamesAndPropHolder("Hello again, {Anna name}."), "Hello again, {Anna name}.");
+    EXPECT_EQ(TokenMatch::ReplaceNamesAndPropHolder("{Anna name} has {Anna love}."), "{Anna name} has 3.");
+    m_anna->nickName = "Annie";
+    EXPECT_EQ(TokenMatch::ReplaceNamesAndPropHolder("{Anna name} has {Anna love}."), "Annie has 3.");
 }
 
 TEST(TokenMatchTest, TokensTakeCharactersNotBytes) {

@@ -49,7 +49,8 @@ void UIBookNarratorTalkWindow::SetProperty(EDialog dialogType, const std::string
     TokenMatch::ReplaceRoleName(mTitleName);
     TokenMatch::ReplaceColorSymbol(text);
     TokenMatch::ReplaceColorSymbol(part);
-    mMsg = TokenMatch::ReplacePropHolder(text);
+    // From the line as written, so that braces typed into a name stay as typed.
+    mMsg = TokenMatch::ReplaceNamesAndPropHolder(msg);
     if (Strings::EqualsIgnoreCase(mTitleName, ImportantTitle)) {
         mTitleName = Strings::ToUpper(mTitleName);
         dialogType = EDialog::important;

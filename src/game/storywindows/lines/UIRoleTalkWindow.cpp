@@ -48,7 +48,8 @@ void UIRoleTalkWindow::SetProperty(EDialog dialogType, const std::string& msg, c
     TokenMatch::ReplaceRoleName(part);
     TokenMatch::ReplaceColorSymbol(text);
     TokenMatch::ReplaceColorSymbol(part);
-    mMsg = TokenMatch::ReplacePropHolder(text);
+    // From the line as written, so that braces typed into a name stay as typed.
+    mMsg = TokenMatch::ReplaceNamesAndPropHolder(msg);
     mRoleName = role;
     mSpeed = speed;
     if (mCurDialog && mCurDialog->dialogType != dialogType) isNeedShowBoardAnim = true;
