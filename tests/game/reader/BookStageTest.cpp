@@ -211,9 +211,9 @@ TEST_F(BookStageTest, APackedBookInstallsAgain) {
     BookResourcesZipTool::UnZipBookResources();
     EXPECT_EQ(Files::TryRead(path), "rows");
     EXPECT_EQ(disk->FindLocalFileInfo("Books/x/config/role")->md5, "abc");
+    EXPECT_THAT(TakeErrors(), ElementsAre()) << "a good install is no fault to report";
 
     // A listed name that would lead out of the resources is refused, whichever way it is written.
-    TakeErrors();
     for (const std::string name : {"../../escaped.txt", "/tmp/escaped.txt", "Books/../../escaped.txt"}) {
         Files::Write(Files::Join(BookResourcesZipTool::faPath(), "escaped.txt"), "rows");
         FileSystemInfo listed;

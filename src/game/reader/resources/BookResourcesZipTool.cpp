@@ -44,7 +44,7 @@ void BookResourcesZipTool::WriteToLocal(const List<Shared<DownloadFileInfo>>& do
     for (const auto& info : downloadInfos) {
         if (!IsSafe(info->url)) continue;
         const std::string source = Files::Join(Paths::Data(), info->url);
-        Log::Error(source);
+        Log::Info(source);
         files.push_back(WorkingFile(info->url));
         CopyToNewFile(source, files.back());
 
@@ -67,7 +67,7 @@ void BookResourcesZipTool::TransResourcesToPersistPath() {
     FileInfoList files;
     list.CollectAllFile(files);
     for (const auto& file : files) CopyFileToPersist(*file);
-    Log::Error("解压成功");
+    Log::Info("解压成功");
 }
 
 void BookResourcesZipTool::CopyFileToPersist(const FileSystemInfo& fileInfo) {
