@@ -1,6 +1,7 @@
 #include "game/widgets/scrolling/CustomScrollRect.h"
 
 #include "engine/canvas/pointer/Pointer.h"
+#include "game/widgets/carousels/CardCollection.h"
 
 namespace Zandrel {
 
@@ -33,14 +34,26 @@ void CustomScrollRect::OnStarted() {
 }
 
 void CustomScrollRect::FindParent() {
-    const Ref<Node> above = OwnNode().Parent();
-    m_Parent = above ? above->GetInParents<ScrollView>() : Ref<ScrollView>();
+    m_Parent = {};
+    m_carousel = {};
+    for (Ref<Node> above = OwnNode().Parent(); above && !m_Parent && !m_carousel; above = above->Parent()) {
+        if (const Ref<ScrollView> view = above->Get<ScrollView>())
+            m_Parent = view;
+        else if (above->Get<CardCollection>())
+            m_carousel = above;
+    }
     m_Direction = DirectionOf(*this);
 }
 
 bool CustomScrollRect::HandOn(EPointerEvent kind, const PointerEvent& event) const {
-    if (!m_Parent || m_BeginDragDirection == m_Direction) return false;
-    Pointer::Send(m_Parent->GetNode(), kind, event);
+    if (m_BeginDragDirection == m_Direction) return false;
+    if (m_Parent) {
+        Pointer::Send(m_Parent->GetNode(), kind, event);
+        return true;
+    }
+    // A carousel turns on drags alone; the wheel still scrolls the list.
+    if (!m_carousel || kind == EPointerEvent::Scroll) return false;
+    Pointer::Send(m_carousel, kind, event);
     return true;
 }
 

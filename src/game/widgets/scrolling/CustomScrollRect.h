@@ -15,12 +15,13 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
 };
 
-/// A scroll view that hands the drags across its own direction to the scroll view around it, such as a shelf on a page.
+/// A scroll view that hands the drags across its own direction to the scroll view around it, such as a shelf on a page,
+/// or to the carousel around it, such as a list on a page of tabs that a swipe turns.
 class CustomScrollRect : public ScrollRectEvent {
 public:
     using Direction = EDragDirection;
 
-    /// Takes the nearest scroll view above, as it does by itself unless it has been given one.
+    /// Takes the nearest scroll view or carousel above, as it does by itself unless it has been given a scroll view.
     void FindParent();
 
     void OnBeginDrag(const PointerEvent& event) override;
@@ -42,6 +43,9 @@ protected:
     Direction m_BeginDragDirection = Direction::Vertical;
 
 private:
+    /// The carousel that takes the drags across, when no scroll view lies nearer above.
+    Ref<Node> m_carousel;
+
     /// True if the event was the parent's.
     bool HandOn(EPointerEvent kind, const PointerEvent& event) const;
 };
