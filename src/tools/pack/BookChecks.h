@@ -5,7 +5,8 @@
 namespace Pack {
 
 /// Fails on each line of a book's chapters that the reader could not show as written: a choice's feedback whose
-/// attributes are not five whole numbers, or that names a feedback row the content lacks.
+/// attributes are not five whole numbers, or that names a feedback row the content lacks. Warns once of each book that
+/// offers looks in its chapters without the table that its fitting room shows them from.
 void CheckBookScripts(const List<Source>& sources, const Tables& tables, Faults& faults);
 
 } // namespace Pack

@@ -116,6 +116,10 @@ const Resource* Catalog::Find(EAssetKind kind, std::string_view path) const {
     return found == m_resources.end() ? nullptr : &found->second;
 }
 
+bool Catalog::HasSpriteNamed(std::string_view name) const {
+    return m_spriteNames.contains(Strings::ToLower(name));
+}
+
 const Resource* Catalog::FindSprite(std::string_view path) const {
     const std::string* atlas = m_atlasOfSprite.Find(path);
     return atlas ? Find(EAssetKind::Atlas, *atlas) : Find(EAssetKind::Picture, path);
@@ -145,6 +149,7 @@ void Catalog::AddSource(const Source& source) {
         if (IsRoleAtlas(parts[1])) atlas.root = ERoot::Static;
         AddSprite(atlas, source);
         m_atlasOfSprite.Set(Concat(parts[1], "/", Files::StemOf(source.path)), atlas.path);
+        m_spriteNames.insert(Strings::ToLower(Files::StemOf(source.path)));
     } else if (parts[0] == "files" && folder.ends_with(AtlasEnding)) {
         AddSprite(AddressOf(folder.substr(0, folder.size() - AtlasEnding.size())), source);
     } else if (parts[0] == "files") {

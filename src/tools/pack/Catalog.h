@@ -39,6 +39,8 @@ public:
     const Resource* Find(EAssetKind kind, std::string_view path) const;
     /// The atlas that holds the sprite "atlas/name", or the picture of that path.
     const Resource* FindSprite(std::string_view path) const;
+    /// Whether any atlas holds a sprite of that name, which ignores case.
+    bool HasSpriteNamed(std::string_view name) const;
     const Tables& GetTables() const { return m_tables; }
     /// What the service reads, by the path below its folder.
     const std::map<std::string, Shared<Job>>& ServiceFiles() const { return m_serviceFiles; }
@@ -76,6 +78,8 @@ private:
     std::unordered_set<std::string> m_ownedFolders;
     /// From "atlas/sprite" to its atlas.
     Dict<std::string, std::string> m_atlasOfSprite;
+    /// The lower-case names of all sprites, whatever their atlas.
+    std::unordered_set<std::string> m_spriteNames;
     std::map<std::string, Shared<Job>> m_serviceFiles;
 };
 

@@ -50,6 +50,37 @@ void CheckCode(std::string_view code, const Place& file, const Tables& tables, F
     }
 }
 
+/// "lobby_new_img_label_free": the names of the interface's sprites, as the code spells them out.
+bool IsSpriteName(std::string_view text) {
+    const auto belongs = [](unsigned char c) { return std::islower(c) || std::isdigit(c) || c == '_'; };
+    return !text.empty() && std::islower(static_cast<unsigned char>(text.front())) && !text.ends_with('_') &&
+           Strings::Contains(text, "_img_") && std::ranges::all_of(text, belongs);
+}
+
+/// What a literal with a "+" before it is added to, such as a folder.
+bool IsSuffix(std::string_view before) {
+    const std::size_t last = before.find_last_not_of(' ');
+    return last != before.npos && before[last] == '+';
+}
+
+/// A line marked for a feature that is not built yet, whose pictures come with it.
+bool WaitsForAFeature(std::string_view after) {
+    return Strings::Contains(after.substr(0, after.find('\n')), "TODO(");
+}
+
+void CheckSpritesOfCode(std::string_view code, const Place& file, const Catalog& catalog, Faults& faults) {
+    for (std::size_t start = code.find('"'); start != code.npos; start = code.find('"', start + 1)) {
+        const std::size_t end = code.find('"', start + 1);
+        if (end == code.npos) return;
+        const std::string name(code.substr(start + 1, end - start - 1));
+        const std::string_view before = code.substr(0, start), after = code.substr(end + 1);
+        if (IsSpriteName(name) && !IsPrefixOrComment(before, after) && !IsSuffix(before) && !WaitsForAFeature(after) &&
+            !catalog.HasSpriteNamed(name) && !catalog.HasSpriteNamed(name + "_en"))
+            faults.Fail(file.At(code, start), Format("no atlas holds the sprite {}", name));
+        start = end;
+    }
+}
+
 /// The features whose texts a player meets before, around and while reading, in every language the game offers.
 const List<std::string_view> EveryLanguageCode = {"lobby", "platform/boot", "settings", "reader"};
 const List<std::string_view> EveryLanguageContent = {"lobby", "platform", "settings", "reader"};
@@ -135,6 +166,15 @@ void CheckTemplates(Catalog& catalog, Faults& faults) {
                 faults.Fail(resource->place.At(text, attribute.offset), error.what());
             }
         }
+    }
+}
+
+void CheckSpriteNamesInCode(const std::string& codeFolder, const Catalog& catalog, Faults& faults) {
+    const std::string game = Files::Join(codeFolder, "game");
+    for (const std::string& name : Files::ListFilesRecursively(game)) {
+        const std::string file = Files::Join(game, name);
+        if (name.ends_with(".cpp") || name.ends_with(".h"))
+            CheckSpritesOfCode(Files::Read(file), {ShownPath(codeFolder, file)}, catalog, faults);
     }
 }
 

@@ -76,6 +76,7 @@ private:
         Catalog catalog(m_sources, m_templates, m_jobs, m_faults, m_options.patchSigningKey, WrittenTables());
         CheckTemplates(catalog, m_faults);
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
+        CheckSpriteNamesInCode(m_options.codeFolder, catalog, m_faults);
         CheckLanguagesOfPlayerTexts(m_options.codeFolder, catalog.GetTables(), m_faults);
         CheckBookScripts(m_sources, catalog.GetTables(), m_faults);
 

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Display.h"
@@ -96,14 +97,16 @@ void ExpectNoSecrets(Driver& driver) {
     }
 }
 
-/// A loaded picture that has faded in.
+/// A loaded picture that has faded in, or a sprite that is set.
 void ExpectPicture(Driver& driver, const std::string& path) {
     constexpr float Opaque = 0.99f;
     const auto loaded = [&] {
         return Sight::NodesAt(path).Any([](const Ref<Node>& node) {
             const RawImage* image = node->Peek<RawImage>();
-            return image && image->GetTexture() && image->Alpha() * image->RendererAlpha() >= Opaque &&
-                   Sight::IsShown(*node);
+            const Image* sprite = node->Peek<Image>();
+            const bool drawn = (image && image->GetTexture() && image->Alpha() * image->RendererAlpha() >= Opaque) ||
+                               (sprite && sprite->GetSprite());
+            return drawn && Sight::IsShown(*node);
         });
     };
     driver.RunUntil(loaded, Concat("a picture at ", path));
@@ -190,7 +193,8 @@ const bool s_registered = Command::Register({
      "exception \"text\" | quit",
      "waits for a text or \"^key\" to show, for a label that holds that text and no more, a logged error or a clip to "
      "be heard, or with no checks that it is not so now; checks that no log holds a credential that the game keeps, "
-     "waits for a loaded picture to show, lets such exceptions be caught from now on, or waits for the game to quit",
+     "waits for a loaded picture or a sprite to show, lets such exceptions be caught from now on, or waits for the "
+     "game to quit",
      Expect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
