@@ -1,3 +1,4 @@
+#include "engine/gfx/Screen.h"
 #include "game/ads/AdLogic.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
@@ -193,6 +194,26 @@ TEST_F(StoryChoicesTest, AHideThatOutlastsItsWaitDoesNotStartTheNextCountdown) {
     window = ShowChoices({0, 0}, 5, "a");
     EXPECT_FALSE(window->IsCountingDown());
     EXPECT_TRUE(RunUntil([&] { return window->IsCountingDown(); }, 3));
+}
+
+TEST_F(StoryChoicesTest, TheCountdownStandsAboveTheBoardOnShortAndTallScreens) {
+    for (const int height : {1440, 2340}) {
+        Screen::SetShape(1080, height);
+        const auto role = UI::Get()->ShowWindow<UIRoleTalkWindow>();
+        role->SetProperty(EDialog::normal, "I have tended these trees for eleven years. They never once let me in.", "",
+                          "Corin", "", 0);
+        RunSeconds(1);
+        const auto window = ShowChoices({10, 0}, 5, "b");
+        Settle();
+        const Ref<Node> ring = window->GetNode()->FindDescendant("countDown");
+        ASSERT_TRUE(ring && ring->IsActive()) << height;
+        EXPECT_TRUE(ring->WorldRect().Intersection(role->GetCurDialog()->board->WorldRect()).IsEmpty()) << height;
+        EXPECT_GT(ring->WorldRect().min.y, role->GetCurDialog()->board->WorldRect().min.y) << height;
+        window->PlayHideAnimation();
+        window->Hide();
+        role->Hide();
+        Settle();
+    }
 }
 
 TEST_F(StoryChoicesTest, OptionsStayBelowTheBoardAndClearOfTheRightEdge) {

@@ -243,8 +243,17 @@ Routine UIBookOptionWindow::HideButtons() {
 
 void UIBookOptionWindow::OnFrame() {
     UIWindow::OnFrame();
+    KeepCountdownAboveTheBoard();
     StepCountdown(Time::Delta());
     StepSwipeHint(Time::Delta());
+}
+
+void UIBookOptionWindow::KeepCountdownAboveTheBoard() {
+    // The buttons it rides on move once the board has said how much room it leaves, which on a short screen would
+    // carry the ring onto the board's text.
+    if (!countDown->IsActiveSelf()) return;
+    const Ref<Node> anchor = CountDownAnchor();
+    if (anchor && countDown->Position() != anchor->Position()) countDown->SetPosition(anchor->Position());
 }
 
 void UIBookOptionWindow::StepCountdown(float deltaTime) {

@@ -89,6 +89,7 @@ private:
     void CheckCallBack();
     void ResetChange();
     void StepCountdown(float deltaTime);
+    void KeepCountdownAboveTheBoard();
     void StepSwipeHint(float deltaTime);
     Routine ShowButtons();
     Routine HideButtons();
