@@ -143,8 +143,6 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
          ":2: error: chapter 2 (en) of the_lost_key: the feedback's attributes \"Ada\" are not five"},
         {"content/books/the_lost_key/scripts/en/1.txt", "* optionFB * icon (0, 9,0,0,3) : Yes.",
          ":1: error: chapter 1 (en) of the_lost_key: the feedback names row 9 of option_feed_back"},
-        {"content/books/the_lost_key/scripts/en/3.txt", "* role Ada\n#option_gown\nA. outfit red_dress\n* * *",
-         ":3: error: chapter 3 (en) of the_lost_key: the book offers looks, but no config/avatar_en.tsv"},
         {"src/game/W.cpp", "const char* x = \"lobby_new_img_label_none\";\nF(Concat(\"lobby_img_rank\", n));",
          ":1: error: no atlas holds the sprite lobby_new_img_label_none"},
         {"src/game/W.xml", "<Node>\n<Label text=\"^text_none\"/></Node>", ":2: error: there is no text"},

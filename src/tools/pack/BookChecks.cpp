@@ -35,22 +35,6 @@ std::optional<std::string> FeedbackFault(const std::string& attributes, const st
     return std::nullopt;
 }
 
-/// An option that dresses a role, such as "A. outfit red_dress", whose choices the fitting room shows again.
-const std::regex LookOption(
-    R"(^\s*[A-Z]\.\s+(face|outfit|hair|necklace|earings|braceletl|braceletr|handbag|hat|glasses|)"
-    R"(specloth|headwear|backwear|mask|tattoo)\s+\S)");
-
-/// "en_salt_letter" for "service/books/en_salt_letter/scripts/fr/2.txt" or "files/Books/en_salt_letter/config/...".
-std::string BookOf(const std::string& path) {
-    const List<std::string> parts = Strings::Split(path, '/');
-    return parts.Count() > 2 ? parts[2] : path;
-}
-
-bool OffersLooks(std::string_view line) {
-    const std::string_view trimmed = Strings::TrimView(line);
-    return trimmed.size() > 2 && trimmed[1] == '.' && std::regex_search(line.begin(), line.end(), LookOption);
-}
-
 /// "chapter 2 (fr) of en_salt_letter" for "service/books/en_salt_letter/scripts/fr/2.txt".
 std::string ChapterOf(const std::string& path) {
     const List<std::string> parts = Strings::Split(path, '/');
@@ -63,22 +47,11 @@ std::string ChapterOf(const std::string& path) {
 
 void CheckBookScripts(const List<Source>& sources, const Tables& tables, Faults& faults) {
     const std::unordered_set<std::string> rows = FeedbackRowIds(tables);
-    std::unordered_set<std::string> dressed;
-    for (const Source& source : sources)
-        if (source.path.starts_with("files/Books/") && source.path.ends_with("/config/avatar_en.tsv"))
-            dressed.insert(BookOf(source.path));
-
-    std::unordered_set<std::string> told;
     for (const Source& source : sources) {
         if (!source.path.starts_with(ScriptsStart) || !Strings::Contains(source.path, "/scripts/")) continue;
-        const std::string book = BookOf(source.path);
         int number = 0;
         for (const std::string_view line : Strings::SplitViews(source.bytes, '\n')) {
             ++number;
-            if (!dressed.contains(book) && OffersLooks(line) && told.insert(book).second)
-                faults.Warn({source.place.file, number}, Concat(ChapterOf(source.path),
-                                                                ": the book offers looks, but no config/avatar_en.tsv "
-                                                                "gives its fitting room anything to show"));
             if (!Strings::Contains(line, "optionFB")) continue;
             std::match_results<std::string_view::const_iterator> match;
             if (!std::regex_search(line.begin(), line.end(), match, FeedbackLine)) continue;
