@@ -81,6 +81,16 @@ void CheckSpritesOfCode(std::string_view code, const Place& file, const Catalog&
     }
 }
 
+/// The sources and headers of the game, with the places that faults in them name.
+void ForEachFileOfTheGame(const std::string& codeFolder,
+                          const std::function<void(std::string_view, const Place&)>& look) {
+    const std::string game = Files::Join(codeFolder, "game");
+    for (const std::string& name : Files::ListFilesRecursively(game)) {
+        const std::string file = Files::Join(game, name);
+        if (name.ends_with(".cpp") || name.ends_with(".h")) look(Files::Read(file), {ShownPath(codeFolder, file)});
+    }
+}
+
 /// The features whose texts a player meets before, around and while reading, in every language the game offers.
 const List<std::string_view> EveryLanguageCode = {"lobby", "platform/boot", "settings", "reader"};
 const List<std::string_view> EveryLanguageContent = {"lobby", "platform", "settings", "reader"};
@@ -170,21 +180,13 @@ void CheckTemplates(Catalog& catalog, Faults& faults) {
 }
 
 void CheckSpriteNamesInCode(const std::string& codeFolder, const Catalog& catalog, Faults& faults) {
-    const std::string game = Files::Join(codeFolder, "game");
-    for (const std::string& name : Files::ListFilesRecursively(game)) {
-        const std::string file = Files::Join(game, name);
-        if (name.ends_with(".cpp") || name.ends_with(".h"))
-            CheckSpritesOfCode(Files::Read(file), {ShownPath(codeFolder, file)}, catalog, faults);
-    }
+    ForEachFileOfTheGame(
+        codeFolder, [&](std::string_view code, const Place& file) { CheckSpritesOfCode(code, file, catalog, faults); });
 }
 
 void CheckTextKeysInCode(const std::string& codeFolder, const Tables& tables, Faults& faults) {
-    const std::string game = Files::Join(codeFolder, "game");
-    for (const std::string& name : Files::ListFilesRecursively(game)) {
-        const std::string file = Files::Join(game, name);
-        if (name.ends_with(".cpp") || name.ends_with(".h"))
-            CheckCode(Files::Read(file), {ShownPath(codeFolder, file)}, tables, faults);
-    }
+    ForEachFileOfTheGame(codeFolder,
+                         [&](std::string_view code, const Place& file) { CheckCode(code, file, tables, faults); });
 }
 
 } // namespace Pack
