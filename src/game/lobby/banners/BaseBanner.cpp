@@ -146,7 +146,12 @@ void BaseBanner::OnImgloadCallBack(const std::string& path) {
 void BaseBanner::InitBookExposureData(const std::string& page, const std::string& module, int bookPos) {
     if (!book) return;
     bookExposureData = MakeShared<BookExposureData>(page, module, bookPos, book->m_iId);
-    if (objVisibleCheck) objVisibleCheck->SetReady(true);
+    // A card of a template without a checker gets one: every card that shows a book logs its shows.
+    if (!objVisibleCheck) {
+        objVisibleCheck = GetNode()->Add<ObjectVisibilityChecker>();
+        objVisibleCheck->OnVisibilityChangedEvent.Add(this, &BaseBanner::OnVisibleChange);
+    }
+    objVisibleCheck->SetReady(true);
 }
 
 void BaseBanner::OnVisibleChange(bool visible) {

@@ -20,7 +20,6 @@
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
-#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -209,15 +208,8 @@ void CommonMoudle::AddEntry(const Style& style, int id, int position, const Shar
     }
     card->SetOpenSource(moudleConfig->moudleId);
     if (name == MoudleName::ReleaseSchedule) card->RefreshFinish();
-    // The card logs a show each time it comes into view, once its record is made. A checker of the template is the
-    // card's own, which it listens to from its creation: a second listener would log each show twice.
-    Ref<ObjectVisibilityChecker> checker = entry->Get<ObjectVisibilityChecker>();
-    if (!checker) {
-        checker = entry->Add<ObjectVisibilityChecker>();
-        checker->OnVisibilityChangedEvent.Add({card, [card](bool visible) { card->OnVisibleChange(visible); }});
-    }
+    // The card logs a show each time it comes into view, once its record is made.
     card->InitBookExposureData(EnumName(EBookLinkPage::UINewLobbyWindow), moudleConfig->moudleId, position);
-    if (card->IsBookRes()) checker->SetReady(true);
 }
 
 // Lists
