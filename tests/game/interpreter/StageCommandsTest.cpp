@@ -139,13 +139,14 @@ TEST_F(StageCommandsTest, AResumeInsideACloseUpShowsItsFrameAndLiftsTheBoards) {
 
 TEST_F(StageCommandsTest, TheEndingRoleIsFramedForItsSexAndTheScreensShape) {
     const Ref<RawImage> picture = Node::Create("picture", UI::Get()->GetNode())->Add<RawImage>();
-    const Ref<Actor> lead = UIBookEndingWindow::PlaceEndingRole(picture);
-    ASSERT_TRUE(lead);
+    const Ref<Actor> mainPlayer = UIBookEndingWindow::PlaceEndingRole(picture);
+    ASSERT_TRUE(mainPlayer);
     // The presets of a man and of anyone else, each corrected for how much taller than 16:9 the screen is.
-    const float y = lead->IsMan() ? 14.6f - 2.1f * ScreenShape::Tallness() : 13.4f - 1.7f * ScreenShape::Tallness();
+    const float y =
+        mainPlayer->IsMan() ? 14.6f - 2.1f * ScreenShape::Tallness() : 13.4f - 1.7f * ScreenShape::Tallness();
     const Ref<Camera> camera = m_roles->cameraBookEnding;
     EXPECT_NEAR(camera->OwnNode().Position().y, y, 1e-4);
-    EXPECT_EQ(camera->OrthographicSize(), lead->IsMan() ? 7.8f : 7.4f);
+    EXPECT_EQ(camera->OrthographicSize(), mainPlayer->IsMan() ? 7.8f : 7.4f);
 }
 
 TEST_F(StageCommandsTest, AShakeJoltsOnlyTheSceneCameraAndPutsItBack) {

@@ -146,9 +146,14 @@ void BaseBanner::OnImgloadCallBack(const std::string& path) {
 void BaseBanner::InitBookExposureData(const std::string& page, const std::string& module, int bookPos) {
     if (!book) return;
     bookExposureData = MakeShared<BookExposureData>(page, module, bookPos, book->m_iId);
-    // A card of a template without a checker gets one: every card that shows a book logs its shows.
+    // Every card that shows a book logs its shows: one that its template gave no checker takes the one its list
+    // added, or else one of its own, which leaves a list that is already scrolled where it is.
     if (!objVisibleCheck) {
-        objVisibleCheck = GetNode()->Add<ObjectVisibilityChecker>();
+        objVisibleCheck = GetNode()->Get<ObjectVisibilityChecker>();
+        if (!objVisibleCheck) {
+            objVisibleCheck = GetNode()->Add<ObjectVisibilityChecker>();
+            objVisibleCheck->isResetPos = false;
+        }
         objVisibleCheck->OnVisibilityChangedEvent.Add(this, &BaseBanner::OnVisibleChange);
     }
     objVisibleCheck->SetReady(true);

@@ -20,6 +20,7 @@
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/charts/UITopChartWindow.h"
 #include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/lobby/updates/UIUpdateWindow.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -208,7 +209,8 @@ void CommonMoudle::AddEntry(const Style& style, int id, int position, const Shar
     }
     card->SetOpenSource(moudleConfig->moudleId);
     if (name == MoudleName::ReleaseSchedule) card->RefreshFinish();
-    // The card logs a show each time it comes into view, once its record is made.
+    // The card logs a show each time it comes into view, once its record is made; a new shelf starts at its start.
+    if (!entry->Get<ObjectVisibilityChecker>()) entry->Add<ObjectVisibilityChecker>();
     card->InitBookExposureData(EnumName(EBookLinkPage::UINewLobbyWindow), moudleConfig->moudleId, position);
 }
 
