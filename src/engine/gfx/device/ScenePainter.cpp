@@ -141,23 +141,29 @@ Renderers SeenBy(const Camera& camera) {
 }
 
 /// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
-/// when it is new or other textures changed meanwhile.
+/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const std::function<void()>& startList) {
+                                 const std::function<void(size_t)>& startList) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, now, surface.viewport);
         area.Add(alsoChanged);
     }
-    for (const PixelRect& rect : area.Rects()) {
-        Device::LimitTo(rect);
-        for (const auto& painted : now) {
-            startList();
-            Device::Submit(painted.list, surface);
-        }
+    // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
+    // opaque picture hides later is left out.
+    const ChangedArea::Hiders hiders(now);
+    List<PixelRect> pieces;
+    for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect));
+    List<std::pair<size_t, int>> starts;
+    for (const PixelRect& rect : pieces) starts.push_back(hiders.FirstShown(rect));
+    List<Device::Part> parts;
+    for (size_t i = 0; i < now.size() && !area.IsEmpty(); ++i) {
+        parts.clear();
+        for (int k = 0; k < pieces.Count(); ++k)
+            if (starts[k].first <= i) parts.push_back({pieces[k], starts[k].first == i ? starts[k].second : 0});
+        Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i); });
     }
-    Device::LimitTo(std::nullopt);
     return area;
 }
 
@@ -194,10 +200,9 @@ void Repaint(const Surface& picture) {
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
         const Surface surface(*target.texture);
-        size_t next = 0;
         target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
-                                      target.painted, surface, fresh, {}, [&] {
-                                          const Ref<Camera>& camera = target.cameras[next++ % target.cameras.size()];
+                                      target.painted, surface, fresh, {}, [&](size_t list) {
+                                          const Ref<Camera>& camera = target.cameras[list];
                                           if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
                                       });
     }
@@ -207,10 +212,8 @@ void Repaint(const Surface& picture) {
         if (!target.changed.IsEmpty())
             shown.Add(ChangedArea::WhereShown(painted, *target.texture.Get(), target.changed, picture.viewport));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
-    size_t next = 0;
-    const auto clear = [&] {
-        if (next % painted.size() == 0) Device::Clear(picture, Color::Black());
-        const size_t camera = next++ % painted.size();
+    const auto clear = [&](size_t camera) {
+        if (camera == 0) Device::Clear(picture, Color::Black());
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
             Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
@@ -276,6 +279,10 @@ const ChangedArea::Region& LastRepainted() {
 
 void ForgetPicture() {
     s_picture.painted.clear();
+}
+
+void OverlookDrawingSince(uint64_t revision) {
+    if (s_picture.textureRevision == revision && !HasRunningEffects()) s_picture.textureRevision = Texture::Revision();
 }
 
 bool HasRunningEffects() {

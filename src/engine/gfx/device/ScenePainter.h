@@ -19,5 +19,9 @@ bool HasRunningEffects();
 const ChangedArea::Region& LastRepainted();
 /// Has the next picture of the screen painted whole.
 void ForgetPicture();
+/// For checks that paint the screen whole, by a screenshot, right after a frame was drawn: what the screenshot drew
+/// into textures shows nowhere, so the next picture may still paint only what changed. Without effects running and
+/// with no texture changed since `revision`, taken after that frame, the picture forgets that drawing.
+void OverlookDrawingSince(uint64_t revision);
 
 } // namespace Engine::ScenePainter

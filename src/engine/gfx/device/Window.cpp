@@ -204,6 +204,12 @@ PixelRect Viewport() {
     return Fit(width, height);
 }
 
+PixelRect Whole() {
+    int width, height;
+    SDL_GL_GetDrawableSize(s_window, &width, &height);
+    return {0, 0, width, height};
+}
+
 void Present() {
     SDL_GL_SwapWindow(s_window);
 }

@@ -14,6 +14,8 @@ bool IsOpen();
 /// Where the screen lies in the window, in pixels from the lower left. A window too wide or too narrow for any layout
 /// gets black bars.
 PixelRect Viewport();
+/// The whole window, bars and all.
+PixelRect Whole();
 void Present();
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.
 void ReadEvents();
