@@ -30,7 +30,12 @@ struct ScreenPicture {
     List<TargetPicture> targets;
     uint64_t textureRevision = 0;
     ChangedArea::Region lastArea;
+    /// Whether it shows the last frame, which effects in a window paint otherwise.
+    bool current = false;
 } s_picture;
+
+/// Where the picture was last copied into the window.
+PixelRect s_windowViewport;
 
 RenderTexture& PictureOfSize(int width, int height) {
     auto& texture = s_picture.texture;
@@ -222,6 +227,7 @@ void Repaint(const Surface& picture) {
     s_picture.painted = std::move(painted);
     s_picture.targets = std::move(targets);
     s_picture.textureRevision = Texture::Revision();
+    s_picture.current = true;
 }
 
 void PaintEverything(const Surface& screen) {
@@ -245,9 +251,14 @@ Surface ScreenSurface() {
     return Surface(PictureOfSize(Screen::Width(), Screen::Height()));
 }
 
+RenderTexture* LastingPicture() {
+    return s_picture.texture && s_picture.current ? &*s_picture.texture : nullptr;
+}
+
 void PaintAll(const Surface& screen) {
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
+        if (!screen.texture) s_picture.current = false;
         if (lasting) {
             s_picture.painted.clear();
             s_picture.targets.clear();
@@ -256,11 +267,26 @@ void PaintAll(const Surface& screen) {
         return PaintEverything(screen);
     }
     if (lasting) return Repaint(screen);
-    // The window's own pixels are gone once shown, so the picture is kept beside it and copied in.
+    // The picture is kept beside the window and copied in: whole where the window's pixels are gone once shown, else
+    // only where it changed.
+    const bool wasCurrent = s_picture.current;
     const Surface picture(PictureOfSize(screen.viewport.width, screen.viewport.height));
     Repaint(picture);
-    Device::ClearWindow();
-    Device::Copy(picture, screen);
+    const bool whole = Window::MustRedrawWhole() || !wasCurrent || s_windowViewport != screen.viewport;
+    s_windowViewport = screen.viewport;
+    if (!Window::KeepsDrawing() || whole) {
+        Device::ClearWindow();
+        Device::Copy(picture, screen);
+        return;
+    }
+    List<PixelRect> shown;
+    for (const PixelRect& part : s_picture.lastArea.Rects()) {
+        shown.push_back({part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height});
+        Device::LimitTo(shown.back());
+        Device::Copy(picture, screen);
+    }
+    Device::LimitTo(std::nullopt);
+    Window::ShowOnly(shown);
 }
 
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {

@@ -9,6 +9,9 @@ namespace Engine::ScenePainter {
 
 /// The window, or the texture that stands in for it.
 Surface ScreenSurface();
+/// What the screen looks like, as painted part by part from frame to frame; in a window it is copied in. Null before
+/// the first frame and while effects run.
+RenderTexture* LastingPicture();
 /// Every running camera, then the overlays.
 void PaintAll(const Surface& screen);
 /// The camera's renderers, then its post effects.

@@ -53,7 +53,9 @@ void FirstFrame(Driver&, const Line&) {
 /// How many pixels of the screen's lasting picture differ from the screen painted whole.
 int DifferingFromPaintedWhole() {
     Display::DrawIfChanged();
-    const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
+    RenderTexture* const picture = ScenePainter::LastingPicture();
+    if (!picture) return 0;
+    const Bitmap lasting = picture->ReadPixels();
     const uint64_t revision = Texture::Revision();
     const Bitmap whole = Display::Screenshot();
     ScenePainter::OverlookDrawingSince(revision);
@@ -110,8 +112,9 @@ void Idle(Driver& driver, const Line& line) {
     int frames = 0;
     double repainted = 0, pixels = 0, triangles = 0;
     for (; Clock::now() < end; ++frames) {
-        Display::RunFrame();
+        // A window draws within the frame; without one only what is asked for is drawn.
         const int drawn = Display::Stats().framesDrawn;
+        Display::RunFrame();
         Display::DrawIfChanged();
         if (Display::Stats().framesDrawn == drawn) continue;
         repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
