@@ -123,42 +123,64 @@ void SetExtras(const std::vector<VertexExtras>& extras) {
     glBindBuffer(GL_ARRAY_BUFFER, s_vertexBuffer);
 }
 
-/// Where a list's triangles land on its surface, in pixels from the lower left.
+/// Where a list's triangles land on its surface, in pixels from the lower left: the bounds of each, and of each batch.
 class Placement {
 public:
-    Placement(const DrawList& list, const Surface& surface)
-        : m_list(list),
-          m_scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()},
-          m_origin{surface.viewport.x - list.View().min.x * m_scale.x,
-                   surface.viewport.y - list.View().min.y * m_scale.y} {}
-
-    Vec2 Corner(uint32_t index) const {
-        const Vec2 point = m_list.Vertices()[m_list.Indices()[index]].position;
-        return {m_origin.x + point.x * m_scale.x, m_origin.y + point.y * m_scale.y};
+    Placement(const DrawList& list, const Surface& surface) {
+        const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
+        const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
+                          surface.viewport.y - list.View().min.y * scale.y};
+        const auto corner = [&](size_t index) {
+            const Vec2 point = list.Vertices()[list.Indices()[index]].position;
+            return Vec2{origin.x + point.x * scale.x, origin.y + point.y * scale.y};
+        };
+        m_triangles.resize(list.Indices().size() / 3);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+                const Vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
+                // A pixel is covered when its centre is; one more on each side leaves room for rounding.
+                Triangle& triangle = m_triangles[first / 3];
+                triangle.bounds = {{std::min({a.x, b.x, c.x}) - 1, std::min({a.y, b.y, c.y}) - 1},
+                                   {std::max({a.x, b.x, c.x}) + 1, std::max({a.y, b.y, c.y}) + 1}};
+                triangle.covered = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+                bounds.min = {std::min(bounds.min.x, triangle.bounds.min.x),
+                              std::min(bounds.min.y, triangle.bounds.min.y)};
+                bounds.max = {std::max(bounds.max.x, triangle.bounds.max.x),
+                              std::max(bounds.max.y, triangle.bounds.max.y)};
+            }
+            m_batches.push_back(bounds);
+        }
     }
 
-    /// The pixels a triangle may touch inside `area`, which are none if it lies outside; its covered pixels are
-    /// counted in `shaded` as far as its bounds lie inside.
+    /// Whether anything of the batch may lie inside `area`.
+    bool Reaches(int batch, const PixelRect& area) const { return Overlaps(m_batches[batch], area); }
+
+    /// Whether the triangle at this index may touch `area`; its covered pixels are counted in `shaded` as far as its
+    /// bounds lie inside.
     bool Touches(size_t firstIndex, const PixelRect& area, double& shaded) const {
-        const Vec2 a = Corner(uint32_t(firstIndex)), b = Corner(uint32_t(firstIndex + 1)),
-                   c = Corner(uint32_t(firstIndex + 2));
-        // A pixel is covered when its centre is; one more on each side leaves room for rounding.
-        const float left = std::min({a.x, b.x, c.x}) - 1, right = std::max({a.x, b.x, c.x}) + 1;
-        const float bottom = std::min({a.y, b.y, c.y}) - 1, top = std::max({a.y, b.y, c.y}) + 1;
-        const float insideLeft = std::max(left, float(area.x)),
-                    insideRight = std::min(right, float(area.x + area.width));
-        const float insideBottom = std::max(bottom, float(area.y));
-        const float insideTop = std::min(top, float(area.y + area.height));
-        if (insideLeft >= insideRight || insideBottom >= insideTop) return false;
-        const float covered = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-        shaded +=
-            covered * ((insideRight - insideLeft) * (insideTop - insideBottom)) / ((right - left) * (top - bottom));
+        const Triangle& triangle = m_triangles[firstIndex / 3];
+        if (!Overlaps(triangle.bounds, area)) return false;
+        const Rect& box = triangle.bounds;
+        const float width = std::min(box.max.x, float(area.x + area.width)) - std::max(box.min.x, float(area.x));
+        const float height = std::min(box.max.y, float(area.y + area.height)) - std::max(box.min.y, float(area.y));
+        shaded += triangle.covered * width * height / (box.Width() * box.Height());
         return true;
     }
 
 private:
-    const DrawList& m_list;
-    Vec2 m_scale, m_origin;
+    struct Triangle {
+        Rect bounds;
+        float covered;
+    };
+
+    static bool Overlaps(const Rect& box, const PixelRect& area) {
+        return box.min.x < float(area.x + area.width) && box.max.x > float(area.x) &&
+               box.min.y < float(area.y + area.height) && box.max.y > float(area.y);
+    }
+
+    std::vector<Triangle> m_triangles;
+    List<Rect> m_batches;
 };
 
 PixelRect Within(const PixelRect& area, const std::optional<PixelRect>& limit) {
@@ -289,9 +311,11 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
         counts.clear();
         double shaded = 0;
         const PixelRect area = Within(Within(surface.viewport, part), limit);
-        for (const DrawList::Batch& batch : list.Batches()) {
+        for (int i = 0; i < list.Batches().Count(); ++i) {
+            const DrawList::Batch& batch = list.Batches()[i];
             starts.push_back(int(indices.size()));
-            for (int corner = std::max(0, firstIndex - batch.firstIndex); corner + 2 < batch.indexCount; corner += 3) {
+            const int from = placement.Reaches(i, area) ? std::max(0, firstIndex - batch.firstIndex) : batch.indexCount;
+            for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
                 const size_t first = batch.firstIndex + corner;
                 if (!placement.Touches(first, area, shaded)) continue;
                 indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
