@@ -43,7 +43,7 @@ void Paint(const Surface& screen) {
     }
     s_state.drawing = false;
     const Device::Counts counts = Device::TakeCounts();
-    s_state.stats = {s_state.stats.framesDrawn + 1, counts.drawCalls, counts.triangles,
+    s_state.stats = {s_state.stats.framesDrawn + 1, counts.drawCalls, counts.triangles, counts.pixels,
                      duration<double, std::milli>(Clock::now() - start).count()};
 }
 

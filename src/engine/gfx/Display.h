@@ -15,6 +15,8 @@ struct DisplayStats {
     /// Of the last frame that was drawn.
     int drawCalls = 0;
     int triangles = 0;
+    /// Cleared, copied and shaded, counted over the bounds of the triangles inside the parts drawn on.
+    int64_t pixels = 0;
     double drawMilliseconds = 0;
     int64_t textureBytes = 0;
 };

@@ -37,6 +37,12 @@ void CopyForDevice(const uint8_t* from, int width, int height, int bytesPerPixel
     }
 }
 
+bool AllOpaque(const uint8_t* pixels, std::size_t count) {
+    for (std::size_t i = 3; i < 4 * count; i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
 GLenum DeviceFormat(Texture::EFormat format) {
     return format == Texture::EFormat::Rgba ? GL_RGBA : GL_RED;
 }
@@ -90,6 +96,7 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
     if (IsUploaded()) {
         std::vector<uint8_t> block(std::size_t(area.width) * area.height * BytesPerPixel());
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), block.data(), area.width);
+        m_opaque = m_opaque && AllOpaque(block.data(), std::size_t(area.width) * area.height);
         glBindTexture(GL_TEXTURE_2D, m_deviceName);
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, bottom, area.width, area.height, DeviceFormat(m_format),
                         GL_UNSIGNED_BYTE, block.data());
@@ -159,6 +166,7 @@ void Texture::Revise() {
 void Texture::Unload() {
     if (!IsUploaded()) return;
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
+    m_opaque = false;
     s_uploadedBytes -= ByteCount();
     Revise();
 }
@@ -181,6 +189,7 @@ void Texture::Unpack() {
 void Texture::Upload() {
     Device::Open();
     Unpack();
+    m_opaque = m_format == EFormat::Rgba && AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height);
     glGenTextures(1, &m_deviceName);
     glBindTexture(GL_TEXTURE_2D, m_deviceName);
     glTexImage2D(GL_TEXTURE_2D, 0, m_format == EFormat::Rgba ? GL_RGBA8 : GL_R8, m_width, m_height, 0,

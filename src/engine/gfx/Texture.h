@@ -43,6 +43,8 @@ public:
     /// For the drawing code: the device's name for the texture, which is uploaded if need be.
     unsigned DeviceName();
     bool IsUploaded() const { return m_deviceName != 0; }
+    /// Whether every pixel was opaque when it was uploaded, and stayed so: then what shows it hides what lies below.
+    bool IsOpaque() const { return m_opaque; }
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
     /// Grows whenever the pixels of any texture may have changed, or one came or went: a picture drawn before it
@@ -65,6 +67,7 @@ private:
     bool m_repeat = false;
     bool m_smooth = true;
     bool m_samplingStale = true;
+    bool m_opaque = false;
     /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and
     /// premultiplied, so that filtering leaves no dark fringes.
     std::string m_encoded;

@@ -45,7 +45,8 @@ Driver::Driver(Options options, double clockLead)
     Time::SetStepped(!m_options.realtime);
     SkipTime(clockLead);
     Random::Seed(1);
-    Screen::SetShape(m_options.width, m_options.height);
+    // A window gives the screen its own shape.
+    if (!Display::HasWindow()) Screen::SetShape(m_options.width, m_options.height);
     Log::OnEntry().Add(this, [this](const LogEntry& entry) {
         if (entry.level < ELogLevel::Error) return;
         m_errors.push_back(entry);

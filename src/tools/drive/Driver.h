@@ -11,6 +11,8 @@ struct Options {
     std::string settingsFile;
     int width = 1080, height = 1920;
     bool realtime = false;
+    /// Draws in a window of the desktop, as the game does, instead of without a display.
+    bool window = false;
     /// Where a life that is killed in the middle of a line tells the supervisor how far it got.
     int reportTo = -1;
 };

@@ -11,6 +11,7 @@
 
 #include "app/Client.h"
 #include "engine/core/Sanitizers.h"
+#include "engine/gfx/Display.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "tools/drive/Command.h"
@@ -34,6 +35,7 @@ std::string MakeFreshHome() {
     Ending ending{Ending::EKind::Failed};
     Guarded([&] {
         Client::Configure({options.home, options.settingsFile});
+        if (options.window) Display::OpenWindow({"Zandrel Vask", 0, 0});
         Options reporting = options;
         reporting.reportTo = reportTo;
         ending = Driver(reporting, before.clockLead).Run(script, before.nextLine);

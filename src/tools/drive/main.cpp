@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     app.add_option("--home", options.home, "Where state is kept; by default a fresh folder")->type_name("DIR");
     app.add_option("--size", size, "The screen's shape")->delimiter('x')->type_name("WxH");
     app.add_flag("--realtime", options.realtime, "Run by the machine's clock, and draw every frame");
+    app.add_flag("--window", options.window, "Draw in a window of the display, at the size the game takes, to measure");
     app.footer("Commands:\n" + Command::Help());
     CLI11_PARSE(app, argc, argv);
     std::tie(options.width, options.height) = size;

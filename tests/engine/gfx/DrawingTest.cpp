@@ -348,6 +348,50 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnlyItsQuad) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Small = 200 * 200;
+    const auto solid = [](Color color) { return Texture::FromBitmap(Bitmap(4, 4, color)); };
+    const Shared<Texture> ground = solid(Blue), first = solid(Red), second = solid(Green);
+    const Shared<Texture> seeThrough = Texture::FromBitmap(Bitmap(4, 4, Color{1, 1, 1, 0.5f}));
+    Shared<Texture> swapped = first;
+    Vec2 moving = m_camera->ScreenToWorld({300, 300});
+    const Vec2 still = m_camera->ScreenToWorld({700, 1000});
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const auto around = [](Vec2 centre, float half) {
+        return Rect{centre - Vec2{half, half}, centre + Vec2{half, half}};
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), seeThrough));
+        list.Add(Quad(everywhere, Color::White(), ground));
+        list.Add(Quad(around(still, 4), Color::White(), swapped));
+        list.Add(Quad(around(moving, 2), Color{1, 1, 1, 0.5f}, seeThrough));
+    });
+    Display::Draw();
+    Display::Draw();
+    EXPECT_EQ(Repainted(), 0);
+
+    // Above an opaque picture only it and what lies on it are painted: no clear and no see-through layer below.
+    moving = m_camera->ScreenToWorld({320, 280});
+    Loop::MarkChanged();
+    Display::Draw();
+    ASSERT_GT(Repainted(), 0);
+    EXPECT_LT(Repainted(), Small);
+    EXPECT_LE(Display::Stats().pixels, 2 * Repainted() + Repainted() / 2);
+    ExpectSameAsPaintedWhole();
+
+    // A batch drawn with another texture repaints where its triangles are, not the whole.
+    Display::Draw();
+    swapped = second;
+    Loop::MarkChanged();
+    Display::Draw();
+    ASSERT_GT(Repainted(), 0);
+    EXPECT_LT(Repainted(), Small);
+    ExpectSameAsPaintedWhole();
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Green));
+}
+
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
     InputQueue::PushBack();
     InputQueue::PushPointerDown({1, 2});

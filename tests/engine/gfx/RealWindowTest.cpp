@@ -7,6 +7,8 @@
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/VirtualDesktop.h"
+#include "engine/gfx/device/ScenePainter.h"
+#include "engine/gfx/device/Window.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +77,22 @@ public:
         }));
     }
 
+    /// The window, drawn part by part from frame to frame, shows what painting the screen whole gives.
+    void ShowsWhatItDrew() {
+        Rest();
+        const Bitmap shown = VirtualDesktop::Capture(m_window);
+        const PixelRect place = Window::Viewport();
+        RenderTexture picture(place.width, place.height);
+        ScenePainter::PaintAll(Surface(picture));
+        const Bitmap whole = picture.ReadPixels();
+        ASSERT_EQ(shown.Height(), Window::Whole().height);
+        const int top = shown.Height() - place.y - place.height;
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y)
+            for (int x = 0; x < whole.Width(); ++x)
+                differing += shown.GetPixel(place.x + x, top + y) != whole.GetPixel(x, y).WithAlpha(1);
+        EXPECT_EQ(differing, 0);
+    }
     void Resize() {
         // Too wide for any layout: the screen is 450 pixels wide, between two bars.
         Run(Format("windowsize {} 900 600", m_window));
@@ -160,9 +178,10 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.Fling();
     walk.Type();
     walk.Escape();
-    walk.Rest();
+    walk.ShowsWhatItDrew();
     walk.Resize();
     walk.Minimise();
+    walk.ShowsWhatItDrew();
     walk.Close();
     Loop::Shutdown();
 }

@@ -1,6 +1,7 @@
 #include "engine/gfx/VirtualDesktop.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 bool VirtualDesktop::IsInstalled() {
     return std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") == 0;
@@ -16,6 +17,27 @@ void VirtualDesktop::AskToClose(unsigned long window) {
     event.xclient.data.l[0] = long(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     XSendEvent(connection, window, False, NoEventMask, &event);
     XCloseDisplay(connection);
+}
+
+Engine::Bitmap VirtualDesktop::Capture(unsigned long window) {
+    Display* connection = XOpenDisplay(nullptr);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(connection, window, &attributes);
+    XImage* image = XGetImage(connection, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    Engine::Bitmap bitmap;
+    if (image) {
+        bitmap = Engine::Bitmap(attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                uint8_t* to = bitmap.Row(y) + 4 * x;
+                to[0] = uint8_t(pixel >> 16), to[1] = uint8_t(pixel >> 8), to[2] = uint8_t(pixel), to[3] = 255;
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(connection);
+    return bitmap;
 }
 
 VirtualDesktop::VirtualDesktop()

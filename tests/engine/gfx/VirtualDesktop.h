@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/gfx/Bitmap.h"
+
 struct _XDisplay;
 
 /// An X server with no screen and no window manager. It ends when this and its other clients have let go of it.
@@ -11,6 +13,8 @@ public:
     static bool IsInstalled();
     /// Does what a window manager does when the close button is clicked.
     static void AskToClose(unsigned long window);
+    /// What the desktop shows of the window, opaque.
+    static Engine::Bitmap Capture(unsigned long window);
 
     VirtualDesktop();
     VirtualDesktop(const VirtualDesktop&) = delete;

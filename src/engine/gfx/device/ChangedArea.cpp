@@ -17,7 +17,12 @@ bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
         if (a.textures[slot].Get() != b.textures[slot].Get()) return false;
     // A material's values and code may change what it paints without a vertex moving.
     return a.textureCount == b.textureCount && a.features == b.features && !a.material && !b.material &&
-           a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff && a.large == b.large;
+           a.large == b.large;
+}
+
+/// What a batch does to the mask reaches beyond its own triangles.
+bool SameMasking(const DrawList::Batch& a, const DrawList::Batch& b) {
+    return a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff;
 }
 
 bool SameLayout(const Painted& a, const Painted& b) {
@@ -26,7 +31,7 @@ bool SameLayout(const Painted& a, const Painted& b) {
         x.Extras().empty() != y.Extras().empty())
         return false;
     for (size_t i = 0; i < x.Batches().size(); ++i)
-        if (!SameKind(x.Batches()[i], y.Batches()[i])) return false;
+        if (!SameMasking(x.Batches()[i], y.Batches()[i])) return false;
     return true;
 }
 
@@ -56,7 +61,8 @@ bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t s
 
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
-/// from its start and from its end.
+/// from its start and from its end. A batch that draws otherwise, with other textures, shader or material, differs
+/// in all its triangles: they alone show it.
 template <class Take>
 void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
     for (size_t batch = 0; batch < now.Batches().size(); ++batch) {
@@ -74,12 +80,17 @@ void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
             bounds.Take(list, of.firstIndex + 3 * index, 3);
             take(*bounds.Area());
         };
-        if (countA == countB) {
+        if (countA == countB && SameKind(a, b)) {
             for (int i = 0; i < countB; ++i) {
                 if (same(i, i)) continue;
                 triangle(before, a, i);
                 triangle(now, b, i);
             }
+            continue;
+        }
+        if (!SameKind(a, b)) {
+            for (int i = 0; i < countA; ++i) triangle(before, a, i);
+            for (int i = 0; i < countB; ++i) triangle(now, b, i);
             continue;
         }
         const int shorter = std::min(countA, countB);
@@ -150,7 +161,113 @@ int64_t PixelsOf(const PixelRect& rect) {
     return int64_t(rect.width) * rect.height;
 }
 
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// Whether a corner paints an opaque colour: the standard shader's picture mode, fully opaque, with no round clip.
+bool OpaqueCorner(const DrawList::PackedVertex& corner, const DrawList::Batch& batch) {
+    if (corner.color[3] != 255 || corner.extent.w != 1 || corner.style.x != 0) return false;
+    if ((batch.features & DrawList::Clips) && corner.extent.z != 0) return false;
+    const int slot = int(corner.style.y);
+    if (float(slot) != corner.style.y || slot >= batch.textureCount) return false;
+    if (slot < 0) return true;
+    const Texture* texture = batch.textures[slot].Get();
+    return texture && texture->IsOpaque();
+}
+
+/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
+std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
+    const DrawList& list = painted.list;
+    const DrawList::PackedVertex* corners[6];
+    for (int k = 0; k < 6; ++k) {
+        corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
+        if (!OpaqueCorner(*corners[k], batch)) return std::nullopt;
+        if ((batch.features & DrawList::Clips) && std::memcmp(&corners[k]->clip, &corners[0]->clip, sizeof(Vec4)))
+            return std::nullopt;
+    }
+    Rect box{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const auto* corner : corners) {
+        box.min = {std::min(box.min.x, corner->position.x), std::min(box.min.y, corner->position.y)};
+        box.max = {std::max(box.max.x, corner->position.x), std::max(box.max.y, corner->position.y)};
+    }
+    // Each triangle takes three corners of the rectangle; together they leave out two opposite ones.
+    const auto missing = [&](int first) {
+        int seen = 0;
+        for (int k = first; k < first + 3; ++k) {
+            const Vec2 point = corners[k]->position;
+            if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
+                return -1;
+            const int corner = (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
+            if (seen & (1 << corner)) return -1;
+            seen |= 1 << corner;
+        }
+        return seen == 0b0111 ? 3 : seen == 0b1011 ? 2 : seen == 0b1101 ? 1 : seen == 0b1110 ? 0 : -1;
+    };
+    const int first = missing(0), second = missing(3);
+    if (first < 0 || second < 0 || first != 3 - second || box.min.x >= box.max.x || box.min.y >= box.max.y)
+        return std::nullopt;
+    if (batch.features & DrawList::Clips) {
+        const Vec4 clip = corners[0]->clip;
+        box = box.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
+        if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
+    }
+    // Only the pixels whose centres lie well inside, as edges may round either way.
+    const PixelRect outer = ToPixels(box, list.View(), painted.viewport);
+    const int inset = Margin + 1;
+    if (outer.width <= 2 * inset || outer.height <= 2 * inset) return std::nullopt;
+    return PixelRect{outer.x + 2 * inset, outer.y + 2 * inset, outer.width - 4 * inset, outer.height - 4 * inset};
+}
+
 } // namespace
+
+Hiders::Hiders(const List<Painted>& lists) {
+    for (size_t index = 0; index < lists.size(); ++index) {
+        const Painted& painted = lists[index];
+        for (const DrawList::Batch& batch : painted.list.Batches()) {
+            if (batch.material || batch.mask != DrawList::EMask::None) continue;
+            for (int corner = 0; corner + 5 < batch.indexCount; corner += 6)
+                if (const auto hidden = HiddenBy(painted, batch, batch.firstIndex + corner))
+                    m_hiders.push_back({index, batch.firstIndex + corner, *hidden});
+        }
+    }
+}
+
+std::pair<size_t, int> Hiders::FirstShown(const PixelRect& part) const {
+    for (int i = m_hiders.Count() - 1; i >= 0; --i)
+        if (Contains(m_hiders[i].hidden, part)) return {m_hiders[i].list, m_hiders[i].firstIndex};
+    return {0, 0};
+}
+
+List<PixelRect> Hiders::Split(const PixelRect& part) const {
+    // Each cut costs a pass over the lists; one is worth it where it hides a good share of a large part.
+    constexpr int64_t LeastWorthCutting = 64 * 64;
+    constexpr int Depth = 3;
+    List<PixelRect> pieces;
+    const auto cut = [&](const auto& self, const PixelRect& piece, int depth) -> void {
+        if (piece.width <= 0 || piece.height <= 0) return;
+        // The last that hides a quarter of it hides the most that comes before.
+        PixelRect best{};
+        for (int i = m_hiders.Count() - 1; i >= 0 && best.width == 0; --i) {
+            const PixelRect inside = Inside(m_hiders[i].hidden, piece);
+            if (PixelsOf(inside) >= std::max(LeastWorthCutting, PixelsOf(piece) / 4)) best = inside;
+        }
+        if (depth == 0 || best.width == 0 || PixelsOf(best) == PixelsOf(piece)) {
+            pieces.push_back(piece);
+            return;
+        }
+        pieces.push_back(best);
+        const int right = piece.x + piece.width, top = piece.y + piece.height;
+        const int bestRight = best.x + best.width, bestTop = best.y + best.height;
+        self(self, {piece.x, piece.y, best.x - piece.x, piece.height}, depth - 1);
+        self(self, {bestRight, piece.y, right - bestRight, piece.height}, depth - 1);
+        self(self, {best.x, piece.y, best.width, best.y - piece.y}, depth - 1);
+        self(self, {best.x, bestTop, best.width, top - bestTop}, depth - 1);
+    };
+    cut(cut, part, Depth);
+    return pieces;
+}
 
 void Region::Add(PixelRect rect) {
     if (rect.width <= 0 || rect.height <= 0) return;

@@ -36,10 +36,31 @@ private:
     List<PixelRect> m_rects;
 };
 
-/// Empty if both paint the same pixels, the whole surface if they differ in more than their triangles (another
-/// batch, texture, material, mask or view), or else the pixels around every triangle that differs, where it was and
-/// where it is.
+/// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
+/// looks (another number of batches, a mask or a view), or else the pixels around every triangle that differs, where
+/// it was and where it is. All triangles of a batch differ when it draws with other textures or a material.
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
+
+/// Where the lists paint a part of the surface opaquely, so that nothing painted before shows there: a quad of the
+/// standard shader, of an opaque colour or picture, wholly inside its clip.
+class Hiders {
+public:
+    explicit Hiders(const List<Painted>& lists);
+    /// The last list, and the index in it, from which painting inside the part shows the same as painting all; the
+    /// first list and index when nothing hides the part.
+    std::pair<size_t, int> FirstShown(const PixelRect& part) const;
+    /// Cuts the part along the edges of what hides much of it, so that more of it begins later; the pieces do not
+    /// overlap and make up the part.
+    List<PixelRect> Split(const PixelRect& part) const;
+
+private:
+    struct Hider {
+        size_t list;
+        int firstIndex;
+        PixelRect hidden;
+    };
+    List<Hider> m_hiders;
+};
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
 /// triangles that sample it.

@@ -56,6 +56,8 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
 }
 
 std::optional<PixelRect> s_limit;
+/// Where the bound surface is drawn on.
+PixelRect s_scissor;
 
 void Bind(const Surface& surface, bool withStencil = false) {
     Open();
@@ -64,14 +66,18 @@ void Bind(const Surface& surface, bool withStencil = false) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
     const auto [x, y, width, height] = surface.viewport;
     glViewport(x, y, width, height);
-    if (!s_limit) return glScissor(x, y, width, height);
-    const int left = std::max(x, s_limit->x), bottom = std::max(y, s_limit->y);
-    const int right = std::min(x + width, s_limit->x + s_limit->width);
-    const int top = std::min(y + height, s_limit->y + s_limit->height);
-    glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+    s_scissor = surface.viewport;
+    if (s_limit) {
+        const int left = std::max(x, s_limit->x), bottom = std::max(y, s_limit->y);
+        const int right = std::min(x + width, s_limit->x + s_limit->width);
+        const int top = std::min(y + height, s_limit->y + s_limit->height);
+        s_scissor = {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+    }
+    glScissor(s_scissor.x, s_scissor.y, s_scissor.width, s_scissor.height);
 }
 
 void ClearBound(Color color) {
+    s_counts.pixels += int64_t(s_scissor.width) * s_scissor.height;
     glColorMask(true, true, true, true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -117,24 +123,126 @@ void SetExtras(const std::vector<VertexExtras>& extras) {
     glBindBuffer(GL_ARRAY_BUFFER, s_vertexBuffer);
 }
 
-void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
-    if (list.Batches().empty()) return;
-    Bind(surface, list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; }));
+/// Where a list's triangles land on its surface, in pixels from the lower left: the bounds of each, and of each batch.
+class Placement {
+public:
+    Placement(const DrawList& list, const Surface& surface) {
+        const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
+        const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
+                          surface.viewport.y - list.View().min.y * scale.y};
+        const auto corner = [&](size_t index) {
+            const Vec2 point = list.Vertices()[list.Indices()[index]].position;
+            return Vec2{origin.x + point.x * scale.x, origin.y + point.y * scale.y};
+        };
+        m_triangles.resize(list.Indices().size() / 3);
+        for (const DrawList::Batch& batch : list.Batches()) {
+            Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+                const Vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
+                // A pixel is covered when its centre is; one more on each side leaves room for rounding.
+                Triangle& triangle = m_triangles[first / 3];
+                triangle.bounds = {{std::min({a.x, b.x, c.x}) - 1, std::min({a.y, b.y, c.y}) - 1},
+                                   {std::max({a.x, b.x, c.x}) + 1, std::max({a.y, b.y, c.y}) + 1}};
+                triangle.covered = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+                bounds.min = {std::min(bounds.min.x, triangle.bounds.min.x),
+                              std::min(bounds.min.y, triangle.bounds.min.y)};
+                bounds.max = {std::max(bounds.max.x, triangle.bounds.max.x),
+                              std::max(bounds.max.y, triangle.bounds.max.y)};
+            }
+            m_batches.push_back(bounds);
+        }
+    }
+
+    /// Whether anything of the batch may lie inside `area`.
+    bool Reaches(int batch, const PixelRect& area) const { return Overlaps(m_batches[batch], area); }
+
+    /// Whether the triangle at this index may touch `area`; its covered pixels are counted in `shaded` as far as its
+    /// bounds lie inside.
+    bool Touches(size_t firstIndex, const PixelRect& area, double& shaded) const {
+        const Triangle& triangle = m_triangles[firstIndex / 3];
+        if (!Overlaps(triangle.bounds, area)) return false;
+        const Rect& box = triangle.bounds;
+        const float width = std::min(box.max.x, float(area.x + area.width)) - std::max(box.min.x, float(area.x));
+        const float height = std::min(box.max.y, float(area.y + area.height)) - std::max(box.min.y, float(area.y));
+        shaded += triangle.covered * width * height / (box.Width() * box.Height());
+        return true;
+    }
+
+private:
+    struct Triangle {
+        Rect bounds;
+        float covered;
+    };
+
+    static bool Overlaps(const Rect& box, const PixelRect& area) {
+        return box.min.x < float(area.x + area.width) && box.max.x > float(area.x) &&
+               box.min.y < float(area.y + area.height) && box.max.y > float(area.y);
+    }
+
+    std::vector<Triangle> m_triangles;
+    List<Rect> m_batches;
+};
+
+PixelRect Within(const PixelRect& area, const std::optional<PixelRect>& limit) {
+    if (!limit) return area;
+    const int left = std::max(area.x, limit->x), bottom = std::max(area.y, limit->y);
+    const int right = std::min(area.x + area.width, limit->x + limit->width);
+    const int top = std::min(area.y + area.height, limit->y + limit->height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+int64_t PixelsOf(const PixelRect& area) {
+    return int64_t(area.width) * area.height;
+}
+
+void Upload(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size() * sizeof(PackedVertex), list.Vertices().data(),
                  GL_STREAM_DRAW);
     SetExtras(list.Extras());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
-                 GL_STREAM_DRAW);
+}
+
+bool NeedsStencil(const DrawList& list) {
+    return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
+}
+
+/// Draws the batches from the index buffer, each with `counts` of its indices from `starts`.
+void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass,
+                 const List<int>& starts, const List<int>& counts) {
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (size_t i = 0; i < list.Batches().size(); ++i) {
+        const DrawList::Batch& batch = list.Batches()[i];
+        if (counts[i] == 0) {
+            // The next batches may read the mask that this one begins anew.
+            if (batch.clearsMask) glClear(GL_STENCIL_BUFFER_BIT);
+            continue;
+        }
         Program::For(batch).Use(batch, inputs);
         SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
         SetMasks(batch);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[i] * sizeof(uint32_t)));
         ++s_counts.drawCalls;
-        s_counts.triangles += batch.indexCount / 3;
+        s_counts.triangles += counts[i] / 3;
     }
+}
+
+void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
+    if (list.Batches().empty()) return;
+    Bind(surface, NeedsStencil(list));
+    Upload(list);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
+                 GL_STREAM_DRAW);
+    List<int> starts, counts;
+    const Placement placement(list, surface);
+    const PixelRect area = Within(surface.viewport, s_limit);
+    double shaded = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        starts.push_back(batch.firstIndex);
+        counts.push_back(batch.indexCount);
+        for (int corner = 0; corner + 2 < batch.indexCount; corner += 3)
+            placement.Touches(batch.firstIndex + corner, area, shaded);
+    }
+    s_counts.pixels += int64_t(shaded);
+    DrawBatches(list, surface, blend, pass, starts, counts);
 }
 
 } // namespace
@@ -178,12 +286,50 @@ void Clear(const Surface& surface, Color color) {
 void ClearWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    s_scissor = Window::Whole();
     ClearBound(Color::Black());
     glEnable(GL_SCISSOR_TEST);
 }
 
 void Submit(const DrawList& list, const Surface& surface) {
     Draw(list, surface, std::nullopt, 0);
+}
+
+void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
+                  const std::function<void()>& before) {
+    const std::optional<PixelRect> limit = s_limit;
+    const Placement placement(list, surface);
+    bool uploaded = false;
+    std::vector<uint32_t> indices;
+    List<int> starts, counts;
+    for (const auto& [part, firstIndex] : parts) {
+        LimitTo(part);
+        if (before && firstIndex == 0) before();
+        if (list.Batches().empty()) continue;
+        indices.clear();
+        starts.clear();
+        counts.clear();
+        double shaded = 0;
+        const PixelRect area = Within(Within(surface.viewport, part), limit);
+        for (int i = 0; i < list.Batches().Count(); ++i) {
+            const DrawList::Batch& batch = list.Batches()[i];
+            starts.push_back(int(indices.size()));
+            const int from = placement.Reaches(i, area) ? std::max(0, firstIndex - batch.firstIndex) : batch.indexCount;
+            for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
+                const size_t first = batch.firstIndex + corner;
+                if (!placement.Touches(first, area, shaded)) continue;
+                indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
+            }
+            counts.push_back(int(indices.size()) - starts.back());
+        }
+        if (indices.empty() && !list.Batches().Any([](auto& batch) { return batch.clearsMask; })) continue;
+        s_counts.pixels += int64_t(shaded);
+        Bind(surface, NeedsStencil(list));
+        if (!std::exchange(uploaded, true)) Upload(list);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
+        DrawBatches(list, surface, std::nullopt, 0, starts, counts);
+    }
+    LimitTo(limit);
 }
 
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material, int pass) {
@@ -203,6 +349,7 @@ void Copy(const Surface& from, const Surface& to) {
     const PixelRect &a = from.viewport, &b = to.viewport;
     glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    s_counts.pixels += PixelsOf(s_scissor);
 }
 
 Bitmap ReadTexture(unsigned name, int width, int height) {

@@ -29,6 +29,17 @@ void Clear(const Surface& surface, Color color);
 /// Fills the whole window, bars and all, with black.
 void ClearWindow();
 void Submit(const DrawList& list, const Surface& surface);
+/// A part of a surface, in its pixels from the lower left, where a list is drawn from this index on, as what comes
+/// before it there is hidden.
+struct Part {
+    PixelRect area;
+    int firstIndex = 0;
+};
+/// Draws the list inside each of these parts of the surface, which must not overlap, with only the triangles that
+/// reach into it: as `Submit` inside each, after `before` unless some of the list is hidden there, but without the
+/// work of what lies outside or hidden.
+void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
+                  const std::function<void()>& before = {});
 /// Replaces what is on the surface, without blending.
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material = {}, int pass = 0);
 /// Between surfaces of one size.
@@ -44,6 +55,8 @@ void DeleteDiscarded();
 struct Counts {
     int drawCalls = 0;
     int triangles = 0;
+    /// Cleared, copied and covered by triangles, as far as their bounds lie inside what was drawn on.
+    int64_t pixels = 0;
 };
 /// What was drawn since the last call.
 Counts TakeCounts();

@@ -30,7 +30,12 @@ struct ScreenPicture {
     List<TargetPicture> targets;
     uint64_t textureRevision = 0;
     ChangedArea::Region lastArea;
+    /// Whether it shows the last frame, which effects in a window paint otherwise.
+    bool current = false;
 } s_picture;
+
+/// Where the picture was last copied into the window.
+PixelRect s_windowViewport;
 
 RenderTexture& PictureOfSize(int width, int height) {
     auto& texture = s_picture.texture;
@@ -141,23 +146,29 @@ Renderers SeenBy(const Camera& camera) {
 }
 
 /// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
-/// when it is new or other textures changed meanwhile.
+/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const std::function<void()>& startList) {
+                                 const std::function<void(size_t)>& startList) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, now, surface.viewport);
         area.Add(alsoChanged);
     }
-    for (const PixelRect& rect : area.Rects()) {
-        Device::LimitTo(rect);
-        for (const auto& painted : now) {
-            startList();
-            Device::Submit(painted.list, surface);
-        }
+    // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
+    // opaque picture hides later is left out.
+    const ChangedArea::Hiders hiders(now);
+    List<PixelRect> pieces;
+    for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect));
+    List<std::pair<size_t, int>> starts;
+    for (const PixelRect& rect : pieces) starts.push_back(hiders.FirstShown(rect));
+    List<Device::Part> parts;
+    for (size_t i = 0; i < now.size() && !area.IsEmpty(); ++i) {
+        parts.clear();
+        for (int k = 0; k < pieces.Count(); ++k)
+            if (starts[k].first <= i) parts.push_back({pieces[k], starts[k].first == i ? starts[k].second : 0});
+        Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i); });
     }
-    Device::LimitTo(std::nullopt);
     return area;
 }
 
@@ -194,10 +205,9 @@ void Repaint(const Surface& picture) {
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
         const Surface surface(*target.texture);
-        size_t next = 0;
         target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
-                                      target.painted, surface, fresh, {}, [&] {
-                                          const Ref<Camera>& camera = target.cameras[next++ % target.cameras.size()];
+                                      target.painted, surface, fresh, {}, [&](size_t list) {
+                                          const Ref<Camera>& camera = target.cameras[list];
                                           if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
                                       });
     }
@@ -207,10 +217,8 @@ void Repaint(const Surface& picture) {
         if (!target.changed.IsEmpty())
             shown.Add(ChangedArea::WhereShown(painted, *target.texture.Get(), target.changed, picture.viewport));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
-    size_t next = 0;
-    const auto clear = [&] {
-        if (next % painted.size() == 0) Device::Clear(picture, Color::Black());
-        const size_t camera = next++ % painted.size();
+    const auto clear = [&](size_t camera) {
+        if (camera == 0) Device::Clear(picture, Color::Black());
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
             Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
@@ -219,6 +227,7 @@ void Repaint(const Surface& picture) {
     s_picture.painted = std::move(painted);
     s_picture.targets = std::move(targets);
     s_picture.textureRevision = Texture::Revision();
+    s_picture.current = true;
 }
 
 void PaintEverything(const Surface& screen) {
@@ -242,9 +251,14 @@ Surface ScreenSurface() {
     return Surface(PictureOfSize(Screen::Width(), Screen::Height()));
 }
 
+RenderTexture* LastingPicture() {
+    return s_picture.texture && s_picture.current ? &*s_picture.texture : nullptr;
+}
+
 void PaintAll(const Surface& screen) {
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
+        if (!screen.texture) s_picture.current = false;
         if (lasting) {
             s_picture.painted.clear();
             s_picture.targets.clear();
@@ -253,11 +267,26 @@ void PaintAll(const Surface& screen) {
         return PaintEverything(screen);
     }
     if (lasting) return Repaint(screen);
-    // The window's own pixels are gone once shown, so the picture is kept beside it and copied in.
+    // The picture is kept beside the window and copied in: whole where the window's pixels are gone once shown, else
+    // only where it changed.
+    const bool wasCurrent = s_picture.current;
     const Surface picture(PictureOfSize(screen.viewport.width, screen.viewport.height));
     Repaint(picture);
-    Device::ClearWindow();
-    Device::Copy(picture, screen);
+    const bool whole = Window::MustRedrawWhole() || !wasCurrent || s_windowViewport != screen.viewport;
+    s_windowViewport = screen.viewport;
+    if (!Window::KeepsDrawing() || whole) {
+        Device::ClearWindow();
+        Device::Copy(picture, screen);
+        return;
+    }
+    List<PixelRect> shown;
+    for (const PixelRect& part : s_picture.lastArea.Rects()) {
+        shown.push_back({part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height});
+        Device::LimitTo(shown.back());
+        Device::Copy(picture, screen);
+    }
+    Device::LimitTo(std::nullopt);
+    Window::ShowOnly(shown);
 }
 
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {
@@ -276,6 +305,10 @@ const ChangedArea::Region& LastRepainted() {
 
 void ForgetPicture() {
     s_picture.painted.clear();
+}
+
+void OverlookDrawingSince(uint64_t revision) {
+    if (s_picture.textureRevision == revision && !HasRunningEffects()) s_picture.textureRevision = Texture::Revision();
 }
 
 bool HasRunningEffects() {

@@ -9,6 +9,9 @@ namespace Engine::ScenePainter {
 
 /// The window, or the texture that stands in for it.
 Surface ScreenSurface();
+/// What the screen looks like, as painted part by part from frame to frame; in a window it is copied in. Null before
+/// the first frame and while effects run.
+RenderTexture* LastingPicture();
 /// Every running camera, then the overlays.
 void PaintAll(const Surface& screen);
 /// The camera's renderers, then its post effects.
@@ -19,5 +22,9 @@ bool HasRunningEffects();
 const ChangedArea::Region& LastRepainted();
 /// Has the next picture of the screen painted whole.
 void ForgetPicture();
+/// For checks that paint the screen whole, by a screenshot, right after a frame was drawn: what the screenshot drew
+/// into textures shows nowhere, so the next picture may still paint only what changed. Without effects running and
+/// with no texture changed since `revision`, taken after that frame, the picture forgets that drawing.
+void OverlookDrawingSince(uint64_t revision);
 
 } // namespace Engine::ScenePainter

@@ -42,6 +42,36 @@ constexpr KeyBinding KeyBindings[] = {
 
 SDL_Window* s_window;
 SDL_GLContext s_context;
+
+/// Where the display offers it, what the window shows of its drawing is copied in part by part, and the drawing, never
+/// swapped for another, lasts.
+struct PartsCopier {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using QueryExtensions = const char* (*)(void*, int);
+    using CopyPart = void (*)(void*, unsigned long, int, int, int, int);
+    CurrentDisplay display = nullptr;
+    CurrentDrawable drawable = nullptr;
+    CopyPart copy = nullptr;
+} s_copier;
+bool s_redrawWhole = true;
+std::optional<List<PixelRect>> s_shownParts;
+/// The drawing takes a new size of the window only when swapped.
+PixelRect s_presentedSize;
+
+/// Only on an X display, through the extension that copies part of the drawing to the window.
+void FindPartsCopier() {
+    if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return;
+    const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto display = reinterpret_cast<PartsCopier::CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<PartsCopier::CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<PartsCopier::QueryExtensions>(find("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<PartsCopier::CopyPart>(find("glXCopySubBufferMESA"));
+    if (!display || !drawable || !extensions || !copy || !display()) return;
+    const char* names = extensions(display(), 0);
+    if (!names || !Strings::Contains(names, "GLX_MESA_copy_sub_buffer")) return;
+    s_copier = {display, drawable, copy};
+}
 bool s_visible;
 bool s_pointerDown;
 bool s_minimised;
@@ -108,8 +138,8 @@ void SetMinimised(bool minimised) {
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return Reshape();
-        case SDL_WINDOWEVENT_EXPOSED: return Loop::MarkChanged();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: s_redrawWhole = true; return Reshape();
+        case SDL_WINDOWEVENT_EXPOSED: s_redrawWhole = true; return Loop::MarkChanged();
         case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPress();
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
@@ -179,6 +209,7 @@ void Open(const WindowSettings& settings) {
     Create(settings.title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(s_window, LeastWidth, Numbers::Round(LeastWidth * WidestShape));
     SDL_GL_SetSwapInterval(1);
+    FindPartsCopier();
     SDL_StopTextInput();
     s_visible = true;
     Reshape();
@@ -204,8 +235,39 @@ PixelRect Viewport() {
     return Fit(width, height);
 }
 
+PixelRect Whole() {
+    int width, height;
+    SDL_GL_GetDrawableSize(s_window, &width, &height);
+    return {0, 0, width, height};
+}
+
 void Present() {
-    SDL_GL_SwapWindow(s_window);
+    const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
+    if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
+    const PixelRect whole = Whole();
+    if (whole != s_presentedSize) {
+        // What was drawn may not fit the window; the next frame draws it whole at its new size.
+        SDL_GL_SwapWindow(s_window);
+        s_presentedSize = whole;
+        s_redrawWhole = true;
+        return Loop::MarkChanged();
+    }
+    void* const display = s_copier.display();
+    const unsigned long drawable = s_copier.drawable();
+    if (!parts) return s_copier.copy(display, drawable, 0, 0, whole.width, whole.height);
+    for (const PixelRect& part : *parts) s_copier.copy(display, drawable, part.x, part.y, part.width, part.height);
+}
+
+bool KeepsDrawing() {
+    return s_copier.copy != nullptr;
+}
+
+bool MustRedrawWhole() {
+    return std::exchange(s_redrawWhole, false);
+}
+
+void ShowOnly(const List<PixelRect>& parts) {
+    s_shownParts = parts;
 }
 
 void ReadEvents() {

@@ -14,7 +14,17 @@ bool IsOpen();
 /// Where the screen lies in the window, in pixels from the lower left. A window too wide or too narrow for any layout
 /// gets black bars.
 PixelRect Viewport();
+/// The whole window, bars and all.
+PixelRect Whole();
+/// Shows what was drawn: all of it, or with `ShowOnly` only some parts.
 void Present();
+/// Whether the window can show parts of its drawing, keeping the rest of what it showed: then what was drawn stays
+/// from frame to frame, until `MustRedrawWhole`.
+bool KeepsDrawing();
+/// True once after the window's drawing was lost, or its size changed; it must then be drawn whole.
+bool MustRedrawWhole();
+/// Has the next `Present` show only these parts, in pixels from the lower left.
+void ShowOnly(const List<PixelRect>& parts);
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.
 void ReadEvents();
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,16 +50,51 @@ void FirstFrame(Driver&, const Line&) {
     std::cout << Format("first frame: seconds={:.3f}\n", SecondsSinceStart());
 }
 
+/// How many pixels of the screen's lasting picture differ from the screen painted whole.
+int DifferingFromPaintedWhole() {
+    Display::DrawIfChanged();
+    RenderTexture* const picture = ScenePainter::LastingPicture();
+    if (!picture) return 0;
+    const Bitmap lasting = picture->ReadPixels();
+    const uint64_t revision = Texture::Revision();
+    const Bitmap whole = Display::Screenshot();
+    ScenePainter::OverlookDrawingSince(revision);
+    if (lasting.Width() != whole.Width() || lasting.Height() != whole.Height()) return whole.Width() * whole.Height();
+    // The screen has no alpha, so only the colours count.
+    int differing = 0;
+    const uint8_t *a = lasting.Data(), *b = whole.Data();
+    for (const uint8_t* end = a + 4 * size_t(whole.Width()) * whole.Height(); a != end; a += 4, b += 4)
+        differing += std::memcmp(a, b, 3) != 0;
+    return differing;
+}
+
 /// Painting only what changed must leave the screen as painting it whole would.
 void ExpectSameAsPaintedWhole() {
-    Display::DrawIfChanged();
-    const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
-    const Bitmap whole = Display::Screenshot();
-    int differing = 0;
-    for (int y = 0; y < whole.Height(); ++y)
-        for (int x = 0; x < whole.Width(); ++x)
-            differing += lasting.GetPixel(x, y).WithAlpha(1) != whole.GetPixel(x, y).WithAlpha(1);
-    if (differing > 0) throw Failure(Format("{} pixels differ from the screen painted whole", differing));
+    if (const int differing = DifferingFromPaintedWhole())
+        throw Failure(Format("{} pixels differ from the screen painted whole", differing));
+}
+
+/// Frame by frame, by the journey's clock, each drawn only where it changed and checked against one painted whole.
+void Repaints(Driver& driver, const Line& line) {
+    const int frames = Numbers::Round(line.Number(0));
+    if (frames <= 0) throw Failure("repaints FRAMES, more than none");
+    driver.Step();
+    Display::Draw();
+    double repainted = 0;
+    int drawn = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        driver.Step();
+        const int before = Display::Stats().framesDrawn;
+        Display::DrawIfChanged();
+        if (Display::Stats().framesDrawn != before) {
+            ++drawn;
+            repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
+        }
+        if (const int differing = DifferingFromPaintedWhole())
+            throw Failure(Format("In frame {}, {} pixels differ from the screen painted whole", frame, differing));
+    }
+    std::cout << Format("repaints: frames={} drawn={} repainted_percent={:.1f}\n", frames, drawn,
+                        100 * repainted / std::max(drawn, 1));
 }
 
 /// As the game runs when left alone: frames by the machine's clock, each drawn only when something changed. Every
@@ -74,21 +110,28 @@ void Idle(Driver& driver, const Line& line) {
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int frames = 0;
-    double repainted = 0;
+    double repainted = 0, pixels = 0, triangles = 0;
     for (; Clock::now() < end; ++frames) {
-        Display::RunFrame();
+        // A window draws within the frame; without one only what is asked for is drawn.
         const int drawn = Display::Stats().framesDrawn;
+        Display::RunFrame();
         Display::DrawIfChanged();
         if (Display::Stats().framesDrawn == drawn) continue;
         repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
+        pixels += double(Display::Stats().pixels);
+        triangles += Display::Stats().triangles;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const int drawn = Display::Stats().framesDrawn - drawnBefore;
     ExpectSameAsPaintedWhole();
-    // Drawn frames may repaint only the part of the screen that changed.
-    std::cout << Format("idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f}\n", wall,
-                        frames, drawn, drawn ? 100 * repainted / drawn : 0.0,
-                        100 * (ProcessorSeconds() - processorBefore) / wall);
+    // Drawn frames may repaint only the part of the screen that changed. The pixels and triangles are of the average
+    // frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's.
+    const double each = std::max(drawn, 1);
+    std::cout << Format(
+        "idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f} pixels_percent={:.1f} "
+        "triangles={:.0f}\n",
+        wall, frames, drawn, 100 * repainted / each, 100 * (ProcessorSeconds() - processorBefore) / wall,
+        100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each);
 }
 
 void Renderer(Driver& driver, const Line&) {
@@ -109,6 +152,8 @@ const bool s_registered = Command::Register({
     {"idle", "SECONDS",
      "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
+    {"repaints", "FRAMES",
+     "draws so many frames, each only where it changed, and checks each against the screen painted whole", Repaints},
 });
 
 } // namespace
