@@ -1,9 +1,57 @@
 #include "game/shop/ShopLogic.h"
 
+#include "game/config/shop/ConfigGift.h"
+#include "game/config/shop/ConfigInfull.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/shop/pay/PayItem.h"
+#include "game/ui/UI.h"
+
 namespace Zandrel {
+
+void ShopLogic::StartPay(int payId, Action<int> callBack, const std::string& infullScene,
+                         const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
+                         bool showFlyAnimation) {
+    const PayItem item = PayItem::ById(payId);
+    if (!item) return Log::Error(Format("未找到商品:{}", payId));
+    StartPayWithPrice(item.Id(), item.PayUsd(), std::move(callBack), infullScene, extendParame, flyPos, PropId,
+                      expireTime, showFlyAnimation);
+}
+
+void ShopLogic::StartPay(const Shared<ConfigInfull>& row, Action<int> callBack, const std::string& infullScene,
+                         const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
+                         bool showFlyAnimation) {
+    StartPayWithPrice(row->payId, row->payUsd, std::move(callBack), infullScene, extendParame, flyPos, PropId,
+                      expireTime, showFlyAnimation);
+}
+
+void ShopLogic::StartPay(const Shared<ConfigGift>& row, Action<int> callBack, const std::string& infullScene,
+                         const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
+                         bool showFlyAnimation) {
+    StartPayWithPrice(row->giftId, row->payUsd, std::move(callBack), infullScene, extendParame, flyPos, PropId,
+                      expireTime, showFlyAnimation);
+}
+
+void ShopLogic::StartPayWithPrice(int id, int payUsd, Action<int> callBack, const std::string& infullScene,
+                                  const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
+                                  bool showFlyAnimation) {
+    // TODO(shop): the coupon picker, for a price at or above the lowest limit of the player's coupons
+    // (PropData().GetLowestCoponLimit()). Until it exists the purchase goes on with the coupon it was given.
+    PayManager::StartPay(id, std::move(callBack), infullScene, extendParame, flyPos, PropId, expireTime,
+                         showFlyAnimation);
+}
+
+void ShopLogic::OpenPurchaseWindow(EShopShort shortType, EGiftSourceType) {
+    // TODO(shop): the ticket window for TICKET.
+    if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+        shop->ShowWindow({}, EVipSourceType::Normal);
+}
 
 void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source) {
     // TODO(shop): the VIP page. Until it exists it closes at once, and nothing is bought.
+    m_bShowFlyAnimation = flyAnimation;
     onHide(0);
 }
 

@@ -1,17 +1,48 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/shop/EShopShort.h"
 #include "game/shop/EVipSourceType.h"
+#include "game/shop/PayManager.h"
 
 namespace Zandrel {
 
-/// The ways into the shop.
-// TODO(shop): idle.
+struct ConfigGift;
+struct ConfigInfull;
+enum class EGiftSourceType;
+
+/// The one door to a store purchase, and the ways into the shops.
 class ShopLogic : public Object {
 public:
-    int DiamondExchangeRCoinRate = 0;
+    using ExtendParame = PayManager::ExtendParame;
+
+    /// By pay id or gift id. An id in neither table logs and does nothing else.
+    void StartPay(int payId, Action<int> callBack, const std::string& infullScene = {},
+                  const ExtendParame& extendParame = {}, Vec3 flyPos = {}, int PropId = 0, int expireTime = 0,
+                  bool showFlyAnimation = true);
+    /// Offers the coupon picker first when a coupon of the player's applies to the price.
+    void StartPay(const Shared<ConfigInfull>& row, Action<int> callBack, const std::string& infullScene = {},
+                  const ExtendParame& extendParame = {}, Vec3 flyPos = {}, int PropId = 0, int expireTime = 0,
+                  bool showFlyAnimation = true);
+    void StartPay(const Shared<ConfigGift>& row, Action<int> callBack, const std::string& infullScene = {},
+                  const ExtendParame& extendParame = {}, Vec3 flyPos = {}, int PropId = 0, int expireTime = 0,
+                  bool showFlyAnimation = true);
+    /// The ticket window for TICKET, else the diamond shop.
+    void OpenPurchaseWindow(EShopShort shortType, EGiftSourceType giftSourceType);
     /// The VIP page. `onHide` hears 1 when the player bought.
     void ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source);
+
+    /// Diamonds per R coin in the exchange; the user information sets it.
+    int DiamondExchangeRCoinRate = 50;
+    EShopShort m_shortType = EShopShort(0);
+    bool m_bShowFlyAnimation = false;
+    /// Reported with the next paid order, then back to `Normal`.
+    EVipSourceType vipSourceType = EVipSourceType::Normal;
+
+private:
+    void StartPayWithPrice(int id, int payUsd, Action<int> callBack, const std::string& infullScene,
+                           const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
+                           bool showFlyAnimation);
 };
 
 } // namespace Zandrel

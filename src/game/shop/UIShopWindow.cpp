@@ -1,10 +1,176 @@
 #include "game/shop/UIShopWindow.h"
 
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "game/activities/EPopUpType.h"
+#include "game/activities/LobbyPopupLogic.h"
+#include "game/config/Config.h"
+#include "game/config/shop/ConfigInfull.h"
+#include "game/config/shop/ConfigNewDiamondAdd.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/shop/ShopLogic.h"
+#include "game/ui/UI.h"
+#include "game/widgets/currency/UITopPanel.h"
+
 namespace Zandrel {
+namespace {
+
+/// Award types of the rows that this shop lists.
+enum EShopRow { PaidDiamonds = 2, PaidTickets = 4, FreeDiamonds = 15, FreeTickets = 16 };
+constexpr float BarHideSeconds = 0.2f;
+
+int BaseAmount(const Shared<ConfigInfull>& row) {
+    const std::string numbers = Config::Get()->infull_config->GetRewardNum(row);
+    return Numbers::ParseInt(Strings::Split(numbers, '|').front()).value_or(0);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIShopWindow)
+REGISTER_COMPONENT(UIShopItem_New)
+
+// The window
+
+void UIShopWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    uiTopPanel->onBack.Add(this, &UIShopWindow::OnClickBackButton);
+    uiTopPanel->vipSourceType = EVipSourceType::Shop;
+}
 
 void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
                               bool isShowTopAnim, Action<> backCallBack) {
-    callback();
+    Show();
+    closeCB = std::move(callback);
+    m_source = sourceType;
+    m_showCompleteCallBack = std::move(showCompleteCallBack);
+    m_bIsShowTopAnim = isShowTopAnim;
+    m_backCallBack = std::move(backCallBack);
+    uiTopPanel->ResetPanel();
+    isShowTopAnim ? uiTopPanel->HideContent() : uiTopPanel->ShowContent();
+    if (!isInit) {
+        SplitRows();
+        MakeItems(listDiamond, diamondContent);
+        MakeItems(listTicket, ticketContent);
+        isInit = true;
+    }
+    uiTopPanel->RefreshTopUI();
+    if (const auto logics = LogicMgr::Get()) logics->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Shop);
+}
+
+// Free rows come first; with several of one kind the later stands first.
+void UIShopWindow::SplitRows() {
+    for (const Shared<ConfigInfull>& row : Config::Get()->infull_config->values()) {
+        switch (row->awardType) {
+            case PaidDiamonds: listDiamond.push_back(row); break;
+            case FreeDiamonds: listDiamond.insert(listDiamond.begin(), row); break;
+            case PaidTickets: listTicket.push_back(row); break;
+            case FreeTickets: listTicket.insert(listTicket.begin(), row); break;
+            default: break;
+        }
+    }
+}
+
+void UIShopWindow::MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content) {
+    for (const Shared<ConfigInfull>& row : rows) {
+        const Ref<Node> made = shopItem->Clone(content);
+        made->SetActive(true);
+        made->Get<UIShopItem_New>()->Init(row, {});
+    }
+}
+
+void UIShopWindow::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
+    if (m_bIsShowTopAnim) uiTopPanel->PlayShowAnim();
+    const Action<> shown = m_showCompleteCallBack;
+    shown();
+}
+
+void UIShopWindow::HandleEscape() {
+    OnClickBackButton();
+}
+
+void UIShopWindow::OnClickBackButton() {
+    if (const auto logics = LogicMgr::Get()) logics->m_newLobbyLogic->EnableTopBanner();
+    if (!m_bIsShowTopAnim) return BackAction();
+    uiTopPanel->PlayHideAnim();
+    Delay::After(BarHideSeconds, {this, &UIShopWindow::BackAction});
+}
+
+void UIShopWindow::BackAction() {
+    Hide();
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>()) lobby->RefreshTopUI();
+    const Action<> back = m_backCallBack;
+    back();
+}
+
+void UIShopWindow::Hide() {
+    UIPopupWindow::Hide();
+    const Action<> closed = closeCB;
+    closed();
+    TATools::ClearPopupWindowSource();
+}
+
+// One row
+
+void UIShopItem_New::OnCreated() {
+    btnBuy->onClick.Add(this, &UIShopItem_New::OnClickBuy);
+}
+
+void UIShopItem_New::Init(const Shared<ConfigInfull>& config, Action<> onPaid) {
+    paySuccessCB = std::move(onPaid);
+    RefreshUI(config);
+}
+
+void UIShopItem_New::RefreshUI(const Shared<ConfigInfull>& config) {
+    m_config = config;
+    imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(config->iconName, EAtlasType::Lobby));
+    txtPrice->SetLiteralText(config->GetShowPrice());
+    imgFree->SetActive(false);
+    objExtra->SetActive(false);
+    btnBuy->SetActive(false);
+    int amount = BaseAmount(config);
+    switch (config->awardType) {
+        case PaidDiamonds: {
+            btnBuy->SetActive(true);
+            amount += config->addValue;
+            const auto& bonus = *Config::Get()->new_shop_diamond_add;
+            if (bonus.GetAddPercent(config->payId) > 0 && UserData().GetPayIdBuyCount({config->payId}) == 0) {
+                txtExtra->SetLiteralText(Concat(bonus.GetAddPercent(config->payId), "%"));
+                objExtra->SetActive(true);
+                amount += bonus.GetAddDiamond(config->payId);
+            }
+            break;
+        }
+        case PaidTickets:
+            btnBuy->SetActive(true);
+            amount += config->addValue;
+            break;
+        default:
+            // TODO(ads): the free rows' videos; until they exist they stay grey and say so.
+            imgFree->SetActive(true);
+            break;
+    }
+    txtCount->SetLiteralText(Concat(amount));
+}
+
+void UIShopItem_New::OnClickBuy() {
+    if (!m_config || m_config->awardType == FreeDiamonds || m_config->awardType == FreeTickets) return;
+    const Vec3 from = imgIcon->OwnNode().Position();
+    LogicMgr::Get()->m_ShopLogic->StartPay(m_config, {this, &UIShopItem_New::PayResultCallBack}, "", {}, from);
+}
+
+void UIShopItem_New::PayResultCallBack(int result) {
+    if (result != 1 || !m_config) return;
+    RefreshUI(m_config);
+    const Action<> paid = paySuccessCB;
+    paid();
 }
 
 } // namespace Zandrel

@@ -1,16 +1,69 @@
 #pragma once
 
 #include "game/shop/EVipSourceType.h"
-#include "game/ui/UIWindow.h"
+#include "game/ui/UIPopupWindow.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+} // namespace Engine
 
 namespace Zandrel {
 
-/// The shop of diamonds and tickets.
-// TODO(shop): idle. It has no template, so the window manager gives none.
-class UIShopWindow : public UIWindow {
+struct ConfigInfull;
+class UIShopItem_New;
+class UITopPanel;
+
+/// The shop of diamonds and tickets for real money, over the lobby or a book.
+class UIShopWindow : public UIPopupWindow {
 public:
+    /// `callback` runs after every hide, `backCallBack` after the back button closed it.
     void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
                     bool isShowTopAnim = true, Action<> backCallBack = {});
+    void Hide() override;
+    void HandleEscape() override;
+    void OnClickBackButton();
+
+protected:
+    void OnCreated() override;
+    void OnShowTweenComplete() override;
+
+private:
+    void SplitRows();
+    void MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content);
+    void BackAction();
+
+    Ref<UITopPanel> uiTopPanel;
+    Ref<Node> diamondContent, ticketContent, shopItem;
+    FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem)
+
+    EVipSourceType m_source = EVipSourceType::Normal;
+    Action<> closeCB, m_showCompleteCallBack, m_backCallBack;
+    List<Shared<ConfigInfull>> listDiamond, listTicket;
+    bool isInit = false;
+    bool m_bIsShowTopAnim = true;
+};
+
+/// One row of the shop: what it gives, any first-purchase bonus, and its price.
+class UIShopItem_New : public Component {
+public:
+    void Init(const Shared<ConfigInfull>& config, Action<> paySuccessCB);
+    void RefreshUI(const Shared<ConfigInfull>& config);
+    void OnClickBuy();
+    void PayResultCallBack(int result);
+
+private:
+    void OnCreated() override;
+
+    Ref<Image> imgIcon;
+    Ref<Node> objExtra, imgFree;
+    Ref<Label> txtPrice, txtCount, txtExtra;
+    Ref<Button> btnBuy;
+    FIELDS(UIShopItem_New, imgIcon, objExtra, imgFree, txtPrice, txtCount, txtExtra, btnBuy)
+
+    Shared<ConfigInfull> m_config;
+    Action<> paySuccessCB;
 };
 
 } // namespace Zandrel
