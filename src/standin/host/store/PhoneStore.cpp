@@ -24,15 +24,14 @@ std::string KeptFile(std::string_view name) {
     return Files::Join(Paths::Kept(), name);
 }
 
-Json Products() {
+const Json& Products() {
     static const Json products =
         Json::Parse(Files::Read(Files::Join(Assets::ContentFolder(), "service/store/products.json")));
     return products;
 }
 
 const Json* Product(std::string_view sku) {
-    static const Json products = Products();
-    for (const Json& product : products["products"].AsArray())
+    for (const Json& product : Products()["products"].AsArray())
         if (product["id"].AsString() == sku) return &product;
     return nullptr;
 }
