@@ -1,9 +1,9 @@
 #include "game/shop/BillingController.h"
 
-#include "game/shop/PayManager.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/EPayItem.h"
+#include "game/shop/PayManager.h"
 #include "game/shop/pay/PayItem.h"
 
 namespace Zandrel {

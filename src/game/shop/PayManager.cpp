@@ -2,11 +2,11 @@
 
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/platform/LoginLogic.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "game/net/replies/CentralCodes.h"
 #include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/BillingController.h"
@@ -73,8 +73,8 @@ bool PayManager::IsSubscription(int itemId) {
     return item.infull && item.infull->IsSubscription();
 }
 
-void PayManager::StartPay(int itemId, Action<int> callBack, const std::string& infullScene,
-                          const ExtendParame& extend, Vec3 flyPos, int PropId, int expireTime, bool showFlyAnimation) {
+void PayManager::StartPay(int itemId, Action<int> callBack, const std::string& infullScene, const ExtendParame& extend,
+                          Vec3 flyPos, int PropId, int expireTime, bool showFlyAnimation) {
     if (s_bPaying) return Log::Warning("正在充值中");
     s_bIsSubscription = IsSubscription(itemId);
     s_bShowFlyAniamtion = showFlyAnimation;
@@ -103,9 +103,8 @@ void PayManager::StartPay(int itemId, Action<int> callBack, const std::string& i
 
 void PayManager::CreateOrder() {
     if (!s_bPaying) return;
-    const SentRequest sent =
-        HttpMsgReq::SendCreateQornOrderReq(s_curItemId, s_infullScene, extendParame, i_infullType, i_propId,
-                                           s_iExpireTime);
+    const SentRequest sent = HttpMsgReq::SendCreateQornOrderReq(s_curItemId, s_infullScene, extendParame, i_infullType,
+                                                                i_propId, s_iExpireTime);
     // A lost order ends the purchase quietly; nothing was paid for.
     sent.OnFailure({Owner::None(), [](std::optional<int> code) {
                         if (!code && s_bPaying) OnPayFailed("", "");
@@ -131,7 +130,8 @@ void PayManager::OnStoreCallFailed(const std::string& failure) {
 
 void PayManager::SubmitReceipt(const std::string& receipt, const std::string& signature, const std::string& order,
                                bool isSub, bool conSub, int iapId, bool isReOrder) {
-    const SentRequest sent = HttpMsgReq::SendSubmitGPReceiptReq(receipt, signature, order, isSub, conSub, iapId, isReOrder);
+    const SentRequest sent =
+        HttpMsgReq::SendSubmitGPReceiptReq(receipt, signature, order, isSub, conSub, iapId, isReOrder);
     // The store keeps what it sold until it is consumed, so a lost receipt is submitted again at the next start.
     sent.OnFailure({Owner::None(), [isReOrder](std::optional<int> code) {
                         const bool central = IsCentral(HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, code);

@@ -40,8 +40,8 @@ void PayReOrderLogic::SubmitReOrder() {
     const PayItem item = PayItem::ByStoreId(purchase.SKU);
     if (!item) Log::Error("未找到google计费点 " + purchase.SKU);
     Log::Info(Format("Submitting the store's purchase of {} again, order {}", purchase.SKU, purchase.DeveloperPayload));
-    PayManager::SubmitReceipt(purchase.OriginalJson, purchase.Signature, purchase.DeveloperPayload, item.IsSubscription(),
-                              false, item.Id(), true);
+    PayManager::SubmitReceipt(purchase.OriginalJson, purchase.Signature, purchase.DeveloperPayload,
+                              item.IsSubscription(), false, item.Id(), true);
 }
 
 } // namespace Zandrel

@@ -65,9 +65,8 @@ void PurchaseAndroidClient::Connect(const List<std::string>& inApp, const List<s
 
 void PurchaseAndroidClient::Purchase(const std::string& sku, const std::string& payload) {
     mFirstProcessDebug = true;
-    AN_BillingProxy::Purchase(sku, payload, {this, [](const std::string& failure) {
-                                                 PayManager::OnStoreCallFailed(failure);
-                                             }});
+    AN_BillingProxy::Purchase(sku, payload,
+                              {this, [](const std::string& failure) { PayManager::OnStoreCallFailed(failure); }});
 }
 
 void PurchaseAndroidClient::Consume(const std::string& sku) {

@@ -91,8 +91,8 @@ Json ParseExtend(const std::optional<std::string>& itemExtend) {
 } // namespace
 
 bool PayManager::IsUseRebate(const Json& itemExtendDic) {
-    return itemExtendDic.IsObject() &&
-           (itemExtendDic.Contains(Key::DIAMOND_COUPON_PROP_ID) || itemExtendDic.Contains(Key::OLD_DIAMOND_COUPON_PROP_ID));
+    return itemExtendDic.IsObject() && (itemExtendDic.Contains(Key::DIAMOND_COUPON_PROP_ID) ||
+                                        itemExtendDic.Contains(Key::OLD_DIAMOND_COUPON_PROP_ID));
 }
 
 int PayManager::GetPropid(const Json& itemExtendDic) {
@@ -143,8 +143,8 @@ void PayManager::Grant(const CheckInfullResDef& res) {
     grant.infullDetailItemId = s_curItemId;
     if (item.infull && item.infull->awardType == BfProp)
         grant.infullDetailItemId = IntOf(grant.itemExtendDic, Key::BF_PROP_ID) + s_curItemId * BfIdFactor;
-    grant.isDouble = user.m_dicInfullDouble.Get(Concat(grant.infullDetailItemId)) == 0 &&
-                     user.IsRechargeFirstDouble(s_curItemId);
+    grant.isDouble =
+        user.m_dicInfullDouble.Get(Concat(grant.infullDetailItemId)) == 0 && user.IsRechargeFirstDouble(s_curItemId);
     ShowRewards(res, reward, grant);
 }
 
@@ -155,9 +155,7 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
     if (item.infull) {
         const int doubled = FirstRewardNumber(item.infull) * (grant.isDouble ? 2 : 1);
         switch (item.infull->awardType) {
-            case BfProp:
-                Append(reward, Concat(IntOf(grant.itemExtendDic, Key::BF_PROP_ID), ",", doubled));
-                break;
+            case BfProp: Append(reward, Concat(IntOf(grant.itemExtendDic, Key::BF_PROP_ID), ",", doubled)); break;
             case StarStones: Append(reward, Concat(StarStone, ",", doubled)); break;
             case Gradient: window = false; break;
             case Bank:
@@ -172,7 +170,8 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
             case GeneralGiftPack:
                 reward = TextOf(grant.itemExtendDic, Key::GENERAL_GIFT_REWARD);
                 LogicMgr::Get()->m_GeneralGiftLogic->BuyGeneralGiftCallBack(
-                    IntOf(grant.itemExtendDic, Key::GENERAL_GIFT_ID), IntOf(grant.itemExtendDic, Key::GENERAL_GIFT_SUB_ID));
+                    IntOf(grant.itemExtendDic, Key::GENERAL_GIFT_ID),
+                    IntOf(grant.itemExtendDic, Key::GENERAL_GIFT_SUB_ID));
                 break;
             default: break;
         }

@@ -89,7 +89,8 @@ PhoneStore::PhoneStore() {
 
 void PhoneStore::Save() const {
     const Json kept = Json::Object({{"held", m_held}, {"subscribed", m_subscribed}, {"renews", controls.renews}});
-    Files::WriteLater(KeptFile("store.json"), kept.Dump(), {.ownerOnly = true});
+    // Written at once: a purchase must outlive the game being killed right after it.
+    Files::Write(KeptFile("store.json"), kept.Dump(), {.ownerOnly = true});
 }
 
 void PhoneStore::Send(const std::string& method, const std::string& text) {
@@ -130,8 +131,8 @@ void PhoneStore::Purchase(Phone& phone, const Arguments& arguments, bool ask) {
     if (!product) return Send("GoogleBillingFailed", Concat(ItemUnavailable));
     if (controls.failCode != 0) return Send("GoogleBillingFailed", Concat(controls.failCode));
     if (!ask) return Buy(sku, payload, "");
-    const std::string question = Format("Buy {} for {}?", (*product)["title"].AsString(),
-                                        PriceOf(*product, CurrencyOf(phone)));
+    const std::string question =
+        Format("Buy {} for {}?", (*product)["title"].AsString(), PriceOf(*product, CurrencyOf(phone)));
     HostSheet::Ask(question, {Owner::None(), [this, sku, payload](bool bought) {
                                   bought ? Buy(sku, payload, "") : Send("GoogleBillingFailed", Concat(UserCanceled));
                               }});
@@ -178,8 +179,7 @@ void PhoneStore::Consume(const Arguments& arguments) {
 
 void PhoneStore::RecheckSubs(const Arguments& arguments) {
     const std::string sku = arguments[0].AsString(), type = arguments[1].AsString();
-    if (controls.renews && !m_subscribed.IsNull())
-        return Buy(sku, m_subscribed["payload"].AsString(), type);
+    if (controls.renews && !m_subscribed.IsNull()) return Buy(sku, m_subscribed["payload"].AsString(), type);
     Send("RecheckSubsResult", type);
 }
 

@@ -46,8 +46,8 @@ std::optional<Order> FindOrder(Call& call, std::string_view number) {
         "SELECT userId, itemId, propId, expireTime, extend, state FROM shop_orders WHERE orderNo = ?", {number});
     if (!row) return std::nullopt;
     const auto number_ = [&](int i) { return Numbers::ParseInt((*row)[i]).value_or(0); };
-    return Order{std::string(number), number_(0), number_(1), number_(2), number_(3), Json::Parse((*row)[4]),
-                 number_(5)};
+    return Order{std::string(number),    number_(0), number_(1), number_(2), number_(3),
+                 Json::Parse((*row)[4]), number_(5)};
 }
 
 void SetState(Call& call, const Order& order, int state, const Json& extend) {
@@ -98,10 +98,10 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     if (request.extendParame)
         for (const auto& [key, value] : *request.extendParame) extend.AsObject().Set(key, value);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
-    call.world.store.Sql().Run("INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                               {number, int64_t{call.account.userId}, int64_t{row.id}, int64_t{request.InfullType},
-                                int64_t{request.propId}, int64_t{request.expireTime}, extend.Dump(),
-                                int64_t{Open}, int64_t{call.now}});
+    call.world.store.Sql().Run(
+        "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {number, int64_t{call.account.userId}, int64_t{row.id}, int64_t{request.InfullType}, int64_t{request.propId},
+         int64_t{request.expireTime}, extend.Dump(), int64_t{Open}, int64_t{call.now}});
     call.changed = true;
     return {.centerOrderNo = number};
 }
@@ -251,7 +251,8 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
     } catch (const Error&) {
         throw Refusal("There is no subscription to restore.", ReceiptRefused);
     }
-    if (!both.IsObject() || !both.Contains("receipt")) throw Refusal("There is no subscription to restore.", ReceiptRefused);
+    if (!both.IsObject() || !both.Contains("receipt"))
+        throw Refusal("There is no subscription to restore.", ReceiptRefused);
     const Json receipt = VerifiedReceipt(both["receipt"].AsString(), both["signature"].AsString());
     const std::string token = receipt["purchaseToken"].AsString();
     const auto held = call.world.store.Sql().Run("SELECT userId FROM shop_subscriptions WHERE token = ?", {token});
@@ -270,7 +271,8 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
     }
     account.vipIapId = PriceRow::Subscription;
     call.changed = true;
-    return {.vipEndTime = account.MonthCardOver, .vipIapId = account.vipIapId,
+    return {.vipEndTime = account.MonthCardOver,
+            .vipIapId = account.vipIapId,
             .MonthCardAwardDate = account.MonthCardAwardDate};
 }
 

@@ -11,7 +11,8 @@ int Int(const Row& row, const char* column) {
 
 List<int> NumbersOf(std::string_view text, char separator) {
     List<int> numbers;
-    for (const std::string& piece : Strings::Split(text, separator)) numbers.push_back(Numbers::ParseInt(piece).value_or(0));
+    for (const std::string& piece : Strings::Split(text, separator))
+        numbers.push_back(Numbers::ParseInt(piece).value_or(0));
     return numbers;
 }
 
