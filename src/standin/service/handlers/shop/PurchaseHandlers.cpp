@@ -86,7 +86,7 @@ void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
         return prop.propId == propId && prop.expireTime == expireTime && prop.propNum > 0;
     });
     const bool due = expireTime != 0 && expireTime <= call.now;
-    if (!held || due || giveBack <= 0 || lowestPrice > row.payUsd)
+    if (!held || due || giveBack <= 0 || lowestPrice >= row.payUsd)
         throw Refusal("This coupon cannot be used for this item.", NotForSale);
 }
 
