@@ -7,6 +7,7 @@
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/pay/PayItem.h"
+#include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -44,9 +45,12 @@ void ShopLogic::StartPayWithPrice(int id, int payUsd, Action<int> callBack, cons
 }
 
 void ShopLogic::OpenPurchaseWindow(EShopShort shortType, EGiftSourceType) {
-    // TODO(shop): the ticket window for TICKET.
-    if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+    if (!UI::Get()) return;
+    if (shortType == EShopShort::TICKET) {
+        UI::Get()->ShowWindow<UIPurchaseTicketWindow>();
+    } else if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) {
         shop->ShowWindow({}, EVipSourceType::Normal);
+    }
 }
 
 void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source) {
