@@ -6,6 +6,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/ui/UI.h"
@@ -38,10 +39,17 @@ void ShopLogic::StartPay(const Shared<ConfigGift>& row, Action<int> callBack, co
 void ShopLogic::StartPayWithPrice(int id, int payUsd, Action<int> callBack, const std::string& infullScene,
                                   const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
                                   bool showFlyAnimation) {
-    // TODO(shop): the coupon picker, for a price at or above the lowest limit of the player's coupons
-    // (PropData().GetLowestCoponLimit()). Until it exists the purchase goes on with the coupon it was given.
-    PayManager::StartPay(id, std::move(callBack), infullScene, extendParame, flyPos, PropId, expireTime,
-                         showFlyAnimation);
+    if (payUsd < PropData().GetLowestCoponLimit() || !UI::Get())
+        return PayManager::StartPay(id, std::move(callBack), infullScene, extendParame, flyPos, PropId, expireTime,
+                                    showFlyAnimation);
+    // The picker's answer replaces the coupon given; closing it buys nothing.
+    const auto picker = UI::Get()->GetWindow<UICoponWindow>();
+    if (!picker) return;
+    picker->ShowWindow(payUsd, {this, [id, callBack, infullScene, extendParame, flyPos, showFlyAnimation](
+                                          int couponId, int couponExpiry) {
+                                    PayManager::StartPay(id, callBack, infullScene, extendParame, flyPos, couponId,
+                                                         couponExpiry, showFlyAnimation);
+                                }});
 }
 
 void ShopLogic::OpenPurchaseWindow(EShopShort shortType, EGiftSourceType) {

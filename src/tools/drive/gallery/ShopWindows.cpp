@@ -1,4 +1,7 @@
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/ui/UI.h"
@@ -11,6 +14,14 @@ void ShowShop(Driver&) {
     UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({}, EVipSourceType::Lobby);
 }
 
+/// Two coupons of the player's, one of them for a day.
+void ShowCoupons(Driver&) {
+    constexpr int Coupon = 201, Hours = 24;
+    PropData().AddProp(List<int>{Coupon, 1});
+    PropData().AddProp(List<int>{Coupon, 1, Hours});
+    UI::Get()->GetWindow<UICoponWindow>()->ShowWindow(999, {});
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -19,6 +30,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIShopWindow", ShowShop, 2},
     {"UICheckInfullWaitWindow", nullptr, 1, HideWaiting},
     {"UIPurchaseTicketWindow"},
+    {"UICoponWindow", ShowCoupons, 2},
 });
 
 } // namespace
