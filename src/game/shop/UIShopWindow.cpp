@@ -16,6 +16,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/shops/TopPanelTarget.h"
 #include "game/ui/UI.h"
 #include "game/widgets/currency/UITopPanel.h"
 
@@ -37,6 +38,18 @@ REGISTER_COMPONENT(UIShopWindow)
 REGISTER_COMPONENT(UIShopItem_New)
 
 // The window
+
+void UIShopWindow::RedrawBalances() {
+    uiTopPanel->RefreshTopUI();
+}
+
+Ref<Node> UIShopWindow::FlyTargetOf(int propId) {
+    return TopPanelTarget(*uiTopPanel, propId);
+}
+
+Routine UIShopWindow::CountUp(int propId, int addCount, int startNum) {
+    return uiTopPanel->NumJump(propId, addCount, startNum);
+}
 
 void UIShopWindow::OnCreated() {
     UIPopupWindow::OnCreated();

@@ -2,6 +2,7 @@
 
 #include "game/shop/EVipSourceType.h"
 #include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Button;
@@ -16,8 +17,11 @@ class UIShopItem_New;
 class UITopPanel;
 
 /// The shop of diamonds and tickets for real money, over the lobby or a book.
-class UIShopWindow : public UIPopupWindow {
+class UIShopWindow : public UIPopupWindow, public IBalanceDisplay {
 public:
+    void RedrawBalances() override;
+    Ref<Node> FlyTargetOf(int propId) override;
+    Routine CountUp(int propId, int addCount, int startNum) override;
     /// `callback` runs after every hide, `backCallBack` after the back button closed it.
     void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
                     bool isShowTopAnim = true, Action<> backCallBack = {});

@@ -1,9 +1,13 @@
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
+#include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopPropWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -22,6 +26,19 @@ void ShowCoupons(Driver&) {
     UI::Get()->GetWindow<UICoponWindow>()->ShowWindow(999, {});
 }
 
+void ShowRShop(Driver&) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+}
+
+/// The second row of the R-coin shop, with R coins for two of it.
+void ShowRShopProp(Driver&) {
+    UserData().SetRMoney(700);
+    const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
+    shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    const auto rows = shop->GetNode()->GetAllInChildren<UIRShopItem_New>();
+    UI::Get()->GetWindow<UIRShopPropWindow>()->ShowWindow(rows[1], rows[1]->m_config);
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -31,6 +48,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UICheckInfullWaitWindow", nullptr, 1, HideWaiting},
     {"UIPurchaseTicketWindow"},
     {"UICoponWindow", ShowCoupons, 2},
+    {"UIRShopWindow", ShowRShop, 2},
+    {"UIRShopPropWindow", ShowRShopProp, 2},
+    {"UIRShopExchangeWindow"},
 });
 
 } // namespace

@@ -42,6 +42,7 @@ const ShopCatalogue& ShopCatalogue::Of(const World& world) {
     catalogue->m_bonuses = ReadTable(folder, "new_shop_diamond_add");
     catalogue->m_parameters = ReadTable(folder, "world_param");
     catalogue->m_props = ReadTable(folder, "prop");
+    catalogue->m_rshop = ReadTable(folder, "rmoney_shop_config");
     return *loaded.Set(folder, catalogue);
 }
 
@@ -84,6 +85,11 @@ std::pair<int, int> ShopCatalogue::CouponTerms(int propId) const {
     if (index < 0) return {0, 0};
     const List<int> numbers = NumbersOf(Strings::Split(m_props[index].Get("param"), '|').front(), ',');
     return {numbers.front(), numbers.HasIndex(1) ? numbers[1] : 0};
+}
+
+const Dict<std::string, std::string>* ShopCatalogue::RShopRow(int itemId) const {
+    const int index = m_rshop.FindIndex([&](const Row& row) { return Int(row, "itemid") == itemId; });
+    return index < 0 ? nullptr : &m_rshop[index];
 }
 
 } // namespace Zandrel::Service

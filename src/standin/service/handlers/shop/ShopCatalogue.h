@@ -38,9 +38,12 @@ public:
     /// The second number of a coupon's `param`: the diamonds it gives back; its first, the lowest price it serves.
     std::pair<int, int> CouponTerms(int propId) const;
 
+    /// A row of the R-coin shop, cells by lower-case column name; null without one.
+    const Dict<std::string, std::string>* RShopRow(int itemId) const;
+
 private:
     List<PriceRow> m_rows;
-    List<Dict<std::string, std::string>> m_bonuses, m_parameters, m_props;
+    List<Dict<std::string, std::string>> m_bonuses, m_parameters, m_props, m_rshop;
 };
 
 } // namespace Zandrel::Service
