@@ -11,6 +11,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/EPayItem.h"
+#include "game/shop/IosPayManager.h"
 #include "game/shop/PayReOrderLogic.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
@@ -222,6 +223,7 @@ void PayManager::OnCheckInfullSuccess(const CheckInfullResDef& res) {
     user.m_iMonthCardAwardDate = res.MonthCardAwardDate;
     UICheckInfullWaitWindow::Close();
     ConsumeCurrentItem();
+    IosPayManager::IosClosePayOrder(s_sOrderNumber);
     if (res.iInfullState == 1) {
         s_bPaying = false;
         return Grant(res);

@@ -79,5 +79,18 @@ TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
     Expect("user.propList.size=0");
 }
 
+TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimits) {
+    Check(597, "'exchangeCount':150,'price':3");
+    Expect("user.diamond=97 user.rMoney=150");
+    Check(597, "'exchangeCount':151,'price':3", "code=98");
+    Check(597, "'exchangeCount':5000,'price':100", "code=98");
+    Check(242, "'itemId':1,'exchangeCount':2,'price':100", "code=98");
+    Check(242, "'itemId':1,'exchangeCount':2,'price':120", "awardStr=2,2");
+    Check(242, "'itemId':1,'exchangeCount':1,'price':60", "code=98");
+    Check(242, "'itemId':5,'exchangeCount':1,'price':250", "code=98");
+    Expect("user.rMoney=30 user.ticket=4 user.rExchangeList.0.count=2");
+    Check(251, "", "diamond=97");
+}
+
 } // namespace
 } // namespace Zandrel::Service

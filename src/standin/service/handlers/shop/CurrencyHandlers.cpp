@@ -88,7 +88,13 @@ DiamondExchangeRes ExchangeDiamonds(Call& call, const DiamondExchangeReq& reques
     return {.awardNum = request.exchangeCount};
 }
 
+/// What the offer wall has paid in is already on the account; the client only learns the balance.
+DiamondSyncResDef SyncDiamonds(Call& call, const DiamondSyncReqDef&) {
+    return {.diamond = call.account.diamond};
+}
+
 const bool s_registered = Handler::Register({
+    {HttpMsgId::HANDLE_DIAMOND_SYNC, SyncDiamonds},
     {HttpMsgId::HANDLE_RMONEY_SHOP_EXCHANGE, ExchangeRCoins},
     {HttpMsgId::HANDLE_DIAMOND_EXCHANGE, ExchangeDiamonds},
 });
