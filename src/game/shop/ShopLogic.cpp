@@ -2,7 +2,11 @@
 
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIShopWindow.h"
@@ -59,6 +63,24 @@ void ShopLogic::OpenPurchaseWindow(EShopShort shortType, EGiftSourceType) {
     } else if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) {
         shop->ShowWindow({}, EVipSourceType::Normal);
     }
+}
+
+void ShopLogic::BookOpenPurchaseWindow(EShopShort shortType, EGiftSourceType giftSourceType,
+                                       ReadingRechargeFrom openRecharge, const std::string& optionId,
+                                       bool isDiamondNotEnough) {
+    DataCenterUser& user = UserData();
+    constexpr int GiftChainModel = 2;
+    if (user.m_iLimitGiftModel == GiftChainModel) {
+        // TODO(gift-offers): the break-ice, limit and new gifts first; none triggers yet, so the chain ends here.
+        if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+            shop->ShowWindow({}, EVipSourceType::Normal);
+        return;
+    }
+    OpenPurchaseWindow(shortType, giftSourceType);
+    const auto book = BookData().GetBookDataById(user.m_iCurBookId, true);
+    if (!book) return;
+    TATools::SendReadingRecharge(book->m_iBigBookId, book->m_iId, book->GetCurChapterOrderNum(), user.m_iCurScriptId,
+                                 optionId, user.m_iLimitGiftId, user.m_iLimitGiftModel, int(openRecharge));
 }
 
 void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source) {

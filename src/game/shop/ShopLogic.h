@@ -11,6 +11,9 @@ struct ConfigGift;
 struct ConfigInfull;
 enum class EGiftSourceType;
 
+/// Where a reader ran short of currency.
+enum class ReadingRechargeFrom { OnSelect = 1, PayFrame = 2, FittingRoom = 3 };
+
 /// The one door to a store purchase, and the ways into the shops.
 class ShopLogic : public Object {
 public:
@@ -29,6 +32,9 @@ public:
                   bool showFlyAnimation = true);
     /// The ticket window for TICKET, else the diamond shop.
     void OpenPurchaseWindow(EShopShort shortType, EGiftSourceType giftSourceType);
+    /// What a reading screen opens when the player lacks currency: an offer where one is due, else the shop.
+    void BookOpenPurchaseWindow(EShopShort shortType, EGiftSourceType giftSourceType, ReadingRechargeFrom openRecharge,
+                                const std::string& optionId, bool isDiamondNotEnough);
     /// The VIP page. `onHide` hears 1 when the player bought.
     void ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source);
 
