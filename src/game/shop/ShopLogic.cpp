@@ -1,5 +1,7 @@
 #include "game/shop/ShopLogic.h"
 
+#include "game/config/Config.h"
+#include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/platform/TATools.h"
@@ -9,10 +11,12 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/EGiftSourceType.h"
+#include "game/shop/EPayItem.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
+#include "game/shop/vip/UINewVipPassWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -84,9 +88,42 @@ void ShopLogic::BookOpenPurchaseWindow(EShopShort shortType, EGiftSourceType gif
 }
 
 void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source) {
-    // TODO(shop): the VIP page. Until it exists it closes at once, and nothing is bought.
+    TATools::SetPopupWindowSource(std::string(EnumName(source)));
     m_bShowFlyAnimation = flyAnimation;
-    onHide(0);
+    const auto page = UI::Get() ? UI::Get()->GetWindow<UINewVipPassWindow>() : nullptr;
+    if (!page) return onHide(0);
+    page->ShowWindow(showType, std::move(onHide), source);
+}
+
+bool ShopLogic::IsFirstVipBought() const {
+    if (WorldParam("skip_firt_pass", 1) == 1) return true;
+    const DataCenterUser& user = UserData();
+    return user.GetPayIdBuyCount({int(EPayItem::FirstVip)}) >= 1 ||
+           user.GetPayIdBuyCount({int(EPayItem::VipSubscription)}) > 0;
+}
+
+// With the standard rewards, the world parameter's first entry; else what the month's top-up gives.
+int ShopLogic::GetVipImmediateDiamondCount() const {
+    if (UserData().m_iInfullRewardIndex == 0) {
+        const std::string first =
+            Strings::Split(WorldParam("vip_first_diamonds", std::string("1,120|2,20")), '|').front();
+        const List<std::string> numbers = Strings::Split(first, ',');
+        return numbers.HasIndex(1) ? Numbers::ParseInt(numbers[1]).value_or(0) : 0;
+    }
+    const auto& table = *Config::Get()->infull_config;
+    return Numbers::ParseInt(table.GetRewardNum(table.GetInfullConfigById(int(EPayItem::VIP)))).value_or(0);
+}
+
+int ShopLogic::GetVipUpToDiadmondCount() const {
+    constexpr int MoreDays = 29;
+    return GetVipImmediateDiamondCount() + MoreDays * WorldParam("vip_daily_diamonds", 10);
+}
+
+int ShopLogic::GetMonthCardImmediateDiamondCount() const {
+    constexpr int StandardCard = 100;
+    if (UserData().m_iInfullRewardIndex == 0) return StandardCard;
+    const auto& table = *Config::Get()->infull_config;
+    return Numbers::ParseInt(table.GetRewardNum(table.GetInfullConfigById(int(EPayItem::DiamondCard)))).value_or(0);
 }
 
 } // namespace Zandrel

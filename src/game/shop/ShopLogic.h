@@ -38,7 +38,15 @@ public:
     /// The VIP page. `onHide` hears 1 when the player bought.
     void ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source);
 
-    /// Diamonds per R coin in the exchange; the user information sets it.
+    bool IsVipRewardFlyAnimation() const { return m_bShowFlyAnimation; }
+    /// True once the first month's price no longer applies, or always while "skip_firt_pass" is 1.
+    bool IsFirstVipBought() const;
+    /// The diamonds a VIP purchase brings at once, and with the daily diamonds of a month.
+    int GetVipImmediateDiamondCount() const;
+    int GetVipUpToDiadmondCount() const;
+    int GetMonthCardImmediateDiamondCount() const;
+
+    /// R coins per diamond in the exchange; the user information sets it.
     int DiamondExchangeRCoinRate = 50;
     EShopShort m_shortType = EShopShort(0);
     bool m_bShowFlyAnimation = false;

@@ -138,7 +138,7 @@ void PhoneStore::Purchase(Phone& phone, const Arguments& arguments, bool ask) {
                               }});
 }
 
-void PhoneStore::Buy(const std::string& sku, const std::string& payload, const std::string& marker) {
+void PhoneStore::Buy(std::string sku, std::string payload, std::string marker) {
     const std::string orderId = Concat("GPA.", RandomDigits(4), "-", RandomDigits(4), "-", RandomDigits(4));
     const int64_t time = Time::UnixMilliseconds();
     const std::string token = Hex::Lower(Crypto::RandomBytes(TokenBytes));
@@ -190,6 +190,11 @@ void PhoneStore::RestoreSubs(const Arguments&) {
 }
 
 // The driver's controls
+
+void PhoneStore::SetRenews(bool renews) {
+    controls.renews = renews;
+    Save();
+}
 
 void PhoneStore::Replay() {
     if (!m_lastResult.empty()) Send("GoogleBillingResult", m_lastResult);

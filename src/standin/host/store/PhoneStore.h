@@ -35,6 +35,8 @@ public:
     void RecheckSubs(const Arguments& arguments);
     void RestoreSubs(const Arguments& arguments);
 
+    /// Kept with the purchases, as the store's own setting.
+    void SetRenews(bool renews);
     /// Sends the game the last purchase's result once more.
     void Replay();
     /// One line per held purchase, without tokens or signatures.
@@ -46,7 +48,8 @@ private:
     struct Held;
 
     PhoneStore();
-    void Buy(const std::string& sku, const std::string& payload, const std::string& marker);
+    /// By value: the payload may be the subscription's own, which this replaces.
+    void Buy(std::string sku, std::string payload, std::string marker);
     void Save() const;
     std::string Signed(const std::string& receipt) const;
     static void Send(const std::string& method, const std::string& text);

@@ -64,7 +64,7 @@ void ControlStore(Driver& driver, const Line& line) {
     StandIn::PhoneStore& store = StandIn::PhoneStore::Get();
     const std::string control = line.WordOr(1);
     if (control == "renew") {
-        store.controls.renews = line.WordOr(2) != "off";
+        store.SetRenews(line.WordOr(2) != "off");
     } else if (control == "tamper") {
         store.controls.tamper = true;
     } else if (control == "replay") {

@@ -1,6 +1,8 @@
+#include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
@@ -8,6 +10,7 @@
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
+#include "game/shop/vip/UINewVipPassWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -39,6 +42,10 @@ void ShowRShopProp(Driver&) {
     UI::Get()->GetWindow<UIRShopPropWindow>()->ShowWindow(rows[1], rows[1]->m_config);
 }
 
+void ShowVip(Driver&) {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -51,6 +58,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIRShopWindow", ShowRShop, 2},
     {"UIRShopPropWindow", ShowRShopProp, 2},
     {"UIRShopExchangeWindow"},
+    {"UINewVipPassWindow", ShowVip, 2},
 });
 
 } // namespace

@@ -163,6 +163,8 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
             case Vip:
                 if (row.IsVip()) {
+                    // What the page promises at once; the daily diamonds are claimed apart.
+                    Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
                     ExtendVip(account, call.now, VipDays);
                     if (row.IsSubscription()) account.vipIapId = row.id;
                     account.newVip = 1;
@@ -254,13 +256,17 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
     if (!both.IsObject() || !both.Contains("receipt"))
         throw Refusal("There is no subscription to restore.", ReceiptRefused);
     const Json receipt = VerifiedReceipt(both["receipt"].AsString(), both["signature"].AsString());
-    const std::string token = receipt["purchaseToken"].AsString();
-    const auto held = call.world.store.Sql().Run("SELECT userId FROM shop_subscriptions WHERE token = ?", {token});
+    // A renewal's receipt names the subscription's first order.
+    const auto held =
+        call.world.store.Sql().Run("SELECT userId, token FROM shop_subscriptions WHERE token = ? OR firstOrder = ?",
+                                   {receipt["purchaseToken"].AsString(), receipt["developerPayload"].AsString()});
     if (!held) throw Refusal("This subscription is not active.", OrderClosed);
+    const std::string token = (*held)[1];
     Account& account = call.account;
     const int holder = Numbers::ParseInt(held->front()).value_or(0);
     if (holder != account.userId) {
         if (std::optional<Account> other = call.world.store.FindAccount(holder)) {
+            if (other->MonthCardOver <= call.now) throw Refusal("This subscription is not active.", OrderClosed);
             account.MonthCardOver = std::max(account.MonthCardOver, other->MonthCardOver);
             other->vipIapId = 0;
             other->MonthCardOver = std::min(other->MonthCardOver, call.now);
