@@ -22,6 +22,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/shops/TopPanelTarget.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
@@ -226,9 +227,11 @@ void UIRShopItem_New::UpdateShow() {
 
 void UIRShopItem_New::OnClickItem() {
     if (!IsDimmed()) {
-        // TODO(shop): the gift window of a pack row.
-        if (m_config->showType != Pack)
-            if (const auto window = UI::Get()->GetWindow<UIRShopPropWindow>()) window->ShowWindow(this, m_config);
+        if (m_config->showType == Pack) {
+            if (const auto window = UI::Get()->GetWindow<UIRShopGiftWindow>()) window->ShowWindow(this, m_config);
+        } else if (const auto window = UI::Get()->GetWindow<UIRShopPropWindow>()) {
+            window->ShowWindow(this, m_config);
+        }
         return;
     }
     if (HaveRemainCount()) LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::RShop);

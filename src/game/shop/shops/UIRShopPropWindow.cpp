@@ -12,6 +12,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/UIRShopWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -25,6 +26,7 @@ void HandleExchange(const RmoneyShopExchangeResDef& res, const RmoneyShopExchang
     UserData().AddRExchangeCount(req.itemId, req.exchangeCount);
     if (!UI::Get()) return;
     if (const auto window = UI::Get()->FindWindow<UIRShopPropWindow>()) window->Hide();
+    if (const auto window = UI::Get()->FindWindow<UIRShopGiftWindow>()) window->Hide();
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.awardStr, res._pt);
 }
 REPLY_HANDLER(HANDLE_RMONEY_SHOP_EXCHANGE, HandleExchange)

@@ -1,3 +1,4 @@
+#include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -9,6 +10,7 @@
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
 #include "game/ui/UI.h"
@@ -42,6 +44,16 @@ void ShowRShopProp(Driver&) {
     UI::Get()->GetWindow<UIRShopPropWindow>()->ShowWindow(rows[1], rows[1]->m_config);
 }
 
+/// The first pack row, with R coins for it.
+void ShowRShopGift(Driver&) {
+    UserData().SetRMoney(900);
+    const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
+    shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    for (const auto& row : shop->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        if (row->m_config->showType == 2)
+            return UI::Get()->GetWindow<UIRShopGiftWindow>()->ShowWindow(row, row->m_config);
+}
+
 void ShowVip(Driver&) {
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
 }
@@ -58,6 +70,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIRShopWindow", ShowRShop, 2},
     {"UIRShopPropWindow", ShowRShopProp, 2},
     {"UIRShopExchangeWindow"},
+    {"UIRShopGiftWindow", ShowRShopGift, 2},
     {"UINewVipPassWindow", ShowVip, 2},
 });
 
