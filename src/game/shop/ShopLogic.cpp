@@ -4,6 +4,7 @@
 #include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -12,11 +13,15 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/EPayItem.h"
+#include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/storywindows/choices/UIBookOptionWindow.h"
+#include "game/storywindows/choices/UIStoryModelWindow.h"
+#include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -93,6 +98,51 @@ void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnima
     const auto page = UI::Get() ? UI::Get()->GetWindow<UINewVipPassWindow>() : nullptr;
     if (!page) return onHide(0);
     page->ShowWindow(showType, std::move(onHide), source);
+}
+
+void ShopLogic::CheckActVipShop(EShopShort shortType) {
+    m_shortType = shortType;
+    DataCenterUser& user = UserData();
+    if (shortType == EShopShort::DIAMOND && !user.IsVip() && user.m_iEnableVip == 1)
+        return ShowBuyVipWindow(1, {this, &ShopLogic::PurchaseResultCallback}, true, EVipSourceType::Normal);
+    if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+        shop->ShowWindow({}, EVipSourceType::Normal);
+}
+
+void ShopLogic::PurchaseResultCallback(int result) {
+    if (result == 0) {
+        if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+            shop->ShowWindow({}, EVipSourceType::Normal);
+    } else if (result == 1 && UI::Get()) {
+        if (const auto avatars = UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>()) avatars->RefreshInfo();
+        if (const auto options = UI::Get()->FindVisibleWindow<UIBookOptionWindow>()) options->RefreshBtn();
+        if (const auto model = UI::Get()->FindVisibleWindow<UIStoryModelWindow>()) model->RefreshBtn();
+    }
+}
+
+int ShopLogic::GetNewRegularGiftLeftTime() const {
+    constexpr int NewPlayerSeconds = 259200;
+    return UserData().m_iRegDate + NewPlayerSeconds - UtilTime::GetServerTime();
+}
+
+bool ShopLogic::IsNewRegularGift() const {
+    return UserData().m_iGiftEnableNewer == 1 && GetNewRegularGiftLeftTime() > 0;
+}
+
+bool ShopLogic::IsShowRegularGift() const {
+    return UserData().m_iGiftResetType >= 1 || IsNewRegularGift();
+}
+
+bool ShopLogic::IsPackageBuyDuringNewStage(int giftId) const {
+    constexpr int NewPlayerSeconds = 259200;
+    const DataCenterUser& user = UserData();
+    const int bought = user.m_dicInfullTime.Get(Concat(giftId));
+    return IsNewRegularGift() && bought >= user.m_iRegDate && bought <= user.m_iRegDate + NewPlayerSeconds;
+}
+
+bool ShopLogic::IsHideVipTop() const {
+    const auto top = UI::Get() ? UI::Get()->FindTopWindow() : nullptr;
+    return top && (top.As<UIShopWindow>() || top.As<UIRShopWindow>());
 }
 
 bool ShopLogic::IsFirstVipBought() const {

@@ -35,6 +35,11 @@ public:
     /// What a reading screen opens when the player lacks currency: an offer where one is due, else the shop.
     void BookOpenPurchaseWindow(EShopShort shortType, EGiftSourceType giftSourceType, ReadingRechargeFrom openRecharge,
                                 const std::string& optionId, bool isDiamondNotEnough);
+    /// The VIP page in place of the diamond shop for a player who may buy VIP; else the shop.
+    void CheckActVipShop(EShopShort shortType);
+    /// The VIP page's close, as `CheckActVipShop` opened it: after a purchase the reading screens redraw, without one
+    /// the diamond shop opens.
+    void PurchaseResultCallback(int result);
     /// The VIP page. `onHide` hears 1 when the player bought.
     void ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source);
 
@@ -45,6 +50,14 @@ public:
     int GetVipImmediateDiamondCount() const;
     int GetVipUpToDiadmondCount() const;
     int GetMonthCardImmediateDiamondCount() const;
+    /// Seconds of the new player's three days that are left; negative once they are over.
+    int GetNewRegularGiftLeftTime() const;
+    bool IsNewRegularGift() const;
+    bool IsShowRegularGift() const;
+    /// Bought during the new player's three days.
+    bool IsPackageBuyDuringNewStage(int giftId) const;
+    /// The top window is one of the shops.
+    bool IsHideVipTop() const;
 
     /// R coins per diamond in the exchange; the user information sets it.
     int DiamondExchangeRCoinRate = 50;

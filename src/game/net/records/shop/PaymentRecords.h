@@ -67,6 +67,21 @@ struct SubmitGPReceiptResDef : ResHeadDef {
     FIELDS(SubmitGPReceiptResDef, centerOrderNo)
 };
 
+/// The older form of the Apple receipt, declared with the same wire names and not sent.
+struct SubmitAppleReceiptReq : ReqHeadDef {
+    std::string centerOrderNo;
+    std::string iosData;
+    bool isSubscription = false;
+    bool continueSubscription = false;
+    int subscriptionIapid = 0;
+    FIELDS(SubmitAppleReceiptReq, centerOrderNo, iosData, isSubscription, continueSubscription, subscriptionIapid)
+};
+
+struct SubmitAppleReceiptRes : ResHeadDef {
+    std::string centerOrderNo;
+    FIELDS(SubmitAppleReceiptRes, centerOrderNo)
+};
+
 struct SubmitAppleReceiptResDef : ResHeadDef {
     std::string centerOrderNo;
     FIELDS(SubmitAppleReceiptResDef, centerOrderNo)
