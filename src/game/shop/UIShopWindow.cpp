@@ -6,6 +6,7 @@
 #include "game/activities/EPopUpType.h"
 #include "game/activities/LobbyPopupLogic.h"
 #include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/config/shop/ConfigNewDiamondAdd.h"
 #include "game/kernel/LogicMgr.h"
@@ -54,6 +55,7 @@ Routine UIShopWindow::CountUp(int propId, int addCount, int startNum) {
 void UIShopWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     uiTopPanel->onBack.Add(this, &UIShopWindow::OnClickBackButton);
+    btnBuyVip->onClick.Add(this, &UIShopWindow::OnClickBuyVip);
     uiTopPanel->vipSourceType = EVipSourceType::Shop;
 }
 
@@ -73,6 +75,12 @@ void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Acti
         MakeItems(listTicket, ticketContent);
         isInit = true;
     }
+    // The note's figure is the template's 120, replaced by what VIP brings now.
+    const ShopLogic& shop = *LogicMgr::Get()->m_ShopLogic;
+    txtVipDiamond->SetLiteralText(Concat(shop.GetVipUpToDiadmondCount(), Text("^text_vip_month")));
+    txtVipNote->SetLiteralText(
+        Strings::Replace(Text("^text_shop_vip_note"), "120", Concat(shop.GetVipImmediateDiamondCount())));
+    UpdateVipRemainTimeShow();
     uiTopPanel->RefreshTopUI();
     if (const auto logics = LogicMgr::Get()) logics->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Shop);
 }
@@ -103,6 +111,26 @@ void UIShopWindow::OnShowTweenComplete() {
     if (m_bIsShowTopAnim) uiTopPanel->PlayShowAnim();
     const Action<> shown = m_showCompleteCallBack;
     shown();
+}
+
+void UIShopWindow::UpdateVipRemainTimeShow() {
+    const bool isVip = UserData().IsVip();
+    btnBuyVip->SetActive(!isVip);
+    btnVipTime->SetActive(isVip);
+    if (isVip) txtVipTime->SetLiteralText(UserData().GetVipRemainTimeStr());
+}
+
+void UIShopWindow::OnFrame() {
+    UIPopupWindow::OnFrame();
+    m_fUpdateTime += Time::Delta();
+    if (m_fUpdateTime < 1) return;
+    UpdateVipRemainTimeShow();
+    uiTopPanel->CheckTicketTimer();
+    m_fUpdateTime = 0;
+}
+
+void UIShopWindow::OnClickBuyVip() {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
 }
 
 void UIShopWindow::HandleEscape() {

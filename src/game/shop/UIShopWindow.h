@@ -28,6 +28,7 @@ public:
     void Hide() override;
     void HandleEscape() override;
     void OnClickBackButton();
+    void OnClickBuyVip();
 
 protected:
     void OnCreated() override;
@@ -37,10 +38,18 @@ private:
     void SplitRows();
     void MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content);
     void BackAction();
+    void OnFrame() override;
+    /// The buy button for a player who is not a VIP, else the time left.
+    void UpdateVipRemainTimeShow();
 
     Ref<UITopPanel> uiTopPanel;
     Ref<Node> diamondContent, ticketContent, shopItem;
-    FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem)
+    Ref<Button> btnBuyVip, btnVipTime;
+    Ref<Label> txtVipTime, txtVipDiamond, txtVipNote;
+    FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem, btnBuyVip, btnVipTime, txtVipTime,
+           txtVipDiamond, txtVipNote)
+
+    float m_fUpdateTime = 0;
 
     EVipSourceType m_source = EVipSourceType::Normal;
     Action<> closeCB, m_showCompleteCallBack, m_backCallBack;
