@@ -92,5 +92,20 @@ TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimit
     Check(251, "", "diamond=97");
 }
 
+TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
+    Control("set user.haveFreeVip=1 user.MonthCardOver=0");
+    Check(68, "", "awardStr=1,30 MonthCardOver>now+2d");
+    Check(68, "", "code=98");
+    Check(113, "", "code=98");
+    Control("set user.MonthCardAwardDate=now-1d");
+    Check(113, "", "awardStr=1,10");
+    Check(113, "", "code=98");
+    Check(596, "", "code=98");
+    Control("set user.diamondCardOver=now+5d");
+    Check(596, "", "diamond=200");
+    Check(596, "", "code=98");
+    Expect("user.diamond=200 user.haveFreeVip=0");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -19,6 +19,7 @@ constexpr int AndroidOneOff = 51, AndroidSubscription = 54, IosOneOff = 14, IosS
 constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
+constexpr int DiamondCard = 351;
 constexpr int OrderNumberBytes = 8;
 enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7 };
 
@@ -162,6 +163,8 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 break;
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
             case Vip:
+                if (row.id == DiamondCard)
+                    account.diamondCardOver = std::max(account.diamondCardOver, call.now) + VipDays * DaySeconds;
                 if (row.IsVip()) {
                     // What the page promises at once; the daily diamonds are claimed apart.
                     Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
