@@ -11,16 +11,12 @@
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
-#include "game/lobby/NewLobbyLogic.h"
-#include "game/lobby/shell/UILobbyWindow.h"
-#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
-#include "game/shop/shops/TopPanelTarget.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
@@ -54,21 +50,8 @@ REGISTER_COMPONENT(UIRShopItem_New)
 
 // The window
 
-void UIRShopWindow::RedrawBalances() {
-    uiTopPanel->RefreshTopUI();
-}
-
-Ref<Node> UIRShopWindow::FlyTargetOf(int propId) {
-    return TopPanelTarget(*uiTopPanel, propId);
-}
-
-Routine UIRShopWindow::CountUp(int propId, int addCount, int startNum) {
-    return uiTopPanel->NumJump(propId, addCount, startNum);
-}
-
 void UIRShopWindow::OnCreated() {
-    UIPopupWindow::OnCreated();
-    uiTopPanel->onBack.Add(this, &UIRShopWindow::OnClickBackButton);
+    UIShopPage::OnCreated();
     uiTopPanel->vipSourceType = EVipSourceType::RShop;
     btnExchange->onClick.Add(this, &UIRShopWindow::OnClickExchange);
     btnDiamondShop->onClick.Add(this, &UIRShopWindow::OnClickDiamond);
@@ -76,13 +59,8 @@ void UIRShopWindow::OnCreated() {
 
 void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
                                bool isShowTopAnim, Action<> backCallBack) {
-    m_callback = std::move(callback);
-    m_source = sourceType;
-    m_showCompleteCallBack = std::move(showCompleteCallBack);
-    m_bIsShowTopAnim = isShowTopAnim;
-    m_backCallBack = std::move(backCallBack);
-    uiTopPanel->ResetPanel();
-    isShowTopAnim ? uiTopPanel->HideContent() : uiTopPanel->ShowContent();
+    TakeShowing(std::move(callback), sourceType, std::move(showCompleteCallBack), isShowTopAnim,
+                std::move(backCallBack));
     Show();
     RefreshUI();
 }
@@ -108,15 +86,8 @@ void UIRShopWindow::RefreshUI() {
     uiTopPanel->RefreshTopUI();
 }
 
-void UIRShopWindow::OnShowTweenComplete() {
-    UIPopupWindow::OnShowTweenComplete();
-    if (m_bIsShowTopAnim) uiTopPanel->PlayShowAnim();
-    const Action<> shown = m_showCompleteCallBack;
-    shown();
-}
-
 void UIRShopWindow::OnFrame() {
-    UIPopupWindow::OnFrame();
+    UIShopPage::OnFrame();
     m_fDeltaSecondTime += Time::Delta();
     if (m_fDeltaSecondTime < 1) return;
     m_fDeltaSecondTime = 0;
@@ -135,31 +106,6 @@ void UIRShopWindow::OnClickDiamond() {
 
 void UIRShopWindow::OnClickExchange() {
     UI::Get()->ShowWindow<UIRShopExchangeWindow>();
-}
-
-void UIRShopWindow::HandleEscape() {
-    OnClickBackButton();
-}
-
-void UIRShopWindow::OnClickBackButton() {
-    if (const auto logics = LogicMgr::Get()) logics->m_newLobbyLogic->EnableTopBanner();
-    if (!m_bIsShowTopAnim) return BackAction();
-    uiTopPanel->PlayHideAnim();
-    Delay::After(BarHideSeconds, {this, &UIRShopWindow::BackAction});
-}
-
-void UIRShopWindow::BackAction() {
-    Hide();
-    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>()) lobby->RefreshTopUI();
-    const Action<> back = m_backCallBack;
-    back();
-}
-
-void UIRShopWindow::Hide() {
-    UIPopupWindow::Hide();
-    const Action<> closed = m_callback;
-    closed();
-    TATools::ClearPopupWindowSource();
 }
 
 // One row

@@ -2,8 +2,7 @@
 
 #include "game/shop/EShopShort.h"
 #include "game/shop/EVipSourceType.h"
-#include "game/ui/UIPopupWindow.h"
-#include "game/ui/rewards/IBalanceDisplay.h"
+#include "game/shop/shops/UIShopPage.h"
 
 namespace Engine {
 class Button;
@@ -22,38 +21,27 @@ class UITopPanel;
 Shared<Sprite> RowIcon(int propId);
 
 /// The shop of what R coins buy: a list for players who are not VIPs, and a list that only VIPs may take from.
-class UIRShopWindow : public UIPopupWindow, public IBalanceDisplay {
+class UIRShopWindow : public UIShopPage {
 public:
-    void RedrawBalances() override;
-    Ref<Node> FlyTargetOf(int propId) override;
-    Routine CountUp(int propId, int addCount, int startNum) override;
     /// `shortType` is not used; the rest as for the diamond shop.
     void ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType,
                     Action<> showCompleteCallBack = {}, bool isShowTopAnim = true, Action<> backCallBack = {});
     /// Redraws the rows and the lists.
     void RefreshUI();
-    void Hide() override;
-    void HandleEscape() override;
     void OnClickDiamond();
     void OnClickExchange();
-    void OnClickBackButton();
 
 protected:
     void OnCreated() override;
-    void OnShowTweenComplete() override;
     void OnFrame() override;
+    UITopPanel& TopPanel() override { return *uiTopPanel; }
 
 private:
-    void BackAction();
-
     Ref<UITopPanel> uiTopPanel;
     Ref<Node> rShopItem, nonVipContent, vipContent, objNonVip;
     Ref<Button> btnExchange, btnDiamondShop;
     FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop)
 
-    Action<> m_callback, m_showCompleteCallBack, m_backCallBack;
-    EVipSourceType m_source = EVipSourceType::Normal;
-    bool m_bIsShowTopAnim = true;
     List<Ref<UIRShopItem_New>> m_listItem;
     float m_fDeltaSecondTime = 0;
 };

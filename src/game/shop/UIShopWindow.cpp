@@ -10,14 +10,10 @@
 #include "game/config/shop/ConfigInfull.h"
 #include "game/config/shop/ConfigNewDiamondAdd.h"
 #include "game/kernel/LogicMgr.h"
-#include "game/lobby/NewLobbyLogic.h"
-#include "game/lobby/shell/UILobbyWindow.h"
-#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
-#include "game/shop/shops/TopPanelTarget.h"
 #include "game/ui/UI.h"
 #include "game/widgets/currency/UITopPanel.h"
 
@@ -26,7 +22,6 @@ namespace {
 
 /// Award types of the rows that this shop lists.
 enum EShopRow { PaidDiamonds = 2, PaidTickets = 4, FreeDiamonds = 15, FreeTickets = 16 };
-constexpr float BarHideSeconds = 0.2f;
 
 int BaseAmount(const Shared<ConfigInfull>& row) {
     const std::string numbers = Config::Get()->infull_config->GetRewardNum(row);
@@ -40,21 +35,8 @@ REGISTER_COMPONENT(UIShopItem_New)
 
 // The window
 
-void UIShopWindow::RedrawBalances() {
-    uiTopPanel->RefreshTopUI();
-}
-
-Ref<Node> UIShopWindow::FlyTargetOf(int propId) {
-    return TopPanelTarget(*uiTopPanel, propId);
-}
-
-Routine UIShopWindow::CountUp(int propId, int addCount, int startNum) {
-    return uiTopPanel->NumJump(propId, addCount, startNum);
-}
-
 void UIShopWindow::OnCreated() {
-    UIPopupWindow::OnCreated();
-    uiTopPanel->onBack.Add(this, &UIShopWindow::OnClickBackButton);
+    UIShopPage::OnCreated();
     btnBuyVip->onClick.Add(this, &UIShopWindow::OnClickBuyVip);
     uiTopPanel->vipSourceType = EVipSourceType::Shop;
 }
@@ -62,13 +44,8 @@ void UIShopWindow::OnCreated() {
 void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
                               bool isShowTopAnim, Action<> backCallBack) {
     Show();
-    closeCB = std::move(callback);
-    m_source = sourceType;
-    m_showCompleteCallBack = std::move(showCompleteCallBack);
-    m_bIsShowTopAnim = isShowTopAnim;
-    m_backCallBack = std::move(backCallBack);
-    uiTopPanel->ResetPanel();
-    isShowTopAnim ? uiTopPanel->HideContent() : uiTopPanel->ShowContent();
+    TakeShowing(std::move(callback), sourceType, std::move(showCompleteCallBack), isShowTopAnim,
+                std::move(backCallBack));
     if (!isInit) {
         SplitRows();
         MakeItems(listDiamond, diamondContent);
@@ -106,13 +83,6 @@ void UIShopWindow::MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<N
     }
 }
 
-void UIShopWindow::OnShowTweenComplete() {
-    UIPopupWindow::OnShowTweenComplete();
-    if (m_bIsShowTopAnim) uiTopPanel->PlayShowAnim();
-    const Action<> shown = m_showCompleteCallBack;
-    shown();
-}
-
 void UIShopWindow::UpdateVipRemainTimeShow() {
     const bool isVip = UserData().IsVip();
     btnBuyVip->SetActive(!isVip);
@@ -121,7 +91,7 @@ void UIShopWindow::UpdateVipRemainTimeShow() {
 }
 
 void UIShopWindow::OnFrame() {
-    UIPopupWindow::OnFrame();
+    UIShopPage::OnFrame();
     m_fUpdateTime += Time::Delta();
     if (m_fUpdateTime < 1) return;
     UpdateVipRemainTimeShow();
@@ -131,31 +101,6 @@ void UIShopWindow::OnFrame() {
 
 void UIShopWindow::OnClickBuyVip() {
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
-}
-
-void UIShopWindow::HandleEscape() {
-    OnClickBackButton();
-}
-
-void UIShopWindow::OnClickBackButton() {
-    if (const auto logics = LogicMgr::Get()) logics->m_newLobbyLogic->EnableTopBanner();
-    if (!m_bIsShowTopAnim) return BackAction();
-    uiTopPanel->PlayHideAnim();
-    Delay::After(BarHideSeconds, {this, &UIShopWindow::BackAction});
-}
-
-void UIShopWindow::BackAction() {
-    Hide();
-    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>()) lobby->RefreshTopUI();
-    const Action<> back = m_backCallBack;
-    back();
-}
-
-void UIShopWindow::Hide() {
-    UIPopupWindow::Hide();
-    const Action<> closed = closeCB;
-    closed();
-    TATools::ClearPopupWindowSource();
 }
 
 // One row

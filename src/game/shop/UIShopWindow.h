@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/shop/EVipSourceType.h"
-#include "game/ui/UIPopupWindow.h"
-#include "game/ui/rewards/IBalanceDisplay.h"
+#include "game/shop/shops/UIShopPage.h"
 
 namespace Engine {
 class Button;
@@ -17,27 +16,20 @@ class UIShopItem_New;
 class UITopPanel;
 
 /// The shop of diamonds and tickets for real money, over the lobby or a book.
-class UIShopWindow : public UIPopupWindow, public IBalanceDisplay {
+class UIShopWindow : public UIShopPage {
 public:
-    void RedrawBalances() override;
-    Ref<Node> FlyTargetOf(int propId) override;
-    Routine CountUp(int propId, int addCount, int startNum) override;
     /// `callback` runs after every hide, `backCallBack` after the back button closed it.
     void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
                     bool isShowTopAnim = true, Action<> backCallBack = {});
-    void Hide() override;
-    void HandleEscape() override;
-    void OnClickBackButton();
     void OnClickBuyVip();
 
 protected:
     void OnCreated() override;
-    void OnShowTweenComplete() override;
+    UITopPanel& TopPanel() override { return *uiTopPanel; }
 
 private:
     void SplitRows();
     void MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content);
-    void BackAction();
     void OnFrame() override;
     /// The buy button for a player who is not a VIP, else the time left.
     void UpdateVipRemainTimeShow();
@@ -51,11 +43,8 @@ private:
 
     float m_fUpdateTime = 0;
 
-    EVipSourceType m_source = EVipSourceType::Normal;
-    Action<> closeCB, m_showCompleteCallBack, m_backCallBack;
     List<Shared<ConfigInfull>> listDiamond, listTicket;
     bool isInit = false;
-    bool m_bIsShowTopAnim = true;
 };
 
 /// One row of the shop: what it gives, any first-purchase bonus, and its price.
