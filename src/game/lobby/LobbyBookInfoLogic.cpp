@@ -36,6 +36,8 @@
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/ui/UI.h"
@@ -64,8 +66,7 @@ void ReportStart(bool isFootPrint) {
 }
 
 void OpenTicketShop() {
-    // TODO(shop): ShopLogic::OpenPurchaseWindow(EShopShort::TICKET, EGiftSourceType::Ticket_Not_Enough).
-    if (UI::Get()) UI::Get()->ShowWindow("UIShopWindow");
+    LogicMgr::Get()->m_ShopLogic->OpenPurchaseWindow(EShopShort::TICKET, EGiftSourceType::Ticket_Not_Enough);
 }
 
 } // namespace

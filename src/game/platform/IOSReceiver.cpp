@@ -9,7 +9,7 @@ bool IOSReceiver::Receive(const std::string& method, const std::string& text) {
 }
 
 void IOSReceiver::handleMsg(const std::string& text) {
-    IosPayManager::HandleMsg(text);
+    IosPayManager::HandlePayMsg(text);
 }
 
 } // namespace Zandrel

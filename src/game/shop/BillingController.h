@@ -1,37 +1,32 @@
 #pragma once
 
-#include "game/kernel/SingletonObject.h"
+#include "game/shop/bridge/PurchaseAndroidClient.h"
 
 namespace Zandrel {
 
-/// The purchases that the phone's store still holds.
-class BillingInventory {
-public:
-    /// Those not yet consumed by the game.
-    int GetPurchasesCount() const;
-};
+/// What the lobby asks of the store client.
+using BillingClient = PurchaseAndroidClient;
+using BillingInventory = AndroidInventory;
 
-/// The connection to the phone's store, as far as it has come.
-// TODO(shop): idle. It never connects, so there is never a purchase to complete.
-class BillingClient {
-public:
-    bool IsConnected() const;
-    bool isProductDetailsReceived() const;
-    const BillingInventory& Inventory() const;
-
-private:
-    BillingInventory m_inventory;
-};
-
-/// The client of the phone's store.
-// TODO(shop): idle.
+/// The one way into the phone's store. It makes the root "PurchaseAndroidClient", which the host answers.
 class BillingController : public PersistentSingleton<BillingController> {
 public:
+    /// Tells the store what the price tables sell. After each sign-in.
     void Connect();
-    const BillingClient& Client() const;
+    void Purchase(const std::string& sku, const std::string& payload);
+    /// Keeps the purchase for a tester who asked for that, so that the next start submits it again.
+    void Consume(const std::string& sku);
+    void RecheckSubs(const std::string& sku, const std::string& type);
+    /// Asks the store for the subscription's receipt, for the service to attach it to this account.
+    void RestoreSubs();
+    void QueryPurchases(const std::string& sku, bool subscriptions);
+    PurchaseAndroidClient& Client() const;
+
+protected:
+    void OnCreated() override;
 
 private:
-    BillingClient m_client;
+    Ref<PurchaseAndroidClient> mPurchaseClient;
 };
 
 } // namespace Zandrel

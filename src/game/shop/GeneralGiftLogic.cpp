@@ -8,4 +8,6 @@ Shared<DataGeneralGift> GeneralGiftLogic::GetDataGeneralGift(int giftId) const {
     return {};
 }
 
+void GeneralGiftLogic::BuyGeneralGiftCallBack(int giftId, int subId) {}
+
 } // namespace Zandrel

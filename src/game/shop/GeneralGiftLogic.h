@@ -14,6 +14,9 @@ public:
     void ParseGift(const List<GeneralGift>& gifts);
     /// The gift pack of this id, the layer's first, else the fixed one, valid or not; empty when there is none.
     Shared<DataGeneralGift> GetDataGeneralGift(int giftId) const;
+    /// A gift pack of these ids was bought.
+    // TODO(gift-offers): its next state.
+    void BuyGeneralGiftCallBack(int giftId, int subId);
 };
 
 } // namespace Zandrel

@@ -4,12 +4,30 @@
 
 namespace Zandrel {
 
-/// The store bridge of an iOS host.
-// TODO(shop): idle.
+struct RecoverSubscriptionResDef;
+struct SubmitAppleReceiptReqDef;
+struct SubmitAppleReceiptResDef;
+
+/// The game's side of an iOS host's store: its messages, and the replies to the receipts it hands over. The calls
+/// into the host's store are empty; an iOS purchase depends on what the host sends by itself.
 class IosPayManager {
 public:
+    static void AddTransactionObserver();
+    static void QueryOrder();
     static void InitIosPay(int userId);
-    static void HandleMsg(const std::string& message);
+    static void IosPay(const std::string& productId, const std::string& order);
+    static void IosClosePayOrder(const std::string& order);
+
+    /// One message of the host's store bridge.
+    static void HandlePayMsg(const std::string& message);
+    static void OnDeduction(const SubmitAppleReceiptResDef& res, const SubmitAppleReceiptReqDef& req);
+    /// The service's answer to a restored subscription, for either platform.
+    static void OnRecoverSubscription(const RecoverSubscriptionResDef& res);
+
+private:
+    static void HandleReceipt(const List<std::string>& fields);
+    static void HandlePayEnd(const List<std::string>& fields);
+    static void EndWithoutResult();
 };
 
 } // namespace Zandrel

@@ -6,4 +6,8 @@ void LifeGiftLogic::ParseInfo(const std::string& json) {}
 
 void LifeGiftLogic::Clear() {}
 
+std::string LifeGiftLogic::GetAllAward(int payId) {
+    return "";
+}
+
 } // namespace Zandrel

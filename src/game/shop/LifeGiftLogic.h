@@ -10,6 +10,9 @@ class LifeGiftLogic : public SystemActivityLogic {
 public:
     void ParseInfo(const std::string& json);
     void Clear();
+    /// What a purchase of this keepsake box gave. Idle: nothing, so its reward window closes at once.
+    // TODO(gift-offers): the box's awards.
+    std::string GetAllAward(int payId);
 };
 
 } // namespace Zandrel

@@ -23,4 +23,9 @@ void UIBuyOutLogic::ParseBoughtBooks(const Shared<BuyOutBoughtInfo>& info) {
 
 void UIBuyOutLogic::ParseBuyOutBook(const List<BuyOutConfigInfo>& books) {}
 
+void UIBuyOutLogic::BoughtWholeBook(int bookId) {
+    if (m_BoughtBooks.Contains(bookId)) return Log::Error(Format("The book {} was bought whole already", bookId));
+    m_BoughtBooks.push_back(bookId);
+}
+
 } // namespace Zandrel

@@ -23,6 +23,8 @@ public:
     /// Book ids.
     List<int> m_BoughtBooks;
     void ParseBuyOutBook(const List<BuyOutConfigInfo>& books);
+    /// The service has sold this book whole.
+    void BoughtWholeBook(int bookId);
 };
 
 } // namespace Zandrel

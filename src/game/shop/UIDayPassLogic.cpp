@@ -10,4 +10,8 @@ void UIDayPassLogic::RemoveDirectDayPass(int bigBookId) {
     UserData().m_listDierectDayPass.RemoveIf([&](const auto& offer) { return offer->m_iBigBookId == bigBookId; });
 }
 
+void UIDayPassLogic::AddDayPass(int bigBookId, int expireTime) {
+    m_directDayPasses.Set(bigBookId, expireTime);
+}
+
 } // namespace Zandrel

@@ -9,6 +9,11 @@ namespace Zandrel {
 class UIDayPassLogic : public Object {
 public:
     void RemoveDirectDayPass(int bigBookId);
+    /// An offer of a day pass for this book, open until `expireTime` (seconds).
+    void AddDayPass(int bigBookId, int expireTime);
+
+    /// The offers made, by big book id.
+    Dict<int, int> m_directDayPasses;
 };
 
 } // namespace Zandrel

@@ -1,10 +1,186 @@
 #include "game/shop/UIRShopWindow.h"
 
-namespace Zandrel {
+#include <algorithm>
 
-void UIRShopWindow::ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType,
-                               Action<> showCompleteCallBack, bool isShowTopAnim, Action<> backCallBack) {
-    callback();
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/Config.h"
+#include "game/config/Texts.h"
+#include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
+#include "game/shop/shops/UIRShopPropWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
+#include "game/widgets/currency/UITopPanel.h"
+
+namespace Zandrel {
+namespace {
+
+enum EList { ForEveryone = 1, ForVips = 2 };
+enum EShow { OneProp = 1, Pack = 2 };
+enum ELimit { NoLimit = 1, Monthly = 2, Weekly = 3, Daily = 4, Timed = 5, TimedCounted = 6 };
+constexpr float BarHideSeconds = 0.2f;
+constexpr float DimmedAlpha = 0.5f;
+
+} // namespace
+
+/// The currencies have coins of their own.
+Shared<Sprite> RowIcon(int propId) {
+    switch (propId) {
+        case EPropId::Diamond: return UIAtlasMgr::Get()->GetSpriteByName("coin_diamond", EAtlasType::Lobby);
+        case EPropId::Ticket: return UIAtlasMgr::Get()->GetSpriteByName("coin_ticket", EAtlasType::Lobby);
+        case EPropId::RMoney: return UIAtlasMgr::Get()->GetSpriteByName("coin_r", EAtlasType::Lobby);
+        default: return DataCenterProp::GetPropIcon(propId);
+    }
+}
+
+REGISTER_COMPONENT(UIRShopWindow)
+REGISTER_COMPONENT(UIRShopItem_New)
+
+// The window
+
+void UIRShopWindow::OnCreated() {
+    UIShopPage::OnCreated();
+    uiTopPanel->vipSourceType = EVipSourceType::RShop;
+    btnExchange->onClick.Add(this, &UIRShopWindow::OnClickExchange);
+    btnDiamondShop->onClick.Add(this, &UIRShopWindow::OnClickDiamond);
+}
+
+void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
+                               bool isShowTopAnim, Action<> backCallBack) {
+    TakeShowing(std::move(callback), sourceType, std::move(showCompleteCallBack), isShowTopAnim,
+                std::move(backCallBack));
+    Show();
+    RefreshUI();
+}
+
+void UIRShopWindow::RefreshUI() {
+    if (m_listItem.empty()) {
+        List<Shared<ConfigRMoneyShop>> rows = Config::Get()->rmoney_shop_config->values();
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return a->showOrder > b->showOrder; });
+        for (const Shared<ConfigRMoneyShop>& row : rows) {
+            if (row->exchangeType != ForEveryone && row->exchangeType != ForVips) continue;
+            const Ref<Node> made = rShopItem->Clone(row->exchangeType == ForEveryone ? nonVipContent : vipContent);
+            made->SetActive(true);
+            const Ref<UIRShopItem_New> item = made->Get<UIRShopItem_New>();
+            item->Init(row);
+            m_listItem.push_back(item);
+        }
+    } else {
+        for (const Ref<UIRShopItem_New>& item : m_listItem) item->RefreshUI();
+    }
+    objNonVip->SetActive(!UserData().IsVip());
+    uiTopPanel->SetRedDot(ERedDotType::LobbyTopRMoney, false);
+    uiTopPanel->RefreshTopUI();
+}
+
+void UIRShopWindow::OnFrame() {
+    UIShopPage::OnFrame();
+    m_fDeltaSecondTime += Time::Delta();
+    if (m_fDeltaSecondTime < 1) return;
+    m_fDeltaSecondTime = 0;
+    for (const Ref<UIRShopItem_New>& item : m_listItem) item->UpdateShow();
+}
+
+// The diamond shop comes over this one, which goes once it is there, and takes its back along.
+void UIRShopWindow::OnClickDiamond() {
+    uiTopPanel->PlayHideAnim();
+    Delay::After(BarHideSeconds, {this, [this] {
+                                      if (const auto shop = UI::Get()->GetWindow<UIShopWindow>())
+                                          shop->ShowWindow({}, EVipSourceType::RShop, {this, [this] { Hide(); }},
+                                                           m_bIsShowTopAnim, m_backCallBack);
+                                  }});
+}
+
+void UIRShopWindow::OnClickExchange() {
+    UI::Get()->ShowWindow<UIRShopExchangeWindow>();
+}
+
+// One row
+
+void UIRShopItem_New::OnCreated() {
+    btnItem->onClick.Add(this, &UIRShopItem_New::OnClickItem);
+}
+
+void UIRShopItem_New::Init(const Shared<ConfigRMoneyShop>& config) {
+    m_config = config;
+    RefreshUI();
+}
+
+void UIRShopItem_New::RefreshUI() {
+    const ConfigRMoneyShop& row = *m_config;
+    txtPrice->SetLiteralText(Concat(row.rmoneyPrice));
+    objDiscount->SetActive(row.origonPrice != 0);
+    txtOrigin->OwnNode().SetActive(row.origonPrice != 0);
+    if (row.origonPrice != 0) {
+        txtOrigin->SetLiteralText(Concat(row.origonPrice));
+        txtDiscount->SetLiteralText(UtilUI::GetDiscountNumer(row.origonPrice, row.rmoneyPrice));
+    }
+    if (row.showType == Pack) {
+        imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(row.icon, EAtlasType::Lobby));
+        txtCount->SetLiteralText("1");
+    } else {
+        const List<std::string> award = Strings::Split(row.awardStr, ',');
+        imgIcon->SetSprite(RowIcon(Numbers::ParseInt(award.front()).value_or(0)));
+        txtCount->SetLiteralText(award.HasIndex(1) ? award[1] : "1");
+    }
+    txtName->SetText(row.itemName);
+    m_limitData = UtilString::SplitToInt(row.limitStr, ',');
+    const std::string label = GetCountLimitStr();
+    txtRemain->SetLiteralText(label);
+    txtRemain->OwnNode().SetActive(!label.empty());
+    UpdateShow();
+}
+
+int UIRShopItem_New::GetRemainCount() const {
+    const int kind = m_limitData.empty() ? NoLimit : m_limitData.front();
+    if (kind == NoLimit || kind == Timed) return Unlimited;
+    const int most = m_limitData.Count() > 1 ? m_limitData[1] : 0;
+    return std::max(0, most - UserData().GetRExchagneCount(m_config->itemId));
+}
+
+// The labels stay as written, whichever period the counts start again in.
+std::string UIRShopItem_New::GetCountLimitStr() const {
+    if (m_limitData.Count() < 2) return "";
+    switch (m_limitData.front()) {
+        case Monthly: return Text("^text_rshop_month", m_limitData[1]);
+        case Weekly: return Text("^text_rshop_week", m_limitData[1]);
+        case Daily: return Text("^text_rshop_day", m_limitData[1]);
+        default: return "";
+    }
+}
+
+bool UIRShopItem_New::IsDimmed() const {
+    return !HaveRemainCount() || (m_config->exchangeType == ForVips && !UserData().IsVip());
+}
+
+void UIRShopItem_New::UpdateShow() {
+    imgSoldout->SetActive(!HaveRemainCount());
+    canvasGroup->SetAlpha(IsDimmed() ? DimmedAlpha : 1);
+}
+
+void UIRShopItem_New::OnClickItem() {
+    if (!IsDimmed()) {
+        if (m_config->showType == Pack) {
+            if (const auto window = UI::Get()->GetWindow<UIRShopGiftWindow>()) window->ShowWindow(this, m_config);
+        } else if (const auto window = UI::Get()->GetWindow<UIRShopPropWindow>()) {
+            window->ShowWindow(this, m_config);
+        }
+        return;
+    }
+    if (HaveRemainCount()) LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::RShop);
 }
 
 } // namespace Zandrel

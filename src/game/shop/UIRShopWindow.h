@@ -2,16 +2,81 @@
 
 #include "game/shop/EShopShort.h"
 #include "game/shop/EVipSourceType.h"
-#include "game/ui/UIWindow.h"
+#include "game/shop/shops/UIShopPage.h"
+
+namespace Engine {
+class Button;
+class Group;
+class Image;
+class Label;
+} // namespace Engine
 
 namespace Zandrel {
 
-/// The shop of what R coins buy.
-// TODO(shop): idle. It has no template, so the window manager gives none.
-class UIRShopWindow : public UIWindow {
+struct ConfigRMoneyShop;
+class UIRShopItem_New;
+class UITopPanel;
+
+/// A row's picture of this prop.
+Shared<Sprite> RowIcon(int propId);
+
+/// The shop of what R coins buy: a list for players who are not VIPs, and a list that only VIPs may take from.
+class UIRShopWindow : public UIShopPage {
 public:
+    /// `shortType` is not used; the rest as for the diamond shop.
     void ShowWindow(EShopShort shortType, Action<> callback, EVipSourceType sourceType,
                     Action<> showCompleteCallBack = {}, bool isShowTopAnim = true, Action<> backCallBack = {});
+    /// Redraws the rows and the lists.
+    void RefreshUI();
+    void OnClickDiamond();
+    void OnClickExchange();
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    UITopPanel& TopPanel() override { return *uiTopPanel; }
+
+private:
+    Ref<UITopPanel> uiTopPanel;
+    Ref<Node> rShopItem, nonVipContent, vipContent, objNonVip;
+    Ref<Button> btnExchange, btnDiamondShop;
+    FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop)
+
+    List<Ref<UIRShopItem_New>> m_listItem;
+    float m_fDeltaSecondTime = 0;
+};
+
+/// One row of the R-coin shop: what it gives, its price, its limit and whether any is left.
+class UIRShopItem_New : public Component {
+public:
+    static constexpr int Unlimited = 0x7fffffff;
+
+    void Init(const Shared<ConfigRMoneyShop>& config);
+    void RefreshUI();
+    /// Once a second: the sold state.
+    void UpdateShow();
+    int GetRemainCount() const;
+    bool HaveRemainCount() const { return GetRemainCount() > 0; }
+    /// The label of a counted limit; empty for the others.
+    std::string GetCountLimitStr() const;
+    void OnClickItem();
+
+    Shared<ConfigRMoneyShop> m_config;
+
+private:
+    void OnCreated() override;
+    bool IsDimmed() const;
+
+    Ref<Image> imgIcon;
+    Ref<Label> txtPrice, txtCount, txtName, txtRemain, txtOrigin;
+    Ref<Node> imgSoldout, objDiscount;
+    Ref<Label> txtDiscount;
+    Ref<Group> canvasGroup;
+    Ref<Button> btnItem;
+    FIELDS(UIRShopItem_New, imgIcon, txtPrice, txtCount, txtName, txtRemain, txtOrigin, imgSoldout, objDiscount,
+           txtDiscount, canvasGroup, btnItem)
+
+    List<int> m_limitData;
 };
 
 } // namespace Zandrel

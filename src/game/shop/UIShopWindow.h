@@ -1,16 +1,71 @@
 #pragma once
 
 #include "game/shop/EVipSourceType.h"
-#include "game/ui/UIWindow.h"
+#include "game/shop/shops/UIShopPage.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+} // namespace Engine
 
 namespace Zandrel {
 
-/// The shop of diamonds and tickets.
-// TODO(shop): idle. It has no template, so the window manager gives none.
-class UIShopWindow : public UIWindow {
+struct ConfigInfull;
+class UIShopItem_New;
+class UITopPanel;
+
+/// The shop of diamonds and tickets for real money, over the lobby or a book.
+class UIShopWindow : public UIShopPage {
 public:
+    /// `callback` runs after every hide, `backCallBack` after the back button closed it.
     void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
                     bool isShowTopAnim = true, Action<> backCallBack = {});
+    void OnClickBuyVip();
+
+protected:
+    void OnCreated() override;
+    UITopPanel& TopPanel() override { return *uiTopPanel; }
+
+private:
+    void SplitRows();
+    void MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content);
+    void OnFrame() override;
+    /// The buy button for a player who is not a VIP, else the time left.
+    void UpdateVipRemainTimeShow();
+
+    Ref<UITopPanel> uiTopPanel;
+    Ref<Node> diamondContent, ticketContent, shopItem;
+    Ref<Button> btnBuyVip, btnVipTime;
+    Ref<Label> txtVipTime, txtVipDiamond, txtVipNote;
+    FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem, btnBuyVip, btnVipTime, txtVipTime,
+           txtVipDiamond, txtVipNote)
+
+    float m_fUpdateTime = 0;
+
+    List<Shared<ConfigInfull>> listDiamond, listTicket;
+    bool isInit = false;
+};
+
+/// One row of the shop: what it gives, any first-purchase bonus, and its price.
+class UIShopItem_New : public Component {
+public:
+    void Init(const Shared<ConfigInfull>& config, Action<> paySuccessCB);
+    void RefreshUI(const Shared<ConfigInfull>& config);
+    void OnClickBuy();
+    void PayResultCallBack(int result);
+
+private:
+    void OnCreated() override;
+
+    Ref<Image> imgIcon;
+    Ref<Node> objExtra, imgFree;
+    Ref<Label> txtPrice, txtCount, txtExtra;
+    Ref<Button> btnBuy;
+    FIELDS(UIShopItem_New, imgIcon, objExtra, imgFree, txtPrice, txtCount, txtExtra, btnBuy)
+
+    Shared<ConfigInfull> m_config;
+    Action<> paySuccessCB;
 };
 
 } // namespace Zandrel

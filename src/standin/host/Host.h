@@ -33,6 +33,8 @@ public:
     void Deliver(const std::string& service, const Json& event) override;
 
     Phone& GetPhone() { return m_phone; }
+    /// A person answers what the phone asks.
+    bool IsAttended() const { return m_attended; }
     /// Throws for a method that the host does not have.
     Behaviour& BehaviourOf(const std::string& method);
     /// The latest calls, opened addresses and events, a line each, without any credential.

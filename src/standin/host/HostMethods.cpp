@@ -6,7 +6,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "standin/SocialProof.h"
+#include "standin/host/Host.h"
 #include "standin/host/Phone.h"
+#include "standin/host/store/PhoneStore.h"
 
 namespace Zandrel::StandIn {
 
@@ -67,6 +69,24 @@ Json NoText(Phone&, const Arguments&) {
     return "";
 }
 
+Json Store(Phone& phone, const Arguments& arguments, void (PhoneStore::*call)(Phone&, const Arguments&)) {
+    (PhoneStore::Get().*call)(phone, arguments);
+    return {};
+}
+
+/// Put to the person when one is asked, or when the driver says so.
+Json Purchase(Phone& phone, const Arguments& arguments) {
+    const Behaviour& behaviour = Host::Get().BehaviourOf("AN_Purchase");
+    if (behaviour.kind == Behaviour::EKind::Cancel) {
+        HostBridge::SendMessage("PurchaseAndroidClient", "GoogleBillingFailed", "1");
+        return {};
+    }
+    const bool ask = behaviour.kind == Behaviour::EKind::Ask ||
+                     (Host::Get().IsAttended() && behaviour.kind == Behaviour::EKind::Normal);
+    PhoneStore::Get().Purchase(phone, arguments, ask);
+    return {};
+}
+
 const Dict<std::string, HostMethod> s_methods{
     // The device
     {"getSDPath", {[](Phone& phone, const Arguments&) { return Json(phone.StorageRoot()); }}},
@@ -116,7 +136,14 @@ const Dict<std::string, HostMethod> s_methods{
     {"notificationInit", {}},
     {"notificationUnregisterAll", {}},
 
-    // TODO(shop): the store holds no orders yet, and BillingManager has no methods. TODO(ads): nor has AdmobManager.
+    // The store of BillingManager. Its answers go to the game's "PurchaseAndroidClient", and the purchase asks a person
+    // by itself. Receipts, signatures and tokens never reach the journal. TODO(ads): AdmobManager has no methods.
+    {"AN_Connect", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::Connect); }, .publicArguments = 0}},
+    {"AN_QueryPurchases", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::QueryPurchases); }}},
+    {"AN_Purchase", {.run = Purchase}},
+    {"AN_Consume", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().Consume(arguments); return Json(); }}},
+    {"AN_RecheckSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RecheckSubs(arguments); return Json(); }}},
+    {"AN_RestoreSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RestoreSubs(arguments); return Json(); }}},
     {"queryOrder", {[](Phone&, const Arguments&) { return Json(false); }}},
     {"consumeInventory", {}},
     {"recheckSubs", {}},

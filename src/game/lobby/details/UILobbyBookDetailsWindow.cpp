@@ -31,6 +31,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
+#include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 #include "game/ui/UI.h"
@@ -484,7 +485,7 @@ void UILobbyBookDetailsWindow::OnClickClose() {
 }
 
 void UILobbyBookDetailsWindow::OnClickVip() {
-    // TODO(shop): ShopLogic::ShowBuyVipWindow(1, {}, true, EVipSourceType::BookDetail).
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::BookDetail);
 }
 
 void UILobbyBookDetailsWindow::OnClickDayPass() {

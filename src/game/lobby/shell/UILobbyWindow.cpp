@@ -580,7 +580,7 @@ void UILobbyWindow::OpenShop(bool rShop) {
         shop->ShowWindow({}, EVipSourceType::Lobby, {}, true, back);
         opened = true;
     }
-    // TODO(shop): the shops' own back. Until they exist, the bar comes back at once.
+    // Without a shop window the bar comes back at once.
     if (!opened)
         Delay::After(0, {this, [this, back] {
                              RefreshTopUI();

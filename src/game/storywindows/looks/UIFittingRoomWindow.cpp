@@ -12,6 +12,7 @@
 #include "game/config/Config.h"
 #include "game/config/WorldParam.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/HttpResultCode.h"
@@ -35,6 +36,8 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/ShopLogic.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
 #include "game/ui/UI.h"
@@ -330,9 +333,8 @@ void UIFittingRoomWindow::OnClickBtnBuy() {
     const auto book = Book();
     if (!book) return;
     if (UserData().GetDiamond() < GetCharge(m_payItemData->costNum)) {
-        // TODO(shop): ShopLogic::BookOpenPurchaseWindow(DIAMOND, Fitting_Room_Not_Enough, FittingRoom, no option,
-        // diamonds short). Until the shop exists the offer opens nothing; nothing is sent.
-        return;
+        return LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(
+            EShopShort::DIAMOND, EGiftSourceType::Fitting_Room_Not_Enough, ReadingRechargeFrom::FittingRoom, "", true);
     }
     HttpMsgReq::SendOfficalBookBuyItemReq(book->m_iId, m_payItemData->payItemId, m_payItemData->costNum);
 }

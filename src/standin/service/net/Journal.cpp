@@ -6,8 +6,17 @@ namespace {
 constexpr std::size_t EntriesKept = 5000;
 
 bool IsSecret(const std::string& name) {
-    static const List<std::string> names{
-        "token", "openId", "openKey", "appleUserID", "googleUserID", "keyTester", "appleAuthorizationCode"};
+    static const List<std::string> names{"token",
+                                         "openId",
+                                         "openKey",
+                                         "appleUserID",
+                                         "googleUserID",
+                                         "keyTester",
+                                         "appleAuthorizationCode",
+                                         "ReceiptData",
+                                         "SignatureData",
+                                         "receiptData",
+                                         "iosData"};
     return name.ends_with("Token") || names.Contains(name);
 }
 

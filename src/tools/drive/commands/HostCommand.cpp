@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "standin/host/Host.h"
+#include "standin/host/store/PhoneStore.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -18,16 +19,20 @@ void Set(Driver&, const Line& line) {
 void Answer(Driver&, const Line& line) {
     Behaviour& behaviour = Host::Get().BehaviourOf(line.Word(1));
     behaviour = {};
+    if (line.Word(1) == "AN_Purchase") StandIn::PhoneStore::Get().controls.failCode = 0;
     for (int i = 2; i < line.Count(); ++i) {
         if (line.IsQuoted(i)) {
             behaviour.kind = Behaviour::EKind::Text;
             behaviour.text = line.Word(i);
+        } else if (line.Word(i) == "fail") {
+            // Only the store's purchase fails with a code of its own.
+            StandIn::PhoneStore::Get().controls.failCode = int(line.Number(++i));
         } else if (line.Word(i) == "after") {
             behaviour.delay = line.Number(++i);
         } else if (const auto kind = ParseEnum<Behaviour::EKind>(line.Word(i), true)) {
             behaviour.kind = *kind;
         } else {
-            throw Failure("an answer is normal, cancel, ask, never, throw or a text in quotes");
+            throw Failure("an answer is normal, cancel, ask, never, throw, fail CODE or a text in quotes");
         }
     }
 }
@@ -55,6 +60,24 @@ void Expect(Driver& driver, const Line& line) {
     if (happened()) throw Failure("the host has seen that");
 }
 
+void ControlStore(Driver& driver, const Line& line) {
+    StandIn::PhoneStore& store = StandIn::PhoneStore::Get();
+    const std::string control = line.WordOr(1);
+    if (control == "renew") {
+        store.SetRenews(line.WordOr(2) != "off");
+    } else if (control == "tamper") {
+        store.controls.tamper = true;
+    } else if (control == "replay") {
+        driver.StartClient();
+        store.Replay();
+        driver.Step();
+    } else if (control == "list") {
+        std::cout << store.Listing() << "\n";
+    } else {
+        throw Failure("the store's controls are renew [off], tamper, replay and list");
+    }
+}
+
 void ControlHost(Driver& driver, const Line& line) {
     const Dict<std::string, void (*)(Driver&, const Line&)> controls{
         {"set", Set},
@@ -64,6 +87,7 @@ void ControlHost(Driver& driver, const Line& line) {
         {"mirror", [](Driver&, const Line& line) { Host::Get().GetPhone().WriteMirror(line.Word(1)); }},
         {"forget", [](Driver&, const Line&) { Host::Get().Journal().clear(); }},
         {"audio", [](Driver&, const Line&) { Audio::NotifyDeviceChanged(); }},
+        {"store", ControlStore},
         {"log", [](Driver&, const Line&) { std::cout << Strings::Join(Host::Get().Journal(), "\n") << "\n"; }},
     };
     if (!controls.Contains(line.Word(0)))

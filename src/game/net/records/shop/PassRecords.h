@@ -56,4 +56,11 @@ struct CreateDirectDayPassReq : ReqHeadDef {
     FIELDS(CreateDirectDayPassReq, dayPassBookId)
 };
 
+struct CreateDirectDayPassRes : ResHeadDef {
+    int64_t expireTime = 0; ///< milliseconds; 0 when no offer was made
+    FIELDS(CreateDirectDayPassRes, expireTime)
+};
+
+struct BuyOutWholeBookRes : ResHeadDef {};
+
 } // namespace Zandrel

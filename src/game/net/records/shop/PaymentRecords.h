@@ -57,4 +57,52 @@ struct SubmitGPReceiptReqDef : ReqHeadDef {
            subscriptionIapid)
 };
 
+struct CreateQornOrderResDef : ResHeadDef {
+    std::string centerOrderNo;
+    FIELDS(CreateQornOrderResDef, centerOrderNo)
+};
+
+struct SubmitGPReceiptResDef : ResHeadDef {
+    std::string centerOrderNo;
+    FIELDS(SubmitGPReceiptResDef, centerOrderNo)
+};
+
+/// The older form of the Apple receipt, declared with the same wire names and not sent.
+struct SubmitAppleReceiptReq : ReqHeadDef {
+    std::string centerOrderNo;
+    std::string iosData;
+    bool isSubscription = false;
+    bool continueSubscription = false;
+    int subscriptionIapid = 0;
+    FIELDS(SubmitAppleReceiptReq, centerOrderNo, iosData, isSubscription, continueSubscription, subscriptionIapid)
+};
+
+struct SubmitAppleReceiptRes : ResHeadDef {
+    std::string centerOrderNo;
+    FIELDS(SubmitAppleReceiptRes, centerOrderNo)
+};
+
+struct SubmitAppleReceiptResDef : ResHeadDef {
+    std::string centerOrderNo;
+    FIELDS(SubmitAppleReceiptResDef, centerOrderNo)
+};
+
+/// The state of an order: 0 not yet paid, 1 paid and granted, any other value failed; with the balances after it.
+struct CheckInfullResDef : ResHeadDef {
+    int iInfullState = 0;
+    int iTotalInfullNum = 0;
+    int diamond = 0;
+    int ticket = 0;
+    int itemId = 0;
+    std::optional<std::string> itemExtend;
+    int vipEndTime = 0;
+    int vipIapId = 0;
+    int MonthCardAwardDate = 0;
+    int num = 0;
+    std::string baseAward;
+    std::string boxAward;
+    FIELDS(CheckInfullResDef, iInfullState, iTotalInfullNum, diamond, ticket, itemId, itemExtend, vipEndTime, vipIapId,
+           MonthCardAwardDate, num, baseAward, boxAward)
+};
+
 } // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/shop/DiamondCardLogic.h"
+
+namespace Zandrel {
+
+void DiamondCardLogic::GetDiamondCardReward() {}
+
+} // namespace Zandrel

@@ -1,0 +1,88 @@
+#include "game/shop/shops/UIShopPage.h"
+
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/platform/TATools.h"
+#include "game/playerdata/props/EPropId.h"
+#include "game/ui/UI.h"
+#include "game/widgets/currency/UITopPanel.h"
+
+namespace Zandrel {
+namespace {
+
+/// How far into the bar's hiding the shop goes.
+constexpr float BarHideSeconds = 0.2f;
+
+Ref<Node> TopPanelTarget(const UITopPanel& panel, int propId) {
+    switch (propId) {
+        case EPropId::Diamond: return panel.imgDiamond;
+        case EPropId::Ticket: return panel.imgTicket;
+        case EPropId::RMoney: return panel.imgRmoney;
+        default: return {};
+    }
+}
+
+} // namespace
+
+void UIShopPage::OnCreated() {
+    UIPopupWindow::OnCreated();
+    TopPanel().onBack.Add(this, &UIShopPage::OnClickBackButton);
+}
+
+void UIShopPage::TakeShowing(Action<> closed, EVipSourceType source, Action<> shown, bool isShowTopAnim,
+                             Action<> back) {
+    m_closeCallBack = std::move(closed);
+    m_source = source;
+    m_showCompleteCallBack = std::move(shown);
+    m_bIsShowTopAnim = isShowTopAnim;
+    m_backCallBack = std::move(back);
+    TopPanel().ResetPanel();
+    isShowTopAnim ? TopPanel().HideContent() : TopPanel().ShowContent();
+}
+
+void UIShopPage::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
+    if (m_bIsShowTopAnim) TopPanel().PlayShowAnim();
+    const Action<> shown = m_showCompleteCallBack;
+    shown();
+}
+
+void UIShopPage::HandleEscape() {
+    OnClickBackButton();
+}
+
+void UIShopPage::OnClickBackButton() {
+    if (const auto logics = LogicMgr::Get()) logics->m_newLobbyLogic->EnableTopBanner();
+    if (!m_bIsShowTopAnim) return BackAction();
+    TopPanel().PlayHideAnim();
+    Delay::After(BarHideSeconds, {this, &UIShopPage::BackAction});
+}
+
+void UIShopPage::BackAction() {
+    Hide();
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>()) lobby->RefreshTopUI();
+    const Action<> back = m_backCallBack;
+    back();
+}
+
+void UIShopPage::Hide() {
+    UIPopupWindow::Hide();
+    const Action<> closed = m_closeCallBack;
+    closed();
+    TATools::ClearPopupWindowSource();
+}
+
+void UIShopPage::RedrawBalances() {
+    TopPanel().RefreshTopUI();
+}
+
+Ref<Node> UIShopPage::FlyTargetOf(int propId) {
+    return TopPanelTarget(TopPanel(), propId);
+}
+
+Routine UIShopPage::CountUp(int propId, int addCount, int startNum) {
+    return TopPanel().NumJump(propId, addCount, startNum);
+}
+
+} // namespace Zandrel

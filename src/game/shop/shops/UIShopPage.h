@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/shop/EVipSourceType.h"
+#include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
+
+namespace Zandrel {
+
+class UITopPanel;
+
+/// What the diamond shop and the R-coin shop share: the currency bar that slides with them, the way back, and the
+/// callbacks of a showing.
+class UIShopPage : public UIPopupWindow, public IBalanceDisplay {
+public:
+    void Hide() override;
+    void HandleEscape() override;
+    void OnClickBackButton();
+
+    void RedrawBalances() override;
+    Ref<Node> FlyTargetOf(int propId) override;
+    Routine CountUp(int propId, int addCount, int startNum) override;
+
+protected:
+    void OnCreated() override;
+    void OnShowTweenComplete() override;
+    /// Keeps a showing's arguments and readies the bar; the caller then shows the window.
+    void TakeShowing(Action<> closed, EVipSourceType source, Action<> shown, bool isShowTopAnim, Action<> back);
+    virtual UITopPanel& TopPanel() = 0;
+
+    EVipSourceType m_source = EVipSourceType::Normal;
+    bool m_bIsShowTopAnim = true;
+    Action<> m_backCallBack;
+
+private:
+    void BackAction();
+
+    Action<> m_closeCallBack, m_showCompleteCallBack;
+};
+
+} // namespace Zandrel

@@ -1,0 +1,296 @@
+// Store purchases: the order, the store's receipt, the order's state and the subscription. The store signs each
+// purchase; a receipt counts only when its signature holds, it names this order and product, and its token has served
+// no other order. An order is granted once, in the transaction that accepts its receipt.
+
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Settings.h"
+#include "game/net/records/shop/PaymentRecords.h"
+#include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/ShopCatalogue.h"
+
+namespace Zandrel::Service {
+namespace {
+
+enum EOrderState { Open = 0, Granted = 1, Refused = 2 };
+/// Store types of an order: one-off and subscription, from a phone of either kind.
+constexpr int AndroidOneOff = 51, AndroidSubscription = 54, IosOneOff = 14, IosSubscription = 65;
+constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
+constexpr int Purchased = 1;
+constexpr int VipDays = 30;
+constexpr int DiamondCard = 351;
+constexpr int OrderNumberBytes = 8;
+enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7 };
+
+const bool s_tables = Store::AddTables({
+    "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
+    "NULL, infullType INTEGER NOT NULL, propId INTEGER NOT NULL, expireTime INTEGER NOT NULL, extend TEXT NOT NULL, "
+    "state INTEGER NOT NULL, createdAt INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS shop_tokens (token TEXT PRIMARY KEY, orderNo TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS shop_subscriptions (token TEXT PRIMARY KEY, userId INTEGER NOT NULL, "
+    "firstOrder TEXT NOT NULL)",
+});
+
+struct Order {
+    std::string number;
+    int userId = 0;
+    int itemId = 0;
+    int propId = 0;
+    int expireTime = 0;
+    Json extend;
+    int state = Open;
+};
+
+std::optional<Order> FindOrder(Call& call, std::string_view number) {
+    const auto row = call.world.store.Sql().Run(
+        "SELECT userId, itemId, propId, expireTime, extend, state FROM shop_orders WHERE orderNo = ?", {number});
+    if (!row) return std::nullopt;
+    const auto number_ = [&](int i) { return Numbers::ParseInt((*row)[i]).value_or(0); };
+    return Order{std::string(number),    number_(0), number_(1), number_(2), number_(3),
+                 Json::Parse((*row)[4]), number_(5)};
+}
+
+void SetState(Call& call, const Order& order, int state, const Json& extend) {
+    call.world.store.Sql().Run("UPDATE shop_orders SET state = ?, extend = ? WHERE orderNo = ?",
+                               {int64_t{state}, extend.Dump(), order.number});
+    call.changed = true;
+}
+
+PriceRow RowOf(Call& call, int id) {
+    const std::optional<PriceRow> row = ShopCatalogue::Of(call.world).Find(id);
+    if (!row) throw Refusal("This item is not on sale.", NotForSale);
+    return *row;
+}
+
+const ShopCatalogue& Catalogue(Call& call) {
+    return ShopCatalogue::Of(call.world);
+}
+
+// Ordering
+
+void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& request) {
+    const Account& account = call.account;
+    if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
+    if (row.id == PriceRow::FirstVip && account.infullJson.Get(Concat(row.id)) > 0)
+        throw Refusal("The first month's price is for the first month only.", NotForSale);
+    const bool wantsSubscription = request.InfullType == AndroidSubscription || request.InfullType == IosSubscription;
+    const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
+    if (!known || wantsSubscription != row.IsSubscription())
+        throw Refusal("This kind of purchase does not fit the item.", NotForSale);
+}
+
+void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
+    if (propId == 0) return;
+    const auto [lowestPrice, giveBack] = Catalogue(call).CouponTerms(propId);
+    const bool held = call.account.propList.Any([&](const DataProp& prop) {
+        return prop.propId == propId && prop.expireTime == expireTime && prop.propNum > 0;
+    });
+    const bool due = expireTime != 0 && expireTime <= call.now;
+    if (!held || due || giveBack <= 0 || lowestPrice >= row.payUsd)
+        throw Refusal("This coupon cannot be used for this item.", NotForSale);
+}
+
+CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& request) {
+    const PriceRow row = RowOf(call, request.IAPID);
+    CheckOnSale(call, row, request);
+    CheckCoupon(call, row, request.propId, request.expireTime);
+    Json extend = Json::Object();
+    if (request.extendParame)
+        for (const auto& [key, value] : *request.extendParame) extend.AsObject().Set(key, value);
+    const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
+    call.world.store.Sql().Run(
+        "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {number, int64_t{call.account.userId}, int64_t{row.id}, int64_t{request.InfullType}, int64_t{request.propId},
+         int64_t{request.expireTime}, extend.Dump(), int64_t{Open}, int64_t{call.now}});
+    call.changed = true;
+    return {.centerOrderNo = number};
+}
+
+// The receipt
+
+std::string StorePublicKey() {
+    const std::string configured = Settings::Text("storePublicKey");
+    if (!configured.empty()) return Base64::Decode(configured);
+    const auto made = Files::TryRead(Files::Join(Paths::Kept(), "store.pub"));
+    return made ? Base64::Decode(*made) : "";
+}
+
+/// The store's record of a purchase, once its signature holds.
+Json VerifiedReceipt(std::string_view receipt, std::string_view signature) {
+    try {
+        if (!Crypto::Verify(receipt, Base64::Decode(signature), StorePublicKey())) throw Refusal("");
+        Json record = Json::Parse(receipt);
+        if (!record.IsObject() || record["packageName"].AsString() != Settings::Text("androidAppId") ||
+            record["purchaseState"].AsInt() != Purchased)
+            throw Refusal("");
+        return record;
+    } catch (const Error&) {
+        throw Refusal("The store's receipt could not be verified.", ReceiptRefused);
+    }
+}
+
+/// Takes the token for this order; refuses one that paid for another.
+void ClaimToken(Call& call, const std::string& token, const std::string& order) {
+    const auto owner = call.world.store.Sql().Run("SELECT orderNo FROM shop_tokens WHERE token = ?", {token});
+    if (owner && owner->front() != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+    if (!owner) call.world.store.Sql().Run("INSERT INTO shop_tokens VALUES (?, ?)", {token, order});
+    call.changed = true;
+}
+
+int DiamondsOf(const PriceRow& row) {
+    return Numbers::ParseInt(Strings::Split(row.awardNum, '|').front()).value_or(0);
+}
+
+void ExtendVip(Account& account, int now, int days) {
+    account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
+}
+
+/// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
+void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
+    Account& account = call.account;
+    const std::string id = Concat(row.id);
+    const bool firstTime = account.infullJson.Get(id) == 0;
+    Json extend = order.extend;
+    if (row.isGift) {
+        extend.AsObject().Set("pt", Concat(call.now));
+        Wallet::Grant(call, row.awardStr);
+    } else {
+        switch (row.awardType) {
+            case Diamonds:
+                account.diamond += DiamondsOf(row) + row.addValue +
+                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
+                break;
+            case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
+            case Vip:
+                if (row.id == DiamondCard)
+                    account.diamondCardOver = std::max(account.diamondCardOver, call.now) + VipDays * DaySeconds;
+                if (row.IsVip()) {
+                    // What the page promises at once; the daily diamonds are claimed apart.
+                    Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
+                    ExtendVip(account, call.now, VipDays);
+                    if (row.IsSubscription()) account.vipIapId = row.id;
+                    account.newVip = 1;
+                }
+                break;
+            default: break;
+        }
+    }
+    if (order.propId != 0) {
+        Wallet::SpendProp(call, order.propId, order.expireTime, 1);
+        account.diamond += Catalogue(call).CouponTerms(order.propId).second;
+        extend.AsObject().Set("dcpi", Concat(order.propId));
+        extend.AsObject().Set("dcet", Concat(order.expireTime));
+    }
+    account.TotalInfullNum += row.payUsd;
+    account.infullJson.Set(id, account.infullJson.Get(id) + 1);
+    account.infullTimeJson.Set(id, call.now);
+    SetState(call, order, Granted, extend);
+}
+
+/// A renewal that the store made: 30 days more once the VIP has run out by the service's clock.
+SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
+    Account& account = call.account;
+    if (request.ReceiptData.empty()) {
+        call.world.store.Sql().Run("DELETE FROM shop_subscriptions WHERE userId = ?", {int64_t{account.userId}});
+        account.vipIapId = 0;
+        call.changed = true;
+        return {{.code = OrderClosed, .errorMsg = "The subscription has ended."}};
+    }
+    const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
+    const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
+    if (!first || first->userId != account.userId || first->state != Granted || first->itemId != PriceRow::Subscription)
+        throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
+    if (call.now < account.MonthCardOver) throw Refusal("The subscription has not run out yet.", ReceiptRefused);
+    const std::string renewal = Concat(account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
+    ClaimToken(call, receipt["purchaseToken"].AsString() + "/" + receipt["orderId"].AsString(), renewal);
+    call.world.store.Sql().Run("INSERT INTO shop_orders VALUES (?, ?, ?, ?, 0, 0, '{}', ?, ?)",
+                               {renewal, int64_t{account.userId}, int64_t{PriceRow::Subscription},
+                                int64_t{AndroidSubscription}, int64_t{Granted}, int64_t{call.now}});
+    ExtendVip(account, call.now, VipDays);
+    account.vipIapId = PriceRow::Subscription;
+    return {.centerOrderNo = renewal};
+}
+
+SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& request) {
+    if (request.continueSubscription && request.isSubscription) return Renew(call, request);
+    const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
+    const std::optional<Order> order = FindOrder(call, request.CenterOrderNo);
+    if (!order || order->userId != call.account.userId) throw Refusal("There is no such order.", OrderClosed);
+    if (order->state == Refused) throw Refusal("This order is closed.", OrderClosed);
+    const PriceRow row = RowOf(call, order->itemId);
+    if (receipt["developerPayload"].AsString() != order->number || receipt["productId"].AsString() != row.storeId ||
+        request.subscriptionIapid != row.id || request.isSubscription != row.IsSubscription())
+        throw Refusal("The receipt is for another purchase.", ReceiptRefused);
+    ClaimToken(call, receipt["purchaseToken"].AsString(), order->number);
+    if (order->state == Granted) return {.centerOrderNo = order->number};
+    if (row.IsSubscription())
+        call.world.store.Sql().Run("INSERT OR REPLACE INTO shop_subscriptions VALUES (?, ?, ?)",
+                                   {receipt["purchaseToken"].AsString(), int64_t{call.account.userId}, order->number});
+    GrantOrder(call, *order, row);
+    return {.centerOrderNo = order->number};
+}
+
+// The state
+
+CheckInfullResDef CheckOrder(Call& call, const CheckInfullReqDef& request) {
+    const std::optional<Order> order = FindOrder(call, request.centerOrderNo);
+    if (!order || order->userId != call.account.userId) throw Refusal("There is no such order.");
+    const Account& account = call.account;
+    return {.iInfullState = order->state,
+            .iTotalInfullNum = account.TotalInfullNum,
+            .diamond = account.diamond,
+            .ticket = account.ticket,
+            .itemId = order->itemId,
+            .itemExtend = order->extend.Dump(),
+            .vipEndTime = account.MonthCardOver,
+            .vipIapId = account.vipIapId,
+            .MonthCardAwardDate = account.MonthCardAwardDate};
+}
+
+// A subscription bought on another account comes to this one.
+RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscriptionReqDef& request) {
+    Json both;
+    try {
+        both = Json::Parse(request.receiptData);
+    } catch (const Error&) {
+        throw Refusal("There is no subscription to restore.", ReceiptRefused);
+    }
+    if (!both.IsObject() || !both.Contains("receipt"))
+        throw Refusal("There is no subscription to restore.", ReceiptRefused);
+    const Json receipt = VerifiedReceipt(both["receipt"].AsString(), both["signature"].AsString());
+    // A renewal's receipt names the subscription's first order.
+    const auto held =
+        call.world.store.Sql().Run("SELECT userId, token FROM shop_subscriptions WHERE token = ? OR firstOrder = ?",
+                                   {receipt["purchaseToken"].AsString(), receipt["developerPayload"].AsString()});
+    if (!held) throw Refusal("This subscription is not active.", OrderClosed);
+    const std::string token = (*held)[1];
+    Account& account = call.account;
+    const int holder = Numbers::ParseInt(held->front()).value_or(0);
+    if (holder != account.userId) {
+        if (std::optional<Account> other = call.world.store.FindAccount(holder)) {
+            if (other->MonthCardOver <= call.now) throw Refusal("This subscription is not active.", OrderClosed);
+            account.MonthCardOver = std::max(account.MonthCardOver, other->MonthCardOver);
+            other->vipIapId = 0;
+            other->MonthCardOver = std::min(other->MonthCardOver, call.now);
+            call.world.store.Save(*other);
+        }
+        call.world.store.Sql().Run("UPDATE shop_subscriptions SET userId = ? WHERE token = ?",
+                                   {int64_t{account.userId}, token});
+    }
+    account.vipIapId = PriceRow::Subscription;
+    call.changed = true;
+    return {.vipEndTime = account.MonthCardOver,
+            .vipIapId = account.vipIapId,
+            .MonthCardAwardDate = account.MonthCardAwardDate};
+}
+
+const bool s_registered = Handler::Register({
+    {HttpMsgId::HANDLE_CREATE_ORDER, CreateOrder},
+    {HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, SubmitReceipt},
+    {HttpMsgId::HANDLE_CHECK_INFULL, CheckOrder},
+    {HttpMsgId::APPLE_RECOVER_SUBSCRIPTION, RecoverSubscription},
+});
+
+} // namespace
+} // namespace Zandrel::Service

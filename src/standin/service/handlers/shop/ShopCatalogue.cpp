@@ -1,0 +1,95 @@
+#include "standin/service/handlers/shop/ShopCatalogue.h"
+
+namespace Zandrel::Service {
+namespace {
+
+using Row = Dict<std::string, std::string>;
+
+int Int(const Row& row, const char* column) {
+    return Numbers::ParseInt(row.Get(column)).value_or(0);
+}
+
+List<int> NumbersOf(std::string_view text, char separator) {
+    List<int> numbers;
+    for (const std::string& piece : Strings::Split(text, separator))
+        numbers.push_back(Numbers::ParseInt(piece).value_or(0));
+    return numbers;
+}
+
+} // namespace
+
+const ShopCatalogue& ShopCatalogue::Of(const World& world) {
+    static std::mutex mutex;
+    static Dict<std::string, std::shared_ptr<ShopCatalogue>> loaded;
+    const std::string folder = Files::Join(Files::FolderOf(world.downloadFolder), "service/tables");
+    const std::lock_guard lock(mutex);
+    if (const auto* catalogue = loaded.Find(folder)) return **catalogue;
+    auto catalogue = std::make_shared<ShopCatalogue>();
+    for (const Row& row : ReadTable(folder, "infull_config"))
+        catalogue->m_rows.push_back({.id = Int(row, "payid"),
+                                     .awardType = Int(row, "awardtype"),
+                                     .payUsd = Int(row, "payusd"),
+                                     .addValue = Int(row, "addvalue"),
+                                     .awardNum = row.Get("awardnum"),
+                                     .storeId = row.Get("googleplayitemid")});
+    for (const Row& row : ReadTable(folder, "gift_config"))
+        catalogue->m_rows.push_back({.id = Int(row, "giftid"),
+                                     .isGift = true,
+                                     .giftType = Int(row, "type"),
+                                     .payUsd = Int(row, "payusd"),
+                                     .awardStr = row.Get("awardstr"),
+                                     .storeId = row.Get("googleplayid")});
+    catalogue->m_bonuses = ReadTable(folder, "new_shop_diamond_add");
+    catalogue->m_parameters = ReadTable(folder, "world_param");
+    catalogue->m_props = ReadTable(folder, "prop");
+    catalogue->m_rshop = ReadTable(folder, "rmoney_shop_config");
+    return *loaded.Set(folder, catalogue);
+}
+
+std::optional<PriceRow> ShopCatalogue::Find(int id) const {
+    const int index = m_rows.FindIndex([id](const PriceRow& row) { return row.id == id; });
+    return index < 0 ? std::nullopt : std::optional(m_rows[index]);
+}
+
+std::optional<PriceRow> ShopCatalogue::FindByStoreId(std::string_view storeId) const {
+    const int index = m_rows.FindIndex([&](const PriceRow& row) { return !storeId.empty() && row.storeId == storeId; });
+    return index < 0 ? std::nullopt : std::optional(m_rows[index]);
+}
+
+// As the client reads it: the row of the player's country that mentions the layer, else the default one.
+int ShopCatalogue::FirstPurchaseBonus(const Account& account, int payId) const {
+    const std::string layer = account.guide.fl.empty() ? account.layerTag : account.guide.fl;
+    if (layer.empty()) return 0;
+    for (const std::string& country : {account.regCountry, std::string("default")}) {
+        const int index = m_bonuses.FindIndex([&](const Row& row) {
+            return !country.empty() && Strings::Contains(row.Get("country"), country) &&
+                   Strings::Contains(row.Get("label"), layer);
+        });
+        if (index < 0) continue;
+        for (const std::string& group : Strings::Split(m_bonuses[index].Get("discount"), '|')) {
+            const List<int> numbers = NumbersOf(group, ',');
+            if (numbers.Count() >= 3 && numbers[0] == payId) return numbers[1];
+        }
+        return 0;
+    }
+    return 0;
+}
+
+std::string ShopCatalogue::Parameter(std::string_view key, std::string fallback) const {
+    const int index = m_parameters.FindIndex([&](const Row& row) { return row.Get("key") == key; });
+    return index < 0 ? fallback : m_parameters[index].Get("value");
+}
+
+std::pair<int, int> ShopCatalogue::CouponTerms(int propId) const {
+    const int index = m_props.FindIndex([&](const Row& row) { return Int(row, "propnumber") == propId; });
+    if (index < 0) return {0, 0};
+    const List<int> numbers = NumbersOf(Strings::Split(m_props[index].Get("param"), '|').front(), ',');
+    return {numbers.front(), numbers.HasIndex(1) ? numbers[1] : 0};
+}
+
+const Dict<std::string, std::string>* ShopCatalogue::RShopRow(int itemId) const {
+    const int index = m_rshop.FindIndex([&](const Row& row) { return Int(row, "itemid") == itemId; });
+    return index < 0 ? nullptr : &m_rshop[index];
+}
+
+} // namespace Zandrel::Service

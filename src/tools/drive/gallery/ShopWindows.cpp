@@ -1,0 +1,78 @@
+#include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIRShopWindow.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/shop/coupons/UICoponWindow.h"
+#include "game/shop/pay/UICheckInfullWaitWindow.h"
+#include "game/shop/shops/UIPurchaseTicketWindow.h"
+#include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
+#include "game/shop/shops/UIRShopPropWindow.h"
+#include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/ui/UI.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+void ShowShop(Driver&) {
+    UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({}, EVipSourceType::Lobby);
+}
+
+/// Two coupons of the player's, one of them for a day.
+void ShowCoupons(Driver&) {
+    constexpr int Coupon = 201, Hours = 24;
+    PropData().AddProp(List<int>{Coupon, 1});
+    PropData().AddProp(List<int>{Coupon, 1, Hours});
+    UI::Get()->GetWindow<UICoponWindow>()->ShowWindow(999, {});
+}
+
+void ShowRShop(Driver&) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+}
+
+/// The second row of the R-coin shop, with R coins for two of it.
+void ShowRShopProp(Driver&) {
+    UserData().SetRMoney(700);
+    const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
+    shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    const auto rows = shop->GetNode()->GetAllInChildren<UIRShopItem_New>();
+    UI::Get()->GetWindow<UIRShopPropWindow>()->ShowWindow(rows[1], rows[1]->m_config);
+}
+
+/// The first pack row, with R coins for it.
+void ShowRShopGift(Driver&) {
+    UserData().SetRMoney(900);
+    const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
+    shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    for (const auto& row : shop->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        if (row->m_config->showType == 2)
+            return UI::Get()->GetWindow<UIRShopGiftWindow>()->ShowWindow(row, row->m_config);
+}
+
+void ShowVip(Driver&) {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
+}
+
+void HideWaiting(Driver&) {
+    UICheckInfullWaitWindow::Close();
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UIShopWindow", ShowShop, 2},
+    {"UICheckInfullWaitWindow", nullptr, 1, HideWaiting},
+    {"UIPurchaseTicketWindow"},
+    {"UICoponWindow", ShowCoupons, 2},
+    {"UIRShopWindow", ShowRShop, 2},
+    {"UIRShopPropWindow", ShowRShopProp, 2},
+    {"UIRShopExchangeWindow"},
+    {"UIRShopGiftWindow", ShowRShopGift, 2},
+    {"UINewVipPassWindow", ShowVip, 2},
+});
+
+} // namespace
+} // namespace Zandrel::Drive

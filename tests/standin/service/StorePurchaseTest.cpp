@@ -1,0 +1,111 @@
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "standin/service/support/LocalServiceTest.h"
+
+namespace Zandrel::Service {
+namespace {
+
+/// A service whose store key is this test's own, so that it can sign receipts as the phone's store does.
+class StorePurchases : public LocalServiceTest {
+protected:
+    void SetUp() override {
+        LocalServiceTest::SetUp();
+        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
+    }
+
+    std::string Order(int item, int type = 51) {
+        return Check(40972, Format("'IAPID':{},'InfullType':{}", item, type))["centerOrderNo"].AsString();
+    }
+
+    /// The fields of a receipt request, as the store would sign it.
+    std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
+                        bool tampered = false) {
+        const std::string receipt = Json::Object({{"orderId", "GPA.1"},
+                                                  {"packageName", Settings::Text("androidAppId")},
+                                                  {"productId", product},
+                                                  {"purchaseTime", 1},
+                                                  {"purchaseState", 1},
+                                                  {"developerPayload", order},
+                                                  {"purchaseToken", token}})
+                                        .Dump();
+        const std::string signature =
+            Base64::Encode(Crypto::Sign(tampered ? receipt + " " : receipt, m_keys.privateKey));
+        return Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
+                      Strings::Replace(receipt, "\"", "\\\""), signature, item);
+    }
+
+    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
+};
+
+TEST_F(StorePurchases, AnOrderIsGrantedOnceAndOnlyForAReceiptThatNamesIt) {
+    const std::string first = Order(202);
+    Check(40971, Format("'centerOrderNo':'{}'", first), "iInfullState=0 itemId=202");
+    Check(40973, Receipt(first, "zandrel.diamonds20", "t1", 202), "code=125");
+    Check(40973, Receipt(first, "zandrel.diamonds60", "t1", 202, true), "code=125");
+    Check(40973, Receipt("1-none", "zandrel.diamonds60", "t1", 202), "code=126");
+    Check(40973, Receipt(first, "zandrel.diamonds60", "t1", 202), Concat("centerOrderNo=", first));
+    Expect("user.TotalInfullNum=499 user.diamond=165 user.infullJson.202=1");
+    Check(40973, Receipt(first, "zandrel.diamonds60", "t1", 202), Concat("centerOrderNo=", first));
+    Expect("user.TotalInfullNum=499 user.diamond=165");
+    Check(40971, Format("'centerOrderNo':'{}'", first), "iInfullState=1 diamond=165 iTotalInfullNum=499");
+
+    // A token pays for one order; another player's order is none of this one's business.
+    const std::string second = Order(202);
+    Check(40973, Receipt(second, "zandrel.diamonds60", "t1", 202), "code=125");
+    Player other;
+    other.SignIn("stranger");
+    EXPECT_EQ(other.Send(40973, Receipt(second, "zandrel.diamonds60", "t2", 202))["code"].AsInt(), 126);
+    EXPECT_NE(other.Send(40971, Format("'centerOrderNo':'{}'", first))["code"].AsInt(), 0);
+    Expect(Format("user:{}.TotalInfullNum=499 user.TotalInfullNum=0", m_player.userId));
+}
+
+TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
+    Check(40972, "'IAPID':999,'InfullType':51", "code=103");
+    Check(40972, "'IAPID':354,'InfullType':51", "code=103");
+    Check(40972, "'IAPID':202,'InfullType':54", "code=103");
+    Check(40972, "'IAPID':202,'InfullType':51,'propId':201,'expireTime':0", "code=103");
+    Control("set user.enableVip=0");
+    Check(40972, "'IAPID':302,'InfullType':51", "code=103");
+    Control("set user.enableVip=1");
+    Check(40972, "'IAPID':354,'InfullType':54");
+}
+
+TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
+    Control("set user.propList=[{'propId':201,'propNum':1,'expireTime':0}]");
+    const std::string order =
+        Check(40972, "'IAPID':203,'InfullType':51,'propId':201,'expireTime':0")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.diamonds120", "t3", 203));
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1 itemExtend~dcpi");
+    Expect("user.propList.size=0");
+}
+
+TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimits) {
+    Check(597, "'exchangeCount':150,'price':3");
+    Expect("user.diamond=97 user.rMoney=150");
+    Check(597, "'exchangeCount':151,'price':3", "code=98");
+    Check(597, "'exchangeCount':5000,'price':100", "code=98");
+    Check(242, "'itemId':1,'exchangeCount':2,'price':100", "code=98");
+    Check(242, "'itemId':1,'exchangeCount':2,'price':120", "awardStr=2,2");
+    Check(242, "'itemId':1,'exchangeCount':1,'price':60", "code=98");
+    Check(242, "'itemId':5,'exchangeCount':1,'price':250", "code=98");
+    Expect("user.rMoney=30 user.ticket=4 user.rExchangeList.0.count=2");
+    Check(251, "", "diamond=97");
+}
+
+TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
+    Control("set user.haveFreeVip=1 user.MonthCardOver=0");
+    Check(68, "", "awardStr=1,30 MonthCardOver>now+2d");
+    Check(68, "", "code=98");
+    Check(113, "", "code=98");
+    Control("set user.MonthCardAwardDate=now-1d");
+    Check(113, "", "awardStr=1,10");
+    Check(113, "", "code=98");
+    Check(596, "", "code=98");
+    Control("set user.diamondCardOver=now+5d");
+    Check(596, "", "diamond=200");
+    Check(596, "", "code=98");
+    Expect("user.diamond=200 user.haveFreeVip=0");
+}
+
+} // namespace
+} // namespace Zandrel::Service
