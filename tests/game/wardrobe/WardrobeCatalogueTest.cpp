@@ -52,7 +52,7 @@ TEST_F(WardrobeCatalogue, KnowsWhatIsFreeNewListedAndWithdrawn) {
         EXPECT_EQ(item.IsNew, c.isNew) << c.id;
         EXPECT_EQ(MenuOf(item.GetMenuName()).FilterItemsByGender().Contains(&item), c.listed) << c.id;
     }
-    EXPECT_EQ(Manager().GetItemById(100060), nullptr) << "withdrawn";
+    EXPECT_FALSE(MenuOf("top").GetItems().Contains(&ItemOf(100060))) << "withdrawn";
     EXPECT_EQ(Manager().GetItemById(100080), nullptr) << "no menu";
 
     Manager().RecordClickedState(100010);

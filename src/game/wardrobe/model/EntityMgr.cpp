@@ -64,7 +64,6 @@ void EntityMgr::BuildTree() {
 
 void EntityMgr::CollectItem(const Shared<ConfigWardrobeItem>& row, EWardrobeItemCategory category,
                             const std::set<int>& clickedIds) {
-    if (row->deprecated == 1) return;
     Menu* menu = mAllMenuDic.Get(row->menu);
     if (!menu) return Log::Error("#ERR# 衣柜配置中，物品id:{},没有找到菜单：{}", row->id, row->menu);
     if (mAllItemDic.Contains(row->id)) return Log::Error("The wardrobe item {} is listed twice", row->id);
@@ -76,8 +75,10 @@ void EntityMgr::CollectItem(const Shared<ConfigWardrobeItem>& row, EWardrobeItem
         item->SetCount(1);
         item->IsFree = true;
     }
-    item->IsNew = item->GetCount() >= 1 && !clickedIds.contains(row->id);
-    if (item->GetNotShownMenu() < 1) menu->AddFile(item.get());
+    item->IsNew = item->GetCount() >= 1 && !clickedIds.contains(row->id) && !item->GetDeprecated();
+    // A withdrawn item is listed nowhere, but stays known by id, so that a saved outfit that holds it can wear its
+    // menu's default in its place.
+    if (item->GetNotShownMenu() < 1 && !item->GetDeprecated()) menu->AddFile(item.get());
     mAllItemDic.Set(row->id, std::move(item));
 }
 
