@@ -3,6 +3,7 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Button;
 class Label;
 } // namespace Engine
 
