@@ -123,6 +123,7 @@ void WardrobeUtil::Clear() {
     mFemaleDefaultComponentNames.clear();
     mTopComponentMenuNames.clear();
     mBottomComponentMenuNames.clear();
+    mColorDic.clear();
     mCommandCapacity = 10;
 }
 
@@ -281,6 +282,13 @@ Shared<ConfigWardrobeItem> WardrobeUtil::GetWardrobeItemConfig(int itemId) {
         if (table)
             if (Shared<ConfigWardrobeItem> row = table->Find(itemId)) return row;
     return {};
+}
+
+Color WardrobeUtil::GetColorByHex(const std::string& text) {
+    if (const Color* cached = mColorDic.Find(text)) return *cached;
+    Color color;
+    if (!ParseValue(text, color)) return Color::White();
+    return mColorDic.Set(text, color);
 }
 
 Shared<Sprite> WardrobeUtil::GetItemSprite(int itemId) {

@@ -71,6 +71,8 @@ public:
     /// An item's icon; empty until the item has been downloaded.
     static Shared<Sprite> GetItemSprite(const std::string& resName);
     static Shared<Sprite> GetItemSprite(int itemId);
+    /// An HTML colour text, cached; white, and not cached, when it cannot be read.
+    static Color GetColorByHex(const std::string& text);
 
     // Buying and saving
 
@@ -91,6 +93,7 @@ public:
     static inline Dict<int, std::string> fSkinName;
     static inline Dict<int, std::string> mSkinName;
     static inline int mCommandCapacity = 10;
+    static inline Dict<std::string, Color> mColorDic;
     /// Diamonds that one cloth pass stands for; the service says.
     static inline int mTicketDeductionDiamond = 17;
     static inline std::string mFaceMenuName = "face";

@@ -1,6 +1,10 @@
 #include "game/wardrobe/model/WardrobeComponent.h"
 
+#include "engine/gfx/SpriteRenderer.h"
+#include "game/resources/ResLoader.h"
+#include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/WardrobeCamera.h"
 #include "game/wardrobe/model/Character.h"
 
 namespace Zandrel {
@@ -22,6 +26,40 @@ void WardrobeSprite::SetConfig(const WardrobeSpriteData& data, std::string_view 
     mConfig = data;
     mMenuName = menuName;
     mBundleName = bundleName;
+}
+
+void WardrobeSprite::Show() {
+    mShown = true;
+    if (mNode) mNode->SetActive(true);
+}
+
+void WardrobeSprite::Hide() {
+    mShown = false;
+    if (mNode) mNode->SetActive(false);
+}
+
+void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName) {
+    if (!parent) return;
+    if (!mNode) {
+        mNode = Node::Create("WardrobeSprite", parent);
+        mNode->Add<SpriteRenderer>();
+    } else {
+        mNode->SetParent(parent);
+    }
+    mNode->SetName(mConfig.mResName);
+    mNode->SetLayerRecursively(Layers::Named(layerName));
+    mNode->SetLocalPosition({mConfig.mOffX, mConfig.mOffY, 0});
+    mNode->SetLocalScale({mConfig.mScaleX, mConfig.mScaleY, 1});
+    const Ref<SpriteRenderer> renderer = mNode->Get<SpriteRenderer>();
+    renderer->SetSprite(ResLoader::LoadSprite(mBundleName + "/" + mConfig.mResName));
+    renderer->SetSortingOrder(GetSortingOrder());
+    renderer->SetMaskInteraction(EMaskInteraction(std::clamp(mConfig.mMaskable, 0, 2)));
+    mNode->SetActive(mShown);
+}
+
+void WardrobeSprite::Release() {
+    mShown = false;
+    if (mNode) mNode->SetActive(false);
 }
 
 void WardrobeComponent::SetData(std::shared_ptr<const WardrobeItemImageData> data, Item* item) {
@@ -110,6 +148,11 @@ void WardrobeComponent::Display(const Character& character) {
         sprite->SetConfig(images[i], GetMenuName(), mItem->GetResName());
         sprite->SetCommandId(mCommandId);
         ShouldHideSprite(character, *sprite) ? sprite->Hide() : sprite->Show();
+        const bool background = sprite->IsBackground() || mLayerName == "WardrobeBackground";
+        if (const auto manager = WardrobeMgr::Get())
+            if (const auto camera = manager->GetCamera())
+                sprite->Display(background ? camera->BackgroundParent() : camera->CharacterParent(),
+                                background ? "WardrobeBackground" : "WardrobeCharacter");
     }
     mIsDisplayed = true;
 }
@@ -186,7 +229,7 @@ WardrobeSprite* WardrobePool::TakeSprite() {
 }
 
 void WardrobePool::GiveBack(WardrobeSprite* sprite) {
-    sprite->Hide();
+    sprite->Release();
     m_freeSprites.push_back(sprite);
 }
 

@@ -22,8 +22,12 @@ public:
     bool IsBackground() const { return mConfig.mSpecialType == int(EWardrobeSpriteType::PoseBg); }
     /// Its sorting order: 1 for a pose background, else its layer.
     int GetSortingOrder() const { return IsBackground() ? 1 : mConfig.mLayer; }
-    void Show() { mShown = true; }
-    void Hide() { mShown = false; }
+    void Show();
+    void Hide();
+    /// Puts the image on the stage under that parent, on that render layer; without a parent it is only data.
+    void Display(const Ref<Node>& parent, std::string_view layerName);
+    /// Takes the image off the stage, to be used again.
+    void Release();
     bool IsShown() const { return mShown; }
     int64_t GetCommandId() const { return mCommandId; }
     void SetCommandId(int64_t id) { mCommandId = id; }
@@ -34,6 +38,7 @@ private:
     std::string mBundleName;
     int64_t mCommandId = 0;
     bool mShown = false;
+    Ref<Node> mNode;
 };
 
 /// A worn item on the avatar (or its background): the item, its images and the sprites shown of them. The change

@@ -18,7 +18,8 @@ const WardrobeCatalogue& CatalogueOf(const Call& call) {
 /// The packs that the content server holds, each fetched by the loading window.
 List<WardrobeZipInfo> Packs(const Call& call) {
     List<WardrobeZipInfo> packs;
-    const std::string folder = Files::Join(call.world.downloadFolder, "ResourcesWardrobe");
+    std::string folder = Files::Join(call.world.downloadFolder, "AssetBundle/Android/ResourcesWardrobe");
+    if (!Files::Exists(folder)) folder = Files::Join(call.world.downloadFolder, "ResourcesWardrobe");
     if (!Files::Exists(folder)) return packs;
     for (const std::string& name : Files::ListFiles(folder))
         if (name.ends_with(".zip")) packs.push_back({name.substr(0, name.size() - 4), 1});
