@@ -1,5 +1,6 @@
 // How the manager dresses its one avatar: from a list, from the defaults, or item by item.
 
+#include "engine/gfx/RenderTexture.h"
 #include "game/resources/ResLoader.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
@@ -97,7 +98,6 @@ void WardrobeMgr::ShowSelfCharacter(bool forceClear) {
 }
 
 void WardrobeMgr::DressOther(const List<int>& ids, std::string_view sexName, bool forceClear) {
-    if (!mInit) DisplayImage();
     if (forceClear || mIsSelf) mCharacter->Clear();
     mIsSelf = false;
     mCharacter->SetSexType(SexOfName(sexName));
@@ -165,6 +165,38 @@ List<WardrobeComponent*> WardrobeMgr::GetCurComponents(int64_t commandId) {
         if (worn) components.push_back(CreateComponentAndSetData(*worn, commandId));
     }
     return components;
+}
+
+Shared<RenderTexture> WardrobeMgr::GetRoleTexture(bool forceClear, bool showEffect) {
+    if (!mInit) DisplayImage();
+    ChangeGender(SexOfName(mSaveWardrobeName));
+    SetCharacterEffectActive(showEffect);
+    ShowSelfCharacter(forceClear);
+    return mWardrobeCamera->GetRoleTexture();
+}
+
+Shared<RenderTexture> WardrobeMgr::GetRoleTextureByItemList(const List<int>& ids, std::string_view sexName,
+                                                            bool showEffect, bool forceClear) {
+    if (!mInit) DisplayImage();
+    SetCharacterEffectActive(showEffect);
+    DressOther(ids, sexName, forceClear);
+    return mWardrobeCamera->GetRoleTexture();
+}
+
+Shared<RenderTexture> WardrobeMgr::GetRoleDefaultTexture(bool forceClear) {
+    if (!mInit) DisplayImage();
+    if (forceClear) mCharacter->Clear();
+    WearDefault();
+    return mWardrobeCamera->GetRoleTexture();
+}
+
+Shared<RenderTexture> WardrobeMgr::GetBackgroundTexture() {
+    if (!mInit) DisplayImage();
+    return mWardrobeCamera->GetBackgroundTexture();
+}
+
+Ref<Node> WardrobeMgr::GetBackgroundParent() const {
+    return mWardrobeCamera ? mWardrobeCamera->BackgroundParent() : Ref<Node>();
 }
 
 WardrobeComponent* WardrobeMgr::CreateComponent(Item& item, int64_t commandId) {

@@ -310,6 +310,14 @@ void WardrobeMgr::CalculatePrices() {
     if (mCharacter) mCharacter->CalculatePrices();
 }
 
+void WardrobeMgr::AddDownLoadObserver(Action<EResDownloadStatus, const std::string&> observer) {
+    mDownloadMgr->AddObserver(std::move(observer));
+}
+
+void WardrobeMgr::RemoveDownLoadObserver(const Object* owner) {
+    mDownloadMgr->RemoveObserver(owner);
+}
+
 void WardrobeMgr::StartDownLoadAll() {
     mDownloadMgr->StartDownLoad();
 }

@@ -7,6 +7,10 @@
 #include "game/net/transport/DicReqInfo.h"
 #include "game/wardrobe/model/Menu.h"
 
+namespace Engine {
+class RenderTexture;
+} // namespace Engine
+
 namespace Zandrel {
 
 class Character;
@@ -21,6 +25,7 @@ class WardrobeDownloadMgr;
 class WardrobeItemImageData;
 struct GetUserWardrobeInfoRes;
 struct WardrobeZipInfo;
+enum class EResDownloadStatus;
 
 /// How far the wardrobe's loading has come; the loading window waits for `DownLoadZip`.
 enum class EWardrobeSegment { None = 0, DownLoadZip = 35 };
@@ -86,6 +91,9 @@ public:
     void ClearFilter();
     bool IsHaveFilter() const { return !mFilter.IsEmpty(); }
     const WardrobeFilter& GetFilter() const { return mFilter; }
+    const std::set<std::string>& GetSelectedStyleSet() const { return mFilter.styles; }
+    const std::set<std::string>& GetSelectedTagSet() const { return mFilter.tags; }
+    EWardrobeFilterLogic GetFilterLogic() const { return mFilter.logic; }
     List<Menu*> GetFilterFirstMenuList(const WardrobeFilter& filter);
 
     // Flags
@@ -120,6 +128,8 @@ public:
     CommandMgr& GetCommandMgr() const { return *mCommandMgr; }
     EntityMgr& GetEntityMgr() const { return *mEntityMgr; }
     WardrobeDownloadMgr& GetDownloadMgr() const { return *mDownloadMgr; }
+    void AddDownLoadObserver(Action<EResDownloadStatus, const std::string&> observer);
+    void RemoveDownLoadObserver(const Object* owner);
     void StartDownLoadAll();
     void StopDownLoadAll();
 
@@ -154,6 +164,19 @@ public:
     /// Where image descriptions come from instead of the resources, by resource name; empty restores the resources.
     using ImageSource = std::function<std::optional<std::string>(const std::string& resName)>;
     static void SetImageSource(ImageSource source) { s_imageSource = std::move(source); }
+
+    // Drawing. Each dresses the one avatar first and hands out the camera's texture, which the next drawing changes.
+
+    /// The player's own avatar in the saved outfit and sex.
+    Shared<RenderTexture> GetRoleTexture(bool forceClear, bool showEffect);
+    /// Another player's avatar from that player's items and sex name.
+    Shared<RenderTexture> GetRoleTextureByItemList(const List<int>& ids, std::string_view sexName, bool showEffect,
+                                                   bool forceClear);
+    /// The default outfit of the avatar's sex.
+    Shared<RenderTexture> GetRoleDefaultTexture(bool forceClear);
+    Shared<RenderTexture> GetBackgroundTexture();
+    Ref<Node> GetBackgroundParent() const;
+    void LoadCharacterEffect() { SetCharacterEffectActive(true); }
 
     // Pictures
 

@@ -114,6 +114,11 @@ void UIWardrobeWindow::Show() {
     Manager().CalculatePrices();
 }
 
+void UIWardrobeWindow::OnDestroyed() {
+    Listen(false);
+    UIWindow::OnDestroyed();
+}
+
 void UIWardrobeWindow::Hide() {
     Listen(false);
     UIWindow::Hide();

@@ -67,6 +67,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The manager's observer lists hold plain pointers: a window that goes with its scene leaves them first.
+    void OnDestroyed() override;
 
 private:
     void Listen(bool on);
