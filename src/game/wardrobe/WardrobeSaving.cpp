@@ -124,8 +124,9 @@ void WardrobeMgr::SaveWardrobeImage(const List<int>& ids, SaveFinished finished,
     const SentRequest sent =
         HttpMsgReq::SendChangeUserWardrobe(ids, headIcon, body, SexName(GetCharacterSexType()), finished, lock);
     // A save for a share request answers its callers even when no reply reaches the handler.
-    if (sent && IsShareWaiting())
-        sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
+    if (!IsShareWaiting()) return;
+    if (!sent) return AnswerShare(-1);
+    sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
 }
 
 void WardrobeMgr::OnSaveAccepted(const List<int>& ids, const std::string& sexName) {
@@ -142,9 +143,11 @@ void WardrobeMgr::ReqWardrobeShare(Action<int> callback) {
     SendShareInfoRequest();
 }
 
+// One already on its way, for the loading window, serves the share request as well.
 void WardrobeMgr::SendShareInfoRequest() {
     const SentRequest sent = HttpMsgReq::SendGetUserWardrobeInfo();
-    if (sent) sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
+    if (sent) return sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
+    if (!HttpMsgReq::GetMsgReq(HttpMsgId::GET_USER_WARDROBE_INFO)) AnswerShare(-1);
 }
 
 void WardrobeMgr::RunShareSteps() {

@@ -127,3 +127,41 @@ TEST_F(WardrobeManager, LooksAtRCoinsBeforeDiamonds) {
 
 } // namespace
 } // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+class WardrobeShare : public WardrobeManager {
+protected:
+    void Ask() {
+        Manager().ReqWardrobeShare({this, [this](int code) { m_answers.push_back(code); }});
+    }
+    List<int> m_answers;
+};
+
+TEST_F(WardrobeShare, AnswersEveryWaitingCallerOnceWhenTheOutfitIsSaved) {
+    Manager().SetCurItemList({100001});
+    Ask();
+    EXPECT_THAT(m_answers, ElementsAre(0));
+    m_answers.clear();
+    Files::Write(WardrobeUtil::PhotoPath(), "picture");
+    Ask();
+    Ask();
+    EXPECT_THAT(m_answers, ElementsAre(0, 0));
+}
+
+TEST_F(WardrobeShare, AWaitingShareStillLetsTheLoadingGoOn) {
+    Manager().ClearCurItemList();
+    Ask();
+    Ask();
+    GetUserWardrobeInfoRes info = Info({}, "female");
+    Manager().SetCurSegmentStage(1);
+    Manager().ParseInfo(info);
+    EXPECT_EQ(Manager().GetCurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
+    EXPECT_THAT(m_answers, IsEmpty()) << "the callers wait for the save of the default outfit";
+    EXPECT_THAT(Manager().GetCurItemList(), ElementsAre(100001, 100010, 100011));
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
