@@ -11,8 +11,15 @@ constexpr int DaysInAWeek = 7;
 /// The clock's first day was a Thursday.
 constexpr int DaysFromMondayToTheEpoch = 3;
 
+/// A cell of the first row that has this key; empty when there is none.
+std::string Cell(const List<Row>& rows, const char* keyColumn, std::string_view key, const char* column) {
+    return rows.Find([&](const Row& row) { return row.Get(keyColumn) == key; }).Get(column);
+}
+
+} // namespace
+
 /// Cells by lower-case column name. A missing table has no rows.
-List<Row> ReadTable(const std::string& folder, std::string_view name) {
+List<Dict<std::string, std::string>> ReadTable(const std::string& folder, std::string_view name) {
     const List<std::string> lines =
         Strings::SplitNonEmpty(Files::TryRead(Format("{}/{}.txt", folder, name)).value_or(""), '\n');
     List<Row> rows;
@@ -25,13 +32,6 @@ List<Row> ReadTable(const std::string& folder, std::string_view name) {
     }
     return rows;
 }
-
-/// A cell of the first row that has this key; empty when there is none.
-std::string Cell(const List<Row>& rows, const char* keyColumn, std::string_view key, const char* column) {
-    return rows.Find([&](const Row& row) { return row.Get(keyColumn) == key; }).Get(column);
-}
-
-} // namespace
 
 Rules Rules::FromTables(const std::string& folder) {
     Rules rules;

@@ -65,6 +65,9 @@ struct Rules {
            ticketFreeDays, zoneHours)
 };
 
+/// The rows of a packed table, as cells by lower-case column name. A missing table has no rows.
+List<Dict<std::string, std::string>> ReadTable(const std::string& folder, std::string_view name);
+
 /// Reads a JSON file. What it throws, and what `check` does, names the file.
 template <class Record>
 Record ReadRecord(const std::string& file, void (Record::*check)() const = nullptr) {

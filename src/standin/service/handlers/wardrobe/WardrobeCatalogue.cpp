@@ -4,25 +4,12 @@
 
 #include "engine/io/Files.h"
 #include "standin/service/state/Account.h"
+#include "standin/service/state/Content.h"
 
 namespace Zandrel::Service {
 namespace {
 
 using Row = Dict<std::string, std::string>;
-
-List<Row> ReadTable(const std::string& folder, std::string_view name) {
-    const std::string text = Files::TryRead(Format("{}/{}.txt", folder, name)).value_or("");
-    const List<std::string> lines = Strings::SplitNonEmpty(text, '\n');
-    List<Row> rows;
-    if (lines.empty()) return rows;
-    const List<std::string> columns = Strings::Split(Strings::Trim(lines.front()), '\t');
-    for (int line = 1; line < lines.Count(); ++line) {
-        const List<std::string> cells = Strings::Split(Strings::TrimEnd(lines[line]), '\t');
-        Row& row = rows.emplace_back();
-        for (int i = 0; i < std::min(cells.Count(), columns.Count()); ++i) row.Set(columns[i], cells[i]);
-    }
-    return rows;
-}
 
 int Number(std::string_view text) {
     return Numbers::ParseInt(Strings::TrimView(text)).value_or(0);
@@ -36,7 +23,7 @@ WardrobeCatalogue::Item ItemOf(const Row& row) {
         item.amount = Number(price[1]);
     }
     item.deprecated = Number(row.Get("deprecated")) == 1;
-    const std::string jump = row.Get("jumpParam");
+    const std::string jump = row.Get("jumpparam");
     item.elsewhere = !jump.empty() && Number(Strings::Split(Strings::Split(jump, '|').front(), ',').front()) != 0;
     return item;
 }
@@ -58,11 +45,11 @@ const WardrobeCatalogue& WardrobeCatalogue::Of(const std::string& contentFolder)
     for (const Row& row : ReadTable(tables, "wardrobe_item_discount"))
         catalogue->m_discounts.push_back({.factor = Numbers::ParseFloat(row.Get("discount")).value_or(1),
                                           .countries = Strings::Split(row.Get("country"), ','),
-                                          .layers = Strings::Split(row.Get("userLayer"), ','),
-                                          .minLife = Number(row.Get("minLife")),
-                                          .maxLife = Number(row.Get("maxLife"))});
+                                          .layers = Strings::Split(row.Get("userlayer"), ','),
+                                          .minLife = Number(row.Get("minlife")),
+                                          .maxLife = Number(row.Get("maxlife"))});
     for (const Row& row : ReadTable(tables, "wardrobe_param"))
-        catalogue->m_params.Set(row.Get("Key"), row.Get("Value"));
+        catalogue->m_params.Set(row.Get("key"), row.Get("value"));
     return *read.Set(contentFolder, std::move(catalogue));
 }
 
