@@ -28,6 +28,10 @@ void WardrobeSprite::SetConfig(const WardrobeSpriteData& data, std::string_view 
     mBundleName = bundleName;
 }
 
+WardrobeSprite::~WardrobeSprite() {
+    if (mNode) mNode->Destroy();
+}
+
 void WardrobeSprite::Show() {
     mShown = true;
     if (mNode) mNode->SetActive(true);

@@ -12,6 +12,8 @@ class Character;
 /// One shown image of a worn item.
 class WardrobeSprite : public Object {
 public:
+    /// Takes its image off the stage for good.
+    ~WardrobeSprite() override;
     void SetConfig(const WardrobeSpriteData& data, std::string_view menuName, std::string_view bundleName);
     int GetLayer() const { return mConfig.mLayer; }
     const WardrobeSpriteData& GetConfig() const { return mConfig; }
