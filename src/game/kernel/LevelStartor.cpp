@@ -34,6 +34,7 @@
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/windows/UIWardrobeWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -173,7 +174,7 @@ void LevelStartor::OnLevelBookReaderInit() {
 }
 
 void LevelStartor::OnLevelWardrobeInit() {
-    // TODO(wardrobe): UI::Get()->ShowWindow<UIWardrobeWindow>();
+    UI::Get()->ShowWindow<UIWardrobeWindow>();
 }
 
 } // namespace Zandrel

@@ -14,10 +14,16 @@ public:
     void Show() override;
 
     const Ref<UIMyBooksPanel>& GetMyBooksPanel() const { return uiMyBooksPanel; }
+    /// Into the wardrobe.
+    void OnClickCloset();
+
+protected:
+    void OnCreated() override;
 
 private:
     Ref<UIMyBooksPanel> uiMyBooksPanel;
-    FIELDS(UIProfileWindow, uiMyBooksPanel)
+    Ref<Button> btnCloset;
+    FIELDS(UIProfileWindow, uiMyBooksPanel, btnCloset)
 
     bool m_bPanelsReady = false;
 };

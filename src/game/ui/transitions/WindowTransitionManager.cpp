@@ -12,6 +12,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/UILobbyCoverWindow.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -96,7 +97,7 @@ void SwapCoversAndLeaveScene(OperationSequence& run, Done done) {
 }
 
 void LeaveWardrobe(OperationSequence& run, Done done) {
-    // TODO(wardrobe): WardrobeMgr::Get()->Clear();
+    WardrobeMgr::Get()->Clear();
     if (const auto cover = LoadTransitonManager::Get()->FindWindow<UILobbyCoverWindow>())
         run.SetProgressCallback({cover.Get(), &UILobbyCoverWindow::TargetProgressUpdate});
     done->Succeed();
@@ -104,7 +105,7 @@ void LeaveWardrobe(OperationSequence& run, Done done) {
 
 void LeaveWardrobeWithoutPopups(OperationSequence& run, Done done) {
     LeaveWardrobe(run, done);
-    // TODO(wardrobe): WardrobeMgr::Get()->SetIsNotShowPopupWindow(true);
+    WardrobeMgr::Get()->SetIsNotShowPopupWindow(true);
 }
 
 void EnterLobby(OperationSequence& run, Done done) {

@@ -12,7 +12,18 @@ int IndexOfProp(const Account& account, int propId, int expireTime) {
         [&](const DataProp& prop) { return prop.propId == propId && prop.expireTime == expireTime; });
 }
 
+/// Wardrobe items have prop ids in this range, and are kept with the wardrobe.
+bool IsWardrobeItem(int propId) {
+    return propId >= 100000 && propId <= 499999;
+}
+
+void GrantWardrobeItem(Call& call, int itemId, int count) {
+    Add(call.account.wardrobe.items.GetOrAdd(itemId), count);
+    Add(call.account.wardrobe.newItems, count);
+}
+
 void GrantProp(Call& call, int propId, int count, int hours) {
+    if (IsWardrobeItem(propId)) return GrantWardrobeItem(call, propId, count);
     List<DataProp>& props = call.account.propList;
     const int expireTime = hours > 0 ? Numbers::Narrow(call.now + int64_t{hours} * HourSeconds) : 0;
     const int index = IndexOfProp(call.account, propId, expireTime);

@@ -5,7 +5,7 @@
 namespace Zandrel::Service {
 
 World::World(const std::string& databaseFile, const std::string& contentFolder, const std::string& deviceClockFile)
-    : store(databaseFile), clock(deviceClockFile) {
+    : store(databaseFile), clock(deviceClockFile), contentFolder(contentFolder) {
     const std::string folder = Files::Join(contentFolder, "service");
     config = ReadRecord<Config>(folder + "/config.json");
     if (Files::Exists(folder + "/lobby.json")) lobby = ReadRecord<Lobby>(folder + "/lobby.json");

@@ -32,6 +32,8 @@ public:
     /// The start of the day on which the database was made.
     int foundingTime = 0;
     std::string downloadFolder;
+    /// The packer's output that the service runs on.
+    std::string contentFolder;
     std::string contentUrl;
     std::string pushAddress;
 

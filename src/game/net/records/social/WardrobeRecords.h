@@ -47,4 +47,8 @@ struct ChangeUserWardrobeReq : ReqHeadDef {
 
 struct FinishedWardrobeGuideReq : ReqHeadDef {};
 
+struct BuyUserWardrobeRes : ResHeadDef {};
+struct ChangeUserWardrobeRes : ResHeadDef {};
+struct FinishedWardrobeGuideRes : ResHeadDef {};
+
 } // namespace Zandrel

@@ -1,0 +1,189 @@
+// Buying clothes and saving the outfit with its pictures.
+
+#include "engine/io/Encoding.h"
+#include "game/config/Config.h"
+#include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
+#include "game/net/records/social/WardrobeRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/profile/HeadFrameLogic.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/UIConfirmWindow.h"
+#include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/WardrobePurchase.h"
+#include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/WardrobeCamera.h"
+#include "game/wardrobe/model/Character.h"
+#include "game/wardrobe/windows/UIWardrobeNotEnoughWindow.h"
+
+namespace Zandrel {
+namespace {
+
+using SaveFinished = WardrobeMgr::SaveFinished;
+
+float DiscountFactor() {
+    const auto& discounts = Config::Get()->wardrobe_item_discount;
+    const Shared<ConfigWardrobeItemDiscount> row = discounts ? discounts->GetDiscountConfig() : nullptr;
+    return row ? row->discount : 1.f;
+}
+
+bool SameBuy(const BuyUserWardrobeReq& a, const BuyUserWardrobeReq& b) {
+    return a.wardrobeList == b.wardrobeList && a.diamond == b.diamond && a.rMoney == b.rMoney &&
+           a.useProp == b.useProp && a.propNum == b.propNum;
+}
+
+/// A buy goes out as the record whose answer was lost when it is the same one, so the service answers it once.
+void SendBuy(const BuyUserWardrobeReq& buy) {
+    WardrobeMgr* manager = WardrobeMgr::Get().Get();
+    const RequestRecord lost = manager->GetLostBuy();
+    SentRequest sent;
+    if (lost && SameBuy(lost.As<BuyUserWardrobeReq>(), buy)) {
+        sent = HttpMsgReq::HttpSendAgain(HttpMsgId::BUY_USER_WARDROBE, lost, true);
+    } else {
+        manager->ForgetLostBuy();
+        sent = HttpMsgReq::SendBuyUserWardrobe(buy.wardrobeList, buy.diamond, buy.rMoney, buy.useProp, buy.propNum);
+    }
+    if (!sent) return;
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({manager, [manager, record](std::optional<int> code) {
+                        if (code)
+                            manager->ForgetLostBuy();
+                        else
+                            manager->KeepLostBuy(record);
+                    }});
+}
+
+void Finish(const SaveFinished& finished, int code, const std::optional<List<int>>& ids = std::nullopt) {
+    if (finished) finished(code, ids);
+}
+
+} // namespace
+
+void WardrobeUtil::BuyClothItem(const List<Item*>& items) {
+    if (items.empty()) return;
+    const DataCenterUser& user = UserData();
+    const WardrobePurchase plan =
+        WardrobePurchase::Plan(items, DiscountFactor(), user.GetDiamond(), user.GetRMoney(), mTicketDeductionDiamond);
+    switch (plan.outcome) {
+        case WardrobePurchase::EOutcome::TooFewRCoins:
+            UIWardrobeNotEnoughWindow::Open(WardrobeNotEnough::RCoins, plan.rCoins, plan.shortfall, 0, {});
+            return;
+        case WardrobePurchase::EOutcome::Send:
+            SendBuy({.wardrobeList = plan.ids, .diamond = plan.diamonds, .rMoney = plan.rCoins});
+            return;
+        case WardrobePurchase::EOutcome::TooFewDiamonds: {
+            const BuyUserWardrobeReq withPasses{
+                .wardrobeList = plan.ids, .diamond = 0, .rMoney = plan.rCoins, .useProp = true, .propNum = plan.passes};
+            Action<> pay = plan.passes > 0 ? Action<>(WardrobeMgr::Get().Get(), [withPasses] { SendBuy(withPasses); })
+                                           : Action<>();
+            UIWardrobeNotEnoughWindow::Open(WardrobeNotEnough::Diamonds, plan.diamonds, plan.shortfall, plan.passes,
+                                            std::move(pay));
+            return;
+        }
+    }
+}
+
+List<int> WardrobeUtil::CurrentItemIds() {
+    List<int> ids;
+    for (const WardrobeComponent* component : WardrobeMgr::Get()->GetAllCharacterComponents())
+        ids.push_back(component->GetId());
+    ids.Sort();
+    return ids;
+}
+
+void WardrobeUtil::SaveCurWardrobeList(SaveFinished finished, const std::string& photo, bool lock) {
+    WardrobeMgr* manager = WardrobeMgr::Get().Get();
+    const List<int> ids = manager->HasCharacter() ? CurrentItemIds() : List<int>();
+    if (manager->HasCharacter() && manager->GetItemIsChanged(ids))
+        return manager->SaveWardrobeImage(ids, std::move(finished), photo, lock);
+    Finish(finished, -1);
+}
+
+void WardrobeUtil::HandleExitWardrobe(SaveFinished finished) {
+    WardrobeMgr* manager = WardrobeMgr::Get().Get();
+    if (!manager->HasCharacter()) return Finish(finished, -1);
+    for (const WardrobeComponent* component : manager->GetAllCharacterComponents())
+        if (!component->GetItem() || !component->GetItem()->IsAcquired()) return Finish(finished, -1);
+    const List<int> ids = CurrentItemIds();
+    if (!manager->GetItemIsChanged(ids)) return Finish(finished, -1);
+    const auto window = UI::Get() ? UI::Get()->ShowWindow<UIConfirmWindow>() : Ref<UIConfirmWindow>();
+    if (!window) return Finish(finished, -1);
+    window->ShowWindow("^text_wardrobe_notice", "^text_wardrobe_save_tips",
+                       {manager, [manager, ids, finished] { manager->SaveWardrobeImage(ids, finished, "", true); }},
+                       {manager, [finished] { Finish(finished, -1); }}, "^text_wardrobe_save", "^text_ignore");
+}
+
+void WardrobeMgr::SaveWardrobeImage(const List<int>& ids, SaveFinished finished, const std::string& photo, bool lock) {
+    const std::string head = GetWardrobeHeadBytes();
+    const std::string headIcon = Base64::Encode(head);
+    LogicMgr::Get()->m_headFrameLogic->UpdateHeadSculpture(headIcon);
+    const std::string body = photo.empty() ? Base64::Encode(GetHomePageImageBytes()) : photo;
+    const SentRequest sent =
+        HttpMsgReq::SendChangeUserWardrobe(ids, headIcon, body, SexName(GetCharacterSexType()), finished, lock);
+    // A save for a share request answers its callers even when no reply reaches the handler.
+    if (!IsShareWaiting()) return;
+    if (!sent) return AnswerShare(-1);
+    sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
+}
+
+void WardrobeMgr::OnSaveAccepted(const List<int>& ids, const std::string& sexName) {
+    SetCurItemList(ids);
+    SetCurWardrobeName(sexName);
+}
+
+void WardrobeMgr::ReqWardrobeShare(Action<int> callback) {
+    mShareCallbacks.push_back(std::move(callback));
+    if (mShareCallbacks.Count() > 1) return;
+    if (WardrobeUtil::GetWardrobeImageIsExist()) return SaveWardrobeFinishedCallback(0, std::nullopt);
+    if (!mInit) DisplayImage();
+    if (!GetCurItemList().empty()) return SaveWardrobeFinishedCallback(0, std::nullopt);
+    SendShareInfoRequest();
+}
+
+// One already on its way, for the loading window, serves the share request as well.
+void WardrobeMgr::SendShareInfoRequest() {
+    const SentRequest sent = HttpMsgReq::SendGetUserWardrobeInfo();
+    if (sent) return sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
+    if (!HttpMsgReq::GetMsgReq(HttpMsgId::GET_USER_WARDROBE_INFO)) AnswerShare(-1);
+}
+
+void WardrobeMgr::RunShareSteps() {
+    mCharacter->Clear();
+    mIsSelf = false;
+    List<int>& saved = GetCurItemList();
+    if (saved.empty()) {
+        saved = WardrobeUtil::GetDefaultItemIds(GetCharacterSexType());
+        WearCurItem();
+        mIsSelf = true;
+        SaveWardrobeImage(GetCurItemList(), {this, &WardrobeMgr::SaveWardrobeFinishedCallback}, "", true);
+    } else {
+        SaveWardrobeFinishedCallback(0, std::nullopt);
+    }
+    mCurSegmentStage = int(EWardrobeSegment::DownLoadZip);
+}
+
+void WardrobeMgr::SaveWardrobeFinishedCallback(int code, const std::optional<List<int>>& ids) {
+    if (ids && code == 0) SetCurItemList(*ids);
+    AnswerShare(code);
+}
+
+void WardrobeMgr::AnswerShare(int code) {
+    const List<Action<int>> waiting = std::exchange(mShareCallbacks, {});
+    for (const Action<int>& callback : waiting)
+        if (callback) callback(code);
+}
+
+std::string WardrobeMgr::GetWardrobeHeadBytes() {
+    if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
+    return mWardrobeCamera ? mWardrobeCamera->GetHeadPNG() : std::string();
+}
+
+std::string WardrobeMgr::GetHomePageImageBytes() {
+    if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
+    return mWardrobeCamera ? mWardrobeCamera->GetWholePhotoPNG() : std::string();
+}
+
+} // namespace Zandrel

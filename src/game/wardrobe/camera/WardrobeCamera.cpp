@@ -1,0 +1,174 @@
+#include "game/wardrobe/camera/WardrobeCamera.h"
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Camera.h"
+#include "engine/io/Files.h"
+#include "engine/motion/Tweens.h"
+#include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeConstant.h"
+#include "game/wardrobe/WardrobeUtil.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr float SlideSeconds = 0.5f;
+constexpr float JpegQuality = 85;
+/// Height over width of a 1080 × 1920 canvas, and how much taller a 1080 × 2360 one is.
+constexpr float DesignRatio = 1.7777778f;
+constexpr float TallSpan = 0.4074074f;
+constexpr float CharacterCameraSize = 5;
+constexpr float HeadCameraSize = 0.9f;
+const Vec2 s_headCameraPos{-1.36f, 5.25f};
+const Vec2 s_maleHeadCameraPos{-1.3f, 5.9f};
+constexpr const char* CharacterLayer = "WardrobeCharacter";
+constexpr const char* BackgroundLayer = "WardrobeBackground";
+
+int ScreenWidth() {
+    return int(UI::SCREEN_WIDTH);
+}
+int ScreenHeight() {
+    return int(UI::SCREEN_HEIGHT);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(WardrobeCamera)
+
+Ref<WardrobeCamera> WardrobeCamera::Create(const Ref<Node>& parent) {
+    return Node::Create("WardrobeCamera", parent)->Add<WardrobeCamera>();
+}
+
+void WardrobeCamera::OnCreated() {
+    mCharacterTrans = Node::Create("Character", GetNode());
+    mCharacterTrans->SetLayer(Layers::Named(CharacterLayer));
+    mBackgroundTrans = Node::Create("Background", GetNode());
+    mBackgroundTrans->SetLayer(Layers::Named(BackgroundLayer));
+    mCharacterCamera = MakeCamera("CharacterCamera", {CharacterLayer});
+    mBackgroundCamera = MakeCamera("BackgroundCamera", {BackgroundLayer});
+    mPhotoCamera = MakeCamera("PhotoCamera", {CharacterLayer, BackgroundLayer});
+    mHeadCamera = MakeCamera("HeadCamera", {CharacterLayer});
+    mHeadCamera->SetOrthographicSize(HeadCameraSize);
+    mHeadCameraNode = mHeadCamera->GetNode();
+    SetCharacterScaleBySex(ESexType::female);
+}
+
+Ref<Camera> WardrobeCamera::MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers) {
+    const Ref<Camera> camera = Node::Create(std::string(name), GetNode())->Add<Camera>();
+    camera->SetOrthographicSize(CharacterCameraSize);
+    camera->SetCullingMask(Layers::Mask(layers));
+    camera->SetBackgroundColor(Color::Clear());
+    // Each films only when asked or once it has a texture.
+    camera->SetEnabled(false);
+    return camera;
+}
+
+float WardrobeCamera::AdaptationPosY(float designY, float heightOffset) {
+    const float ratio = float(ScreenHeight()) / float(ScreenWidth());
+    const float extra = ratio <= DesignRatio ? 0 : heightOffset / TallSpan * (ratio - DesignRatio);
+    Vec3 position = mCharacterTrans->LocalPosition();
+    position.y = designY + extra;
+    mCharacterTrans->SetLocalPosition(position);
+    return extra;
+}
+
+void WardrobeCamera::SetCharacterScaleBySex(ESexType sex) {
+    const bool male = sex == ESexType::male;
+    Vec3 position = mCharacterTrans->LocalPosition();
+    position.x = male ? maleCharacterPosX : femaleCharacterPosX;
+    mCharacterTrans->SetLocalPosition(position);
+    const float extra =
+        AdaptationPosY(male ? maleCharacterPosY : femaleCharacterPosY, male ? malePosOffsetY : femalePosOffsetY);
+    const Vec2 head = male ? s_maleHeadCameraPos : s_headCameraPos;
+    mHeadCameraNode->SetLocalPosition({head.x, head.y + extra, 0});
+    const float scale = male ? mMaleCharacterScale : mCharacterScale;
+    mCharacterTrans->SetLocalScale({-scale, scale, mCharacterTrans->LocalScale().z});
+}
+
+void WardrobeCamera::MoveToPreviewPos() {
+    Slide(0, -femaleCharacterPosX);
+}
+
+void WardrobeCamera::MoveToNormal() {
+    Slide(femaleCharacterPosX, 0);
+}
+
+void WardrobeCamera::Slide(float characterX, float backgroundX) {
+    Tweens::MoveX(mCharacterTrans, characterX, SlideSeconds);
+    Tweens::MoveX(mBackgroundTrans, backgroundX, SlideSeconds);
+}
+
+void WardrobeCamera::SetEffectActive(bool active) {
+    mEffectActive = active;
+    if (!active) m_effectLevel = 0;
+}
+
+void WardrobeCamera::ChangeEffectLevel(int level) {
+    if (mEffectActive) m_effectLevel = level;
+}
+
+void WardrobeCamera::ChangeCameraClearFlags(int flags) {
+    mCharacterCamera->SetClears(flags == ClearColor || flags == ClearSkybox);
+}
+
+Shared<RenderTexture> WardrobeCamera::GetRoleTexture() {
+    if (!mRoleTexture) {
+        mRoleTexture = RenderTexture::Temporary(ScreenHeight(), ScreenHeight());
+        mCharacterCamera->SetTarget(mRoleTexture);
+        mCharacterCamera->SetEnabled(true);
+    }
+    if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+    return mRoleTexture;
+}
+
+Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
+    if (!mBackgroundTexture) mBackgroundTexture = RenderTexture::Temporary(ScreenHeight(), ScreenHeight());
+    mBackgroundCamera->SetTarget(mBackgroundTexture);
+    mBackgroundCamera->SetEnabled(true);
+    return mBackgroundTexture;
+}
+
+std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
+                                         int height, const std::string& path) {
+    if (!texture) {
+        texture = RenderTexture::Temporary(width, height);
+        camera->SetTarget(texture);
+    }
+    camera->Render();
+    std::string bytes = texture->ReadPixels().EncodeJpeg(int(JpegQuality));
+    Files::WriteLater(path, bytes);
+    return bytes;
+}
+
+std::string WardrobeCamera::GetWholePhotoPNG() {
+    const bool tall = float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
+    Vec3 character = mCharacterTrans->LocalPosition();
+    mCharacterTrans->SetLocalPosition({0, character.y, character.z});
+    if (tall) mBackgroundTrans->SetLocalPosition({-femaleCharacterPosX, 0, 0});
+    std::string bytes =
+        RenderToJpeg(mPhotoCamera, mPhotoTexture, ScreenWidth(), ScreenHeight(), WardrobeUtil::PhotoPath());
+    mCharacterTrans->SetLocalPosition({femaleCharacterPosX, character.y, character.z});
+    if (tall) mBackgroundTrans->SetLocalPosition({0, 0, 0});
+    return bytes;
+}
+
+std::string WardrobeCamera::GetHeadPNG() {
+    return RenderToJpeg(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE,
+                        WardrobeUtil::HeadPath());
+}
+
+bool WardrobeCamera::Release() {
+    const auto release = [](const Ref<Camera>& camera, Shared<RenderTexture>& texture) {
+        if (!texture) return;
+        camera->SetTarget(nullptr);
+        camera->SetEnabled(false);
+        texture->Release();
+        texture = nullptr;
+    };
+    release(mCharacterCamera, mRoleTexture);
+    release(mBackgroundCamera, mBackgroundTexture);
+    release(mPhotoCamera, mPhotoTexture);
+    release(mHeadCamera, mHeadTexture);
+    return true;
+}
+
+} // namespace Zandrel

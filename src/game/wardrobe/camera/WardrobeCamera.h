@@ -1,0 +1,81 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+#include "game/wardrobe/model/WardrobeEnums.h"
+
+namespace Engine {
+class Camera;
+class RenderTexture;
+} // namespace Engine
+
+namespace Zandrel {
+
+/// The rig that films the avatar off screen: a character camera and a background camera into square textures, a
+/// photo camera and a head camera for the pictures that are saved. Textures are made on first use.
+class WardrobeCamera : public Component {
+public:
+    /// The clear modes of a camera.
+    static constexpr int ClearSkybox = 1;
+    static constexpr int ClearColor = 2;
+    static constexpr int ClearDepth = 3;
+    static constexpr int ClearNothing = 4;
+
+    /// Builds the rig under the parent.
+    static Ref<WardrobeCamera> Create(const Ref<Node>& parent);
+
+    void SetCharacterScaleBySex(ESexType sex);
+    /// The extra height that a tall screen adds to a design height; sets the character's height.
+    float AdaptationPosY(float designY, float heightOffset);
+    void MoveToPreviewPos();
+    void MoveToNormal();
+    void SetEffectActive(bool active);
+    void ChangeEffectLevel(int level);
+    int GetEffectLevel() const { return m_effectLevel; }
+    void ChangeCameraClearFlags(int flags);
+
+    const Ref<Node>& CharacterParent() const { return mCharacterTrans; }
+    const Ref<Node>& BackgroundParent() const { return mBackgroundTrans; }
+
+    Shared<RenderTexture> GetRoleTexture();
+    Shared<RenderTexture> GetBackgroundTexture();
+    /// A fresh photo, written as the player's photo file; its JPEG bytes.
+    std::string GetWholePhotoPNG();
+    /// A fresh head picture, written as the player's head file; its JPEG bytes.
+    std::string GetHeadPNG();
+    /// Gives back every texture.
+    bool Release();
+
+    static constexpr float femaleCharacterPosX = -1.28f;
+    static constexpr float femaleCharacterPosY = -1.22f;
+    static constexpr float femalePosOffsetY = -0.33f;
+    static constexpr float maleCharacterPosX = -1.28f;
+    static constexpr float maleCharacterPosY = -1.49f;
+    static constexpr float malePosOffsetY = -0.3f;
+    static constexpr float mCharacterScale = 0.73f;
+    static constexpr float mMaleCharacterScale = 0.7f;
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
+    void Slide(float characterX, float backgroundX);
+    std::string RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height,
+                             const std::string& path);
+
+    Ref<Node> mCharacterTrans;
+    Ref<Node> mBackgroundTrans;
+    Ref<Node> mHeadCameraNode;
+    Ref<Camera> mCharacterCamera;
+    Ref<Camera> mBackgroundCamera;
+    Ref<Camera> mPhotoCamera;
+    Ref<Camera> mHeadCamera;
+    Shared<RenderTexture> mRoleTexture;
+    Shared<RenderTexture> mBackgroundTexture;
+    Shared<RenderTexture> mPhotoTexture;
+    Shared<RenderTexture> mHeadTexture;
+    bool mEffectActive = false;
+    int m_effectLevel = 0;
+};
+
+} // namespace Zandrel

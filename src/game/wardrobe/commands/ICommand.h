@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/wardrobe/model/Character.h"
+
+namespace Zandrel {
+
+/// One change of the outfit, which can be undone and done again. It gathers what it changes when it is made, and
+/// holds a reference on every component it may put on or back.
+class ICommand : public Object {
+public:
+    virtual int64_t GetId() const = 0;
+    virtual void Execute() = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
+    /// Gives back the components it made, as far as nothing else uses them.
+    virtual void ClearResources() = 0;
+    virtual const List<WardrobeComponent*>& GetAddComponents() const = 0;
+    virtual void DecrementComponentReference() = 0;
+};
+
+/// Hears how many changes can be undone and redone.
+class ICommandObserver {
+public:
+    virtual ~ICommandObserver() = default;
+    virtual void OnCommandUpdate(int undoCount, int redoCount) = 0;
+};
+
+/// What the commands share: putting a component on, taking it off, and referring to components.
+namespace CommandSteps {
+/// Default underwear and the skin are drawn but not worn by choice.
+bool IsHeldOnly(const WardrobeComponent& component);
+/// Puts it on (held-only or worn) and selects its item.
+void PutOn(Character& character, WardrobeComponent* component);
+/// Deselects its item, takes it off and gives back its sprites.
+void TakeOff(Character& character, WardrobeComponent* component, bool cannotUndo = false);
+void Refer(WardrobeComponent* component, const std::string& referrer);
+void Release(WardrobeComponent* component, const std::string& referrer);
+void FireConflict(Object* sender);
+} // namespace CommandSteps
+
+} // namespace Zandrel

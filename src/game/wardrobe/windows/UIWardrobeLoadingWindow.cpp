@@ -1,0 +1,221 @@
+#include "game/wardrobe/windows/UIWardrobeLoadingWindow.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/Texts.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/platform/NativeShareController.h"
+#include "game/resources/FileSystem.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadList.h"
+#include "game/resources/ResDownloadMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/resources/lists/FileList.h"
+#include "game/social/UIFeedbackWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
+#include "game/ui/transitions/WindowTransitionManager.h"
+#include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/camera/WardrobeCamera.h"
+#include "game/wardrobe/downloads/WardrobeDownloadZip.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int MenuPicturePriority = 255;
+constexpr float CreepPercent = 0.02f;
+constexpr float CreepSeconds = 0.02f;
+constexpr float BackToProfileSeconds = 0.5f;
+
+WardrobeMgr& Manager() {
+    return *WardrobeMgr::Get();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIWardrobeLoadingWindow)
+
+int UIWardrobeLoadingWindow::GetNextSegment(int segment) {
+    static constexpr int order[] = {Start,         ResetAsync,         LoadConfigAsync, DownLoadMenuResourcesAsync,
+                                    GetInfoAsync,  DownLoadZip,        LoadSceneAsync,  LoadMainResourcesAsync,
+                                    LoadIconAsync, LoadCharacterAsync, LoadUIAsync,     End};
+    for (int i = 0; i + 1 < int(std::size(order)); ++i)
+        if (order[i] == segment) return order[i + 1];
+    return End;
+}
+
+bool UIWardrobeLoadingWindow::CheckEnterSegment(int segment) {
+    const int stage = Manager().GetCurSegmentStage();
+    switch (segment) {
+        case DownLoadZip: return stage == DownLoadZip;
+        case LoadIconAsync: return stage == LoadIconAsync;
+        case LoadUIAsync: return stage == LoadUIAsync;
+        default: return true;
+    }
+}
+
+void UIWardrobeLoadingWindow::OnCreated() {
+    BaseLoadingWindow::OnCreated();
+    btnBack->onClick.Add(this, &UIWardrobeLoadingWindow::OnClickBackBtn);
+    btnFeedBack->onClick.Add(this, &UIWardrobeLoadingWindow::OnClickFeedbackBtn);
+}
+
+void UIWardrobeLoadingWindow::Show() {
+    operation = nullptr;
+    btnBack->GetNode()->SetActive(false);
+    btnFeedBack->GetNode()->SetActive(false);
+    targetProgress = currentProgress = 0;
+    mForcedStop = false;
+    SetProgress(0);
+    BaseLoadingWindow::Show();
+}
+
+void UIWardrobeLoadingWindow::OnShowAnimFinish() {
+    BaseLoadingWindow::OnShowAnimFinish();
+    if (!wardrobeDownloadZip) wardrobeDownloadZip = OwnNode().GetOrAdd<WardrobeDownloadZip>();
+    ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Wardrobe));
+    Manager().SetCurSegmentStage(ResetAsync);
+    mLoadingCoroutine = StartRoutine(LoadDataAsync());
+}
+
+void UIWardrobeLoadingWindow::OnFrame() {
+    mLoadingTime += Time::UnscaledDelta();
+    if (mLoadingTime > mBackBtnShowTime && !btnBack->GetNode()->IsActiveSelf()) {
+        btnBack->GetNode()->SetActive(true);
+        btnFeedBack->GetNode()->SetActive(true);
+    }
+}
+
+void UIWardrobeLoadingWindow::SetProgress(float percent) {
+    imgProgress->SetValueWithoutNotify(percent / 100);
+    txtProgress->SetText(Concat(int(percent), "%"));
+}
+
+Routine UIWardrobeLoadingWindow::LoadDataAsync() {
+    int current = Start;
+    int next = GetNextSegment(current);
+    while (!mForcedStop) {
+        m_segmentDone = false;
+        LoadSegmentAsync(current);
+        targetProgress = float(next);
+        while (currentProgress < targetProgress) {
+            if (mForcedStop) co_return;
+            if (m_segmentDone && CheckEnterSegment(next)) {
+                currentProgress = std::min(currentProgress + 1, targetProgress);
+                SetProgress(currentProgress);
+                co_await NextFrame();
+            } else {
+                currentProgress = std::min(currentProgress + CreepPercent, targetProgress);
+                SetProgress(currentProgress);
+                co_await Seconds(CreepSeconds);
+            }
+        }
+        while (!(m_segmentDone && CheckEnterSegment(next))) {
+            if (mForcedStop) co_return;
+            co_await NextFrame();
+        }
+        current = next;
+        next = GetNextSegment(current);
+        if (current == End) co_return Finish();
+    }
+}
+
+void UIWardrobeLoadingWindow::LoadSegmentAsync(int segment) {
+    switch (segment) {
+        case ResetAsync: return ResetData();
+        case DownLoadMenuResourcesAsync: return DownLoadMenuResources();
+        case GetInfoAsync: HttpMsgReq::SendGetUserWardrobeInfo(); return Complete();
+        case DownLoadZip: return wardrobeDownloadZip->StartDownload({this, &UIWardrobeLoadingWindow::Complete});
+        case LoadSceneAsync:
+            operation = ResLoader::LoadSceneAsync(EnumName(EDomain::Wardrobe));
+            operation->allowActivation = false;
+            return Complete();
+        case LoadMainResourcesAsync: return LoadFiles(true);
+        case LoadIconAsync: return LoadFiles(false);
+        case LoadCharacterAsync: return LoadCharacter();
+        default: return Complete();
+    }
+}
+
+void UIWardrobeLoadingWindow::ResetData() {
+    Manager().Release();
+    Manager().InitDisplayBase();
+    if (const auto share = NativeShareController::Get())
+        share->SetSavePhotoTips(Text("^text_wardrobe_saved"), Text("^text_wardrobe_save_photo_success_content"),
+                                Text("^text_wardrobe_save_photo_fail_title"),
+                                Text("^text_wardrobe_save_photo_fail_content"), Text("^text_switch_function"));
+    Complete();
+}
+
+void UIWardrobeLoadingWindow::DownLoadMenuResources() {
+    const List<Menu*> menus = Manager().GetAllMenu();
+    needDownloadMenuIconCount = menus.Count();
+    if (needDownloadMenuIconCount == 0) return Complete();
+    const FileSystemMgr::OnFileDone arrived{this, [this](const std::string&) {
+                                                if (--needDownloadMenuIconCount == 0) Complete();
+                                            }};
+    for (const Menu* menu : menus) {
+        const std::string picture = "lobby/wardrobe/menu/" + menu->GetResName();
+        if (menu->GetLayer() == 1) {
+            ++needDownloadMenuIconCount;
+            FileSystemMgr::Get()->LoadFileFromLobby(picture + "back", arrived, MenuPicturePriority);
+        }
+        FileSystemMgr::Get()->LoadFileFromLobby(picture, arrived, MenuPicturePriority);
+    }
+}
+
+void UIWardrobeLoadingWindow::LoadFiles(bool outfit) {
+    FileInfoList files;
+    const FileList& list = FileSystemMgr::Get()->wardrobeFileSystem()->NetList();
+    if (outfit)
+        list.CollectWardrobeCurItemRes(Manager().GetCurItemList(), files);
+    else
+        list.CollectWardrobeIconRes(files);
+    mResDownloadList = MakeShared<ResDownloadList>();
+    for (const Shared<FileSystemInfo>& file : files) mResDownloadList->AddFile(file->fileName);
+    const int stage = outfit ? LoadIconAsync : LoadUIAsync;
+    mResDownloadList->DownloadStart({this, [this, stage] {
+                                         Manager().SetCurSegmentStage(stage);
+                                         Complete();
+                                     }});
+}
+
+void UIWardrobeLoadingWindow::LoadCharacter() {
+    Manager().SetCharacterEffectActive(true);
+    Manager().InitImage();
+    Complete();
+}
+
+void UIWardrobeLoadingWindow::Finish() {
+    Manager().ChangeCameraClearFlags(WardrobeCamera::ClearDepth);
+    operation->completed.Add({this, [] { LoadTransitonManager::Get()->HideWindow<UIWardrobeLoadingWindow>(); }});
+    operation->allowActivation = true;
+    Manager().StartDownLoadAll();
+    Manager().StartWardrobe();
+}
+
+void UIWardrobeLoadingWindow::OnClickBackBtn() {
+    mLoadingCoroutine.Stop();
+    mForcedStop = true;
+    if (mResDownloadList) mResDownloadList->StopDownLoad();
+    Manager().StopDownLoadAll();
+    if (operation) {
+        operation->allowActivation = true;
+        WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeBackToProfile);
+        return;
+    }
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, true);
+    Delay::AfterRealSeconds(BackToProfileSeconds,
+                            {LoadTransitonManager::Get().Get(),
+                             [] { LoadTransitonManager::Get()->HideWindow<UIWardrobeLoadingWindow>(); }});
+}
+
+void UIWardrobeLoadingWindow::OnClickFeedbackBtn() {
+    UIFeedbackWindow::ShowWindow(0);
+}
+
+} // namespace Zandrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/ui/transitions/BaseLoadingWindow.h"
+
+namespace Engine {
+class Button;
+class Label;
+class Slider;
+struct SceneLoad;
+} // namespace Engine
+
+namespace Zandrel {
+
+class ResDownloadList;
+class WardrobeDownloadZip;
+
+/// The cover between the lobby and the wardrobe. It builds the wardrobe as a chain of steps, each of which starts at
+/// its percentage on the bar, waits at 35 % for the wardrobe information, and lets the wardrobe scene in at the end.
+/// After 15 seconds a back button leads to the profile page.
+class UIWardrobeLoadingWindow : public BaseLoadingWindow {
+public:
+    /// The steps, by the percentage at which each starts.
+    enum ESegment {
+        Start = 0,
+        ResetAsync = 1,
+        LoadConfigAsync = 20,
+        DownLoadMenuResourcesAsync = 25,
+        GetInfoAsync = 30,
+        DownLoadZip = 35,
+        LoadSceneAsync = 65,
+        LoadMainResourcesAsync = 70,
+        LoadIconAsync = 80,
+        LoadCharacterAsync = 90,
+        LoadUIAsync = 99,
+        End = 100
+    };
+    static int GetNextSegment(int segment);
+
+    void Show() override;
+    void OnShowAnimFinish() override;
+    void SetProgress(float percent);
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    /// Whether the bar may run into that step.
+    static bool CheckEnterSegment(int segment);
+    Routine LoadDataAsync();
+    void LoadSegmentAsync(int segment);
+    void ResetData();
+    void DownLoadMenuResources();
+    void LoadFiles(bool outfit);
+    void LoadCharacter();
+    void Finish();
+    void OnClickBackBtn();
+    void OnClickFeedbackBtn();
+    void Complete() { m_segmentDone = true; }
+
+    Ref<Slider> imgProgress;
+    Ref<Label> txtProgress;
+    Ref<Button> btnBack, btnFeedBack;
+    FIELDS(UIWardrobeLoadingWindow, imgProgress, txtProgress, btnBack, btnFeedBack)
+
+    float targetProgress = 0;
+    float currentProgress = 0;
+    Shared<ResDownloadList> mResDownloadList;
+    Ref<WardrobeDownloadZip> wardrobeDownloadZip;
+    int needDownloadMenuIconCount = 0;
+    bool mForcedStop = false;
+    bool m_segmentDone = false;
+    RoutineHandle mLoadingCoroutine;
+    float mLoadingTime = 0;
+    Shared<SceneLoad> operation;
+    static constexpr float mBackBtnShowTime = 15;
+};
+
+} // namespace Zandrel

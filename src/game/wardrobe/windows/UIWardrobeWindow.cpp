@@ -1,0 +1,360 @@
+#include "game/wardrobe/windows/UIWardrobeWindow.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/gfx/RenderTexture.h"
+#include "game/config/Texts.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/UIRShopWindow.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/WardrobeCamera.h"
+#include "game/wardrobe/model/Character.h"
+
+namespace Zandrel {
+namespace {
+
+WardrobeMgr& Manager() {
+    return *WardrobeMgr::Get();
+}
+
+const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeChangeGenderEventArgs::EventId,
+                        WardrobeManualChangeConflictEventArgs::EventId, WardrobeSaveFinishedEventArgs::EventId};
+
+/// The cells of a level, made from its template as needed; those beyond `count` are hidden.
+Ref<Node> CellAt(List<Ref<Node>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
+    while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent));
+    cells[index]->SetActive(true);
+    return cells[index];
+}
+
+void HideFrom(const List<Ref<Node>>& cells, int count) {
+    for (int i = count; i < cells.Count(); ++i) cells[i]->SetActive(false);
+}
+
+std::string LobbyPicture(const Menu& menu, bool chosen) {
+    return "lobby/wardrobe/menu/" + menu.GetResName() + (chosen ? "back" : "");
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIWardrobeTopPanel)
+REGISTER_COMPONENT(UIWardrobeWindow)
+
+void UIWardrobeTopPanel::OnCreated() {
+    btnDiamond->onClick.Add(this, &UIWardrobeTopPanel::OnClickDiamond);
+    btnRCoin->onClick.Add(this, &UIWardrobeTopPanel::OnClickRMoney);
+}
+
+void UIWardrobeTopPanel::RefreshTopUI() {
+    RefreshDiamond(UserData().GetDiamond());
+    RefreshRCoin(UserData().GetRMoney());
+}
+
+void UIWardrobeTopPanel::RefreshDiamond(int diamond) {
+    txtDiamond->SetText(Concat(diamond));
+}
+
+void UIWardrobeTopPanel::RefreshRCoin(int rCoin) {
+    txtRCoin->SetText(Concat(rCoin));
+}
+
+void UIWardrobeTopPanel::OnClickDiamond() {
+    if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::wardrobe);
+}
+
+void UIWardrobeTopPanel::OnClickRMoney() {
+    if (const auto shop = UI::Get()->GetWindow<UIRShopWindow>())
+        shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::wardrobe);
+}
+
+void UIWardrobeWindow::OnCreated() {
+    UIWindow::OnCreated();
+    btnReturn->onClick.Add(this, &UIWardrobeWindow::OnClickReturnBtn);
+    btnBackward->onClick.Add(this, &UIWardrobeWindow::OnClickBackwardBtn);
+    btnForward->onClick.Add(this, &UIWardrobeWindow::OnClickForwardBtn);
+    btnEmptying->onClick.Add(this, &UIWardrobeWindow::OnClickEmptyingBtn);
+    btnSave->onClick.Add(this, &UIWardrobeWindow::OnClickSaveBtn);
+    btnBuy->onClick.Add(this, &UIWardrobeWindow::OnClickBuyBtn);
+    btnBuyAll->onClick.Add(this, &UIWardrobeWindow::OnClickBuyAllBtn);
+    btnMainMask->onClick.Add(this, &UIWardrobeWindow::OnClickMainMask);
+    levelFirstItemBlueprint->SetActive(false);
+    levelSecondItemBlueprint->SetActive(false);
+    normalItemBlueprint->SetActive(false);
+}
+
+void UIWardrobeWindow::Show() {
+    UIWindow::Show();
+    mNeedBuyComponentList.clear();
+    mCurFirstMenu = mCurSecondMenu = nullptr;
+    txtSave->SetText("^text_wardrobe_saved");
+    noItemsTipsPanel->SetActive(false);
+    itemBuyPanel->SetActive(mIsBuy);
+    Listen(true);
+    if (const auto camera = Manager().GetCamera()) {
+        imgBackground->SetTexture(camera->GetBackgroundTexture());
+        imgRole->SetTexture(camera->GetRoleTexture());
+    }
+    topPanel->RefreshTopUI();
+    OnCommandUpdate(0, 0);
+    RefreshFirstMenu(Manager().GetLevel1Menu());
+    DefaultSelectFirstMenu();
+    Manager().CalculatePrices();
+}
+
+void UIWardrobeWindow::OnDestroyed() {
+    Listen(false);
+    UIWindow::OnDestroyed();
+}
+
+void UIWardrobeWindow::Hide() {
+    Listen(false);
+    UIWindow::Hide();
+}
+
+void UIWardrobeWindow::Listen(bool on) {
+    const Ref<WardrobeMgr> manager = WardrobeMgr::Get();
+    if (manager) {
+        manager->RemoveCommandObserver(this);
+        manager->RemoveMenuObserver(this);
+        manager->RemoveCharacterObserver(this);
+        if (on) {
+            manager->AddCommandObserver(this);
+            manager->AddMenuObserver(this);
+            manager->AddCharacterObserver(this);
+        }
+    }
+    const auto events = EventComponent::Get();
+    if (!events) return;
+    const EventHandler handlers[] = {{this, &UIWardrobeWindow::OnBuyItemFinished},
+                                     {this, &UIWardrobeWindow::OnGenderChanged},
+                                     {this, &UIWardrobeWindow::OnManualChangeConflict},
+                                     {this, &UIWardrobeWindow::OnSaveFinished}};
+    for (int i = 0; i < 4; ++i) {
+        events->Unsubscribe(s_events[i], handlers[i]);
+        if (on) events->Subscribe(s_events[i], handlers[i]);
+    }
+}
+
+void UIWardrobeWindow::RefreshTopUI() {
+    topPanel->RefreshTopUI();
+    if (mIsBuy) RefreshBuyPanel();
+}
+
+void UIWardrobeWindow::RefreshFirstMenu(const List<Menu*>& menus) {
+    for (int i = 0; i < menus.Count(); ++i) {
+        Menu* menu = menus[i];
+        const Ref<Node> cell = CellAt(mLevelFirstItemList, i, levelFirstItemBlueprint, transLevelFirstMenu);
+        const bool chosen = mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName();
+        const std::string picture = LobbyPicture(*menu, chosen);
+        const Ref<Image> icon = cell->FindDescendant("imgIcon")->Get<Image>();
+        FileSystemMgr::Get()->LoadFileFromLobby(picture, {this, [icon, picture](const std::string&) {
+                                                              if (icon) icon->SetSprite(ResLoader::LoadSprite(picture));
+                                                          }});
+        const Ref<Button> button = cell->Get<Button>();
+        button->onClick.Clear();
+        button->onClick.Add({this, [this, menu] { OnClickFirstMenuItem(menu); }});
+    }
+    HideFrom(mLevelFirstItemList, menus.Count());
+}
+
+void UIWardrobeWindow::RefreshSecondMenu(const List<Menu*>& menus) {
+    for (int i = 0; i < menus.Count(); ++i) {
+        Menu* menu = menus[i];
+        const Ref<Node> cell = CellAt(mLevelSecondItemList, i, levelSecondItemBlueprint, transLevelSecondMenu);
+        cell->FindDescendant("txtName")->Get<Label>()->SetText(Text(Concat("^text_wardrobe_menu_", menu->GetName())));
+        const bool chosen = mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName();
+        cell->FindDescendant("objChosen")->SetActive(chosen);
+        const Ref<Button> button = cell->Get<Button>();
+        button->onClick.Clear();
+        button->onClick.Add({this, [this, menu] { OnClickSecondMenuItem(menu); }});
+    }
+    HideFrom(mLevelSecondItemList, menus.Count());
+}
+
+void UIWardrobeWindow::DefaultSelectFirstMenu() {
+    const List<Menu*>& menus = Manager().GetLevel1Menu();
+    if (menus.empty()) return;
+    Menu* chosen = menus.Find([](const Menu* menu) { return menu->GetName() == WardrobeUtil::mClothMenuName; });
+    OnClickFirstMenuItem(chosen ? chosen : menus.front());
+}
+
+// A first-level menu shows its second level as tabs when it has one, and the first of them; else its own items.
+void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu) {
+    if (mCurFirstMenu == menu) return;
+    mCurFirstMenu = menu;
+    mCurSecondMenu = nullptr;
+    RefreshFirstMenu(Manager().GetLevel1Menu());
+    const List<Menu*> children = menu->GetChildMenus();
+    transLevelSecondMenu->SetActive(!children.empty());
+    if (children.empty()) return RefreshNormalItem(menu);
+    OnClickSecondMenuItem(children.front());
+}
+
+void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu) {
+    mCurSecondMenu = menu;
+    if (mCurFirstMenu) RefreshSecondMenu(mCurFirstMenu->GetChildMenus());
+    RefreshNormalItem(menu);
+}
+
+void UIWardrobeWindow::RefreshNormalItem(Menu* menu) {
+    List<Item*> items = menu->GetItems();
+    // A second-level menu lists its own items and those of the third level below it.
+    for (Menu* child : menu->GetChildMenus()) items.Append(child->GetItems());
+    noItemsTipsPanel->SetActive(items.empty());
+    for (Item* item : items)
+        if (const WardrobeComponent* worn = Manager().GetCharacterComponent(item->GetMenuName()))
+            if (worn->GetId() == item->GetId()) item->SetSelected(true);
+    for (int i = 0; i < items.Count(); ++i) {
+        while (mItemCells.Count() <= i)
+            mItemCells.push_back(normalItemBlueprint->Clone(transItems)->Get<UIWardrobeNormalItem>());
+        mItemCells[i]->GetNode()->SetActive(true);
+        mItemCells[i]->SetData(i, items[i], this);
+    }
+    for (int i = items.Count(); i < mItemCells.Count(); ++i) mItemCells[i]->GetNode()->SetActive(false);
+}
+
+void UIWardrobeWindow::OnCommandUpdate(int undoCount, int redoCount) {
+    btnBackward->SetInteractable(undoCount != 0);
+    btnForward->SetInteractable(redoCount != 0);
+    const auto arrow = [](int count) {
+        return UIAtlasMgr::Get()->GetSpriteByName(count ? "wardrobe_previous1" : "wardrobe_previous2",
+                                                  EAtlasType::Lobby);
+    };
+    imgBackwardIcon->SetSprite(arrow(undoCount));
+    imgForwardIcon->SetSprite(arrow(redoCount));
+    for (const Ref<UIWardrobeNormalItem>& cell : mItemCells)
+        if (cell->GetNode()->IsActiveSelf()) cell->Refresh();
+}
+
+void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
+    if (menus.empty()) return;
+    mCurFirstMenu = nullptr;
+    RefreshFirstMenu(menus);
+    OnClickFirstMenuItem(menus.front());
+}
+
+void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
+                                    const List<WardrobeComponent*>& needBuy) {
+    mNeedBuyComponentList = needBuy;
+    mBuyDiamondTotalPrice = totalDiamond;
+    mBuyRMoneyTotalPrice = totalRMoney;
+    btnBuy->GetNode()->SetActive(!needBuy.empty());
+    btnSave->GetNode()->SetActive(needBuy.empty());
+    txtBuyCount->SetText(Concat(needBuy.Count()));
+    List<int> sorted = idList;
+    sorted.Sort();
+    txtSave->SetText(Manager().GetItemIsChanged(sorted) ? "^text_wardrobe_save" : "^text_wardrobe_saved");
+    if (mIsBuy) RefreshBuyPanel();
+}
+
+void UIWardrobeWindow::OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) {
+    if (!cell) return;
+    for (const Ref<UIWardrobeNormalItem>& other : mItemCells)
+        if (other->GetNode()->IsActiveSelf()) other->Refresh();
+}
+
+void UIWardrobeWindow::OnClickReturnBtn() {
+    WardrobeUtil::HandleExitWardrobe({this, [](int, const std::optional<List<int>>&) { WardrobeMgr::Get()->Exit(); }});
+}
+
+void UIWardrobeWindow::OnClickBackwardBtn() {
+    Manager().Undo();
+}
+
+void UIWardrobeWindow::OnClickForwardBtn() {
+    Manager().Redo();
+}
+
+void UIWardrobeWindow::OnClickEmptyingBtn() {
+    if (!Manager().IsPopupClearShapeTips()) return Manager().ExecuteEmptyCommand();
+    Dialogs::Confirm("^text_wardrobe_clear_title", "^text_wardrobe_clear_tips",
+                     {this, [] { WardrobeMgr::Get()->ExecuteEmptyCommand(); }});
+}
+
+void UIWardrobeWindow::OnClickSaveBtn() {
+    WardrobeUtil::SaveCurWardrobeList({this, &UIWardrobeWindow::OnSaved}, "", true);
+}
+
+void UIWardrobeWindow::OnSaved(int code, const std::optional<List<int>>&) {
+    if (code != 0) return;
+    Dialogs::Toast("^text_appearance_saved");
+    EventComponent::Get()->Fire(this, WardrobeSaveFinishedEventArgs::Create());
+}
+
+void UIWardrobeWindow::OnClickBuyBtn() {
+    mIsBuy = true;
+    itemBuyPanel->SetActive(true);
+    RefreshBuyPanel();
+}
+
+void UIWardrobeWindow::OnClickMainMask() {
+    mIsBuy = false;
+    itemBuyPanel->SetActive(false);
+}
+
+void UIWardrobeWindow::RefreshBuyPanel() {
+    txtSelectedNumber->SetText("^text_wardrobe_items_selected", mNeedBuyComponentList.Count());
+    diamondPriceItem->SetActive(mBuyDiamondTotalPrice >= 1);
+    rMoneyPriceItem->SetActive(mBuyRMoneyTotalPrice >= 1);
+    txtBuyDiamond->SetText(Concat(mBuyDiamondTotalPrice));
+    txtBuyRMoney->SetText(Concat(mBuyRMoneyTotalPrice));
+    txtBuyDiamond->SetColor(UserData().GetDiamond() < mBuyDiamondTotalPrice ? WardrobeUtil::GetColorByHex("#ff2146")
+                                                                            : Color::White());
+    txtBuyRMoney->SetColor(UserData().GetRMoney() < mBuyRMoneyTotalPrice ? WardrobeUtil::GetColorByHex("#ff2146")
+                                                                         : Color::White());
+    btnBuyAllInterdict->SetActive(mNeedBuyComponentList.empty());
+    for (int i = 0; i < mNeedBuyComponentList.Count(); ++i) {
+        while (mBuyItemList.Count() <= i)
+            mBuyItemList.push_back(normalItemBlueprint->Clone(transBuyItemParent)->Get<UIWardrobeNormalItem>());
+        mBuyItemList[i]->GetNode()->SetActive(true);
+        mBuyItemList[i]->SetData(i, mNeedBuyComponentList[i]->GetItem(), this);
+    }
+    for (int i = mNeedBuyComponentList.Count(); i < mBuyItemList.Count(); ++i)
+        mBuyItemList[i]->GetNode()->SetActive(false);
+}
+
+void UIWardrobeWindow::OnClickBuyAllBtn() {
+    if (mNeedBuyComponentList.empty()) return;
+    List<Item*> items;
+    for (const WardrobeComponent* component : mNeedBuyComponentList) items.push_back(component->GetItem());
+    WardrobeUtil::BuyClothItem(items);
+}
+
+void UIWardrobeWindow::OnBuyItemFinished(const Ref<Object>&, const GameEventArgs& args) {
+    Dialogs::Toast("^text_successfully_purchased");
+    const List<int>& bought = static_cast<const WardrobeBuyFinishedEventArgs&>(args).mBuyItemIdList;
+    if (bought.empty()) return;
+    if (mIsBuy && bought.Count() == mNeedBuyComponentList.Count()) OnClickMainMask();
+    Manager().CalculatePrices();
+    for (int id : bought) Manager().RecordClickedState(id);
+    Manager().AddItemList(bought);
+}
+
+void UIWardrobeWindow::OnGenderChanged(const Ref<Object>&, const GameEventArgs&) {
+    mCurFirstMenu = mCurSecondMenu = nullptr;
+    RefreshFirstMenu(Manager().GetLevel1Menu());
+    DefaultSelectFirstMenu();
+}
+
+void UIWardrobeWindow::OnManualChangeConflict(const Ref<Object>&, const GameEventArgs&) {
+    Dialogs::Toast("^text_wardrobe_conflict_tips");
+}
+
+void UIWardrobeWindow::OnSaveFinished(const Ref<Object>&, const GameEventArgs&) {
+    txtSave->SetText("^text_wardrobe_saved");
+}
+
+} // namespace Zandrel

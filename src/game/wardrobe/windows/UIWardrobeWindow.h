@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/ui/UIWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
+#include "game/wardrobe/commands/ICommand.h"
+#include "game/wardrobe/model/EntityMgr.h"
+#include "game/wardrobe/windows/UIWardrobeNormalItem.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+class RawImage;
+} // namespace Engine
+
+namespace Zandrel {
+
+/// The wallet at the top of the wardrobe.
+class UIWardrobeTopPanel : public Component {
+public:
+    void RefreshTopUI();
+    void RefreshDiamond(int diamond);
+    void RefreshRCoin(int rCoin);
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnClickDiamond();
+    void OnClickRMoney();
+
+    Ref<Label> txtDiamond, txtRCoin;
+    Ref<Button> btnDiamond, btnRCoin;
+    FIELDS(UIWardrobeTopPanel, txtDiamond, txtRCoin, btnDiamond, btnRCoin)
+};
+
+/// The wardrobe's screen: the avatar, the menus and items around it, undo and redo, buying, saving and leaving.
+/// It holds display state only; the outfit, its history and every request belong to the wardrobe's manager.
+class UIWardrobeWindow : public UIWindow,
+                         public IBalanceDisplay,
+                         public ICommandObserver,
+                         public IMenuFilterObserver,
+                         public ICharacterObserver,
+                         public IWardrobeItemListener {
+public:
+    void Show() override;
+    void Hide() override;
+    void RefreshTopUI();
+    void RedrawBalances() override { RefreshTopUI(); }
+
+    void OnClickFirstMenuItem(Menu* menu);
+    void OnClickSecondMenuItem(Menu* menu);
+    void OnCommandUpdate(int undoCount, int redoCount) override;
+    void OnFilterUpdate(const List<Menu*>& menus) override;
+    void OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
+                      const List<WardrobeComponent*>& needBuy) override;
+    void OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) override;
+
+    void OnClickReturnBtn();
+    void OnClickBackwardBtn();
+    void OnClickForwardBtn();
+    void OnClickEmptyingBtn();
+    void OnClickSaveBtn();
+    void OnClickBuyBtn();
+    void OnClickBuyAllBtn();
+    void OnClickMainMask();
+
+protected:
+    void OnCreated() override;
+    /// The manager's observer lists hold plain pointers: a window that goes with its scene leaves them first.
+    void OnDestroyed() override;
+
+private:
+    void Listen(bool on);
+    void RefreshFirstMenu(const List<Menu*>& menus);
+    void RefreshSecondMenu(const List<Menu*>& menus);
+    void DefaultSelectFirstMenu();
+    void RefreshNormalItem(Menu* menu);
+    void RefreshBuyPanel();
+    void OnBuyItemFinished(const Ref<Object>& sender, const GameEventArgs& args);
+    void OnGenderChanged(const Ref<Object>& sender, const GameEventArgs& args);
+    void OnManualChangeConflict(const Ref<Object>& sender, const GameEventArgs& args);
+    void OnSaveFinished(const Ref<Object>& sender, const GameEventArgs& args);
+    void OnSaved(int code, const std::optional<List<int>>& ids);
+
+    Ref<RawImage> imgRole, imgBackground;
+    Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
+    Ref<Image> imgBackwardIcon, imgForwardIcon;
+    Ref<Node> transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint;
+    Ref<Node> mainAreaScroll, transItems, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
+    Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
+    Ref<Node> diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict;
+    Ref<UIWardrobeTopPanel> topPanel;
+    FIELDS(UIWardrobeWindow, imgRole, imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy,
+           btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu,
+           levelFirstItemBlueprint, levelSecondItemBlueprint, mainAreaScroll, transItems, normalItemBlueprint,
+           noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond,
+           txtBuyRMoney, diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict, topPanel)
+
+    Menu* mCurFirstMenu = nullptr;
+    Menu* mCurSecondMenu = nullptr;
+    List<Ref<Node>> mLevelFirstItemList, mLevelSecondItemList;
+    List<Ref<UIWardrobeNormalItem>> mItemCells, mBuyItemList;
+    List<WardrobeComponent*> mNeedBuyComponentList;
+    int mBuyRMoneyTotalPrice = 0;
+    int mBuyDiamondTotalPrice = 0;
+    bool mIsBuy = false;
+};
+
+} // namespace Zandrel

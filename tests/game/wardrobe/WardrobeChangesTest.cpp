@@ -1,0 +1,272 @@
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
+#include "game/wardrobe/WardrobeTest.h"
+#include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/commands/CommandInvoker.h"
+#include "game/wardrobe/model/Character.h"
+
+namespace Zandrel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int Face = 100001, Bra = 100010, Pants = 100011, Blouse = 100020, Gown = 100021, Skirt = 100022,
+              Corset = 100030, Sash = 100040, Hat = 300300, MaleGender = 300101, MaleFace = 200001, MalePants = 200011,
+              Skin = 300200, Background = 300001;
+
+/// Counts the wardrobe's events as the event hub delivers them.
+class EventCounter : public Object {
+public:
+    EventCounter() {
+        for (int id : {WardrobeChangeConflictEventArgs::EventId, WardrobeManualChangeConflictEventArgs::EventId,
+                       WardrobeChangeGenderEventArgs::EventId})
+            EventComponent::Get()->Subscribe(id, {this, [this, id] { ++counts.GetOrAdd(id); }});
+    }
+    int Of(int id) const { return counts.Get(id); }
+    Dict<int, int> counts;
+};
+
+class UndoCounter : public ICommandObserver {
+public:
+    void OnCommandUpdate(int undo, int redo) override {
+        undos = undo;
+        redos = redo;
+        ++notices;
+    }
+    int undos = 0, redos = 0, notices = 0;
+};
+
+class WardrobeChanges : public WardrobeTest {
+protected:
+    void SetUp() override {
+        WardrobeTest::SetUp();
+        Manager().WearDefault();
+        Manager().AddCommandObserver(&m_undo);
+    }
+    void TearDown() override {
+        Manager().RemoveCommandObserver(&m_undo);
+        WardrobeTest::TearDown();
+    }
+    static const CommandInvoker& History() { return Manager().GetCommandMgr().Invoker(); }
+    static WardrobeComponent* Held(std::string_view menu) { return Avatar().GetComponent(menu); }
+    static List<const WardrobeSprite*> Shown(std::string_view menu) {
+        List<const WardrobeSprite*> shown;
+        for (const WardrobeSprite* sprite : Held(menu)->GetSpriteList())
+            if (sprite->IsShown()) shown.push_back(sprite);
+        return shown;
+    }
+
+    UndoCounter m_undo;
+};
+
+TEST_F(WardrobeChanges, StartsInTheDefaultsWithNothingToUndo) {
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants, Skin));
+    EXPECT_EQ(History().UndoCount(), 0);
+    EXPECT_FALSE(Avatar().IsWearing(Held("bra"))) << "underwear is held, not worn by choice";
+    EXPECT_TRUE(Avatar().IsWearing(Held("face")));
+    EXPECT_TRUE(ItemOf(Face).GetSelected());
+}
+
+TEST_F(WardrobeChanges, KeepsOneUndoFewerThanItsCapacity) {
+    const int items[] = {Blouse, Corset, Skirt, Sash, Hat, Background};
+    for (int i = 0; i < 10; ++i) Wear(items[i % 6]);
+    EXPECT_EQ(m_undo.undos, 9);
+    EXPECT_EQ(History().UndoCount(), 9);
+
+    Manager().Undo();
+    Manager().Undo();
+    Manager().Redo();
+    EXPECT_EQ(m_undo.undos, 8);
+    EXPECT_EQ(m_undo.redos, 1);
+    Wear(Blouse);
+    EXPECT_EQ(m_undo.undos, 9);
+    EXPECT_EQ(m_undo.redos, 0) << "a new change drops what could be redone";
+}
+
+TEST_F(WardrobeChanges, UndoAndRedoOnEmptyListsTellNobody) {
+    Manager().Undo();
+    Manager().Redo();
+    EXPECT_EQ(m_undo.notices, 0);
+}
+
+TEST_F(WardrobeChanges, UndoAndRedoPutTheSameOutfitBack) {
+    Wear(Gown);
+    Wear(Hat);
+    const List<int> dressed = Worn();
+    Manager().Undo();
+    Manager().Undo();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants, Skin));
+    Manager().Redo();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Gown, Skin));
+    Manager().Redo();
+    EXPECT_EQ(Worn(), dressed);
+}
+
+TEST_F(WardrobeChanges, AGownOfTheUnderwearListsTakesTheDefaultUnderwearOff) {
+    Wear(Gown);
+    EXPECT_THAT(Worn(), ElementsAre(Face, Gown, Skin));
+    EXPECT_FALSE(ItemOf(Bra).GetSelected());
+    Manager().Undo();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants, Skin));
+}
+
+TEST_F(WardrobeChanges, TakingAConflictingGarmentOffPutsTheDefaultBraBack) {
+    EventCounter events;
+    Wear(Blouse);
+    EXPECT_THAT(Worn(), ElementsAre(Face, Pants, Blouse, Skin));
+    Wear(Corset);
+    Wear(Gown);
+    RunFrames(2);
+    EXPECT_THAT(Worn(), ElementsAre(Face, Gown, Skin)) << "the corset conflicts with gowns";
+    EXPECT_EQ(events.Of(WardrobeManualChangeConflictEventArgs::EventId), 1);
+
+    Manager().RemoveItem(ItemOf(Gown));
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants, Skin));
+    Manager().Undo();
+    Manager().Undo();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Pants, Corset, Skin));
+    RunFrames(2);
+    EXPECT_EQ(events.Of(WardrobeManualChangeConflictEventArgs::EventId), 1) << "undo tells no conflict of the player";
+    EXPECT_GE(events.Of(WardrobeChangeConflictEventArgs::EventId), 2);
+}
+
+TEST_F(WardrobeChanges, ItemsThatConflictByIdTakeEachOtherOffAndHoldTwoReferences) {
+    Wear(Sash);
+    WardrobeComponent* sash = Held("bottom");
+    EXPECT_EQ(sash->GetReferenceCount(), 1) << "the change that put it on";
+    Wear(Hat);
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants, Skin, Hat));
+    EXPECT_EQ(sash->GetReferenceCount(), 3) << "found both ways, so referred to twice";
+    Manager().Undo();
+    EXPECT_EQ(Held("bottom"), sash);
+}
+
+TEST_F(WardrobeChanges, CoveredLayersHideUntilTheLastCoverGoes) {
+    Wear(Skirt);
+    Wear(Blouse);
+    // Both cover layer 7, which the skirt and the blouse have pictures on: each keeps its own.
+    EXPECT_EQ(Shown("bottom").Count(), 2);
+    Wear(Background);
+    Manager().RemoveItem(ItemOf(Blouse));
+    EXPECT_EQ(Shown("bottom").Count(), 2);
+}
+
+TEST_F(WardrobeChanges, SelfHiddenLayersFollowWhatIsWornByChoice) {
+    Wear(Gown);
+    EXPECT_EQ(Shown("gown").Count(), 3);
+    Wear(Hat);
+    EXPECT_EQ(Shown("gown").Count(), 1) << "the veil and the train hide under the hat";
+    Manager().Undo();
+    EXPECT_EQ(Shown("gown").Count(), 3);
+}
+
+TEST_F(WardrobeChanges, AFaceShowsItsExpressionAndBringsItsSkin) {
+    Wear(100002);
+    const WardrobeComponent* face = Held("face");
+    EXPECT_EQ(face->GetExtraInfo(), 2);
+    ASSERT_EQ(face->GetSpriteList().Count(), 2) << "the expression-2 picture and the one without a number";
+    EXPECT_EQ(face->GetSpriteList()[0]->GetConfig().mResName, "face_a_x_2_10000");
+
+    Wear(Face);
+    EXPECT_EQ(Held("face")->GetExtraInfo(), 2) << "a new face keeps the expression";
+    ASSERT_TRUE(Held("skin"));
+    EXPECT_EQ(Held("skin")->GetId(), Skin);
+    EXPECT_FALSE(Avatar().IsWearing(Held("skin")));
+}
+
+TEST_F(WardrobeChanges, SwitchingSexAndBackRestoresTheSameComponents) {
+    Wear(Gown);
+    const List<WardrobeComponent*> before = Avatar().GetAllComponents();
+    EventCounter events;
+    Wear(MaleGender);
+    EXPECT_EQ(Manager().GetCharacterSexType(), ESexType::male);
+    EXPECT_THAT(Worn(), ElementsAre(MaleFace, MalePants));
+    Manager().Undo();
+    EXPECT_EQ(Manager().GetCharacterSexType(), ESexType::female);
+    EXPECT_EQ(Avatar().GetAllComponents(), before);
+    RunFrames(2);
+    EXPECT_EQ(events.Of(WardrobeChangeGenderEventArgs::EventId), 2);
+}
+
+TEST_F(WardrobeChanges, EmptyingPutsTheDefaultsOnAndUndoingTellsOfConflicts) {
+    Wear(Blouse);
+    Wear(Skirt);
+    RunFrames(2);
+    EventCounter events;
+    Manager().ExecuteEmptyCommand();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Bra, Pants)) << "the defaults, which do not include a skin";
+    Manager().Undo();
+    EXPECT_THAT(Worn(), ElementsAre(Face, Pants, Blouse, Skirt, Skin));
+    RunFrames(2);
+    EXPECT_EQ(events.Of(WardrobeChangeConflictEventArgs::EventId), 1);
+}
+
+TEST_F(WardrobeChanges, RetiredChangesGiveTheirComponentsBack) {
+    const int before = WardrobePool::Get().ComponentsInUse();
+    for (int i = 0; i < 30; ++i) Wear(i % 2 ? Blouse : Corset);
+    // Nine changes can be undone, each holding one new top; the rest went back to the pool.
+    EXPECT_LE(WardrobePool::Get().ComponentsInUse(), before + 11);
+}
+
+TEST_F(WardrobeChanges, TheAvatarAnswersTheWindowsQuestions) {
+    Wear(Corset);
+    EXPECT_TRUE(Avatar().GetMenuIsConflict("gown"));
+    EXPECT_TRUE(Avatar().GetItemIsConflictMenu(ItemOf(Gown)));
+    EXPECT_FALSE(Avatar().GetItemIsConflictMenu(ItemOf(Skirt)));
+    EXPECT_THAT(*Avatar().GetConflictMenuNames(), ElementsAre("gown", "bra"));
+    Manager().Undo();
+    EXPECT_FALSE(Avatar().GetConflictMenuNames()) << "nothing, not an empty list";
+    EXPECT_FALSE(Avatar().GetItemIsConflictItem(ItemOf(Hat)));
+}
+
+TEST_F(WardrobeChanges, TheEffectLevelCountsItemsOfFiveStars) {
+    // Blouse, gown, corset, sash and hat have five stars.
+    struct Case {
+        List<int> items;
+        int level;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{Blouse}, 1}, Case{{Blouse, Sash}, 1}, Case{{Blouse, Gown, Hat}, 2}}) {
+        Manager().ExecuteEmptyCommand();
+        for (int id : c.items) Wear(id);
+        EXPECT_EQ(Avatar().CheckCharacterEffectLevel(), c.level) << c.items.Count();
+    }
+}
+
+class PriceObserver : public ICharacterObserver {
+public:
+    void OnItemChange(const List<int>&, int diamondCost, int rCoinCost,
+                      const List<WardrobeComponent*>& unbought) override {
+        diamonds = diamondCost;
+        rCoins = rCoinCost;
+        toBuy = unbought.Count();
+    }
+    int diamonds = 0, rCoins = 0, toBuy = 0;
+};
+
+TEST_F(WardrobeChanges, AddsUpWhatTheUnboughtItemsCost) {
+    PriceObserver prices;
+    Manager().AddCharacterObserver(&prices);
+    Wear(Blouse);
+    Wear(Skirt);
+    Wear(Hat);
+    EXPECT_EQ(prices.diamonds, 30);
+    EXPECT_EQ(prices.rCoins, 35);
+    EXPECT_EQ(prices.toBuy, 3);
+    ItemOf(Blouse).SetCount(1);
+    Manager().CalculatePrices();
+    EXPECT_EQ(prices.diamonds, 0);
+    EXPECT_EQ(prices.toBuy, 2);
+    Manager().RemoveCharacterObserver(&prices);
+}
+
+TEST_F(WardrobeChanges, DefaultUnderwearIsNeededOnlyWhenNothingStandsInForIt) {
+    Character& avatar = Avatar();
+    EXPECT_TRUE(avatar.GetIsWearDefaultBra(List<WardrobeComponent*>(), "")) << "only the default bra is there";
+    EXPECT_FALSE(avatar.GetIsWearDefaultBra(List<WardrobeComponent*>(), "top")) << "a top goes on";
+    Wear(Blouse);
+    EXPECT_FALSE(avatar.GetIsWearDefaultBra(List<WardrobeComponent*>(), ""));
+    EXPECT_TRUE(avatar.GetIsWearDefaultBra(*Held("top"), "")) << "the blouse comes off";
+}
+
+} // namespace
+} // namespace Zandrel

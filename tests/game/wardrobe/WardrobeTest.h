@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/support/GameTest.h"
+#include "game/wardrobe/WardrobeMgr.h"
+
+namespace Zandrel {
+
+class Character;
+class Item;
+class WardrobeComponent;
+
+/// A small wardrobe: a body, clothes in three menus, underwear, a hat under a first-level menu, a gender menu and a
+/// background; image descriptions come from `m_images`, by resource name.
+class WardrobeTest : public GameTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static WardrobeMgr& Manager() { return *WardrobeMgr::Get(); }
+    static Character& Avatar();
+    static Item& ItemOf(int id);
+    /// Puts the item on as the player does.
+    static void Wear(int id);
+    /// The ids on the avatar, sorted.
+    static List<int> Worn();
+    /// Builds the catalogue again after a table changed.
+    static void Rebuild();
+
+    Dict<std::string, std::string> m_images;
+};
+
+} // namespace Zandrel
