@@ -8,4 +8,6 @@ Shared<DataGeneralGift> GeneralGiftLogic::GetDataGeneralGift(int giftId) const {
     return {};
 }
 
+void GeneralGiftLogic::HandleUserLayerChange() {}
+
 } // namespace Zandrel

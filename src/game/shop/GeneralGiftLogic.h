@@ -14,6 +14,8 @@ public:
     void ParseGift(const List<GeneralGift>& gifts);
     /// The gift pack of this id, the layer's first, else the fixed one, valid or not; empty when there is none.
     Shared<DataGeneralGift> GetDataGeneralGift(int giftId) const;
+    /// The player moved into another user layer. TODO(shop): idle.
+    void HandleUserLayerChange();
 };
 
 } // namespace Zandrel

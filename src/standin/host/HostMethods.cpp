@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "standin/SocialProof.h"
 #include "standin/host/Phone.h"
+#include "standin/host/ads/AdNetwork.h"
 
 namespace Zandrel::StandIn {
 
@@ -116,7 +117,18 @@ const Dict<std::string, HostMethod> s_methods{
     {"notificationInit", {}},
     {"notificationUnregisterAll", {}},
 
-    // TODO(shop): the store holds no orders yet, and BillingManager has no methods. TODO(ads): nor has AdmobManager.
+    // The ad network
+    {"AN_Init", {AdNetwork::Init}},
+    {"AN_IsRewardedAdReady", {AdNetwork::IsRewardedAdReady}},
+    {"AN_IsInterstitialAdReady", {AdNetwork::IsInterstitialAdReady}},
+    {"AN_ShowRewardedAd", {AdNetwork::ShowRewardedAd}},
+    {"AN_ShowInterstitialAd", {AdNetwork::ShowInterstitialAd}},
+    {"AN_ShowBannerAd", {AdNetwork::ShowBannerAd}},
+    {"AN_HideBannerAd", {AdNetwork::HideBannerAd}},
+    {"AN_ShowMediationTestSuite", {AdNetwork::ShowMediationTestSuite}},
+    {"AN_ShowPrivacyContent", {AdNetwork::ShowPrivacyContent}},
+
+    // TODO(shop): the store holds no orders yet, and BillingManager has no methods.
     {"queryOrder", {[](Phone&, const Arguments&) { return Json(false); }}},
     {"consumeInventory", {}},
     {"recheckSubs", {}},

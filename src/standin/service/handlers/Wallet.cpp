@@ -1,5 +1,7 @@
 #include "standin/service/handlers/Wallet.h"
 
+#include "standin/service/handlers/ads/AdWatches.h"
+
 namespace Zandrel::Service::Wallet {
 namespace {
 
@@ -34,17 +36,22 @@ void SpendVideoTicket(Call& call) {
 } // namespace
 
 std::string Grant(Call& call, const std::string& reward) {
+    int diamonds = 0;
     const Dict<int, int*> coins{
         {Diamond, &call.account.diamond}, {Ticket, &call.account.ticket}, {RCoin, &call.account.rMoney}};
     for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
         const auto number = [&](int i) { return parts.HasIndex(i) ? Numbers::ParseInt(parts[i]).value_or(0) : 0; };
         if (number(0) < 1 || number(1) < 1) throw Error(Format("\"{}\" is no reward", reward));
+        if (number(0) == Diamond) diamonds += number(1);
         if (int* balance = coins.Get(number(0)))
             Add(*balance, number(1));
         else
             GrantProp(call, number(0), number(1), number(2));
     }
+    // A video may double the diamonds of the last grant.
+    AdWatches::SetMark(call, "lastGrantDiamonds", diamonds);
+    AdWatches::SetMark(call, "lastGrantDoubled", 0);
     return reward;
 }
 

@@ -46,6 +46,11 @@ struct Versions {
     FIELDS(Versions, res_ver, lobby_ver, wardrobe_ver, updateUrl)
 };
 
+/// A row of one of the client's tables, by lower-case column name.
+using Row = Dict<std::string, std::string>;
+/// The rows of the table of that name in the folder; a missing table has none.
+List<Row> ReadTable(const std::string& folder, std::string_view name);
+
 /// What the client's tables say about the rules that both sides apply.
 struct Rules {
     static Rules FromTables(const std::string& folder);

@@ -6,6 +6,8 @@
 
 namespace Zandrel::Drive {
 
+void ControlAdNetwork(Driver& driver, const Line& line);
+
 namespace {
 
 using StandIn::Behaviour;
@@ -64,6 +66,7 @@ void ControlHost(Driver& driver, const Line& line) {
         {"mirror", [](Driver&, const Line& line) { Host::Get().GetPhone().WriteMirror(line.Word(1)); }},
         {"forget", [](Driver&, const Line&) { Host::Get().Journal().clear(); }},
         {"audio", [](Driver&, const Line&) { Audio::NotifyDeviceChanged(); }},
+        {"ad", ControlAdNetwork},
         {"log", [](Driver&, const Line&) { std::cout << Strings::Join(Host::Get().Journal(), "\n") << "\n"; }},
     };
     if (!controls.Contains(line.Word(0)))
