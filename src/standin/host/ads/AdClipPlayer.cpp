@@ -1,6 +1,7 @@
 #include "standin/host/ads/AdClipPlayer.h"
 
-#include "game/resources/FileSystemMgr.h"
+#include "engine/assets/Assets.h"
+#include "engine/io/Files.h"
 #include "game/resources/ResLoader.h"
 #include "standin/host/Host.h"
 #include "standin/host/ads/RewardNotice.h"
@@ -17,11 +18,10 @@ using EKind = AdPlan::EKind;
 Ref<AdClipPlayer> s_current;
 Ref<AdBanner> s_banner;
 
-/// The clips are drawn for this network, and lie among the game's loose files.
+/// The clips are drawn for this network and built in.
 std::string ClipPath(bool rewarded) {
-    const auto files = FileSystemMgr::Get();
-    const std::string name = rewarded ? "HostAds/clip_rewarded.avi" : "HostAds/clip_interstitial.avi";
-    return files ? files->diskFileSystem()->GetNetPath(name) : std::string();
+    const char* name = rewarded ? "HostAds/clip_rewarded" : "HostAds/clip_interstitial";
+    return Files::Join(Assets::ContentFolder(), Assets::BuiltInFile(EAssetKind::Video, name));
 }
 
 void Journal(const std::string& line) {

@@ -24,13 +24,15 @@ void GrantProp(Call& call, int propId, int count, int hours) {
         props.push_back({propId, count, call.now, expireTime, true});
 }
 
+/// The day's video tickets are counted from the first use, for 24 hours, as the client shows them; each is paid
+/// by a video that the ad network saw to its end.
 void SpendVideoTicket(Call& call) {
     Account& account = call.account;
-    if (call.DaysSince(account.videoTicketDate) != 0) account.videoTicketCount = 0;
+    if (call.now - account.videoTicketDate >= DaySeconds) account.videoTicketCount = 0;
     if (account.videoTicketCount >= call.world.rules.videoTicketsEachDay)
         throw Refusal("You have used all of today's video tickets.");
-    ++account.videoTicketCount;
-    account.videoTicketDate = call.now;
+    AdWatches::Claim(call, "videoTicket");
+    if (account.videoTicketCount++ == 0) account.videoTicketDate = call.now;
 }
 
 } // namespace

@@ -18,8 +18,10 @@ struct Config {
     List<std::string> newAccount;
     Dict<std::string, List<std::string>> seeds;
     Dict<std::string, std::string> boundIdentities;
+    std::string bigVideoAward; ///< what the big video pays while its offer lasts
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
-           gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities)
+           gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
+           bigVideoAward)
 };
 
 /// lobby.json; content/README.md describes it.
