@@ -1,8 +1,13 @@
 #include "game/ads/EVideoResultType.h"
+#include "game/ads/UIVideoTicketWindow.h"
 #include "game/ads/adfree/UIActivityRemoveAdWindow.h"
 #include "game/ads/adfree/UIAdFreeVipWindow.h"
 #include "game/ads/video/UIAdLoadingWindow.h"
 #include "game/ads/video/UIForceVideoSkipWindow.h"
+#include "game/ads/video/UIVideoBigRewardWindow.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "standin/host/ads/AdClipPlayer.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -33,6 +38,12 @@ void ShowRemoveAdsOffer(Driver& driver) {
                                                                  EVipAdFreeOpenType::None);
 }
 
+void ShowBigVideo(Driver&) {
+    constexpr int TwoHours = 2 * 60 * 60;
+    UserData().m_iVideoBigExpireDate = UtilTime::GetServerTime() + TwoHours;
+    UI::Get()->GetWindow<UIVideoBigRewardWindow>()->ShowWindow({});
+}
+
 void PlayClip(Driver& driver) {
     OpenBookClear(driver, "en_last_tram");
     StandIn::AdClipPlayer::Play(true, {}, "gallery");
@@ -47,6 +58,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIAdLoadingWindow", ShowLoadingRun, 2},
     {"UIAdFreeVipWindow", ShowVipOffer},
     {"UIActivityRemoveAdWindow", ShowRemoveAdsOffer},
+    {"UIVideoTicketWindow", [](Driver&) { UIVideoTicketWindow::ShowWindow(nullptr, {}); }},
+    {"UIVideoBigRewardWindow", ShowBigVideo},
     {"AdClipPlayer", PlayClip, 2, StopClip},
 });
 
