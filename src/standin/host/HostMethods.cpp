@@ -8,6 +8,7 @@
 #include "standin/SocialProof.h"
 #include "standin/host/Phone.h"
 #include "standin/host/ads/AdNetwork.h"
+#include "standin/host/ads/OfferWall.h"
 
 namespace Zandrel::StandIn {
 
@@ -127,6 +128,19 @@ const Dict<std::string, HostMethod> s_methods{
     {"AN_HideBannerAd", {AdNetwork::HideBannerAd}},
     {"AN_ShowMediationTestSuite", {AdNetwork::ShowMediationTestSuite}},
     {"AN_ShowPrivacyContent", {AdNetwork::ShowPrivacyContent}},
+
+    // The offer wall
+    {"OW_SetPrivacyPolicy", {OfferWall::SetPrivacyPolicy}},
+    {"OW_Connect", {.run = OfferWall::Connect, .publicArguments = 0}},
+    {"OW_IsConnected", {OfferWall::IsConnected}},
+    {"OW_SetUserID", {OfferWall::SetUserID}},
+    {"OW_SetDebugEnabled", {OfferWall::SetDebugEnabled}},
+    {"OW_CreatePlacement", {OfferWall::CreatePlacement}},
+    {"OW_RequestContent", {OfferWall::RequestContent}},
+    {"OW_IsContentReady", {OfferWall::IsContentReady}},
+    {"OW_IsContentAvailable", {OfferWall::IsContentReady}},
+    {"OW_ShowContent", {OfferWall::ShowContent}},
+    {"OW_ActionComplete", {OfferWall::ActionComplete}},
 
     // TODO(shop): the store holds no orders yet, and BillingManager has no methods.
     {"queryOrder", {[](Phone&, const Arguments&) { return Json(false); }}},

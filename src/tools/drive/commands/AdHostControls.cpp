@@ -1,4 +1,5 @@
 #include "standin/host/ads/AdNetwork.h"
+#include "standin/host/ads/OfferWall.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -27,6 +28,28 @@ void Next(const Line& line) {
 }
 
 } // namespace
+
+/// The lines `host offerwall ...`; see docs/host.md.
+void ControlOfferWall(Driver&, const Line& line) {
+    StandIn::OfferWall& wall = StandIn::OfferWall::Get();
+    const std::string word = line.WordOr(1);
+    if (word == "fill" && line.WordOr(2) == "no") {
+        wall.filled = false;
+    } else if (word == "fill" && line.WordOr(2) == "yes") {
+        wall.filled = true;
+    } else if (word == "connect" && line.WordOr(2) == "fail") {
+        wall.connectFails = true;
+    } else if (word == "connect" && line.WordOr(2) == "succeed") {
+        wall.connectFails = false;
+    } else if (word == "complete") {
+        if (!wall.IsShown()) throw Failure("the offer wall is not shown");
+        wall.Complete(int(line.Number(2)));
+    } else if (word == "close") {
+        wall.Close();
+    } else {
+        throw Failure("it is: host offerwall fill yes|no | connect fail|succeed | complete N | close");
+    }
+}
 
 /// The lines `host ad ...`; see docs/host.md.
 void ControlAdNetwork(Driver&, const Line& line) {

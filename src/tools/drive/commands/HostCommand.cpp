@@ -7,6 +7,7 @@
 namespace Zandrel::Drive {
 
 void ControlAdNetwork(Driver& driver, const Line& line);
+void ControlOfferWall(Driver& driver, const Line& line);
 
 namespace {
 
@@ -67,6 +68,7 @@ void ControlHost(Driver& driver, const Line& line) {
         {"forget", [](Driver&, const Line&) { Host::Get().Journal().clear(); }},
         {"audio", [](Driver&, const Line&) { Audio::NotifyDeviceChanged(); }},
         {"ad", ControlAdNetwork},
+        {"offerwall", ControlOfferWall},
         {"log", [](Driver&, const Line&) { std::cout << Strings::Join(Host::Get().Journal(), "\n") << "\n"; }},
     };
     if (!controls.Contains(line.Word(0)))

@@ -149,7 +149,8 @@ GetVideoBigRewardResDef RewardBigVideo(Call& call, const GetVideoBigRewardReqDef
 ResHeadDef EndWatch(Call& call, const EndWatchVideoReqDef& request) {
     if (request.openSource != "ChapterStart" && request.openSource != "ReadForceAd") return {};
     const int day = DayStart(call.now);
-    if (AdWatches::Mark(call, "readingAdsDay") != day) call.account.dailyWatchBookAd = 0;
+    const int64_t counted = AdWatches::Mark(call, "readingAdsDay");
+    if (counted != 0 && counted != day) call.account.dailyWatchBookAd = 0;
     AdWatches::SetMark(call, "readingAdsDay", day);
     ++call.account.dailyWatchBookAd;
     return {};
