@@ -108,5 +108,22 @@ TEST_F(AdRewards, TheNewAdShopCoolsDownAndStopsAtTheDaysLimit) {
     Check(407, "'type':0", "code=98");
 }
 
+TEST_F(AdRewards, TheOfferWallsCreditIsPaidOnceAndOnlyWithItsSignature) {
+    const auto credit = [&](const std::string& noticeId, const std::string& key) {
+        const std::string user = Concat(m_player.userId);
+        const std::string sign = Hex::Lower(Crypto::HmacSha256(key, Concat(noticeId, '|', user, "|5")));
+        const std::string url = Settings::Text("serviceUrl");
+        return Http::Fetch({.url = url.substr(0, url.find('/', url.find("://") + 3)) + "/ads/offerwall",
+                            .method = EHttpMethod::Post,
+                            .body = Format(R"({{"noticeId":"{}","userId":"{}","diamonds":5,"sign":"{}"}})", noticeId,
+                                           user, sign)})
+            .status;
+    };
+    EXPECT_EQ(credit("offer-1", "not-the-key"), 403);
+    EXPECT_EQ(credit("offer-1", Settings::Text("offerWallKey")), 200);
+    EXPECT_EQ(credit("offer-1", Settings::Text("offerWallKey")), 200);
+    Expect("user.diamond=105");
+}
+
 } // namespace
 } // namespace Zandrel::Service
