@@ -1,15 +1,64 @@
 #include "game/ads/UIVideoTicketWindow.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/ads/EVideoResultType.h"
+#include "game/ads/VideoManager.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/ui/UI.h"
+
 namespace Zandrel {
 
-namespace {
+REGISTER_COMPONENT(UIVideoTicketWindow)
 
-constexpr int NotWatched = 0;
+void UIVideoTicketWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnWatch->onClick.Add(this, &UIVideoTicketWindow::OnClickWatch);
+    btnPurchase->onClick.Add(this, &UIVideoTicketWindow::OnClickPurchase);
+}
 
-} // namespace
+void UIVideoTicketWindow::ShowWindow(const Shared<DataOfficialBook>& book, Action<int> hideCallBack) {
+    const auto ui = UI::Get();
+    if (!ui) return hideCallBack(Closed);
+    const auto window = ui->GetWindow<UIVideoTicketWindow>();
+    window->m_book = book;
+    window->m_hideCallBack = std::move(hideCallBack);
+    window->Show();
+}
 
-void UIVideoTicketWindow::ShowWindow(const Shared<DataOfficialBook>& book, Action<int> hideAction) {
-    if (hideAction) hideAction(NotWatched);
+void UIVideoTicketWindow::Show() {
+    txtNote->SetText("^text_video_ticket2", UserData().GetVideoTicketRemainCount());
+    UIPopupWindow::Show();
+}
+
+void UIVideoTicketWindow::OnClickWatch() {
+    VideoManager::Get()->StartWatch("videoTicket", {this, &UIVideoTicketWindow::OnWatched}, 0, 0, false, "");
+}
+
+void UIVideoTicketWindow::OnWatched(EVideoResultType result) {
+    if (result == EVideoResultType::Success) Finish(Watched);
+}
+
+void UIVideoTicketWindow::OnClickPurchase() {
+    // TODO(shop): UIDayPassLogic.IsRecommendDayPass and the direct day pass; until then the tickets are offered.
+    ShowBuyTicket();
+}
+
+void UIVideoTicketWindow::ShowBuyTicket() {
+    // TODO(shop): ShopLogic.OpenPurchaseWindow for tickets, from the video ticket.
+    if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::Normal);
+    Finish(ToTheShop);
+}
+
+void UIVideoTicketWindow::OnClickCancel() {
+    Finish(Closed);
+}
+
+void UIVideoTicketWindow::Finish(int choice) {
+    Hide();
+    if (Action<int> callback = std::exchange(m_hideCallBack, {})) callback(choice);
 }
 
 } // namespace Zandrel

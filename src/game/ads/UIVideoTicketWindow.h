@@ -2,17 +2,43 @@
 
 #include "game/ui/UIPopupWindow.h"
 
+namespace Engine {
+class Label;
+} // namespace Engine
+
 namespace Zandrel {
 
 class DataOfficialBook;
+enum class EVideoResultType;
 
-/// Offers a video that pays for one chapter of a book in place of a reading ticket.
-// TODO(ads): idle. No video can be offered yet, so each showing ends at once as a cancelled one: the caller enters
-// nothing and takes nothing.
+/// Offers a video that pays for one chapter in place of a reading ticket, or a purchase of tickets. Every way out
+/// tells the caller once what the player chose, but a video that was not watched to its end leaves it open.
 class UIVideoTicketWindow : public UIPopupWindow {
 public:
-    /// Calls `hideAction` with 1 once the player has watched a video to its end, with 0 when the offer ends without.
-    static void ShowWindow(const Shared<DataOfficialBook>& book, Action<int> hideAction);
+    enum EChoice { Closed = 0, Watched = 1, ToTheShop = 2 };
+
+    /// Calls `hideCallBack` with an `EChoice`.
+    static void ShowWindow(const Shared<DataOfficialBook>& book, Action<int> hideCallBack);
+    void Show() override;
+    void OnClickWatch();
+    void OnClickPurchase();
+    void ShowBuyTicket();
+    void OnClickCancel();
+    void OnClickClose() override { OnClickCancel(); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnWatched(EVideoResultType result);
+    void Finish(int choice);
+
+    Ref<Label> txtNote;
+    Ref<Button> btnWatch, btnPurchase;
+    FIELDS(UIVideoTicketWindow, txtNote, btnWatch, btnPurchase)
+
+    Action<int> m_hideCallBack;
+    Shared<DataOfficialBook> m_book;
 };
 
 } // namespace Zandrel

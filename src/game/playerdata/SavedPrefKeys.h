@@ -179,6 +179,8 @@ struct SavedPrefKeys {
     static constexpr auto fakeBookDataRecommand = "fakeBookDataRecommand";
     static constexpr auto fakeBookDataRead = "fakeBookDataRead";
     static constexpr auto avatarSculptrueRedPoint = "avatarSculptrueRedPoint";
+    static constexpr auto ad_chapter_start = "ad_chapter_start";
+    static constexpr auto FORCE_AD_COUNT_CMD_INDEX = "FORCE_AD_COUNT_CMD_INDEX";
 };
 
 } // namespace Zandrel

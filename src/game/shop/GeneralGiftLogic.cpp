@@ -9,5 +9,6 @@ Shared<DataGeneralGift> GeneralGiftLogic::GetDataGeneralGift(int giftId) const {
 }
 
 void GeneralGiftLogic::BuyGeneralGiftCallBack(int giftId, int subId) {}
+void GeneralGiftLogic::HandleUserLayerChange() {}
 
 } // namespace Zandrel

@@ -17,6 +17,8 @@ public:
     /// A gift pack of these ids was bought.
     // TODO(gift-offers): its next state.
     void BuyGeneralGiftCallBack(int giftId, int subId);
+    /// The player moved into another user layer. TODO(shop): idle.
+    void HandleUserLayerChange();
 };
 
 } // namespace Zandrel

@@ -39,6 +39,8 @@ public:
     Behaviour& BehaviourOf(const std::string& method);
     /// The latest calls, opened addresses and events, a line each, without any credential.
     List<std::string>& Journal() { return m_journal; }
+    /// Adds a line to the journal.
+    void Record(const std::string& line);
 
 private:
     explicit Host(bool attended);
@@ -47,7 +49,6 @@ private:
     /// Later: asks the person, if there is a question and anyone to ask.
     void Decide(const Behaviour& behaviour, const char* question, Action<bool> then);
     void OpenAddress(const std::string& address);
-    void Record(const std::string& line);
 
     const bool m_attended;
     Phone m_phone;

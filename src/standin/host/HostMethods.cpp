@@ -9,6 +9,8 @@
 #include "standin/host/Host.h"
 #include "standin/host/Phone.h"
 #include "standin/host/store/PhoneStore.h"
+#include "standin/host/ads/AdNetwork.h"
+#include "standin/host/ads/OfferWall.h"
 
 namespace Zandrel::StandIn {
 
@@ -137,13 +139,37 @@ const Dict<std::string, HostMethod> s_methods{
     {"notificationUnregisterAll", {}},
 
     // The store of BillingManager. Its answers go to the game's "PurchaseAndroidClient", and the purchase asks a person
-    // by itself. Receipts, signatures and tokens never reach the journal. TODO(ads): AdmobManager has no methods.
+    // by itself. Receipts, signatures and tokens never reach the journal.
     {"AN_Connect", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::Connect); }, .publicArguments = 0}},
     {"AN_QueryPurchases", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::QueryPurchases); }}},
     {"AN_Purchase", {.run = Purchase}},
     {"AN_Consume", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().Consume(arguments); return Json(); }}},
     {"AN_RecheckSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RecheckSubs(arguments); return Json(); }}},
     {"AN_RestoreSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RestoreSubs(arguments); return Json(); }}},
+    // The ad network
+    {"AN_Init", {AdNetwork::Init}},
+    {"AN_IsRewardedAdReady", {AdNetwork::IsRewardedAdReady}},
+    {"AN_IsInterstitialAdReady", {AdNetwork::IsInterstitialAdReady}},
+    {"AN_ShowRewardedAd", {AdNetwork::ShowRewardedAd}},
+    {"AN_ShowInterstitialAd", {AdNetwork::ShowInterstitialAd}},
+    {"AN_ShowBannerAd", {AdNetwork::ShowBannerAd}},
+    {"AN_HideBannerAd", {AdNetwork::HideBannerAd}},
+    {"AN_ShowMediationTestSuite", {AdNetwork::ShowMediationTestSuite}},
+    {"AN_ShowPrivacyContent", {AdNetwork::ShowPrivacyContent}},
+
+    // The offer wall
+    {"OW_SetPrivacyPolicy", {OfferWall::SetPrivacyPolicy}},
+    {"OW_Connect", {.run = OfferWall::Connect, .publicArguments = 0}},
+    {"OW_IsConnected", {OfferWall::IsConnected}},
+    {"OW_SetUserID", {OfferWall::SetUserID}},
+    {"OW_SetDebugEnabled", {OfferWall::SetDebugEnabled}},
+    {"OW_CreatePlacement", {OfferWall::CreatePlacement}},
+    {"OW_RequestContent", {OfferWall::RequestContent}},
+    {"OW_IsContentReady", {OfferWall::IsContentReady}},
+    {"OW_IsContentAvailable", {OfferWall::IsContentReady}},
+    {"OW_ShowContent", {OfferWall::ShowContent}},
+    {"OW_ActionComplete", {OfferWall::ActionComplete}},
+
     {"queryOrder", {[](Phone&, const Arguments&) { return Json(false); }}},
     {"consumeInventory", {}},
     {"recheckSubs", {}},

@@ -35,9 +35,9 @@ const Dict<std::string, std::string> s_deviceFacts{
 
 /// An empty figure stands for this machine's.
 const Dict<std::string, std::string> s_otherFacts{
-    {"processors", ""}, {"memory", ""},       {"videoMemory", ""},    {"freeSpace", ""},
-    {"notchTop", "0"},  {"notchBottom", "0"}, {"notifications", "0"}, {"pushToken", ""},
-    {"googleId", ""},   {"facebookId", ""},   {"appleId", ""},        {"packages", ""},
+    {"processors", ""},   {"memory", ""},         {"videoMemory", ""}, {"freeSpace", ""}, {"notchTop", "0"},
+    {"notchBottom", "0"}, {"notifications", "0"}, {"pushToken", ""},   {"googleId", ""},  {"facebookId", ""},
+    {"appleId", ""},      {"packages", ""},       {"adPrivacy", "0"},
 };
 
 /// These are made once for each phone.

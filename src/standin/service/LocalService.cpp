@@ -5,6 +5,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Settings.h"
 #include "standin/service/control/Verb.h"
+#include "standin/service/handlers/ads/AdWatches.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -43,6 +44,8 @@ LocalService::LocalService(Options options)
 Json LocalService::ClientSettings() const {
     const std::string serviceUrl = Concat(Address(), Gateway::MessagePath, "?");
     const std::string contentUrl = Concat(Address(), Gateway::ContentPath);
+    std::string adNetworkKey;
+    m_world->Transact([&] { adNetworkKey = AdWatches::NetworkKey(m_world->store); });
     return Json::Object({{"serviceUrl", serviceUrl},
                          {"contentUrl", contentUrl},
                          {"testServiceUrl", serviceUrl},
@@ -50,7 +53,8 @@ Json LocalService::ClientSettings() const {
                          {"caFile", m_certificates.caFile},
                          {"serviceKey", Settings::Text("serviceKey")},
                          {"serviceIv", Settings::Text("serviceIv")},
-                         {"patchPublicKey", m_patchPublicKey}});
+                         {"patchPublicKey", m_patchPublicKey},
+                         {"adNetworkKey", adNetworkKey}});
 }
 
 std::string LocalService::Control(const List<std::string>& words) {

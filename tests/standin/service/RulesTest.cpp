@@ -95,6 +95,9 @@ TEST_F(ServiceRules, PassesFreeDaysAndVideosStandInForTickets) {
     Open(2);
     Control("clock +1d");
     Open(3, "code=98");
+    Open(3, "code=98", "'ticketType':1");
+    // A video ticket is paid by a video that the ad network saw to its end.
+    Control("set user.watches.0.source=videoTicket user.watches.0.times=now user.watches.0.finishedAt=now");
     Open(3, "", "'ticketType':1");
     Open(4, "code=98", "'ticketType':1");
     Control("set lobby.freeBooks=[7] rules.ticketFreeDays=[]");
@@ -191,6 +194,10 @@ TEST_F(ServiceRules, AnOptionBoughtBeforeWithItsItemOrByAnAllowedVideoIsFreeButN
     Control("set book:7.allowVideoChoice=true user.infullJson={'550':1}");
     Check(98, byVideo, "code=98");
     Control("set user.infullJson={}");
+    Check(98, byVideo, "code=98");
+    // The forced video is waited out in the skip window when none can be played.
+    Check(116, "'openSource':'VideoChoiceOption','bookId':0,'chapterId':0");
+    Control("clock +15");
     Check(98, byVideo, "payDiamond=0");
     Expect("user.diamond=65 user.books.7.payItems=['rope','Blue_Dress']");
 }

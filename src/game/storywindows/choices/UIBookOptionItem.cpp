@@ -270,7 +270,7 @@ void UIBookOptionItem::ShowAdChoice() {
 }
 
 void UIBookOptionItem::ShowAdChoice(int amount) {
-    const auto& ads = *LogicMgr::Get()->m_adLogic;
+    auto& ads = *LogicMgr::Get()->m_adLogic;
     if (amount <= 0 || !ads.ShowGlobalOptionAd()) return;
     adChoiceGo->SetActive(true);
     const int videos = ads.GetGloalOptionAdNum(amount);
@@ -320,8 +320,8 @@ void UIBookOptionItem::OnClickGlobalAd() {
                                                     {this, &UIBookOptionItem::OnWatchGlobalAd});
 }
 
-void UIBookOptionItem::OnWatchGlobalAd(bool success) {
-    if (!success) return OnVideoLoadFail();
+void UIBookOptionItem::OnWatchGlobalAd(EVideoResultType result) {
+    if (result != EVideoResultType::Success) return;
     Tweens::Kill(sg);
     Sequence::Start(sg)
         .Append(Tweens::Scale(sg, 1.08f, PressTime))

@@ -80,7 +80,7 @@ private:
     void ShowDiscount(int finalPrice, int listPrice, bool dayPass);
     void PlayClickAnim(bool isVideoChoice, bool paid);
     void OnWatchVideo(EVideoResultType result);
-    void OnWatchGlobalAd(bool success);
+    void OnWatchGlobalAd(EVideoResultType result);
     void OnVideoLoadFail();
     void SetOptionItem();
     void OpenVipPrompt();

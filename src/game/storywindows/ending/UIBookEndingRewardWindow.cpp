@@ -5,6 +5,7 @@
 #include "game/activities/ETaskKey.h"
 #include "game/activities/TaskLogic.h"
 #include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/ads/AdLogic.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/UserLogic.h"
 #include "game/ads/VideoManager.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr int VideoOfferPopup = 7005;
 
 void HandleGetChapterEndAdReward(const GetChapterEndAdRewardRes& res) {
-    // TODO(ads): the global ad state of the reply.
+    if (res.code == HttpResultCode::SUCCESS) LogicMgr::Get()->m_adLogic->TriggerGlobalAdState();
     if (const auto offer = UI::Get()->FindWindow<UIBookEndingRewardWindow>()) offer->GetRewardSucess(res.reward);
 }
 REPLY_HANDLER(GET_CHPATER_END_AD_REWARD, HandleGetChapterEndAdReward)

@@ -239,7 +239,7 @@ void UIBookSelectAvatarWindow::WearOption(const Option& option) {
 void UIBookSelectAvatarWindow::RefreshAd() {
     adChoiceGo->SetActive(false);
     const auto option = CurOption();
-    const auto& ads = *LogicMgr::Get()->m_adLogic;
+    auto& ads = *LogicMgr::Get()->m_adLogic;
     if (!option || !ads.ShowGlobalOptionAd() || mNamingMode) return;
     const int cost = option->GetCost();
     if (cost <= 0 || !Book() || IsChapterBoughtOut()) return;
@@ -656,8 +656,9 @@ void UIBookSelectAvatarWindow::OnClickAd() {
     const auto option = CurOption();
     if (!option || option->GetCost() < 1) return;
     // The option is held here: the player may page on while the videos play.
-    LogicMgr::Get()->m_adLogic->WatchGlobalOptionAd(option->GetCost(), {this, [this, option](bool watched) {
-                                                                            if (watched) SelectOption(option, 1);
+    LogicMgr::Get()->m_adLogic->WatchGlobalOptionAd(option->GetCost(), {this, [this, option](EVideoResultType result) {
+                                                                            if (result == EVideoResultType::Success)
+                                                                                SelectOption(option, 1);
                                                                         }});
 }
 

@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/ads/ChoiceVideos.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -83,7 +84,8 @@ int Charge(Call& call, const Edition& edition, const BookChoiceReq& choice, cons
     }
     if (choice.f == Video || choice.videoChoice != 0 || choice.newAd != 0) {
         if (choice.videoChoice != 0 && !AllowsVideoChoices(call, edition.book)) RefuseOtherPrice();
-        AddOnce(paid, sign + "_ad");
+        if (AddOnce(paid, sign + "_ad"))
+            ChoiceVideos::Pay(call, choice.videoChoice != 0, choice.newAd != 0, option.cost);
         return 0;
     }
     if (option.cost == 0 || (choice.price == 0 && IsOwed(call, edition, reading, choice, option, sign))) {

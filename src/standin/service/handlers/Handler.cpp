@@ -1,6 +1,7 @@
 #include "standin/service/handlers/Handler.h"
 
 #include "engine/io/Crypto.h"
+#include "standin/service/handlers/ads/LayerTags.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -29,7 +30,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
     const std::string digest = Hex::Lower(Crypto::Sha256(json));
     if (std::optional<std::string> earlier = world.store.FindReply(head.userId, digest))
         return {.json = std::move(*earlier), .replayed = true};
-    Answer answer{handler->answer(call, json)};
+    Answer answer{LayerTags::Tell(call, head.msgType, handler->answer(call, json))};
     // The user information charges nothing, and may hold the tester key.
     const bool accountChanged = world.store.Save(account);
     if ((accountChanged || call.changed) && head.msgType != HttpMsgId::HANDLE_USER_INFO)

@@ -2,6 +2,7 @@
 #include "game/net/records/account/LoginRecords.h"
 #include "standin/SocialProof.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/ads/AdWatches.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -80,6 +81,7 @@ LoginResDef SignIn(Call& call, const LoginReqDef& request) {
     store.Save(account);
     store.SaveCredential(identity.channel, identity.id, credential);
     store.Set(EFact::CurrentUser, account.userId);
+    AdWatches::RememberPhone(store, request.gaid, account.userId);
     return {.userId = account.userId, .userToken = token, .openId = identity.id, .openKey = identity.key};
 }
 

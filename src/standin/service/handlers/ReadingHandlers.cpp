@@ -5,6 +5,7 @@
 #include "game/net/records/books/ChapterRecords.h"
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/ads/AdShop.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -145,6 +146,7 @@ std::optional<std::string> Award(Call& call, const std::string& reward) {
 void CountChapter(Call& call) {
     Account& account = call.account;
     ++account.CompleteChapterCount;
+    AdShop::CountChapter(call);
     if (!account.dailyChapter) account.dailyChapter = MakeShared<DailyChapter>();
     DailyChapter& daily = *account.dailyChapter;
     daily.c = call.DaysSince(Numbers::Narrow(daily.t / 1000)) == 0 ? daily.c + 1 : 1;

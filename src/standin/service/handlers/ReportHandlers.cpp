@@ -18,7 +18,6 @@ const bool s_registered = Handler::Register({
     {CLOSE_BOOK, Acknowledge},
     {HANDLE_SHOW_CHOICE, Acknowledge},
     {OFFICAL_SHOW_BOOK_FACE, Acknowledge},
-    {END_WATCH_VIDEO, Acknowledge},
     {HANDLE_UPDATE_CHAPTER_STEP, Acknowledge},
     {READ_BOOK_EXCEPTION, Acknowledge},
     {HANDLE_SHARE, Acknowledge},

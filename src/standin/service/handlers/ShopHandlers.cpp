@@ -59,14 +59,6 @@ GetNewUserGuildDiamondRes GiveGuideDiamonds(Call& call, const ReqHeadDef&) {
     return {.reward = Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds))};
 }
 
-GetChapterEndAdRewardRes RewardChapterEndAd(Call& call, const ReqHeadDef&) {
-    return {.reward = Wallet::Grant(call, call.world.config.chapterEndAdAward)};
-}
-
-GetNewAdDoubleRewardRes RewardDoublingAd(Call& call, const ReqHeadDef&) {
-    return {.reward = Wallet::Grant(call, call.world.config.doubledAdAward)};
-}
-
 UpdateLimitGiftResDef OfferNoGift(Call&, const UpdateLimitGiftReqDef&) {
     return {};
 }
@@ -76,8 +68,6 @@ const bool s_registered = Handler::Register({
     {HttpMsgId::USE_PROP, UseProp},
     {HttpMsgId::ONE_TIME_OPERATE, GiveOneTimeGift},
     {HttpMsgId::GET_USER_GUILD_DIAMOND, GiveGuideDiamonds},
-    {HttpMsgId::GET_CHPATER_END_AD_REWARD, RewardChapterEndAd},
-    {HttpMsgId::GET_DOUBLE_REWARD_BY_AD, RewardDoublingAd},
     {HttpMsgId::UPDATE_LIMIT_GIFT, OfferNoGift},
 });
 

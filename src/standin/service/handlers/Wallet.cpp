@@ -1,5 +1,7 @@
 #include "standin/service/handlers/Wallet.h"
 
+#include "standin/service/handlers/ads/AdWatches.h"
+
 namespace Zandrel::Service::Wallet {
 namespace {
 
@@ -33,29 +35,36 @@ void GrantProp(Call& call, int propId, int count, int hours) {
         props.push_back({propId, count, call.now, expireTime, true});
 }
 
+/// The day's video tickets are counted from the first use, for 24 hours, as the client shows them; each is paid
+/// by a video that the ad network saw to its end.
 void SpendVideoTicket(Call& call) {
     Account& account = call.account;
-    if (call.DaysSince(account.videoTicketDate) != 0) account.videoTicketCount = 0;
+    if (call.now - account.videoTicketDate >= DaySeconds) account.videoTicketCount = 0;
     if (account.videoTicketCount >= call.world.rules.videoTicketsEachDay)
         throw Refusal("You have used all of today's video tickets.");
-    ++account.videoTicketCount;
-    account.videoTicketDate = call.now;
+    AdWatches::Claim(call, "videoTicket");
+    if (account.videoTicketCount++ == 0) account.videoTicketDate = call.now;
 }
 
 } // namespace
 
 std::string Grant(Call& call, const std::string& reward) {
+    int diamonds = 0;
     const Dict<int, int*> coins{
         {Diamond, &call.account.diamond}, {Ticket, &call.account.ticket}, {RCoin, &call.account.rMoney}};
     for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
         const auto number = [&](int i) { return parts.HasIndex(i) ? Numbers::ParseInt(parts[i]).value_or(0) : 0; };
         if (number(0) < 1 || number(1) < 1) throw Error(Format("\"{}\" is no reward", reward));
+        if (number(0) == Diamond) diamonds += number(1);
         if (int* balance = coins.Get(number(0)))
             Add(*balance, number(1));
         else
             GrantProp(call, number(0), number(1), number(2));
     }
+    // A video may double the diamonds of the last grant.
+    AdWatches::SetMark(call, "lastGrantDiamonds", diamonds);
+    AdWatches::SetMark(call, "lastGrantDoubled", 0);
     return reward;
 }
 

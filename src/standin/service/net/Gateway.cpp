@@ -2,6 +2,7 @@
 
 #include "engine/io/Encoding.h"
 #include "standin/service/handlers/Handler.h"
+#include "standin/service/net/Routes.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -66,7 +67,20 @@ Gateway::Gateway(World& world, Faults& faults, Journals& journals, int port, con
 WebReply Gateway::Serve(const WebRequest& request) {
     if (request.path == MessagePath) return ServeMessage(request.content);
     if (request.path.starts_with(ContentPath)) return ServeDownload(request.path.substr(ContentPath.size()));
+    if (const Routes::Serve serve = Routes::Find(request.path)) return ServeRoute(serve, request);
     return {WebReply::NotFound};
+}
+
+WebReply Gateway::ServeRoute(Routes::Serve serve, const WebRequest& request) {
+    const std::optional<Fault> fault = m_faults.TakeForDownload(request.path);
+    const std::optional<WebReply> failure = fault ? Failure(*fault) : std::nullopt;
+    WebReply reply = failure ? *failure : serve(m_world, request.content);
+    m_journals.downloads.Add(Json::Object({{"path", request.path},
+                                           {"status", reply.isDropped ? 0 : reply.status},
+                                           {"bytes", static_cast<int64_t>(reply.body.size())},
+                                           {"fault", FaultName(fault)}}));
+    if (fault) Hold(*fault);
+    return reply;
 }
 
 WebReply Gateway::ServeMessage(std::string_view form) {

@@ -2,6 +2,7 @@
 
 #include "standin/service/net/Faults.h"
 #include "standin/service/net/Journal.h"
+#include "standin/service/net/Routes.h"
 #include "standin/service/net/WebServer.h"
 #include "standin/service/net/Wire.h"
 #include "standin/service/state/World.h"
@@ -29,6 +30,7 @@ private:
     WebReply Serve(const WebRequest& request);
     WebReply ServeMessage(std::string_view form);
     WebReply ServeDownload(const std::string& name);
+    WebReply ServeRoute(Routes::Serve serve, const WebRequest& request);
     /// Waits out a delay or a stall.
     void Hold(const Fault& fault) const;
 

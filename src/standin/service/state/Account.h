@@ -2,6 +2,7 @@
 
 #include "game/net/records/account/UserInfoRecords.h"
 #include "standin/service/handlers/wardrobe/WardrobeState.h"
+#include "standin/service/handlers/ads/AdWatch.h"
 
 namespace Zandrel::Service {
 
@@ -40,8 +41,9 @@ struct Account : UserInfoResDef {
     Dict<int, Reading> books; ///< by big book id
     List<int> everLiked;
     WardrobeState wardrobe;
+    List<AdWatch> watches; ///< the videos of the last minutes
     FIELDS(Account, tokenDigest, tester, bindAwardPaid, pushToken, music, sound, lastOnlineTime, guide, books,
-           everLiked, wardrobe)
+           everLiked, wardrobe, watches)
 };
 
 /// The entry of a list of passes or favourites that names this big book, or null.

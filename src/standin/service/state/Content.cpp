@@ -5,8 +5,6 @@
 namespace Zandrel::Service {
 namespace {
 
-using Row = Dict<std::string, std::string>;
-
 constexpr int DaysInAWeek = 7;
 /// The clock's first day was a Thursday.
 constexpr int DaysFromMondayToTheEpoch = 3;

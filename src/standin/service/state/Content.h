@@ -18,8 +18,10 @@ struct Config {
     List<std::string> newAccount;
     Dict<std::string, List<std::string>> seeds;
     Dict<std::string, std::string> boundIdentities;
+    std::string bigVideoAward; ///< what the big video pays while its offer lasts
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
-           gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities)
+           gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
+           bigVideoAward)
 };
 
 /// lobby.json; content/README.md describes it.
@@ -45,6 +47,11 @@ struct Versions {
     std::string res_ver, lobby_ver, wardrobe_ver, updateUrl;
     FIELDS(Versions, res_ver, lobby_ver, wardrobe_ver, updateUrl)
 };
+
+/// A row of one of the client's tables, by lower-case column name.
+using Row = Dict<std::string, std::string>;
+/// The rows of the table of that name in the folder; a missing table has none.
+List<Row> ReadTable(const std::string& folder, std::string_view name);
 
 /// What the client's tables say about the rules that both sides apply.
 struct Rules {

@@ -28,6 +28,8 @@ public:
     Config config;
     Lobby lobby;
     Rules rules;
+    /// The client's tables, as `ReadTable` reads them.
+    std::string tablesFolder;
     Versions versions;
     /// The start of the day on which the database was made.
     int foundingTime = 0;

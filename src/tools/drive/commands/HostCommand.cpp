@@ -7,6 +7,9 @@
 
 namespace Zandrel::Drive {
 
+void ControlAdNetwork(Driver& driver, const Line& line);
+void ControlOfferWall(Driver& driver, const Line& line);
+
 namespace {
 
 using StandIn::Behaviour;
@@ -88,6 +91,8 @@ void ControlHost(Driver& driver, const Line& line) {
         {"forget", [](Driver&, const Line&) { Host::Get().Journal().clear(); }},
         {"audio", [](Driver&, const Line&) { Audio::NotifyDeviceChanged(); }},
         {"store", ControlStore},
+        {"ad", ControlAdNetwork},
+        {"offerwall", ControlOfferWall},
         {"log", [](Driver&, const Line&) { std::cout << Strings::Join(Host::Get().Journal(), "\n") << "\n"; }},
     };
     if (!controls.Contains(line.Word(0)))

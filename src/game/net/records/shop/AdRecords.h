@@ -86,4 +86,13 @@ struct WatchAdInAdShopReq : ReqHeadDef {
     FIELDS(WatchAdInAdShopReq, id)
 };
 
+struct StartWatchVideoResDef : ResHeadDef {};
+
+struct EndWatchVideoResDef : ResHeadDef {};
+
+struct WatchAdInAdShopRes : ResHeadDef {
+    std::string reward;
+    FIELDS(WatchAdInAdShopRes, reward)
+};
+
 } // namespace Zandrel

@@ -1,0 +1,67 @@
+#include "game/ads/adfree/UIAdFreeVipWindow.h"
+
+#include "engine/canvas/text/Label.h"
+#include "game/ads/AdFreeUILogic.h"
+#include "game/ads/adfree/UIActivityRemoveAdWindow.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
+#include "game/platform/TATools.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/ShopLogic.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+
+namespace {
+
+constexpr int VipAdFreePopupId = 8002;
+constexpr int VipSubscriptionPage = 1;
+constexpr int Bought = 1;
+
+} // namespace
+
+REGISTER_COMPONENT(UIAdFreeVipWindow)
+
+void UIAdFreeVipWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnFindOutMore->onClick.Add(this, &UIAdFreeVipWindow::OnClickFindOutMoreBtn);
+    btnSeeMore->onClick.Add(this, &UIAdFreeVipWindow::OnClickSeeMoreOptionsBtn);
+}
+
+void UIAdFreeVipWindow::ShowWindow(EVipAdFreeOpenType type) {
+    mOpenType = type;
+    mClickCloseBtn = false;
+    Show();
+    TATools::SendPopupWindow(VipAdFreePopupId, EnumName(type));
+}
+
+void UIAdFreeVipWindow::OnClickFindOutMoreBtn() {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(VipSubscriptionPage, {this, &UIAdFreeVipWindow::OnVipBack}, false,
+                                                   EVipSourceType::Normal);
+}
+
+void UIAdFreeVipWindow::OnVipBack(int bought) {
+    if (bought != Bought) return;
+    NormalHide();
+    if (const auto events = EventComponent::Get()) events->Fire(this, BookHideAdFreeEntranceEventArgs::Create());
+}
+
+void UIAdFreeVipWindow::OnClickSeeMoreOptionsBtn() {
+    NormalHide();
+    UI::Get()->GetWindow<UIActivityRemoveAdWindow>()->ShowWindow(ENormalAdFreeOpenType::NormalAdFreeSeeMore, mOpenType);
+}
+
+void UIAdFreeVipWindow::OnClickCloseBtn() {
+    if (mOpenType == EVipAdFreeOpenType::VipAdFreePopup) {
+        mClickCloseBtn = true;
+        LogicMgr::Get()->mAdFreeUILogic->CheckFloatingByCloseAdFreeAfter();
+    }
+    NormalHide();
+}
+
+void UIAdFreeVipWindow::NormalHide() {
+    Hide();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,85 @@
+#include "game/ads/video/UIVideoBigRewardWindow.h"
+
+#include "engine/canvas/text/Label.h"
+#include "game/ads/EAwardReasonType.h"
+#include "game/ads/EVideoResultType.h"
+#include "game/ads/VideoManager.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/shop/AdRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
+
+namespace Zandrel {
+
+namespace {
+
+constexpr int HoursMinutesSeconds = 2;
+
+void HandleGetVideoBigReward(const GetVideoBigRewardResDef& res) {
+    if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
+    if (const auto offer = UI::Get()->FindWindow<UIVideoBigRewardWindow>())
+        offer->GetVideoBigRewardRes(res.awardStr, res._pt);
+}
+REPLY_HANDLER(GET_VIDEO_BIG_REWARD, HandleGetVideoBigReward)
+
+} // namespace
+
+REGISTER_COMPONENT(UIVideoBigRewardWindow)
+
+void UIVideoBigRewardWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnWatch->onClick.Add(this, &UIVideoBigRewardWindow::OnClickWatch);
+}
+
+void UIVideoBigRewardWindow::ShowWindow(Action<> hideCallBack) {
+    m_hideCallBack = std::move(hideCallBack);
+    Show();
+    TATools::SendPopupWindow(PopupId);
+}
+
+void UIVideoBigRewardWindow::Show() {
+    UpdateRemainTime();
+    UIPopupWindow::Show();
+}
+
+void UIVideoBigRewardWindow::OnFrame() {
+    UIPopupWindow::OnFrame();
+    m_fDeltaSecondTime += Time::Delta();
+    if (m_fDeltaSecondTime < 1) return;
+    m_fDeltaSecondTime = 0;
+    UpdateRemainTime();
+}
+
+void UIVideoBigRewardWindow::UpdateRemainTime() {
+    const int left = UserData().GetBigVideoRemainTime();
+    if (left < 1) {
+        if (IsVisible()) Hide();
+        return;
+    }
+    txtRemainTime->SetLiteralText(UtilString::ConvertSeconds2(left, HoursMinutesSeconds));
+}
+
+void UIVideoBigRewardWindow::OnClickWatch() {
+    VideoManager::Get()->StartWatch("videoBig", {this, &UIVideoBigRewardWindow::OnWatched}, 0, 0, true, "");
+}
+
+void UIVideoBigRewardWindow::OnWatched(EVideoResultType result) {
+    if (result == EVideoResultType::Success) HttpMsgReq::SendGetVideoBigRewardReq();
+}
+
+void UIVideoBigRewardWindow::GetVideoBigRewardRes(const std::string& awardStr, int propTime) {
+    UserData().m_iVideoBigExpireDate = 0;
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime, {}, EAwardReasonType::NORMAL, true);
+}
+
+void UIVideoBigRewardWindow::HidePopup() {
+    UIPopupWindow::HidePopup();
+    if (Action<> callback = std::exchange(m_hideCallBack, {})) callback();
+}
+
+} // namespace Zandrel
