@@ -179,6 +179,7 @@ struct SavedPrefKeys {
     static constexpr auto fakeBookDataRecommand = "fakeBookDataRecommand";
     static constexpr auto fakeBookDataRead = "fakeBookDataRead";
     static constexpr auto avatarSculptrueRedPoint = "avatarSculptrueRedPoint";
+    static constexpr auto LikeUserUpdateTime = "like_user_update_time";
 };
 
 } // namespace Zandrel

@@ -18,3 +18,15 @@ void UIProfileWindow::Show() {
 }
 
 } // namespace Zandrel
+
+namespace Zandrel {
+
+void UIProfileWindow::RefreshShow(bool onlyInfo) {
+    if (!onlyInfo) uiMyBooksPanel->RefreshPanel();
+}
+
+void UIProfileWindow::RefreshLikes() {}
+
+void UIProfileWindow::RefreshHeadFrameRedPoint() {}
+
+} // namespace Zandrel

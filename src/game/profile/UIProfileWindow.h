@@ -12,6 +12,11 @@ class UIMyBooksPanel;
 class UIProfileWindow : public UIWindow {
 public:
     void Show() override;
+    /// Redraws the page from the player's data; `onlyInfo` leaves the shelf as it is.
+    void RefreshShow(bool onlyInfo);
+    /// The likes of the day and what they give.
+    void RefreshLikes();
+    void RefreshHeadFrameRedPoint();
 
     const Ref<UIMyBooksPanel>& GetMyBooksPanel() const { return uiMyBooksPanel; }
 

@@ -136,6 +136,8 @@ struct EditPlayerInfoReqDef : ReqHeadDef {
     FIELDS(EditPlayerInfoReqDef, type, nickName, price, birthday, personalSign)
 };
 
+struct EditPlayerInfoResDef : ResHeadDef {};
+
 struct EquipPlayerMedalReq : ReqHeadDef {
     List<int> medalIds;
     FIELDS(EquipPlayerMedalReq, medalIds)
