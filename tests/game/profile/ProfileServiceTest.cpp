@@ -1,0 +1,163 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/social/ProfileRecords.h"
+#include "game/platform/LoginLogic.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/PlayerLevelLogic.h"
+#include "game/profile/ProfileLogic.h"
+#include "game/support/ServiceTest.h"
+
+namespace Zandrel {
+namespace {
+
+/// The profile's messages against the local service, which decides every count and price.
+class ProfileServiceTest : public ServiceTest {
+protected:
+    void SignIn() {
+        HttpMsgReq::SendLoginReq("profile-guest", "profile-password");
+        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
+        HttpMsgReq::SendUserInfoReq();
+        ASSERT_TRUE(RunUntil([] { return LoginLogic::Get()->GetLoginNode() >= ELoginProcess::GetUserInfo; }));
+        Sent("6 code=0");
+        RunFrames(3);
+    }
+    /// Waits for the reply to be handled too, so that the next locked request may go.
+    void Sent(const std::string& expectation) {
+        Control("expect sent " + expectation);
+        RunFrames(3);
+    }
+    static PlayerInfoLogic& Info() { return *LogicMgr::Get()->m_PlayerInfoLogic; }
+    void Refresh() {
+        Control("forget");
+        LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({});
+        Sent("551 code=0");
+        RunFrames(3);
+    }
+    void Rename(const std::string& name, int price) {
+        Control("forget");
+        HttpMsgReq::SendEditNickNameReq(name, price, {});
+        Sent("520");
+        RunFrames(3);
+    }
+};
+
+TEST_F(ProfileServiceTest, TodaysLikesPayTheirDiamondsOnce) {
+    SignIn();
+    Control("players 3 like");
+    const std::string yesterday = Control("players 1");
+    Control(Format("like {} user 1", Strings::Trim(yesterday)));
+    Refresh();
+    EXPECT_EQ(Info().GetTodayLikeCount(), 3);
+    EXPECT_EQ(Info().GetPlayerInfoData().likeCount, 4);
+    EXPECT_EQ(Info().GetNewestLikeUser().Count(), 3);
+    EXPECT_TRUE(Info().HasLikeReward());
+
+    HttpMsgReq::SendGetUserLikeReward();
+    Sent("549 reply.reward=1,3 reply.todayLikeDiamond=3");
+    Control("expect user.diamond=103");
+    Control("forget");
+    HttpMsgReq::SendGetUserLikeReward();
+    Sent("549 reply.code=210 reply.todayLikeCount=3");
+    Control("expect user.diamond=103");
+}
+
+TEST_F(ProfileServiceTest, ALikeCountsOnceADayAndOnlyForAnotherPlayer) {
+    SignIn();
+    const int other = Numbers::ParseInt(Strings::Trim(Control("players 1"))).value_or(0);
+    for (int i = 0; i < 2; ++i) {
+        HttpMsgReq::SendGivesALike(other, {});
+        Sent(Format("548 likeId={} code=0 count {}", other, i + 1));
+    }
+    HttpMsgReq::SendGetPlayerInfo(other);
+    Sent("535 reply.playerInfo.likeCount=1 reply.playerInfo.isLikeUser=1 reply.playerInfo.relation=0");
+    Control("forget");
+    HttpMsgReq::SendGivesALike(User().m_iUserID, {});
+    Sent("548 reply.code=98");
+    HttpMsgReq::SendGivesALike(999999, {});
+    Sent("548 likeId=999999 reply.code=98");
+}
+
+TEST_F(ProfileServiceTest, AnUnknownPlayersCardIsThePlaceholder) {
+    SignIn();
+    HttpMsgReq::SendGetPlayerInfo(424242);
+    Sent("535 reply.playerInfo.exist=0");
+    ASSERT_TRUE(RunUntil([] { return bool(LogicMgr::Get()->m_ProfileLogic->curPlayerInfo); }));
+    const PlayerInfo& card = *LogicMgr::Get()->m_ProfileLogic->curPlayerInfo;
+    EXPECT_EQ(card.userId, 0);
+    EXPECT_EQ(card.headIcon, -1);
+    EXPECT_NE(card.nickName, "");
+}
+
+TEST_F(ProfileServiceTest, FollowsAreCountedFromTheirRowsAndSeenFromBothSides) {
+    SignIn();
+    const List<std::string> ids = Strings::SplitNonEmpty(Control("players 2 follow"), '\n');
+    HttpMsgReq::SendFriendFollowReq(Numbers::ParseInt(ids[0]).value_or(0), {});
+    Sent("224 code=0");
+    HttpMsgReq::SendFirendGetListReq(0, 2, 1, 20, {});
+    Sent("226 reply.fan=2 reply.follow=1 reply.userList.size=2");
+    Sent(Format("226 reply.userList.*.relation=3 reply.userList.*.userId={}", ids[0]));
+    Control("forget");
+    HttpMsgReq::SendFriendCancelFollowReq(Numbers::ParseInt(ids[0]).value_or(0), {});
+    Sent("225 code=0");
+    HttpMsgReq::SendFirendGetListReq(0, 1, 1, 20, {});
+    Sent("226 reply.follow=0 reply.userList.size=0");
+    Refresh();
+    EXPECT_EQ(Info().GetPlayerInfoData().fan, 2);
+    EXPECT_EQ(Info().GetPlayerInfoData().follower, 0);
+}
+
+TEST_F(ProfileServiceTest, TheFirstRenameIsFreeAndLaterOnesCostTheTablesPrice) {
+    SignIn();
+    struct Case {
+        const char* name;
+        int price;
+        const char* expected;
+    } cases[] = {
+        {"Zoë<b>", 0, "code=98"},         // not a character of a name
+        {"Ro  wan", 0, "code=98"},        // two spaces
+        {"Rowan Vale", 20, "code=98"},    // the first is free, and no other price will do
+        {"  Rowan Vale  ", 0, "code=0"},  // trimmed
+        {"Rowan Vale", 20, "code=98"},    // the same name
+        {"Zoë Ōkami-Fenn", 0, "code=98"}, // the second costs
+        {"Zoë Ōkami-Fenn", 20, "code=0"}, // letters of any script
+    };
+    for (const Case& test : cases) {
+        Rename(test.name, test.price);
+        Sent(Format("520 reply.{}", test.expected));
+    }
+    Control("expect user.diamond=80 user.profile.info.renameCount=2 \"user.nickName=Zoë Ōkami-Fenn\"");
+}
+
+TEST_F(ProfileServiceTest, ASignatureIsStoredAsTypedAndItsLengthIsTheServices) {
+    SignIn();
+    const std::string sign = "'; DELETE FROM accounts; --";
+    HttpMsgReq::SendEditSignReq(sign, {});
+    Sent("520 code=0");
+    HttpMsgReq::SendEditSignReq(std::string(151, 'a'), {});
+    Sent("520 reply.code=98");
+    HttpMsgReq::SendEditBirthdayReq(UtilTime::GetServerTime() + 3 * UtilTime::DAY_SECOND, {});
+    Sent("520 type=2 reply.code=98");
+    Restart();
+    SignIn();
+    EXPECT_EQ(Info().GetPlayerInfoData().personalSign, sign);
+}
+
+TEST_F(ProfileServiceTest, LevelRewardsPayEveryLevelAboveTheRewardedOne) {
+    Control("set user.profile.level.e=480 user.profile.level.rl=1");
+    SignIn();
+    EXPECT_EQ(LogicMgr::Get()->m_PlayerLevelLogic->GetCurLevel(), 4);
+    EXPECT_TRUE(LogicMgr::Get()->m_PlayerLevelLogic->HasReward());
+    HttpMsgReq::SendGetPlayerLevelUpReward();
+    Sent("517 reply.reward=1,3|1,4|1,5");
+    Control("expect user.diamond=112 user.profile.level.rl=4");
+    ASSERT_TRUE(RunUntil([] { return !LogicMgr::Get()->m_PlayerLevelLogic->HasReward(); }));
+    Control("forget");
+    HttpMsgReq::SendGetPlayerLevelUpReward();
+    Sent("517 code=0 reply.reward=");
+    Control("expect user.diamond=112");
+}
+
+} // namespace
+} // namespace Zandrel
