@@ -1,9 +1,11 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/social/FriendRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/FriendLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/ProfileLogic.h"
@@ -157,6 +159,28 @@ TEST_F(ProfileServiceTest, LevelRewardsPayEveryLevelAboveTheRewardedOne) {
     HttpMsgReq::SendGetPlayerLevelUpReward();
     Sent("517 code=0 reply.reward=");
     Control("expect user.diamond=112");
+}
+
+TEST_F(ProfileServiceTest, AFollowerPageThatFailsIsAskedForAgain) {
+    SignIn();
+    Control("players 25 follow");
+    FriendLogic& friends = *LogicMgr::Get()->m_FriendLogic;
+    friends.ShowFriendWindow(User().m_iUserID, FriendLogic::Followers);
+    ASSERT_TRUE(RunUntil([&] { return friends.GetUserFriend().Count() == 10; }));
+    EXPECT_EQ(Info().GetPlayerInfoData().fan, 25);
+    Control("fault 226 code 98");
+    friends.AskForFriendData();
+    Sent("226 page=2 reply.code=98");
+    EXPECT_EQ(friends.GetPage(), 1);
+    for (int held : {20, 25}) {
+        friends.AskForFriendData();
+        ASSERT_TRUE(RunUntil([&] { return friends.GetUserFriend().Count() == held; })) << held;
+    }
+    EXPECT_TRUE(friends.IsLoadFinish());
+    Control("forget");
+    friends.AskForFriendData();
+    RunFrames(5);
+    Control("expect no sent 226");
 }
 
 } // namespace
