@@ -4,7 +4,9 @@
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/platform/LoginLogic.h"
+#include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/FriendLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
@@ -181,6 +183,45 @@ TEST_F(ProfileServiceTest, AFollowerPageThatFailsIsAskedForAgain) {
     friends.AskForFriendData();
     RunFrames(5);
     Control("expect no sent 226");
+}
+
+TEST_F(ProfileServiceTest, HeadsAreSoldAtTheTablesPriceAndPaidAndCreditedWithoutTheirWindow) {
+    Control("set user.diamond=200");
+    SignIn();
+    struct Case {
+        int frame;
+        const char* cost;
+        const char* expected;
+    } cases[] = {
+        {302, "1,1", "code=98"},   // another price than the table's
+        {301, "0", "code=98"},     // given, never sold
+        {300, "-1", "code=98"},    // free, so owned
+        {302, "1,120", "code=0"},  // paid once
+        {302, "1,120", "code=98"}, // owned now
+    };
+    for (const Case& test : cases) {
+        Control("forget");
+        HttpMsgReq::SendBuyHeadFrameReq(test.frame, test.cost);
+        Sent(Format("275 frameNum={} reply.{}", test.frame, test.expected));
+    }
+    Control("expect user.diamond=80");
+    EXPECT_EQ(User().GetDiamond(), 80);
+    EXPECT_TRUE(PropData().HasHeadFrame(302));
+
+    HttpMsgReq::SendChangeHeadFrameReq(303);
+    Sent("276 frameNum=303 reply.code=98");
+    HttpMsgReq::SendChangeHeadFrameReq(302);
+    Sent("276 frameNum=302 code=0");
+    EXPECT_EQ(User().m_iHeadFrameId, 302);
+    Control("expect user.picFrame=302");
+
+    HttpMsgReq::SendBuyHeadSculpture(605, "1,80");
+    Sent("533 code=0");
+    HttpMsgReq::SendSetHeadSculpture(605);
+    Sent("534 code=0");
+    Control("expect user.diamond=0 user.headIcon=605");
+    EXPECT_EQ(User().m_iAvatarId, 605);
+    EXPECT_EQ(User().GetDiamond(), 0);
 }
 
 } // namespace

@@ -35,6 +35,10 @@ ProfileRules Read(const std::string& folder) {
         const int kind = Numbers::ParseInt(Strings::Split(taskType, ',').front()).value_or(0);
         rules.sources.push_back({taskType, kind, Number(row, "exp"), Number(row, "limitexp")});
     }
+    for (const Row& row : ReadRows(folder, "picture_frame"))
+        rules.framePrices.Set(Number(row, "frameid"), row.Get("costnew"));
+    for (const Row& row : ReadRows(folder, "head_sculpture"))
+        rules.sculpturePrices.Set(Number(row, "headid"), row.Get("cost"));
     for (const Row& row : ReadRows(folder, "world_param")) rules.params.Set(row.Get("key"), row.Get("value"));
     return rules;
 }

@@ -31,6 +31,8 @@ struct ProfileRules {
     /// The most experience of a day.
     int DayCap() const;
 
+    /// The price strings of frames and sculptures by id: "-1" free, else the currency and the count.
+    Dict<int, std::string> framePrices, sculpturePrices;
     List<Level> levels;
     List<ExpSource> sources;
     Dict<std::string, std::string> params;
