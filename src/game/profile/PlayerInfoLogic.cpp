@@ -39,6 +39,20 @@ void HandleGetLikeUserList(const GetUserLikeListRes& res) {
 }
 REPLY_HANDLER(GET_LIKE_USER_LIST, HandleGetLikeUserList)
 
+void HandleEquipMedal(const ResHeadDef& res, const EquipPlayerMedalReq& req, const Action<>& done) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    LogicMgr::Get()->m_PlayerInfoLogic->EquipMedals(req.medalIds);
+    if (done) done();
+}
+REPLY_HANDLER(EQUIP_PLAYER_MEDAL, HandleEquipMedal)
+
+void HandleEquipTitle(const ResHeadDef& res, const EquipPlayerTitleReq& req, const Action<>& done) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    LogicMgr::Get()->m_PlayerInfoLogic->EquipTitle(req.title);
+    if (done) done();
+}
+REPLY_HANDLER(EQUIP_PLAYER_TITLE, HandleEquipTitle)
+
 } // namespace
 
 void PlayerInfoLogic::SetPlayInfoData(const Shared<PlayerInfoData>& info) {

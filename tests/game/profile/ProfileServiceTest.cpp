@@ -224,5 +224,43 @@ TEST_F(ProfileServiceTest, HeadsAreSoldAtTheTablesPriceAndPaidAndCreditedWithout
     EXPECT_EQ(User().GetDiamond(), 0);
 }
 
+TEST_F(ProfileServiceTest, OnlyWhatIsOwnedIsWorn) {
+    Control(
+        "set user.propList=[{'propId':5001,'propNum':1},{'propId':5002,'propNum':1},{'propId':5003,'propNum':1},"
+        "{'propId':5004,'propNum':1},{'propId':5005,'propNum':1},{'propId':5006,'propNum':1},"
+        "{'propId':5007,'propNum':1,'expireTime':100},{'propId':6001,'propNum':1}]");
+    Control("set user.profile.achievements.p.1=12 user.profile.achievements.s.1=1");
+    SignIn();
+    PlayerInfoLogic& info = Info();
+    HttpMsgReq::SendEquipMedal({5001, 5002, 5003, 5004, 5005, 5006}, {});
+    Sent("518 reply.code=98");
+    HttpMsgReq::SendEquipMedal({5001, 5001}, {});
+    Sent("518 medalIds.size=2 reply.code=98");
+    HttpMsgReq::SendEquipMedal({5001, 5007}, {});
+    Sent("518 medalIds.*=5007 reply.code=98");
+    EXPECT_TRUE(info.GetPlayerMedal().empty());
+    HttpMsgReq::SendEquipMedal({5003, 5001}, {});
+    Sent("518 code=0");
+    EXPECT_EQ(info.GetPlayerMedal(), (List<int>{5003, 5001}));
+    HttpMsgReq::SendEquipTitle(6002, {});
+    Sent("519 reply.code=98");
+    HttpMsgReq::SendEquipTitle(6001, {});
+    Sent("519 code=0");
+    EXPECT_EQ(info.GetPlayerTitle(), 6001);
+    Control("expect user.profile.info.title=6001 user.profile.info.medal.size=2");
+
+    HttpMsgReq::SendGetAchievementReward(1, 3);
+    Sent("532 reply.code=98");
+    HttpMsgReq::SendGetAchievementReward(1, 2);
+    Sent("532 step=2 reply.awardStr=1,3");
+    HttpMsgReq::SendGetAchievementReward(1, 3);
+    Sent("532 step=3 reply.code=98 count 2");
+    HttpMsgReq::SendAchievementEquipReq(2, 1);
+    Sent("277 reply.code=98");
+    HttpMsgReq::SendAchievementEquipReq(1, 1);
+    Sent("277 achievementNum=1 code=0");
+    Control("expect user.profile.equippedAchievements.size=1 user.profile.achievements.s.1=2");
+}
+
 } // namespace
 } // namespace Zandrel

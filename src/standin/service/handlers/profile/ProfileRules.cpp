@@ -35,6 +35,13 @@ ProfileRules Read(const std::string& folder) {
         const int kind = Numbers::ParseInt(Strings::Split(taskType, ',').front()).value_or(0);
         rules.sources.push_back({taskType, kind, Number(row, "exp"), Number(row, "limitexp")});
     }
+    for (const Row& row : ReadRows(folder, "achievement_new")) {
+        ProfileRules::Achievement& achievement = rules.achievements.GetOrAdd(Number(row, "achievementid"));
+        for (const std::string& target : Strings::SplitNonEmpty(row.Get("condition"), ','))
+            achievement.targets.push_back(Numbers::ParseInt(target).value_or(0));
+        const std::string rewards = row.Get("reward");
+        if (rewards != "0") achievement.rewards = Strings::Split(rewards, ";");
+    }
     for (const Row& row : ReadRows(folder, "picture_frame"))
         rules.framePrices.Set(Number(row, "frameid"), row.Get("costnew"));
     for (const Row& row : ReadRows(folder, "head_sculpture"))

@@ -31,6 +31,12 @@ struct ProfileRules {
     /// The most experience of a day.
     int DayCap() const;
 
+    /// An achievement's stages: the progress each needs, and what it pays ("0" or empty for nothing).
+    struct Achievement {
+        List<int> targets;
+        List<std::string> rewards;
+    };
+    Dict<int, Achievement> achievements;
     /// The price strings of frames and sculptures by id: "-1" free, else the currency and the count.
     Dict<int, std::string> framePrices, sculpturePrices;
     List<Level> levels;
