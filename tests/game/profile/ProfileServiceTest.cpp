@@ -11,6 +11,7 @@
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/profile/UserRankLogic.h"
 #include "game/support/ServiceTest.h"
 
 namespace Zandrel {
@@ -260,6 +261,37 @@ TEST_F(ProfileServiceTest, OnlyWhatIsOwnedIsWorn) {
     HttpMsgReq::SendAchievementEquipReq(1, 1);
     Sent("277 achievementNum=1 code=0");
     Control("expect user.profile.equippedAchievements.size=1 user.profile.achievements.s.1=2");
+}
+
+TEST_F(ProfileServiceTest, BoardsArePagedUpTo200PlacesAndAShortFirstPageIsPadded) {
+    Control("set user.profile.info.score=5");
+    SignIn();
+    UserRankLogic& ranks = *LogicMgr::Get()->m_userRankLogic;
+    Control("players 2");
+    ranks.RequestRankDataList(UserRankType::Wardrobe);
+    ASSERT_TRUE(RunUntil([&] { return ranks.IsLoadFinishRankDataList(UserRankType::Wardrobe); }));
+    EXPECT_EQ(ranks.GetEntries(UserRankType::Wardrobe).Count(), 6);
+    EXPECT_FALSE(ranks.GetEntries(UserRankType::Wardrobe)[3]) << "the fourth place is free";
+    EXPECT_EQ(ranks.GetUserRankDataListCount(UserRankType::Wardrobe), 4);
+    EXPECT_EQ(ranks.GetUserRank(UserRankType::Wardrobe), 2);
+    EXPECT_EQ(ranks.GetUserRank(UserRankType::Like), -1);
+
+    Control("players 228");
+    ranks.ResetAllRankDataList();
+    for (int page = 0; page < 12 && !ranks.IsLoadFinishRankDataList(UserRankType::Wardrobe); ++page) {
+        ranks.RequestRankDataList(UserRankType::Wardrobe);
+        ASSERT_TRUE(RunUntil([&] { return ranks.GetUserRankPage(UserRankType::Wardrobe) == page + 1; })) << page;
+        RunFrames(2);
+    }
+    const auto& entries = ranks.GetEntries(UserRankType::Wardrobe);
+    ASSERT_EQ(entries.Count(), 200);
+    EXPECT_EQ(entries[45]->rank, 45);
+    EXPECT_GE(entries[0]->score, entries[199]->score);
+    EXPECT_EQ(ranks.GetUserRank(UserRankType::Wardrobe), -1) << "past the 200th place";
+    Control("forget");
+    ranks.RequestRankDataList(UserRankType::Wardrobe);
+    RunFrames(5);
+    Control("expect no sent 547");
 }
 
 } // namespace

@@ -59,6 +59,7 @@ void AddPlayers(LocalService& service, Arguments& arguments, std::string& output
         for (int i = 0; i < count; ++i) {
             Account player = world.Register();
             player.profile.info.score = std::max(TopScore - i * ScoreStep, 1);
+            ProfileStore::SetClosetScore(world.store.Sql(), player.userId, player.profile.info.score);
             AsPlayer(world, player, [&](Call& call) {
                 if (follow && userId) ProfileStore::Follow(call, userId);
                 if (like && userId) ProfileStore::Like(call, userId);

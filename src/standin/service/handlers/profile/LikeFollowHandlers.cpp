@@ -99,6 +99,41 @@ FriendGetListRes ListFriends(Call& call, const FriendGetListReq& request) {
     return reply;
 }
 
+constexpr int MostPlaces = 200;
+
+/// 1 by closet score, 2 by the likes since Monday 00:00 UTC; the first 200 places.
+GetUserRankRes TellBoard(Call& call, const GetUserRankReq& request) {
+    Database& sql = call.world.store.Sql();
+    const int monday = ProfileStore::MondayOf(ProfileStore::DayOf(call.now));
+    const int count = std::clamp(request.pageCount, 0, LongestPage);
+    const int start = std::max(request.page, 0) * count;
+    const int within = std::clamp(MostPlaces - start, 0, count);
+    GetUserRankRes reply;
+    int place = -1;
+    ProfileStore::Places places;
+    if (request.rankType == UserRankType::Wardrobe) {
+        places = ProfileStore::ClosetBoard(sql, start, within);
+        place = ProfileStore::ClosetPlace(sql, call.account.userId);
+        reply.userScore = call.account.profile.info.score;
+    } else if (request.rankType == UserRankType::Like) {
+        places = ProfileStore::WeeklyLikeBoard(sql, monday, start, within);
+        place = ProfileStore::WeeklyLikePlace(sql, call.account.userId, monday);
+        reply.userScore = ProfileStore::LikesSince(sql, call.account.userId, monday);
+    } else {
+        throw Refusal("There is no such board.");
+    }
+    for (const auto& [userId, score] : places) {
+        const LikeUserInfo player = ProfileViews::Liker(call, userId);
+        reply.rankList.push_back({.userId = userId,
+                                  .score = score,
+                                  .headIcon = player.headIcon,
+                                  .headFrame = player.headFrame,
+                                  .nickName = player.nickName});
+    }
+    reply.userRank = request.requireUser && place < MostPlaces ? place : -1;
+    return reply;
+}
+
 const bool s_registered = Handler::Register({
     {HttpMsgId::GIVES_A_LIKE, GiveLike},
     {HttpMsgId::GET_LIKE_REWARD, PayLikes},
@@ -106,6 +141,7 @@ const bool s_registered = Handler::Register({
     {HttpMsgId::FRIEND_FOLLOW, Follow},
     {HttpMsgId::FRIEND_CANCEL_FOLLOW, Unfollow},
     {HttpMsgId::FRIEND_GET_LIST, ListFriends},
+    {HttpMsgId::GET_USER_RANK, TellBoard},
 });
 
 } // namespace

@@ -136,6 +136,7 @@ const bool s_registered = Handler::Register({
 void DescribeProfile(Call& call, UserInfoResDef& reply) {
     if (UtcDayStart(reply.lastLoginTime) < UtcDayStart(call.now)) AddExperience(call, EExpKind::Login, 1);
     const ProfileState& profile = call.account.profile;
+    ProfileStore::SetClosetScore(call.world.store.Sql(), call.account.userId, profile.info.score);
     PlayerLevelData level = profile.level;
     level.me = ProfileRules::Of(call.world).DayCap();
     if (level.ut < UtcDayStart(call.now))

@@ -13,7 +13,16 @@ const bool s_tables = Store::AddTables({
     "CREATE INDEX IF NOT EXISTS follows_by_followee ON follows (followee, time)",
     "CREATE TABLE IF NOT EXISTS likes (liker INTEGER NOT NULL, liked INTEGER NOT NULL, day INTEGER NOT NULL,"
     " time INTEGER NOT NULL, PRIMARY KEY (liked, day, liker))",
+    "CREATE TABLE IF NOT EXISTS closet_scores (user INTEGER PRIMARY KEY, score INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS closet_scores_by_score ON closet_scores (score DESC, user)",
 });
+
+Places PlacesOf(const List<Database::Row>& rows) {
+    Places places;
+    for (const Database::Row& row : rows)
+        places.emplace_back(Numbers::ParseInt(row[0]).value_or(0), Numbers::ParseInt(row[1]).value_or(0));
+    return places;
+}
 
 int Count(Database& sql, const char* statement, std::initializer_list<Database::Value> values) {
     const std::optional<Database::Row> row = sql.Run(statement, values);
@@ -108,6 +117,43 @@ bool HasLiked(Database& sql, int liker, int liked, int day) {
 List<int> LikersOn(Database& sql, int userId, int day, int start, int count) {
     return Ids(sql.All("SELECT liker FROM likes WHERE liked = ? AND day = ? ORDER BY time DESC, liker LIMIT ? OFFSET ?",
                        {userId, day, std::max(count, 0), std::max(start, 0)}));
+}
+
+void SetClosetScore(Database& sql, int userId, int score) {
+    sql.Run(
+        "INSERT INTO closet_scores (user, score) VALUES (?, ?) ON CONFLICT (user) DO UPDATE SET score = excluded.score",
+        {userId, score});
+}
+
+Places ClosetBoard(Database& sql, int start, int count) {
+    return PlacesOf(
+        sql.All("SELECT user, score FROM closet_scores WHERE score > 0 ORDER BY score DESC, user LIMIT ? OFFSET ?",
+                {count, start}));
+}
+
+Places WeeklyLikeBoard(Database& sql, int monday, int start, int count) {
+    return PlacesOf(
+        sql.All("SELECT liked, COUNT(*) AS likes FROM likes WHERE day >= ? GROUP BY liked"
+                " ORDER BY likes DESC, liked LIMIT ? OFFSET ?",
+                {monday, count, start}));
+}
+
+int ClosetPlace(Database& sql, int userId) {
+    const std::optional<Database::Row> mine =
+        sql.Run("SELECT score FROM closet_scores WHERE user = ? AND score > 0", {userId});
+    if (!mine) return -1;
+    const int score = Numbers::ParseInt(mine->front()).value_or(0);
+    return Count(sql, "SELECT COUNT(*) FROM closet_scores WHERE score > ? OR (score = ? AND user < ?)",
+                 {score, score, userId});
+}
+
+int WeeklyLikePlace(Database& sql, int userId, int monday) {
+    const int likes = LikesSince(sql, userId, monday);
+    if (likes < 1) return -1;
+    return Count(sql,
+                 "SELECT COUNT(*) FROM (SELECT liked, COUNT(*) AS n FROM likes WHERE day >= ? GROUP BY liked)"
+                 " WHERE n > ? OR (n = ? AND liked < ?)",
+                 {monday, likes, likes, userId});
 }
 
 } // namespace Zandrel::Service::ProfileStore

@@ -31,4 +31,14 @@ bool HasLiked(Database& sql, int liker, int liked, int day);
 /// The day's likers of the user, newest first.
 List<int> LikersOn(Database& sql, int userId, int day, int start, int count);
 
+/// The closet scores, kept beside the accounts for the board.
+void SetClosetScore(Database& sql, int userId, int score);
+/// A board's places as user id and score, best first, ties by user id; only scores above 0.
+using Places = List<std::pair<int, int>>;
+Places ClosetBoard(Database& sql, int start, int count);
+Places WeeklyLikeBoard(Database& sql, int monday, int start, int count);
+/// The user's place counted from 0 on the whole board, or -1 without a score.
+int ClosetPlace(Database& sql, int userId);
+int WeeklyLikePlace(Database& sql, int userId, int monday);
+
 } // namespace Zandrel::Service::ProfileStore
