@@ -2,6 +2,7 @@
 #include "game/net/records/account/LoginRecords.h"
 #include "standin/SocialProof.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -95,6 +96,7 @@ Reply Bind(Call& call, const Identity& identity) {
     if (!std::exchange(account.bindAwardPaid, true)) {
         reply.awardStr = Wallet::Grant(call, call.world.config.bindAward);
         account.loginRewardDate = call.now;
+        AddExperience(call, EExpKind::Binding, 1);
     }
     return reply;
 }
