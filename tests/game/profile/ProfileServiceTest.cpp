@@ -1,5 +1,8 @@
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/LobbyLogic.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
@@ -11,8 +14,10 @@
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/profile/UserRankLogic.h"
 #include "game/support/ServiceTest.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -47,6 +52,27 @@ protected:
         RunFrames(3);
     }
 };
+
+// The page opens only once the service has answered the refresh; the action given runs once, before the page.
+TEST_F(ProfileServiceTest, LeadingToTheProfileSwitchesTheTabAndRunsTheActionOnceAsThePageOpens) {
+    SignIn();
+    EnterScene(EDomain::Lobby);
+    ASSERT_TRUE(RunUntil([] { return UI::Get() && UI::Get()->FindWindow<UILobbyWindow>(); }));
+    const auto lobby = UI::Get()->FindWindow<UILobbyWindow>();
+    Control("forget");
+    int ran = 0;
+    LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile({Owner::None(), [&] { ++ran; }});
+    EXPECT_EQ(ran, 0) << "not before the service has answered";
+    Sent("551 count 1");
+    ASSERT_TRUE(RunUntil([] { return UI::Get()->IsWindowVisible<UIProfileWindow>(); }));
+    EXPECT_EQ(lobby->GetBottomIndex(), ELobbyBottomBtnType::Profile);
+    EXPECT_EQ(ran, 1);
+    lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
+    lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
+    Sent("551 count 2");
+    EXPECT_EQ(ran, 1) << "a later visit by the tab runs nothing";
+    TakeErrors();
+}
 
 TEST_F(ProfileServiceTest, TodaysLikesPayTheirDiamondsOnce) {
     SignIn();
