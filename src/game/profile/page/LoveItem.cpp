@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/TaskLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/social/ProfileRecords.h"
@@ -37,6 +38,14 @@ void HandleGetLikeReward(const GetLikeRewardRes& res) {
     }
 }
 REPLY_HANDLER(GET_LIKE_REWARD, HandleGetLikeReward)
+
+/// A like given counts for tasks; the card redraws its heart from the answer.
+void HandleGivesALike(const GivesALikeRes& res, const Action<>& callBack) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::LikeGiveKey, 1, EFinishTaskType::add);
+    if (callBack) callBack();
+}
+REPLY_HANDLER(GIVES_A_LIKE, HandleGivesALike)
 
 } // namespace
 
