@@ -17,6 +17,12 @@ int CurrentUser(World& world) {
     return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
 }
 
+/// Null for a seed whose account has been removed, so that a seed file runs again as it did.
+bool IsRemovedSeed(World& world, const std::string& name) {
+    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
+    return seed && !world.store.FindAccount(seed->userId);
+}
+
 /// A seed's name, a user id, or "user" for whoever signed in last.
 Account Named(World& world, const std::string& name) {
     const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
@@ -38,6 +44,7 @@ void Follow(LocalService& service, Arguments& arguments, std::string&) {
     World& world = service.GetWorld();
     const std::string follower = arguments.Word(), followee = arguments.Word();
     world.Transact([&] {
+        if (IsRemovedSeed(world, follower) || IsRemovedSeed(world, followee)) return;
         const int followeeId = Named(world, followee).userId;
         AsPlayer(world, Named(world, follower), [&](Call& call) { ProfileStore::Follow(call, followeeId); });
     });
@@ -49,6 +56,7 @@ void Like(LocalService& service, Arguments& arguments, std::string&) {
     const std::string liker = arguments.Word(), liked = arguments.Word();
     const int daysBack = arguments.IsEmpty() ? 0 : arguments.Integer();
     world.Transact([&] {
+        if (IsRemovedSeed(world, liker) || IsRemovedSeed(world, liked)) return;
         const int likedId = Named(world, liked).userId;
         Account account = Named(world, liker);
         Call call{world, account, world.clock.Seconds() - daysBack * DaySeconds, 1};
@@ -82,6 +90,7 @@ void AddPlayer(LocalService& service, Arguments& arguments, std::string& output)
     World& world = service.GetWorld();
     const std::string name = arguments.Word();
     world.Transact([&] {
+        if (IsRemovedSeed(world, name)) return;
         const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
         Account account = seed ? Named(world, name) : world.Register();
         if (!seed) world.store.SaveCredential(EChannel::Seed, name, {account.userId});
@@ -97,6 +106,7 @@ void RemovePlayer(LocalService& service, Arguments& arguments, std::string&) {
     World& world = service.GetWorld();
     const std::string name = arguments.Word();
     world.Transact([&] {
+        if (IsRemovedSeed(world, name)) return;
         const int userId = Named(world, name).userId;
         world.store.Sql().Run("DELETE FROM accounts WHERE id = ?", {userId});
         world.store.Sql().Run("DELETE FROM closet_scores WHERE user = ?", {userId});
