@@ -65,6 +65,10 @@ struct Rules {
            ticketFreeDays, zoneHours)
 };
 
+using TableRow = Dict<std::string, std::string>;
+/// A packed table's rows, cells by lower-case column name. A missing table has no rows.
+List<TableRow> ReadTable(const std::string& folder, std::string_view name);
+
 /// Reads a JSON file. What it throws, and what `check` does, names the file.
 template <class Record>
 Record ReadRecord(const std::string& file, void (Record::*check)() const = nullptr) {

@@ -3,50 +3,34 @@
 namespace Zandrel::Service {
 namespace {
 
-using Row = Dict<std::string, std::string>;
-
 constexpr int OnceOnly = -1;
 constexpr int DefaultDayExp = 300;
 
-List<Row> ReadRows(const std::string& folder, std::string_view name) {
-    const List<std::string> lines =
-        Strings::SplitNonEmpty(Files::TryRead(Format("{}/{}.txt", folder, name)).value_or(""), '\n');
-    List<Row> rows;
-    if (lines.empty()) return rows;
-    const List<std::string> columns = Strings::Split(Strings::ToLower(lines.front()), '\t');
-    for (int line = 1; line < lines.Count(); ++line) {
-        const List<std::string> cells = Strings::Split(lines[line], '\t');
-        Row& row = rows.emplace_back();
-        for (int i = 0; i < std::min(cells.Count(), columns.Count()); ++i) row.Set(columns[i], Strings::Trim(cells[i]));
-    }
-    return rows;
-}
-
-int Number(const Row& row, const char* column) {
+int Number(const TableRow& row, const char* column) {
     return Numbers::ParseInt(row.Get(column)).value_or(0);
 }
 
 ProfileRules Read(const std::string& folder) {
     ProfileRules rules;
-    for (const Row& row : ReadRows(folder, "player_level"))
+    for (const TableRow& row : ReadTable(folder, "player_level"))
         rules.levels.push_back({Number(row, "level"), Number(row, "exp"), row.Get("reward")});
-    for (const Row& row : ReadRows(folder, "player_level_exp")) {
+    for (const TableRow& row : ReadTable(folder, "player_level_exp")) {
         const std::string taskType = row.Get("tasktype");
         const int kind = Numbers::ParseInt(Strings::Split(taskType, ',').front()).value_or(0);
         rules.sources.push_back({taskType, kind, Number(row, "exp"), Number(row, "limitexp")});
     }
-    for (const Row& row : ReadRows(folder, "achievement_new")) {
+    for (const TableRow& row : ReadTable(folder, "achievement_new")) {
         ProfileRules::Achievement& achievement = rules.achievements.GetOrAdd(Number(row, "achievementid"));
         for (const std::string& target : Strings::SplitNonEmpty(row.Get("condition"), ','))
             achievement.targets.push_back(Numbers::ParseInt(target).value_or(0));
         const std::string rewards = row.Get("reward");
         if (rewards != "0") achievement.rewards = Strings::Split(rewards, ";");
     }
-    for (const Row& row : ReadRows(folder, "picture_frame"))
+    for (const TableRow& row : ReadTable(folder, "picture_frame"))
         rules.framePrices.Set(Number(row, "frameid"), row.Get("costnew"));
-    for (const Row& row : ReadRows(folder, "head_sculpture"))
+    for (const TableRow& row : ReadTable(folder, "head_sculpture"))
         rules.sculpturePrices.Set(Number(row, "headid"), row.Get("cost"));
-    for (const Row& row : ReadRows(folder, "world_param")) rules.params.Set(row.Get("key"), row.Get("value"));
+    for (const TableRow& row : ReadTable(folder, "world_param")) rules.params.Set(row.Get("key"), row.Get("value"));
     return rules;
 }
 
