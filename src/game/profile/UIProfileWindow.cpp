@@ -22,6 +22,7 @@ void UIProfileWindow::Show() {
     events.Subscribe(BookFavoriteEventArgs::EventId, {this, &UIProfileWindow::BookFavoriteEvent});
     if (!btnCloset->onClick.HasListeners()) btnCloset->onClick.Add(this, &UIProfileWindow::OnClickCloset);
     UIWindow::Show();
+    m_UIProfileInfoPanel->ResetPanel();
     if (!m_bPanelsReady) {
         m_bPanelsReady = true;
         uiMyBooksPanel->InitPanel();

@@ -14,7 +14,9 @@
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/profile/page/UIProfileInfoLvDetail.h"
 #include "game/ui/UI.h"
+#include "game/widgets/motion/UIBubbleAnim.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
 
 namespace Zandrel {
@@ -32,6 +34,28 @@ REGISTER_COMPONENT(UIProfileInfoPanel)
 
 void UIProfileInfoPanel::OnCreated() {
     btnCopy->onClick.Add(this, &UIProfileInfoPanel::OnClickCopy);
+    transPanelLv->onClick.Add(this, &UIProfileInfoPanel::OnClickLv);
+    uiProfileInfoLvDetail->OwnNode().SetActive(false);
+}
+
+bool UIProfileInfoPanel::IsLvDetailShown() const {
+    return uiProfileInfoLvDetail->OwnNode().IsActiveSelf() && m_gpLvDetailAnim->IsShow();
+}
+
+void UIProfileInfoPanel::OnClickLv() {
+    // The page does not shrink its header yet, so the bubble hangs below the badge.
+    uiProfileInfoLvDetail->SetPos(true);
+    const bool shown = uiProfileInfoLvDetail->OwnNode().IsActiveSelf();
+    if (shown && !m_gpLvDetailAnim->IsShow()) return;
+    if (shown && m_gpLvDetailAnim->IsShow())
+        return m_gpLvDetailAnim->PlayHideAnim({this, [this] { uiProfileInfoLvDetail->OwnNode().SetActive(false); }});
+    uiProfileInfoLvDetail->OwnNode().SetActive(true);
+    uiProfileInfoLvDetail->RefreshShow();
+    m_gpLvDetailAnim->PlayShowAnim();
+}
+
+void UIProfileInfoPanel::ResetPanel() {
+    uiProfileInfoLvDetail->OwnNode().SetActive(false);
 }
 
 void UIProfileInfoPanel::RefreshShow() {

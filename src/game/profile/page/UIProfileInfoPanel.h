@@ -9,7 +9,9 @@ class Label;
 
 namespace Zandrel {
 
+class UIBubbleAnim;
 class UIHeadPanel;
+class UIProfileInfoLvDetail;
 
 /// Who the player is, on the own page: the head, the nickname, the id with a copy button, the level, the signature
 /// and the counts of followers, follows, likes and board threads.
@@ -22,6 +24,11 @@ public:
     /// The head's dot, lit by a new frame or sculpture.
     void RefreshRedPoint();
     void OnClickCopy();
+    /// Opens or closes the level's bubble; a tap during its fade does nothing.
+    void OnClickLv();
+    /// Closes an open bubble at once.
+    void ResetPanel();
+    bool IsLvDetailShown() const;
 
 private:
     void OnCreated() override;
@@ -29,10 +36,13 @@ private:
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Label> txtNickname, txtUserId, txtLv, txtSign;
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
-    Ref<Button> btnCopy;
+    Ref<Button> btnCopy, transPanelLv;
     Ref<Node> imgHeadFrameRedPoint;
+    Ref<UIProfileInfoLvDetail> uiProfileInfoLvDetail;
+    Ref<UIBubbleAnim> m_gpLvDetailAnim;
     FIELDS(UIProfileInfoPanel, uiHeadPanel, txtNickname, txtUserId, txtLv, txtSign, txtFollowersCount,
-           txtFollowingCount, txtLikesCount, txtThreadsCount, btnCopy, imgHeadFrameRedPoint)
+           txtFollowingCount, txtLikesCount, txtThreadsCount, btnCopy, transPanelLv, imgHeadFrameRedPoint,
+           uiProfileInfoLvDetail, m_gpLvDetailAnim)
 };
 
 } // namespace Zandrel
