@@ -320,5 +320,29 @@ TEST_F(ProfileServiceTest, BoardsArePagedUpTo200PlacesAndAShortFirstPageIsPadded
     Control("expect no sent 547");
 }
 
+TEST_F(ProfileServiceTest, ARedeemCodeIsTrimmedWithoutCaseCheckedAndPaidOnceAPlayer) {
+    SignIn();
+    struct Case {
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"'; DROP TABLE redeemed_codes; --", "code=98"}, // letters and digits only
+        {"NOSUCHCODE", "code=98"},
+        {"OLDNEWS", "code=98"}, // expired
+        {"  welcome  ", "awardStr=1,20|2,1"},
+        {"WELCOME", "code=98"}, // once a player
+    };
+    for (const Case& test : cases) {
+        Control("forget");
+        HttpMsgReq::SendExchangeCodeReq(test.code);
+        Sent(Format("188 reply.{}", test.expected));
+    }
+    Control("expect user.diamond=120 user.ticket=3");
+    Control("fault 188 drop-after");
+    HttpMsgReq::SendExchangeCodeReq("lantern7");
+    Sent("188 replayed=true reply.awardStr=1,50");
+    Control("expect user.diamond=170");
+}
+
 } // namespace
 } // namespace Zandrel

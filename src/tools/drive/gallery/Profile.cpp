@@ -16,6 +16,7 @@ void ShowSeededProfile(Driver& driver) {
 
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
+    {"UIExchangeCodeWindow"},
 });
 
 } // namespace
