@@ -20,6 +20,7 @@
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/card/UIProfileDetailWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -66,8 +67,9 @@ void MakeUnknown(PlayerInfo& info) {
     info.itemList.clear();
 }
 
-void OpenCard(const Shared<PlayerInfo>& info) {
-    // TODO(profile): UIProfileDetailWindow.ShowWindow with the card, the props and the start position.
+void OpenCard(const Shared<PlayerInfo>& info, const List<DataProp>& props, std::optional<Vec3> roleStartPos) {
+    if (const auto ui = UI::Get())
+        if (const auto card = ui->GetWindow<UIProfileDetailWindow>()) card->ShowWindow(info, props, roleStartPos);
 }
 
 } // namespace
@@ -154,14 +156,16 @@ void ProfileLogic::ShowProfileDetailWindow(int userId, std::optional<Vec3> roleS
         return;
     }
     curPlayerInfo = BuildOwnPlayerInfo();
-    OpenCard(curPlayerInfo);
+    List<DataProp> props;
+    for (const Shared<DataProp>& prop : PropData().m_lstProps) props.push_back(*prop);
+    OpenCard(curPlayerInfo, props, roleStartPos);
 }
 
 void ProfileLogic::HandleGetPlayerInfo(GetPlayerInfoRes res) {
     if (!res.playerInfo) res.playerInfo = MakeShared<PlayerInfo>();
     if (res.playerInfo->exist != 1) MakeUnknown(*res.playerInfo);
     curPlayerInfo = res.playerInfo;
-    OpenCard(curPlayerInfo);
+    OpenCard(curPlayerInfo, res.propList, std::nullopt);
 }
 
 List<PlayerAchievement> ProfileLogic::GetMyAchievementList() const {

@@ -16,6 +16,7 @@
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/UserRankLogic.h"
+#include "game/profile/card/UIProfileDetailWindow.h"
 #include "game/support/ServiceTest.h"
 #include "game/ui/UI.h"
 
@@ -342,6 +343,38 @@ TEST_F(ProfileServiceTest, ARedeemCodeIsTrimmedWithoutCaseCheckedAndPaidOnceAPla
     HttpMsgReq::SendExchangeCodeReq("lantern7");
     Sent("188 replayed=true reply.awardStr=1,50");
     Control("expect user.diamond=170");
+}
+
+TEST_F(ProfileServiceTest, ACardIsFollowedAndLikedOnceAndAFailedLikeEmptiesItsHeartAgain) {
+    SignIn();
+    EnterScene(EDomain::Lobby);
+    ASSERT_TRUE(RunUntil([] { return UI::Get() && UI::Get()->FindWindow<UILobbyWindow>(); }));
+    const int other = Numbers::ParseInt(Strings::Trim(Control("players 1"))).value_or(0);
+    LogicMgr::Get()->m_ProfileLogic->ShowProfileDetailWindow(other);
+    ASSERT_TRUE(RunUntil([] { return UI::Get()->IsWindowVisible<UIProfileDetailWindow>(); }));
+    const auto card = UI::Get()->FindWindow<UIProfileDetailWindow>();
+    const auto heartFull = [&] { return card->OwnNode().FindDescendant("loveFull")->IsActiveSelf(); };
+    EXPECT_FALSE(heartFull());
+
+    Control("fault 548 code 98");
+    card->OnClickLoveItem();
+    EXPECT_TRUE(heartFull()) << "full while the like goes";
+    Sent("548 reply.code=98");
+    EXPECT_FALSE(heartFull()) << "empty again, as the card is not liked";
+    card->OnClickLoveItem();
+    Sent("548 code=0");
+    EXPECT_TRUE(heartFull());
+    EXPECT_EQ(card->GetPlayerInfo()->likeCount, 1);
+    Control("forget");
+    card->OnClickLoveItem();
+    RunFrames(5);
+    Control("expect no sent 548");
+
+    card->OnClickButton();
+    Sent("224 code=0");
+    EXPECT_EQ(card->GetPlayerInfo()->relation, 1);
+    EXPECT_EQ(card->GetPlayerInfo()->fansCount, 1);
+    TakeErrors();
 }
 
 } // namespace

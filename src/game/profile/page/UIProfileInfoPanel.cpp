@@ -35,6 +35,7 @@ REGISTER_COMPONENT(UIProfileInfoPanel)
 void UIProfileInfoPanel::OnCreated() {
     btnCopy->onClick.Add(this, &UIProfileInfoPanel::OnClickCopy);
     transPanelLv->onClick.Add(this, &UIProfileInfoPanel::OnClickLv);
+    btnPreview->onClick.Add(this, &UIProfileInfoPanel::OnClickPreview);
     uiProfileInfoLvDetail->OwnNode().SetActive(false);
 }
 
@@ -52,6 +53,11 @@ void UIProfileInfoPanel::OnClickLv() {
     uiProfileInfoLvDetail->OwnNode().SetActive(true);
     uiProfileInfoLvDetail->RefreshShow();
     m_gpLvDetailAnim->PlayShowAnim();
+}
+
+void UIProfileInfoPanel::OnClickPreview() {
+    // TODO(profile): the page's slide away first, with the avatar flying from its picture.
+    LogicMgr::Get()->m_ProfileLogic->ShowProfileDetailWindow(UserData().m_iUserID);
 }
 
 void UIProfileInfoPanel::ResetPanel() {

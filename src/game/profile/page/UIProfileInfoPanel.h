@@ -24,6 +24,8 @@ public:
     /// The head's dot, lit by a new frame or sculpture.
     void RefreshRedPoint();
     void OnClickCopy();
+    /// The player's own card, as others see it.
+    void OnClickPreview();
     /// Opens or closes the level's bubble; a tap during its fade does nothing.
     void OnClickLv();
     /// Closes an open bubble at once.
@@ -36,12 +38,12 @@ private:
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Label> txtNickname, txtUserId, txtLv, txtSign;
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
-    Ref<Button> btnCopy, transPanelLv;
+    Ref<Button> btnCopy, transPanelLv, btnPreview;
     Ref<Node> imgHeadFrameRedPoint;
     Ref<UIProfileInfoLvDetail> uiProfileInfoLvDetail;
     Ref<UIBubbleAnim> m_gpLvDetailAnim;
     FIELDS(UIProfileInfoPanel, uiHeadPanel, txtNickname, txtUserId, txtLv, txtSign, txtFollowersCount,
-           txtFollowingCount, txtLikesCount, txtThreadsCount, btnCopy, transPanelLv, imgHeadFrameRedPoint,
+           txtFollowingCount, txtLikesCount, txtThreadsCount, btnCopy, transPanelLv, btnPreview, imgHeadFrameRedPoint,
            uiProfileInfoLvDetail, m_gpLvDetailAnim)
 };
 

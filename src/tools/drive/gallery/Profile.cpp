@@ -14,9 +14,17 @@ void ShowSeededProfile(Driver& driver) {
     driver.Do("wait UIProfileWindow");
 }
 
+/// The own card, as others see it.
+void ShowOwnCard(Driver& driver) {
+    ShowSeededProfile(driver);
+    driver.Do("tap UIProfileWindow/btnPreview");
+    driver.Do("wait UIProfileDetailWindow");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
+    {"UIProfileDetailWindow", ShowOwnCard, 2},
 });
 
 } // namespace
