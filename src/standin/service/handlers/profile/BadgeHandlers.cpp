@@ -1,5 +1,6 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/profile/ProfileViews.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -8,18 +9,12 @@ constexpr int MostMedals = 5;
 constexpr int MostAchievements = 3;
 enum EOperate { Equip = 1, TakeOff = 2 };
 
-bool Holds(const Account& account, int propId, int now) {
-    return account.propList.Any([&](const DataProp& prop) {
-        return prop.propId == propId && (prop.expireTime > 0 ? prop.expireTime > now : prop.propNum > 0);
-    });
-}
-
 ResHeadDef EquipMedals(Call& call, const EquipPlayerMedalReq& request) {
     if (request.medalIds.Count() > MostMedals) throw Refusal(Format("At most {} medals can be worn.", MostMedals));
     List<int> seen;
     for (int medal : request.medalIds) {
         if (seen.Contains(medal)) throw Refusal("A medal is worn only once.");
-        if (!Holds(call.account, medal, call.now)) throw Refusal("You don't own this medal.");
+        if (!ProfileViews::Holds(call.account, medal, call.now)) throw Refusal("You don't own this medal.");
         seen.push_back(medal);
     }
     call.account.profile.info.medal = request.medalIds;
@@ -27,7 +22,8 @@ ResHeadDef EquipMedals(Call& call, const EquipPlayerMedalReq& request) {
 }
 
 ResHeadDef EquipTitle(Call& call, const EquipPlayerTitleReq& request) {
-    if (request.title != 0 && !Holds(call.account, request.title, call.now)) throw Refusal("You don't own this title.");
+    if (request.title != 0 && !ProfileViews::Holds(call.account, request.title, call.now))
+        throw Refusal("You don't own this title.");
     call.account.profile.info.title = request.title;
     return {};
 }

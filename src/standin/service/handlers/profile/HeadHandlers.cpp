@@ -1,21 +1,16 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/profile/ProfileViews.h"
 
 namespace Zandrel::Service {
 namespace {
 
 constexpr std::string_view Free = "-1";
 
-bool Holds(const Account& account, int propId, int now) {
-    return account.propList.Any([&](const DataProp& prop) {
-        return prop.propId == propId && prop.propNum > 0 && (prop.expireTime <= 0 || prop.expireTime > now);
-    });
-}
-
 /// Charges the table's price, which the request must name as it stands, and credits the item without expiry.
 void Sell(Call& call, int id, const std::string* price, const std::string& named) {
     if (!price) throw Refusal("There is no such item.");
-    if (*price == Free || Holds(call.account, id, call.now)) throw Refusal("You own this already.");
+    if (*price == Free || ProfileViews::Holds(call.account, id, call.now)) throw Refusal("You own this already.");
     const List<std::string> parts = Strings::Split(*price, ',');
     const int currency = Numbers::ParseInt(parts.front()).value_or(0);
     const int count = parts.HasIndex(1) ? Numbers::ParseInt(parts[1]).value_or(0) : 0;
@@ -33,7 +28,7 @@ void Sell(Call& call, int id, const std::string* price, const std::string& named
 }
 
 bool IsFreeOrHeld(Call& call, int id, const std::string* price) {
-    return price && (*price == Free || Holds(call.account, id, call.now));
+    return price && (*price == Free || ProfileViews::Holds(call.account, id, call.now));
 }
 
 HeadFrameBuyResDef BuyFrame(Call& call, const HeadFrameBuyReqDef& request) {

@@ -10,13 +10,13 @@ bool IsBadge(int propId) {
     return (propId >= 5000 && propId < 7000) || propId == 801 || propId == 901;
 }
 
+} // namespace
+
 bool Holds(const Account& account, int propId, int now) {
     return account.propList.Any([&](const DataProp& prop) {
         return prop.propId == propId && (prop.expireTime > 0 ? prop.expireTime > now : prop.propNum > 0);
     });
 }
-
-} // namespace
 
 std::optional<Account> Find(Call& call, int userId) {
     if (userId == call.account.userId) return call.account;

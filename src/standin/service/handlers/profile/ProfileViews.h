@@ -13,6 +13,8 @@ PlayerInfoData Counted(Call& call, const Account& account);
 LikeUserInfo Liker(Call& call, int userId);
 /// The card of another player as the caller sees it, or `exist` 0.
 PlayerInfo Card(Call& call, int userId);
+/// A usable prop: timed and not yet expired, or untimed with some left.
+bool Holds(const Account& account, int propId, int now);
 /// The medals and titles that the account holds unexpired.
 List<DataProp> BadgesOf(const Account& account, int now);
 
