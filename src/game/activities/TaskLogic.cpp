@@ -16,6 +16,16 @@ bool TaskLogic::IsType(const List<int>& types, int taskKey, bool isNewTask, cons
     return false;
 }
 
+// TODO(activities): the task key table; without it a key is its own type.
+int TaskLogic::GetTaskType(int taskKey, bool isNewTask) const {
+    return isNewTask ? taskKey : taskKey - 100;
+}
+
+// TODO(activities): the kinds that test the player's data of their own.
+bool TaskLogic::IsTaskFinish(const List<int>& types, int target, int progress, bool isNewType) const {
+    return progress >= target;
+}
+
 int TaskLogic::GetProgress(const List<int>& types, int progress, bool isNewType) const {
     return progress;
 }

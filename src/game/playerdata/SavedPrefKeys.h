@@ -181,6 +181,7 @@ struct SavedPrefKeys {
     static constexpr auto avatarSculptrueRedPoint = "avatarSculptrueRedPoint";
     static constexpr auto ad_chapter_start = "ad_chapter_start";
     static constexpr auto FORCE_AD_COUNT_CMD_INDEX = "FORCE_AD_COUNT_CMD_INDEX";
+    static constexpr auto LikeUserUpdateTime = "like_user_update_time";
 };
 
 } // namespace Zandrel

@@ -4,14 +4,41 @@
 
 namespace Zandrel {
 
-/// Achievements, their progress and their rewards.
-// TODO(profile): idle.
+struct AchievementEquipReqDef;
+struct DataUserAchievement;
+struct GetAchievementNewRewardReq;
+struct GetAchievementNewRewardRes;
+
+/// Achievements, their progress and their stages: a record for each row of the table, rebuilt at each login and
+/// moved on by task reports. Stages are claimed and achievements worn through the service.
 class AchievementLogic : public Object {
 public:
-    void ParseInfo(const std::string& json);
-    /// An achievement waits to be claimed.
-    // TODO(profile): none yet.
-    bool HasFinished() const { return false; }
+    static constexpr int MaxEquipped = 3;
+    enum EOperate { Equip = 1, TakeOff = 2 };
+
+    void ParseInfo(const std::string& achievementNew);
+    /// Null for an id without a row.
+    DataUserAchievement* GetDateUserAchievement(int achievementId);
+    const DataUserAchievement* GetDateUserAchievement(int achievementId) const;
+    List<Shared<DataUserAchievement>> GetDataUserAchievementList() const;
+    void UpdateProgress(int taskKey, int num, const List<int>& parameters = {});
+    /// Some stage waits to be claimed.
+    bool HasFinished() const;
+    bool IsEquiped(int id) const;
+
+    void SendAchievementGetRewardReq(int achievementId, int step);
+    void HandleGetAchievementReward(const GetAchievementNewRewardRes& res, const GetAchievementNewRewardReq& req);
+    /// A fourth achievement to wear sends nothing.
+    void SendAchievementEquipReq(int achievementNum, int operate);
+    void HandleAchievementEquip(const AchievementEquipReqDef& req);
+
+    Signal<> OnAchievementEquip;
+    Signal<> OnAchievementInfo;
+    /// A stage has just been reached.
+    Signal<const DataUserAchievement&> OnAchievementFinished;
+
+private:
+    Dict<int, Shared<DataUserAchievement>> m_dicUserAchievements;
 };
 
 } // namespace Zandrel

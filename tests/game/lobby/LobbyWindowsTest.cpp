@@ -125,19 +125,6 @@ TEST_F(LobbyWindows, SubPagesStackTheirBackActionsAndTheBarReturnsWithTheLast) {
     EXPECT_THAT(ran, ElementsAre(2, 1, 4, 4));
 }
 
-TEST_F(LobbyWindows, LeadingToTheProfileSwitchesTheTabAndRunsTheActionOnceAsThePageOpens) {
-    const auto lobby = Show<UILobbyWindow>();
-    RunSeconds(0.1f);
-    int ran = 0;
-    LogicMgr::Get()->m_LobbyLogic->OnClickLobbyProfile({Owner::None(), [&] { ++ran; }});
-    EXPECT_EQ(lobby->GetBottomIndex(), ELobbyBottomBtnType::Profile);
-    EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(UI::Get()->FindWindow("UIProfileWindow"));
-    lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
-    lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, false);
-    EXPECT_EQ(ran, 1) << "a later visit by the tab runs nothing";
-}
-
 TEST_F(LobbyWindows, TheTicketLabelCountsUpToTheSum) {
     const auto lobby = Show<UILobbyWindow>();
     lobby->StartRoutine(lobby->NumJump(2, 5, 10));

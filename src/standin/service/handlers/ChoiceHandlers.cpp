@@ -3,6 +3,7 @@
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -119,6 +120,8 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     const std::string sign = Concat(choice.title, "_", Strings::ToLower(choice.choiceItem));
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
+    AddExperience(call, EExpKind::Choice, 1);
+    AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

@@ -3,6 +3,7 @@
 #include "standin/SocialProof.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -97,6 +98,7 @@ Reply Bind(Call& call, const Identity& identity) {
     if (!std::exchange(account.bindAwardPaid, true)) {
         reply.awardStr = Wallet::Grant(call, call.world.config.bindAward);
         account.loginRewardDate = call.now;
+        AddExperience(call, EExpKind::Binding, 1);
     }
     return reply;
 }

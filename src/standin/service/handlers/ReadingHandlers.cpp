@@ -6,6 +6,7 @@
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/AdShop.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -163,6 +164,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     reading.curChapterProgressInter = request.progressPercentInter;
     reading.curChapterStatus = Completed;
     CountChapter(call);
+    AddExperience(call, EExpKind::Chapter, 1);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;
@@ -175,6 +177,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
         if (reading.firstCompletedTime == 0) {
             reading.firstCompletedTime = call.now;
             ++call.account.finishBookCount;
+            AddExperience(call, EExpKind::Book, 1);
             reply.bookAwardStr = Award(call, book.bookAward.value_or(call.world.config.bookAward));
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/net/records/account/UserInfoRecords.h"
-#include "standin/service/handlers/wardrobe/WardrobeState.h"
 #include "standin/service/handlers/ads/AdWatch.h"
+#include "standin/service/handlers/profile/ProfileState.h"
+#include "standin/service/handlers/wardrobe/WardrobeState.h"
 
 namespace Zandrel::Service {
 
@@ -42,8 +43,9 @@ struct Account : UserInfoResDef {
     List<int> everLiked;
     WardrobeState wardrobe;
     List<AdWatch> watches; ///< the videos of the last minutes
+    ProfileState profile;
     FIELDS(Account, tokenDigest, tester, bindAwardPaid, pushToken, music, sound, lastOnlineTime, guide, books,
-           everLiked, wardrobe, watches)
+           everLiked, wardrobe, watches, profile)
 };
 
 /// The entry of a list of passes or favourites that names this big book, or null.

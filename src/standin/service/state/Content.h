@@ -72,8 +72,9 @@ struct Rules {
            ticketFreeDays, zoneHours)
 };
 
-/// The rows of a packed table, cells by lower-case column name. A missing table has no rows.
-List<Dict<std::string, std::string>> ReadTable(const std::string& folder, std::string_view name);
+using TableRow = Dict<std::string, std::string>;
+/// A packed table's rows, cells by lower-case column name. A missing table has no rows.
+List<TableRow> ReadTable(const std::string& folder, std::string_view name);
 
 /// Reads a JSON file. What it throws, and what `check` does, names the file.
 template <class Record>

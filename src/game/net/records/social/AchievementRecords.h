@@ -50,6 +50,28 @@ struct GetAchievementNewRewardRes : ResHeadDef {
     FIELDS(GetAchievementNewRewardRes, awardStr)
 };
 
+/// The service's achievement state, as JSON text in the user information reply: progress and the stages claimed,
+/// each by the achievement's id in decimal.
+struct AchievementNew {
+    Dict<std::string, int> p;
+    Dict<std::string, int> s;
+    FIELDS(AchievementNew, p, s)
+};
+
+/// The player's level record, as JSON text in the user information reply. Times are the service's seconds.
+struct PlayerLevelData {
+    int e = 0;  ///< all the experience gained
+    int ut = 0; ///< a moment of the day that `te` and `tem` count
+    int rl = 0; ///< the last level whose reward was claimed
+    int te = 0; ///< experience gained that day
+    int me = 0; ///< the most experience of a day
+    /// The kinds, by their `taskType` text, that gave their once-only experience already.
+    Dict<std::string, int> lm;
+    /// Experience gained that day by kind, by their `taskType` text.
+    Dict<std::string, int> tem;
+    FIELDS(PlayerLevelData, e, ut, rl, te, me, lm, tem)
+};
+
 struct GetPlayerLevelUpRewardReq : ReqHeadDef {};
 
 struct GetPlayerLevelUpRewardRes : ResHeadDef {

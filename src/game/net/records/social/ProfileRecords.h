@@ -136,6 +136,8 @@ struct EditPlayerInfoReqDef : ReqHeadDef {
     FIELDS(EditPlayerInfoReqDef, type, nickName, price, birthday, personalSign)
 };
 
+struct EditPlayerInfoResDef : ResHeadDef {};
+
 struct EquipPlayerMedalReq : ReqHeadDef {
     List<int> medalIds;
     FIELDS(EquipPlayerMedalReq, medalIds)
@@ -148,9 +150,15 @@ struct EquipPlayerTitleReq : ReqHeadDef {
 
 struct HeadFrameBuyReqDef : ReqHeadDef {
     int frameNum = 0;
+    int price = 0; ///< never set: the price is the table's, named by `cost`
     std::string cost;
-    FIELDS(HeadFrameBuyReqDef, frameNum, cost)
+    FIELDS(HeadFrameBuyReqDef, frameNum, price, cost)
 };
+
+struct HeadFrameBuyResDef : ResHeadDef {};
+struct HeadFrameChangeResDef : ResHeadDef {};
+struct BuyHeadSculptureRes : ResHeadDef {};
+struct SetHeadSculptureRes : ResHeadDef {};
 
 struct HeadFrameChangeReqDef : ReqHeadDef {
     int frameNum = 0;

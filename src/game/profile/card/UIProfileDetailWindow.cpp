@@ -1,0 +1,161 @@
+#include "game/profile/card/UIProfileDetailWindow.h"
+
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigPlayerLevel.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/social/ProfileRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/profile/FriendLogic.h"
+#include "game/profile/UIHeadPanel.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
+
+namespace Zandrel {
+namespace {
+
+enum ERelation { Own = -1, None = 0, Follows = 1, FollowedBy = 2, Both = 3 };
+
+} // namespace
+
+REGISTER_COMPONENT(UIProfileDetailWindow)
+
+void UIProfileDetailWindow::OnCreated() {
+    UIWindow::OnCreated();
+    btnBack->onClick.Add(this, &UIProfileDetailWindow::OnClickBack);
+    btnFollow->onClick.Add(this, &UIProfileDetailWindow::OnClickButton);
+    btnLove->onClick.Add(this, &UIProfileDetailWindow::OnClickLoveItem);
+    btnFollowers->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowers);
+    btnFollowing->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowing);
+}
+
+void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
+                                       std::optional<Vec3> roleStartPos) {
+    m_PlayerInfo = info;
+    m_propList = propList;
+    Show();
+}
+
+void UIProfileDetailWindow::Show() {
+    UIWindow::Show();
+    if (!m_PlayerInfo) return;
+    RefreshShow();
+    RefreshLoveItem();
+    RefreshButton();
+    btnShare->OwnNode().SetActive(IsSelf());
+}
+
+bool UIProfileDetailWindow::IsSelf() const {
+    return m_PlayerInfo && m_PlayerInfo->relation == Own;
+}
+
+bool UIProfileDetailWindow::IsExist() const {
+    return m_PlayerInfo && m_PlayerInfo->exist == 1;
+}
+
+void UIProfileDetailWindow::RefreshShow() {
+    const PlayerInfo& info = *m_PlayerInfo;
+    uiHeadPanel->RefreshShow(info.headFrame, info.headIcon, info.userId);
+    // A player's own words: never markup, never a text key.
+    txtNickName->SetLiteralText(info.nickName);
+    txtUserId->SetLiteralText(IsExist() ? Format("ID:{}", info.userId) : "");
+    txtLv->SetLiteralText(Format("Lv{}", Config::Get()->player_level->GetCurPlayerLevel(info.exp)));
+    txtClosetValue->SetLiteralText(std::to_string(info.score));
+    txtSign->SetLiteralText(info.personalSign);
+    txtFollowingCount->SetLiteralText(UtilString::GetSimpleNumber(info.followersCount));
+    txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(info.likeCount));
+    txtThreadsCount->SetLiteralText(UtilString::GetSimpleNumber(info.boardMsgCount));
+    RefreshFansCount();
+}
+
+void UIProfileDetailWindow::RefreshFansCount() {
+    txtFollowersCount->SetLiteralText(UtilString::GetSimpleNumber(m_PlayerInfo->fansCount));
+}
+
+void UIProfileDetailWindow::RefreshLoveItem() {
+    btnLove->OwnNode().SetActive(IsExist());
+    const bool full = IsSelf() || m_PlayerInfo->isLikeUser != 0;
+    loveFull->SetActive(full);
+    loveEmpty->SetActive(!full);
+}
+
+void UIProfileDetailWindow::RefreshButton() {
+    const int relation = m_PlayerInfo->relation;
+    btnFollow->OwnNode().SetActive(IsExist() && relation != Own);
+    followPanel->SetActive(relation == None || relation == FollowedBy);
+    followingPanel->SetActive(relation == Follows);
+    friendsPanel->SetActive(relation == Both);
+}
+
+void UIProfileDetailWindow::OnClickBack() {
+    Hide();
+}
+
+void UIProfileDetailWindow::OnClickButton() {
+    if (!IsExist()) return;
+    FriendLogic& friends = *LogicMgr::Get()->m_FriendLogic;
+    const int relation = m_PlayerInfo->relation;
+    const int userId = m_PlayerInfo->userId;
+    if (relation == None || relation == FollowedBy)
+        return friends.Follow(userId, {this, &UIProfileDetailWindow::FollowCallBack});
+    if (relation != Follows && relation != Both) return;
+    UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow(
+        "^text_tips_title", "^text_cancel_follow_alert",
+        {this, [this, userId] {
+             LogicMgr::Get()->m_FriendLogic->CancelFollow(userId, {this, &UIProfileDetailWindow::CancelFollowCallBack});
+         }});
+}
+
+void UIProfileDetailWindow::FollowCallBack(int userId) {
+    if (!m_PlayerInfo || m_PlayerInfo->userId != userId) return;
+    m_PlayerInfo->relation |= Follows;
+    ++m_PlayerInfo->fansCount;
+    RefreshFansCount();
+    RefreshButton();
+}
+
+void UIProfileDetailWindow::CancelFollowCallBack(int userId) {
+    if (!m_PlayerInfo || m_PlayerInfo->userId != userId) return;
+    m_PlayerInfo->relation &= ~Follows;
+    m_PlayerInfo->fansCount = std::max(m_PlayerInfo->fansCount - 1, 0);
+    RefreshFansCount();
+    RefreshButton();
+}
+
+void UIProfileDetailWindow::OnClickLoveItem() {
+    if (!IsExist()) return;
+    if (IsSelf()) {
+        // TODO(profile): the likers' window, UILikeDetailWindow.ShowWindow.
+        UI::Get()->ShowWindow("UILikeDetailWindow");
+        return;
+    }
+    if (m_PlayerInfo->isLikeUser != 0) return;
+    const SentRequest sent =
+        HttpMsgReq::SendGivesALike(m_PlayerInfo->userId, {this, &UIProfileDetailWindow::LikeCallBack});
+    if (!sent) return;
+    // The heart fills as the like goes; a like that fails draws it again from the card, which it left unliked.
+    loveFull->SetActive(true);
+    loveEmpty->SetActive(false);
+    sent.OnFailure({this, [this](std::optional<int>) { RefreshLoveItem(); }});
+}
+
+void UIProfileDetailWindow::LikeCallBack() {
+    m_PlayerInfo->isLikeUser = 1;
+    ++m_PlayerInfo->likeCount;
+    txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(m_PlayerInfo->likeCount));
+    RefreshLoveItem();
+}
+
+void UIProfileDetailWindow::OnClickFollowers() {
+    if (IsExist()) LogicMgr::Get()->m_FriendLogic->ShowFriendWindow(m_PlayerInfo->userId, FriendLogic::Followers);
+}
+
+void UIProfileDetailWindow::OnClickFollowing() {
+    if (IsExist()) LogicMgr::Get()->m_FriendLogic->ShowFriendWindow(m_PlayerInfo->userId, FriendLogic::Following);
+}
+
+} // namespace Zandrel

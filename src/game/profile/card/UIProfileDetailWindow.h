@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/ui/UIWindow.h"
+
+namespace Engine {
+class Button;
+class Label;
+} // namespace Engine
+
+namespace Zandrel {
+
+class LoveItem;
+class UIHeadPanel;
+struct DataProp;
+struct PlayerInfo;
+
+/// One player's card: head, name, id, level, closet value, signature and counters, with the heart and, on another
+/// player's card, the follow button; the own card offers sharing instead. A player the service does not know shows
+/// the placeholder, and every control on it is dead.
+class UIProfileDetailWindow : public UIWindow {
+public:
+    void ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
+                    std::optional<Vec3> roleStartPos = std::nullopt);
+    void Show() override;
+    void RefreshShow();
+    void RefreshLoveItem();
+    void RefreshButton();
+    void RefreshFansCount();
+    bool IsSelf() const;
+    bool IsExist() const;
+
+    void OnClickBack();
+    void OnClickButton();
+    void OnClickLoveItem();
+    void OnClickFollowers();
+    void OnClickFollowing();
+    void FollowCallBack(int userId);
+    void CancelFollowCallBack(int userId);
+    void LikeCallBack();
+
+    const Shared<PlayerInfo>& GetPlayerInfo() const { return m_PlayerInfo; }
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<UIHeadPanel> uiHeadPanel;
+    Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue, txtSign;
+    Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
+    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing;
+    Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty;
+    FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtSign,
+           txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove,
+           btnFollowers, btnFollowing, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty)
+
+    Shared<PlayerInfo> m_PlayerInfo;
+    List<DataProp> m_propList;
+};
+
+} // namespace Zandrel
