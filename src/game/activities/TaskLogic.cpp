@@ -28,50 +28,50 @@ namespace Zandrel {
 namespace {
 
 /// New task types and the keys they count, as the achievement and daily-task tables number them.
-constexpr std::pair<int, ETaskKey> NewTaskTypes[] = {
-    {1, ETaskKey::LoginEveryDayKey},
-    {2, ETaskKey::LoginDaysKey},
-    {3, ETaskKey::LoginWeekKey},
-    {4, ETaskKey::LoginContinueKey},
-    {5, ETaskKey::SelectAnyOptionsKey},
-    {6, ETaskKey::SelectPaymentOptionsKey},
-    {7, ETaskKey::ChapterKey},
-    {8, ETaskKey::ChapterTotalKey},
-    {9, ETaskKey::ChapterOneDayKey},
-    {10, ETaskKey::ChapterPeriodKey},
-    {11, ETaskKey::BookKey},
-    {12, ETaskKey::BookTotalKey},
-    {13, ETaskKey::VideoChapterKey},
-    {14, ETaskKey::VideoShopKey},
-    {15, ETaskKey::VideoTotalKey},
-    {16, ETaskKey::UseDiamondsKey},
-    {17, ETaskKey::UseTicketsKey},
-    {18, ETaskKey::UseRMoneyKey},
-    {19, ETaskKey::CollectClothKey},
-    {20, ETaskKey::CollectHeadFrameKey},
-    {21, ETaskKey::CollectHeadSculptureKey},
-    {22, ETaskKey::LeaveMessageKey},
-    {23, ETaskKey::LikeGiveKey},
-    {24, ETaskKey::LikeReceiveKey},
-    {25, ETaskKey::FollowKey},
-    {26, ETaskKey::FollowTotalKey},
-    {27, ETaskKey::FansTotalKey},
-    {28, ETaskKey::ShareChattingRoomKey},
-    {29, ETaskKey::ShareAppKey},
-    {30, ETaskKey::DailyTaskKey},
-    {31, ETaskKey::TimeTotalKey},
-    {32, ETaskKey::InviteFriendsKey},
-    {33, ETaskKey::LevelKey},
-    {34, ETaskKey::TimeDayKey},
-    {35, ETaskKey::BindAccountKey},
-    {36, ETaskKey::LoginKey},
-    {37, ETaskKey::UserClothCoppunKey},
-    {38, ETaskKey::GetWardrobeKey},
+constexpr std::pair<ETaskType, ETaskKey> NewTaskTypes[] = {
+    {ETaskType::LoginEveryDay, ETaskKey::LoginEveryDayKey},
+    {ETaskType::LoginDay, ETaskKey::LoginDaysKey},
+    {ETaskType::LoginWeek, ETaskKey::LoginWeekKey},
+    {ETaskType::LoginContinue, ETaskKey::LoginContinueKey},
+    {ETaskType::Choice, ETaskKey::SelectAnyOptionsKey},
+    {ETaskType::PayChoice, ETaskKey::SelectPaymentOptionsKey},
+    {ETaskType::Chapter, ETaskKey::ChapterKey},
+    {ETaskType::ChapterTotal, ETaskKey::ChapterTotalKey},
+    {ETaskType::ChapterOneDay, ETaskKey::ChapterOneDayKey},
+    {ETaskType::ChapterPeriod, ETaskKey::ChapterPeriodKey},
+    {ETaskType::Book, ETaskKey::BookKey},
+    {ETaskType::BookTotal, ETaskKey::BookTotalKey},
+    {ETaskType::VideoChapter, ETaskKey::VideoChapterKey},
+    {ETaskType::VideoShop, ETaskKey::VideoShopKey},
+    {ETaskType::VideoTotal, ETaskKey::VideoTotalKey},
+    {ETaskType::ConsumeDiamond, ETaskKey::UseDiamondsKey},
+    {ETaskType::ConsumeTicket, ETaskKey::UseTicketsKey},
+    {ETaskType::ConsumeRmoney, ETaskKey::UseRMoneyKey},
+    {ETaskType::CollectCloth, ETaskKey::CollectClothKey},
+    {ETaskType::CollectHeadFrame, ETaskKey::CollectHeadFrameKey},
+    {ETaskType::CollectHeadSculpture, ETaskKey::CollectHeadSculptureKey},
+    {ETaskType::LeaveMessage, ETaskKey::LeaveMessageKey},
+    {ETaskType::LikeGive, ETaskKey::LikeGiveKey},
+    {ETaskType::LikeReceive, ETaskKey::LikeReceiveKey},
+    {ETaskType::Follow, ETaskKey::FollowKey},
+    {ETaskType::FollowTotal, ETaskKey::FollowTotalKey},
+    {ETaskType::FansTotal, ETaskKey::FansTotalKey},
+    {ETaskType::ShareChattingRoom, ETaskKey::ShareChattingRoomKey},
+    {ETaskType::Share, ETaskKey::ShareAppKey},
+    {ETaskType::DailyTask, ETaskKey::DailyTaskKey},
+    {ETaskType::TimeTotal, ETaskKey::TimeTotalKey},
+    {ETaskType::InviteFriends, ETaskKey::InviteFriendsKey},
+    {ETaskType::Level, ETaskKey::LevelKey},
+    {ETaskType::TimeDay, ETaskKey::TimeDayKey},
+    {ETaskType::BindAccount, ETaskKey::BindAccountKey},
+    {ETaskType::Login, ETaskKey::LoginKey},
+    {ETaskType::UseClothCuppon, ETaskKey::UserClothCoppunKey},
+    {ETaskType::GetWardrobe, ETaskKey::GetWardrobeKey},
 };
 
 constexpr int OldTaskKeyOffset = 100;
-constexpr int LoginEveryDayType = 1;
-constexpr int ChapterPeriodType = 10;
+constexpr int LoginEveryDayType = int(ETaskType::LoginEveryDay);
+constexpr int ChapterPeriodType = int(ETaskType::ChapterPeriod);
 /// Custom activities that count currencies and charges.
 constexpr int CurrencyDiamonds = 1;
 constexpr int CurrencyTickets = 2;
@@ -111,7 +111,7 @@ TaskLogic::TaskLogic() {
 }
 
 void TaskLogic::InitTaskKey() {
-    for (const auto& [type, key] : NewTaskTypes) newTaskTypeDic.Set(type, int(key));
+    for (const auto& [type, key] : NewTaskTypes) newTaskTypeDic.Set(int(type), int(key));
     for (const auto& [type, key] : newTaskTypeDic) newTaskKeyDic.Set(key, type);
 }
 
@@ -177,13 +177,27 @@ bool TaskLogic::Compare(const BookTaskProgress& task1, const BookTaskProgress& t
 }
 
 int TaskLogic::GetTaskType(int taskKey, bool isNewTask) const {
-    if (!isNewTask) return taskKey - OldTaskKeyOffset;
-    return newTaskKeyDic.Get(taskKey, taskKey);
+    return isNewTask ? GetNewTaskType(taskKey) : GetOldTaskType(taskKey);
 }
 
 int TaskLogic::GetTaskKey(int taskType, bool isNewTask) const {
-    if (!isNewTask) return taskType + OldTaskKeyOffset;
+    return isNewTask ? GetNewTaskKey(taskType) : GetOldTaskKey(taskType);
+}
+
+int TaskLogic::GetNewTaskType(int taskKey) const {
+    return newTaskKeyDic.Get(taskKey, taskKey);
+}
+
+int TaskLogic::GetOldTaskType(int taskKey) const {
+    return taskKey - OldTaskKeyOffset;
+}
+
+int TaskLogic::GetNewTaskKey(int taskType) const {
     return newTaskTypeDic.Get(taskType, taskType);
+}
+
+int TaskLogic::GetOldTaskKey(int taskType) const {
+    return taskType + OldTaskKeyOffset;
 }
 
 bool TaskLogic::IsType(const List<int>& types, int taskKey, bool isNewTask, const List<int>& parameters) const {

@@ -31,6 +31,10 @@ public:
     /// A type that the table of new types lacks stands for itself.
     int GetTaskType(int taskKey, bool isNewTask) const;
     int GetTaskKey(int taskType, bool isNewTask) const;
+    int GetNewTaskType(int taskKey) const;
+    int GetOldTaskType(int taskKey) const;
+    int GetNewTaskKey(int taskType) const;
+    int GetOldTaskKey(int taskType) const;
     /// Whether a report under the key counts for a task of these types.
     bool IsType(const List<int>& types, int taskKey, bool isNewTask, const List<int>& parameters) const;
     /// The progress to show and compare: for keys that the player data knows, its value instead of the stored one.

@@ -11,7 +11,7 @@
 namespace Zandrel {
 namespace {
 
-constexpr int LoginEveryDayType = 1;
+constexpr int LoginEveryDayType = int(ETaskType::LoginEveryDay);
 
 const TaskLogic& Hub() {
     return *LogicMgr::Get()->m_TaskLogic;
