@@ -5,6 +5,7 @@
 #include "game/net/records/books/ChapterRecords.h"
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -161,6 +162,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     reading.curChapterProgressInter = request.progressPercentInter;
     reading.curChapterStatus = Completed;
     CountChapter(call);
+    DailyTasks::CountChapter(call);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;

@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/account/StartUpRecords.h"
 #include "standin/service/handlers/Shelves.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -101,6 +102,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     reply.ossUrl = call.world.contentUrl;
     reply.pushServer = call.world.pushAddress;
     reply.userGuild = Json::Write(account.guide);
+    reply.dailyTask = DailyTasks::Record(call);
     for (const auto& [id, reading] : account.books) reply.readBookList.emplace_back(reading).bookId = id;
 
     const Shelves shelves(call, request.bookCacheIndex);

@@ -31,6 +31,8 @@ public:
     Versions versions;
     /// The start of the day on which the database was made.
     int foundingTime = 0;
+    /// The packed tables that rules read.
+    std::string tablesFolder;
     std::string downloadFolder;
     std::string contentUrl;
     std::string pushAddress;
