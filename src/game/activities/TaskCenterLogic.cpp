@@ -94,7 +94,8 @@ bool TaskCenterLogic::HasClaimableRewards() {
 }
 
 void TaskCenterLogic::RefreshShow() {
-    // TODO(activities): the open task centre's RefreshShow with animation, once it shows the daily tasks.
+    const auto centre = UI::Get() ? UI::Get()->FindVisibleWindow<UITaskCenterWindow>() : Ref<UITaskCenterWindow>();
+    if (centre) centre->RefreshShow(true);
 }
 
 } // namespace Zandrel
