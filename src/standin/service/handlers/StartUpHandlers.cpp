@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/account/StartUpRecords.h"
 #include "standin/service/handlers/Shelves.h"
+#include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
 
 namespace Zandrel::Service {
@@ -103,6 +104,10 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     reply.pushServer = call.world.pushAddress;
     reply.userGuild = Json::Write(account.guide);
     reply.dailyTask = DailyTasks::Record(call);
+    const Banners::Answer banners = Banners::For(call, request.actBannerKey);
+    reply.activityBannerKey = banners.key;
+    reply.activityBanner = banners.banners;
+    reply.festivalName = banners.festivalName;
     for (const auto& [id, reading] : account.books) reply.readBookList.emplace_back(reading).bookId = id;
 
     const Shelves shelves(call, request.bookCacheIndex);

@@ -17,6 +17,11 @@ void ShowTaskCentre(Driver& driver) {
     driver.Do("wait UITaskCenterWindow");
 }
 
+void ShowActivityCentre(Driver& driver) {
+    driver.Do("tap 539 1826");
+    driver.Do("wait UIActivityWindow");
+}
+
 void ShowVipOffer(Driver&) {
     UI::Get()->GetWindow<UIDailyTaskVipRewardWindow>()->ShowWindow(VideoTask());
 }
@@ -26,6 +31,7 @@ void ShowVideoOffer(Driver&) {
 }
 
 const bool s_registered = GalleryEntry::Register({
+    {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
