@@ -5,6 +5,7 @@
 #include "game/activities/ActivityCoverLogic.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/ActivityRechargeLogic.h"
+#include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
@@ -327,6 +328,40 @@ TEST_F(ActivityData, ACustomRowShadesOnceItsActivityEnds) {
     EXPECT_FALSE(row->GetNode()->IsActiveSelf());
     LogicMgr::Get()->customActivityLogicDic.Remove(Double);
     TakeErrors();
+}
+
+TEST_F(ActivityData, AllTicketFreeHasAPreviewAndARunEachWithItsOwnRedPoint) {
+    AllTicketFreeActLogic& free = *LogicMgr::Get()->m_AllTicketFreeActLogic;
+    EXPECT_TRUE(free.IsActivityFinish());
+    EXPECT_EQ(free.GetActId(), 0);
+
+    // Shown from now, running from an hour on.
+    DataCustomActivity record = Running(7, ECustomActivity::ALL_TICKET_FREE);
+    record.showTime = Now();
+    record.startTime = Now() + Hour;
+    record.endTime = Now() + 2 * Hour;
+    record.hideTime = Now() + 3 * Hour;
+    Data().LoginInit("k", {record}, {}, {});
+    EXPECT_TRUE(free.HasFreeAct());
+    EXPECT_FALSE(free.IsActivityEnable());
+    EXPECT_TRUE(free.HaveRedPoint());
+    free.HideRed();
+    EXPECT_FALSE(free.HaveRedPoint());
+
+    SetClock(Noon + Hour);
+    EXPECT_TRUE(free.IsActivityEnable());
+    EXPECT_FALSE(free.IsActivityFinish());
+    EXPECT_TRUE(free.HaveRedPoint());
+    free.HideRed();
+    EXPECT_FALSE(free.HaveRedPoint());
+
+    // Past its end the record is still shown, in its preview again; past its show period there is none.
+    SetClock(Noon + 2 * Hour + 1);
+    EXPECT_FALSE(free.IsActivityEnable());
+    EXPECT_TRUE(free.IsActivityFinish());
+    SetClock(Noon + 3 * Hour + 1);
+    EXPECT_FALSE(free.HasFreeAct());
+    EXPECT_EQ(free.GetActRemainTime(), "");
 }
 
 } // namespace
