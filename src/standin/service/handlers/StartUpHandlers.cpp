@@ -108,6 +108,9 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     reply.activityBannerKey = banners.key;
     reply.activityBanner = banners.banners;
     reply.festivalName = banners.festivalName;
+    const Banners::Activities custom = Banners::CustomFor(call, request.activityKey);
+    reply.activityKey = custom.key;
+    reply.activityList = custom.activities;
     for (const auto& [id, reading] : account.books) reply.readBookList.emplace_back(reading).bookId = id;
 
     const Shelves shelves(call, request.bookCacheIndex);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
+#include "game/net/records/events/ActivityRecords.h"
 
 namespace Zandrel::Service {
 
@@ -12,6 +12,15 @@ struct DailyTaskDay {
     Dict<std::string, int> p;
     Dict<std::string, int> s;
     FIELDS(DailyTaskDay, day, p, s)
+};
+
+/// The activities that the operator runs, from "activities.json" of the service's content; `set activities.x=` changes
+/// them.
+struct ActivityConfig {
+    std::string festivalName;
+    List<ActivityBanner> banners;
+    List<DataCustomActivity> customActivities;
+    FIELDS(ActivityConfig, festivalName, banners, customActivities)
 };
 
 /// What the activities keep of a player.

@@ -5,22 +5,37 @@
 namespace Zandrel::Service::Banners {
 namespace {
 
-struct Configured {
-    std::string festivalName;
-    List<ActivityBanner> banners;
-    FIELDS(Configured, festivalName, banners)
-};
+constexpr int AllTicketFree = 29;
+
+const ActivityConfig& Read(const Call& call) {
+    return call.world.activities;
+}
+
+template <class T>
+std::string KeyOf(const T& list) {
+    return list.empty() ? "" : Hex::Lower(Crypto::Md5(Json::Write(list)));
+}
 
 } // namespace
 
 Answer For(const Call& call, const std::string& heldKey) {
-    const std::string file = Files::Join(Files::FolderOf(call.world.tablesFolder), "activities.json");
-    const std::optional<std::string> text = Files::TryRead(file);
-    if (!text) return {};
-    const auto configured = Json::Read<Configured>(*text);
-    const std::string key = Hex::Lower(Crypto::Md5(Json::Write(configured)));
-    if (key == heldKey) return {};
+    const ActivityConfig& configured = Read(call);
+    const std::string key = Hex::Lower(Crypto::Md5(Json::Write(configured.banners) + configured.festivalName));
+    if (configured.banners.empty() || key == heldKey) return {};
     return {.key = key, .banners = configured.banners, .festivalName = configured.festivalName};
+}
+
+Activities CustomFor(const Call& call, const std::string& heldKey) {
+    const ActivityConfig& configured = Read(call);
+    const std::string key = KeyOf(configured.customActivities);
+    if (key.empty() || key == heldKey) return {};
+    return {.key = key, .activities = configured.customActivities};
+}
+
+bool AllTicketFreeRuns(const Call& call) {
+    return Read(call).customActivities.Any([&](const DataCustomActivity& activity) {
+        return activity.actiType == AllTicketFree && activity.startTime <= call.now && call.now <= activity.endTime;
+    });
 }
 
 } // namespace Zandrel::Service::Banners
