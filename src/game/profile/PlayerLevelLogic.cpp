@@ -145,4 +145,6 @@ void PlayerLevelLogic::Test() {
     oldLevel = 1;
 }
 
+void PlayerLevelLogic::AddPlayerExp(ETaskKey taskKey, int num) {}
+
 } // namespace Zandrel

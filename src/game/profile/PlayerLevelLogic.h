@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activities/ETaskKey.h"
 #include "game/kernel/Prelude.h"
 
 namespace Zandrel {

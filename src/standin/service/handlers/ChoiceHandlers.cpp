@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 
@@ -122,6 +123,8 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     reply.payDiamond = Charge(call, edition, choice, sign);
     AddExperience(call, EExpKind::Choice, 1);
     AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
+    DailyTasks::Count(call, DailyTasks::Choice, 1);
+    if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

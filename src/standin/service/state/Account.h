@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/records/account/UserInfoRecords.h"
+#include "standin/service/handlers/activities/ActivityState.h"
 #include "standin/service/handlers/ads/AdWatch.h"
 #include "standin/service/handlers/profile/ProfileState.h"
 #include "standin/service/handlers/wardrobe/WardrobeState.h"
@@ -44,8 +45,9 @@ struct Account : UserInfoResDef {
     WardrobeState wardrobe;
     List<AdWatch> watches; ///< the videos of the last minutes
     ProfileState profile;
+    ActivityState activities;
     FIELDS(Account, tokenDigest, tester, bindAwardPaid, pushToken, music, sound, lastOnlineTime, guide, books,
-           everLiked, wardrobe, watches, profile)
+           everLiked, wardrobe, watches, profile, activities)
 };
 
 /// The entry of a list of passes or favourites that names this big book, or null.

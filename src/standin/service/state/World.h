@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "standin/service/handlers/activities/ActivityState.h"
 #include "standin/service/state/Catalogue.h"
 #include "standin/service/state/Clock.h"
 #include "standin/service/state/Content.h"
@@ -31,8 +32,11 @@ public:
     /// The client's tables, as `ReadTable` reads them.
     std::string tablesFolder;
     Versions versions;
+    ActivityConfig activities;
     /// The start of the day on which the database was made.
     int foundingTime = 0;
+    /// The packed tables that rules read.
+    std::string tablesFolder;
     std::string downloadFolder;
     /// The packer's output that the service runs on.
     std::string contentFolder;

@@ -1,0 +1,41 @@
+#include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/tasks/UIDailyTaskRewardWindows.h"
+#include "game/config/Config.h"
+#include "game/config/tasks/ConfigDailyTask.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// The daily task that offers a video with its reward.
+Shared<ConfigDailyTask> VideoTask() {
+    return Config::Get()->daily_task->FindFirst([](const ConfigDailyTask& row) { return row.video == 1; });
+}
+
+void ShowTaskCentre(Driver& driver) {
+    driver.Do("tap 752 1826");
+    driver.Do("wait UITaskCenterWindow");
+}
+
+void ShowActivityCentre(Driver& driver) {
+    driver.Do("tap 539 1826");
+    driver.Do("wait UIActivityWindow");
+}
+
+void ShowVipOffer(Driver&) {
+    UI::Get()->GetWindow<UIDailyTaskVipRewardWindow>()->ShowWindow(VideoTask());
+}
+
+void ShowVideoOffer(Driver&) {
+    UI::Get()->GetWindow<UIDailyTaskVideoRewardWindow>()->ShowWindow(VideoTask());
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UIActivityWindow", ShowActivityCentre, 2},
+    {"UITaskCenterWindow", ShowTaskCentre},
+    {"UIDailyTaskVipRewardWindow", ShowVipOffer},
+    {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
