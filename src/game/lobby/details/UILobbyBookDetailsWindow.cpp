@@ -4,7 +4,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
-#include "game/activities/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"

@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/account/StartUpRecords.h"
 #include "standin/service/handlers/Shelves.h"
+#include "standin/service/handlers/activities/popups.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -106,6 +107,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     const Shelves shelves(call, request.bookCacheIndex);
     AddLobby(call, shelves, reply);
     reply.bookList = shelves.DescribeLayout(OwnEditions(call, shelves));
+    TellAnnouncements(request, reply);
     return reply;
 }
 

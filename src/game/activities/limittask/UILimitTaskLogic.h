@@ -19,6 +19,10 @@ public:
     void SendLimitTaskGetRewardReq(int taskId, Action<> callback);
     /// The chapter's end that goes on once the reward has been shown.
     Shared<OfficalComplateChapterRes> charpterCompleteRes;
+    /// The pop-up of the lobby is due: the current task has been triggered for the first time, is unclaimed and runs.
+    bool IsPopUpDue() const;
+    /// Shows the task's window, which calls `hideAction` once when it closes. False when it cannot show.
+    bool ShowLimitTaskWindow(Action<> hideAction);
     void Init();
     void ParseLimitTask(const std::string& json);
 };
