@@ -228,6 +228,8 @@ REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_ExclusiveGift)
 
 // Rating
 
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_Grade)
+
 void PopUpLogic_PopUp_Grade::PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) {
     Log::Info("检查是否弹出APP评分");
     callBack = std::move(callback);
@@ -270,6 +272,8 @@ REPLY_HANDLER(ALLOW_RATE_APP, HandleAllowRatedAppRes)
 } // namespace
 
 // New player's day pass
+
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewDayPass)
 
 void PopUpLogic_PopUp_NewDayPass::Init(const ConfigPopUpFunction& row) {
     PopUpLogic::Init(row);

@@ -153,6 +153,18 @@ TEST_F(PopUpRegistryTest, OrdersBySortThenIdAndSkipsRowsWithoutACheck) {
     EXPECT_EQ(row(7, 1), "PopUpLogic");
 }
 
+TEST_F(PopUpRegistryTest, EveryCheckOfTheTableHasItsClass) {
+    const std::pair<int, int> checks[] = {{3, 12}, {4, 1},  {4, 2},  {4, 3},  {4, 4},  {4, 5}, {4, 6},
+                                          {4, 7},  {4, 8},  {4, 9},  {4, 10}, {4, 11}, {1, 9}, {1, 19},
+                                          {1, 24}, {1, 25}, {1, 26}, {1, 28}, {1, 29}};
+    List<std::string> rows = {"id\tfunctionId\tfunctionType\tsort\tfrequency\tpopupScene"};
+    for (const auto& [type, id] : checks) rows.push_back(Format("{}\t{}\t{}\t1\t1\t1", rows.size(), id, type));
+    Config::Get()->popup_function->LoadContent("popup_function", Strings::Join(rows, "\n"));
+    Config::Get()->popup_function->LinkInfo();
+    Registry().InitLobbyPopUpLogic();
+    for (const auto& [type, id] : checks) EXPECT_TRUE(Registry().GetPopUpLogic(type, id)) << type << "," << id;
+}
+
 TEST_F(PopUpRegistryTest, ChecksForOldPlayersSkipANewOne) {
     SetTable("popup_function", {"id\tfunctionId\tfunctionType\tsort\tfrequency\tpopupScene", "1\t2\t4\t1\t1\t1",
                                 "2\t5\t4\t2\t1\t1", "3\t24\t1\t3\t1\t1"});
