@@ -4,12 +4,11 @@
 
 namespace Zandrel {
 
-/// The event that dresses the lobby in its own pictures.
-// TODO(activities): idle.
+/// The event that dresses the lobby and the wardrobe in its own pictures.
 class ActivityCoverLogic : public CustomActivityLogic {
 public:
-    /// The first image name of the activity that is valid now; empty without one.
-    std::string GetCoverPrefix() const;
+    /// The first image name of the activity while it runs; empty otherwise. Tables' keys with this prefix win.
+    std::string GetCoverPrefix();
 };
 
 } // namespace Zandrel

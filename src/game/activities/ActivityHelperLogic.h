@@ -1,11 +1,13 @@
 #pragma once
 
-#include "game/kernel/Prelude.h"
+#include "game/lobby/LobbyRecords.h"
 
 namespace Zandrel {
 
-/// Questions that span several activities.
-// TODO(activities): idle.
-class ActivityHelperLogic : public Object {};
+/// Questions that span several activities. Nothing reads or writes the map yet.
+class ActivityHelperLogic : public Object {
+public:
+    Dict<std::string, RedInfo> bannerRedDotDic;
+};
 
 } // namespace Zandrel

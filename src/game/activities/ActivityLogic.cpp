@@ -1,6 +1,25 @@
 #include "game/activities/ActivityLogic.h"
 
+#include "engine/canvas/Group.h"
+#include "engine/canvas/text/Label.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/centre/UIActivityItem.h"
+#include "game/config/Texts.h"
+#include "game/config/activities/ConfigActivity.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/widgets/language/UIDiskResources.h"
+
 namespace Zandrel {
+namespace {
+
+/// Where the centre's banner pictures lie among the lobby's files, by language.
+constexpr auto BannerFolder = "banner/292";
+constexpr int RemainTimeDayLimit = 1;
+
+} // namespace
 
 bool ActivityLogic::HaveRedPoint() {
     return false;
@@ -10,8 +29,173 @@ bool ActivityLogic::IsShow() {
     return false;
 }
 
+void ActivityLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    activityItem->objDefualtBanner->SetActive(true);
+    activityItem->imgLimit->SetActive(false);
+    activityItem->imgBanner->GetNode()->SetActive(false);
+    const Ref<UIActivityItem> item = activityItem;
+    activityItem->imgBanner->RefreshShow(BannerFolder, GetBannerImage(),
+                                         {activityItem, [item](int result) {
+                                              if (result != 1) return;
+                                              item->objDefualtBanner->SetActive(false);
+                                              item->imgBanner->GetNode()->SetActive(true);
+                                          }});
+}
+
+void ActivityLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {}
+
+void ActivityLogic::RefreshShow() {}
+
+void ActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {}
+
+std::string ActivityLogic::GetBannerImage() {
+    return "";
+}
+
 int ActivityLogic::GetEndTime() {
     return 0;
+}
+
+int ActivityLogic::GetSortId() {
+    return 0;
+}
+
+int ActivityLogic::GetActivityId() {
+    return 0;
+}
+
+int ActivityLogic::GetFuncType() {
+    return 0;
+}
+
+int ActivityLogic::GetFuncId() {
+    return 0;
+}
+
+int ActivityLogic::GetModuleType() {
+    return 0;
+}
+
+bool ActivityLogic::IsLimit() {
+    return GetEndTime() > 0;
+}
+
+const ActivityBanner* ActivityLogic::FindBanner(int funcType, int funcId) {
+    const auto& data = DataCenter::Get()->m_dataCenterActivity;
+    return data ? data->GetActivityBannerDataByFuncType(EFuncType(funcType), funcId) : nullptr;
+}
+
+// System activities
+
+bool SystemActivityLogic::IsShow() {
+    return bool(activity);
+}
+
+void SystemActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
+    ActivityLogic::UpdateShow(activityItem);
+    activityItem->aniNew->SetAlpha(HaveRedPoint() ? 1 : 0);
+}
+
+std::string SystemActivityLogic::GetBannerImage() {
+    return activity ? activity->bannerImg : "";
+}
+
+int SystemActivityLogic::GetSortId() {
+    const auto banner = Banner();
+    return banner ? banner->sort : 0;
+}
+
+int SystemActivityLogic::GetActivityId() {
+    return activity ? activity->activityId : 0;
+}
+
+int SystemActivityLogic::GetFuncType() {
+    const auto banner = Banner();
+    return banner ? banner->funcType : 0;
+}
+
+int SystemActivityLogic::GetFuncId() {
+    const auto banner = Banner();
+    return banner ? banner->funcId : 0;
+}
+
+int SystemActivityLogic::GetModuleType() {
+    const auto banner = Banner();
+    return banner ? banner->moduleType : 0;
+}
+
+void SystemActivityLogic::Init(const Shared<ConfigActivity>& row, bool dayFirstLogin) {
+    activity = row;
+}
+
+const ActivityBanner* SystemActivityLogic::Banner() const {
+    return activity ? FindBanner(int(EFuncType::SystemActivity), activity->activityType) : nullptr;
+}
+
+// Custom activities
+
+bool CustomActivityLogic::IsShow() {
+    return activity && activity->IsShow();
+}
+
+void CustomActivityLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    ActivityLogic::InitShow(activityItem);
+    activityItem->imgLimit->SetActive(false);
+    activityItem->imgTime->SetActive(false);
+    activityItem->txtTime->GetNode()->SetActive(false);
+}
+
+void CustomActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
+    ActivityLogic::UpdateShow(activityItem);
+    activityItem->aniNew->SetAlpha(0);
+    const bool valid = activity && activity->IsValid();
+    if (valid)
+        activityItem->txtTime->SetText(
+            UtilString::GetRemainTimeStr(activity->endTime, RemainTimeDayLimit, EMulTextType::FirstUpper));
+    if (valid && !IsFinish()) {
+        activityItem->aniNew->SetAlpha(HaveRedPoint() ? 1 : 0);
+        activityItem->imgShade->SetActive(false);
+    } else {
+        activityItem->imgShade->SetActive(true);
+    }
+}
+
+std::string CustomActivityLogic::GetBannerImage() {
+    return activity ? activity->GetImageName(0) : "";
+}
+
+int CustomActivityLogic::GetEndTime() {
+    return activity ? activity->endTime : 0;
+}
+
+int CustomActivityLogic::GetSortId() {
+    const auto banner = Banner();
+    return banner ? banner->sort : 0;
+}
+
+int CustomActivityLogic::GetActivityId() {
+    return activity ? activity->actiId : 0;
+}
+
+int CustomActivityLogic::GetFuncType() {
+    const auto banner = Banner();
+    return banner ? banner->funcType : 0;
+}
+
+int CustomActivityLogic::GetFuncId() {
+    const auto banner = Banner();
+    return banner ? banner->funcId : 0;
+}
+
+int CustomActivityLogic::GetModuleType() {
+    const auto banner = Banner();
+    return banner ? banner->moduleType : 0;
+}
+
+void CustomActivityLogic::Init(const Shared<DataCustomActivity>& record,
+                               const Shared<DataUserCustomActivity>& userCustomActivity,
+                               const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) {
+    activity = record;
 }
 
 void CustomActivityLogic::AddProcess(const List<int>& param) {}
@@ -21,11 +205,19 @@ bool CustomActivityLogic::IsFinish() {
 }
 
 bool CustomActivityLogic::IsValid() {
-    return false;
+    return activity && IsShow() && activity->IsValid();
+}
+
+Shared<DataCustomActivity> CustomActivityLogic::GetShow() {
+    return IsShow() ? activity : nullptr;
 }
 
 Shared<DataCustomActivity> CustomActivityLogic::GetValid() {
-    return nullptr;
+    return IsValid() ? activity : nullptr;
+}
+
+const ActivityBanner* CustomActivityLogic::Banner() const {
+    return activity ? FindBanner(int(EFuncType::CustomActivity), activity->actiType) : nullptr;
 }
 
 } // namespace Zandrel

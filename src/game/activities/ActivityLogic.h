@@ -4,29 +4,99 @@
 
 namespace Zandrel {
 
+struct ActivityBanner;
+struct ConfigActivity;
 struct DataCustomActivity;
+struct DataCustomExtendConfig;
+struct DataUserCustomActivity;
+class UIActivityItem;
 
-/// An entry of the activity centre. Activities are made anew at every login, so hold them by `Ref`.
-// TODO(activities): idle; no activity is ever enabled.
+/// An entry of the activity centre: whether its banner shows and has a red point, how it is drawn and what a tap does.
+/// Its place comes from the service's banner of its function, read at every call. Activities are made anew at every
+/// login, so hold them by `Ref`.
 class ActivityLogic : public Object {
 public:
     virtual bool HaveRedPoint();
     virtual bool IsShow();
+    /// Once, when its row is made: the banner picture over the default one.
+    virtual void InitShow(const Ref<UIActivityItem>& activityItem);
+    /// A tap on its row; the row is empty when the lobby's banners or a jump open the activity.
+    virtual void OnClickItem(const Ref<UIActivityItem>& activityItem);
+    /// When the centre opens or changes its tab.
+    virtual void RefreshShow();
+    /// About once a second while its row is shown.
+    virtual void UpdateShow(const Ref<UIActivityItem>& activityItem);
+    virtual std::string GetBannerImage();
     /// In Unix seconds; 0 for no end.
     virtual int GetEndTime();
+    virtual int GetSortId();
+    virtual int GetActivityId();
+    virtual int GetFuncType();
+    virtual int GetFuncId();
+    virtual int GetModuleType();
+
+    /// It has an end.
+    bool IsLimit();
+
+protected:
+    /// The banner of this function, or null.
+    static const ActivityBanner* FindBanner(int funcType, int funcId);
 };
 
 /// An activity built into the client, which a row of the table "activity" enables.
-class SystemActivityLogic : public ActivityLogic {};
+class SystemActivityLogic : public ActivityLogic {
+public:
+    bool IsShow() override;
+    void UpdateShow(const Ref<UIActivityItem>& activityItem) override;
+    std::string GetBannerImage() override;
+    int GetSortId() override;
+    int GetActivityId() override;
+    int GetFuncType() override;
+    int GetFuncId() override;
+    int GetModuleType() override;
 
-/// An activity that the service configures at run time.
+    /// After every user information; `dayFirstLogin` for what acts once a day.
+    virtual void Init(const Shared<ConfigActivity>& activity, bool dayFirstLogin);
+
+    Shared<ConfigActivity> activity;
+
+private:
+    const ActivityBanner* Banner() const;
+};
+
+/// An activity that the service configures at run time. It is the only long-lived holder of its record.
 class CustomActivityLogic : public ActivityLogic {
 public:
+    bool IsShow() override;
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
+    void UpdateShow(const Ref<UIActivityItem>& activityItem) override;
+    std::string GetBannerImage() override;
+    int GetEndTime() override;
+    int GetSortId() override;
+    int GetActivityId() override;
+    int GetFuncType() override;
+    int GetFuncId() override;
+    int GetModuleType() override;
+
+    /// After every user information that lists its type; the record is already parsed.
+    virtual void Init(const Shared<DataCustomActivity>& activity,
+                      const Shared<DataUserCustomActivity>& userCustomActivity,
+                      const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin);
+    /// Progress that the task hub or a purchase reports; called only while `IsValid`.
     virtual void AddProcess(const List<int>& param);
     virtual bool IsFinish();
+    /// Shown, and within its run.
     virtual bool IsValid();
-    /// The activity while it runs.
+
+    /// The record while shown, or null.
+    Shared<DataCustomActivity> GetShow();
+    /// The record while it runs, or null.
     Shared<DataCustomActivity> GetValid();
+
+    Shared<DataCustomActivity> activity;
+
+private:
+    const ActivityBanner* Banner() const;
 };
 
 } // namespace Zandrel

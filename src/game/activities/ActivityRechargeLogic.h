@@ -4,8 +4,15 @@
 
 namespace Zandrel {
 
-/// The activities that count top-ups.
-// TODO(activities): idle.
-class ActivityRechargeLogic : public Object {};
+struct DataCustomActivity;
+
+/// Answers the shop's top-up items about the two activities that boost them, the rebate first.
+class ActivityRechargeLogic : public Object {
+public:
+    /// The activity that boosts the item now, or null.
+    Shared<DataCustomActivity> GetInfullActivity(int itemId);
+    /// Its bonus; never below 0.
+    int GetInfullActivityValue(int itemId);
+};
 
 } // namespace Zandrel

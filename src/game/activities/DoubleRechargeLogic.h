@@ -1,11 +1,16 @@
 #pragma once
 
-#include "game/activities/ActivityLogic.h"
+#include "game/activities/entries/RechargeActivityLogic.h"
 
 namespace Zandrel {
 
-/// Doubled top-ups.
-// TODO(activities): idle.
-class DoubleRechargeLogic : public CustomActivityLogic {};
+/// Doubled top-ups: an entry's quota is the second number of its item list.
+class DoubleRechargeLogic : public RechargeActivityLogic {
+public:
+    DoubleRechargeLogic() : RechargeActivityLogic(QuotaIndex) {}
+
+private:
+    static constexpr int QuotaIndex = 1;
+};
 
 } // namespace Zandrel

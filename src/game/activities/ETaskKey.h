@@ -72,6 +72,48 @@ enum class ETaskKey {
     GetWardrobeKey = 167,
 };
 
+/// The task types of the achievement and daily-task tables; each counts one `ETaskKey`.
+enum class ETaskType {
+    LoginEveryDay = 1,
+    LoginDay = 2,
+    LoginWeek = 3,
+    LoginContinue = 4,
+    Choice = 5,
+    PayChoice = 6,
+    Chapter = 7,
+    ChapterTotal = 8,
+    ChapterOneDay = 9,
+    ChapterPeriod = 10,
+    Book = 11,
+    BookTotal = 12,
+    VideoChapter = 13,
+    VideoShop = 14,
+    VideoTotal = 15,
+    ConsumeDiamond = 16,
+    ConsumeTicket = 17,
+    ConsumeRmoney = 18,
+    CollectCloth = 19,
+    CollectHeadFrame = 20,
+    CollectHeadSculpture = 21,
+    LeaveMessage = 22,
+    LikeGive = 23,
+    LikeReceive = 24,
+    Follow = 25,
+    FollowTotal = 26,
+    FansTotal = 27,
+    ShareChattingRoom = 28,
+    Share = 29,
+    DailyTask = 30,
+    TimeTotal = 31,
+    InviteFriends = 32,
+    Level = 33,
+    TimeDay = 34,
+    BindAccount = 35,
+    Login = 36,
+    UseClothCuppon = 37,
+    GetWardrobe = 38,
+};
+
 /// How a report changes the progress.
 enum class EFinishTaskType { add = 1, reduce = 2, value = 3 };
 

@@ -4,17 +4,42 @@
 
 namespace Zandrel {
 
+class DataDailyTask;
 struct SevenDaySignIn;
 
-/// The task centre and its daily tasks.
-// TODO(activities): idle.
+/// The task centre's records: the seven-day sign-in and the day's daily tasks. It takes both from the user
+/// information, counts the daily tasks' share of every task report and applies the service's claims. The daily tasks
+/// follow the player's day, in their own time zone.
 class TaskCenterLogic : public Object {
 public:
+    TaskCenterLogic();
+
+    // TODO(events): kept by the seven-day sign-in, once it exists.
     void ParseSigninInfo(const Shared<SevenDaySignIn>& info);
-    void ParseTaskInfo(const std::string& json);
-    /// A task of the centre has a reward to claim.
-    // TODO(activities): none yet.
-    bool HasClaimableRewards() const { return false; }
+    /// Replaces the daily-task record; a record that does not read counts as empty.
+    void ParseTaskInfo(const std::string& dailyTask);
+    /// The record was started today.
+    bool IsDataValid() const;
+    /// Cleared first when the player's day has turned. Every read and write goes through it.
+    DataDailyTask& GetDailyTask();
+    /// At the second the day turns.
+    void ExpireDailyTask();
+    /// The daily tasks' share of a task report.
+    void UpdateProgress(int taskKey, int num, const List<int>& parameters);
+    /// Claims the next step on the service; the reply grants it and shows the reward.
+    void SendGetDailyTaskReward(int taskId, int step, int video);
+    /// After the service granted the step. A claim sent before the record was cleared moves nothing of the new day.
+    void ClaimDailyTaskReward(int taskId, int step);
+    /// Not for a VIP, nor on the UTC day on which the player ticked "not today".
+    bool IsShowVipReward() const;
+    bool HasClaimableRewards();
+    /// Redraws an open task centre.
+    void RefreshShow();
+
+private:
+    Shared<DataDailyTask> m_DataDailyTask;
+    /// The record's stamp when each task's claim went out.
+    Dict<int, int> m_claimStamps;
 };
 
 } // namespace Zandrel

@@ -20,4 +20,6 @@ bool BonusRewardLogic::IsHaveFinished() const {
 
 void BonusRewardLogic::ShowNewBookTask() {}
 
+void BonusRewardLogic::UpdateProgress(ETaskKey taskKey, int num) {}
+
 } // namespace Zandrel

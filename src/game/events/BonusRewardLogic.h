@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activities/ETaskKey.h"
 #include "game/kernel/Prelude.h"
 
 namespace Zandrel {
@@ -21,6 +22,9 @@ public:
     // TODO(events): when the task `mLastUpdateNewBookTaskId` exists, UIBookTaskProgressPromptWindow::ShowWindow (type
     // 1) with its description, progress and target, and the id back to 0. There are no tasks yet.
     void ShowNewBookTask();
+    /// A task report; the reader's prompts of what it advanced join `TaskLogic::bookTaskProgressList`.
+    // TODO(events): counts nothing yet.
+    void UpdateProgress(ETaskKey taskKey, int num);
 };
 
 } // namespace Zandrel

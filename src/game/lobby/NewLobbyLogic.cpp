@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "game/activities/ActivityLogic.h"
+#include "game/activities/DataCenterActivity.h"
 #include "game/activities/FreeBookLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -26,6 +27,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/shop/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -258,8 +260,21 @@ Ref<ActivityLogic> NewLobbyLogic::GetActLogic(MoudleFunctionType type, int id) c
 }
 
 bool NewLobbyLogic::HasBanner(EFuncType type, int id) const {
-    // TODO(activities): walk DataCenterActivity::funcActivityBanners of the type for banners whose funcId is the id:
-    // system and custom ones count when their logic IsShow, a general gift when GeneralGiftLogic finds it valid.
+    const auto& banners = DataCenter::Get()->m_dataCenterActivity->funcActivityBanners;
+    const auto list = banners.Find(int(type));
+    if (!list) return false;
+    for (const ActivityBanner& banner : *list) {
+        if (banner.funcId != id) continue;
+        if (type == EFuncType::SystemActivity || type == EFuncType::CustomActivity) {
+            const auto kind = type == EFuncType::SystemActivity ? MoudleFunctionType::SystemActivity
+                                                                : MoudleFunctionType::CustemActivity;
+            const auto logic = GetActLogic(kind, id);
+            if (logic && logic->IsShow()) return true;
+        } else if (type == EFuncType::GeneralGift) {
+            // TODO(shop): and the gift IsValid, once the shop's gift record exists.
+            if (LogicMgr::Get()->m_GeneralGiftLogic->GetDataGeneralGift(id)) return true;
+        }
+    }
     return false;
 }
 

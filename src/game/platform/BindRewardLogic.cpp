@@ -1,6 +1,8 @@
 #include "game/platform/BindRewardLogic.h"
 
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/config/Texts.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
@@ -17,6 +19,15 @@ bool BindRewardLogic::HaveRedPoint() {
 
 bool BindRewardLogic::IsShow() {
     return SystemActivityLogic::IsShow() && UserData().m_iLoginType == static_cast<int>(ELoginType::Guest);
+}
+
+void BindRewardLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    if (activityItem->txtBtn && activityItem->imgBtn) InitShow(activityItem->txtBtn, activityItem->imgBtn);
+}
+
+void BindRewardLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
+    OnClickItem();
 }
 
 void BindRewardLogic::InitShow(const Ref<Label>& buttonText, const Ref<Node>& buttonImage) {

@@ -16,7 +16,9 @@ public:
     bool HaveRedPoint() override;
     /// Only for guests.
     bool IsShow() override;
-    // TODO(activities): the activity item calls these with its button's parts.
+    /// The banner, with the binding call on its button.
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     void InitShow(const Ref<Label>& buttonText, const Ref<Node>& buttonImage);
     void OnClickItem();
 };

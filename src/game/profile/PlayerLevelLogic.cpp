@@ -14,4 +14,6 @@ void PlayerLevelLogic::TriggerReward() {}
 
 void PlayerLevelLogic::SetPlayerLevelData(const std::string& json) {}
 
+void PlayerLevelLogic::AddPlayerExp(ETaskKey taskKey, int num) {}
+
 } // namespace Zandrel

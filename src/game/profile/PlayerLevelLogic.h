@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/activities/ETaskKey.h"
 #include "game/kernel/Prelude.h"
 
 namespace Zandrel {
@@ -11,6 +12,9 @@ public:
     int GetCurLevel() const;
     void TriggerReward();
     void SetPlayerLevelData(const std::string& json);
+    /// The experience that a task report earns.
+    // TODO(profile): earns nothing yet.
+    void AddPlayerExp(ETaskKey taskKey, int num);
 };
 
 } // namespace Zandrel

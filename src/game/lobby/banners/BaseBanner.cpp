@@ -180,8 +180,7 @@ void BaseBanner::OnClickBanner() {
         moudleFunctionType == MoudleFunctionType::CustemActivity) {
         const Ref<ActivityLogic> activity =
             LogicMgr::Get()->m_newLobbyLogic->GetActLogic(moudleFunctionType, extendParma);
-        // TODO(activities): the activity handles the click (OnClickItem with no item).
-        if (activity) Log::Info("活动点击 {}", extendParma);
+        if (activity) activity->OnClickItem({});
     }
 }
 

@@ -58,9 +58,7 @@ void CountTasks(const Completion& completion, int clientTime) {
 
 void CountChapter() {
     ++UserData().m_iFinishChapterNum;
-    DailyChapter& today = *UserData().GetDailyChapter();
-    today.hc = std::max(today.hc, ++today.c);
-    today.t = UtilTime::GetServerMSTime();
+    UserData().GetDailyChapter()->AddChapterCount();
 }
 
 void ReportMilestone(const std::string& event, int count, const List<int>& milestones) {

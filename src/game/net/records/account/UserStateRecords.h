@@ -48,6 +48,9 @@ struct DailyChapter {
     int64_t t = 0; ///< Unix milliseconds of the last count
     int hc = 0;    ///< the highest daily count so far
     FIELDS(DailyChapter, c, t, hc)
+
+    /// One more chapter today, a new best day when it beats it, stamped now.
+    void AddChapterCount();
 };
 
 struct DiamondCardInfo {

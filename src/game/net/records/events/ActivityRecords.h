@@ -3,6 +3,7 @@
 // Activities that the service configures, with their banners and pop-ups.
 
 #include "game/net/records/MessageHeads.h"
+#include "game/net/records/books/BookRecords.h"
 
 namespace Zandrel {
 
@@ -61,6 +62,33 @@ struct DataCustomActivity {
     std::string extendParam;
     FIELDS(DataCustomActivity, actiId, name, actiType, showTime, startTime, endTime, hideTime, note, param, image,
            title, resetType, jump, belong, extendParam)
+
+    /// Parses the texts above and takes the player's progress; the extend configuration is the logic's.
+    void Init(const DataUserCustomActivity* userCustomActivity, const DataCustomExtendConfig* activeConfig);
+    /// It runs: `startTime` <= now <= `endTime`, by the service's clock.
+    bool IsValid() const;
+    /// Its banner is visible: `showTime` <= now <= `hideTime`.
+    bool IsShow() const;
+    /// Progress per parameter entry, after a daily reset that is due.
+    const List<int>& GetProcess();
+    void UpdateAwardState(int index);
+    /// With `resetType` 1, zeroes the progress once a UTC date has passed since the last reset.
+    void CheckReset();
+    /// Empty outside the list, and for "0".
+    std::string GetImageName(int index) const;
+    std::string GetNote(int index) const;
+    /// As it stands, "0" included; empty outside the list.
+    std::string GetExtendParams(int index) const;
+
+    // Derived on arrival; the service never sends these.
+    List<List<std::string>> m_param;
+    List<int> m_processArray;
+    List<int> m_awardStateArray;
+    int lastResetTime = 0;
+    // Read through the lookups above; public only so that the record stays an aggregate.
+    List<std::string> images;
+    List<std::string> notes;
+    List<std::string> extendParams;
 };
 
 struct GetActivityAwardReqDef : ReqHeadDef {
@@ -90,6 +118,19 @@ struct CustomActiGetInfoReqDef : ReqHeadDef {
     std::string activityKey;
     Dict<std::string, std::string> bookCacheIndex;
     FIELDS(CustomActiGetInfoReqDef, activityKey, bookCacheIndex)
+};
+
+struct CustomActiGetInfoResDef : ResHeadDef {
+    /// Empty when nothing changed.
+    std::string activityKey;
+    List<DataUserCustomActivity> userActivityList;
+    List<DataCustomActivity> activityList;
+    List<DataCustomExtendConfig> activityConfigList;
+    List<int> freeBookArray;
+    List<BuyOutConfigInfo> activityBuyouList;
+    List<OfficialBookRes> bookList;
+    FIELDS(CustomActiGetInfoResDef, activityKey, userActivityList, activityList, activityConfigList, freeBookArray,
+           activityBuyouList, bookList)
 };
 
 } // namespace Zandrel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/activities/centre/IActivityComparator.h"
+#include "game/lobby/banners/BaseBanner.h"
+
+namespace Engine {
+class Group;
+class Label;
+} // namespace Engine
+
+namespace Zandrel {
+
+class ActivityLogic;
+class UIActivityWindow;
+class UIDiskResources;
+
+/// The row of one activity in the activity centre, or in a lobby list of banners. The activity draws on its parts.
+class UIActivityItem : public BaseBanner, public IActivityComparator {
+public:
+    /// The window is empty for a row of the lobby's lists.
+    void Init(const Ref<UIActivityWindow>& window, const Ref<ActivityLogic>& logic);
+    /// Active exactly while the activity is shown.
+    void UpdateShow() override;
+    void RefreshShow() override;
+    void OnClickItem();
+
+    bool IsLimit() override;
+    int GetEndTime() override;
+    int GetSortId() override;
+    int GetActivityId() override;
+    int GetFuncType() override;
+    int GetFuncId() override;
+    int GetModuleType() override;
+    void ReOrder(int index) override;
+    Ref<Node> GetContent() override;
+    bool IsShow() override;
+
+    const Ref<ActivityLogic>& GetLogic() const { return m_logic; }
+
+    Ref<Node> content;
+    OptionalRef<Node> imgBannerMask;
+    Ref<Node> objDefualtBanner;
+    Ref<UIDiskResources> imgBanner;
+    /// The new-item mark.
+    Ref<Group> aniNew;
+    Ref<Node> imgLimit;
+    OptionalRef<Node> imgBtn;
+    OptionalRef<Node> imgBtnImg;
+    OptionalRef<Label> txtBtn;
+    OptionalRef<Node> outlineBtn;
+    Ref<Node> imgTime;
+    Ref<Label> txtTime;
+    /// Over an activity that ended or is finished.
+    Ref<Node> imgShade;
+    FIELDS(UIActivityItem, content, imgBannerMask, objDefualtBanner, imgBanner, aniNew, imgLimit, imgBtn, imgBtnImg,
+           txtBtn, outlineBtn, imgTime, txtTime, imgShade)
+
+private:
+    void OnCreated() override;
+
+    Ref<UIActivityWindow> m_window;
+    Ref<ActivityLogic> m_logic;
+};
+
+} // namespace Zandrel

@@ -1,0 +1,7 @@
+#include "game/events/PremiumOptionLogic.h"
+
+namespace Zandrel {
+
+void PremiumOptionLogic::AddTask(ETaskKey taskKey, int num) {}
+
+} // namespace Zandrel

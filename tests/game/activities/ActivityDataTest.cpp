@@ -1,0 +1,333 @@
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Group.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/templates/Template.h"
+#include "game/activities/ActivityCoverLogic.h"
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/ActivityRechargeLogic.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/EActivityType.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/activities/RebateRechargeLogic.h"
+#include "game/activities/centre/UIActivityItem.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/support/InstalledContent.h"
+#include "game/support/WindowTest.h"
+#include "game/widgets/language/UIDiskResources.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int Hour = UtilTime::HOUR_SECOND;
+constexpr auto Rebate = ECustomActivity::TYPE_RECHARGE_REBATE;
+constexpr auto Double = ECustomActivity::TYPE_RECHARGE_DOUBLE;
+constexpr auto Cover = ECustomActivity::ACTIVITY_COVER;
+
+/// A signed-in player with the activities of a fresh login, and the clock at a known instant.
+class ActivityData : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        User().m_iUserID = 100;
+        LogicMgr::Get()->InitSystemActivityLogicDic();
+        LogicMgr::Get()->InitCustomActivityLogicDic();
+        SetClock(Noon);
+    }
+    /// 12:00 UTC of a day.
+    static constexpr int64_t Noon = 1'800'000'000 - 1'800'000'000 % UtilTime::DAY_SECOND + 12 * Hour;
+
+    static void SetClock(int64_t unixSeconds) { UtilTime::JuageServerTimeOffset(unixSeconds * 1000); }
+    static int Now() { return UtilTime::GetServerTime(); }
+    static DataCenterActivity& Data() { return *DataCenter::Get()->m_dataCenterActivity; }
+    static Ref<CustomActivityLogic> Custom(ECustomActivity type) {
+        return LogicMgr::Get()->GetCustomActivityLogic(type);
+    }
+    /// Shown and running for an hour either side of now.
+    static DataCustomActivity Running(int id, ECustomActivity type, std::string param = "") {
+        return {.actiId = id,
+                .actiType = int(type),
+                .showTime = Now() - Hour,
+                .startTime = Now() - Hour,
+                .endTime = Now() + Hour,
+                .hideTime = Now() + Hour,
+                .param = std::move(param)};
+    }
+    template <class Row>
+    static Ref<Row> Make(const std::string& name) {
+        return Assets::LoadBuiltIn<Template>(Concat("Blueprint/UI/", name, '/', name))
+            ->Instantiate<Row>(UI::Get()->GetNode());
+    }
+    static ActivityBanner Banner(EFuncType type, int id, int module, int sort) {
+        return {.funcId = id, .funcType = int(type), .moduleType = module, .sort = sort};
+    }
+};
+
+TEST_F(ActivityData, ParsesParametersProgressAndTheLookupsByIndex) {
+    DataCustomActivity bare{.note = "x,0", .param = "1#100##2#200", .image = "a,0,b", .extendParam = "a#0"};
+    bare.Init(nullptr, nullptr);
+    EXPECT_EQ(bare.m_param, (List<List<std::string>>{{"1", "100"}, {"2", "200"}}));
+    EXPECT_EQ(bare.m_processArray, (List<int>{0, 0}));
+    EXPECT_EQ(bare.m_awardStateArray, (List<int>{0, 0}));
+    EXPECT_EQ(bare.GetImageName(0), "a");
+    EXPECT_EQ(bare.GetImageName(1), "");
+    EXPECT_EQ(bare.GetImageName(7), "");
+    EXPECT_EQ(bare.GetNote(1), "");
+    EXPECT_EQ(bare.GetExtendParams(1), "0");
+    EXPECT_EQ(bare.GetExtendParams(-1), "");
+
+    // Progress as the player's record has it; a piece that is no number reads 0, an empty award list as zeros.
+    DataCustomActivity played{.param = "1#100##2#200"};
+    const DataUserCustomActivity progress{.actiId = 1, .process = "3,x", .getAward = ""};
+    played.Init(&progress, nullptr);
+    EXPECT_EQ(played.m_processArray, (List<int>{3, 0}));
+    EXPECT_EQ(played.m_awardStateArray, (List<int>{0, 0}));
+    played.UpdateAwardState(1);
+    played.UpdateAwardState(5);
+    EXPECT_EQ(played.m_awardStateArray, (List<int>{0, 1}));
+
+    DataCustomActivity empty;
+    empty.Init(nullptr, nullptr);
+    EXPECT_TRUE(empty.m_param.empty());
+    EXPECT_EQ(empty.GetExtendParams(0), "");
+}
+
+TEST_F(ActivityData, TimeTestsHoldAtBothEndsAndTheDailyResetCountsUtcDates) {
+    const DataCustomActivity window{
+        .showTime = Now(), .startTime = Now() + 1, .endTime = Now() + 5, .hideTime = Now() + 5};
+    EXPECT_TRUE(window.IsShow());
+    EXPECT_FALSE(window.IsValid());
+    SetClock(Noon + 5);
+    EXPECT_TRUE(window.IsShow());
+    EXPECT_TRUE(window.IsValid());
+    SetClock(Noon + 6);
+    EXPECT_FALSE(window.IsShow());
+    EXPECT_FALSE(window.IsValid());
+
+    // Late on one UTC day, and five minutes after midnight: the first read gives zeros.
+    SetClock(Noon + 11 * Hour + 55 * 60);
+    DataCustomActivity daily{.param = "1#1", .resetType = 1};
+    const DataUserCustomActivity progress{.process = "4", .getAward = "1"};
+    daily.Init(&progress, nullptr);
+    SetClock(Noon + 11 * Hour + 59 * 60);
+    EXPECT_EQ(daily.GetProcess(), List<int>{4});
+    SetClock(Noon + 12 * Hour + 5 * 60);
+    EXPECT_EQ(daily.GetProcess(), List<int>{0});
+    EXPECT_EQ(daily.m_awardStateArray, List<int>{0});
+
+    DataCustomActivity kept{.param = "1#1", .resetType = 0};
+    kept.Init(&progress, nullptr);
+    SetClock(Noon + 40 * Hour);
+    EXPECT_EQ(kept.GetProcess(), List<int>{4});
+}
+
+TEST_F(ActivityData, LoginHandsEachActivityToItsLogicAndAnEmptyKeyTakesTheAccountsCache) {
+    DataCustomActivity early = Running(1, Cover);
+    early.image = "spring,x";
+    DataCustomActivity later = Running(2, Cover);
+    later.image = "autumn";
+    const List<DataUserCustomActivity> progress{{.actiId = 2, .process = "5"}};
+    Data().LoginInit("k1", {early, later, Running(3, ECustomActivity(99))}, progress, {});
+
+    // Of two of one type the later is kept; it runs, so the lobby's cover takes its first picture.
+    ASSERT_TRUE(Custom(Cover)->activity);
+    EXPECT_EQ(Custom(Cover)->GetActivityId(), 2);
+    EXPECT_EQ(LogicMgr::Get()->m_ActivityCoverLogic->GetCoverPrefix(), "autumn");
+    EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::CustomActivityKey, true), "k1");
+
+    // A later login with an empty key reads the account's cache; another account has none.
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    Data().LoginInit("", {}, progress, {});
+    ASSERT_TRUE(Custom(Cover)->activity);
+    EXPECT_EQ(Custom(Cover)->activity->m_processArray, List<int>{5});
+    EXPECT_EQ(Custom(Cover)->GetBannerImage(), "autumn");
+
+    User().m_iUserID = 101;
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_FALSE(Custom(Cover)->activity);
+    EXPECT_EQ(LogicMgr::Get()->m_ActivityCoverLogic->GetCoverPrefix(), "");
+
+    // A cache that cannot be read counts as none.
+    ISavedPrefs::SetString(ISavedPrefs::CustomActivityData, "[{", true);
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_FALSE(Custom(Cover)->activity);
+}
+
+TEST_F(ActivityData, SystemActivitiesAreShownOnlyWithARowAndTheLastRowOfATypeWins) {
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode_a\ta\t0",
+                          "2\t6\t5\tcode_b\tb\t0"});
+    const auto code = LogicMgr::Get()->GetSystemActivityLogic(EActivityType(5));
+    const auto vip = LogicMgr::Get()->GetSystemActivityLogic(EActivityType(6));
+    ASSERT_TRUE(code && vip);
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_TRUE(code->IsShow());
+    EXPECT_EQ(code->GetActivityId(), 6);
+    EXPECT_EQ(code->GetBannerImage(), "code_b");
+    EXPECT_FALSE(vip->IsShow());
+    EXPECT_FALSE(code->IsLimit());
+}
+
+TEST_F(ActivityData, BannersGroupByTabAndFunctionAndTheLatestUpdateReplacesThem) {
+    using enum EFuncType;
+    Data().Init("b1",
+                {Banner(SystemActivity, 5, 1, 30), Banner(CustomActivity, 1, 2, 10), Banner(SystemActivity, 6, 1, 20),
+                 Banner(EFuncType(7), 8, 1, 5)},
+                "^text_festival");
+    EXPECT_EQ(Data().mRefreshTime, Now());
+    EXPECT_EQ(Data().m_festivalName, "^text_festival");
+    // Sorted by `sort` within a tab; a function type outside the four is on its tab but not found by function.
+    const auto offers = Data().GetActivityList(1);
+    ASSERT_TRUE(offers);
+    List<int> ids;
+    for (const auto& banner : *offers) ids.push_back(banner.funcId);
+    EXPECT_EQ(ids, (List<int>{8, 6, 5}));
+    EXPECT_FALSE(Data().GetActivityBannerDataByFuncType(EFuncType(7), 8));
+    EXPECT_FALSE(Data().GetActivityList(3));
+
+    Data().Init("b2", {Banner(SystemActivity, 6, 2, 40)}, "");
+    EXPECT_FALSE(Data().GetActivityBannerDataByFuncType(SystemActivity, 5));
+    ASSERT_TRUE(Data().GetActivityBannerDataByFuncType(SystemActivity, 6));
+    EXPECT_EQ(Data().GetActivityBannerDataByFuncType(SystemActivity, 6)->moduleType, 2);
+    EXPECT_FALSE(Data().GetActivityList(1));
+
+    // A new key with an empty list is stored, keeps this run's banners, and leaves none for the next start.
+    Data().Init("b3", {}, "");
+    EXPECT_TRUE(Data().GetActivityBannerDataByFuncType(SystemActivity, 6));
+    EXPECT_EQ(ISavedPrefs::GetString(ISavedPrefs::ActBannerKey, false), "b3");
+    DataCenterActivity next;
+    next.Init("", {}, "");
+    EXPECT_FALSE(next.GetActivityBannerDataByFuncType(SystemActivity, 6));
+    EXPECT_EQ(next.mRefreshTime, 0);
+}
+
+TEST_F(ActivityData, AnEmptyKeyTakesTheDevicesBannerCache) {
+    Data().Init("b1", {Banner(EFuncType::SystemActivity, 5, 1, 30)}, "^text_festival");
+    DataCenterActivity next;
+    next.Init("", {}, "");
+    ASSERT_TRUE(next.GetActivityBannerDataByFuncType(EFuncType::SystemActivity, 5));
+    EXPECT_EQ(next.m_festivalName, "^text_festival");
+}
+
+TEST_F(ActivityData, BannerGettersReadTheBannerAtEveryCall) {
+    Data().LoginInit("k", {Running(1, Rebate)}, {}, {});
+    const auto rebate = Custom(Rebate);
+    EXPECT_EQ(rebate->GetSortId(), 0);
+    Data().Init("b1", {Banner(EFuncType::CustomActivity, int(Rebate), 2, 30)}, "");
+    EXPECT_EQ(rebate->GetSortId(), 30);
+    EXPECT_EQ(rebate->GetModuleType(), 2);
+    EXPECT_EQ(rebate->GetFuncType(), 2);
+    EXPECT_EQ(rebate->GetFuncId(), int(Rebate));
+    Data().Init("b2", {Banner(EFuncType::CustomActivity, int(Rebate), 1, 12)}, "");
+    EXPECT_EQ(rebate->GetSortId(), 12);
+    EXPECT_TRUE(rebate->IsLimit());
+}
+
+/// Lights its red point when asked to.
+class RedActivity : public CustomActivityLogic {
+public:
+    bool HaveRedPoint() override { return true; }
+};
+
+TEST_F(ActivityData, RedPointsCountOnlyLogicsThatAreShownOrRun) {
+    const auto logic = MakeShared<RedActivity>();
+    LogicMgr::Get()->customActivityLogicDic.Set(Double, Ref<CustomActivityLogic>(logic.Get()));
+    Data().Init("b", {Banner(EFuncType::CustomActivity, int(Double), 2, 1), Banner(EFuncType::GeneralGift, 3, 2, 2)},
+                "");
+    EXPECT_FALSE(Data().HavePoint());
+
+    // Shown but not yet running: no red point.
+    DataCustomActivity soon = Running(1, Double);
+    soon.startTime = Now() + 60;
+    Data().LoginInit("k", {soon}, {}, {});
+    EXPECT_TRUE(logic->IsShow());
+    EXPECT_FALSE(logic->IsValid());
+    EXPECT_FALSE(logic->GetValid());
+    EXPECT_TRUE(logic->GetShow());
+    EXPECT_FALSE(Data().HavePoint());
+
+    Data().LoginInit("k2", {Running(1, Double)}, {}, {});
+    EXPECT_TRUE(Data().HavePoint());
+    EXPECT_TRUE(Data().CheckRedPoint(2));
+    EXPECT_FALSE(Data().CheckRedPoint(1));
+    LogicMgr::Get()->customActivityLogicDic.Remove(Double);
+}
+
+TEST_F(ActivityData, RechargeActivitiesBoostTheirQuotaOfPurchasesRebateFirst) {
+    // The top-up 201 of 20 diamonds: the rebate's quota is the third number, the double's the second.
+    Data().LoginInit("k", {Running(1, Rebate, "201,0,2#x"), Running(2, Double, "201,1#x##202,1#y")}, {}, {});
+    ActivityRechargeLogic& shop = *LogicMgr::Get()->m_ActivityRechargeLogic;
+    EXPECT_EQ(shop.GetInfullActivityValue(201), 20);
+    EXPECT_EQ(shop.GetInfullActivity(201)->actiId, 1);
+
+    const auto rebate = LogicMgr::Get()->rebateRechargeLogic;
+    rebate->AddProcess({201});
+    EXPECT_FALSE(rebate->IsFinish());
+    rebate->AddProcess({201});
+    EXPECT_TRUE(rebate->IsFinish());
+    // The rebate's quota is used up, so the double one answers, once.
+    EXPECT_EQ(shop.GetInfullActivity(201)->actiId, 2);
+    Data().AddProcess(int(Double), {201});
+    EXPECT_FALSE(shop.GetInfullActivity(201));
+    EXPECT_EQ(shop.GetInfullActivityValue(201), 0);
+    EXPECT_EQ(shop.GetInfullActivityValue(1), 0);
+}
+
+TEST_F(ActivityData, ProgressForACustomTypeThatDoesNotRunIsDropped) {
+    DataCustomActivity over = Running(1, Rebate, "201,0,2#x");
+    over.endTime = Now() - 1;
+    Data().LoginInit("k", {over}, {}, {});
+    Data().AddProcess(int(Rebate), {201});
+    EXPECT_EQ(Custom(Rebate)->activity->m_processArray, List<int>{0});
+}
+
+TEST_F(ActivityData, ARowShowsItsBannerPictureOnlyFromInsideTheLobbysFiles) {
+    InstallPackedContent();
+    for (const std::string image : {"../../../../../../etc/passwd", "no_such_banner"}) {
+        DataCustomActivity named = Running(1, Cover);
+        named.image = image;
+        Data().LoginInit("k", {named}, {}, {});
+        const auto row = Make<UIActivityItem>("UIActivityItem");
+        row->Init({}, Custom(Cover));
+        RunSeconds(1);
+        EXPECT_TRUE(row->objDefualtBanner->IsActiveSelf()) << image;
+        EXPECT_FALSE(row->imgBanner->GetNode()->IsActiveSelf()) << image;
+        EXPECT_FALSE(row->imgTime->IsActiveSelf());
+        TakeErrors();
+    }
+}
+
+TEST_F(ActivityData, ACustomRowShadesOnceItsActivityEnds) {
+    InstallPackedContent();
+    const auto logic = MakeShared<RedActivity>();
+    LogicMgr::Get()->customActivityLogicDic.Set(Double, Ref<CustomActivityLogic>(logic.Get()));
+    DataCustomActivity record = Running(1, Double);
+    Data().LoginInit("k", {record}, {}, {});
+    const auto row = Make<UIActivityItem>("UIActivityItem");
+    row->Init({}, Ref<ActivityLogic>(logic.Get()));
+    row->UpdateShow();
+    EXPECT_TRUE(row->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(row->imgShade->IsActiveSelf());
+    EXPECT_FLOAT_EQ(row->aniNew->Alpha(), 1);
+    EXPECT_FALSE(row->txtTime->Text().empty());
+
+    // Past its end but still shown: shaded, no mark.
+    SetClock(Noon + Hour + 1);
+    logic->activity->hideTime = Now() + Hour;
+    row->UpdateShow();
+    EXPECT_TRUE(row->imgShade->IsActiveSelf());
+    EXPECT_FLOAT_EQ(row->aniNew->Alpha(), 0);
+    // Hidden once its banner's time is over.
+    SetClock(Noon + 3 * Hour);
+    row->UpdateShow();
+    EXPECT_FALSE(row->GetNode()->IsActiveSelf());
+    LogicMgr::Get()->customActivityLogicDic.Remove(Double);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
