@@ -5,7 +5,7 @@
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/TaskCenterLogic.h"
-#include "game/activities/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/activities/tasks/BookTaskProgress.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"

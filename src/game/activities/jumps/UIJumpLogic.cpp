@@ -177,7 +177,7 @@ bool UIJumpLogic::CanShowConfigActivity(EActivityType type) {
 
 Shared<DataCustomActivity> UIJumpLogic::CanShowServerActivity(ECustomActivity type) {
     const auto logic = LogicMgr::Get()->GetCustomActivityLogic(type);
-    return logic && logic->IsShow() ? logic->GetValid() : nullptr;
+    return logic ? logic->GetShow() : nullptr;
 }
 
 } // namespace Zandrel
