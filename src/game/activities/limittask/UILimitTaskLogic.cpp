@@ -105,10 +105,10 @@ void UILimitTaskLogic::ParseLimitTask(const std::string& json) {
             }
         }
     }
-    // The player's tasks are the templates that have been triggered.
+    // The player's tasks are the templates that have been triggered; a claimed one was.
     user.limitTaskList.clear();
     for (const auto& templ : allLimitTasks)
-        if (templ->isTriger == 1) user.limitTaskList.push_back(templ);
+        if (templ->isTriger == 1 || templ->isClaimed == 1) user.limitTaskList.push_back(templ);
     user.curLimitTask = nullptr;
     MakeCurrent();
 }

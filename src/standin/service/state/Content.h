@@ -63,7 +63,7 @@ struct Rules {
     Dict<std::string, int> zoneHours;
     List<Dict<std::string, std::string>> limitTimeTasks; ///< rows of limit_time_task, cells by lower-case column
     FIELDS(Rules, ticketHours, mostRecoveredTickets, videoTicketsEachDay, discountsOfAPass, passDiscountPercent,
-           ticketFreeDays, zoneHours)
+           ticketFreeDays, zoneHours, limitTimeTasks)
 };
 
 /// Reads a JSON file. What it throws, and what `check` does, names the file.
