@@ -244,7 +244,10 @@ void UILimitTaskLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 void UILimitTaskLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
-    if (!IsActivityValid()) return;
+    if (IsActivityValid()) OnClickFloating();
+}
+
+void UILimitTaskLogic::OnClickFloating() {
     const auto task = UserData().curLimitTask;
     const int state = GetLimitTaskState(task, nullptr, ELimitTaskStateType::Finish);
     if (state == StateRunning) ShowLimitTaskWindow({});

@@ -71,6 +71,8 @@ public:
     /// The service says the activity is over: off until the next user information.
     void OnActivityClosed();
 
+    /// A tap on a floating task, in the details or the lobby: as a tap on its entry, whether or not the activity is on.
+    void OnClickFloating();
     /// Shows the task's pop-up, which calls `hideAction` once when it closes. False when it cannot show.
     bool ShowLimitTaskWindow(Action<> hideAction);
 
