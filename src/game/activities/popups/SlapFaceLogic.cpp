@@ -133,7 +133,14 @@ std::string SlapFaceLogic::TodayText() {
     return UtilTime::ConvertToLocalDateTime(UtilTime::GetLocalTime()).ToString("dddd, MMMM d, yyyy");
 }
 
+bool SlapFaceLogic::IsPlainName(std::string_view bgImg) {
+    const bool plain = !bgImg.empty() && bgImg.find_first_of("/\\") == bgImg.npos && bgImg.find("..") == bgImg.npos;
+    if (!plain && !bgImg.empty()) Log::Error("Refused an announcement picture that leads out of its folder: {}", bgImg);
+    return plain;
+}
+
 std::string SlapFaceLogic::GetMulLanImageName(const std::string& bgImg) {
+    if (!IsPlainName(bgImg)) return "";
     const ELanguageType language = CurrentLanguage();
     const std::string stem =
         bgImg.size() > LanguageEndingLength ? bgImg.substr(0, bgImg.size() - LanguageEndingLength) : "";

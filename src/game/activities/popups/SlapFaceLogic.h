@@ -46,7 +46,10 @@ public:
     /// Today's date on the device, as the tick stores it.
     static std::string TodayText();
     /// "lobby/slapface/" and the picture in the player's language, the language's folder between for all but English.
+    /// Empty for a name that is not a plain file name, which the service may not send.
     static std::string GetMulLanImageName(const std::string& bgImg);
+    /// A picture's name from the service names a file in its folder, and nothing else.
+    static bool IsPlainName(std::string_view bgImg);
     /// The local dates of the period, "yyyy.MM.dd-yyyy.MM.dd".
     static std::string PeriodText(const SlapFaceData& data);
 

@@ -41,10 +41,12 @@ void UISlapFaceBigWindow::Refresh() {
     contentNotice->SetActive(!picture);
     btnJoin->SetActive(picture);
     if (picture) {
-        ResLoader::LoadLobbyUIRawImage(SlapFaceLogic::GetMulLanImageName(curSlapFaceData.bgImg), imgBg);
+        if (const std::string picture = SlapFaceLogic::GetMulLanImageName(curSlapFaceData.bgImg); !picture.empty())
+            ResLoader::LoadLobbyUIRawImage(picture, imgBg);
         timeText1->SetLiteralText(SlapFaceLogic::PeriodText(curSlapFaceData));
     } else {
-        noticeBanner->RefreshShow("banner", curSlapFaceData.bgImg);
+        if (SlapFaceLogic::IsPlainName(curSlapFaceData.bgImg))
+            noticeBanner->RefreshShow("banner", curSlapFaceData.bgImg);
         noticeText->SetText(curSlapFaceData.descLan);
     }
     if (jumpLogic) jumpLogic->Show(curSlapFaceData.jump, PageName);

@@ -124,7 +124,8 @@ void UISlapFaceItem::OnCreated() {
 void UISlapFaceItem::Init(const SlapFaceData& data) {
     slapFaceData = data;
     joinBtn->SetActive(data.uiExit != 0);
-    ResLoader::LoadLobbyUIRawImage(SlapFaceLogic::GetMulLanImageName(data.bgImg), bgImg);
+    if (const std::string picture = SlapFaceLogic::GetMulLanImageName(data.bgImg); !picture.empty())
+        ResLoader::LoadLobbyUIRawImage(picture, bgImg);
     timeText->SetLiteralText(SlapFaceLogic::PeriodText(data));
 }
 

@@ -1,8 +1,10 @@
+#include "game/activities/limittask/UILimitTaskWindow.h"
 #include "game/activities/popups/SlapFaceLogic.h"
 #include "game/activities/popups/UISlapFaceBigWindow.h"
 #include "game/activities/popups/UISlapFaceWindow.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/UserFeatureRecords.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -45,7 +47,16 @@ void ShowBigNotice(Driver& driver) {
     UI::Get()->FindWindow<UISlapFaceBigWindow>()->OnClickClose();
 }
 
+/// A task of the table's first row, begun an hour ago, with two chapters read.
+void ShowLimitTask(Driver&) {
+    constexpr int HourAgo = UtilTime::HOUR_SECOND;
+    const auto task = MakeShared<LimitTask>(
+        LimitTask{.id = 1, .isTriger = 1, .startTime = UtilTime::GetServerTime() - HourAgo, .finishPr = 2});
+    UI::Get()->GetWindow<UILimitTaskWindow>()->ShowWindow(task, {});
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UILimitTaskWindow", ShowLimitTask},
     {"UISlapFaceWindow", ShowDeck},
     {"UISlapFaceBigWindow", ShowBig},
     {"UISlapFaceBigWindow-notice", ShowBigNotice},

@@ -1,4 +1,6 @@
 #include "game/activities/popups/SlapFaceLogic.h"
+#include "game/activities/popups/UISlapFaceBigWindow.h"
+#include "game/activities/popups/UISlapFaceWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilTime.h"
@@ -7,7 +9,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ISavedPrefs.h"
-#include "game/support/GameTest.h"
+#include "game/support/WindowTest.h"
 
 namespace Zandrel {
 namespace {
@@ -91,6 +93,35 @@ TEST_F(SlapFaceTest, PicturesComeFromTheLanguagesFolder) {
         User().m_curLanguage.SetDirect(language);
         EXPECT_EQ(SlapFaceLogic::GetMulLanImageName("spring_en"), path);
     }
+}
+
+/// The service names the pictures; one that climbs out of the lobby's files is refused and shows nothing.
+class SlapFacePictureTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UtilTime::JuageServerTimeOffset(int64_t{Now} * 1000);
+    }
+    static bool Refused(const List<std::string>& errors) {
+        return errors.Any([](const std::string& error) { return Strings::Contains(error, "leads out of its folder"); });
+    }
+};
+
+TEST_F(SlapFacePictureTest, ANameThatClimbsOutOfItsFolderIsRefused) {
+    for (const char* name : {"../secret_en", "a/../../b_en", "..\\x_en", "x/y_en"})
+        EXPECT_EQ(SlapFaceLogic::GetMulLanImageName(name), "") << name;
+    TakeErrors();
+    constexpr auto climbing = "../../../../../../../../etc/passwd_en";
+    SlapFaceData card = Entry(1, 2, 0), big = Entry(2, 1, 0);
+    card.bgImg = big.bgImg = climbing;
+    card.uiExit = big.uiExit = 1;
+    SlapFaceLogic::GetInstance()->SetSlapFaceData("k", {card, big});
+    UI::Get()->GetWindow<UISlapFaceWindow>()->Init({});
+    Settle();
+    EXPECT_TRUE(Refused(TakeErrors()));
+    UI::Get()->GetWindow<UISlapFaceBigWindow>()->Init({});
+    Settle();
+    EXPECT_TRUE(Refused(TakeErrors()));
 }
 
 } // namespace
