@@ -130,7 +130,8 @@ void TaskLogic::UpdateTask(ETaskKey taskKey, int num, EFinishTaskType reduce, co
             break;
         case ETaskKey::UseRMoneyKey: activities.AddProcess(cumulative, {CurrencyRMoney, num}); break;
         case ETaskKey::FirstCompleteReadBooksKey:
-            logics.m_LimitedTaskLogic->UpdateProgress(int(taskKey), num, reduce, ELimitTaskStateType::Trigger);
+            if (logics.m_LimitedTaskLogic)
+                logics.m_LimitedTaskLogic->UpdateProgress(int(taskKey), num, reduce, ELimitTaskStateType::Trigger);
             break;
         case ETaskKey::AccumulateChargeNumKey:
             activities.AddProcess(int(ECustomActivity::ACCUMULATE_CHARGE_NUM), {0, num});
@@ -143,7 +144,7 @@ void TaskLogic::UpdateTask(ETaskKey taskKey, int num, EFinishTaskType reduce, co
     // The activities come with the first login; reports may come before it.
     if (logics.m_PremiumOptionLogic) logics.m_PremiumOptionLogic->AddTask(taskKey, num);
     logics.m_BonusRewardLogic->UpdateProgress(taskKey, num);
-    if (logics.m_LimitedTaskLogic->IsActivityValid())
+    if (logics.m_LimitedTaskLogic && logics.m_LimitedTaskLogic->IsActivityValid())
         logics.m_LimitedTaskLogic->UpdateProgress(int(taskKey), num, reduce, ELimitTaskStateType::Finish);
     logics.m_PlayerLevelLogic->AddPlayerExp(taskKey, num);
     logics.m_TaskCenterLogic->UpdateProgress(int(taskKey), num, parameters);

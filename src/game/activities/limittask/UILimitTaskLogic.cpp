@@ -175,12 +175,21 @@ Shared<LimitTask> UILimitTaskLogic::GetLimitTask(int taskId, ELimitTaskStateType
 }
 
 List<Shared<LimitTask>> UILimitTaskLogic::GetUserLimitTasks() {
-    auto& tasks = UserData().limitTaskList;
-    std::stable_sort(tasks.begin(), tasks.end(), [](const auto& x, const auto& y) {
-        if ((x->isClaimed == 1) != (y->isClaimed == 1)) return y->isClaimed == 1;
-        return x->id < y->id;
-    });
-    return tasks;
+    // Sorted apart, since the order looks the tasks up in the list itself.
+    List<Shared<LimitTask>> sorted = UserData().limitTaskList;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [this](const auto& x, const auto& y) { return SortLimitTask(x->id, y->id) < 0; });
+    UserData().limitTaskList = sorted;
+    return sorted;
+}
+
+int UILimitTaskLogic::SortLimitTask(int x, int y) const {
+    if (x == y) return 0;
+    const auto first = GetLimitTask(x, ELimitTaskStateType::Finish);
+    const auto second = GetLimitTask(y, ELimitTaskStateType::Finish);
+    const bool firstClaimed = first && first->isClaimed == 1, secondClaimed = second && second->isClaimed == 1;
+    if (firstClaimed != secondClaimed) return firstClaimed ? 1 : -1;
+    return x < y ? -1 : 1;
 }
 
 int UILimitTaskLogic::GetLimitTaskState(const Shared<LimitTask>& task, Shared<ConfigLimitTask> config,

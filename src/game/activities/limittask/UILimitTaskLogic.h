@@ -48,8 +48,10 @@ public:
     void TouchOffLimitTask(int taskId);
     /// In the player's tasks for `Finish`, in the templates for `Trigger`.
     Shared<LimitTask> GetLimitTask(int taskId, ELimitTaskStateType stateType) const;
-    /// The player's tasks, unclaimed first, then by id.
+    /// The player's tasks, sorted by `SortLimitTask`.
     List<Shared<LimitTask>> GetUserLimitTasks();
+    /// Below 0 when task x comes first: an unclaimed task before a claimed one, else the smaller id.
+    int SortLimitTask(int x, int y) const;
     int GetLimitTaskState(const Shared<LimitTask>& task, Shared<ConfigLimitTask> config,
                           ELimitTaskStateType stateType) const;
 
