@@ -269,6 +269,13 @@ int UILimitTaskLogic::GetEndTime() {
     return row ? Deadline(*task, *row) : 0;
 }
 
+std::string UILimitTaskLogic::TimeLeftText(const LimitTask& task) const {
+    constexpr int HourDigits = 1;
+    const auto row = RowOf(task.id);
+    if (!row || !IsExpired(task)) return "";
+    return UtilString::ConvertSeconds2(Deadline(task, *row) - UtilTime::GetServerTime(), HourDigits);
+}
+
 void UILimitTaskLogic::SendLimitTaskGetRewardReq(int taskId, Action<> callback) {
     OnGetReward = std::move(callback);
     const SentRequest sent = HttpMsgReq::SendLimitTaskGetRewardReq(taskId);

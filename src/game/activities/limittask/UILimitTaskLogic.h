@@ -35,6 +35,8 @@ public:
     void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// The current task's deadline.
     int GetEndTime() override;
+    /// The task's time left as hours, minutes and seconds; empty once it has run out.
+    std::string TimeLeftText(const LimitTask& task) const;
 
     /// One template a row of the table, each with its trigger progress at 0.
     void Init();

@@ -6,8 +6,6 @@
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigLimitTask.h"
 #include "game/kernel/LogicMgr.h"
-#include "game/kernel/util/UtilString.h"
-#include "game/kernel/util/UtilTime.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
@@ -15,10 +13,6 @@
 namespace Zandrel {
 
 REGISTER_COMPONENT(UILimitTaskWindow)
-
-namespace {
-constexpr int HourDigits = 1;
-}
 
 void UILimitTaskWindow::OnCreated() {
     UIPopupWindow::OnCreated();
@@ -42,9 +36,9 @@ void UILimitTaskWindow::SetPanel() {
 
 void UILimitTaskWindow::OnFrame() {
     UIPopupWindow::OnFrame();
-    if (!m_task || !m_taskConfig || !LogicMgr::Get()->m_LimitedTaskLogic->IsExpired(*m_task)) return;
-    const int end = m_task->startTime + m_taskConfig->limitTime * UtilTime::HOUR_SECOND;
-    txtTime->SetLiteralText(UtilString::ConvertSeconds2(end - UtilTime::GetServerTime(), HourDigits));
+    const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic;
+    if (!m_task || !tasks) return;
+    if (const std::string left = tasks->TimeLeftText(*m_task); !left.empty()) txtTime->SetLiteralText(left);
 }
 
 void UILimitTaskWindow::OnClickAwsome() {
