@@ -5,7 +5,7 @@
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/TaskCenterLogic.h"
-#include "game/activities/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/activities/tasks/BookTaskProgress.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -130,8 +130,8 @@ void TaskLogic::UpdateTask(ETaskKey taskKey, int num, EFinishTaskType reduce, co
             break;
         case ETaskKey::UseRMoneyKey: activities.AddProcess(cumulative, {CurrencyRMoney, num}); break;
         case ETaskKey::FirstCompleteReadBooksKey:
-            // TODO(activities): UILimitTaskLogic::UpdateProgress(taskKey, num, reduce, Trigger, {}) once the limit
-            // tasks count progress.
+            if (logics.m_LimitedTaskLogic)
+                logics.m_LimitedTaskLogic->UpdateProgress(int(taskKey), num, reduce, ELimitTaskStateType::Trigger);
             break;
         case ETaskKey::AccumulateChargeNumKey:
             activities.AddProcess(int(ECustomActivity::ACCUMULATE_CHARGE_NUM), {0, num});
@@ -144,9 +144,9 @@ void TaskLogic::UpdateTask(ETaskKey taskKey, int num, EFinishTaskType reduce, co
     // The activities come with the first login; reports may come before it.
     if (logics.m_PremiumOptionLogic) logics.m_PremiumOptionLogic->AddTask(taskKey, num);
     logics.m_BonusRewardLogic->UpdateProgress(taskKey, num);
-    // TODO(activities): while UILimitTaskLogic::IsActivityValid(), its UpdateProgress(taskKey, num, reduce, Finish, {})
-    // once the limit tasks count progress.
-    logics.m_PlayerLevelLogic->AddPlayerExp(taskKey, num);
+    if (logics.m_LimitedTaskLogic && logics.m_LimitedTaskLogic->IsActivityValid())
+        logics.m_LimitedTaskLogic->UpdateProgress(int(taskKey), num, reduce, ELimitTaskStateType::Finish);
+    logics.m_PlayerLevelLogic->AddPlayerExp(int(taskKey), num);
     logics.m_TaskCenterLogic->UpdateProgress(int(taskKey), num, parameters);
     logics.m_AchievementLogic->UpdateProgress(int(taskKey), num, parameters);
 }

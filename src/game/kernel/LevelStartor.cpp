@@ -1,7 +1,7 @@
 #include "game/kernel/LevelStartor.h"
 
 #include "engine/assets/Assets.h"
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/GoogleAdMobController.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/ads/VideoManager.h"

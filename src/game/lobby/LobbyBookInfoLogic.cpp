@@ -3,7 +3,7 @@
 #include "engine/canvas/images/Image.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/ads/UIVideoTicketWindow.h"
 #include "game/ads/UserLogic.h"

@@ -4,6 +4,7 @@
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/FreeBookLogic.h"
+#include "game/activities/floats/UILobbyNewFloatPanel.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/lobby/ConfigBookTag.h"
@@ -423,12 +424,22 @@ void NewLobbyLogic::EnableTopBanner() {
     if (const auto home = VisibleHomeWindow()) home->EnableTopBanner();
 }
 
+namespace {
+
+Ref<UILobbyNewFloatPanel> VisibleFloatPanel() {
+    const auto home = VisibleHomeWindow();
+    const Ref<Node> panel = home ? home->GetFloatPanel() : Ref<Node>();
+    return panel ? panel->Get<UILobbyNewFloatPanel>() : Ref<UILobbyNewFloatPanel>();
+}
+
+} // namespace
+
 void NewLobbyLogic::RefreshLobbyCaseFloat(LobbyFloatRedPointType type) {
-    // TODO(activities): RefreshIconByType(type) on the visible home window's floating icon panel.
+    if (const auto panel = VisibleFloatPanel()) panel->RefreshIconByType(type);
 }
 
 void NewLobbyLogic::RefreshLobbyCasePanel() {
-    // TODO(activities): ShowPanel() on the visible home window's floating icon panel.
+    if (const auto panel = VisibleFloatPanel()) panel->ShowPanel();
 }
 
 } // namespace Zandrel

@@ -4,7 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/ads/AdFreeUILogic.h"
 #include "game/ads/AdLogic.h"
 #include "game/ads/UserLogic.h"

@@ -14,11 +14,15 @@ constexpr int DefaultMinSpace = 150;
 } // namespace
 
 bool SpaceManager::CheckSpace(const Action<>& action) {
-    freeSpace = Util::GetFreeSpace();
-    Log::Warning("#ERR#磁盘剩余空间为{}", freeSpace);
-    if (freeSpace == Unknown || freeSpace > GetMinSpace()) return true;
+    if (CheckFreeSpace()) return true;
     ResourceAlert{"^text_clean_phone", action, action}.Show();
     return false;
+}
+
+bool SpaceManager::CheckFreeSpace() {
+    freeSpace = Util::GetFreeSpace();
+    Log::Warning("#ERR#磁盘剩余空间为{}", freeSpace);
+    return freeSpace == Unknown || freeSpace > GetMinSpace();
 }
 
 float SpaceManager::GetMinSpace() {

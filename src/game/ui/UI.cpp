@@ -6,7 +6,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/SoundManager.h"
 #include "game/resources/ResLoader.h"

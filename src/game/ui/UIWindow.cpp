@@ -1,6 +1,6 @@
 #include "game/ui/UIWindow.h"
 
-#include "game/activities/JumpLogic.h"
+#include "game/activities/jumps/JumpLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/ui/ScreenAdaptation.h"

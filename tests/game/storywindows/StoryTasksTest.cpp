@@ -1,4 +1,4 @@
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"

@@ -1,7 +1,7 @@
 #include "game/interpreter/choices/OptionCmds.h"
 
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/interpreter/Reading.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/EChoicePriceFrom.h"

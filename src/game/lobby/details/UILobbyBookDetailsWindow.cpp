@@ -5,7 +5,8 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
-#include "game/activities/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskFloatingPanel.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
@@ -67,8 +68,8 @@ struct ScreenLook {
     Vec2 taskPos;
     float nameWidth;
 };
-constexpr ScreenLook WideLook{45, 30, 0.8f, {-79, -120}, 850};
-constexpr ScreenLook TallLook{60, 38, 1, {-105, 30}, 978};
+constexpr ScreenLook WideLook{45, 30, 0.8f, {79, -120}, 850};
+constexpr ScreenLook TallLook{60, 38, 1, {105, 30}, 978};
 
 Ref<UIBuyOutLogic> BuyOut() {
     return LogicMgr::Get()->m_BuyOutLogic;
@@ -216,8 +217,10 @@ void UILobbyBookDetailsWindow::ReportShowFace() {
 }
 
 void UILobbyBookDetailsWindow::RefreshLimitTask() {
-    // TODO(activities): shown with UserData().curLimitTask while UILimitTaskLogic::IsShowFloatingPanel() is true.
-    limitTaskFloating->SetActive(false);
+    const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic;
+    const bool shown = tasks && tasks->IsShowFloatingPanel();
+    limitTaskFloating->SetActive(shown);
+    if (shown) limitTaskFloating->GetNode()->Get<UILimitTaskFloatingPanel>()->SetPanel(UserData().curLimitTask);
 }
 
 void UILobbyBookDetailsWindow::RefreshIcons() {
@@ -531,7 +534,7 @@ void UILobbyBookDetailsWindow::OnClickBuyOut() {
 }
 
 void UILobbyBookDetailsWindow::OnClickLimitTask() {
-    // TODO(activities): the limit-task window, or its claim, by UILimitTaskLogic::GetLimitTaskState.
+    if (const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic) tasks->OnClickFloating();
 }
 
 // Hiding and visibility

@@ -7,7 +7,7 @@
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/activities/TaskCenterLogic.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"

@@ -1,5 +1,5 @@
 #include "game/activities/TaskLogic.h"
-#include "game/activities/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/ads/UserLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"

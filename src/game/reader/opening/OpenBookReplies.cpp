@@ -1,5 +1,5 @@
 #include "game/activities/AllTicketFreeActLogic.h"
-#include "game/activities/SlapFaceLogic.h"
+#include "game/activities/popups/SlapFaceLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"

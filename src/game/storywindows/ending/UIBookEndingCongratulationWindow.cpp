@@ -4,7 +4,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"

@@ -4,7 +4,7 @@
 #include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
 #include "game/activities/TaskLogic.h"
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/AdLogic.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/UserLogic.h"

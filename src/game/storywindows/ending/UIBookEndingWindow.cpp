@@ -10,7 +10,7 @@
 #include "engine/scene/Delay.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/FreeBookLogic.h"
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/config/Texts.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/kernel/Constant.h"

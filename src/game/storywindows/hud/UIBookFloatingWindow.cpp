@@ -1,6 +1,6 @@
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/motion/Animator.h"

@@ -7,6 +7,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
+#include "standin/service/handlers/activities/popups.h"
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 
@@ -175,6 +176,8 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
         reading.historyChapterId = request.chapterId;
         reply.chapterAwardStr = Award(call, book.chapterAward.value_or(call.world.config.chapterAward));
     }
+    const bool firstFinishedBook = book.IsFinished() && request.chapterId >= edition.ChapterCount() &&
+                                   reading.firstCompletedTime == 0 && call.account.finishBookCount == 0;
     if (book.IsFinished() && request.chapterId >= edition.ChapterCount()) {
         reading.lastCompletedTime = call.now;
         if (reading.firstCompletedTime == 0) {
@@ -184,6 +187,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
             reply.bookAwardStr = Award(call, book.bookAward.value_or(call.world.config.bookAward));
         }
     }
+    CountLimitTasks(call, reply.first, firstFinishedBook);
     const Shelves shelves(call);
     reply.recommenderBook = shelves.Describe(shelves.SimilarTo(book));
     return reply;

@@ -4,6 +4,7 @@
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
+#include "standin/service/handlers/activities/popups.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 
 namespace Zandrel::Service {
@@ -118,6 +119,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     AddLobby(call, shelves, reply);
     reply.bookList = shelves.DescribeLayout(OwnEditions(call, shelves));
     DescribeProfile(call, reply);
+    TellAnnouncements(request, reply);
     return reply;
 }
 

@@ -51,6 +51,7 @@ Rules Rules::FromTables(const std::string& folder) {
     for (const Row& zone : ReadTable(folder, "resources_time_zone"))
         rules.zoneHours.Set(zone.Get("regcountry"),
                             Numbers::ParseInt(Strings::Replace(zone.Get("zoneid"), "GMT", "")).value_or(0));
+    rules.limitTimeTasks = ReadTable(folder, "limit_time_task");
     return rules;
 }
 

@@ -72,8 +72,9 @@ struct Rules {
     int passDiscountPercent = 100; ///< what a choice costs while a discount of the choice day pass lasts
     List<int> ticketFreeDays;      ///< Monday is 1; none means every day
     Dict<std::string, int> zoneHours;
+    List<Dict<std::string, std::string>> limitTimeTasks; ///< rows of limit_time_task, cells by lower-case column
     FIELDS(Rules, ticketHours, mostRecoveredTickets, videoTicketsEachDay, discountsOfAPass, passDiscountPercent,
-           ticketFreeDays, zoneHours)
+           ticketFreeDays, zoneHours, limitTimeTasks)
 };
 
 using TableRow = Dict<std::string, std::string>;

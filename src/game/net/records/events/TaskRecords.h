@@ -35,6 +35,8 @@ struct LimitTaskGetRewardReqDef : ReqHeadDef {
     FIELDS(LimitTaskGetRewardReqDef, taskId)
 };
 
+struct LimitTaskGetRewardResDef : ResHeadDef {};
+
 struct AccumOnlineTimeGetRewardReq : ReqHeadDef {
     int rewardId = 0;
     int lastTime = 0;

@@ -1,4 +1,4 @@
-#include "game/activities/UIBookActivityFloatWindow.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 
 #include "game/storywindows/tasks/UIHideOptionRewardPanel.h"
 

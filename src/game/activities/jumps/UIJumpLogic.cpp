@@ -1,0 +1,183 @@
+#include "game/activities/jumps/UIJumpLogic.h"
+
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/EActivityType.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/ads/TapjoyManager.h"
+#include "game/config/Config.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/LobbyLogic.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/shell/ELobbyBottomBtnType.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/platform/account/UILoginWindow.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELoginType.h"
+#include "game/profile/UIProfileWindow.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int VipShowType = 1;
+constexpr int NewPlayerLoginDays = 6;
+
+using Can = bool (*)(const std::string& param);
+using Open = bool (*)(const std::string& param);
+
+template <EActivityType Type>
+bool System(const std::string&) {
+    return UIJumpLogic::CanShowConfigActivity(Type);
+}
+
+template <ECustomActivity Type>
+bool Custom(const std::string&) {
+    return bool(UIJumpLogic::CanShowServerActivity(Type));
+}
+
+bool Always(const std::string&) {
+    return true;
+}
+
+template <class Window>
+bool ShowPlain(const std::string&) {
+    const auto window = UI::Get()->GetWindow<Window>();
+    if (!window) return false;
+    window->Show();
+    return true;
+}
+
+/// A window of a feature that is not built yet: nothing opens, so the jump gives false.
+bool NotYet(const std::string&) {
+    return false;
+}
+
+bool ShowVipPurchase(const std::string&) {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(VipShowType, {}, true, EVipSourceType::SlapFace);
+    return true;
+}
+
+bool ShowShop(const std::string&) {
+    const auto shop = UI::Get()->GetWindow<UIShopWindow>();
+    if (!shop) return false;
+    shop->ShowWindow({}, EVipSourceType::SlapFace, {}, true, {});
+    return true;
+}
+
+bool ShowOfferWall(const std::string&) {
+    // TODO(ads): TapjoyManager::ShowContent(), the tips window with "^text_loading" when it gives more than 0, and
+    // the offer wall's red dot off. The offer wall is not connected yet.
+    return false;
+}
+
+bool CanInvite(const std::string& param) {
+    const auto& user = UserData();
+    const bool newGuest = user.isInvited != 1 && user.m_iLoginDays <= NewPlayerLoginDays &&
+                          ELoginType(user.m_iLoginType) == ELoginType::Guest;
+    return System<EActivityType::Invite>(param) && !newGuest;
+}
+
+bool ShowActivityCentre(const std::string&) {
+    LogicMgr::Get()->m_LobbyLogic->ShowActivityWindow({});
+    return true;
+}
+
+bool ShowFreeBooks(const std::string&) {
+    LogicMgr::Get()->m_newLobbyLogic->ShowFreeBookWindow();
+    return true;
+}
+
+bool CanShowValid(ECustomActivity type) {
+    const auto logic = LogicMgr::Get()->GetCustomActivityLogic(type);
+    return logic && logic->IsValid();
+}
+
+bool ValidBookFree(const std::string&) {
+    return CanShowValid(ECustomActivity::TYPE_BOOK_FREE);
+}
+
+bool ShowAchievements(const std::string&) {
+    const auto profile = UI::Get()->GetWindow<UIProfileWindow>();
+    if (!profile) return false;
+    profile->Show();
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, true);
+    // TODO(profile): the profile window's page 2, the achievements.
+    return true;
+}
+
+bool AskRebate(const std::string&) {
+    HttpMsgReq::SendCcGetInfoReq();
+    return true;
+}
+
+struct KeyRule {
+    std::string_view key;
+    Can can;
+    Open open;
+};
+
+// TODO(events), TODO(shop), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
+// features exist; until then their activities never show either, so the key gives false before it gets here.
+const KeyRule s_rules[] = {
+    {"SignIn", System<EActivityType::SignIn>, NotYet},
+    {"Login", System<EActivityType::Login>, ShowPlain<UILoginWindow>},
+    {"InfullPackage", System<EActivityType::InfullPackage>, NotYet},
+    {"ExchangeCode", System<EActivityType::ExchangeCode>, NotYet},
+    {"BuyVip", System<EActivityType::BuyVip>, ShowVipPurchase},
+    {"VideoBigReward", System<EActivityType::VideoBigReward>, NotYet},
+    {"FreePackage", System<EActivityType::FreePackage>, ShowShop},
+    {"DiamondCard", System<EActivityType::DiamondCard>, NotYet},
+    {"MonthCardDiscount", System<EActivityType::MonthCardDiscount>, ShowVipPurchase},
+    {"BattlePass", System<EActivityType::BattlePass>, NotYet},
+    {"DiamondBank", System<EActivityType::DiamondBank>, NotYet},
+    {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
+    {"GradientPackage", System<EActivityType::GradientPackage>, NotYet},
+    {"InviteCode", System<EActivityType::InviteCode>, NotYet},
+    {"Invite", CanInvite, NotYet},
+    {"RemoveAd", System<EActivityType::RemoveAd>, NotYet},
+    {"TypeRechargeDouble", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
+    // The rebate key asks for the double recharge, as the table has always done.
+    {"TypeRechargeRebate", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
+    {"TypeBookFree", ValidBookFree, ShowFreeBooks},
+    {"TypeBookReward", Custom<ECustomActivity::TYPE_BOOK_REWARD>, NotYet},
+    {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, NotYet},
+    {"TypeValentine", Always, ShowActivityCentre},
+    {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
+    {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},
+    {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, NotYet},
+    {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
+    {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, NotYet},
+    {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
+    {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, NotYet},
+    {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, NotYet},
+    {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},
+    {"Achievement", Always, ShowAchievements},
+    {"TypeContineLogin", NotYet, NotYet},
+};
+
+} // namespace
+
+bool UIJumpLogic::Jump(const std::string& key, const std::string& param) {
+    if (!UI::Get() || !LogicMgr::Get()) return false;
+    for (const auto& rule : s_rules)
+        if (rule.key == key) return rule.can(param) && rule.open(param);
+    return false;
+}
+
+bool UIJumpLogic::CanShowConfigActivity(EActivityType type) {
+    const auto logic = LogicMgr::Get()->GetSystemActivityLogic(type);
+    return logic && logic->IsShow();
+}
+
+Shared<DataCustomActivity> UIJumpLogic::CanShowServerActivity(ECustomActivity type) {
+    const auto logic = LogicMgr::Get()->GetCustomActivityLogic(type);
+    return logic ? logic->GetShow() : nullptr;
+}
+
+} // namespace Zandrel

@@ -1,0 +1,334 @@
+#include "game/activities/popups/PopUpChecks.h"
+
+#include "game/activities/EPopUpType.h"
+#include "game/activities/limittask/UILimitTaskLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
+#include "game/activities/popups/SlapFaceLogic.h"
+#include "game/activities/popups/UISlapFaceBigWindow.h"
+#include "game/activities/popups/UISlapFaceWindow.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/events/BonusRewardLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/account/ReportRecords.h"
+#include "game/net/records/shop/PassRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/resources/SpaceManager.h"
+#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/UIGiftLogic.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int NewUserFlag = 1;
+constexpr int FirstReturnLobby = 1;
+constexpr int NewLimitGiftModel = 2;
+constexpr int LimitGiftTriggerByPopUp = 2;
+
+/// Shows a window of the announcements unless another run has it up already.
+template <class Window>
+void ShowSlapFaceWindow(PopUpLogic& check, const Action<>& callback, const Action<>& success) {
+    if (UI::Get()->IsWindowVisible<Window>()) return callback();
+    check.UpdatePopUpTime();
+    UI::Get()->GetWindow<Window>()->Init(success);
+}
+
+} // namespace
+
+// A check with no condition of its own, and the base of every row that names no check class.
+class PopUpLogic_PopUp_BookCollect : public PopUpLogic {};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_BookCollect)
+
+class PopUpLogic_SystemActivity_UserCallBack : public PopUpLogic {
+    void SetPopUpUserType() override {
+        userTypes.push_back(EUserType::NewUser);
+        userTypes.push_back(EUserType::BackUser);
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_UserCallBack)
+
+class PopUpLogic_SystemActivity_SevenDayTask : public PopUpLogic {
+    void SetPopUpUserType() override { userTypes.push_back(EUserType::NewUser); }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出新手七日任务");
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_SevenDayTask)
+
+class PopUpLogic_GeneralGift : public PopUpLogic {
+    std::string GetUpdateTimePath() const override { return Format("{}{}", ISavedPrefs::generalGiftPopup, popId); }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出通用礼包:{}", popId);
+        // TODO(shop): while GeneralGiftLogic has a valid gift of id popId: record, then UIGeneralGiftDetailWindow for
+        // it with the scene and the success continuation. The gift logic holds no gifts yet.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_GeneralGift)
+
+class PopUpLogic_PopUp_Notice : public PopUpLogic {
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出公告");
+        // TODO(social): each notice of NoticeLogic::m_listPopupList to UINoticePupupWindow with the success
+        // continuation, then record. The notice logic keeps no pop-up notices yet.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_Notice)
+
+class PopUpLogic_PopUp_SlapFace : public PopUpLogic {
+    void SetPopUpUserType() override { userTypes.push_back(EUserType::OldUser); }
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出打脸图");
+        const auto logic = SlapFaceLogic::GetInstance();
+        if (!logic || !logic->HasSlapFace() || !UI::Get()) return callback();
+        ShowSlapFaceWindow<UISlapFaceWindow>(*this, callback, success);
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_SlapFace)
+
+class PopUpLogic_PopUp_BigSlapFace : public PopUpLogic {
+    void SetPopUpUserType() override { userTypes.push_back(EUserType::OldUser); }
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出大打脸图");
+        const auto logic = SlapFaceLogic::GetInstance();
+        if (!logic || !logic->HasBigSlapFace() || !UI::Get()) return callback();
+        ShowSlapFaceWindow<UISlapFaceBigWindow>(*this, callback, success);
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_BigSlapFace)
+
+// The warning of a nearly full phone; either button goes on.
+class PopUpLogic_PopUp_FreeSpace : public PopUpLogic {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出空间不足检查");
+        if (SpaceManager::CheckFreeSpace()) return callback();
+        if (!Dialogs::AlertTitled("^text_tips_title", "^text_clean_phone", success, success)) return callback();
+        UpdatePopUpTime();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_FreeSpace)
+
+class PopUpLogic_PopUp_BonousReward : public PopUpLogic {
+    void SetPopUpUserType() override {
+        userTypes.push_back(EUserType::NewUser);
+        userTypes.push_back(EUserType::OldUser);
+    }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出隐藏奖励任务");
+        // TODO(events): while BonusRewardLogic::IsOpen(), record and show UIBonusRewardsWindow with the success
+        // continuation. Bonus rewards never open yet.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_BonousReward)
+
+class PopUpLogic_PopUp_DirectionalDayPass : public PopUpLogic {
+    void SetPopUpUserType() override {
+        userTypes.push_back(EUserType::NewUser);
+        userTypes.push_back(EUserType::OldUser);
+    }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出定向日票礼包");
+        // TODO(shop): for the last-read book, when UIDayPassLogic::IsRecommendDayPass(bigId, false): record, then
+        // SendCreateDirectDayPass(bigId) with the success continuation as its cancel and buy actions.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_DirectionalDayPass)
+
+class PopUpLogic_PopUp_NewBreakIce : public PopUpLogic {
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType type) override {
+        // In the shop the run goes on at once, so that the shop's run does not wait for this window.
+        if (type == EPopUpType::Shop) callback();
+        Log::Info("检查是否弹出新破冰礼包");
+        // TODO(shop): when GuildLogic::IsShowBreakIce(), record and show UINewBreakIceWindow with the interrupt
+        // continuation as its back action. No break-ice offer shows yet.
+        if (type != EPopUpType::Shop) callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBreakIce)
+
+class PopUpLogic_PopUp_NewBrokeUp : public PopUpLogic {
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出新破产");
+        // TODO(shop): when GuildLogic::IsShowBrokeUp(), record and show UINewBrokeUpWindow with the success
+        // continuation on its close and the interrupt one on its way to the shop.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBrokeUp)
+
+class PopUpLogic_SystemActivity_DiamondCard : public PopUpLogic {
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        // TODO(shop): when the diamond card's state is NotGetReward and UserData().m_diamondCard312 is set, show
+        // UINewDiamondCardWindow with the success continuation; this check never records.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_DiamondCard)
+
+class PopUpLogic_SystemActivity_GiftNewIce : public PopUpLogic {
+    void SetPopUpUserType() override { userTypes.push_back(EUserType::NewUser); }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出新体系破冰礼包");
+        // TODO(shop): with limit-gift model 2, UIGiftLogic::IsIceBreakEnable() shows the break-ice window (source
+        // Pop_Up) with the success continuation, or TriggerIceBreakGift waits for the service. Neither exists yet.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_GiftNewIce)
+
+class PopUpLogic_SystemActivity_GiftNewLimitGift : public PopUpLogic {
+    void SetPopUpUserType() override { userTypes.push_back(EUserType::NewUser); }
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("触发新体系限时礼包");
+        const auto gifts = LogicMgr::Get()->m_GiftLogic;
+        if (UserData().m_iLimitGiftModel != NewLimitGiftModel || !gifts || !gifts->IsLimitGiftCanTrigger())
+            return callback();
+        // TODO(shop): the completion records, shows the limited gift window (source Pop_Up) with the success
+        // continuation and refreshes the lobby's gift float, unless the break-ice gift is due. Until the gift
+        // windows exist the run goes on once the service has answered.
+        if (!gifts->TriggerLimitGift(LimitGiftTriggerByPopUp, callback, "")) callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_GiftNewLimitGift)
+
+class PopUpLogic_SystemActivity_USER_LIMIT_TASK : public PopUpLogic {
+    void SetPopUpUserType() override {
+        userTypes.push_back(EUserType::NewUser);
+        userTypes.push_back(EUserType::OldUser);
+    }
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出限时任务");
+        const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic;
+        if (!tasks || !UI::Get() || !tasks->IsPopUpDue()) return callback();
+        UpdatePopUpTime();
+        if (!tasks->ShowLimitTaskWindow(success)) callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_USER_LIMIT_TASK)
+
+class PopUpLogic_SystemActivity_ExclusiveGift : public PopUpLogic {
+    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+        Log::Info("检查是否弹出差生专属礼包");
+        // TODO(shop): ExclusiveGiftLogic::ShowWindow(EGiftSourceType::Book_Ending, success); when it shows, record.
+        callback();
+    }
+};
+REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_ExclusiveGift)
+
+// Rating
+
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_Grade)
+
+void PopUpLogic_PopUp_Grade::PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) {
+    Log::Info("检查是否弹出APP评分");
+    callBack = std::move(callback);
+    successCallBack = std::move(success);
+    m_waiting = false;
+    const int asked = ++m_asked;
+    if (!UserData().NeedAskRateApp()) return callBack();
+    const SentRequest sent = HttpMsgReq::SendAllowRatedAppReq();
+    if (!sent) return callBack();
+    m_waiting = true;
+    sent.OnFailure({this, [this, asked] { OnRequestFailed(asked); }});
+}
+
+void PopUpLogic_PopUp_Grade::AllowRatedAppRes(int allowShow) {
+    if (!m_waiting) return;
+    m_waiting = false;
+    if (allowShow != 1) return callBack();
+    // TODO(social): UIGradeWindow with the success continuation, then record. Until the rating window exists the
+    // run goes on without counting.
+    callBack();
+}
+
+void PopUpLogic_PopUp_Grade::OnRequestFailed(int asked) {
+    if (!m_waiting || asked != m_asked) return;
+    m_waiting = false;
+    callBack();
+}
+
+namespace {
+
+void HandleAllowRatedAppRes(const AllowRatedAppResDef& res) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    const auto registry = LogicMgr::Get()->m_LobbyPopupLogic;
+    const auto check =
+        registry ? registry->GetPopUpLogic(int(EFuncType::PopUp), int(EPopUpId::Grade)) : Ref<PopUpLogic>();
+    if (const auto grade = check.As<PopUpLogic_PopUp_Grade>()) grade->AllowRatedAppRes(res.allowShow);
+}
+REPLY_HANDLER(ALLOW_RATE_APP, HandleAllowRatedAppRes)
+
+} // namespace
+
+// New player's day pass
+
+REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewDayPass)
+
+void PopUpLogic_PopUp_NewDayPass::Init(const ConfigPopUpFunction& row) {
+    PopUpLogic::Init(row);
+    isShowDayPass = false;
+}
+
+void PopUpLogic_PopUp_NewDayPass::PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) {
+    Log::Info("检查是否弹出日票");
+    callBack = std::move(callback);
+    successCallBack = std::move(success);
+    m_waiting = false;
+    const int asked = ++m_asked;
+    const auto& user = UserData();
+    if (user.m_iNewer == NewUserFlag && BookData().GetReadBookCount() > 0 && !isShowDayPass) {
+        isShowDayPass = true;
+        const SentRequest sent = HttpMsgReq::SendNewUserGetDayPassReq(FirstReturnLobby);
+        if (sent) {
+            m_waiting = true;
+            sent.OnFailure({this, [this, asked] { OnRequestFailed(asked); }});
+        }
+    }
+    if (user.m_iFudpBookId != 0 && user.m_iFudpExpireDate != 0) {
+        // TODO(shop): UIDayPassGainWindow for the held pass's book (by big id, else with the English fallback or
+        // from the service) with the success continuation, then record, and stop here.
+    }
+    if (!m_waiting) callBack();
+}
+
+void PopUpLogic_PopUp_NewDayPass::OnNewUserGetDayPassRes(const NewUserGetDayPassResDef& res) {
+    if (!m_waiting) return;
+    m_waiting = false;
+    if (res.code != HttpResultCode::SUCCESS) return callBack();
+    if (const auto book = BookData().GetBookDataByBigId(res.bookId, false))
+        book->AddDayPass(res.expireDate, EDayPassSource(res.getSource));
+    // TODO(shop): UIDayPassGainWindow for that book, or UINewDayPassGainWindow for bookList, with the success
+    // continuation, then record. Until the gain windows exist the run goes on without counting.
+    callBack();
+}
+
+void PopUpLogic_PopUp_NewDayPass::OnRequestFailed(int asked) {
+    if (!m_waiting || asked != m_asked) return;
+    m_waiting = false;
+    callBack();
+}
+
+namespace {
+
+void HandleNewUserGetDayPassRes(const NewUserGetDayPassResDef& res) {
+    const auto registry = LogicMgr::Get()->m_LobbyPopupLogic;
+    const auto check =
+        registry ? registry->GetPopUpLogic(int(EFuncType::PopUp), int(EPopUpId::NewDayPass)) : Ref<PopUpLogic>();
+    if (const auto dayPass = check.As<PopUpLogic_PopUp_NewDayPass>()) dayPass->OnNewUserGetDayPassRes(res);
+}
+REPLY_HANDLER(NEW_USER_GET_DAYPASS, HandleNewUserGetDayPassRes)
+
+} // namespace
+
+} // namespace Zandrel

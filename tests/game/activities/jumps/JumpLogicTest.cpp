@@ -1,0 +1,101 @@
+#include "game/activities/jumps/JumpLogic.h"
+#include "game/activities/jumps/UIJumpLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/lobby/BookLogCollection.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+class JumpLogicTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetTable("jump", {"id\tsign\tuiName\tcondition", "1\tBattlePass\tUIBattlePassWindow\t0",
+                          "2\tTypeValentine\tUIActivityWindow\t0", "3\tBook\tUILobbyBookDetailsWindow\t0"});
+    }
+    static JumpLogic& Router() { return *JumpLogic::GetInstance(); }
+    int backs = 0;
+    Action<> Back() {
+        return {this, [this] { ++backs; }};
+    }
+};
+
+TEST_F(JumpLogicTest, ReadsTheKindTheParameterAndTheExtraOfAText) {
+    struct Case {
+        std::string text;
+        bool parses;
+        JumpType type;
+        std::string param, extra;
+    };
+    const Case cases[] = {
+        {"ui,BattlePass", true, JumpType::UI, "BattlePass", ""},
+        {"UI,InfullPackage,12", true, JumpType::UI, "InfullPackage", "12"},
+        // Four fields leave the extra empty.
+        {"ui,InfullPackage,7,9", true, JumpType::UI, "InfullPackage", ""},
+        {"book,10234,5", true, JumpType::BOOK, "10234", ""},
+        {"Game,1", true, JumpType::GAME, "1", ""},
+        {"0", false},
+        {"", false},
+        {"ui", false},
+        {"shop,1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = JumpLogic::Parse(c.text);
+        ASSERT_EQ(bool(parsed), c.parses);
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->type, c.type);
+        EXPECT_EQ(parsed->param, c.param);
+        EXPECT_EQ(parsed->extraParam, c.extra);
+    }
+    TakeErrors();
+}
+
+TEST_F(JumpLogicTest, KeysAreCaseExactAndUnknownOnesOpenNothing) {
+    EXPECT_TRUE(Router().Jump("ui,TypeValentine", {}, Back()));
+    EXPECT_FALSE(Router().Jump("ui,typevalentine", {}, Back()));
+    EXPECT_FALSE(Router().Jump("ui,NoSuchWindow", {}, Back()));
+    // A feature that is off opens nothing: no built-in activity shows before its first login.
+    EXPECT_FALSE(Router().Jump("ui,BattlePass", {}, Back()));
+    EXPECT_FALSE(Router().Jump("ui,TypeContineLogin", {}, Back()));
+    EXPECT_TRUE(Router().Jump("game,7", {}, Back()));
+}
+
+TEST_F(JumpLogicTest, TheFirstJumpWindowToHideEndsTheWait) {
+    ASSERT_TRUE(Router().Jump("ui,TypeValentine", {}, Back()));
+    Router().ResumeJump("UISomethingElse");
+    EXPECT_EQ(backs, 0);
+    Router().PauseResume(true);
+    Router().ResumeJump("UIActivityWindow(Clone)");
+    EXPECT_EQ(backs, 0);
+    Router().PauseResume(false);
+    Router().ResumeJump("UIActivityWindow(Clone)");
+    EXPECT_EQ(backs, 1);
+    Router().ResumeJump("UIActivityWindow");
+    EXPECT_EQ(backs, 1);
+
+    // A jump-table window whose sign the pending jump does not hold ends the wait without resuming.
+    ASSERT_TRUE(Router().Jump("ui,TypeValentine", {}, Back()));
+    Router().ResumeJump("UIBattlePassWindow");
+    Router().ResumeJump("UIActivityWindow");
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(Router().PendingJump().empty());
+}
+
+TEST_F(JumpLogicTest, TheAchievementsNeverResume) {
+    if (!Router().Jump("ui,Achievement", {}, Back())) GTEST_SKIP() << "the profile window does not load here";
+    Router().ResumeJump("UIProfileWindow");
+    EXPECT_EQ(backs, 0);
+}
+
+TEST_F(JumpLogicTest, ABookThePlayerDataLacksOpensAndLogsNothing) {
+    const size_t logged = BookLogCollection::Get()->Pending().size();
+    EXPECT_TRUE(Router().Show("book,abc", "SlapFace"));
+    EXPECT_FALSE(Router().Jump("book,4242", {}, Back()));
+    EXPECT_EQ(BookLogCollection::Get()->Pending().size(), logged);
+    EXPECT_FALSE(Router().BookExposure());
+}
+
+} // namespace
+} // namespace Zandrel
