@@ -114,6 +114,4 @@ void AchievementLogic::HandleAchievementEquip(const AchievementEquipReqDef& req)
     if (OnAchievementEquip.HasListeners()) OnAchievementEquip();
 }
 
-void AchievementLogic::UpdateProgress(int taskKey, int num, const List<int>& parameters) {}
-
 } // namespace Zandrel

@@ -145,6 +145,4 @@ void PlayerLevelLogic::Test() {
     oldLevel = 1;
 }
 
-void PlayerLevelLogic::AddPlayerExp(ETaskKey taskKey, int num) {}
-
 } // namespace Zandrel

@@ -4,7 +4,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"

@@ -35,8 +35,6 @@ public:
     ActivityConfig activities;
     /// The start of the day on which the database was made.
     int foundingTime = 0;
-    /// The packed tables that rules read.
-    std::string tablesFolder;
     std::string downloadFolder;
     /// The packer's output that the service runs on.
     std::string contentFolder;
