@@ -82,6 +82,7 @@ extern "C" const char* __tsan_default_suppressions() {
     return "race:swrast_dri.so\n"      // the rasteriser threads of the software GL driver
            "race:libglib-2.0.so\n"     // the slice allocator under the SVG renderer
            "race:librsvg-2.so\n"       // the SVG renderer, in the packer's parallel jobs
+           "race:libcairo.so.2\n"      // the drawing library under it, whose caches its own atomics guard
            "race:libcpp-httplib.so\n"; // the thread pool of the local service's web server
 }
 #endif
