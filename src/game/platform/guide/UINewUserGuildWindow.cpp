@@ -38,6 +38,8 @@ constexpr float SideStep = 10;
 constexpr float OptionRowHeight = 120, OptionPanelBase = 350;
 constexpr std::array AnalysisTargets{10, 30, 45, 75, 100};
 constexpr float LineGap = 20;
+/// The guide stands this far above the bottom edge (her template's margin), and keeps her head this far below the top.
+constexpr float RoleFoot = 180, RoleHeadroom = 60;
 
 bool IsSet(const std::string& value) {
     return !value.empty() && value != "0";
@@ -63,6 +65,9 @@ void UINewUserGuildWindow::OnStarted() {
     UIWindow::OnStarted();
     const Vec2 screen = GetNode()->Size();
     if (screen.x > 0) imgScene->GetNode()->SetLocalScale((screen.y / screen.x) / (16.f / 9.f));
+    // On a short screen she stands smaller, so that her face is not cut off at the top.
+    if (const float tall = role->Size().y; tall > 0)
+        role->SetLocalScale(std::min(1.f, (screen.y - RoleFoot - RoleHeadroom) / tall));
     chatBubble->SetAlpha(0);
     questionBubble->SetAlpha(0);
     hint->SetActive(false);
