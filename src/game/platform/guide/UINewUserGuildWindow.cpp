@@ -40,6 +40,8 @@ constexpr std::array AnalysisTargets{10, 30, 45, 75, 100};
 constexpr float LineGap = 20;
 /// The guide stands this far above the bottom edge (her template's margin), and keeps her head this far below the top.
 constexpr float RoleFoot = 180, RoleHeadroom = 60;
+/// As the template places them: the question's top margin, and how far the answers' centre lies below the screen's.
+constexpr float QuestionTop = 200, OptionPanelDrop = 80;
 
 bool IsSet(const std::string& value) {
     return !value.empty() && value != "0";
@@ -185,6 +187,7 @@ Routine UINewUserGuildWindow::QuestionRoutine() {
         FitBubble(questionBg, questionText, 100, 380, 0);
     }
     BuildOptions();
+    PlaceOptionsUnderQuestion(IsSet(curGuildCommand->chat));
     optionPanel->SetActive(true);
     optionPanel->SetAlpha(0);
     bottomArea->SetAlpha(0);
@@ -200,6 +203,21 @@ void UINewUserGuildWindow::FitBubble(const Ref<Node>& background, const Ref<Labe
     const Vec2 size{background->SizeDelta().x, height};
     if (seconds <= 0) return background->SetSizeDelta(size);
     Tweens::SizeDelta(background, size, seconds).Ease(EEase::OutBounce);
+}
+
+void UINewUserGuildWindow::PlaceOptionsUnderQuestion(bool withQuestion) {
+    const Ref<Node> panel = optionPanel->GetNode();
+    const float screen = GetNode()->Size().y, half = panel->Size().y / 2, tall = optionBg->SizeDelta().y;
+    const float top = QuestionTop + (withQuestion ? questionBg->SizeDelta().y + LineGap : 0);
+    const float bottom = screen - bottomArea->GetNode()->Size().y;
+    // Distances from the top edge; the panel scales about its centre, and its answers fill it from the top.
+    float scale = 1, centre = screen / 2 + OptionPanelDrop;
+    if (centre - half < top && tall > 0) {
+        scale = std::min(1.f, (bottom - top) / tall);
+        centre = top + half * scale;
+    }
+    panel->SetLocalScale(scale);
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, screen / 2 - centre});
 }
 
 void UINewUserGuildWindow::BuildOptions() {

@@ -51,6 +51,8 @@ private:
     void SetRoleSkin(const std::string& skin);
     void MoveRole(float x, float seconds);
     void FitBubble(const Ref<Node>& background, const Ref<Label>& text, float extra, float least, float seconds);
+    /// Keeps the answers clear of the question above them and of the bottom area, smaller where the screen is short.
+    void PlaceOptionsUnderQuestion(bool withQuestion);
 
     void EnterBook();
     void OnGuideBook(Shared<DataOfficialBook> book);
