@@ -42,6 +42,8 @@ constexpr float LineGap = 20;
 constexpr float RoleFoot = 180, RoleHeadroom = 60;
 /// As the template places them: the question's top margin, and how far the answers' centre lies below the screen's.
 constexpr float QuestionTop = 200, OptionPanelDrop = 80;
+/// The analysis keeps its last line this far above the bottom edge, and its title at least this far below the top.
+constexpr float AnalysisFoot = 40, AnalysisLeastTop = 60;
 
 bool IsSet(const std::string& value) {
     return !value.empty() && value != "0";
@@ -220,6 +222,21 @@ void UINewUserGuildWindow::PlaceOptionsUnderQuestion(bool withQuestion) {
     panel->SetAnchoredPosition({panel->AnchoredPosition().x, screen / 2 - centre});
 }
 
+void UINewUserGuildWindow::KeepAnalysisOnScreen(int lineCount) {
+    if (lineCount <= 0 || lineCount > guildProgressItemList.Count()) return;
+    const Ref<Node> column = progressList->Parent();
+    const Rect screen = GetNode()->WorldRect();
+    const Rect title = column->WorldRect();
+    const Rect last = guildProgressItemList[lineCount - 1]->GetNode()->WorldRect();
+    const float unit = screen.Width() / std::max(1.f, GetNode()->Size().x);
+    // World y grows upwards.
+    const float below = (screen.min.y - last.min.y) / unit + AnalysisFoot;
+    const float room = (screen.max.y - title.max.y) / unit - AnalysisLeastTop;
+    if (below <= 0 || room <= 0) return;
+    const Vec2 at = column->AnchoredPosition();
+    column->SetAnchoredPosition({at.x, at.y + std::min(below, room)});
+}
+
 void UINewUserGuildWindow::BuildOptions() {
     for (const Ref<UINewUserGuildOptionItem>& slot : guildOptionItemList) slot->GetNode()->SetActive(false);
     const List<OptionItem>& options = curGuildCommand->GetOptionList();
@@ -317,6 +334,8 @@ Routine UINewUserGuildWindow::AnalysisRoutine() {
         line->SetText(lines[i]);
         line->GetNode()->SetLocalPosition({0, -(processItemHeight + LineGap) * i, 0});
     }
+    co_await NextFrame();
+    KeepAnalysisOnScreen(lines.Count());
     int percent = 0;
     for (int i = 0; i < lines.Count(); ++i) {
         const int target = AnalysisTargets[std::min<int>(i, AnalysisTargets.size() - 1)];
