@@ -1,5 +1,7 @@
 #include "game/kernel/LogCollection.h"
 
+#include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/platform/LoginLogic.h"
@@ -27,7 +29,8 @@ struct FullDiskQuestion {
     std::string_view title, message, confirm;
 };
 
-/// A first start can fill the disk before any table of texts is loaded, so this one question brings its own words.
+/// The question's own words, for a table of texts that is not there or lacks them: a full disk may be what kept it
+/// from being installed.
 const Dict<ELanguageType, FullDiskQuestion> FullDiskQuestions = {
     {ELanguageType::EN,
      {"Notice", "Your storage is full. Clear the downloaded stories and restart? Your progress is kept.", "Confirm"}},
@@ -54,11 +57,16 @@ const Dict<ELanguageType, FullDiskQuestion> FullDiskQuestions = {
       "Konfirmasi"}},
 };
 
-const FullDiskQuestion& FullDiskQuestionInUse() {
+const FullDiskQuestion& OwnWordsInUse() {
     const Ref<DataCenter> data = DataCenter::Get();
     const ELanguageType language = data ? data->m_dataCenterUser->m_curLanguage.value() : ELanguageType::EN;
     const FullDiskQuestion* question = FullDiskQuestions.Find(language);
     return question ? *question : *FullDiskQuestions.Find(ELanguageType::EN);
+}
+
+std::string TextOr(std::string_view key, std::string_view ownWords) {
+    std::string text = Config::Get() ? Text(key) : "";
+    return text.empty() ? std::string(ownWords) : text;
 }
 
 } // namespace
@@ -85,8 +93,9 @@ bool LogCollection::AskAboutFullDisk() {
     if (!UI::Get()) return false;
     const Ref<UIAlertWindow> question = UI::Get()->GetWindow<UIAlertWindow>();
     if (!question) return false;
-    const FullDiskQuestion& texts = FullDiskQuestionInUse();
-    question->ShowWindow2(texts.title, texts.message, texts.confirm, {this, &LogCollection::OnDiskFullConfirm},
+    const FullDiskQuestion& words = OwnWordsInUse();
+    question->ShowWindow2(TextOr("^text_tips_title", words.title), TextOr("^text_disk_full", words.message),
+                          TextOr("^text_switch_function", words.confirm), {this, &LogCollection::OnDiskFullConfirm},
                           {this, &LogCollection::OnDiskFullCancel});
     m_question = question;
     m_questionNumber = m_question->QuestionsAsked();

@@ -92,8 +92,8 @@ void ForEachFileOfTheGame(const std::string& codeFolder,
 }
 
 /// The features whose texts a player meets before, around and while reading, in every language the game offers.
-const List<std::string_view> EveryLanguageCode = {"lobby", "platform/boot", "settings", "reader"};
-const List<std::string_view> EveryLanguageContent = {"lobby", "platform", "settings", "reader"};
+const List<std::string_view> EveryLanguageCode = {"lobby", "platform/boot", "settings", "reader", "storywindows"};
+const List<std::string_view> EveryLanguageContent = {"lobby", "platform", "settings", "reader", "storywindows"};
 const List<std::string_view> LanguageColumns = {"lanEn", "lanSp", "lanFr", "lanGe", "lanPo", "lanRu", "lanId"};
 
 /// The languages that a text row leaves empty, as the heads of texts.tsv name them.

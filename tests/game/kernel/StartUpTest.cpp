@@ -2,6 +2,9 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/AdLogic.h"
 #include "game/ads/TapjoyManager.h"
+#include "game/config/Config.h"
+#include "game/config/Texts.h"
+#include "game/config/texts/ConfigMulLanguage.h"
 #include "game/events/LuckyFlopLogic.h"
 #include "game/events/WheelLogic.h"
 #include "game/kernel/DataGameParam.h"
@@ -97,6 +100,37 @@ TEST_F(StartUp, AFullDiskIsAskedAboutUntilTheQuestionIsAnswered) {
             window->OnClickCancelBtn();
         return false;
     }));
+    TakeErrors();
+}
+
+TEST_F(StartUp, TheFullDiskQuestionSpeaksFromTheTextsAndHasWordsOfItsOwnWithoutThem) {
+    const LogCollection& log = *LogCollection::Get();
+    // Other questions, such as a lost connection's, are turned down until the one about the disk shows.
+    const auto ask = [&](std::string_view message) {
+        EnterScene(EDomain::Transition);
+        Log::Error(message);
+        return RunUntil([&] {
+            if (log.IsAskingAboutFullDisk()) return true;
+            const Ref<UIAlertWindow> other = UI::Get()->GetWindow<UIAlertWindow>();
+            if (other->IsVisible()) other->OnClickCancelBtn();
+            return false;
+        });
+    };
+    const auto shown = [](std::string_view id) {
+        return UI::Get()->GetWindow<UIAlertWindow>()->GetNode()->FindDescendant(id)->Get<Label>()->Text();
+    };
+    ASSERT_TRUE(ask("Disk full: cannot write a"));
+    EXPECT_EQ(shown("labTips"), Text("^text_disk_full"));
+    UI::Get()->GetWindow<UIAlertWindow>()->OnClickConfirmBtn();
+
+    // A disk that filled before the texts could be installed leaves no table to ask.
+    Config::Get()->mul_language->LoadContent("mul_language", "");
+    Config::Get()->resources_excerpt_language->LoadContent("resources_excerpt_language", "");
+    ASSERT_TRUE(ask("Disk full: cannot write b"));
+    EXPECT_EQ(shown("labTitle"), "Notice");
+    EXPECT_EQ(shown("labTips"),
+              "Your storage is full. Clear the downloaded stories and restart? Your progress is kept.");
+    EXPECT_EQ(shown("labConfirm"), "Confirm");
     TakeErrors();
 }
 

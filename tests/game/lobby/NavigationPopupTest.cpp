@@ -5,6 +5,9 @@
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/platform/account/UILoginWindow.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
+#include "game/playerdata/ELoginType.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
 #include "game/support/InstalledContent.h"
@@ -42,6 +45,21 @@ TEST_F(NavigationPopup, APanelThatEndsWithItsSceneLetsTheExposureChecksResume) {
     panel->OwnNode().Destroy();
     RunFrames(2);
     EXPECT_FALSE(LogicMgr::Get()->m_LobbyLogic->GetIsStopVisibleCheck());
+}
+
+TEST_F(NavigationPopup, AGuestReadsTheWholeBindingGiftTipInEveryLanguage) {
+    User().m_iLoginType = int(ELoginType::Guest);
+    for (const ELanguageType language : {ELanguageType::EN, ELanguageType::SP, ELanguageType::FR, ELanguageType::GE,
+                                         ELanguageType::PO, ELanguageType::RU, ELanguageType::ID}) {
+        User().m_curLanguage.SetValue(language);
+        const auto panel = Show<UINavigationPopupWindow>();
+        RunSeconds(0.5f);
+        const Ref<Node> tip = panel->GetNode()->FindDescendant("rewardTip");
+        ASSERT_TRUE(tip->IsActive());
+        const Ref<Label> words = tip->GetInChildren<Label>();
+        EXPECT_FALSE(words->Overflows()) << words->Text();
+        panel->Hide();
+    }
 }
 
 TEST_F(NavigationPopup, ACountOfNoneHidesTheDotAndWritesZero) {

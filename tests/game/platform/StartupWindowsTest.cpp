@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/gfx/Screen.h"
 #include "game/config/lobby/ConfigNewUserGuild.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -202,6 +203,22 @@ TEST_F(GuideTest, OneAnswerFollowsItsJumpOnlyWhenLeavingTheQuestion) {
         Tap("UINewUserGuildWindow/chatContinue");
         RunSeconds(3);
         EXPECT_EQ(Step(guide), 3);
+    }
+}
+
+TEST_F(GuideTest, TheAnswersLeaveTheQuestionReadableOnShortAndTallScreens) {
+    SetTable("new_user_guild",
+             {"id\tchat\tjumpId\toption1\toption2\toption3\toption4\tmaxChoose",
+              "1\t^text_guild_3\t0\t^text_guild_21\t^text_guild_22\t^text_guild_21\t^text_guild_22\t1"});
+    for (const int height : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, height);
+        UI::Get()->RemoveWindow<UINewUserGuildWindow>();
+        const auto guide = Open();
+        ASSERT_EQ(Step(guide), 1);
+        const Rect question = guide->GetNode()->FindDescendant("questionBg")->WorldRect();
+        const Rect answers = guide->GetNode()->FindDescendant("optionBg")->WorldRect();
+        EXPECT_TRUE(question.Intersection(answers).IsEmpty()) << height;
+        EXPECT_EQ(guide->GetNode()->WorldRect().Intersection(answers), answers) << height;
     }
 }
 

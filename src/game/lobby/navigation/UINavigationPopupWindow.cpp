@@ -153,6 +153,10 @@ void UINavigationPopupWindow::PlayOpen() {
     Tweens::Kill(animRect);
     animRect->SetAnchoredPosition({PanelAwayX, animRect->AnchoredPosition().y});
     Tweens::SlideX(animRect, PanelRestX, SlideTime).Ease(EEase::OutCubic);
+    // The glow meets the panel's edge, rather than standing as a stripe over the lobby.
+    Tweens::Kill(glowRect);
+    glowRect->SetAnchoredPosition({GlowRestX, glowRect->AnchoredPosition().y});
+    Tweens::SlideX(glowRect, GlowOpenX, SlideTime).Ease(EEase::OutCubic);
     for (const Ref<Node>& page : LobbyPages()) Tweens::MoveX(page, PageShift, SlideTime).Ease(EEase::OutCubic);
 }
 
@@ -160,6 +164,8 @@ void UINavigationPopupWindow::PlayExit(bool withProfile) {
     if (m_closing) return;
     m_closing = true;
     Tweens::Kill(animRect);
+    Tweens::Kill(glowRect);
+    Tweens::SlideX(glowRect, GlowRestX, SlideTime).Ease(EEase::InCubic);
     Tweens::SlideX(animRect, PanelAwayX, SlideTime).Ease(EEase::InCubic).OnComplete({this, [this] {
                                                                                          OnExitAnimationEvent(ExitEnd);
                                                                                      }});

@@ -18,6 +18,8 @@ enum class ERedDotType;
 class UINavigationPopupWindow : public UIWindow {
 public:
     static constexpr float PanelRestX = 0, PanelAwayX = -845, GlowRestX = 1014;
+    /// Where the glow stands while the panel is out: along its edge.
+    static constexpr float GlowOpenX = PanelRestX - PanelAwayX;
 
     void Show() override;
     void Hide() override;

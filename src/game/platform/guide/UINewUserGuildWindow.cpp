@@ -38,6 +38,12 @@ constexpr float SideStep = 10;
 constexpr float OptionRowHeight = 120, OptionPanelBase = 350;
 constexpr std::array AnalysisTargets{10, 30, 45, 75, 100};
 constexpr float LineGap = 20;
+/// The guide stands this far above the bottom edge (her template's margin), and keeps her head this far below the top.
+constexpr float RoleFoot = 180, RoleHeadroom = 60;
+/// As the template places them: the question's top margin, and how far the answers' centre lies below the screen's.
+constexpr float QuestionTop = 200, OptionPanelDrop = 80;
+/// The analysis keeps its last line this far above the bottom edge, and its title at least this far below the top.
+constexpr float AnalysisFoot = 40, AnalysisLeastTop = 60;
 
 bool IsSet(const std::string& value) {
     return !value.empty() && value != "0";
@@ -63,6 +69,9 @@ void UINewUserGuildWindow::OnStarted() {
     UIWindow::OnStarted();
     const Vec2 screen = GetNode()->Size();
     if (screen.x > 0) imgScene->GetNode()->SetLocalScale((screen.y / screen.x) / (16.f / 9.f));
+    // On a short screen she stands smaller, so that her face is not cut off at the top.
+    if (const float tall = role->Size().y; tall > 0)
+        role->SetLocalScale(std::min(1.f, (screen.y - RoleFoot - RoleHeadroom) / tall));
     chatBubble->SetAlpha(0);
     questionBubble->SetAlpha(0);
     hint->SetActive(false);
@@ -180,6 +189,7 @@ Routine UINewUserGuildWindow::QuestionRoutine() {
         FitBubble(questionBg, questionText, 100, 380, 0);
     }
     BuildOptions();
+    PlaceOptionsUnderQuestion(IsSet(curGuildCommand->chat));
     optionPanel->SetActive(true);
     optionPanel->SetAlpha(0);
     bottomArea->SetAlpha(0);
@@ -195,6 +205,36 @@ void UINewUserGuildWindow::FitBubble(const Ref<Node>& background, const Ref<Labe
     const Vec2 size{background->SizeDelta().x, height};
     if (seconds <= 0) return background->SetSizeDelta(size);
     Tweens::SizeDelta(background, size, seconds).Ease(EEase::OutBounce);
+}
+
+void UINewUserGuildWindow::PlaceOptionsUnderQuestion(bool withQuestion) {
+    const Ref<Node> panel = optionPanel->GetNode();
+    const float screen = GetNode()->Size().y, half = panel->Size().y / 2, tall = optionBg->SizeDelta().y;
+    const float top = QuestionTop + (withQuestion ? questionBg->SizeDelta().y + LineGap : 0);
+    const float bottom = screen - bottomArea->GetNode()->Size().y;
+    // Distances from the top edge; the panel scales about its centre, and its answers fill it from the top.
+    float scale = 1, centre = screen / 2 + OptionPanelDrop;
+    if (centre - half < top && tall > 0) {
+        scale = std::min(1.f, (bottom - top) / tall);
+        centre = top + half * scale;
+    }
+    panel->SetLocalScale(scale);
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, screen / 2 - centre});
+}
+
+void UINewUserGuildWindow::KeepAnalysisOnScreen(int lineCount) {
+    if (lineCount <= 0 || lineCount > guildProgressItemList.Count()) return;
+    const Ref<Node> column = progressList->Parent();
+    const Rect screen = GetNode()->WorldRect();
+    const Rect title = column->WorldRect();
+    const Rect last = guildProgressItemList[lineCount - 1]->GetNode()->WorldRect();
+    const float unit = screen.Width() / std::max(1.f, GetNode()->Size().x);
+    // World y grows upwards.
+    const float below = (screen.min.y - last.min.y) / unit + AnalysisFoot;
+    const float room = (screen.max.y - title.max.y) / unit - AnalysisLeastTop;
+    if (below <= 0 || room <= 0) return;
+    const Vec2 at = column->AnchoredPosition();
+    column->SetAnchoredPosition({at.x, at.y + std::min(below, room)});
 }
 
 void UINewUserGuildWindow::BuildOptions() {
@@ -294,6 +334,8 @@ Routine UINewUserGuildWindow::AnalysisRoutine() {
         line->SetText(lines[i]);
         line->GetNode()->SetLocalPosition({0, -(processItemHeight + LineGap) * i, 0});
     }
+    co_await NextFrame();
+    KeepAnalysisOnScreen(lines.Count());
     int percent = 0;
     for (int i = 0; i < lines.Count(); ++i) {
         const int target = AnalysisTargets[std::min<int>(i, AnalysisTargets.size() - 1)];

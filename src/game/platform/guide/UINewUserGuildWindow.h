@@ -51,6 +51,10 @@ private:
     void SetRoleSkin(const std::string& skin);
     void MoveRole(float x, float seconds);
     void FitBubble(const Ref<Node>& background, const Ref<Label>& text, float extra, float least, float seconds);
+    /// Keeps the answers clear of the question above them and of the bottom area, smaller where the screen is short.
+    void PlaceOptionsUnderQuestion(bool withQuestion);
+    /// Raises the analysis, as far as its title allows, so that its last line is not below the screen.
+    void KeepAnalysisOnScreen(int lineCount);
 
     void EnterBook();
     void OnGuideBook(Shared<DataOfficialBook> book);

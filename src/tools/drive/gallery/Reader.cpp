@@ -7,8 +7,10 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/opening/ETicketType.h"
+#include "game/reader/opening/UIBookCoverWindow.h"
 #include "game/reader/opening/UIStoryLoadNextChapterResWindow.h"
 #include "game/resources/ResDownloadList.h"
+#include "game/ui/transitions/LoadTransitonManager.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -33,6 +35,12 @@ void ShowCover(Driver& driver) {
     driver.Do("enter quillmere_vow_remake");
 }
 
+/// Gives the opening up as the cover's cancel does; left going, it would carry the next entry off to the book.
+void GiveUpOpening(Driver& driver) {
+    if (const auto cover = LoadTransitonManager::Get()->FindWindow<UIBookCoverWindow>()) cover->CloseBook();
+    driver.Do("lobby");
+}
+
 void ShowNextChapterFiles(Driver& driver) {
     driver.Do("open quillmere_vow_remake");
     auto batch = MakeShared<ResDownloadList>();
@@ -41,7 +49,7 @@ void ShowNextChapterFiles(Driver& driver) {
 }
 
 const bool s_registered = GalleryEntry::Register({
-    {"UIBookCoverWindow", ShowCover, 0.3f},
+    {"UIBookCoverWindow", ShowCover, 0.3f, GiveUpOpening},
     {"UIBookCoverWindow-notice", ShowCoverWithNotice, 0.3f},
     {"UIStoryLoadNextChapterResWindow", ShowNextChapterFiles},
 });
