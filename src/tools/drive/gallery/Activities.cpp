@@ -1,5 +1,6 @@
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigDailyTask.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -30,11 +31,16 @@ void ShowVideoOffer(Driver&) {
     UI::Get()->GetWindow<UIDailyTaskVideoRewardWindow>()->ShowWindow(VideoTask());
 }
 
+void ShowBoxReward(Driver&) {
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
+    {"UIGetBoxRewardWindow", ShowBoxReward, 3},
 });
 
 } // namespace
