@@ -1,4 +1,5 @@
 #include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
@@ -35,12 +36,19 @@ void ShowBoxReward(Driver&) {
     UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
 }
 
+void ShowTaskPrompt(Driver& driver) {
+    OpenBookClear(driver, "en_salt_letter");
+    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards,
+                                                                       "Read 3 chapters of any story", 2, 3);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
     {"UIGetBoxRewardWindow", ShowBoxReward, 3},
+    {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
 });
 
 } // namespace
