@@ -11,8 +11,10 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
 #include "game/activities/centre/UIActivityItem.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -171,6 +173,26 @@ TEST_F(ActivityData, SystemActivitiesAreShownOnlyWithARowAndTheLastRowOfATypeWin
     EXPECT_EQ(code->GetBannerImage(), "code_b");
     EXPECT_FALSE(vip->IsShow());
     EXPECT_FALSE(code->IsLimit());
+}
+
+TEST_F(ActivityData, TheDotsOfTheCodeAdAndOfferWallEntriesGoAtTheFirstTapForGood) {
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0",
+                          "2\t14\t14\twall\tb\t0", "3\t18\t18\tads\tc\t550"});
+    Data().LoginInit("", {}, {}, {});
+    for (const int type : {5, 14, 18}) {
+        SCOPED_TRACE(type);
+        const auto logic = LogicMgr::Get()->GetSystemActivityLogic(EActivityType(type));
+        ASSERT_TRUE(logic);
+        EXPECT_TRUE(logic->HaveRedPoint());
+        logic->OnClickItem({});
+        logic->OnClickItem({});
+        EXPECT_FALSE(logic->HaveRedPoint());
+    }
+    // The wall cannot open yet: the player is told it is on its way.
+    RunFrames(5);
+    EXPECT_TRUE(Shows("^text_loading"));
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_FALSE(LogicMgr::Get()->GetSystemActivityLogic(EActivityType(14))->HaveRedPoint());
 }
 
 TEST_F(ActivityData, BannersGroupByTabAndFunctionAndTheLatestUpdateReplacesThem) {
@@ -362,6 +384,59 @@ TEST_F(ActivityData, AllTicketFreeHasAPreviewAndARunEachWithItsOwnRedPoint) {
     SetClock(Noon + 3 * Hour + 1);
     EXPECT_FALSE(free.HasFreeAct());
     EXPECT_EQ(free.GetActRemainTime(), "");
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct AllTicketFreePopUp : ActivityData {
+    static Ref<UIAllTicketFreeActWindow> PopUp() { return UI::Get()->GetWindow<UIAllTicketFreeActWindow>(); }
+    static Ref<Node> Part(std::string_view id) { return PopUp()->GetNode()->FindDescendant(id); }
+    static void Announce(int startsIn, std::string title) {
+        DataCustomActivity record = Running(7, ECustomActivity::ALL_TICKET_FREE);
+        record.startTime = Now() + startsIn;
+        record.extendParam = std::move(title);
+        Data().LoginInit("k", {record}, {}, {});
+        PopUp()->ShowWindow();
+        Settle();
+    }
+};
+
+TEST_F(AllTicketFreePopUp, ThePreviewGivesTheStartAndTheRunItsPeriod) {
+    InstallPackedContent();
+    Announce(Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("preContent")->IsActiveSelf());
+    EXPECT_FALSE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Part("titleImg")->IsActiveSelf());
+    EXPECT_TRUE(Shows(UtilString::GetTimeFormat(Now() + Hour / 2, "yyyy/MM/dd")));
+    Announce(-Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Shows(Concat("-", UtilString::GetTimeFormat(Now() + Hour, "yyyy/MM/dd"))));
+    // Away from the lobby the button only closes the pop-up.
+    Tap("UIAllTicketFreeActWindow/btnGo");
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+TEST_F(AllTicketFreePopUp, ATitleThatIsMissingOrLeavesItsFolderStaysHidden) {
+    InstallPackedContent();
+    for (const std::string title : {"../../../../banner/292/banner_code", "no_such_title", ""}) {
+        Announce(0, title);
+        EXPECT_FALSE(Part("titleImg")->IsActiveSelf()) << title;
+        EXPECT_TRUE(Part("titleText")->IsActiveSelf()) << title;
+        TakeErrors();
+    }
+}
+
+TEST_F(AllTicketFreePopUp, OutsideItsShowPeriodThePopUpClosesItself) {
+    Announce(0, "");
+    SetClock(Noon + 2 * Hour);
+    PopUp()->ShowWindow();
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
 }
 
 } // namespace

@@ -1,9 +1,15 @@
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigDailyTask.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -42,6 +48,22 @@ void ShowTaskPrompt(Driver& driver) {
                                                                        "Read 3 chapters of any story", 2, 3);
 }
 
+/// A week of free reading that starts in two days, then the same week under way.
+void ShowAllTicketFree(Driver&, bool running) {
+    const int now = UtilTime::GetServerTime();
+    const int start = running ? now - UtilTime::DAY_SECOND : now + 2 * UtilTime::DAY_SECOND;
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery",
+                                                       {{.actiId = 9,
+                                                         .actiType = int(ECustomActivity::ALL_TICKET_FREE),
+                                                         .showTime = now - 3 * UtilTime::DAY_SECOND,
+                                                         .startTime = start,
+                                                         .endTime = start + 7 * UtilTime::DAY_SECOND,
+                                                         .hideTime = start + 8 * UtilTime::DAY_SECOND,
+                                                         .extendParam = "all_ticket_free_title"}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIAllTicketFreeActWindow>()->ShowWindow();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
@@ -49,6 +71,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
     {"UIGetBoxRewardWindow", ShowBoxReward, 3},
     {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
+    {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},
+    {"UIAllTicketFreeActWindow-running", [](Driver& driver) { ShowAllTicketFree(driver, true); }, 1.5f},
 });
 
 } // namespace
