@@ -10,15 +10,18 @@
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
+#include "game/activities/UIActivityBookWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/widgets/language/UIDiskResources.h"
@@ -437,6 +440,46 @@ TEST_F(AllTicketFreePopUp, OutsideItsShowPeriodThePopUpClosesItself) {
     PopUp()->ShowWindow();
     Settle();
     EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct ActivityBooks : WindowTest {
+    static void Know(int id, std::string name) {
+        auto base = MakeShared<BookBase>();
+        base->BookName = name;
+        base->BigBookId = id;
+        base->Language = int(UserData().m_curLanguage.value());
+        BookData().ParseOfficialBook(
+            {OfficialBookRes{.BookSource = 1, .BookId = id, .bookKey = name, .bookBase = base}});
+    }
+    /// The names on the cards that show, in their order.
+    static List<std::string> Shown() {
+        List<std::string> names;
+        const Ref<Node> list =
+            UI::Get()->FindWindow<UIActivityBookWindow>()->GetNode()->FindDescendant("scrollContent");
+        for (const Ref<Node>& card : list->Children())
+            if (card->IsActiveSelf()) names.push_back(card->FindDescendant("txtNote")->Get<Label>()->Text());
+        return names;
+    }
+};
+
+TEST_F(ActivityBooks, ShownAgainWithFewerBooksItHidesTheOthersAndKeepsTheRestInTheNewOrder) {
+    Know(11, "Eleven");
+    Know(12, "Twelve");
+    Know(13, "Thirteen");
+    const auto window = UI::Get()->GetWindow<UIActivityBookWindow>();
+    window->ShowWindow(4, {11, 12, 13});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Eleven", "Twelve", "Thirteen"}));
+    window->ShowWindow(4, {13, 11});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Thirteen", "Eleven"}));
+    EXPECT_EQ(window->GetNode()->FindDescendant("scrollContent")->Children().Count(), 3);
 }
 
 } // namespace

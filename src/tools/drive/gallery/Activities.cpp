@@ -1,5 +1,7 @@
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityFreeBookWindow.h"
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
@@ -71,6 +73,12 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
     {"UIGetBoxRewardWindow", ShowBoxReward, 3},
     {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
+    {"UIActivityBookWindow",
+     [](Driver&) {
+         UI::Get()->GetWindow<UIActivityBookWindow>()->ShowWindow(4, {1001, 1002, 1003});
+     },
+     2},
+    {"UIActivityFreeBookWindow", [](Driver&) { UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow(); }, 2},
     {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},
     {"UIAllTicketFreeActWindow-running", [](Driver& driver) { ShowAllTicketFree(driver, true); }, 1.5f},
 });
