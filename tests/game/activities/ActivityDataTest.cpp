@@ -11,6 +11,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
 #include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
@@ -480,6 +481,39 @@ TEST_F(ActivityBooks, ShownAgainWithFewerBooksItHidesTheOthersAndKeepsTheRestInT
     Settle();
     EXPECT_EQ(Shown(), (List<std::string>{"Thirteen", "Eleven"}));
     EXPECT_EQ(window->GetNode()->FindDescendant("scrollContent")->Children().Count(), 3);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ActivityCentre = ActivityData;
+
+TEST_F(ActivityCentre, BannersOfAnEarlierUtcDayAreFetchedAgainBeforeTheCentreFills) {
+    InstallPackedContent();
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0"});
+    Data().LoginInit("", {}, {}, {});
+    Data().Init("k", {Banner(EFuncType::SystemActivity, 5, 2, 1)}, "");
+    const auto rows = [] {
+        const Ref<Node> events = UI::Get()->FindWindow<UIActivityWindow>()->GetNode()->FindDescendant("eventContent");
+        return events->Children().Count();
+    };
+    // Refreshed a minute before UTC midnight, opened a minute after it: the centre waits for the service's banners.
+    SetClock(Noon + 12 * Hour - 60);
+    Data().mRefreshTime = Now();
+    SetClock(Noon + 12 * Hour + 60);
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 0);
+    TakeErrors();
+    // Refreshed at midnight itself: the same day, so it fills at once.
+    Data().mRefreshTime = Now() - 60;
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 1);
+    TakeErrors();
 }
 
 } // namespace
