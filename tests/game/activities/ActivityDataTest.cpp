@@ -12,6 +12,7 @@
 #include "game/activities/RebateRechargeLogic.h"
 #include "game/activities/UIActivityBookWindow.h"
 #include "game/activities/UIActivityWindow.h"
+#include "game/activities/books/UIActivityBuyOutWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
@@ -25,6 +26,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
@@ -513,6 +515,38 @@ TEST_F(ActivityCentre, BannersOfAnEarlierUtcDayAreFetchedAgainBeforeTheCentreFil
     UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
     RunFrames(2);
     EXPECT_EQ(rows(), 1);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using BuyOutWindow = ActivityData;
+
+TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDrag) {
+    InstallPackedContent();
+    BookData().m_listActivityBuyOutBooks = {77};
+    const auto record = MakeShared<DataCustomActivity>(Running(1, ECustomActivity::BUYOUT_BOOK));
+    const auto window = UI::Get()->GetWindow<UIActivityBuyOutWindow>();
+    const auto rulesShown = [] {
+        const auto alert = UI::Get()->FindWindow("UIAlertWindow");
+        const bool shown = alert && alert->IsVisible();
+        if (alert) UI::Get()->RemoveWindow(alert);
+        return shown;
+    };
+    window->ShowWindow(record);
+    EXPECT_TRUE(rulesShown());
+    window->ShowWindow(record);
+    EXPECT_FALSE(rulesShown());
+    SetClock(Noon + Hour);
+    auto later = MakeShared<DataCustomActivity>(Running(2, ECustomActivity::BUYOUT_BOOK));
+    later->startTime = Now();
+    window->ShowWindow(later);
+    EXPECT_TRUE(rulesShown());
+    EXPECT_TRUE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
     TakeErrors();
 }
 
