@@ -28,8 +28,6 @@ namespace Zandrel {
 namespace {
 
 constexpr auto RulesSeenKey = "ActivityBuyOutRedPoint";
-constexpr auto ExposurePage = "UIActivityBuyOutWindow";
-constexpr auto OpenSource = "Buyout";
 constexpr float TitleScale = 0.95f;
 constexpr float CheckSeconds = 1;
 constexpr int RemainDayLimit = 1;
@@ -39,15 +37,14 @@ constexpr int RemainDayLimit = 1;
 REGISTER_COMPONENT(UIActivityBuyOutItem)
 REGISTER_COMPONENT(UIActivityBuyOutWindow)
 
-void UIActivityBuyOutItem::OnCreated() {
-    OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIActivityBuyOutItem::OnClickItem);
+void UIActivityCarouselItem::OnCreated() {
+    OwnNode().GetOrAdd<Button>()->onClick.Add(this, &UIActivityCarouselItem::OnClickItem);
     objVisibleCheck = OwnNode().Get<ObjectVisibilityChecker>();
-    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &UIActivityBuyOutItem::OnVisibleChange);
+    if (objVisibleCheck) objVisibleCheck->OnVisibilityChangedEvent.Add(this, &UIActivityCarouselItem::OnVisibleChange);
     uiBookTiltePos = imgCoverTitle->OwnNode().GetOrAdd<UIBookTitlePos>();
 }
 
-void UIActivityBuyOutItem::InitData(Ref<UIActivityBuyOutWindow> window, Shared<DataOfficialBook> book, int index) {
-    m_window = window;
+void UIActivityCarouselItem::InitData(Shared<DataOfficialBook> book, int index) {
     m_book = std::move(book);
     m_iIndex = index;
     if (m_book) {
@@ -63,29 +60,36 @@ void UIActivityBuyOutItem::InitData(Ref<UIActivityBuyOutWindow> window, Shared<D
     if (objVisibleCheck) objVisibleCheck->SetReady(true);
 }
 
-void UIActivityBuyOutItem::OnVisibleChange(bool visible) {
+void UIActivityCarouselItem::OnVisibleChange(bool visible) {
     if (!visible || !m_book) return;
-    bookExposureData = MakeShared<BookExposureData>(ExposurePage, "None", m_iIndex, m_book->m_iId);
+    bookExposureData = MakeShared<BookExposureData>(ExposurePage(), "None", m_iIndex, m_book->m_iId);
     BookCardLinks::LogShow(m_book->m_iId, bookExposureData);
 }
 
-void UIActivityBuyOutItem::OnClickItem() {
+void UIActivityCarouselItem::OnClickItem() {
     if (!m_book) return;
     BookCardLinks::LogClick(m_book->m_iId, bookExposureData);
-    const int count = m_window ? m_window->GetLoadBooks().Count() : 0;
     LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
-        [self = Ref<UIActivityBuyOutItem>(this)](int index, int& bookId, int& bigBookId) {
+        [self = Ref<UIActivityCarouselItem>(this)](int index, int& bookId, int& bigBookId) {
             return self ? self->GetBookInfo(index, bookId, bigBookId) : nullptr;
         },
-        count, m_iIndex, OpenSource, bookExposureData);
+        WindowBooks().Count(), m_iIndex, OpenSource(), bookExposureData);
 }
 
-Shared<DataOfficialBook> UIActivityBuyOutItem::GetBookInfo(int index, int& bookId, int& bigBookId) const {
-    const List<int> none;
-    const List<int>& books = m_window ? m_window->GetLoadBooks() : none;
+Shared<DataOfficialBook> UIActivityCarouselItem::GetBookInfo(int index, int& bookId, int& bigBookId) const {
+    const List<int> books = WindowBooks();
     bookId = books.HasIndex(index) ? books[index] : 0;
     bigBookId = 0;
     return bookId ? BookData().GetBookDataById(bookId) : nullptr;
+}
+
+void UIActivityBuyOutItem::InitData(Ref<UIActivityBuyOutWindow> window, Shared<DataOfficialBook> book, int index) {
+    m_window = window;
+    UIActivityCarouselItem::InitData(std::move(book), index);
+}
+
+List<int> UIActivityBuyOutItem::WindowBooks() const {
+    return m_window ? m_window->GetLoadBooks() : List<int>();
 }
 
 void UIActivityBuyOutWindow::OnCreated() {

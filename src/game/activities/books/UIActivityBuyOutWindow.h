@@ -18,30 +18,47 @@ class UIActivityBuyOutWindow;
 struct BookExposureData;
 struct DataCustomActivity;
 
-/// One book of the buy-out carousel: its big cover with its title placed over it. A tap opens its details, paging
-/// over the window's books.
-class UIActivityBuyOutItem : public Component {
+/// One book of an activity's carousel: its big cover with its title placed over it. A tap opens its details, paging
+/// over the window's books; each showing is logged with the window's page.
+class UIActivityCarouselItem : public Component {
 public:
-    void InitData(Ref<UIActivityBuyOutWindow> window, Shared<DataOfficialBook> book, int index);
+    void InitData(Shared<DataOfficialBook> book, int index);
     void OnClickItem();
     void OnVisibleChange(bool visible);
     /// The book at `index` of the window's list; its big book id reads 0.
     Shared<DataOfficialBook> GetBookInfo(int index, int& bookId, int& bigBookId) const;
 
-private:
+protected:
     void OnCreated() override;
+    /// The window's book ids, in carousel order.
+    virtual List<int> WindowBooks() const = 0;
+    virtual const char* ExposurePage() const = 0;
+    virtual const char* OpenSource() const = 0;
 
+    Shared<DataOfficialBook> m_book;
+
+private:
     Ref<UIBookIcon> imgCoverBg;
     Ref<UIBookIcon> imgCoverTitle;
-    FIELDS(UIActivityBuyOutItem, imgCoverBg, imgCoverTitle)
+    FIELDS(UIActivityCarouselItem, imgCoverBg, imgCoverTitle)
 
     /// Places the title over the cover; on the title's node.
     Ref<UIBookTitlePos> uiBookTiltePos;
-    Ref<UIActivityBuyOutWindow> m_window;
-    Shared<DataOfficialBook> m_book;
     int m_iIndex = 0;
     Shared<BookExposureData> bookExposureData;
     Ref<ObjectVisibilityChecker> objVisibleCheck;
+};
+
+class UIActivityBuyOutItem : public UIActivityCarouselItem {
+public:
+    void InitData(Ref<UIActivityBuyOutWindow> window, Shared<DataOfficialBook> book, int index);
+
+private:
+    List<int> WindowBooks() const override;
+    const char* ExposurePage() const override { return "UIActivityBuyOutWindow"; }
+    const char* OpenSource() const override { return "Buyout"; }
+
+    Ref<UIActivityBuyOutWindow> m_window;
 };
 
 /// The books of a buy-out activity on a carousel, with the time it has left. Its rules open once for each activity, at
