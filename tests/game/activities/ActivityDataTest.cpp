@@ -12,10 +12,12 @@
 #include "game/activities/RebateRechargeLogic.h"
 #include "game/activities/UIActivityBookWindow.h"
 #include "game/activities/UIActivityWindow.h"
+#include "game/activities/books/UIActivityBookReadRewardWindow.h"
 #include "game/activities/books/UIActivityBuyOutWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/events/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -547,6 +549,39 @@ TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDr
     window->ShowWindow(later);
     EXPECT_TRUE(rulesShown());
     EXPECT_TRUE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ReadRewardWindow = ActivityData;
+
+TEST_F(ReadRewardWindow, OnlyTheFrontCardShowsItsDecoration) {
+    InstallPackedContent();
+    BookWheelLogic& wheel = *LogicMgr::Get()->m_bookWheelLogic;
+    wheel.activityWheelList = {{.bookId = 71}, {.bookId = 72}, {.bookId = 73}};
+    const auto window = UI::Get()->GetWindow<UIActivityBookReadRewardWindow>();
+    window->ShowWindow(MakeShared<DataCustomActivity>(Running(1, ECustomActivity::READ_REWARD)));
+    // By card, in carousel order.
+    const auto decorations = [&] {
+        const auto cards = window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>();
+        List<float> alphas;
+        for (const char* name : {"0", "1", "2"})
+            alphas.push_back(cards->GetCardByName(name)->FindDescendant("canvasGroup")->Get<Group>()->Alpha());
+        return alphas;
+    };
+    window->RefreshTop({}, 0);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{1, 0, 0}));
+    window->RefreshTop({}, 2);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{0, 0, 1}));
+    EXPECT_FALSE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    wheel.activityWheelList.clear();
     TakeErrors();
 }
 
