@@ -3,11 +3,13 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/centre/UIActivityItem.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/Texts.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -81,7 +83,7 @@ void AllTicketFreeActLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) 
 
 void AllTicketFreeActLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     HideRed();
-    // TODO(activities): the announcement UIAllTicketFreeActWindow, with its dates and title picture.
+    if (const auto window = UI::Get()->GetWindow<UIAllTicketFreeActWindow>()) window->ShowWindow();
 }
 
 } // namespace Zandrel

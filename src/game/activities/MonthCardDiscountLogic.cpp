@@ -20,7 +20,7 @@ bool MonthCardDiscountLogic::IsShow() {
 void MonthCardDiscountLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     const auto refresh = [](int) {
         if (const auto centre = UI::Get() ? UI::Get()->FindWindow<UIActivityWindow>() : Ref<UIActivityWindow>())
-            centre->OpenFunc();
+            centre->UpdateShow();
     };
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(VipShowType, {this, refresh}, true,
                                                    EVipSourceType::MonthCardDiscount);

@@ -31,6 +31,9 @@ public:
     void OnClickActivity();
     void OnClickEvent();
     void OnClickFestival();
+    /// Makes the rows of banners that have become shown, refreshes the rows in front and the tabs' red points. Runs
+    /// once a second while the centre is shown.
+    void UpdateShow();
     /// The back key does nothing here.
     void HandleEscape() override {}
 
@@ -38,7 +41,6 @@ private:
     void OnCreated() override;
     void OnFrame() override;
     void ChangeToggle(int index);
-    void UpdateShow();
     void RefreshShow();
     bool RefreshBannerItem(EActivityModuleType moduleType, const Ref<Node>& parent);
     void RefreshOrder();

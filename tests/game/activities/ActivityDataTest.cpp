@@ -10,15 +10,25 @@
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
+#include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityWindow.h"
+#include "game/activities/books/UIActivityBookReadRewardWindow.h"
+#include "game/activities/books/UIActivityBuyOutWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/events/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
@@ -171,6 +181,26 @@ TEST_F(ActivityData, SystemActivitiesAreShownOnlyWithARowAndTheLastRowOfATypeWin
     EXPECT_EQ(code->GetBannerImage(), "code_b");
     EXPECT_FALSE(vip->IsShow());
     EXPECT_FALSE(code->IsLimit());
+}
+
+TEST_F(ActivityData, TheDotsOfTheCodeAdAndOfferWallEntriesGoAtTheFirstTapForGood) {
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0",
+                          "2\t14\t14\twall\tb\t0", "3\t18\t18\tads\tc\t550"});
+    Data().LoginInit("", {}, {}, {});
+    for (const int type : {5, 14, 18}) {
+        SCOPED_TRACE(type);
+        const auto logic = LogicMgr::Get()->GetSystemActivityLogic(EActivityType(type));
+        ASSERT_TRUE(logic);
+        EXPECT_TRUE(logic->HaveRedPoint());
+        logic->OnClickItem({});
+        logic->OnClickItem({});
+        EXPECT_FALSE(logic->HaveRedPoint());
+    }
+    // The wall cannot open yet: the player is told it is on its way.
+    RunFrames(5);
+    EXPECT_TRUE(Shows("^text_loading"));
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_FALSE(LogicMgr::Get()->GetSystemActivityLogic(EActivityType(14))->HaveRedPoint());
 }
 
 TEST_F(ActivityData, BannersGroupByTabAndFunctionAndTheLatestUpdateReplacesThem) {
@@ -362,6 +392,197 @@ TEST_F(ActivityData, AllTicketFreeHasAPreviewAndARunEachWithItsOwnRedPoint) {
     SetClock(Noon + 3 * Hour + 1);
     EXPECT_FALSE(free.HasFreeAct());
     EXPECT_EQ(free.GetActRemainTime(), "");
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct AllTicketFreePopUp : ActivityData {
+    static Ref<UIAllTicketFreeActWindow> PopUp() { return UI::Get()->GetWindow<UIAllTicketFreeActWindow>(); }
+    static Ref<Node> Part(std::string_view id) { return PopUp()->GetNode()->FindDescendant(id); }
+    static void Announce(int startsIn, std::string title) {
+        DataCustomActivity record = Running(7, ECustomActivity::ALL_TICKET_FREE);
+        record.startTime = Now() + startsIn;
+        record.extendParam = std::move(title);
+        Data().LoginInit("k", {record}, {}, {});
+        PopUp()->ShowWindow();
+        Settle();
+    }
+};
+
+TEST_F(AllTicketFreePopUp, ThePreviewGivesTheStartAndTheRunItsPeriod) {
+    InstallPackedContent();
+    Announce(Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("preContent")->IsActiveSelf());
+    EXPECT_FALSE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Part("titleImg")->IsActiveSelf());
+    EXPECT_TRUE(Shows(UtilString::GetTimeFormat(Now() + Hour / 2, "yyyy/MM/dd")));
+    Announce(-Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Shows(Concat("-", UtilString::GetTimeFormat(Now() + Hour, "yyyy/MM/dd"))));
+    // Away from the lobby the button only closes the pop-up.
+    Tap("UIAllTicketFreeActWindow/btnGo");
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+TEST_F(AllTicketFreePopUp, ATitleThatIsMissingOrLeavesItsFolderStaysHidden) {
+    InstallPackedContent();
+    for (const std::string title : {"../../../../banner/292/banner_code", "no_such_title", ""}) {
+        Announce(0, title);
+        EXPECT_FALSE(Part("titleImg")->IsActiveSelf()) << title;
+        EXPECT_TRUE(Part("titleText")->IsActiveSelf()) << title;
+        TakeErrors();
+    }
+}
+
+TEST_F(AllTicketFreePopUp, OutsideItsShowPeriodThePopUpClosesItself) {
+    Announce(0, "");
+    SetClock(Noon + 2 * Hour);
+    PopUp()->ShowWindow();
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct ActivityBooks : WindowTest {
+    static void Know(int id, std::string name) {
+        auto base = MakeShared<BookBase>();
+        base->BookName = name;
+        base->BigBookId = id;
+        base->Language = int(UserData().m_curLanguage.value());
+        BookData().ParseOfficialBook(
+            {OfficialBookRes{.BookSource = 1, .BookId = id, .bookKey = name, .bookBase = base}});
+    }
+    /// The names on the cards that show, in their order.
+    static List<std::string> Shown() {
+        List<std::string> names;
+        const Ref<Node> list =
+            UI::Get()->FindWindow<UIActivityBookWindow>()->GetNode()->FindDescendant("scrollContent");
+        for (const Ref<Node>& card : list->Children())
+            if (card->IsActiveSelf()) names.push_back(card->FindDescendant("txtNote")->Get<Label>()->Text());
+        return names;
+    }
+};
+
+TEST_F(ActivityBooks, ShownAgainWithFewerBooksItHidesTheOthersAndKeepsTheRestInTheNewOrder) {
+    Know(11, "Eleven");
+    Know(12, "Twelve");
+    Know(13, "Thirteen");
+    const auto window = UI::Get()->GetWindow<UIActivityBookWindow>();
+    window->ShowWindow(4, {11, 12, 13});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Eleven", "Twelve", "Thirteen"}));
+    window->ShowWindow(4, {13, 11});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Thirteen", "Eleven"}));
+    EXPECT_EQ(window->GetNode()->FindDescendant("scrollContent")->Children().Count(), 3);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ActivityCentre = ActivityData;
+
+TEST_F(ActivityCentre, BannersOfAnEarlierUtcDayAreFetchedAgainBeforeTheCentreFills) {
+    InstallPackedContent();
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0"});
+    Data().LoginInit("", {}, {}, {});
+    Data().Init("k", {Banner(EFuncType::SystemActivity, 5, 2, 1)}, "");
+    const auto rows = [] {
+        const Ref<Node> events = UI::Get()->FindWindow<UIActivityWindow>()->GetNode()->FindDescendant("eventContent");
+        return events->Children().Count();
+    };
+    // Refreshed a minute before UTC midnight, opened a minute after it: the centre waits for the service's banners.
+    SetClock(Noon + 12 * Hour - 60);
+    Data().mRefreshTime = Now();
+    SetClock(Noon + 12 * Hour + 60);
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 0);
+    TakeErrors();
+    // Refreshed at midnight itself: the same day, so it fills at once.
+    Data().mRefreshTime = Now() - 60;
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 1);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using BuyOutWindow = ActivityData;
+
+TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDrag) {
+    InstallPackedContent();
+    BookData().m_listActivityBuyOutBooks = {77};
+    const auto record = MakeShared<DataCustomActivity>(Running(1, ECustomActivity::BUYOUT_BOOK));
+    const auto window = UI::Get()->GetWindow<UIActivityBuyOutWindow>();
+    const auto rulesShown = [] {
+        const auto alert = UI::Get()->FindWindow("UIAlertWindow");
+        const bool shown = alert && alert->IsVisible();
+        if (alert) UI::Get()->RemoveWindow(alert);
+        return shown;
+    };
+    window->ShowWindow(record);
+    EXPECT_TRUE(rulesShown());
+    window->ShowWindow(record);
+    EXPECT_FALSE(rulesShown());
+    SetClock(Noon + Hour);
+    auto later = MakeShared<DataCustomActivity>(Running(2, ECustomActivity::BUYOUT_BOOK));
+    later->startTime = Now();
+    window->ShowWindow(later);
+    EXPECT_TRUE(rulesShown());
+    EXPECT_TRUE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ReadRewardWindow = ActivityData;
+
+TEST_F(ReadRewardWindow, OnlyTheFrontCardShowsItsDecoration) {
+    InstallPackedContent();
+    BookWheelLogic& wheel = *LogicMgr::Get()->m_bookWheelLogic;
+    wheel.activityWheelList = {{.bookId = 71}, {.bookId = 72}, {.bookId = 73}};
+    const auto window = UI::Get()->GetWindow<UIActivityBookReadRewardWindow>();
+    window->ShowWindow(MakeShared<DataCustomActivity>(Running(1, ECustomActivity::READ_REWARD)));
+    // By card, in carousel order.
+    const auto decorations = [&] {
+        const auto cards = window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>();
+        List<float> alphas;
+        for (const char* name : {"0", "1", "2"})
+            alphas.push_back(cards->GetCardByName(name)->FindDescendant("canvasGroup")->Get<Group>()->Alpha());
+        return alphas;
+    };
+    window->RefreshTop({}, 0);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{1, 0, 0}));
+    window->RefreshTop({}, 2);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{0, 0, 1}));
+    EXPECT_FALSE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    wheel.activityWheelList.clear();
+    TakeErrors();
 }
 
 } // namespace

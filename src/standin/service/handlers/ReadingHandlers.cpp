@@ -32,7 +32,8 @@ GetOfficalBookChapterListResDef ListChapters(Call& call, const GetOfficalBookCha
 
 bool NeedsNoTicket(const Call& call, const Book& book, int chapter) {
     const DayPassRes* pass = EntryOfBook(call.account.dayPassList, book.id);
-    const bool isFreeToday = call.world.lobby.freeBooks.Contains(book.id) && call.world.rules.IsTicketFreeDay(call.now);
+    const bool isFreeToday = call.world.lobby.freeBooks.Contains(book.id) &&
+                             call.world.rules.IsTicketFreeDay(call.now) && Banners::FreeBookActivityRuns(call);
     return chapter == 1 || isFreeToday || (pass && call.now < pass->expireDate) || Banners::AllTicketFreeRuns(call);
 }
 

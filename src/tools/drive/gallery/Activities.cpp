@@ -1,7 +1,25 @@
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/activities/FreeBookLogic.h"
+#include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityFreeBookWindow.h"
 #include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/books/UIActivityBookReadRewardWindow.h"
+#include "game/activities/books/UIActivityBuyOutWindow.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
+#include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigDailyTask.h"
+#include "game/events/BookWheelLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/shop/UIBuyOutLogic.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -30,11 +48,82 @@ void ShowVideoOffer(Driver&) {
     UI::Get()->GetWindow<UIDailyTaskVideoRewardWindow>()->ShowWindow(VideoTask());
 }
 
+void ShowBoxReward(Driver&) {
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
+}
+
+void ShowTaskPrompt(Driver& driver) {
+    OpenBookClear(driver, "en_salt_letter");
+    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards,
+                                                                       "Read 3 chapters of any story", 2, 3);
+}
+
+/// A week of free reading that starts in two days, then the same week under way.
+void ShowAllTicketFree(Driver&, bool running) {
+    const int now = UtilTime::GetServerTime();
+    const int start = running ? now - UtilTime::DAY_SECOND : now + 2 * UtilTime::DAY_SECOND;
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery",
+                                                       {{.actiId = 9,
+                                                         .actiType = int(ECustomActivity::ALL_TICKET_FREE),
+                                                         .showTime = now - 3 * UtilTime::DAY_SECOND,
+                                                         .startTime = start,
+                                                         .endTime = start + 7 * UtilTime::DAY_SECOND,
+                                                         .hideTime = start + 8 * UtilTime::DAY_SECOND,
+                                                         .extendParam = "all_ticket_free_title"}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIAllTicketFreeActWindow>()->ShowWindow();
+}
+
+/// The whole-book offer over four books of the catalogue, for a week, with its rules seen already.
+void ShowBuyOut(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    BookData().m_listActivityBuyOutBooks = LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks;
+    ISavedPrefs::SetInt("ActivityBuyOutRedPoint", now, true);
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-buyout",
+                                                       {{.actiId = 22,
+                                                         .actiType = int(ECustomActivity::BUYOUT_BOOK),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 7 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 7 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIActivityBuyOutWindow>()->ShowWindow(LogicMgr::Get()->m_BuyOutLogic->GetValid());
+}
+
+/// The reading wheel's books, for a week.
+void ShowReadReward(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    BookWheelLogic& wheel = *LogicMgr::Get()->m_bookWheelLogic;
+    for (const int bookId : LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks)
+        wheel.activityWheelList.push_back({.bookId = bookId});
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-wheel",
+                                                       {{.actiId = 23,
+                                                         .actiType = int(ECustomActivity::READ_REWARD),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 3 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 3 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIActivityBookReadRewardWindow>()->ShowWindow(wheel.GetValid());
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
+    {"UIGetBoxRewardWindow", ShowBoxReward, 3},
+    {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
+    {"UIActivityBookWindow",
+     [](Driver&) {
+         UI::Get()->GetWindow<UIActivityBookWindow>()->ShowWindow(4, {1001, 1002, 1003});
+     },
+     2},
+    {"UIActivityFreeBookWindow", [](Driver&) { UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow(); }, 2},
+    {"UIActivityBuyOutWindow", ShowBuyOut, 2},
+    {"UIActivityBookReadRewardWindow", ShowReadReward, 2},
+    {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},
+    {"UIAllTicketFreeActWindow-running", [](Driver& driver) { ShowAllTicketFree(driver, true); }, 1.5f},
 });
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace Zandrel::Service::Banners {
 namespace {
 
+constexpr int FreeBook = 3;
 constexpr int AllTicketFree = 29;
 
 const ActivityConfig& Read(const Call& call) {
@@ -14,6 +15,12 @@ const ActivityConfig& Read(const Call& call) {
 template <class T>
 std::string KeyOf(const T& list) {
     return list.empty() ? "" : Hex::Lower(Crypto::Md5(Json::Write(list)));
+}
+
+bool Runs(const Call& call, int type) {
+    return Read(call).customActivities.Any([&](const DataCustomActivity& activity) {
+        return activity.actiType == type && activity.startTime <= call.now && call.now <= activity.endTime;
+    });
 }
 
 } // namespace
@@ -33,9 +40,11 @@ Activities CustomFor(const Call& call, const std::string& heldKey) {
 }
 
 bool AllTicketFreeRuns(const Call& call) {
-    return Read(call).customActivities.Any([&](const DataCustomActivity& activity) {
-        return activity.actiType == AllTicketFree && activity.startTime <= call.now && call.now <= activity.endTime;
-    });
+    return Runs(call, AllTicketFree);
+}
+
+bool FreeBookActivityRuns(const Call& call) {
+    return Runs(call, FreeBook);
 }
 
 } // namespace Zandrel::Service::Banners

@@ -24,5 +24,7 @@ Activities CustomFor(const Call& call, const std::string& heldKey);
 
 /// An all-ticket-free activity runs now: no chapter costs a ticket.
 bool AllTicketFreeRuns(const Call& call);
+/// The free-book activity runs now: the lobby's free books cost no ticket on the days that the lobby makes them free.
+bool FreeBookActivityRuns(const Call& call);
 
 } // namespace Zandrel::Service::Banners
