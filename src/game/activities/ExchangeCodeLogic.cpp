@@ -1,6 +1,8 @@
 #include "game/activities/ExchangeCodeLogic.h"
 
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/profile/bag/UIExchangeCodeWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -10,7 +12,7 @@ bool ExchangeCodeLogic::HaveRedPoint() {
 
 void ExchangeCodeLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     ISavedPrefs::SetBool(ISavedPrefs::exchangeCodeRedPoint, false, true);
-    // TODO(profile): UIExchangeCodeWindow, which sends the code and shows what it granted.
+    if (const auto ui = UI::Get()) ui->GetWindow<UIExchangeCodeWindow>()->Show();
 }
 
 } // namespace Zandrel

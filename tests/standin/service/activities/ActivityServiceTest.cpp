@@ -61,26 +61,6 @@ TEST_F(EntryRules, AVipCollectsTheDailyDiamondsOnceAUtcDay) {
     Expect("user.diamond=20");
 }
 
-TEST_F(EntryRules, AGiftCodeCountsWithoutCaseOrBlanksOnceAnAccountWhileItLastsAndHasUses) {
-    const int now = m_service->GetWorld().clock.Seconds();
-    Control(
-        Format("set user.diamond=0 activities.exchangeCodes=[{{'code':'Rose2027','reward':'1,50','uses':2}},"
-               "{{'code':'OLD','reward':'1,5','expiry':{}}}]",
-               now - 1));
-    for (const char* wrong : {"'exchangeCode':''", "'exchangeCode':'rose'", "'exchangeCode':'rose%'",
-                              "'exchangeCode':'rose2027;--'", "'exchangeCode':'old'"})
-        Check(188, wrong, "code=98");
-    Check(188, "'exchangeCode':'  rOSE2027 '", "awardStr=1,50");
-    Check(188, "'exchangeCode':'ROSE2027'", "code=98");
-    Expect("user.diamond=50");
-
-    for (const char* other : {"second", "third"}) {
-        m_player = Player();
-        m_player.SignIn(other);
-        Check(188, "'exchangeCode':'rose2027'", other == std::string_view("second") ? "awardStr=1,50" : "code=98");
-    }
-}
-
 TEST_F(EntryRules, TheActivityInformationNamesTheFreeBooksWithTheirRecords) {
     Control("set lobby.freeBooks=[7]");
     Check(125, "'activityKey':''", "freeBookArray.size=1 bookList.size=1 bookList.0.BookId=7");

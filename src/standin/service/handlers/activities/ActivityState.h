@@ -14,25 +14,13 @@ struct DailyTaskDay {
     FIELDS(DailyTaskDay, day, p, s)
 };
 
-/// A gift code that the operator hands out: each account may redeem it once, while it lasts and has uses left.
-struct ExchangeCode {
-    std::string code;
-    std::string reward;
-    /// Unix seconds after which it is refused; 0 for never.
-    int expiry = 0;
-    /// Redemptions by all accounts together; 0 for no limit.
-    int uses = 0;
-    FIELDS(ExchangeCode, code, reward, expiry, uses)
-};
-
 /// The activities that the operator runs, from "activities.json" of the service's content; `set activities.x=` changes
 /// them.
 struct ActivityConfig {
     std::string festivalName;
     List<ActivityBanner> banners;
     List<DataCustomActivity> customActivities;
-    List<ExchangeCode> exchangeCodes;
-    FIELDS(ActivityConfig, festivalName, banners, customActivities, exchangeCodes)
+    FIELDS(ActivityConfig, festivalName, banners, customActivities)
 };
 
 /// What the activities keep of a player.
