@@ -1,7 +1,11 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/widgets/WidgetTest.h"
 
@@ -95,6 +99,29 @@ TEST_F(ProfileBadges, ALongSignatureUnfoldsByItsArrowAndAShortOneHasNone) {
     EXPECT_TRUE(sign->IsArrowShown());
     EXPECT_EQ(opened, 1);
     EXPECT_FLOAT_EQ(sign->GetNode()->FindDescendant("panelSign")->Size().y, sign->SIGN_OPEN_H);
+}
+
+TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamondsAppear) {
+    PlayerInfoLogic& likes = *LogicMgr::Get()->m_PlayerInfoLogic;
+    likes.UpdateGetLikeReward(3, 0);
+    const auto page = Show<UIProfileWindow>();
+    const auto heart = page->GetLoveItem();
+    EXPECT_TRUE(heart->IsDiamondAniming());
+    EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Reward);
+    heart->OnClickLikeBtn();
+    EXPECT_FALSE(UI::Get()->FindWindow("UILikeDetailWindow"));
+    RunSeconds(4);
+    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+
+    // Shown again with the same state, nothing plays; once claimed, the heart comes back.
+    heart->Refresh();
+    EXPECT_FALSE(heart->IsDiamondAniming());
+    likes.UpdateGetLikeReward(3, 3);
+    heart->Refresh();
+    EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Love);
+    RunSeconds(2);
+    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+    TakeErrors();
 }
 
 } // namespace
