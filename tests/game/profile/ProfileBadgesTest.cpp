@@ -1,12 +1,14 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/ProfileLogic.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
+#include "game/social/ShareTexture.h"
 #include "game/widgets/WidgetTest.h"
 
 namespace Zandrel {
@@ -121,6 +123,19 @@ TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamond
     EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Love);
     RunSeconds(2);
     EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTarget) {
+    Show<UIProfileWindow>();
+    ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
+    const auto first = profile.GetProfileTexture();
+    const auto target = profile.mProfileTexture;
+    const auto second = profile.GetProfileTexture();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(second->mBase64.empty());
+    EXPECT_EQ(profile.mProfileTexture, target);
     TakeErrors();
 }
 
