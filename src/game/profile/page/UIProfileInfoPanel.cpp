@@ -24,6 +24,7 @@
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/edit/UIProfileInfoEditWindow.h"
 #include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/profile/page/UIProfileInfoLvDetail.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -140,7 +141,7 @@ void UIProfileInfoPanel::OnClickMedal() {
 }
 
 void UIProfileInfoPanel::OnClickEdit() {
-    // TODO(profile): UIProfileInfoEditWindow.ShowWindow, with RefreshShow as its hide callback.
+    UI::Get()->GetWindow<UIProfileInfoEditWindow>()->ShowWindow({this, &UIProfileInfoPanel::RefreshShow});
 }
 
 void UIProfileInfoPanel::OnClickLevelDetail() {

@@ -1,5 +1,8 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/PlayerInfoLogic.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -21,10 +24,41 @@ void ShowOwnCard(Driver& driver) {
     driver.Do("wait UIProfileDetailWindow");
 }
 
+/// The own settings, with a birthday and a signature set.
+void ShowEdit(Driver& driver) {
+    PlayerInfoData& info = LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData();
+    info.birthday = 764208000;
+    info.personalSign = "Collector of secrets and small lanterns.";
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    driver.Do("tap UIProfileWindow/btnEdit");
+    driver.Do("wait UIProfileInfoEditWindow");
+}
+
+void ShowRename(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnNickname");
+}
+
+void ShowSign(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnSign");
+}
+
+void ShowBirthday(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnBirthday");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
     {"UIProfileDetailWindow", ShowOwnCard, 2},
+    {"UIProfileInfoEditWindow", ShowEdit},
+    {"UIProfileRenameWindow", ShowRename},
+    {"UIProfileEditSignWindow", ShowSign},
+    {"UIProfileEditBirthdayWindow", ShowBirthday},
 });
 
 } // namespace
