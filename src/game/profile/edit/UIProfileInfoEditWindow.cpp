@@ -22,6 +22,7 @@
 #include "game/profile/edit/UIProfileEditBirthdayWindow.h"
 #include "game/profile/edit/UIProfileEditSignWindow.h"
 #include "game/profile/edit/UIProfileRenameWindow.h"
+#include "game/profile/medals/UIMedalWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -175,7 +176,7 @@ void UIProfileInfoEditWindow::OnClickTitle() {
 }
 
 void UIProfileInfoEditWindow::OnClickMedal() {
-    // TODO(profile): UIMedalWindow, animated, with RefreshMedal as its hide callback.
+    UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true, {this, &UIProfileInfoEditWindow::RefreshMedal});
 }
 
 void UIProfileInfoEditWindow::OnClickBirthday() {

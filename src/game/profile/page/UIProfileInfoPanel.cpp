@@ -25,6 +25,7 @@
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
 #include "game/profile/edit/UIProfileInfoEditWindow.h"
+#include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/profile/page/UIProfileInfoLvDetail.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -68,6 +69,8 @@ void UIProfileInfoPanel::OnCreated() {
     btnFollowing->onClick.Add(this, &UIProfileInfoPanel::OnClickFollowing);
     btnLikes->onClick.Add(this, &UIProfileInfoPanel::OnClickLikes);
     btnThreads->onClick.Add(this, &UIProfileInfoPanel::OnClickThreads);
+    btnTitle->onClick.Add(this, &UIProfileInfoPanel::OnClickTitle);
+    btnMedal->onClick.Add(this, &UIProfileInfoPanel::OnClickMedal);
     uiProfileInfoLvDetail->OwnNode().SetActive(false);
     uiProfileInfoLikesDetail->OwnNode().SetActive(false);
 }
@@ -137,7 +140,7 @@ void UIProfileInfoPanel::OnClickTitle() {
 }
 
 void UIProfileInfoPanel::OnClickMedal() {
-    // TODO(profile): UIMedalWindow, animated, with RefreshMedal as its hide callback.
+    UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true, {this, &UIProfileInfoPanel::RefreshMedal});
 }
 
 void UIProfileInfoPanel::OnClickEdit() {

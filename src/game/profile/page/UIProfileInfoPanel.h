@@ -61,7 +61,7 @@ private:
     Ref<Label> txtNickname, txtUserId, txtLv;
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
     Ref<Button> btnCopy, transPanelLv, btnPreview, btnHead, btnEdit, btnLevelDetail;
-    Ref<Button> btnFollowers, btnFollowing, btnLikes, btnThreads;
+    Ref<Button> btnFollowers, btnFollowing, btnLikes, btnThreads, btnTitle, btnMedal;
     Ref<Node> imgHeadFrameRedPoint, transPanelTitle;
     Ref<Image> imgLogo;
     Ref<UIPlayerTitle> uiPlayerTitle;
@@ -72,9 +72,9 @@ private:
     Ref<UIBubbleAnim> m_gpLvDetailAnim, m_gpLikesDetailAnim;
     FIELDS(UIProfileInfoPanel, uiHeadPanel, txtNickname, txtUserId, txtLv, txtFollowersCount, txtFollowingCount,
            txtLikesCount, txtThreadsCount, btnCopy, transPanelLv, btnPreview, btnHead, btnEdit, btnLevelDetail,
-           btnFollowers, btnFollowing, btnLikes, btnThreads, imgHeadFrameRedPoint, transPanelTitle, imgLogo,
-           uiPlayerTitle, uiPlayerMedal, uiPlaySign, uiProfileInfoLvDetail, uiProfileInfoLikesDetail, m_gpLvDetailAnim,
-           m_gpLikesDetailAnim)
+           btnFollowers, btnFollowing, btnLikes, btnThreads, btnTitle, btnMedal, imgHeadFrameRedPoint, transPanelTitle,
+           imgLogo, uiPlayerTitle, uiPlayerMedal, uiPlaySign, uiProfileInfoLvDetail, uiProfileInfoLikesDetail,
+           m_gpLvDetailAnim, m_gpLikesDetailAnim)
 };
 
 } // namespace Zandrel

@@ -3,6 +3,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/medals/UIMedalWindow.h"
+#include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -51,6 +53,14 @@ void ShowBirthday(Driver& driver) {
     driver.Do("tap UIProfileInfoEditWindow/btnBirthday");
 }
 
+/// The medals, two of them owned and one of those worn.
+void ShowMedals(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
@@ -59,6 +69,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIProfileRenameWindow", ShowRename},
     {"UIProfileEditSignWindow", ShowSign},
     {"UIProfileEditBirthdayWindow", ShowBirthday},
+    {"UIMedalWindow", ShowMedals},
 });
 
 } // namespace
