@@ -23,6 +23,7 @@
 #include "game/profile/edit/UIProfileEditSignWindow.h"
 #include "game/profile/edit/UIProfileRenameWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
+#include "game/profile/titles/UITitleWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -172,7 +173,7 @@ void UIProfileInfoEditWindow::OnClickNickname() {
 }
 
 void UIProfileInfoEditWindow::OnClickTitle() {
-    // TODO(profile): UITitleWindow, with RefreshTitle as its hide callback.
+    UI::Get()->GetWindow<UITitleWindow>()->ShowWindow({this, &UIProfileInfoEditWindow::RefreshTitle});
 }
 
 void UIProfileInfoEditWindow::OnClickMedal() {

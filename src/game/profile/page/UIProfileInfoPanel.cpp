@@ -28,6 +28,7 @@
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/profile/page/UIProfileInfoLvDetail.h"
+#include "game/profile/titles/UITitleWindow.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
@@ -136,7 +137,7 @@ void UIProfileInfoPanel::OnClickHead() {
 }
 
 void UIProfileInfoPanel::OnClickTitle() {
-    // TODO(profile): UITitleWindow, with RefreshTitle as its hide callback.
+    UI::Get()->GetWindow<UITitleWindow>()->ShowWindow({this, &UIProfileInfoPanel::RefreshTitle});
 }
 
 void UIProfileInfoPanel::OnClickMedal() {

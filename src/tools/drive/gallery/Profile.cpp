@@ -4,6 +4,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/medals/UIMedalWindow.h"
+#include "game/profile/titles/UITitleWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -53,12 +54,20 @@ void ShowBirthday(Driver& driver) {
     driver.Do("tap UIProfileInfoEditWindow/btnBirthday");
 }
 
-/// The medals, two of them owned and one of those worn.
+/// Every medal of the game, for a player who owns none yet.
 void ShowMedals(Driver& driver) {
     driver.Do("tap 962 1830");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true);
+}
+
+/// Every title of the game, for a player who owns none yet.
+void ShowTitles(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UITitleWindow>()->ShowWindow();
 }
 
 const bool s_registered = GalleryEntry::Register({
@@ -70,6 +79,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIProfileEditSignWindow", ShowSign},
     {"UIProfileEditBirthdayWindow", ShowBirthday},
     {"UIMedalWindow", ShowMedals},
+    {"UITitleWindow", ShowTitles},
 });
 
 } // namespace
