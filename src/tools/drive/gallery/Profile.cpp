@@ -3,6 +3,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/avatar/UIAvatarDetailWindows.h"
+#include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/titles/UITitleWindow.h"
 #include "game/ui/UI.h"
@@ -70,6 +72,29 @@ void ShowTitles(Driver& driver) {
     UI::Get()->GetWindow<UITitleWindow>()->ShowWindow();
 }
 
+/// The avatars and frames, from the head on the own page.
+void ShowAvatars(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    driver.Do("tap UIProfileWindow/btnHead");
+    driver.Do("wait UIAvatarSettingWindow");
+}
+
+void ShowFrameDetail(Driver& driver) {
+    ShowAvatars(driver);
+    driver.Do("tap UIAvatarSettingWindow/btnFrameTab");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UIHeadFrameDetailWindow>()->ShowWindow(UIAvatarSettingWindow::SortedFrames(), 2);
+}
+
+void ShowSculptureDetail(Driver& driver) {
+    ShowAvatars(driver);
+    int female = 0;
+    const List<int> ids = UIAvatarSettingWindow::SortedAvatars(female);
+    UI::Get()->GetWindow<UIAvatarSculptureDetailWindow>()->ShowWindow(ids, female);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
@@ -80,6 +105,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UIProfileEditBirthdayWindow", ShowBirthday},
     {"UIMedalWindow", ShowMedals},
     {"UITitleWindow", ShowTitles},
+    {"UIAvatarSettingWindow", ShowAvatars},
+    {"UIHeadFrameDetailWindow", ShowFrameDetail},
+    {"UIAvatarSculptureDetailWindow", ShowSculptureDetail},
 });
 
 } // namespace
