@@ -3,10 +3,12 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/ui/UI.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -27,6 +29,16 @@ void PaintMedal(UIPropIcon& icon, bool owned, bool faint) {
     if (const Ref<Image> image = icon.GetImage())
         image->SetColor((owned ? Color::White() : GreyTint).WithAlpha(faint ? FaintAlpha : 1));
 }
+
+template <class Info>
+void ShowBadgeInfo(const Shared<ConfigProp>& prop) {
+    const auto ui = UI::Get();
+    if (!ui || !prop) return;
+    if (const auto open = ui->FindVisibleWindow<Info>()) return;
+    ui->GetWindow<Info>()->ShowWindow(prop);
+}
+template void ShowBadgeInfo<UIMedalInfoWindow>(const Shared<ConfigProp>& prop);
+template void ShowBadgeInfo<UITitleInfoWindow>(const Shared<ConfigProp>& prop);
 
 REGISTER_COMPONENT(UIMedalItem)
 REGISTER_COMPONENT(UIEquipMedalItem)
@@ -53,7 +65,12 @@ void UIMedalItem::SetSelect(bool chosen) {
     PaintMedal(*propIcon, curHas, chosen || !curHas);
 }
 
+void UIMedalItem::OnFrame() {
+    if (m_press.Step(btnMedal->IsPressed(), Time::Delta())) ShowBadgeInfo<UIMedalInfoWindow>(configProp);
+}
+
 void UIMedalItem::OnClick() {
+    if (!m_press.Released()) return;
     if (configProp && Owns(*configProp) && selectAction) selectAction(configProp);
 }
 
@@ -69,7 +86,12 @@ void UIEquipMedalItem::Refesh(const Shared<ConfigProp>& prop, UIMedalItem::Selec
     if (prop) medalProp->RefreshShow(prop->propNumber, {}, IconSize);
 }
 
+void UIEquipMedalItem::OnFrame() {
+    if (m_press.Step(btnSlot->IsPressed(), Time::Delta())) ShowBadgeInfo<UIMedalInfoWindow>(configProp);
+}
+
 void UIEquipMedalItem::OnClick() {
+    if (!m_press.Released()) return;
     if (configProp && Owns(*configProp) && selectAction) selectAction(configProp);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/profile/medals/UIBadgeInfoWindow.h"
 
 namespace Engine {
 class Button;
@@ -32,6 +33,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     Ref<Node> select, selectFrame;
     Ref<UIPropIcon> propIcon;
@@ -40,6 +42,7 @@ private:
 
     Shared<ConfigProp> configProp;
     SelectAction selectAction;
+    BadgePress m_press;
 };
 
 /// One of the slots of the medals worn; an empty one shows a plus. A tap takes its medal off.
@@ -52,6 +55,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     Ref<Node> plusGo;
     Ref<UIPropIcon> medalProp;
@@ -60,7 +64,12 @@ private:
 
     Shared<ConfigProp> configProp;
     UIMedalItem::SelectAction selectAction;
+    BadgePress m_press;
 };
+
+/// A long press on a badge, shown unless its information is open already.
+template <class Info>
+void ShowBadgeInfo(const Shared<ConfigProp>& prop);
 
 /// A row of up to five medals that fades in after its delay.
 class UIMedalItemGroup : public Component {

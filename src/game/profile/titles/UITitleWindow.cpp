@@ -41,7 +41,12 @@ void TitleItem::RefreshEquip(int chosenId) {
     PaintMedal(*propIcon, curHas, chosen || !curHas);
 }
 
+void TitleItem::OnFrame() {
+    if (m_press.Step(btnTitle->IsPressed(), Time::Delta())) ShowBadgeInfo<UITitleInfoWindow>(configProp);
+}
+
 void TitleItem::OnClick() {
+    if (!m_press.Released()) return;
     if (configProp && Info().HasTitle(configProp->propNumber) && selectAction) selectAction(configProp);
 }
 

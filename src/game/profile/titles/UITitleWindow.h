@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/profile/medals/UIBadgeInfoWindow.h"
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     Ref<Node> selectImg;
     Ref<UIPropIcon> propIcon;
@@ -34,6 +36,7 @@ private:
 
     Shared<ConfigProp> configProp;
     SelectAction selectAction;
+    BadgePress m_press;
 };
 
 /// Every title of the game, owned ones first, and the one the player wears, or none. The choice is sent when the
