@@ -1,4 +1,6 @@
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/shop/PropRecords.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
@@ -6,6 +8,7 @@
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/social/ShareTexture.h"
@@ -137,6 +140,19 @@ TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTarget) {
     EXPECT_FALSE(second->mBase64.empty());
     EXPECT_EQ(profile.mProfileTexture, target);
     TakeErrors();
+}
+
+TEST_F(ProfileBadges, AnotherPlayersBadgesCountOnlyWhileHeld) {
+    const int now = UtilTime::GetServerTime();
+    const List<DataProp> props{{.propId = 801, .propNum = 1},
+                               {.propId = 5001, .propNum = 0},
+                               {.propId = 5002, .propNum = 1, .expireTime = now - 5},
+                               {.propId = 5003, .propNum = 1, .expireTime = now + 60}};
+    EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 801));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5001));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5002));
+    EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 5003));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5004));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/kernel/LogicMgr.h"
+#include "game/net/records/shop/PropRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -6,6 +7,7 @@
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/titles/UITitleWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -95,6 +97,18 @@ void ShowSculptureDetail(Driver& driver) {
     UI::Get()->GetWindow<UIAvatarSculptureDetailWindow>()->ShowWindow(ids, female);
 }
 
+/// The medals and titles of another player, who holds two of each.
+void ShowPreview(Driver& driver, bool titles) {
+    const List<DataProp> props{{.propId = 801, .propNum = 1},
+                               {.propId = 5003, .propNum = 1},
+                               {.propId = 901, .propNum = 1},
+                               {.propId = 6002, .propNum = 1}};
+    if (titles)
+        UI::Get()->GetWindow<UIPreviewTitleWindow>()->ShowWindow(props);
+    else
+        UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(props);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
@@ -106,6 +120,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIMedalWindow", ShowMedals},
     {"UITitleWindow", ShowTitles},
     {"UIAvatarSettingWindow", ShowAvatars},
+    {"UIPreviewMedalWindow", [](Driver& driver) { ShowPreview(driver, false); }},
+    {"UIPreviewTitleWindow", [](Driver& driver) { ShowPreview(driver, true); }},
     {"UIHeadFrameDetailWindow", ShowFrameDetail},
     {"UIAvatarSculptureDetailWindow", ShowSculptureDetail},
 });
