@@ -22,6 +22,7 @@
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -33,11 +34,17 @@ HeadFrameLogic& Heads() {
     return *LogicMgr::Get()->m_headFrameLogic;
 }
 
-/// Not affordable: the shop of that currency.
+/// Not affordable: the diamond shop, or for R coins an alert that says which currency is short.
 void OfferCurrency(int costType) {
-    // TODO(shop): UIShopWindow.ShowWindow from the head frames (source 27), or for R coins the alert that leads to
-    // UIRShopWindow; until the shops exist nothing opens.
-    (void)costType;
+    if (costType == HeadFrameLogic::Diamond) {
+        // TODO(shop): UIShopWindow.ShowWindow from the head frames (source 27), then the pop-ups of lacking
+        // diamonds; until the shop exists nothing opens.
+        return;
+    }
+    std::string message = Text("^text_not_enough_r");
+    if (const size_t gap = message.find("     "); gap != std::string::npos)
+        message.replace(gap, 5, Concat(" ", Text("^text_rcoin"), "."));
+    UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", message);
 }
 
 } // namespace
