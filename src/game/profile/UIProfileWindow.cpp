@@ -29,6 +29,9 @@ constexpr int AchievementsPage = 2;
 constexpr float RoleEntryX = -500, RoleEntrySeconds = 0.4f;
 constexpr float HideScroll = 0.133f, HideFade = 0.176f, HideBottom = 0.03f, HideTop = 0.066f, HideLobby = 0.25f;
 constexpr float ShowLobby = 0.2f, ShowContent = 0.33f;
+/// The pauses between the steps of the slide away.
+constexpr float AfterScroll = 0.05f, AfterFade = 0.05f, AfterBottom = 0.01f, AfterTop = 0.04f;
+constexpr float HalfAway = -0.5f, ShrunkPanel = 0.5f;
 
 Ref<UILobbyWindow> Lobby() {
     const auto ui = UI::Get();
@@ -222,20 +225,20 @@ void UIProfileWindow::StartHideAnim(Action<> endCallBack) {
 Routine UIProfileWindow::PlayHideAnim(Action<> endCallBack) {
     pageScroll->SetEnabled(false);
     pageScroll->StopMovement();
-    Tweens::SlideY(content, -0.5f * content->Size().y, HideScroll);
-    co_await Seconds(0.05f);
+    Tweens::SlideY(content, HalfAway * content->Size().y, HideScroll);
+    co_await Seconds(AfterScroll);
     Tweens::Scale(canvasLoveItem->GetNode(), 0, HideFade);
     for (const Ref<Group>& group : {canvasLoveItem, canvasCloset, canvasScore}) Tweens::Fade(group, 0, HideFade);
-    Tweens::Scale(canvasCloset->GetNode(), 0.5f, HideFade);
-    Tweens::Scale(canvasScore->GetNode(), 0.5f, HideFade);
+    Tweens::Scale(canvasCloset->GetNode(), ShrunkPanel, HideFade);
+    Tweens::Scale(canvasScore->GetNode(), ShrunkPanel, HideFade);
     Tweens::Fade(imgRanking->OwnNode().Get<Group>(), 0, HideFade);
-    co_await Seconds(0.05f);
+    co_await Seconds(AfterFade);
     const auto lobby = Lobby();
     if (lobby) lobby->FadeBottom(0, HideBottom);
-    co_await Seconds(0.01f);
+    co_await Seconds(AfterBottom);
     Tweens::Fade(canvasTopBg, 0, HideTop);
     if (lobby) lobby->PlayHideAnim({this, &UIProfileWindow::ResetWindow}, HideLobby);
-    co_await Seconds(0.04f);
+    co_await Seconds(AfterTop);
     if (endCallBack) endCallBack();
 }
 
@@ -246,7 +249,7 @@ void UIProfileWindow::PlayShowAnim() {
         lobby->FadeBottom(1, ShowLobby);
     }
     pageScroll->SetEnabled(false);
-    content->SetAnchoredPosition({content->AnchoredPosition().x, -0.5f * content->Size().y});
+    content->SetAnchoredPosition({content->AnchoredPosition().x, HalfAway * content->Size().y});
     Tweens::SlideY(content, 0, ShowContent).OnComplete({this, [this] { pageScroll->SetEnabled(true); }});
     canvasContent->SetAlpha(0);
     Tweens::Fade(canvasContent, 1, ShowContent);
