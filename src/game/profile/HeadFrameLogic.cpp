@@ -14,6 +14,8 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/avatar/UIAvatarDetailWindows.h"
+#include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
@@ -84,13 +86,13 @@ bool HeadFrameLogic::HaveEnoughCost(const List<int>& cost) const {
 void HeadFrameLogic::AddVipHeadFrame() {
     if (!PropData().HasHeadFrame(int(EPropId::VipHeadFrame)))
         PropData().AddHeadFrame(List<int>{int(EPropId::VipHeadFrame)});
-    // TODO(profile): UIAvatarSettingWindow.RefreshShow, once it exists.
+    if (const auto ui = UI::Get())
+        if (const auto settings = ui->FindWindow<UIAvatarSettingWindow>()) settings->RefreshShow();
 }
 
 void HeadFrameLogic::ShowAvatarWindow(Action<> backCallBack) {
-    // TODO(profile): UIAvatarSettingWindow.ShowWindow, with the lobby's hide and show around it.
     if (const auto ui = UI::Get()) {
-        ui->ShowWindow("UIAvatarSettingWindow");
+        ui->GetWindow<UIAvatarSettingWindow>()->ShowWindow(true, std::move(backCallBack));
         if (const auto page = ui->FindWindow<UIProfileWindow>()) page->RefreshShow(true);
     }
     TATools::SendBtnClick("pf_avatar_frame");
@@ -98,29 +100,42 @@ void HeadFrameLogic::ShowAvatarWindow(Action<> backCallBack) {
 
 void HeadFrameLogic::HandleBuyHeadSculpture(int propTime, const BuyHeadSculptureReq& req) {
     Pay(req.cost);
-    // TODO(profile): then UIAvatarSculptureDetailWindow.HandleBuyAvatarSculpture.
-    if (const auto ui = UI::Get()) ui->GetWindow<UICongratulationsWindow>()->ShowWindow(req.headNum, 1, propTime);
+    const auto ui = UI::Get();
+    if (!ui) return;
+    // The detail refreshes once the reward window has credited the sculpture.
+    ui->GetWindow<UICongratulationsWindow>()->ShowWindow(
+        req.headNum, 1, propTime, {this, [] {
+                                       if (const auto detail = UI::Get()->FindWindow<UIAvatarSculptureDetailWindow>())
+                                           detail->HandleBuyAvatarSculpture();
+                                   }});
 }
 
 void HeadFrameLogic::HandleSetHeadSculpture(const SetHeadSculptureReq& req) {
     UserData().m_iAvatarId = req.headNum;
     UtilUI::Get()->RefreshHeadFrame();
-    // TODO(profile): UIAvatarSculptureDetailWindow.HandleSetAvatarSculpture.
+    if (const auto ui = UI::Get())
+        if (const auto detail = ui->FindWindow<UIAvatarSculptureDetailWindow>()) detail->HandleSetAvatarSculpture();
 }
 
 // The frame's detail window does this when it is held; without it the frame is still paid, credited and shown, as
 // the service has sold or set it.
 void HeadFrameLogic::HandleBuyHeadFrame(int propTime, const HeadFrameBuyReqDef& req) {
     Pay(req.cost);
-    if (const auto ui = UI::Get())
-        ui->GetWindow<UICongratulationsWindow>()->ShowWindow(req.frameNum, 1, propTime);
-    else
-        PropData().AddHeadFrame(List<int>{req.frameNum});
+    const auto ui = UI::Get();
+    if (!ui) return PropData().AddHeadFrame(List<int>{req.frameNum});
+    ui->GetWindow<UICongratulationsWindow>()->ShowWindow(
+        req.frameNum, 1, propTime, {this, [] {
+                                        if (const auto detail = UI::Get()->FindWindow<UIHeadFrameDetailWindow>())
+                                            detail->RefreshShow();
+                                    }});
 }
 
 void HeadFrameLogic::HandleChangeHeadFrame(const HeadFrameChangeReqDef& req) {
     UserData().m_iHeadFrameId = req.frameNum;
     UtilUI::Get()->RefreshHeadFrame();
+    if (const auto ui = UI::Get())
+        if (const auto detail = ui->FindWindow<UIHeadFrameDetailWindow>(); detail && detail->OwnNode().IsActiveSelf())
+            detail->Hide();
 }
 
 void HeadFrameLogic::UpdateHeadSculpture(const std::string& headIcon) {

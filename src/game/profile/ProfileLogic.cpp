@@ -1,10 +1,13 @@
 #include "game/profile/ProfileLogic.h"
 
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTexture.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/profile/ConfigHeadFrame.h"
 #include "game/config/profile/ConfigHeadSculpture.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
 #include "game/lobby/ERedDotType.h"
 #include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
@@ -21,6 +24,7 @@
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/card/UIProfileDetailWindow.h"
+#include "game/social/ShareTexture.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -176,6 +180,19 @@ List<PlayerAchievement> ProfileLogic::GetMyAchievementList() const {
         worn.push_back({.id = id, .step = record ? record->step : 0});
     }
     return worn;
+}
+
+Shared<ShareTexture> ProfileLogic::GetProfileTexture() {
+    const auto ui = UI::Get();
+    if (!ui || !ui->uiCamera) return nullptr;
+    if (!mProfileTexture) mProfileTexture = RenderTexture::Temporary(int(UI::SCREEN_WIDTH), int(UI::SCREEN_HEIGHT));
+    Camera& camera = *ui->uiCamera;
+    const Shared<RenderTexture> screen = camera.Target();
+    camera.SetTarget(mProfileTexture);
+    camera.Render();
+    Shared<ShareTexture> picture = Util::GetShareTexture(*mProfileTexture);
+    camera.SetTarget(screen);
+    return picture;
 }
 
 } // namespace Zandrel

@@ -2,10 +2,15 @@
 
 #include "game/kernel/Prelude.h"
 
+namespace Engine {
+class RenderTexture;
+} // namespace Engine
+
 namespace Zandrel {
 
 class LocalSwitch;
 struct GetPlayerInfoRes;
+struct ShareTexture;
 struct PlayerAchievement;
 struct PlayerInfo;
 struct RefreshPersonalRes;
@@ -37,6 +42,8 @@ public:
     Shared<PlayerInfo> BuildOwnPlayerInfo() const;
 
     bool IsSelfLoadFinished() const { return m_bLoadFinish; }
+    /// The screen as the player sees it, for sharing; the capture target is made once and kept for the run.
+    Shared<ShareTexture> GetProfileTexture();
 
     Shared<LocalSwitch> m_HeadFramePoint;
     Shared<LocalSwitch> m_HeadSculptruePoint;
@@ -48,6 +55,7 @@ public:
     Shared<PlayerInfo> curPlayerInfo;
     /// Every file of the outfit worn has been downloaded for the own page.
     bool m_bLoadFinish = false;
+    Shared<RenderTexture> mProfileTexture;
 };
 
 } // namespace Zandrel

@@ -1,40 +1,107 @@
 #include "game/profile/UIProfileWindow.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/lobby/mybooks/UIMyBooksPanel.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/platform/TATools.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/profile/achievements/UIAchievementListPanel.h"
 #include "game/profile/page/LoveItem.h"
+#include "game/profile/page/UIProfileAnim.h"
 #include "game/profile/page/UIProfileInfoPanel.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
+namespace {
+
+constexpr float DesignHeight = 1920;
+constexpr int AchievementsPage = 2;
+/// The avatar starts off to the left and walks in.
+constexpr float RoleEntryX = -500, RoleEntrySeconds = 0.4f;
+constexpr float HideScroll = 0.133f, HideFade = 0.176f, HideBottom = 0.03f, HideTop = 0.066f, HideLobby = 0.25f;
+constexpr float ShowLobby = 0.2f, ShowContent = 0.33f;
+/// The pauses between the steps of the slide away.
+constexpr float AfterScroll = 0.05f, AfterFade = 0.05f, AfterBottom = 0.01f, AfterTop = 0.04f;
+constexpr float HalfAway = -0.5f, ShrunkPanel = 0.5f;
+
+Ref<UILobbyWindow> Lobby() {
+    const auto ui = UI::Get();
+    return ui ? ui->FindWindow<UILobbyWindow>() : Ref<UILobbyWindow>{};
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIProfileWindow)
 
+float UIProfileWindow::LimitFor(float screenHeight) {
+    return (DEFAULTY - (DesignHeight - screenHeight)) / 3;
+}
+
+void UIProfileWindow::OnCreated() {
+    UIWindow::OnCreated();
+    canvasContent = content->Get<Group>();
+    btnCloset->onClick.Add(this, &UIProfileWindow::OnClickCloset);
+    imgRanking->onClick.Add(this, &UIProfileWindow::OnClickRanking);
+    btnHide->onClick.Add(this, &UIProfileWindow::OnClickHideButton);
+    pageScroll->onValueChanged.Add(this, [this](Vec2 position) {
+        uiProfileAnim->OnValueChanged(position);
+        canClickCloset = uiProfileAnim->GetPose().canClickCloset;
+        canClickRanking = uiProfileAnim->GetPose().canClickRanking;
+    });
+    pageScroll->onEndDrag.Add(this, &UIProfileWindow::OnEndDrag);
+    CheckLimit();
+}
+
+void UIProfileWindow::CheckLimit() {
+    m_fLimit = LimitFor(UI::SCREEN_HEIGHT);
+}
+
 void UIProfileWindow::Show() {
+    if (!std::exchange(m_bInit, true)) {
+        // TODO(wardrobe): the sex of WardrobeMgr.GetCharacterSexType; the figure stands in for a female avatar.
+        uiProfileRoleFix->InitRoleStartInfo("female");
+        roleOriginPos = roleImg->AnchoredPosition();
+    }
+    if (!std::exchange(m_bPanelsReady, true)) {
+        m_UIProfileInfoPanel->RefreshShow();
+        uiMyBooksPanel->InitPanel();
+    }
+    uiProfileAnim->UnEnableScroll();
+    ResetWindow();
+    pageScroll->SetEnabled(false);
+    WearDefault(true);
+    ScrollToTop();
+    m_achievementPanel->Refresh();
+    DownLoadWardrobeFile();
     EventComponent& events = *EventComponent::Get();
     events.Subscribe(PlayerLevelUpdateEventArgs::EventId, {this, &UIProfileWindow::PlayerLevelUpdate});
     events.Subscribe(BookFavoriteEventArgs::EventId, {this, &UIProfileWindow::BookFavoriteEvent});
-    if (!btnCloset->onClick.HasListeners()) btnCloset->onClick.Add(this, &UIProfileWindow::OnClickCloset);
     UIWindow::Show();
-    m_UIProfileInfoPanel->ResetPanel();
-    if (!m_bPanelsReady) {
-        m_bPanelsReady = true;
-        uiMyBooksPanel->InitPanel();
-    }
     RefreshShow(true);
+    roleImg->SetAnchoredPosition({RoleEntryX, roleOriginPos.y});
+    Tweens::SlideX(roleImg, roleOriginPos.x, RoleEntrySeconds)
+        .Ease(EEase::OutCubic)
+        .OnComplete({this, &UIProfileWindow::OnAnimFinish});
 }
 
 void UIProfileWindow::Hide() {
     UIWindow::Hide();
     WardrobeMgr::Get()->Hide();
     Unsubscribe();
+}
+
+void UIProfileWindow::SetPage(int pageIndex) {
+    if (pageIndex == AchievementsPage) pageScroll->Reveal(m_achievementPanel->GetNode());
 }
 
 void UIProfileWindow::OnDestroyed() {
@@ -46,6 +113,11 @@ void UIProfileWindow::Unsubscribe() {
     if (!events) return;
     events->Unsubscribe(PlayerLevelUpdateEventArgs::EventId, {this, &UIProfileWindow::PlayerLevelUpdate});
     events->Unsubscribe(BookFavoriteEventArgs::EventId, {this, &UIProfileWindow::BookFavoriteEvent});
+}
+
+void UIProfileWindow::OnAnimFinish() {
+    uiProfileAnim->EnableScroll();
+    pageScroll->SetEnabled(true);
 }
 
 void UIProfileWindow::RefreshShow(bool refreshLove) {
@@ -86,7 +158,124 @@ void UIProfileWindow::RefreshLikes() {
     loveItem->RefreshInfo();
 }
 
+void UIProfileWindow::RefreshWardrobe(bool) {
+    // TODO(wardrobe): the role and background textures of WardrobeMgr; until then the figure stays.
+    WearDefault(true);
+}
+
+void UIProfileWindow::WearDefault(bool) {
+    // TODO(wardrobe): WardrobeMgr.GetRoleDefaultTexture and GetBackgroundTexture.
+    roleImg->SetActive(true);
+    sceneImg->OwnNode().SetActive(true);
+}
+
+void UIProfileWindow::DownLoadWardrobeFile() {
+    ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
+    profile.m_bLoadFinish = false;
+    // TODO(wardrobe): the files of WardrobeMgr.GetCurItemList through a ResDownloadList; with no item the batch ends
+    // at once and the saved outfit is drawn.
+    profile.m_bLoadFinish = true;
+    RefreshWardrobe(true);
+}
+
+void UIProfileWindow::ScrollToTop() {
+    pageScroll->StopMovement();
+    pageScroll->SetVerticalPosition(1);
+}
+
+float UIProfileWindow::GetHeaderRate() const {
+    return uiProfileAnim->GetRate();
+}
+
+Vec3 UIProfileWindow::GetRolePosition() const {
+    return roleImg->Position();
+}
+
+void UIProfileWindow::ResetWindow() {
+    pageScroll->SetEnabled(true);
+    pageScroll->StopMovement();
+    content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+    canvasTopBg->SetAlpha(1);
+    if (const auto lobby = Lobby()) {
+        lobby->SetBottomAlpha(1);
+        lobby->ResetTopPanel();
+    }
+    for (const Ref<Group>& group : {canvasLoveItem, canvasCloset, canvasScore}) {
+        group->SetAlpha(1);
+        group->OwnNode().SetLocalScale(1);
+    }
+    canvasLoveItem->OwnNode().SetActive(true);
+    imgRanking->OwnNode().Get<Group>()->SetAlpha(1);
+    canvasContent->SetAlpha(1);
+    if (m_bInit) roleImg->SetAnchoredPosition(roleOriginPos);
+    canClickCloset = canClickRanking = true;
+    btnHide->OwnNode().SetActive(false);
+    uiProfileAnim->SetRate(0);
+    m_UIProfileInfoPanel->ResetPanel();
+}
+
+void UIProfileWindow::OnEndDrag(const PointerEvent&) {
+    if (content->AnchoredPosition().y > -m_fLimit) return;
+    m_UIProfileInfoPanel->OnClickPreview();
+}
+
+void UIProfileWindow::StartHideAnim(Action<> endCallBack) {
+    StartRoutine(PlayHideAnim(std::move(endCallBack)));
+}
+
+Routine UIProfileWindow::PlayHideAnim(Action<> endCallBack) {
+    pageScroll->SetEnabled(false);
+    pageScroll->StopMovement();
+    Tweens::SlideY(content, HalfAway * content->Size().y, HideScroll);
+    co_await Seconds(AfterScroll);
+    Tweens::Scale(canvasLoveItem->GetNode(), 0, HideFade);
+    for (const Ref<Group>& group : {canvasLoveItem, canvasCloset, canvasScore}) Tweens::Fade(group, 0, HideFade);
+    Tweens::Scale(canvasCloset->GetNode(), ShrunkPanel, HideFade);
+    Tweens::Scale(canvasScore->GetNode(), ShrunkPanel, HideFade);
+    Tweens::Fade(imgRanking->OwnNode().Get<Group>(), 0, HideFade);
+    co_await Seconds(AfterFade);
+    const auto lobby = Lobby();
+    if (lobby) lobby->FadeBottom(0, HideBottom);
+    co_await Seconds(AfterBottom);
+    Tweens::Fade(canvasTopBg, 0, HideTop);
+    if (lobby) lobby->PlayHideAnim({this, &UIProfileWindow::ResetWindow}, HideLobby);
+    co_await Seconds(AfterTop);
+    if (endCallBack) endCallBack();
+}
+
+void UIProfileWindow::PlayShowAnim() {
+    if (const auto lobby = Lobby()) {
+        lobby->PlayShowAnim({}, ShowLobby);
+        lobby->SetBottomAlpha(0);
+        lobby->FadeBottom(1, ShowLobby);
+    }
+    pageScroll->SetEnabled(false);
+    content->SetAnchoredPosition({content->AnchoredPosition().x, HalfAway * content->Size().y});
+    Tweens::SlideY(content, 0, ShowContent).OnComplete({this, [this] { pageScroll->SetEnabled(true); }});
+    canvasContent->SetAlpha(0);
+    Tweens::Fade(canvasContent, 1, ShowContent);
+}
+
+void UIProfileWindow::ShowHideButton() {
+    btnHide->OwnNode().SetActive(true);
+}
+
+void UIProfileWindow::OnClickHideButton() {
+    UIProfileInfoPanel& panel = *m_UIProfileInfoPanel;
+    if (panel.IsLvDetailShown())
+        panel.OnClickLv();
+    else if (panel.IsLikesDetailShown())
+        panel.OnClickLikes();
+    btnHide->OwnNode().SetActive(false);
+}
+
+void UIProfileWindow::OnClickRanking() {
+    if (!canClickRanking) return;
+    // TODO(profile): UIRankWindow.ShowWindow, the two boards of closet value and likes.
+}
+
 void UIProfileWindow::OnClickCloset() {
+    if (!canClickCloset) return;
     TATools::SendBtnClick("pf_wardrobe");
     WardrobeMgr::Get()->Enter(EWardrobeEnterSource::Profile);
 }

@@ -1,25 +1,42 @@
 #pragma once
 
 #include "game/ui/UIWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Button;
+class Group;
+class Image;
 class Label;
+class ScrollView;
+struct PointerEvent;
 } // namespace Engine
 
 namespace Zandrel {
 
 class GameEventArgs;
 class LoveItem;
+class UIAchievementListPanel;
 class UIMyBooksPanel;
+class UIProfileAnim;
 class UIProfileInfoPanel;
+class UIProfileRoleFix;
 
-/// The player's own page, the lobby's profile tab: the closet value and the heart of today's likes, who the player
-/// is, and the shelf of the player's books, the way into the whole lists of favourites and reading history.
-class UIProfileWindow : public UIWindow {
+/// The player's own page, the lobby's profile tab: the avatar with the closet value, the heart of today's likes and
+/// the way to the rankings; who the player is; the achievements worn; and the shelf of the player's books. The
+/// header shrinks as the page scrolls, and pulling the page down past its top shows the player's own card.
+class UIProfileWindow : public UIWindow, public IBalanceDisplay {
 public:
+    static constexpr float DEFAULTY = 709;
+    /// How far the page must be pulled down to open the own card, for a screen of this height.
+    static float LimitFor(float screenHeight);
+
     void Show() override;
     void Hide() override;
+    /// 2 scrolls to the achievements.
+    void SetPage(int pageIndex) override;
+    void RedrawBalances() override { RefreshShow(false); }
+
     /// Redraws the page from the player's data; with `refreshLove` the heart too.
     void RefreshShow(bool refreshLove);
     void RefreshHeadFrame();
@@ -31,26 +48,68 @@ public:
     void RefreshHeadFrameRedPoint();
     /// Today's likes, without the gauge's change.
     void RefreshLikes();
+    void RefreshWardrobe(bool forceClear);
+    void WearDefault(bool forceClear);
+    void DownLoadWardrobeFile();
+    void ScrollToTop();
+    /// Back from the own card: the page slides in again.
+    void PlayShowAnim();
+    /// The page slides away, then `endCallBack` runs.
+    void StartHideAnim(Action<> endCallBack);
+    void ShowHideButton();
+    void OnAnimFinish();
+    void ResetWindow();
+    void OnClickRanking();
     /// Into the wardrobe.
     void OnClickCloset();
+    void OnClickHideButton();
+
+    float GetHeaderRate() const;
+    Vec3 GetRolePosition() const;
+    float GetLimit() const { return m_fLimit; }
+    bool CanClickCloset() const { return canClickCloset; }
+    bool CanClickRanking() const { return canClickRanking; }
 
     const Ref<UIMyBooksPanel>& GetMyBooksPanel() const { return uiMyBooksPanel; }
     const Ref<LoveItem>& GetLoveItem() const { return loveItem; }
+    const Ref<UIProfileInfoPanel>& GetInfoPanel() const { return m_UIProfileInfoPanel; }
+
+    /// What the navigation slides aside as it opens.
+    OptionalRef<Node> sidebarAnim;
 
 private:
+    void OnCreated() override;
     void OnDestroyed() override;
     void PlayerLevelUpdate(Ref<Object> sender, const GameEventArgs& args);
     void BookFavoriteEvent(Ref<Object> sender, const GameEventArgs& args);
+    void OnEndDrag(const PointerEvent& eventData);
     void Unsubscribe();
+    Routine PlayHideAnim(Action<> endCallBack);
+    void CheckLimit();
 
     Ref<UIMyBooksPanel> uiMyBooksPanel;
     Ref<UIProfileInfoPanel> m_UIProfileInfoPanel;
+    Ref<UIAchievementListPanel> m_achievementPanel;
     Ref<LoveItem> loveItem;
     Ref<Label> txtClosetValue;
-    Ref<Button> btnCloset;
-    FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, loveItem, txtClosetValue, btnCloset)
+    Ref<Button> btnCloset, imgRanking, btnHide;
+    Ref<ScrollView> pageScroll;
+    Ref<Node> roleImg, content;
+    Ref<Image> sceneImg;
+    Ref<Group> canvasTopBg, canvasLoveItem, canvasCloset, canvasScore;
+    /// The content's own fade.
+    Ref<Group> canvasContent;
+    Ref<UIProfileAnim> uiProfileAnim;
+    Ref<UIProfileRoleFix> uiProfileRoleFix;
+    FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, m_achievementPanel, loveItem, txtClosetValue,
+           btnCloset, imgRanking, btnHide, pageScroll, roleImg, content, sceneImg, canvasTopBg, canvasLoveItem,
+           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim)
 
+    bool m_bInit = false;
     bool m_bPanelsReady = false;
+    bool canClickCloset = true, canClickRanking = true;
+    Vec2 roleOriginPos;
+    float m_fLimit = 0;
 };
 
 } // namespace Zandrel

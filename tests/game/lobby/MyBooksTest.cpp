@@ -113,6 +113,9 @@ TEST_F(MyBooks, TheProfileShelfShowsTheFiveLatestBooksOfTheChosenList) {
     for (int i = 0; i < 7; ++i) BookData().m_listContinueReadingBooks.push_back(50 + i);
     const auto page = Show<UIProfileWindow>();
     const auto shelf = page->GetMyBooksPanel();
+    // The shelf lies below the fold of the page.
+    page->OwnNode().GetInChildren<ScrollView>()->Reveal(shelf->GetNode());
+    Settle();
     EXPECT_EQ(shelf->GetBookCoverType(), EBookCoverType::Favorite);
     EXPECT_EQ(shelf->GetBooks(), (List<int>{50, 51, 52, 53, 54}));
     EXPECT_TRUE(Shows("(20)"));
@@ -129,6 +132,9 @@ TEST_F(MyBooks, TheProfileShelfShowsTheFiveLatestBooksOfTheChosenList) {
 TEST_F(MyBooks, TheProfileShelfSaysWhatAnEmptyListWillHoldAndOpensTheWholeList) {
     const auto page = Show<UIProfileWindow>();
     const auto shelf = page->GetMyBooksPanel();
+    // The shelf lies below the fold of the page.
+    page->OwnNode().GetInChildren<ScrollView>()->Reveal(shelf->GetNode());
+    Settle();
     shelf->OnClickHistory();
     Settle();
     EXPECT_TRUE(shelf->GetBooks().empty());

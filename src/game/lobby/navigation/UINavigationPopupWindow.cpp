@@ -16,6 +16,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
@@ -144,7 +145,10 @@ List<Ref<Node>> UINavigationPopupWindow::LobbyPages() const {
     if (lobby->GetBottomIndex() == ELobbyBottomBtnType::BookShelf)
         if (const auto home = UI::Get()->FindVisibleWindow<UINewLobbyWindow>(); home && home->sidebarAnim)
             pages.push_back(home->sidebarAnim);
-    // TODO(activities): the event and task pages' slides; TODO(profile): the profile page's.
+    if (lobby->GetBottomIndex() == ELobbyBottomBtnType::Profile)
+        if (const auto page = UI::Get()->FindVisibleWindow<UIProfileWindow>(); page && page->sidebarAnim)
+            pages.push_back(page->sidebarAnim);
+    // TODO(activities): the event and task pages' slides.
     return pages;
 }
 

@@ -12,6 +12,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/FriendLogic.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -37,7 +38,17 @@ void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const Lis
                                        std::optional<Vec3> roleStartPos) {
     m_PlayerInfo = info;
     m_propList = propList;
+    m_RoleStartPos = roleStartPos;
     Show();
+}
+
+void UIProfileDetailWindow::Hide() {
+    UIWindow::Hide();
+    const auto ui = UI::Get();
+    const auto page = ui ? ui->FindVisibleWindow<UIProfileWindow>() : Ref<UIProfileWindow>{};
+    if (!page) return;
+    page->RefreshWardrobe(true);
+    if (std::exchange(m_RoleStartPos, std::nullopt)) page->PlayShowAnim();
 }
 
 void UIProfileDetailWindow::Show() {

@@ -22,6 +22,8 @@ public:
     void ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
                     std::optional<Vec3> roleStartPos = std::nullopt);
     void Show() override;
+    /// Back on the own page, which slides in again when the card was pulled from it.
+    void Hide() override;
     void RefreshShow();
     void RefreshLoveItem();
     void RefreshButton();
@@ -55,6 +57,8 @@ private:
 
     Shared<PlayerInfo> m_PlayerInfo;
     List<DataProp> m_propList;
+    /// Where the avatar flew in from, when the card was pulled from the own page.
+    std::optional<Vec3> m_RoleStartPos;
 };
 
 } // namespace Zandrel

@@ -5,6 +5,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
+#include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
@@ -155,7 +156,8 @@ void UtilUI::RefreshUI() {
 void UtilUI::RefreshHeadFrame() {
     if (const auto navigation = UI::Get() ? UI::Get()->FindWindow<UINavigationPopupWindow>() : nullptr)
         navigation->RefreshHeadFrame();
-    // TODO(profile): then that of UIAvatarSettingWindow.
+    if (const auto settings = UI::Get() ? UI::Get()->FindWindow<UIAvatarSettingWindow>() : nullptr)
+        settings->RefreshHeadFrame();
 }
 
 } // namespace Zandrel

@@ -89,12 +89,14 @@ void AddPlayers(LocalService& service, Arguments& arguments, std::string& output
 void AddPlayer(LocalService& service, Arguments& arguments, std::string& output) {
     World& world = service.GetWorld();
     const std::string name = arguments.Word();
+    // Taken first: a seed whose account is gone still uses up its line.
+    const auto terms = arguments.Terms(world.clock.Seconds());
     world.Transact([&] {
         if (IsRemovedSeed(world, name)) return;
         const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
         Account account = seed ? Named(world, name) : world.Register();
         if (!seed) world.store.SaveCredential(EChannel::Seed, name, {account.userId});
-        for (const Term& term : arguments.Terms(world.clock.Seconds())) term.AssignTo(account);
+        for (const Term& term : terms) term.AssignTo(account);
         world.store.Save(account);
         ProfileStore::SetClosetScore(world.store.Sql(), account.userId, account.profile.info.score);
         output += Format("{}\n", account.userId);

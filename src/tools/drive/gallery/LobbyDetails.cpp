@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/templates/Template.h"
 #include "game/activities/UIActivityWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
@@ -10,6 +11,7 @@
 #include "game/lobby/details/UILanguageBookInnerSetWindow.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/lobby/details/UIRestartWindow.h"
+#include "game/lobby/mybooks/UIMyBooksPanel.h"
 #include "game/lobby/mybooks/UIMyBooksWindow.h"
 #include "game/lobby/navigation/UINavigationPopupWindow.h"
 #include "game/lobby/search/UIBookSearchWindow.h"
@@ -131,6 +133,8 @@ void ShowProfile(Driver& driver, bool history) {
     if (history) BookData().m_listContinueReadingBooks.clear();
     const auto page = UI::Get()->GetWindow<UIProfileWindow>();
     page->Show();
+    // The shelf lies below the fold of the page.
+    page->OwnNode().GetInChildren<ScrollView>()->Reveal(page->GetMyBooksPanel()->GetNode());
     if (history) driver.Do("tap UIProfileWindow/uiMyBooksPanel/btnHistory");
 }
 

@@ -1,5 +1,15 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/net/records/shop/PropRecords.h"
+#include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/avatar/UIAvatarDetailWindows.h"
+#include "game/profile/avatar/UIAvatarSettingWindow.h"
+#include "game/profile/medals/UIMedalWindow.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
+#include "game/profile/titles/UITitleWindow.h"
+#include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -21,10 +31,99 @@ void ShowOwnCard(Driver& driver) {
     driver.Do("wait UIProfileDetailWindow");
 }
 
+/// The own settings, with a birthday and a signature set.
+void ShowEdit(Driver& driver) {
+    PlayerInfoData& info = LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData();
+    info.birthday = 764208000;
+    info.personalSign = "Collector of secrets and small lanterns.";
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    driver.Do("tap UIProfileWindow/btnEdit");
+    driver.Do("wait UIProfileInfoEditWindow");
+}
+
+void ShowRename(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnNickname");
+}
+
+void ShowSign(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnSign");
+}
+
+void ShowBirthday(Driver& driver) {
+    ShowEdit(driver);
+    driver.Do("tap UIProfileInfoEditWindow/btnBirthday");
+}
+
+/// Every medal of the game, for a player who owns none yet.
+void ShowMedals(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true);
+}
+
+/// Every title of the game, for a player who owns none yet.
+void ShowTitles(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UITitleWindow>()->ShowWindow();
+}
+
+/// The avatars and frames, from the head on the own page.
+void ShowAvatars(Driver& driver) {
+    driver.Do("tap 962 1830");
+    driver.Do("wait UIProfileWindow");
+    driver.Do("seconds 1");
+    driver.Do("tap UIProfileWindow/btnHead");
+    driver.Do("wait UIAvatarSettingWindow");
+}
+
+void ShowFrameDetail(Driver& driver) {
+    ShowAvatars(driver);
+    driver.Do("tap UIAvatarSettingWindow/btnFrameTab");
+    driver.Do("seconds 1");
+    UI::Get()->GetWindow<UIHeadFrameDetailWindow>()->ShowWindow(UIAvatarSettingWindow::SortedFrames(), 2);
+}
+
+void ShowSculptureDetail(Driver& driver) {
+    ShowAvatars(driver);
+    int female = 0;
+    const List<int> ids = UIAvatarSettingWindow::SortedAvatars(female);
+    UI::Get()->GetWindow<UIAvatarSculptureDetailWindow>()->ShowWindow(ids, female);
+}
+
+/// The medals and titles of another player, who holds two of each.
+void ShowPreview(Driver& driver, bool titles) {
+    const List<DataProp> props{{.propId = 801, .propNum = 1},
+                               {.propId = 5003, .propNum = 1},
+                               {.propId = 901, .propNum = 1},
+                               {.propId = 6002, .propNum = 1}};
+    if (titles)
+        UI::Get()->GetWindow<UIPreviewTitleWindow>()->ShowWindow(props);
+    else
+        UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(props);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
     {"UIProfileDetailWindow", ShowOwnCard, 2},
+    {"UIProfileInfoEditWindow", ShowEdit},
+    {"UIProfileRenameWindow", ShowRename},
+    {"UIProfileEditSignWindow", ShowSign},
+    {"UIProfileEditBirthdayWindow", ShowBirthday},
+    {"UIMedalWindow", ShowMedals},
+    {"UITitleWindow", ShowTitles},
+    {"UIAvatarSettingWindow", ShowAvatars},
+    {"UIPreviewMedalWindow", [](Driver& driver) { ShowPreview(driver, false); }},
+    {"UIPreviewTitleWindow", [](Driver& driver) { ShowPreview(driver, true); }},
+    {"UIHeadFrameDetailWindow", ShowFrameDetail},
+    {"UIAvatarSculptureDetailWindow", ShowSculptureDetail},
 });
 
 } // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "game/ui/UIPopupWindow.h"
+
+namespace Engine {
+class Button;
+class Group;
+class Label;
+} // namespace Engine
+
+namespace Zandrel {
+
+class UIHeadPanel;
+class UIPropIcon;
+struct ConfigHeadFrame;
+
+/// One frame of the frame page: dimmed unless owned and not worn, with its lock or price.
+class UIAvatarFrameItem : public Component {
+public:
+    void RefreshShow(const List<Shared<ConfigHeadFrame>>& list, int index);
+    void OnClickItem();
+
+private:
+    void OnCreated() override;
+
+    Ref<Group> canvasGroup;
+    Ref<UIPropIcon> imgAvatarFrame, imgIcon;
+    Ref<Label> txtCost;
+    Ref<Node> imgNew, imgLock, panelCost, imgSelect;
+    Ref<Button> btnItem;
+    FIELDS(UIAvatarFrameItem, canvasGroup, imgAvatarFrame, imgIcon, txtCost, imgNew, imgLock, panelCost, imgSelect,
+           btnItem)
+
+    List<Shared<ConfigHeadFrame>> m_list;
+    int m_index = 0;
+};
+
+/// One avatar of the avatar page: the wardrobe head first, then the sculptures.
+class UIGameAvatarItem : public Component {
+public:
+    void RefreshShow(const List<int>& listIds, int index);
+    void OnClickHead();
+
+private:
+    void OnCreated() override;
+
+    Ref<Group> canvasBottom, canvasAvatar;
+    Ref<UIHeadPanel> uiHeadPanel;
+    Ref<UIPropIcon> imgIcon;
+    Ref<Label> txtCount;
+    Ref<Node> imgSelect, imgLock, costPanel, imgNew;
+    Ref<Button> btnItem;
+    FIELDS(UIGameAvatarItem, canvasBottom, canvasAvatar, uiHeadPanel, imgIcon, txtCount, imgSelect, imgLock, costPanel,
+           imgNew, btnItem)
+
+    List<int> m_listIds;
+    int m_iHeadId = 0;
+    int m_index = 0;
+};
+
+/// Where the player chooses the avatar and the frame: the own head on top, a tab for each, and on each page the
+/// owned ones first. Each entry opens its detail, which applies, buys or shows it as locked.
+class UIAvatarSettingWindow : public UIPopupWindow {
+public:
+    static constexpr float RedDotAfter = 1;
+
+    void ShowWindow(bool isShowAnim, Action<> backCallBack);
+    void RefreshShow();
+    void RefreshHeadFrame();
+    /// The tabs' red dots, from the new frames and sculptures.
+    void UpdateShow();
+    void OnClickGameAvatar();
+    void OnClcikAvatarFrame();
+    void OnClickClose() override;
+    void HandleEscape() override;
+
+    /// Owned first, then by id.
+    static List<Shared<ConfigHeadFrame>> SortedFrames();
+    /// The wardrobe head, then her sculptures, then his, each owned first.
+    static List<int> SortedAvatars(int& femaleCount);
+    bool IsShowingAvatars() const { return m_bShowAvatar; }
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    void ShowPage(bool avatars);
+    void RefreshFrames();
+    void RefreshAvatars();
+
+    Ref<UIHeadPanel> uiHeadPanel;
+    Ref<Button> btnAvatarTab, btnFrameTab;
+    Ref<Node> ToggleAvatarRedPoint, ToggleFrameRedPoint, uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel;
+    Ref<Node> femaleContent, maleContent, frameContent;
+    Ref<UIGameAvatarItem> myAvatarItem, prefUIGameAvatarItem;
+    Ref<UIAvatarFrameItem> uIAvatarFrameItem;
+    FIELDS(UIAvatarSettingWindow, uiHeadPanel, btnAvatarTab, btnFrameTab, ToggleAvatarRedPoint, ToggleFrameRedPoint,
+           uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel, femaleContent, maleContent, frameContent, myAvatarItem,
+           prefUIGameAvatarItem, uIAvatarFrameItem)
+
+    List<Ref<UIGameAvatarItem>> m_listFemaleItems, m_listMaleItems;
+    List<Ref<UIAvatarFrameItem>> listAvatarFrameItems;
+    bool m_bShowAvatar = true;
+    float m_fDeltaTime = 0;
+    Action<> m_backCallBack;
+};
+
+} // namespace Zandrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/profile/medals/UIBadgeInfoWindow.h"
+#include "game/ui/UIPopupWindow.h"
+
+namespace Engine {
+class Button;
+class Group;
+} // namespace Engine
+
+namespace Zandrel {
+
+class UIPropIcon;
+struct ConfigProp;
+struct DataProp;
+
+/// One medal or title of another player's collection: in colour when that player holds it. A long press tells what
+/// it is; a tap does nothing.
+class UIPreviewMedalItem : public Component {
+public:
+    void Refresh(const Shared<ConfigProp>& prop, bool owned, bool isTitle);
+
+private:
+    void OnFrame() override;
+
+    Ref<UIPropIcon> propIcon;
+    Ref<Button> btnPreview;
+    FIELDS(UIPreviewMedalItem, propIcon, btnPreview)
+
+    Shared<ConfigProp> configProp;
+    bool m_isTitle = false;
+    BadgePress m_press;
+};
+
+/// Another player's medals or titles, those held first; what the window lists is a kind of the prop table.
+class UIPreviewBadgeWindow : public UIPopupWindow {
+public:
+    void ShowWindow(const List<DataProp>& propList);
+    void RefreshShow();
+    /// Held by the shown player: for good with a count, or for a time not yet over.
+    static bool Holds(const List<DataProp>& propList, int propId);
+    void HandleEscape() override;
+
+protected:
+    void OnCreated() override;
+    virtual List<Shared<ConfigProp>> Rows() const = 0;
+    virtual bool IsTitle() const = 0;
+
+private:
+    Ref<Node> content;
+    Ref<UIPreviewMedalItem> previewItem;
+    FIELDS(UIPreviewBadgeWindow, content, previewItem)
+
+    /// The content's own fade.
+    Ref<Group> canvasContent;
+
+    List<DataProp> m_propList;
+    List<Ref<UIPreviewMedalItem>> m_items;
+};
+
+class UIPreviewMedalWindow : public UIPreviewBadgeWindow {
+    List<Shared<ConfigProp>> Rows() const override;
+    bool IsTitle() const override { return false; }
+};
+
+class UIPreviewTitleWindow : public UIPreviewBadgeWindow {
+    List<Shared<ConfigProp>> Rows() const override;
+    bool IsTitle() const override { return true; }
+};
+
+} // namespace Zandrel

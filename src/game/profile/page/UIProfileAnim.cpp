@@ -1,0 +1,79 @@
+#include "game/profile/page/UIProfileAnim.h"
+
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Group.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr float ClosetShrink = 0.78f, ScoreShrink = 0.72f;
+/// The heart shows only near the top, fading over the last tenth.
+constexpr float LoveShownAbove = 0.9f, LoveFade = 0.1f;
+constexpr float BackgroundFrom = 0.5f;
+constexpr float ClosetUntil = 0.3f, RankingUntil = 0.8f;
+constexpr float MaleDrop = 100, RoleBaseY = 223, RoleRise = 47.f / 480.f, EndX = 0.0625f;
+
+} // namespace
+
+REGISTER_COMPONENT(UIProfileAnim)
+REGISTER_COMPONENT(UIProfileRoleFix)
+
+UIProfileAnim::Pose UIProfileAnim::PoseAt(float rate) {
+    Pose pose{};
+    pose.canClickCloset = rate < ClosetUntil;
+    pose.closetScale = 1 - ClosetShrink * rate;
+    pose.closetAlpha = 1 - rate;
+    pose.scoreScale = 1 - ScoreShrink * rate;
+    pose.scoreAlpha = 1 - rate;
+    pose.loveActive = !(1 - rate < LoveShownAbove);
+    pose.loveAlpha = pose.loveActive ? (1 - rate - LoveShownAbove) / LoveFade : 0;
+    pose.roleX = m_fOriginPosX - rate * m_fOffsetX;
+    pose.backgroundAlpha = rate < BackgroundFrom ? 0 : (rate - BackgroundFrom) * 2;
+    pose.canClickRanking = rate <= RankingUntil;
+    return pose;
+}
+
+void UIProfileAnim::OnValueChanged(Vec2 position) {
+    if (!m_bEnable) return;
+    SetRate(1 - std::clamp(position.y, 0.f, 1.f));
+}
+
+void UIProfileAnim::SetRate(float rate) {
+    m_fRate = rate;
+    m_pose = PoseAt(rate);
+    Apply();
+}
+
+void UIProfileAnim::Apply() {
+    closetPanel->SetLocalScale(m_pose.closetScale);
+    closetPanelCanvas->SetAlpha(m_pose.closetAlpha);
+    scorePanel->SetLocalScale(m_pose.scoreScale);
+    scorePanelCanvas->SetAlpha(m_pose.scoreAlpha);
+    loveItemCanvas->OwnNode().SetActive(m_pose.loveActive);
+    loveItemCanvas->SetAlpha(m_pose.loveAlpha);
+    roleImage->SetAnchoredPosition({m_pose.roleX, roleImage->AnchoredPosition().y});
+    profileBg->SetAlpha(m_pose.backgroundAlpha);
+}
+
+float UIProfileRoleFix::StartScale(float screenMax) {
+    return SCALE / (screenMax / SIZE);
+}
+
+float UIProfileRoleFix::StartY(float screenMax, const std::string& wardrobeName) {
+    const float y = (screenMax - SIZE) * RoleRise + RoleBaseY;
+    return wardrobeName == "male" ? y - MaleDrop : y;
+}
+
+void UIProfileRoleFix::InitRoleStartInfo(const std::string& wardrobeName) {
+    const float screenMax = std::max(UI::SCREEN_WIDTH, UI::SCREEN_HEIGHT);
+    OwnNode().SetLocalScale(StartScale(screenMax));
+    OwnNode().SetAnchoredPosition({OwnNode().AnchoredPosition().x, StartY(screenMax, wardrobeName)});
+}
+
+void UIProfileRoleFix::InitRoleEndInfo() {
+    const float screenMax = std::max(UI::SCREEN_WIDTH, UI::SCREEN_HEIGHT);
+    OwnNode().SetAnchoredPosition({screenMax * EndX, OwnNode().AnchoredPosition().y});
+}
+
+} // namespace Zandrel

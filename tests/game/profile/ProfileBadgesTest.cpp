@@ -1,0 +1,159 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/shop/PropRecords.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/ProfileLogic.h"
+#include "game/profile/UIProfileWindow.h"
+#include "game/profile/badges/UIPlayerMedal.h"
+#include "game/profile/badges/UIPlayerSign.h"
+#include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
+#include "game/profile/page/LoveItem.h"
+#include "game/profile/page/UIProfileAnim.h"
+#include "game/social/ShareTexture.h"
+#include "game/widgets/WidgetTest.h"
+
+namespace Zandrel {
+namespace {
+
+TEST(ProfileHeader, ShrinksWithTheScrollAndGatesItsButtonsAtTheEdges) {
+    struct Case {
+        float rate;
+        bool loveActive;
+        float loveAlpha;
+        bool closet, ranking;
+    };
+    const Case cases[] = {
+        {0, true, 1, true, true},      {0.05f, true, 0.5f, true, true}, {0.11f, false, 0, true, true},
+        {0.3f, false, 0, false, true}, {0.8f, false, 0, false, true},   {0.81f, false, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const UIProfileAnim::Pose pose = UIProfileAnim::PoseAt(c.rate);
+        EXPECT_EQ(pose.loveActive, c.loveActive) << c.rate;
+        EXPECT_NEAR(pose.loveAlpha, c.loveAlpha, 1e-4f) << c.rate;
+        EXPECT_EQ(pose.canClickCloset, c.closet) << c.rate;
+        EXPECT_EQ(pose.canClickRanking, c.ranking) << c.rate;
+    }
+    EXPECT_FLOAT_EQ(UIProfileAnim::PoseAt(1).roleX, -519);
+    EXPECT_FLOAT_EQ(UIProfileAnim::PoseAt(0.4f).backgroundAlpha, 0);
+    EXPECT_FLOAT_EQ(UIProfileAnim::PoseAt(0.75f).backgroundAlpha, 0.5f);
+}
+
+TEST(ProfileHeader, PullLimitAndAvatarPlaceFollowTheScreen) {
+    EXPECT_NEAR(UIProfileWindow::LimitFor(1920), 236.33f, 0.01f);
+    EXPECT_NEAR(UIProfileWindow::LimitFor(2340), 376.33f, 0.01f);
+    EXPECT_FLOAT_EQ(UIProfileRoleFix::StartY(1920, "female") - UIProfileRoleFix::StartY(1920, "male"), 100);
+    EXPECT_FLOAT_EQ(UIProfileRoleFix::StartScale(1920), 1.5f);
+}
+
+class ProfileBadges : public WidgetTest {};
+
+TEST_F(ProfileBadges, MedalStripFoldsAfterFourAndOffersAnAddButtonOtherwise) {
+    const auto medals = Make<UIPlayerMedal>("<UIPlayerMedal/>");
+    ASSERT_TRUE(medals);
+    medals->RefreshShow({801, 5001, 5002, 5003, 5004}, UIPlayerMedal::ShowType::Operate);
+    RunFrames();
+    EXPECT_TRUE(medals->IsArrowShown());
+    EXPECT_FALSE(medals->IsAddShown());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(medals->IsSlotShown(i)) << i;
+
+    // A short strip hides the slots it does not fill and ends in the add button.
+    medals->RefreshShow({801, 5001}, UIPlayerMedal::ShowType::Operate);
+    RunFrames();
+    EXPECT_TRUE(medals->IsSlotShown(1));
+    EXPECT_FALSE(medals->IsSlotShown(2));
+    EXPECT_FALSE(medals->IsArrowShown());
+    EXPECT_TRUE(medals->IsAddShown());
+
+    medals->RefreshShow({801}, UIPlayerMedal::ShowType::List);
+    EXPECT_FALSE(medals->IsAddShown());
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, TitleOrItsButtonButNothingInAList) {
+    const auto title = Make<UIPlayerTitle>("<UIPlayerTitle/>");
+    ASSERT_TRUE(title);
+    title->RefreshShow(901, UIPlayerTitle::ShowType::Preview);
+    EXPECT_TRUE(title->IsTitleShown());
+    EXPECT_FALSE(title->IsNoTitleShown());
+    title->RefreshShow(0, UIPlayerTitle::ShowType::Operate);
+    EXPECT_FALSE(title->IsTitleShown());
+    EXPECT_TRUE(title->IsNoTitleShown());
+    title->RefreshShow(0, UIPlayerTitle::ShowType::List);
+    EXPECT_FALSE(title->IsNoTitleShown());
+}
+
+TEST_F(ProfileBadges, ALongSignatureUnfoldsByItsArrowAndAShortOneHasNone) {
+    const auto sign = Make<UIPlayerSign>("<UIPlayerSign width='900'/>");
+    ASSERT_TRUE(sign);
+    sign->ShowSign("Night trains only.");
+    RunFrames();
+    EXPECT_FALSE(sign->IsArrowShown());
+
+    static int opened, closed;
+    opened = closed = 0;
+    sign->ShowSign(
+        std::string(40, 'w') + " and a great many more words than one folded line can ever hold", [] { ++opened; },
+        [] { ++closed; });
+    RunFrames();
+    EXPECT_TRUE(sign->IsArrowShown());
+    EXPECT_EQ(closed, 1);
+    sign->OnClickArrow();
+    EXPECT_TRUE(sign->IsOpen());
+    EXPECT_TRUE(sign->IsArrowShown());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FLOAT_EQ(sign->GetNode()->FindDescendant("panelSign")->Size().y, sign->SIGN_OPEN_H);
+}
+
+TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamondsAppear) {
+    PlayerInfoLogic& likes = *LogicMgr::Get()->m_PlayerInfoLogic;
+    likes.UpdateGetLikeReward(3, 0);
+    const auto page = Show<UIProfileWindow>();
+    const auto heart = page->GetLoveItem();
+    EXPECT_TRUE(heart->IsDiamondAniming());
+    EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Reward);
+    heart->OnClickLikeBtn();
+    EXPECT_FALSE(UI::Get()->FindWindow("UILikeDetailWindow"));
+    RunSeconds(4);
+    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+
+    // Shown again with the same state, nothing plays; once claimed, the heart comes back.
+    heart->Refresh();
+    EXPECT_FALSE(heart->IsDiamondAniming());
+    likes.UpdateGetLikeReward(3, 3);
+    heart->Refresh();
+    EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Love);
+    RunSeconds(2);
+    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTarget) {
+    Show<UIProfileWindow>();
+    ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
+    const auto first = profile.GetProfileTexture();
+    const auto target = profile.mProfileTexture;
+    const auto second = profile.GetProfileTexture();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(second->mBase64.empty());
+    EXPECT_EQ(profile.mProfileTexture, target);
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, AnotherPlayersBadgesCountOnlyWhileHeld) {
+    const int now = UtilTime::GetServerTime();
+    const List<DataProp> props{{.propId = 801, .propNum = 1},
+                               {.propId = 5001, .propNum = 0},
+                               {.propId = 5002, .propNum = 1, .expireTime = now - 5},
+                               {.propId = 5003, .propNum = 1, .expireTime = now + 60}};
+    EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 801));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5001));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5002));
+    EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 5003));
+    EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5004));
+}
+
+} // namespace
+} // namespace Zandrel
