@@ -16,6 +16,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/events/TaskRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -253,14 +254,19 @@ void UILimitTaskLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 void UILimitTaskLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
-    if (IsActivityValid()) OnClickFloating();
+    if (IsActivityValid()) OpenOrClaim({});
 }
 
-void UILimitTaskLogic::OnClickFloating() {
+void UILimitTaskLogic::OnClickFloating(Action<> claimed) {
+    OpenOrClaim(std::move(claimed));
+    if (const auto task = UserData().curLimitTask) TATools::SendLimitTask(task->id);
+}
+
+void UILimitTaskLogic::OpenOrClaim(Action<> claimed) {
     const auto task = UserData().curLimitTask;
     const int state = GetLimitTaskState(task, nullptr, ELimitTaskStateType::Finish);
     if (state == StateRunning) ShowLimitTaskWindow({});
-    if (state == StateDue) SendLimitTaskGetRewardReq(task->id, {});
+    if (state == StateDue) SendLimitTaskGetRewardReq(task->id, std::move(claimed));
 }
 
 int UILimitTaskLogic::GetEndTime() {
