@@ -19,6 +19,7 @@ class UILimitPackPanel;
 class UIReadAdShopFloatPanel;
 class UIReadSignInFloatPanel;
 class UIStartPackPanel;
+enum class EVideoResultType;
 class UITouch;
 
 /// The layer over the reading screen that carries the offers. It shows one offer float at a time, the first that
@@ -42,6 +43,7 @@ public:
     // Forced ads in reading leave the floats as they are.
     void SetGlobalForceAd() {}
     void SetGlobalForceBannerAd() {}
+    void ResumeFromWatchAd(EVideoResultType result) {}
     void EndWatchAdInRead() {}
 
     const FloatBand& Band() const { return m_band; }

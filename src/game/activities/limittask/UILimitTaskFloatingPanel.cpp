@@ -1,6 +1,9 @@
 #include "game/activities/limittask/UILimitTaskFloatingPanel.h"
 
+#include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
+#include "engine/motion/particles/Particles.h"
 #include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigLimitTask.h"
@@ -11,10 +14,28 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UILimitTaskFloatingPanel)
 
+void UILimitTaskFloatingPanel::OnCreated() {
+    canvas = OwnNode().GetOrAdd<Group>();
+}
+
 void UILimitTaskFloatingPanel::SetPanel(const Shared<LimitTask>& task) {
+    Tweens::Kill(canvas);
+    canvas->SetAlpha(1);
     curLimitTask = task;
     configLimitTask = task ? Config::Get()->limit_time_task->Find(task->id) : nullptr;
     OnFrame();
+}
+
+void UILimitTaskFloatingPanel::ShowAnim() {
+    Tweens::Fade(canvas, 1, FadeSeconds);
+    Tweens::Fade(particleObj, 1, FadeSeconds);
+}
+
+void UILimitTaskFloatingPanel::HideAnim() {
+    Tweens::Kill(canvas);
+    Tweens::Kill(particleObj);
+    canvas->SetAlpha(0);
+    particleObj->SetAlpha(0);
 }
 
 void UILimitTaskFloatingPanel::OnFrame() {
