@@ -14,27 +14,29 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UILimitTaskFloatingPanel)
 
-void UILimitTaskFloatingPanel::OnCreated() {
-    canvas = OwnNode().GetOrAdd<Group>();
+Ref<Group> UILimitTaskFloatingPanel::Canvas() {
+    // The panel starts hidden, so it may be asked before its own hooks have run.
+    if (!canvas) canvas = OwnNode().GetOrAdd<Group>();
+    return canvas;
 }
 
 void UILimitTaskFloatingPanel::SetPanel(const Shared<LimitTask>& task) {
-    Tweens::Kill(canvas);
-    canvas->SetAlpha(1);
+    Tweens::Kill(Canvas());
+    Canvas()->SetAlpha(1);
     curLimitTask = task;
     configLimitTask = task ? Config::Get()->limit_time_task->Find(task->id) : nullptr;
     OnFrame();
 }
 
 void UILimitTaskFloatingPanel::ShowAnim() {
-    Tweens::Fade(canvas, 1, FadeSeconds);
+    Tweens::Fade(Canvas(), 1, FadeSeconds);
     Tweens::Fade(particleObj, 1, FadeSeconds);
 }
 
 void UILimitTaskFloatingPanel::HideAnim() {
-    Tweens::Kill(canvas);
+    Tweens::Kill(Canvas());
     Tweens::Kill(particleObj);
-    canvas->SetAlpha(0);
+    Canvas()->SetAlpha(0);
     particleObj->SetAlpha(0);
 }
 

@@ -26,13 +26,14 @@ public:
     void HideAnim();
 
 protected:
-    void OnCreated() override;
     void OnFrame() override;
 
 private:
     Ref<Label> txtTime;
     Ref<Particles> particleObj;
     FIELDS(UILimitTaskFloatingPanel, txtTime, particleObj)
+
+    Ref<Group> Canvas();
 
     /// The panel's own opacity.
     Ref<Group> canvas;
