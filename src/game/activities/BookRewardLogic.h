@@ -4,8 +4,14 @@
 
 namespace Zandrel {
 
-/// Rewards for reading certain books.
-// TODO(activities): idle.
-class BookRewardLogic : public CustomActivityLogic {};
+/// Rewards for reading certain books: each parameter entry names a big book id first.
+class BookRewardLogic : public CustomActivityLogic {
+public:
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+    /// Every listed book has been counted; never without a progress array.
+    bool IsFinish() override;
+    /// The big book ids of the entries, in order.
+    List<int> GetBigBookIds() const;
+};
 
 } // namespace Zandrel

@@ -4,8 +4,11 @@
 
 namespace Zandrel {
 
-/// Redeems gift codes.
-// TODO(activities): idle.
-class ExchangeCodeLogic : public SystemActivityLogic {};
+/// Redeems gift codes. Its dot shows until the player first opens it, on this device.
+class ExchangeCodeLogic : public SystemActivityLogic {
+public:
+    bool HaveRedPoint() override;
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+};
 
 } // namespace Zandrel

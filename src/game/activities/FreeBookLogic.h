@@ -4,16 +4,24 @@
 
 namespace Zandrel {
 
-/// Books that are free for a time.
-// TODO(activities): idle.
+/// Books that are free to read for a time: the lobby's ticket-free shelf while the activity runs.
 class FreeBookLogic : public CustomActivityLogic {
 public:
-    /// Whether the ticket-free activity lets the book be read without tickets now.
-    // TODO(activities): while the activity runs, for a listed book that is no activity buy-out book. Until the
-    // activity exists no book is free, so every chapter still costs its ticket.
-    bool IsFreeBook(int bookId) const;
+    /// The base, then the slogan from the record's first extend parameter.
+    void Init(const Shared<DataCustomActivity>& activity, const Shared<DataUserCustomActivity>& userCustomActivity,
+              const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) override;
+    /// Until the free-book window has been opened since the activity began.
+    bool HaveRedPoint() override;
+    /// Inside its show period, with the lobby's ticket-free module on today and books to offer.
+    bool IsShow() override;
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+    /// Whether the book may be read without tickets now: the activity runs, the module is on, the book is listed and
+    /// is no activity buy-out book.
+    bool IsFreeBook(int bookId);
 
     List<int> m_listFreeBooks;
+    /// The text key of the free-book window's title.
+    std::string m_sSlogan;
 };
 
 } // namespace Zandrel

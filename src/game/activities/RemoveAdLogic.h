@@ -4,8 +4,12 @@
 
 namespace Zandrel {
 
-/// The offer to remove ads.
-// TODO(activities): idle.
-class RemoveAdLogic : public SystemActivityLogic {};
+/// The offer to remove ads, for a player who still sees them. Its dot shows until the player first taps it.
+class RemoveAdLogic : public SystemActivityLogic {
+public:
+    bool HaveRedPoint() override;
+    bool IsShow() override;
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+};
 
 } // namespace Zandrel

@@ -35,7 +35,36 @@ REPLY_HANDLER(GET_DAILY_TASK_REWARD, HandleGetDailyTaskReward)
 
 TaskCenterLogic::TaskCenterLogic() : m_DataDailyTask(MakeShared<DataDailyTask>()) {}
 
-void TaskCenterLogic::ParseSigninInfo(const Shared<SevenDaySignIn>& info) {}
+void TaskCenterLogic::ParseSigninInfo(const Shared<SevenDaySignIn>& info) {
+    m_DataSevenDaySignin = info;
+}
+
+bool TaskCenterLogic::IsShowSupplySignin() const {
+    // TODO(events): the record's GetSuppplyDays() between 1 and 7.
+    return false;
+}
+
+void TaskCenterLogic::HandleGetSevenDaySignin() {
+    // TODO(events): the record's HandleSignin().
+    RefreshShow();
+}
+
+void TaskCenterLogic::HandleSupply(int lastSigninTime, int cost) {
+    UserData().AddDiamond(-cost);
+    // TODO(events): the record's last sign-in time becomes lastSigninTime; UISevenDaySigninSupplyWindow hides.
+    RefreshShow();
+}
+
+void TaskCenterLogic::HandleCancelSupply(const Shared<SevenDaySignIn>& sevenDaySignin) {
+    ParseSigninInfo(sevenDaySignin);
+    // TODO(events): UISevenDaySigninSupplyWindow hides.
+    RefreshShow();
+}
+
+void TaskCenterLogic::Expire() {
+    // TODO(events): the record's Expire().
+    RefreshShow();
+}
 
 void TaskCenterLogic::ParseTaskInfo(const std::string& dailyTask) {
     m_DataDailyTask = MakeShared<DataDailyTask>();
@@ -94,7 +123,8 @@ bool TaskCenterLogic::HasClaimableRewards() {
 }
 
 void TaskCenterLogic::RefreshShow() {
-    // TODO(activities): the open task centre's RefreshShow with animation, once it shows the daily tasks.
+    const auto centre = UI::Get() ? UI::Get()->FindVisibleWindow<UITaskCenterWindow>() : Ref<UITaskCenterWindow>();
+    if (centre) centre->RefreshShow(true);
 }
 
 } // namespace Zandrel

@@ -14,8 +14,20 @@ class TaskCenterLogic : public Object {
 public:
     TaskCenterLogic();
 
-    // TODO(events): kept by the seven-day sign-in, once it exists.
+    // The seven-day sign-in's share. TODO(events): the record is kept and read by the sign-in event, once it exists;
+    // until then there is nothing to sign in for or make up.
     void ParseSigninInfo(const Shared<SevenDaySignIn>& info);
+    const Shared<SevenDaySignIn>& GetSevenDaySigninin() const { return m_DataSevenDaySignin; }
+    /// Missed days between 1 and 7 may be made up.
+    bool IsShowSupplySignin() const;
+    /// The service confirmed today's sign-in.
+    void HandleGetSevenDaySignin();
+    /// The service confirmed a make-up for `cost` diamonds, spent as a consumption.
+    void HandleSupply(int lastSigninTime, int cost);
+    /// The service confirmed that the make-up was given up, with the record as it stands now.
+    void HandleCancelSupply(const Shared<SevenDaySignIn>& sevenDaySignin);
+    /// The sign-in moves on to its loop calendar.
+    void Expire();
     /// Replaces the daily-task record; a record that does not read counts as empty.
     void ParseTaskInfo(const std::string& dailyTask);
     /// The record was started today.
@@ -37,6 +49,7 @@ public:
     void RefreshShow();
 
 private:
+    Shared<SevenDaySignIn> m_DataSevenDaySignin;
     Shared<DataDailyTask> m_DataDailyTask;
     /// The record's stamp when each task's claim went out.
     Dict<int, int> m_claimStamps;

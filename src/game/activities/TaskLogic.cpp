@@ -6,6 +6,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/TaskCenterLogic.h"
 #include "game/activities/limittask/UILimitTaskLogic.h"
+#include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/BookTaskProgress.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -23,6 +24,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -156,8 +158,8 @@ void TaskLogic::PlayBookTaskProgress() {
         return;
     SortBookTaskProgress();
     Log::Info("任务条目数：{0}", bookTaskProgressList.size());
-    // TODO(activities): UIBookTaskProgressPromptWindow::ShowWindow(bookTaskProgressList). Only the bonus rewards
-    // produce prompts, and they produce none yet.
+    if (const auto prompt = UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>())
+        prompt->ShowWindow(bookTaskProgressList);
 }
 
 void TaskLogic::UpdateBookTask(ETaskKey taskKey, int num) {

@@ -1,7 +1,201 @@
 #include "game/activities/UIActivityWindow.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Group.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/EActivityType.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/activities/centre/UIActivityItem.h"
+#include "game/config/Texts.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/playerdata/DataCenter.h"
+
 namespace Zandrel {
+namespace {
+
+constexpr float UpdateSeconds = 1;
+constexpr float EnterSeconds = 0.33f;
+constexpr float EnterShift = 0.75f;
+/// The waits before the first rows enter; the fifth and later rows wait the sum of all.
+constexpr float EnterSpacings[] = {0.05f, 0.06f, 0.07f, 0.08f, 0.09f};
+constexpr EActivityModuleType Modules[] = {EActivityModuleType::Offers, EActivityModuleType::Events,
+                                           EActivityModuleType::Festival};
+
+DataCenterActivity& Banners() {
+    return *DataCenter::Get()->m_dataCenterActivity;
+}
+
+Ref<ActivityLogic> LogicOf(const ActivityBanner& banner) {
+    if (banner.funcType == int(EFuncType::SystemActivity))
+        return LogicMgr::Get()->GetSystemActivityLogic(EActivityType(banner.funcId));
+    if (banner.funcType == int(EFuncType::CustomActivity))
+        return LogicMgr::Get()->GetCustomActivityLogic(ECustomActivity(banner.funcId));
+    return {};
+}
+
+} // namespace
 
 REGISTER_COMPONENT(UIActivityWindow)
+
+void UIActivityWindow::OnCreated() {
+    UIWindow::OnCreated();
+    toggleActivity->onValueChanged.Add(this, [this](bool on) {
+        if (on) ChangeToggle(0);
+    });
+    toggleEvent->onValueChanged.Add(this, [this](bool on) {
+        if (on) ChangeToggle(1);
+    });
+    toggleFestival->onValueChanged.Add(this, [this](bool on) {
+        if (on) ChangeToggle(2);
+    });
+    festivalGroup->SetActive(false);
+    toggleFestival->GetNode()->SetActive(false);
+}
+
+void UIActivityWindow::ShowWindow() {
+    Show();
+    if (UtilTime::GetAbsDaysDifference(Banners().mRefreshTime, UtilTime::GetServerTime()) < 1) return OpenFunc();
+    // The reply updates the banners and calls `OpenFunc`; a failure leaves what the centre had.
+    HttpMsgReq::SendGetLobbyInfoControlReq();
+}
+
+void UIActivityWindow::OpenFunc() {
+    if (!m_init) {
+        const bool offers = Banners().CheckRedPoint(int(EActivityModuleType::Offers));
+        const bool events = Banners().CheckRedPoint(int(EActivityModuleType::Events));
+        ChangeToggle(offers || !events ? 0 : 1);
+        m_init = true;
+    }
+    if (!Banners().m_festivalName.empty()) toggleFestivalLabel->SetText(Banners().m_festivalName);
+    UpdateShow();
+    RefreshShow();
+    eventNoneFrame->SetActive(!HasShowItem(EActivityModuleType::Offers));
+    activityNoneFrame->SetActive(!HasShowItem(EActivityModuleType::Events));
+    festivalNoneFrame->SetActive(false);
+    StartAnimation();
+}
+
+void UIActivityWindow::OnFrame() {
+    UIWindow::OnFrame();
+    m_fDeltaSecondTime += Time::Delta();
+    if (m_fDeltaSecondTime < UpdateSeconds) return;
+    m_fDeltaSecondTime = 0;
+    UpdateShow();
+}
+
+void UIActivityWindow::OnClickActivity() {
+    toggleActivity->SetOn(true);
+}
+
+void UIActivityWindow::OnClickEvent() {
+    toggleEvent->SetOn(true);
+}
+
+void UIActivityWindow::OnClickFestival() {
+    if (toggleFestival->GetNode()->IsActiveSelf()) toggleFestival->SetOn(true);
+}
+
+void UIActivityWindow::ChangeToggle(int index) {
+    if (index < 0 || index > 2) return;
+    currentModule = Modules[index];
+    const Ref<Toggle> toggles[] = {toggleActivity, toggleEvent, toggleFestival};
+    const Ref<Node> groups[] = {activityGroup, eventGroup, festivalGroup};
+    for (int i = 0; i < 3; ++i) {
+        toggles[i]->SetOnWithoutNotify(i == index);
+        groups[i]->SetActive(i == index);
+    }
+    UpdateShow();
+    RefreshShow();
+}
+
+void UIActivityWindow::UpdateShow() {
+    bool created = false;
+    const Ref<Node> parents[] = {activityContent, eventContent, festivalContent};
+    for (int i = 0; i < 3; ++i) created = RefreshBannerItem(Modules[i], parents[i]) || created;
+    if (created) RefreshOrder();
+    for (const auto& row : Rows(currentModule))
+        if (row) row->UpdateShow();
+    toggleActivityRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Offers)));
+    toggleEventRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Events)));
+    toggleFestivalRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Festival)));
+    CheckFestivalModel();
+}
+
+void UIActivityWindow::RefreshShow() {
+    for (const auto& row : Rows(currentModule))
+        if (row) row->RefreshShow();
+}
+
+bool UIActivityWindow::RefreshBannerItem(EActivityModuleType moduleType, const Ref<Node>& parent) {
+    const List<ActivityBanner>* banners = Banners().GetActivityList(int(moduleType));
+    if (!banners) return false;
+    bool created = false;
+    for (const ActivityBanner& banner : *banners) {
+        const Ref<ActivityLogic> logic = LogicOf(banner);
+        // TODO(shop): a banner of another function type names a general gift, whose row comes with the gifts.
+        if (!logic || activityItemDic.Contains(logic.Get()) || !logic->IsShow()) continue;
+        const Ref<Node> node = profActivityItem->Clone(parent);
+        node->SetActive(true);
+        const Ref<UIActivityItem> row = node->Get<UIActivityItem>();
+        row->Init(Ref<UIActivityWindow>(this), logic);
+        activityItemDic.Set(logic.Get(), row);
+        Rows(moduleType).push_back(row);
+        created = true;
+    }
+    return created;
+}
+
+void UIActivityWindow::RefreshOrder() {
+    List<Ref<UIActivityItem>>& rows = Rows(currentModule);
+    rows.RemoveIf([](const Ref<UIActivityItem>& row) { return !row; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return IActivityComparator::Before(*a, *b); });
+    for (int i = 0; i < rows.Count(); ++i) rows[i]->ReOrder(i);
+}
+
+bool UIActivityWindow::HasShowItem(EActivityModuleType moduleType) {
+    return Rows(moduleType).Any([](const Ref<UIActivityItem>& row) { return row && row->IsShow(); });
+}
+
+void UIActivityWindow::CheckFestivalModel() {
+    const bool festival = HasShowItem(EActivityModuleType::Festival);
+    if (toggleFestival->GetNode()->IsActiveSelf() == festival) return;
+    toggleFestival->GetNode()->SetActive(festival);
+    if (!festival && currentModule == EActivityModuleType::Festival) ChangeToggle(0);
+}
+
+void UIActivityWindow::StartAnimation() {
+    const List<Ref<UIActivityItem>>& rows = Rows(currentModule);
+    for (int i = 0; i < rows.Count(); ++i) {
+        if (!rows[i]) continue;
+        float wait = 0;
+        for (int k = 0; k <= std::min<int>(i, std::size(EnterSpacings) - 1); ++k) wait += EnterSpacings[k];
+        const Ref<Node> content = rows[i]->GetContent();
+        const Ref<Group> fade = content->GetOrAdd<Group>();
+        const Vec3 rest = content->LocalPosition();
+        content->SetLocalPosition({content->Size().x * EnterShift, rest.y, rest.z});
+        fade->SetAlpha(0);
+        Tweens::MoveX(content, 0, EnterSeconds).Ease(EEase::OutQuad).Delay(wait);
+        Tweens::Fade(fade, 1, EnterSeconds).Ease(EEase::InSine).Delay(wait);
+    }
+}
+
+void UIActivityWindow::OpenActivityItem(EFuncType funcType, int funcId) {
+    const Ref<ActivityLogic> logic = LogicOf({.funcId = funcId, .funcType = int(funcType)});
+    if (const Ref<UIActivityItem>* row = logic ? activityItemDic.Find(logic.Get()) : nullptr)
+        if (*row) (*row)->OnClickItem();
+}
+
+List<Ref<UIActivityItem>>& UIActivityWindow::Rows(EActivityModuleType moduleType) {
+    return comparators.GetOrAdd(int(moduleType));
+}
 
 } // namespace Zandrel

@@ -2,13 +2,44 @@
 
 #include "game/ui/UIWindow.h"
 
+namespace Engine {
+class Toggle;
+} // namespace Engine
+
 namespace Zandrel {
 
-/// The task centre, the lobby's task tab.
-// TODO(activities): a bare page until the activities are built.
+class UITaskInfoWindow;
+
+/// The task centre, the lobby's task tab: the task page and the achievement page, each behind its tab with a red
+/// point. It refreshes once a second, which also turns the daily tasks over at the player's midnight.
 class UITaskCenterWindow : public UIWindow {
 public:
     void ShowWindow() { Show(); }
+    void Show() override;
+    /// After sign-in, make-up and claim replies.
+    void RefreshShow(bool anim);
+    void OnClickTask();
+    void OnClickAchievement();
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+    void UpdateShow();
+    void ShowPage(bool task);
+
+    /// The two tabs.
+    Ref<Toggle> imgTaskToggle;
+    Ref<Toggle> imgAchievementToggle;
+    Ref<Node> ToggleTaskRedPoint;
+    Ref<Node> ToggleAchievementRedPoint;
+    Ref<UITaskInfoWindow> uITaskInfoWindow;
+    /// The achievements' own page comes with them.
+    Ref<Node> uIAchievementNewWindow;
+    FIELDS(UITaskCenterWindow, imgTaskToggle, imgAchievementToggle, ToggleTaskRedPoint, ToggleAchievementRedPoint,
+           uITaskInfoWindow, uIAchievementNewWindow)
+
+    bool m_bShowTask = true;
+    float m_fDeltaTime = 0;
 };
 
 } // namespace Zandrel

@@ -10,4 +10,9 @@ bool TapjoyManager::IsConnected() {
 
 void TapjoyManager::SetUserID(const std::string& userId) {}
 
+int TapjoyManager::ShowContent() {
+    // TODO(ads): the wall's placement; until it connects there is nothing to show.
+    return 1;
+}
+
 } // namespace Zandrel

@@ -15,6 +15,8 @@ public:
     void Init();
     bool IsConnected();
     void SetUserID(const std::string& userId);
+    /// Opens the wall: 0, or above 0 when it cannot yet (not connected, no user id, no content ready).
+    int ShowContent();
 };
 
 } // namespace Zandrel

@@ -37,4 +37,9 @@ void UserLogic::GetDoubleReward(Action<EVideoResultType> callback) {
     callback(EVideoResultType::LoadFail);
 }
 
+bool UserLogic::ShowTapjoy() const {
+    // TODO(ads): the offer-wall rules by registration country and user layer; none until they land.
+    return false;
+}
+
 } // namespace Zandrel

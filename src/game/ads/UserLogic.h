@@ -26,6 +26,8 @@ public:
     /// Whether a video may double a reward that is given for this reason.
     bool HasDoubleReward(EAwardReasonType reason) const;
     void GetDoubleReward(Action<EVideoResultType> callback);
+    /// An offer-wall rule exists for the player's country and layer.
+    bool ShowTapjoy() const;
 };
 
 } // namespace Zandrel

@@ -1,12 +1,17 @@
 #include "game/lobby/LobbyLogic.h"
 
+#include "game/activities/FreeBookLogic.h"
 #include "game/activities/UIActivityWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/shop/UIBuyOutLogic.h"
 #include "game/social/UITransferAccountLogic.h"
 #include "game/ui/UI.h"
 
@@ -41,7 +46,11 @@ void LobbyLogic::HideActivityWindow() {
 }
 
 void LobbyLogic::HandleCustomActiGetInfo(const CustomActiGetInfoResDef& resDef) {
-    // TODO(activities): with an activity key, take its books, free books and buy-out list first.
+    if (!resDef.activityKey.empty()) {
+        DataCenter::Get()->m_dataCenterBook->ParseOfficialBook(resDef.bookList);
+        LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks = resDef.freeBookArray;
+        LogicMgr::Get()->m_BuyOutLogic->ParseBuyOutBook(resDef.activityBuyouList);
+    }
     ExecuteShowActivityWindow();
 }
 

@@ -1,3 +1,4 @@
+#include "game/activities/UIActivityWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/records/shop/GiftRecords.h"
@@ -26,7 +27,7 @@ void TakeLimitGift(const UpdateLimitGiftResDef& res) {
     LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift);
     if (!UI::Get()) return;
     if (const auto ending = UI::Get()->FindVisibleWindow<UIBookEndingWindow>()) ending->UpdateTicketState();
-    // TODO(activities): a visible UIActivityWindow's UpdateShow.
+    if (const auto centre = UI::Get()->FindVisibleWindow<UIActivityWindow>()) centre->UpdateShow();
 }
 
 /// The caller goes on whatever the code: the lobby and the chapter's end wait for it.

@@ -5,17 +5,23 @@
 #include "game/activities/ActivityCoverLogic.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/ActivityRechargeLogic.h"
+#include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
+#include "game/activities/UIActivityBookWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/books/BookRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/widgets/language/UIDiskResources.h"
@@ -170,6 +176,26 @@ TEST_F(ActivityData, SystemActivitiesAreShownOnlyWithARowAndTheLastRowOfATypeWin
     EXPECT_EQ(code->GetBannerImage(), "code_b");
     EXPECT_FALSE(vip->IsShow());
     EXPECT_FALSE(code->IsLimit());
+}
+
+TEST_F(ActivityData, TheDotsOfTheCodeAdAndOfferWallEntriesGoAtTheFirstTapForGood) {
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0",
+                          "2\t14\t14\twall\tb\t0", "3\t18\t18\tads\tc\t550"});
+    Data().LoginInit("", {}, {}, {});
+    for (const int type : {5, 14, 18}) {
+        SCOPED_TRACE(type);
+        const auto logic = LogicMgr::Get()->GetSystemActivityLogic(EActivityType(type));
+        ASSERT_TRUE(logic);
+        EXPECT_TRUE(logic->HaveRedPoint());
+        logic->OnClickItem({});
+        logic->OnClickItem({});
+        EXPECT_FALSE(logic->HaveRedPoint());
+    }
+    // The wall cannot open yet: the player is told it is on its way.
+    RunFrames(5);
+    EXPECT_TRUE(Shows("^text_loading"));
+    Data().LoginInit("", {}, {}, {});
+    EXPECT_FALSE(LogicMgr::Get()->GetSystemActivityLogic(EActivityType(14))->HaveRedPoint());
 }
 
 TEST_F(ActivityData, BannersGroupByTabAndFunctionAndTheLatestUpdateReplacesThem) {
@@ -327,6 +353,133 @@ TEST_F(ActivityData, ACustomRowShadesOnceItsActivityEnds) {
     EXPECT_FALSE(row->GetNode()->IsActiveSelf());
     LogicMgr::Get()->customActivityLogicDic.Remove(Double);
     TakeErrors();
+}
+
+TEST_F(ActivityData, AllTicketFreeHasAPreviewAndARunEachWithItsOwnRedPoint) {
+    AllTicketFreeActLogic& free = *LogicMgr::Get()->m_AllTicketFreeActLogic;
+    EXPECT_TRUE(free.IsActivityFinish());
+    EXPECT_EQ(free.GetActId(), 0);
+
+    // Shown from now, running from an hour on.
+    DataCustomActivity record = Running(7, ECustomActivity::ALL_TICKET_FREE);
+    record.showTime = Now();
+    record.startTime = Now() + Hour;
+    record.endTime = Now() + 2 * Hour;
+    record.hideTime = Now() + 3 * Hour;
+    Data().LoginInit("k", {record}, {}, {});
+    EXPECT_TRUE(free.HasFreeAct());
+    EXPECT_FALSE(free.IsActivityEnable());
+    EXPECT_TRUE(free.HaveRedPoint());
+    free.HideRed();
+    EXPECT_FALSE(free.HaveRedPoint());
+
+    SetClock(Noon + Hour);
+    EXPECT_TRUE(free.IsActivityEnable());
+    EXPECT_FALSE(free.IsActivityFinish());
+    EXPECT_TRUE(free.HaveRedPoint());
+    free.HideRed();
+    EXPECT_FALSE(free.HaveRedPoint());
+
+    // Past its end the record is still shown, in its preview again; past its show period there is none.
+    SetClock(Noon + 2 * Hour + 1);
+    EXPECT_FALSE(free.IsActivityEnable());
+    EXPECT_TRUE(free.IsActivityFinish());
+    SetClock(Noon + 3 * Hour + 1);
+    EXPECT_FALSE(free.HasFreeAct());
+    EXPECT_EQ(free.GetActRemainTime(), "");
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct AllTicketFreePopUp : ActivityData {
+    static Ref<UIAllTicketFreeActWindow> PopUp() { return UI::Get()->GetWindow<UIAllTicketFreeActWindow>(); }
+    static Ref<Node> Part(std::string_view id) { return PopUp()->GetNode()->FindDescendant(id); }
+    static void Announce(int startsIn, std::string title) {
+        DataCustomActivity record = Running(7, ECustomActivity::ALL_TICKET_FREE);
+        record.startTime = Now() + startsIn;
+        record.extendParam = std::move(title);
+        Data().LoginInit("k", {record}, {}, {});
+        PopUp()->ShowWindow();
+        Settle();
+    }
+};
+
+TEST_F(AllTicketFreePopUp, ThePreviewGivesTheStartAndTheRunItsPeriod) {
+    InstallPackedContent();
+    Announce(Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("preContent")->IsActiveSelf());
+    EXPECT_FALSE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Part("titleImg")->IsActiveSelf());
+    EXPECT_TRUE(Shows(UtilString::GetTimeFormat(Now() + Hour / 2, "yyyy/MM/dd")));
+    Announce(-Hour / 2, "all_ticket_free_title");
+    EXPECT_TRUE(Part("goContent")->IsActiveSelf());
+    EXPECT_TRUE(Shows(Concat("-", UtilString::GetTimeFormat(Now() + Hour, "yyyy/MM/dd"))));
+    // Away from the lobby the button only closes the pop-up.
+    Tap("UIAllTicketFreeActWindow/btnGo");
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+TEST_F(AllTicketFreePopUp, ATitleThatIsMissingOrLeavesItsFolderStaysHidden) {
+    InstallPackedContent();
+    for (const std::string title : {"../../../../banner/292/banner_code", "no_such_title", ""}) {
+        Announce(0, title);
+        EXPECT_FALSE(Part("titleImg")->IsActiveSelf()) << title;
+        EXPECT_TRUE(Part("titleText")->IsActiveSelf()) << title;
+        TakeErrors();
+    }
+}
+
+TEST_F(AllTicketFreePopUp, OutsideItsShowPeriodThePopUpClosesItself) {
+    Announce(0, "");
+    SetClock(Noon + 2 * Hour);
+    PopUp()->ShowWindow();
+    Settle();
+    EXPECT_FALSE(PopUp()->IsVisible());
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct ActivityBooks : WindowTest {
+    static void Know(int id, std::string name) {
+        auto base = MakeShared<BookBase>();
+        base->BookName = name;
+        base->BigBookId = id;
+        base->Language = int(UserData().m_curLanguage.value());
+        BookData().ParseOfficialBook(
+            {OfficialBookRes{.BookSource = 1, .BookId = id, .bookKey = name, .bookBase = base}});
+    }
+    /// The names on the cards that show, in their order.
+    static List<std::string> Shown() {
+        List<std::string> names;
+        const Ref<Node> list =
+            UI::Get()->FindWindow<UIActivityBookWindow>()->GetNode()->FindDescendant("scrollContent");
+        for (const Ref<Node>& card : list->Children())
+            if (card->IsActiveSelf()) names.push_back(card->FindDescendant("txtNote")->Get<Label>()->Text());
+        return names;
+    }
+};
+
+TEST_F(ActivityBooks, ShownAgainWithFewerBooksItHidesTheOthersAndKeepsTheRestInTheNewOrder) {
+    Know(11, "Eleven");
+    Know(12, "Twelve");
+    Know(13, "Thirteen");
+    const auto window = UI::Get()->GetWindow<UIActivityBookWindow>();
+    window->ShowWindow(4, {11, 12, 13});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Eleven", "Twelve", "Thirteen"}));
+    window->ShowWindow(4, {13, 11});
+    Settle();
+    EXPECT_EQ(Shown(), (List<std::string>{"Thirteen", "Eleven"}));
+    EXPECT_EQ(window->GetNode()->FindDescendant("scrollContent")->Children().Count(), 3);
 }
 
 } // namespace

@@ -1,19 +1,8 @@
 #pragma once
 
-#include "game/kernel/Prelude.h"
+#include "game/net/records/events/TaskRecords.h"
 
 namespace Zandrel {
-
-/// The service's daily-task record, as the user information carries it in JSON.
-struct DailyTask {
-    /// Progress by task id.
-    std::optional<Dict<std::string, int>> p;
-    /// Claimed steps by task id.
-    std::optional<Dict<std::string, int>> s;
-    /// The day it belongs to, in Unix milliseconds.
-    int64_t t = 0;
-    FIELDS(DailyTask, p, s, t)
-};
 
 /// The player's daily tasks of the day: progress and claimed steps by task id, for the rows of the table
 /// "daily_task". Steps move only when the service has granted a claim; progress grows with reports, up to the last

@@ -1,4 +1,5 @@
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
+#include "game/activities/FreeBookLogic.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/layout/Layout.h"
@@ -73,9 +74,9 @@ Ref<UIBuyOutLogic> BuyOut() {
     return LogicMgr::Get()->m_BuyOutLogic;
 }
 
-bool IsFreeBook(const DataOfficialBook&) {
-    // TODO(activities): FreeBookLogic::IsFreeBook(book.m_iId); no ticket-free activity runs yet.
-    return false;
+bool IsFreeBook(const DataOfficialBook& book) {
+    const auto freeBooks = LogicMgr::Get()->m_FreeBookLogic;
+    return freeBooks && freeBooks->IsFreeBook(book.m_iId);
 }
 
 std::string ShownSynopsis(const Shared<DataOfficialBook>& book) {

@@ -1,4 +1,5 @@
 #include "game/lobby/details/UILobbyBtnPlayPanel.h"
+#include "game/activities/FreeBookLogic.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/layout/Layout.h"
@@ -41,9 +42,9 @@ LobbyBookInfoLogic& EntryLogic() {
     return *LogicMgr::Get()->m_LobbyBookInfoLogic;
 }
 
-bool IsFreeBook(const DataOfficialBook&) {
-    // TODO(activities): FreeBookLogic::IsFreeBook(book.m_iId); no ticket-free activity runs yet.
-    return false;
+bool IsFreeBook(const DataOfficialBook& book) {
+    const auto freeBooks = LogicMgr::Get()->m_FreeBookLogic;
+    return freeBooks && freeBooks->IsFreeBook(book.m_iId);
 }
 
 bool IsAllTicketFree() {

@@ -1,4 +1,6 @@
 #include "game/lobby/home/CommonMoudle.h"
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/centre/UIActivityItem.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/layout/Layout.h"
@@ -190,10 +192,14 @@ void CommonMoudle::AddEntry(const Style& style, int id, int position, const Shar
         case MoudleFunctionType::CustemActivity:
         case MoudleFunctionType::Gift:
             if (type == MoudleType::Banner) {
-                // TODO(activities): UIActivityItem::Init and RefreshShow, or the general gift's InitBanner; the idle
-                // activities offer none, so such rows never reach here.
-                entry->SetActive(false);
-                return;
+                const auto item = card.As<UIActivityItem>();
+                const auto logic =
+                    LogicMgr::Get()->m_newLobbyLogic->GetActLogic(moudleConfig->GetMoudleFunctionType(), id);
+                // TODO(shop): a gift's row, InitBanner of the general gift, once the gifts exist.
+                if (!item || !logic) return entry->SetActive(false);
+                item->Init({}, logic);
+                item->RefreshShow();
+                break;
             }
             [[fallthrough]];
         case MoudleFunctionType::Function:
@@ -317,7 +323,10 @@ void CommonMoudle::OnFrame() {
     BaseMoudle::OnFrame();
     if (!m_hasTitle && topRect) topRect->SetActive(false);
     RefreshTime();
-    // TODO(activities): UpdateShow on the activity and gift banners every ActivityRefreshFrames frames.
+    if (++m_activityFrames < ActivityRefreshFrames) return;
+    m_activityFrames = 0;
+    for (const Ref<Node>& entry : m_entries)
+        if (const auto item = entry ? entry->Get<UIActivityItem>() : Ref<UIActivityItem>()) item->UpdateShow();
 }
 
 } // namespace Zandrel

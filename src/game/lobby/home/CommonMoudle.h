@@ -73,6 +73,7 @@ private:
     bool m_hasTitle = true;
     Ref<Node> curBaseBannerParentRect;
     List<Ref<Node>> m_entries;
+    int m_activityFrames = 0;
 };
 
 } // namespace Zandrel

@@ -1,4 +1,5 @@
 #include "game/activities/DataCenterActivity.h"
+#include "game/activities/UIActivityWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
@@ -7,6 +8,7 @@
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
 namespace Zandrel {
@@ -25,7 +27,8 @@ REPLY_HANDLER(RECOVER_TICKET, HandleRecoverTicketRes)
 void HandleGetLobbyInfoControl(const GetLobbyInfoControlRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     DataCenter::Get()->m_dataCenterActivity->Init(res.bannerKey, res.bannerList, res.festivalName);
-    // TODO(activities): refresh an open activity window.
+    if (const auto centre = UI::Get() ? UI::Get()->FindWindow<UIActivityWindow>() : Ref<UIActivityWindow>())
+        centre->OpenFunc();
     LogicMgr::Get()->m_newLobbyLogic->RefreshParseLobby(res);
 }
 REPLY_HANDLER(GET_LOBBY_INFO_CONTROL, HandleGetLobbyInfoControl)

@@ -384,10 +384,7 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             break;
         case Profile: LogicMgr::Get()->m_ProfileLogic->ShowProfileWindow({this, [this] { SelectTab(Profile); }}); break;
         case Update: UI::Get()->GetWindow<UIUpdateWindow>()->ShowAsTab(); break;
-        case TaskCenter:
-            // TODO(activities): the task centre's own page, once it exists.
-            UI::Get()->ShowWindow(TaskCenterWindow);
-            break;
+        case TaskCenter: UI::Get()->ShowWindow(TaskCenterWindow); break;
         case None: break;
     }
     if (index == Event)

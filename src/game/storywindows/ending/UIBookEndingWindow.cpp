@@ -179,9 +179,8 @@ void UIBookEndingWindow::RefreshNextChapterCost() {
     const auto logic = LogicMgr::Get();
     m_bIsVideoTicket = false;
     const bool hasDayPass = m_book->HasDayPass();
-    // TODO(activities): FreeBookLogic::IsFreeBook.
-    const bool isFree = (logic->m_FreeBookLogic && logic->m_FreeBookLogic->m_listFreeBooks.Contains(m_book->m_iId)) ||
-                        FreeTicketsRunning();
+    const bool isFree =
+        (logic->m_FreeBookLogic && logic->m_FreeBookLogic->IsFreeBook(m_book->m_iId)) || FreeTicketsRunning();
     if (isFree) {
         panelTicket->SetActive(true);
         imgLine->SetActive(true);

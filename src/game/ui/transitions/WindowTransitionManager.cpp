@@ -1,5 +1,8 @@
 #include "game/ui/transitions/WindowTransitionManager.h"
 
+#include "game/activities/UIActivityWindow.h"
+#include "game/activities/UITaskCenterWindow.h"
+#include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/BookExposureData.h"
@@ -39,13 +42,31 @@ void OpenBookDetails(const OperationSequence::Args& args) {
         BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{bookId})), 1, 0, "wardrobe", exposure, 0, "");
 }
 
+/// A whole number among the arguments; 0 for one that is missing or of another kind.
+int IntArg(const OperationSequence::Args& args, int index) {
+    if (index >= args.Count() || args[index].type() != typeid(int)) return 0;
+    return std::any_cast<int>(args[index]);
+}
+
+Ref<UIActivityWindow> ActivityCentreByTab() {
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::Event, false);
+    return UI::Get()->FindWindow<UIActivityWindow>();
+}
+
+/// The centre on the tab of module args[0], then the row of function type args[1] and id args[2].
 void OpenActivity(const OperationSequence::Args& args) {
-    // TODO(activities): the lobby's tab Event; on UIActivityWindow, OnClickEvent() for the module args[0] Events or
-    // OnClickActivity() for Offers; then OpenActivityItem(args[1], args[2]).
+    const auto centre = ActivityCentreByTab();
+    if (!centre) return;
+    if (IntArg(args, 0) == int(EActivityModuleType::Events))
+        centre->OnClickEvent();
+    else
+        centre->OnClickActivity();
+    centre->OpenActivityItem(EFuncType(IntArg(args, 1)), IntArg(args, 2));
 }
 
 void OpenOffers(const OperationSequence::Args& args) {
-    // TODO(activities): the lobby's tab Event, then UIActivityWindow's OnClickActivity().
+    if (const auto centre = ActivityCentreByTab()) centre->OnClickActivity();
 }
 
 void OpenChatRoom(const OperationSequence::Args& args) {
@@ -66,7 +87,9 @@ void PreviewProfile(const OperationSequence::Args& args) {
 }
 
 void OpenAchievements(const OperationSequence::Args& args) {
-    // TODO(activities): the lobby's tab TaskCenter, then OnClickAchievement() on UITaskCenterWindow if there is one.
+    if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::TaskCenter, false);
+    if (const auto centre = UI::Get()->FindWindow<UITaskCenterWindow>()) centre->OnClickAchievement();
 }
 
 void OpenCategories(const OperationSequence::Args& args) {

@@ -42,13 +42,14 @@ void VisitRecord(World& world, const std::string& root, Visit visit) {
     if (root == "lobby") return visit(world.lobby);
     if (root == "rules") return visit(world.rules);
     if (root == "versions") return visit(world.versions);
+    if (root == "activities") return visit(world.activities);
     if (root.starts_with(BookPrefix)) {
         Book book = BookNamed(world, root.substr(BookPrefix.size()));
         visit(book);
         return world.catalogue.Put(std::move(book));
     }
     if (root != "user" && !root.starts_with(UserPrefix))
-        throw Error("a path begins with user, user:SEED, book:BOOK, config, lobby, rules or versions");
+        throw Error("a path begins with user, user:SEED, book:BOOK, config, lobby, rules, versions or activities");
     Account account = AccountNamed(world, root == "user" ? "current" : root.substr(UserPrefix.size()));
     visit(account);
     world.store.Save(account);

@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -117,6 +118,8 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     const std::string sign = Concat(choice.title, "_", Strings::ToLower(choice.choiceItem));
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
+    DailyTasks::Count(call, DailyTasks::Choice, 1);
+    if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

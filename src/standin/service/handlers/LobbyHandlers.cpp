@@ -1,5 +1,6 @@
 #include "game/net/records/books/BookListRecords.h"
 #include "standin/service/handlers/Shelves.h"
+#include "standin/service/handlers/activities/Banners.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -21,9 +22,14 @@ List<int> Without(const List<int>& ids, const List<int>& others) {
     return ids.Filter([&](int id) { return !others.Contains(id); });
 }
 
-GetLobbyInfoControlRes TellLayout(Call& call, const GetLobbyInfoControlReq&) {
+GetLobbyInfoControlRes TellLayout(Call& call, const GetLobbyInfoControlReq& request) {
     const Shelves shelves(call);
-    return {.recommend292 = shelves.Recommendations(), .bookList = shelves.DescribeLayout()};
+    const Banners::Answer banners = Banners::For(call, request.actBannerKey);
+    return {.bannerKey = banners.key,
+            .bannerList = banners.banners,
+            .festivalName = banners.festivalName,
+            .recommend292 = shelves.Recommendations(),
+            .bookList = shelves.DescribeLayout()};
 }
 
 GetOfficalBookInfoResDef TellBook(Call& call, const GetOfficalBookInfoReqDef& request) {

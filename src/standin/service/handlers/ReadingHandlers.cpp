@@ -5,6 +5,8 @@
 #include "game/net/records/books/ChapterRecords.h"
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/Banners.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/activities/popups.h"
 
 namespace Zandrel::Service {
@@ -28,8 +30,9 @@ GetOfficalBookChapterListResDef ListChapters(Call& call, const GetOfficalBookCha
 
 bool NeedsNoTicket(const Call& call, const Book& book, int chapter) {
     const DayPassRes* pass = EntryOfBook(call.account.dayPassList, book.id);
-    const bool isFreeToday = call.world.lobby.freeBooks.Contains(book.id) && call.world.rules.IsTicketFreeDay(call.now);
-    return chapter == 1 || isFreeToday || (pass && call.now < pass->expireDate);
+    const bool isFreeToday = call.world.lobby.freeBooks.Contains(book.id) &&
+                             call.world.rules.IsTicketFreeDay(call.now) && Banners::FreeBookActivityRuns(call);
+    return chapter == 1 || isFreeToday || (pass && call.now < pass->expireDate) || Banners::AllTicketFreeRuns(call);
 }
 
 int BuyOutPrice(const Book& book, const List<int>& chapters) {
@@ -162,6 +165,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     reading.curChapterProgressInter = request.progressPercentInter;
     reading.curChapterStatus = Completed;
     CountChapter(call);
+    DailyTasks::CountChapter(call);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;

@@ -2,6 +2,8 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/account/StartUpRecords.h"
 #include "standin/service/handlers/Shelves.h"
+#include "standin/service/handlers/activities/Banners.h"
+#include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/activities/popups.h"
 
 namespace Zandrel::Service {
@@ -102,6 +104,14 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     reply.ossUrl = call.world.contentUrl;
     reply.pushServer = call.world.pushAddress;
     reply.userGuild = Json::Write(account.guide);
+    reply.dailyTask = DailyTasks::Record(call);
+    const Banners::Answer banners = Banners::For(call, request.actBannerKey);
+    reply.activityBannerKey = banners.key;
+    reply.activityBanner = banners.banners;
+    reply.festivalName = banners.festivalName;
+    const Banners::Activities custom = Banners::CustomFor(call, request.activityKey);
+    reply.activityKey = custom.key;
+    reply.activityList = custom.activities;
     for (const auto& [id, reading] : account.books) reply.readBookList.emplace_back(reading).bookId = id;
 
     const Shelves shelves(call, request.bookCacheIndex);

@@ -1,5 +1,7 @@
 #include "standin/service/handlers/Wallet.h"
 
+#include "standin/service/handlers/activities/DailyTasks.h"
+
 namespace Zandrel::Service::Wallet {
 namespace {
 
@@ -52,6 +54,7 @@ void SpendDiamonds(Call& call, int count) {
     if (count < 0) throw Refusal("This price is not valid.");
     if (count > call.account.diamond) throw Refusal("You don't have enough diamonds.");
     call.account.diamond -= count;
+    DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
 }
 
 void SpendTicket(Call& call, int ticketType) {
@@ -60,6 +63,7 @@ void SpendTicket(Call& call, int ticketType) {
     if (account.ticket < 1) throw Refusal("You don't have enough tickets.");
     if (account.ticket == call.world.rules.mostRecoveredTickets) account.LastFreeTicketTime = call.now;
     --account.ticket;
+    DailyTasks::Count(call, DailyTasks::ConsumeTicket, 1);
 }
 
 void SpendProp(Call& call, int propId, int expireTime, int count) {

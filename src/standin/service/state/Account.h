@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/records/account/UserInfoRecords.h"
+#include "standin/service/handlers/activities/ActivityState.h"
 
 namespace Zandrel::Service {
 
@@ -38,8 +39,9 @@ struct Account : UserInfoResDef {
     UserGuild guide;
     Dict<int, Reading> books; ///< by big book id
     List<int> everLiked;
+    ActivityState activities;
     FIELDS(Account, tokenDigest, tester, bindAwardPaid, pushToken, music, sound, lastOnlineTime, guide, books,
-           everLiked)
+           everLiked, activities)
 };
 
 /// The entry of a list of passes or favourites that names this big book, or null.

@@ -5,13 +5,12 @@
 namespace Zandrel::Service {
 namespace {
 
-using Row = Dict<std::string, std::string>;
-
 constexpr int DaysInAWeek = 7;
 /// The clock's first day was a Thursday.
 constexpr int DaysFromMondayToTheEpoch = 3;
 
-/// Cells by lower-case column name. A missing table has no rows.
+} // namespace
+
 List<Row> ReadTable(const std::string& folder, std::string_view name) {
     const List<std::string> lines =
         Strings::SplitNonEmpty(Files::TryRead(Format("{}/{}.txt", folder, name)).value_or(""), '\n');
@@ -25,6 +24,8 @@ List<Row> ReadTable(const std::string& folder, std::string_view name) {
     }
     return rows;
 }
+
+namespace {
 
 /// A cell of the first row that has this key; empty when there is none.
 std::string Cell(const List<Row>& rows, const char* keyColumn, std::string_view key, const char* column) {

@@ -47,6 +47,10 @@ struct Versions {
 };
 
 /// What the client's tables say about the rules that both sides apply.
+using Row = Dict<std::string, std::string>;
+/// Cells by lower-case column name, of "folder/name.txt". A missing table has no rows.
+List<Row> ReadTable(const std::string& folder, std::string_view name);
+
 struct Rules {
     static Rules FromTables(const std::string& folder);
 

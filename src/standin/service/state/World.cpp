@@ -9,7 +9,10 @@ World::World(const std::string& databaseFile, const std::string& contentFolder, 
     const std::string folder = Files::Join(contentFolder, "service");
     config = ReadRecord<Config>(folder + "/config.json");
     if (Files::Exists(folder + "/lobby.json")) lobby = ReadRecord<Lobby>(folder + "/lobby.json");
-    rules = Rules::FromTables(folder + "/tables");
+    if (Files::Exists(folder + "/activities.json"))
+        activities = ReadRecord<ActivityConfig>(folder + "/activities.json");
+    tablesFolder = folder + "/tables";
+    rules = Rules::FromTables(tablesFolder);
     catalogue.AddFolder(folder + "/books");
     ServeContent(contentFolder);
 

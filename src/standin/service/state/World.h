@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "standin/service/handlers/activities/ActivityState.h"
 #include "standin/service/state/Catalogue.h"
 #include "standin/service/state/Clock.h"
 #include "standin/service/state/Content.h"
@@ -29,8 +30,11 @@ public:
     Lobby lobby;
     Rules rules;
     Versions versions;
+    ActivityConfig activities;
     /// The start of the day on which the database was made.
     int foundingTime = 0;
+    /// The packed tables that rules read.
+    std::string tablesFolder;
     std::string downloadFolder;
     std::string contentUrl;
     std::string pushAddress;

@@ -147,7 +147,7 @@ Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
 void ShowActivityCards(Driver&) {
     const auto page = UI::Get()->ShowWindow<UIActivityWindow>();
     // The cards stand where the page's own words for no events would be.
-    page->GetNode()->FindDescendant("emptyState")->SetActive(false);
+    if (const Ref<Node> empty = page->GetNode()->FindDescendant("emptyState")) empty->SetActive(false);
     const auto books = Catalogue();
     auto read = MakeShared<DataOfficialBookRead>();
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);

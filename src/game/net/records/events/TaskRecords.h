@@ -66,4 +66,15 @@ struct HighQualityChoiceGetAwardReq : ReqHeadDef {
     FIELDS(HighQualityChoiceGetAwardReq, type, step)
 };
 
+/// The service's daily-task record, as the user information carries it in JSON.
+struct DailyTask {
+    /// Progress by task id.
+    std::optional<Dict<std::string, int>> p;
+    /// Claimed steps by task id.
+    std::optional<Dict<std::string, int>> s;
+    /// The day it belongs to, in Unix milliseconds.
+    int64_t t = 0;
+    FIELDS(DailyTask, p, s, t)
+};
+
 } // namespace Zandrel

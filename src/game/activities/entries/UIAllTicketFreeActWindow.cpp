@@ -1,0 +1,86 @@
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
+
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "game/activities/AllTicketFreeActLogic.h"
+#include "game/config/Texts.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/resources/ResourceHelpers.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr auto LongDate = "yyyy/MM/dd";
+constexpr auto TitleFolder = "lobby/common/ui_image/Activity/";
+constexpr int TitlePriority = 255;
+
+AllTicketFreeActLogic& Logic() {
+    return *LogicMgr::Get()->m_AllTicketFreeActLogic;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIAllTicketFreeActWindow)
+
+void UIAllTicketFreeActWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnGo->onClick.Add(this, &UIAllTicketFreeActWindow::OnClickGo);
+}
+
+void UIAllTicketFreeActWindow::ShowWindow() {
+    const auto record = Logic().GetShow();
+    if (!Logic().IsActivitiShow() || !record) return Hide();
+    Show();
+    const bool running = record->IsValid();
+    goContent->SetActive(running);
+    preContent->SetActive(!running);
+    const std::string start = UtilString::GetTimeFormat(record->startTime, LongDate);
+    if (running) {
+        goTimeText->SetText(
+            Concat(Text("^text_duration_new"), start, "-", UtilString::GetTimeFormat(record->endTime, LongDate)));
+        secondTipsText->SetText(Text("^text_all_ticketfree_title2"));
+    } else {
+        pretTimeText->SetText(start);
+        secondTipsText->SetText(Format(Text("^text_all_ticketfree_title3"), start));
+    }
+    LoadTitle(record->extendParam);
+}
+
+void UIAllTicketFreeActWindow::LoadTitle(const std::string& name) {
+    titleImg->GetNode()->SetActive(false);
+    titleText->GetNode()->SetActive(true);
+    // The name is the operator's: it may only pick a picture of the folder, never climb out of it.
+    if (name.empty() || !ResourceHelpers::IsSafeName(name)) {
+        titleImageName.clear();
+        return;
+    }
+    titleImageName = TitleFolder + name;
+    FileSystemMgr::Get()->LoadFileFromLobby(titleImageName,
+                                            {this,
+                                             [this, asked = titleImageName](const std::string&) {
+                                                 if (asked != titleImageName) return;
+                                                 const Shared<Sprite> sprite = ResLoader::LoadSprite(asked);
+                                                 if (!sprite) return;
+                                                 titleImg->SetSprite(sprite);
+                                                 titleImg->SetNativeSize();
+                                                 titleImg->GetNode()->SetActive(true);
+                                                 titleText->GetNode()->SetActive(false);
+                                             }},
+                                            TitlePriority);
+}
+
+void UIAllTicketFreeActWindow::OnClickGo() {
+    if (const auto lobby = UI::Get()->FindVisibleWindow<UILobbyWindow>()) {
+        // TODO(activities): JumpLogic::ClearJumpResume() once the jump router keeps a pending resume.
+        lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
+    }
+    Hide();
+}
+
+} // namespace Zandrel

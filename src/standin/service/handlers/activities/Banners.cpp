@@ -1,0 +1,50 @@
+#include "standin/service/handlers/activities/Banners.h"
+
+#include "engine/io/Crypto.h"
+
+namespace Zandrel::Service::Banners {
+namespace {
+
+constexpr int FreeBook = 3;
+constexpr int AllTicketFree = 29;
+
+const ActivityConfig& Read(const Call& call) {
+    return call.world.activities;
+}
+
+template <class T>
+std::string KeyOf(const T& list) {
+    return list.empty() ? "" : Hex::Lower(Crypto::Md5(Json::Write(list)));
+}
+
+bool Runs(const Call& call, int type) {
+    return Read(call).customActivities.Any([&](const DataCustomActivity& activity) {
+        return activity.actiType == type && activity.startTime <= call.now && call.now <= activity.endTime;
+    });
+}
+
+} // namespace
+
+Answer For(const Call& call, const std::string& heldKey) {
+    const ActivityConfig& configured = Read(call);
+    const std::string key = Hex::Lower(Crypto::Md5(Json::Write(configured.banners) + configured.festivalName));
+    if (configured.banners.empty() || key == heldKey) return {};
+    return {.key = key, .banners = configured.banners, .festivalName = configured.festivalName};
+}
+
+Activities CustomFor(const Call& call, const std::string& heldKey) {
+    const ActivityConfig& configured = Read(call);
+    const std::string key = KeyOf(configured.customActivities);
+    if (key.empty() || key == heldKey) return {};
+    return {.key = key, .activities = configured.customActivities};
+}
+
+bool AllTicketFreeRuns(const Call& call) {
+    return Runs(call, AllTicketFree);
+}
+
+bool FreeBookActivityRuns(const Call& call) {
+    return Runs(call, FreeBook);
+}
+
+} // namespace Zandrel::Service::Banners

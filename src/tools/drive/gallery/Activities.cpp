@@ -1,0 +1,87 @@
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
+#include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityFreeBookWindow.h"
+#include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
+#include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
+#include "game/activities/tasks/UIDailyTaskRewardWindows.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
+#include "game/config/Config.h"
+#include "game/config/tasks/ConfigDailyTask.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// The daily task that offers a video with its reward.
+Shared<ConfigDailyTask> VideoTask() {
+    return Config::Get()->daily_task->FindFirst([](const ConfigDailyTask& row) { return row.video == 1; });
+}
+
+void ShowTaskCentre(Driver& driver) {
+    driver.Do("tap 752 1826");
+    driver.Do("wait UITaskCenterWindow");
+}
+
+void ShowActivityCentre(Driver& driver) {
+    driver.Do("tap 539 1826");
+    driver.Do("wait UIActivityWindow");
+}
+
+void ShowVipOffer(Driver&) {
+    UI::Get()->GetWindow<UIDailyTaskVipRewardWindow>()->ShowWindow(VideoTask());
+}
+
+void ShowVideoOffer(Driver&) {
+    UI::Get()->GetWindow<UIDailyTaskVideoRewardWindow>()->ShowWindow(VideoTask());
+}
+
+void ShowBoxReward(Driver&) {
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
+}
+
+void ShowTaskPrompt(Driver& driver) {
+    OpenBookClear(driver, "en_salt_letter");
+    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards,
+                                                                       "Read 3 chapters of any story", 2, 3);
+}
+
+/// A week of free reading that starts in two days, then the same week under way.
+void ShowAllTicketFree(Driver&, bool running) {
+    const int now = UtilTime::GetServerTime();
+    const int start = running ? now - UtilTime::DAY_SECOND : now + 2 * UtilTime::DAY_SECOND;
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery",
+                                                       {{.actiId = 9,
+                                                         .actiType = int(ECustomActivity::ALL_TICKET_FREE),
+                                                         .showTime = now - 3 * UtilTime::DAY_SECOND,
+                                                         .startTime = start,
+                                                         .endTime = start + 7 * UtilTime::DAY_SECOND,
+                                                         .hideTime = start + 8 * UtilTime::DAY_SECOND,
+                                                         .extendParam = "all_ticket_free_title"}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIAllTicketFreeActWindow>()->ShowWindow();
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UIActivityWindow", ShowActivityCentre, 2},
+    {"UITaskCenterWindow", ShowTaskCentre},
+    {"UIDailyTaskVipRewardWindow", ShowVipOffer},
+    {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
+    {"UIGetBoxRewardWindow", ShowBoxReward, 3},
+    {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
+    {"UIActivityBookWindow",
+     [](Driver&) {
+         UI::Get()->GetWindow<UIActivityBookWindow>()->ShowWindow(4, {1001, 1002, 1003});
+     },
+     2},
+    {"UIActivityFreeBookWindow", [](Driver&) { UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow(); }, 2},
+    {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},
+    {"UIAllTicketFreeActWindow-running", [](Driver& driver) { ShowAllTicketFree(driver, true); }, 1.5f},
+});
+
+} // namespace
+} // namespace Zandrel::Drive

@@ -1,0 +1,139 @@
+#include "engine/canvas/text/Label.h"
+#include "game/activities/TaskLogic.h"
+#include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+struct BoxReward : WindowTest {
+    static Ref<UIGetBoxRewardWindow> Box() { return UI::Get()->GetWindow<UIGetBoxRewardWindow>(); }
+    void SetUp() override {
+        WindowTest::SetUp();
+        User().SetDiamond(0);
+        User().SetTicket(0);
+    }
+    Action<> Count() {
+        return {this, [this] { ++calls; }};
+    }
+
+    int calls = 0;
+};
+
+TEST_F(BoxReward, EveryWayOutCreditsTheGrantedBoxOnceAndRunsTheCallbackOnce) {
+    struct Case {
+        std::string_view way;
+        void (*leave)();
+    };
+    for (const auto& [way, leave] :
+         {Case{"cross", [] { Tap("UIGetBoxRewardWindow/btnCancel"); }}, Case{"back", [] { PressBack(); }},
+          Case{"claim", [] { TapText("^text_claim"); }}}) {
+        SCOPED_TRACE(way);
+        User().SetDiamond(0);
+        User().SetTicket(0);
+        calls = 0;
+        Box()->ShowWindow("1,10|2,2", 0, Count(), false);
+        RunSeconds(3);
+        leave();
+        Settle();
+        Box()->Hide();
+        Settle();
+        // Diamonds and tickets each to their own balance.
+        EXPECT_EQ(User().GetDiamond(), 10);
+        EXPECT_EQ(User().GetTicket(), 2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(Box()->IsVisible());
+    }
+}
+
+TEST_F(BoxReward, AnEmptyBoxClosesAtOnceAndStillCallsBack) {
+    Box()->ShowWindow("", 0, Count(), true);
+    Settle();
+    EXPECT_FALSE(Box()->IsVisible());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BoxReward, ANewBoxCreditsTheOneStillOpen) {
+    Box()->ShowWindow("1,10", 0, Count(), false);
+    Box()->ShowWindow("2,3", 0, Count(), false);
+    EXPECT_EQ(User().GetDiamond(), 10);
+    EXPECT_EQ(calls, 1);
+    RunSeconds(3);
+    TapText("^text_claim");
+    Settle();
+    EXPECT_EQ(User().GetTicket(), 3);
+    EXPECT_EQ(calls, 2);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+struct TaskPrompt : WindowTest {
+    static Ref<UIBookTaskProgressPromptWindow> Prompt() {
+        return UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>();
+    }
+    static List<Shared<BookTaskProgress>>& Pending() { return LogicMgr::Get()->m_TaskLogic->bookTaskProgressList; }
+    static std::string Text(std::string_view id) {
+        return Prompt()->GetNode()->FindDescendant(id)->Get<Label>()->VisibleText();
+    }
+    static float BarShare() {
+        const Ref<Node> root = Prompt()->GetNode();
+        return root->FindDescendant("progressBar")->Size().x / root->FindDescendant("progressBg")->Size().x;
+    }
+    /// The task texts in the order the banners showed them, until the prompt hides.
+    static List<std::string> Watch(const std::function<void(int)>& each = {}) {
+        List<std::string> seen;
+        for (int frame = 0; frame < 60 * 30 && Prompt()->IsVisible(); ++frame) {
+            const std::string text = Text("labTaskContent");
+            if (seen.empty() || seen.back() != text) {
+                seen.push_back(text);
+                if (each) each(seen.Count());
+            }
+            RunFrames();
+        }
+        return seen;
+    }
+    static void Add(int taskId, std::string content) {
+        Pending().push_back(MakeShared<BookTaskProgress>(BookTaskProgress{.taskId = taskId,
+                                                                          .type = ETaskPromptType::BonusRewards,
+                                                                          .taskContent = content,
+                                                                          .progress = 1,
+                                                                          .taskNeed = 2}));
+    }
+};
+
+TEST_F(TaskPrompt, PlaysTheListInOrderOneBannerAfterAnotherAndThenEmptiesIt) {
+    Add(1, "Read a chapter");
+    Add(2, "Make a choice");
+    Add(3, "Finish a book");
+    Prompt()->ShowWindow(Pending());
+    EXPECT_EQ(Watch(), (List<std::string>{"Read a chapter", "Make a choice", "Finish a book"}));
+    EXPECT_FALSE(Prompt()->IsVisible());
+    EXPECT_TRUE(Pending().empty());
+}
+
+TEST_F(TaskPrompt, AReportThatClearsTheListMidPlayEndsItAfterTheBannerOnScreen) {
+    Add(1, "Read a chapter");
+    Add(2, "Make a choice");
+    Prompt()->ShowWindow(Pending());
+    EXPECT_EQ(Watch([](int) { Pending().clear(); }), List<std::string>{"Read a chapter"});
+}
+
+TEST_F(TaskPrompt, ASingleEntryShowsRawNumbersWithAFullBarAndStillEmptiesThePendingList) {
+    Add(1, "Queued in the lobby");
+    Prompt()->ShowWindow(ETaskPromptType::SevenDayTask, "Read five chapters", 5, 3);
+    RunSeconds(1);
+    EXPECT_EQ(Text("labProgress"), "5/3");
+    EXPECT_FLOAT_EQ(BarShare(), 1);
+    EXPECT_EQ(Watch(), List<std::string>{"Read five chapters"});
+    EXPECT_TRUE(Pending().empty());
+}
+
+} // namespace
+} // namespace Zandrel

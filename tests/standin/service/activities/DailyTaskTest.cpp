@@ -1,0 +1,53 @@
+#include "standin/service/support/LocalServiceTest.h"
+
+namespace Zandrel::Service {
+namespace {
+
+/// The daily tasks of the packed table: 1 the login every 4 hours (targets 1, 2, 3), 2 chapters (1, 3, 5, with a
+/// video), 3 choices, 4 chapters between 20:00 and 02:00 of the player's day.
+class DailyTaskRules : public LocalServiceTest {
+protected:
+    void ReadChapter(int chapter) {
+        Open(chapter);
+        Check(93, Format("'bookId':7,'chapterId':{}", chapter));
+    }
+    Json Claim(int taskId, int step, std::string conditions = {}, int video = 0) {
+        return Check(531, Format("'taskId':{},'step':{},'video':{}", taskId, step, video), std::move(conditions));
+    }
+};
+
+TEST_F(DailyTaskRules, AChapterTaskPaysEachStepOnceItsCountIsReachedAndOnlyInOrder) {
+    Claim(2, 1, "code=98");
+    ReadChapter(1);
+    Claim(2, 2, "code=98");
+    Claim(2, 1, "code=98", 1);
+    Claim(2, 1, "awardStr=3,10");
+    Expect("user.rMoney=10");
+    Claim(2, 1, "code=98");
+    Claim(2, 2, "code=98");
+    Claim(99, 1, "code=98");
+    // The user information tells the day's counts and claims as the service keeps them.
+    Check(6, "", R"(dailyTask~"2":1)");
+}
+
+TEST_F(DailyTaskRules, TheLoginTaskComesBackFourHoursAfterEachClaimAndAVipIsPaidTwice) {
+    Control("set user.regCountry=US");
+    Claim(1, 1, "awardStr=3,10");
+    Claim(1, 2, "code=98");
+    Control("clock +4h");
+    Control("clock +1");
+    Control(Format("set user.MonthCardOver={}", m_service->GetWorld().clock.Seconds() + 86400));
+    Claim(1, 2, "awardStr=3,10|3,10");
+    Expect("user.rMoney=30");
+}
+
+TEST_F(DailyTaskRules, TheCountsStartAgainOnThePlayersNextDay) {
+    ReadChapter(1);
+    Control("clock +1d");
+    Claim(2, 1, "code=98");
+    ReadChapter(1);
+    Claim(2, 1, "awardStr=3,10");
+}
+
+} // namespace
+} // namespace Zandrel::Service
