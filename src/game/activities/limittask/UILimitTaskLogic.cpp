@@ -7,6 +7,7 @@
 #include "game/activities/ETaskKey.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/limittask/UILimitTaskWindow.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigLimitTask.h"
@@ -22,7 +23,6 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
 #include "game/ui/UI.h"
-#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -305,8 +305,8 @@ void UILimitTaskLogic::HandleLimitTaskGetReward(const ResHeadDef& res, const Lim
     const Action<> next = OnGetReward;
     OnGetReward = {};
     if (!row || !UI::Get()) return next();
-    // TODO(activities): the treasure box UIGetBoxRewardWindow, once it exists; the reward window credits as well.
-    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(row->reward, res._pt, next);
+    // The box credits the reward on every way out, and runs the continuation as it closes.
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow(row->reward, res._pt, next, false);
 }
 
 void UILimitTaskLogic::OnActivityClosed() {
