@@ -17,7 +17,6 @@
 namespace Zandrel {
 
 REGISTER_COMPONENT(UILobbyFloatLimitTaskIcon)
-REGISTER_COMPONENT(UILobbyFloatIdleIcon)
 
 void UILobbyFloatIcon::OnCreated() {
     InitType();
@@ -74,16 +73,6 @@ void UILobbyFloatLimitTaskIcon::HideCanvasAnim() {
 
 void UILobbyFloatLimitTaskIcon::ShowCanvasAnim() {
     Tweens::Fade(canvas, 1, FadeSeconds);
-}
-
-void UILobbyFloatIdleIcon::InitType() {
-    iconType = LobbyFloatRedPointType(kind);
-}
-
-void UILobbyFloatIdleIcon::RefreshIcon() {
-    // TODO(events), TODO(shop), TODO(social), TODO(wardrobe): the online-time, bonus-reward, gift, accumulated-charge,
-    // chat-room and wardrobe icons, each shown while its feature offers it.
-    OwnNode().SetActive(false);
 }
 
 } // namespace Zandrel

@@ -67,17 +67,4 @@ private:
     Shared<ConfigLimitTask> configLimitTask;
 };
 
-/// An icon whose feature is not built yet: it stays hidden.
-class UILobbyFloatIdleIcon : public UILobbyFloatIcon {
-public:
-    void InitType() override;
-    void RefreshIcon() override;
-    void OnClickIcon() override {}
-
-private:
-    /// The `LobbyFloatRedPointType` it stands for.
-    int kind = 0;
-    FIELDS(UILobbyFloatIdleIcon, kind)
-};
-
 } // namespace Zandrel
