@@ -122,24 +122,41 @@ Vec3 UIBookActivityFloatWindow::PointerOnLayer(const PointerEvent& event) const 
 
 // Dragging
 
+void UIBookActivityFloatWindow::TakeHold(Drag& drag, const Ref<Node>& body, const Ref<Node>& other,
+                                         const PointerEvent& event) {
+    drag.dragging = true;
+    drag.offset = body->LocalPosition() - PointerOnLayer(event);
+    body->SetSiblingIndex(OnTopIndex);
+    other->SetSiblingIndex(BelowIndex);
+}
+
+void UIBookActivityFloatWindow::Follow(const Drag& drag, const Ref<Node>& body, const PointerEvent& event) {
+    if (!drag.dragging) return;
+    Vec3 at = body->LocalPosition();
+    at.y = PointerOnLayer(event).y + drag.offset.y;
+    body->SetLocalPosition(at);
+}
+
+void UIBookActivityFloatWindow::LetGo(Drag& drag, const Ref<Node>& body) {
+    drag = {};
+    KeepInBand(body);
+}
+
+void UIBookActivityFloatWindow::KeepInBand(const Ref<Node>& body) {
+    body->SetLocalPosition(m_band.Clamp(body->LocalPosition(), AdFreeShown()));
+}
+
 void UIBookActivityFloatWindow::OnOfferBeginDrag(const PointerEvent& event) {
-    m_offerDrag.dragging = true;
-    m_offerDrag.offset = touchSceneNode->LocalPosition() - PointerOnLayer(event);
-    touchSceneNode->SetSiblingIndex(OnTopIndex);
-    touchAccumOnlineTimeObj->SetSiblingIndex(BelowIndex);
+    TakeHold(m_offerDrag, touchSceneNode, touchAccumOnlineTimeObj, event);
 }
 
 void UIBookActivityFloatWindow::OnOfferDrag(const PointerEvent& event) {
-    if (!m_offerDrag.dragging) return;
-    Vec3 at = touchSceneNode->LocalPosition();
-    at.y = PointerOnLayer(event).y + m_offerDrag.offset.y;
-    touchSceneNode->SetLocalPosition(at);
+    Follow(m_offerDrag, touchSceneNode, event);
 }
 
 void UIBookActivityFloatWindow::OnOfferEndDrag(const PointerEvent& event) {
     if (!m_offerDrag.dragging) return;
-    m_offerDrag = {};
-    touchSceneNode->SetLocalPosition(m_band.Clamp(touchSceneNode->LocalPosition(), AdFreeShown()));
+    LetGo(m_offerDrag, touchSceneNode);
     ResolveOverlap(true);
 }
 
@@ -150,23 +167,16 @@ bool UIBookActivityFloatWindow::PanelDraggable() const {
 void UIBookActivityFloatWindow::OnPanelBeginDrag(const PointerEvent& event) {
     if (!PanelDraggable()) return;
     Tweens::Kill(touchAccumOnlineTimeObj);
-    m_panelDrag.dragging = true;
-    m_panelDrag.offset = touchAccumOnlineTimeObj->LocalPosition() - PointerOnLayer(event);
-    touchAccumOnlineTimeObj->SetSiblingIndex(OnTopIndex);
-    touchSceneNode->SetSiblingIndex(BelowIndex);
+    TakeHold(m_panelDrag, touchAccumOnlineTimeObj, touchSceneNode, event);
 }
 
 void UIBookActivityFloatWindow::OnPanelDrag(const PointerEvent& event) {
-    if (!PanelDraggable() || !m_panelDrag.dragging) return;
-    Vec3 at = touchAccumOnlineTimeObj->LocalPosition();
-    at.y = PointerOnLayer(event).y + m_panelDrag.offset.y;
-    touchAccumOnlineTimeObj->SetLocalPosition(at);
+    if (PanelDraggable()) Follow(m_panelDrag, touchAccumOnlineTimeObj, event);
 }
 
 void UIBookActivityFloatWindow::OnPanelEndDrag(const PointerEvent& event) {
     if (!PanelDraggable() || !m_panelDrag.dragging) return;
-    m_panelDrag = {};
-    touchAccumOnlineTimeObj->SetLocalPosition(m_band.Clamp(touchAccumOnlineTimeObj->LocalPosition(), AdFreeShown()));
+    LetGo(m_panelDrag, touchAccumOnlineTimeObj);
     m_UIAccumOnlineTimePanel->HidePanel(PanelTuckWait);
     ResolveOverlap(false);
 }
@@ -184,11 +194,8 @@ void UIBookActivityFloatWindow::ResolveOverlap(bool offerDropped) {
 
 void UIBookActivityFloatWindow::OnFrame() {
     UIWindow::OnFrame();
-    if (m_offerDrag.dragging)
-        touchSceneNode->SetLocalPosition(m_band.Clamp(touchSceneNode->LocalPosition(), AdFreeShown()));
-    if (m_panelDrag.dragging)
-        touchAccumOnlineTimeObj->SetLocalPosition(
-            m_band.Clamp(touchAccumOnlineTimeObj->LocalPosition(), AdFreeShown()));
+    if (m_offerDrag.dragging) KeepInBand(touchSceneNode);
+    if (m_panelDrag.dragging) KeepInBand(touchAccumOnlineTimeObj);
     objAdFreePanel->UpdateAdFreeEntrance();
 }
 

@@ -76,6 +76,12 @@ private:
     void OnPanelDrag(const PointerEvent& event);
     void OnPanelEndDrag(const PointerEvent& event);
     bool PanelDraggable() const;
+    /// The steps shared by both floats: take hold and draw the body over the other, follow the pointer up and
+    /// down, let go inside the band.
+    void TakeHold(Drag& drag, const Ref<Node>& body, const Ref<Node>& other, const PointerEvent& event);
+    void Follow(const Drag& drag, const Ref<Node>& body, const PointerEvent& event);
+    void LetGo(Drag& drag, const Ref<Node>& body);
+    void KeepInBand(const Ref<Node>& body);
     /// Slides the dropped float clear of the other one.
     void ResolveOverlap(bool offerDropped);
 
