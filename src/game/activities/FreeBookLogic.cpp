@@ -1,5 +1,7 @@
 #include "game/activities/FreeBookLogic.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/records/events/ActivityRecords.h"
@@ -10,6 +12,12 @@
 #include "game/shop/UIBuyOutLogic.h"
 
 namespace Zandrel {
+namespace {
+
+constexpr float TimeFontSize = 40;
+constexpr float TimeShift = 12;
+
+} // namespace
 
 void FreeBookLogic::Init(const Shared<DataCustomActivity>& record,
                          const Shared<DataUserCustomActivity>& userCustomActivity,
@@ -25,6 +33,23 @@ bool FreeBookLogic::HaveRedPoint() {
 bool FreeBookLogic::IsShow() {
     return CustomActivityLogic::IsShow() && LogicMgr::Get()->m_newLobbyLogic->IsTicketFreeEnable() &&
            !m_listFreeBooks.empty();
+}
+
+void FreeBookLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    CustomActivityLogic::InitShow(activityItem);
+    activityItem->imgTime->SetActive(true);
+    activityItem->txtTime->GetNode()->SetActive(true);
+    activityItem->imgLimit->SetActive(false);
+    activityItem->txtTime->SetFontSize(TimeFontSize);
+    const Ref<Node> time = activityItem->txtTime->GetNode();
+    if (initPosX == 0) initPosX = time->AnchoredPosition().x + TimeShift;
+    time->SetAnchoredPosition({initPosX, time->AnchoredPosition().y});
+}
+
+void FreeBookLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
+    CustomActivityLogic::UpdateShow(activityItem);
+    if (activity && activity->IsValid())
+        activityItem->txtTime->SetText(LogicMgr::Get()->m_newLobbyLogic->GetTikcetFreeRemainTimeStr());
 }
 
 void FreeBookLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {

@@ -11,9 +11,13 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/RebateRechargeLogic.h"
 #include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/UIActivityWindow.h"
+#include "game/activities/books/UIActivityBookReadRewardWindow.h"
+#include "game/activities/books/UIActivityBuyOutWindow.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
+#include "game/events/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -24,6 +28,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
@@ -480,6 +485,104 @@ TEST_F(ActivityBooks, ShownAgainWithFewerBooksItHidesTheOthersAndKeepsTheRestInT
     Settle();
     EXPECT_EQ(Shown(), (List<std::string>{"Thirteen", "Eleven"}));
     EXPECT_EQ(window->GetNode()->FindDescendant("scrollContent")->Children().Count(), 3);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ActivityCentre = ActivityData;
+
+TEST_F(ActivityCentre, BannersOfAnEarlierUtcDayAreFetchedAgainBeforeTheCentreFills) {
+    InstallPackedContent();
+    SetTable("activity", {"id\tactivityId\tactivityType\tbannerImg\tnote\tpayid", "1\t5\t5\tcode\ta\t0"});
+    Data().LoginInit("", {}, {}, {});
+    Data().Init("k", {Banner(EFuncType::SystemActivity, 5, 2, 1)}, "");
+    const auto rows = [] {
+        const Ref<Node> events = UI::Get()->FindWindow<UIActivityWindow>()->GetNode()->FindDescendant("eventContent");
+        return events->Children().Count();
+    };
+    // Refreshed a minute before UTC midnight, opened a minute after it: the centre waits for the service's banners.
+    SetClock(Noon + 12 * Hour - 60);
+    Data().mRefreshTime = Now();
+    SetClock(Noon + 12 * Hour + 60);
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 0);
+    TakeErrors();
+    // Refreshed at midnight itself: the same day, so it fills at once.
+    Data().mRefreshTime = Now() - 60;
+    UI::Get()->GetWindow<UIActivityWindow>()->ShowWindow();
+    RunFrames(2);
+    EXPECT_EQ(rows(), 1);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using BuyOutWindow = ActivityData;
+
+TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDrag) {
+    InstallPackedContent();
+    BookData().m_listActivityBuyOutBooks = {77};
+    const auto record = MakeShared<DataCustomActivity>(Running(1, ECustomActivity::BUYOUT_BOOK));
+    const auto window = UI::Get()->GetWindow<UIActivityBuyOutWindow>();
+    const auto rulesShown = [] {
+        const auto alert = UI::Get()->FindWindow("UIAlertWindow");
+        const bool shown = alert && alert->IsVisible();
+        if (alert) UI::Get()->RemoveWindow(alert);
+        return shown;
+    };
+    window->ShowWindow(record);
+    EXPECT_TRUE(rulesShown());
+    window->ShowWindow(record);
+    EXPECT_FALSE(rulesShown());
+    SetClock(Noon + Hour);
+    auto later = MakeShared<DataCustomActivity>(Running(2, ECustomActivity::BUYOUT_BOOK));
+    later->startTime = Now();
+    window->ShowWindow(later);
+    EXPECT_TRUE(rulesShown());
+    EXPECT_TRUE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ReadRewardWindow = ActivityData;
+
+TEST_F(ReadRewardWindow, OnlyTheFrontCardShowsItsDecoration) {
+    InstallPackedContent();
+    BookWheelLogic& wheel = *LogicMgr::Get()->m_bookWheelLogic;
+    wheel.activityWheelList = {{.bookId = 71}, {.bookId = 72}, {.bookId = 73}};
+    const auto window = UI::Get()->GetWindow<UIActivityBookReadRewardWindow>();
+    window->ShowWindow(MakeShared<DataCustomActivity>(Running(1, ECustomActivity::READ_REWARD)));
+    // By card, in carousel order.
+    const auto decorations = [&] {
+        const auto cards = window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>();
+        List<float> alphas;
+        for (const char* name : {"0", "1", "2"})
+            alphas.push_back(cards->GetCardByName(name)->FindDescendant("canvasGroup")->Get<Group>()->Alpha());
+        return alphas;
+    };
+    window->RefreshTop({}, 0);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{1, 0, 0}));
+    window->RefreshTop({}, 2);
+    RunSeconds(1);
+    EXPECT_EQ(decorations(), (List<float>{0, 0, 1}));
+    EXPECT_FALSE(window->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->disableDrag);
+    wheel.activityWheelList.clear();
+    TakeErrors();
 }
 
 } // namespace

@@ -80,8 +80,8 @@ void UIActivityFreeBookWindow::ShowWindow() {
         for (int index = 0; index < books.Count(); ++index) {
             const Ref<UIFreeBookItem> card = prefUIFreeBookItem->GetNode()->Clone(content)->Get<UIFreeBookItem>();
             card->SetActive(true);
-            card->InitData(Ref<UIActivityFreeBookWindow>(this), books[index], EBookCoverType::TicketFree,
-                           CoverPriority, index, 0);
+            card->InitData(Ref<UIActivityFreeBookWindow>(this), books[index], EBookCoverType::TicketFree, CoverPriority,
+                           index, 0);
             m_lstBookItems.push_back(card);
         }
     }

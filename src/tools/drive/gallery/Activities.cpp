@@ -1,17 +1,25 @@
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/FreeBookLogic.h"
 #include "game/activities/UIActivityBookWindow.h"
 #include "game/activities/UIActivityFreeBookWindow.h"
 #include "game/activities/UITaskCenterWindow.h"
+#include "game/activities/books/UIActivityBookReadRewardWindow.h"
+#include "game/activities/books/UIActivityBuyOutWindow.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigDailyTask.h"
+#include "game/events/BookWheelLogic.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/shop/UIBuyOutLogic.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -66,6 +74,39 @@ void ShowAllTicketFree(Driver&, bool running) {
     UI::Get()->GetWindow<UIAllTicketFreeActWindow>()->ShowWindow();
 }
 
+/// The whole-book offer over four books of the catalogue, for a week, with its rules seen already.
+void ShowBuyOut(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    BookData().m_listActivityBuyOutBooks = LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks;
+    ISavedPrefs::SetInt("ActivityBuyOutRedPoint", now, true);
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-buyout",
+                                                       {{.actiId = 22,
+                                                         .actiType = int(ECustomActivity::BUYOUT_BOOK),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 7 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 7 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIActivityBuyOutWindow>()->ShowWindow(LogicMgr::Get()->m_BuyOutLogic->GetValid());
+}
+
+/// The reading wheel's books, for a week.
+void ShowReadReward(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    BookWheelLogic& wheel = *LogicMgr::Get()->m_bookWheelLogic;
+    for (const int bookId : LogicMgr::Get()->m_FreeBookLogic->m_listFreeBooks)
+        wheel.activityWheelList.push_back({.bookId = bookId});
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-wheel",
+                                                       {{.actiId = 23,
+                                                         .actiType = int(ECustomActivity::READ_REWARD),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 3 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 3 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    UI::Get()->GetWindow<UIActivityBookReadRewardWindow>()->ShowWindow(wheel.GetValid());
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
@@ -79,6 +120,8 @@ const bool s_registered = GalleryEntry::Register({
      },
      2},
     {"UIActivityFreeBookWindow", [](Driver&) { UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow(); }, 2},
+    {"UIActivityBuyOutWindow", ShowBuyOut, 2},
+    {"UIActivityBookReadRewardWindow", ShowReadReward, 2},
     {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},
     {"UIAllTicketFreeActWindow-running", [](Driver& driver) { ShowAllTicketFree(driver, true); }, 1.5f},
 });
