@@ -3,8 +3,9 @@
 #include "engine/canvas/images/Image.h"
 #include "game/activities/AllTicketFreeActLogic.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/activities/TaskLogic.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/ads/UIVideoTicketWindow.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
@@ -254,7 +255,7 @@ void LobbyBookInfoLogic::ReadEnd() {
     BookReaderMgr::Get()->ChapterEnd();
     // TODO(events): after a first reading, UIBookWheelWindow comes first if BookWheelLogic::NeedOpenBookWheel(book).
     ChapterEnd(0);
-    // TODO(activities): EndWatchAdInRead() on an open UIBookActivityFloatWindow.
+    if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->EndWatchAdInRead();
     LogicMgr::Get()->m_userLogic->ClearChapterBannerAd();
 }
 

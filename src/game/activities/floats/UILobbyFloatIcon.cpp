@@ -2,24 +2,39 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
+#include "engine/motion/particles/Particles.h"
 #include "game/activities/limittask/UILimitTaskLogic.h"
+#include "game/config/Config.h"
+#include "game/config/tasks/ConfigLimitTask.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/UserFeatureRecords.h"
+#include "game/widgets/buttons/ButtonAnim.h"
 
 namespace Zandrel {
 
 REGISTER_COMPONENT(UILobbyFloatLimitTaskIcon)
-REGISTER_COMPONENT(UILobbyFloatIdleIcon)
 
 void UILobbyFloatIcon::OnCreated() {
     InitType();
+    btnAnim = OwnNode().Get<ButtonAnim>();
     if (const auto button = OwnNode().Get<Button>()) button->onClick.Add(this, &UILobbyFloatIcon::OnClickIcon);
 }
 
 bool UILobbyFloatIcon::IsActive() const {
     return OwnNode().IsActive();
+}
+
+float UILobbyFloatIcon::GetHeight() {
+    if (height == 0) height = OwnNode().Size().y;
+    return height;
+}
+
+void UILobbyFloatIcon::SetBtnLocalAnim(Vec3 scale) {
+    if (btnAnim) btnAnim->SetTransScale(scale);
 }
 
 void UILobbyFloatLimitTaskIcon::InitType() {
@@ -30,7 +45,10 @@ void UILobbyFloatLimitTaskIcon::RefreshIcon() {
     const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic;
     const bool shown = tasks && tasks->IsShowFloatingPanel();
     OwnNode().SetActive(shown);
-    curLimitTask = shown ? UserData().curLimitTask : nullptr;
+    if (!shown) return;
+    canvas->SetAlpha(1);
+    curLimitTask = UserData().curLimitTask;
+    configLimitTask = Config::Get()->limit_time_task->Find(curLimitTask->id);
     OnFrame();
 }
 
@@ -41,17 +59,20 @@ void UILobbyFloatLimitTaskIcon::OnFrame() {
 }
 
 void UILobbyFloatLimitTaskIcon::OnClickIcon() {
-    if (const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic) tasks->OnClickFloating();
+    const auto tasks = LogicMgr::Get()->m_LimitedTaskLogic;
+    if (!tasks || !curLimitTask) return;
+    tasks->OnClickFloating(
+        {this, [] { LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::LimitTask); }});
 }
 
-void UILobbyFloatIdleIcon::InitType() {
-    iconType = LobbyFloatRedPointType(kind);
+void UILobbyFloatLimitTaskIcon::HideCanvasAnim() {
+    Tweens::Kill(canvas);
+    canvas->SetAlpha(0);
+    particleObj->SetAlpha(0);
 }
 
-void UILobbyFloatIdleIcon::RefreshIcon() {
-    // TODO(events), TODO(shop), TODO(social), TODO(wardrobe): the online-time, bonus-reward, gift, accumulated-charge,
-    // chat-room and wardrobe icons, each shown while its feature offers it.
-    OwnNode().SetActive(false);
+void UILobbyFloatLimitTaskIcon::ShowCanvasAnim() {
+    Tweens::Fade(canvas, 1, FadeSeconds);
 }
 
 } // namespace Zandrel

@@ -7,6 +7,7 @@
 #include "game/activities/ETaskKey.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/limittask/UILimitTaskWindow.h"
+#include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigLimitTask.h"
@@ -16,12 +17,12 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/events/TaskRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
 #include "game/ui/UI.h"
-#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -253,14 +254,19 @@ void UILimitTaskLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 void UILimitTaskLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
-    if (IsActivityValid()) OnClickFloating();
+    if (IsActivityValid()) OpenOrClaim({});
 }
 
-void UILimitTaskLogic::OnClickFloating() {
+void UILimitTaskLogic::OnClickFloating(Action<> claimed) {
+    OpenOrClaim(std::move(claimed));
+    if (const auto task = UserData().curLimitTask) TATools::SendLimitTask(task->id);
+}
+
+void UILimitTaskLogic::OpenOrClaim(Action<> claimed) {
     const auto task = UserData().curLimitTask;
     const int state = GetLimitTaskState(task, nullptr, ELimitTaskStateType::Finish);
     if (state == StateRunning) ShowLimitTaskWindow({});
-    if (state == StateDue) SendLimitTaskGetRewardReq(task->id, {});
+    if (state == StateDue) SendLimitTaskGetRewardReq(task->id, std::move(claimed));
 }
 
 int UILimitTaskLogic::GetEndTime() {
@@ -299,8 +305,8 @@ void UILimitTaskLogic::HandleLimitTaskGetReward(const ResHeadDef& res, const Lim
     const Action<> next = OnGetReward;
     OnGetReward = {};
     if (!row || !UI::Get()) return next();
-    // TODO(activities): the treasure box UIGetBoxRewardWindow, once it exists; the reward window credits as well.
-    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(row->reward, res._pt, next);
+    // The box credits the reward on every way out, and runs the continuation as it closes.
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow(row->reward, res._pt, next, false);
 }
 
 void UILimitTaskLogic::OnActivityClosed() {

@@ -75,8 +75,9 @@ public:
     /// The service says the activity is over: off until the next user information.
     void OnActivityClosed();
 
-    /// A tap on a floating task, in the details or the lobby: as a tap on its entry, whether or not the activity is on.
-    void OnClickFloating();
+    /// A tap on a floating task, in the details or the lobby: as a tap on its entry, whether or not the activity is on,
+    /// and counted. `claimed` runs once a claim it made is over.
+    void OnClickFloating(Action<> claimed = {});
     /// Shows the task's pop-up, which calls `hideAction` once when it closes. False when it cannot show.
     bool ShowLimitTaskWindow(Action<> hideAction);
 
@@ -94,6 +95,8 @@ private:
     /// Runs and forgets the claim's continuation, so that it runs once.
     void RunOnGetReward();
     void MakeCurrent();
+    /// Shows the running task's pop-up, or claims the finished one.
+    void OpenOrClaim(Action<> claimed);
 };
 
 } // namespace Zandrel

@@ -572,11 +572,12 @@ void UILobbyBookDetailsWindow::OnDeactivated() {
 
 void UILobbyBookDetailsWindow::OnHideEffectObject() {
     UIPopupWindow::OnHideEffectObject();
-    // TODO(activities): the limit-task panel's particles to alpha 0.
+    limitTaskFloating->GetNode()->Get<UILimitTaskFloatingPanel>()->HideAnim();
 }
 
 void UILobbyBookDetailsWindow::OnShowEffectObject() {
     UIPopupWindow::OnShowEffectObject();
+    limitTaskFloating->GetNode()->Get<UILimitTaskFloatingPanel>()->ShowAnim();
 }
 
 } // namespace Zandrel

@@ -32,6 +32,8 @@ public:
     Ref<Node> GetSearchBtn() const { return searchGo; }
     /// The column of floating activity icons; empty in a layout without one.
     Ref<Node> GetFloatPanel() const { return uILobbyBookCaseFloatPanel; }
+    /// Where the page keeps its activities, in the world.
+    Vec3 ActivityIconPosition() const { return actPos->Position(); }
     void OnClickSearchWindow();
     /// Flies the effect from a point of the page to the target, then calls back; a hidden page cuts it short.
     void ShowCollectEffect(Vec3 start, const Ref<Node>& target, Action<> callback);

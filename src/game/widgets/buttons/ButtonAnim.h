@@ -24,6 +24,8 @@ struct ButtonAnimParam {
 class ButtonAnim : public Component, public IPointerDown, public IPointerUp {
 public:
     void SetAnimEnable(bool enable);
+    /// The scale that a press shrinks from and springs back to.
+    void SetTransScale(Vec3 scale) { transScale = scale; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

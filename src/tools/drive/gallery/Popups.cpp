@@ -1,9 +1,12 @@
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/activities/limittask/UILimitTaskWindow.h"
 #include "game/activities/popups/SlapFaceLogic.h"
 #include "game/activities/popups/UISlapFaceBigWindow.h"
 #include "game/activities/popups/UISlapFaceWindow.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/UserFeatureRecords.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -55,7 +58,20 @@ void ShowLimitTask(Driver&) {
     UI::Get()->GetWindow<UILimitTaskWindow>()->ShowWindow(task, {});
 }
 
+/// A second-day reader whose sign-in reward waits, in the middle of a claimed gift's trail.
+void ShowReaderFloats(Driver& driver) {
+    OpenBookClear(driver, "en_salt_letter");
+    auto& user = UserData();
+    user.m_iLoginDays = 2;
+    user.m_iRegVersion = 0;
+    user.m_iLastSignInTime = 0;
+    const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>();
+    floats->RefreshShow();
+    floats->ShowStartedGiftEffect({0, -300, 0}, floats->OfferPosition());
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UIBookActivityFloatWindow", ShowReaderFloats, 0.25f},
     {"UILimitTaskWindow", ShowLimitTask},
     {"UISlapFaceWindow", ShowDeck},
     {"UISlapFaceBigWindow", ShowBig},

@@ -1,5 +1,6 @@
 #include "game/activities/ETaskKey.h"
 #include "game/activities/limittask/UILimitTaskLogic.h"
+#include "game/activities/limittask/UILimitTaskWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/TaskRecords.h"
@@ -7,6 +8,7 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
 #include "game/support/GameTest.h"
+#include "game/widgets/WidgetTest.h"
 
 namespace Zandrel {
 namespace {
@@ -111,6 +113,43 @@ TEST_F(LimitTaskTest, AClaimThatFailsOrEndsTheActivityRunsItsContinuationOnce) {
     Tasks().SendLimitTaskGetRewardReq(1, {});
     Tasks().OnActivityClosed();
     EXPECT_EQ(ended, 1);
+}
+
+/// The pop-up of a running task, on a screen without the home page.
+class LimitTaskWindowTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        UtilTime::JuageServerTimeOffset(int64_t{Now} * 1000);
+        SetTable("limit_time_task", {"id\ttaskDesc\ttriggerCondition\ttriggerNumber\tfinishCondition\tfinishNumber\t"
+                                     "reward\tlimitTime",
+                                     "1\t^text_limit_task_chapters\t35\t1\t2\t3\t1,10|2,2\t24"});
+        LogicMgr::Get()->InitSystemActivityLogicDic();
+    }
+    void ShowTask(int firstSeen) {
+        ISavedPrefs::SetInt(ISavedPrefs::FirstTriggerLimitTask, firstSeen, true);
+        const auto task = MakeShared<LimitTask>(LimitTask{.id = 1, .isTriger = 1, .startTime = Now, .finishPr = 1});
+        UI::Get()->GetWindow<UILimitTaskWindow>()->ShowWindow(task, Note("closed"));
+        Settle();
+    }
+};
+
+TEST_F(LimitTaskWindowTest, EveryWayOutRunsTheContinuationOnceAndMarksTheTaskSeen) {
+    for (const int firstSeen : {1, 0}) {
+        ShowTask(firstSeen);
+        // A day to go, give or take the second that the pop-up took to arrive.
+        EXPECT_TRUE(Shows("24:00:00") || Shows("23:59:59")) << firstSeen;
+        Tap("UILimitTaskWindow/btnAwsome");
+        UI::Get()->FindWindow<UILimitTaskWindow>()->Hide();
+        Settle();
+        EXPECT_EQ(Heard(), List<std::string>{"closed"}) << firstSeen;
+        EXPECT_FALSE(UI::Get()->IsWindowVisible<UILimitTaskWindow>());
+        EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::FirstTriggerLimitTask, 0, true), 1);
+    }
+    ShowTask(1);
+    PressBack();
+    Settle();
+    EXPECT_EQ(Heard(), List<std::string>{"closed"});
 }
 
 } // namespace

@@ -37,6 +37,14 @@ struct LimitTaskGetRewardReqDef : ReqHeadDef {
 
 struct LimitTaskGetRewardResDef : ResHeadDef {};
 
+/// The limit task's extra reward. No message carries it yet.
+struct LtcGetExtraRewardReqDef : ReqHeadDef {};
+
+struct LtcGetExtraRewardResDef : ResHeadDef {
+    std::string extendAwardStr;
+    FIELDS(LtcGetExtraRewardResDef, extendAwardStr)
+};
+
 struct AccumOnlineTimeGetRewardReq : ReqHeadDef {
     int rewardId = 0;
     int lastTime = 0;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/activities/floats/UILobbyFloatIcon.h"
+
+namespace Zandrel {
+
+/// The next online-time reward, with the time to it and a badge of the rewards waiting.
+class UILobbyFloatAccTimeIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+/// The bonus rewards, with a badge of those waiting.
+class UILobbyFloatBonusIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    bool RefreshRed() override;
+    void OnClickIcon() override;
+};
+
+/// The gift on offer, with its time left.
+class UILobbyFloatGiftIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+/// The accumulated top-up amount event.
+class UILobbyFloatAccNumIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+/// The accumulated top-up days event.
+class UILobbyFloatAccDayIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+/// The chat room.
+class UILobbyFloatChatroomIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+/// The way into the wardrobe.
+class UILobbyFloatWardrobeIcon : public UILobbyFloatIcon {
+public:
+    void InitType() override;
+    void RefreshIcon() override;
+    void OnClickIcon() override;
+};
+
+} // namespace Zandrel

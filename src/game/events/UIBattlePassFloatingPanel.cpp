@@ -1,0 +1,7 @@
+#include "game/events/UIBattlePassFloatingPanel.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UIBattlePassFloatingPanel)
+
+} // namespace Zandrel

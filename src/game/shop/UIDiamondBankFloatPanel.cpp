@@ -1,0 +1,7 @@
+#include "game/shop/UIDiamondBankFloatPanel.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UIDiamondBankFloatPanel)
+
+} // namespace Zandrel

@@ -1,0 +1,59 @@
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/widgets/WidgetTest.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int SignInVersion = 300;
+
+/// The reader's float layer, over an empty screen.
+class ReadFloatWindowTest : public WidgetTest {
+protected:
+    Ref<UIBookActivityFloatWindow> ShowFloats(int loginDays) {
+        User().m_iLoginDays = loginDays;
+        User().m_iRegVersion = SignInVersion;
+        User().m_iLastSignInTime = 0;
+        const auto floats = Show<UIBookActivityFloatWindow>();
+        floats->RefreshShow();
+        return floats;
+    }
+    bool Active(const Ref<UIBookActivityFloatWindow>& floats, std::string_view name) const {
+        return floats->GetNode()->FindDescendant(name)->IsActive();
+    }
+};
+
+TEST_F(ReadFloatWindowTest, TheSignInRewardFloatsFromTheSecondDayAndTheChaptersEndPutsItAway) {
+    auto floats = ShowFloats(1);
+    EXPECT_FALSE(Active(floats, "m_UIReadSignInFloatPanel"));
+    EXPECT_TRUE(Active(floats, "m_UIBattlePassFloatingPanel"));
+
+    floats = ShowFloats(2);
+    EXPECT_TRUE(Active(floats, "m_UIReadSignInFloatPanel"));
+    EXPECT_FALSE(Active(floats, "m_UIBattlePassFloatingPanel"));
+    EXPECT_FALSE(Active(floats, "m_UIDiamondBankFloatPanel"));
+
+    floats->HideAllFloat();
+    floats->RefreshShow();
+    EXPECT_FALSE(Active(floats, "m_UIReadSignInFloatPanel"));
+}
+
+TEST_F(ReadFloatWindowTest, ASecondGiftTrailStartsOverAndEndsInItsBurst) {
+    const auto floats = ShowFloats(2);
+    floats->ShowStartedGiftEffect({0, -300, 0}, floats->OfferPosition());
+    // Late in the first trail's flight: each of its 35 steps takes at least a frame.
+    RunFrames(44);
+    ASSERT_TRUE(Active(floats, "objEffTrailRoot"));
+    floats->ShowStartedGiftEffect({0, -300, 0}, floats->OfferPosition());
+    // Within the new flash, where the first trail would have burst by now.
+    RunFrames(5);
+    EXPECT_FALSE(Active(floats, "objEffTrailRoot"));
+    EXPECT_TRUE(Active(floats, "objEffStart"));
+    EXPECT_FALSE(Active(floats, "objEffExpode"));
+    RunFrames(120);
+    EXPECT_FALSE(Active(floats, "objEffStart"));
+    EXPECT_FALSE(Active(floats, "objEffExpode"));
+}
+
+} // namespace
+} // namespace Zandrel
