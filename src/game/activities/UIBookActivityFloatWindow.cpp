@@ -1,5 +1,6 @@
 #include "game/activities/UIBookActivityFloatWindow.h"
 
+#include "game/ads/UIAdFreePanel.h"
 #include "game/storywindows/tasks/UIHideOptionRewardPanel.h"
 
 namespace Zandrel {
@@ -20,6 +21,21 @@ void UIBookActivityFloatWindow::HideEffectObject() {
 
 void UIBookActivityFloatWindow::ShowHideOptionReward(Vec3 worldPos, const std::string& awardStr) {
     rewardPanel->ShowHideOptionReward(worldPos, awardStr);
+}
+
+void UIBookActivityFloatWindow::OnActivated() {
+    UIWindow::OnActivated();
+    objAdFreePanel->Init();
+}
+
+void UIBookActivityFloatWindow::OnFrame() {
+    UIWindow::OnFrame();
+    objAdFreePanel->UpdateAdFreeEntrance();
+}
+
+void UIBookActivityFloatWindow::OnDeactivated() {
+    UIWindow::OnDeactivated();
+    objAdFreePanel->PanelOnDisable();
 }
 
 } // namespace Zandrel

@@ -4,10 +4,11 @@
 
 namespace Zandrel {
 
+class UIAdFreePanel;
 class UIHideOptionRewardPanel;
 
-/// The activities that float over the reading screen. For now it holds only the reward panel of hidden options: it
-/// has nothing to tap, so taps and the back key reach the story beneath.
+/// The activities that float over the reading screen. For now it holds the reward panel of hidden options and the
+/// ad-free entrance: beside the entrance, taps and the back key reach the story beneath.
 // TODO(activities): the battle pass box, the ticket-free and free-book floats, and the chapter's video offer.
 class UIBookActivityFloatWindow : public UIWindow {
 public:
@@ -18,9 +19,15 @@ public:
     /// Flies the award of a chosen hidden option up from where the option stood.
     void ShowHideOptionReward(Vec3 worldPos, const std::string& awardStr);
 
+protected:
+    void OnActivated() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
+
 private:
     Ref<UIHideOptionRewardPanel> rewardPanel;
-    FIELDS(UIBookActivityFloatWindow, rewardPanel)
+    Ref<UIAdFreePanel> objAdFreePanel;
+    FIELDS(UIBookActivityFloatWindow, rewardPanel, objAdFreePanel)
 };
 
 } // namespace Zandrel
