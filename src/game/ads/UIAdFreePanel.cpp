@@ -6,6 +6,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
+#include "game/ui/UIWindow.h"
 
 namespace Zandrel {
 
@@ -19,6 +20,12 @@ Ref<UIAdFreePanel> s_current;
 
 Ref<UIAdFreePanel> UIAdFreePanel::Current() {
     return s_current;
+}
+
+bool UIAdFreePanel::IsWindowShown() {
+    if (!s_current) return false;
+    const Ref<UIWindow> window = s_current->GetNode()->GetInParents<UIWindow>();
+    return window && window->IsVisible();
 }
 
 void UIAdFreePanel::OnCreated() {

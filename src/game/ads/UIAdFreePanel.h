@@ -25,6 +25,8 @@ public:
 
     /// The entrance of the float window now in use, to fly an offer into.
     static Ref<UIAdFreePanel> Current();
+    /// The float window that holds the entrance is open and visible.
+    static bool IsWindowShown();
     /// Where an offer flies to, in world space.
     Vec3 EntrancePosition() const;
 

@@ -1,4 +1,3 @@
-#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/ads/AdFreeDataLogic.h"
 #include "game/ads/AdFreeUILogic.h"
 #include "game/ads/UIAdFreePanel.h"
@@ -14,7 +13,8 @@ class AdFree : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+        // The reading screen's float window, which holds the entrance.
+        UI::Get()->ShowWindow("UIBookActivityFloatWindow");
         Settle();
     }
 

@@ -1,15 +1,12 @@
 #include "game/ads/adfree/AdFreeFly.h"
 
 #include "engine/motion/Tweens.h"
-#include "game/activities/UIBookActivityFloatWindow.h"
 #include "game/ads/UIAdFreePanel.h"
-#include "game/ui/UI.h"
 
 namespace Zandrel {
 
 bool AdFreeFly::CanFly() {
-    const auto ui = UI::Get();
-    return ui && ui->FindVisibleWindow<UIBookActivityFloatWindow>() && UIAdFreePanel::Current();
+    return UIAdFreePanel::IsWindowShown();
 }
 
 void AdFreeFly::MoveToButtonAnim(const Ref<Node>& body, const OptionalRef<Graphic>& mask,
