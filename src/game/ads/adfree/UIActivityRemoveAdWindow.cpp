@@ -1,6 +1,7 @@
 #include "game/ads/adfree/UIActivityRemoveAdWindow.h"
 
 #include "engine/canvas/text/Label.h"
+#include "game/activities/EActivityType.h"
 #include "game/ads/AdFreeUILogic.h"
 #include "game/config/Config.h"
 #include "game/config/shop/ConfigInfull.h"
@@ -30,15 +31,21 @@ void UIActivityRemoveAdWindow::OnCreated() {
 void UIActivityRemoveAdWindow::ShowWindow(ENormalAdFreeOpenType type, EVipAdFreeOpenType vipType) {
     mOpenType = type;
     mVipOpenType = vipType;
+    m_fly.ResetUI();
     Show();
     const auto product = Config::Get()->infull_config->GetInfullConfigById(RemoveAdsPayId);
     txtCost->SetLiteralText(product ? product->GetShowPrice(true) : std::string());
-    const bool fromActivities = type == ENormalAdFreeOpenType::NormalBanner;
-    TATools::SendPopupWindow(fromActivities ? RemoveAdPopupId : NormalAdFreePopupId,
-                             fromActivities ? "RemoveAd" : EnumName(type));
+    TATools::SendPopupWindow(type == ENormalAdFreeOpenType::NormalBanner ? RemoveAdPopupId : NormalAdFreePopupId,
+                             ActivityName());
+    TATools::NewGiftShowWindow(ActivityName(), RemoveAdsPayId);
+}
+
+std::string UIActivityRemoveAdWindow::ActivityName() const {
+    return mOpenType == ENormalAdFreeOpenType::NormalBanner ? EnumName(EActivityType::RemoveAd) : EnumName(mOpenType);
 }
 
 void UIActivityRemoveAdWindow::OnClickBuy() {
+    TATools::NewGiftClickBuyBtn(ActivityName(), RemoveAdsPayId);
     // TODO(shop): ShopLogic.StartPay of the product, with the reward's fly-in. Until then no purchase starts.
     OnPayResult(NotBought);
 }
@@ -46,6 +53,7 @@ void UIActivityRemoveAdWindow::OnClickBuy() {
 void UIActivityRemoveAdWindow::OnPayResult(int result) {
     if (result != Bought) return;
     Hide();
+    TATools::NewGiftBuySucess(ActivityName(), RemoveAdsPayId);
     if (const auto events = EventComponent::Get()) events->Fire(this, BookHideAdFreeEntranceEventArgs::Create());
 }
 
@@ -53,8 +61,19 @@ void UIActivityRemoveAdWindow::OnClickClose() {
     const bool fromAnAd =
         mOpenType == ENormalAdFreeOpenType::NormalAdFreePopup ||
         (mOpenType == ENormalAdFreeOpenType::NormalAdFreeSeeMore && mVipOpenType == EVipAdFreeOpenType::VipAdFreePopup);
-    if (fromAnAd) LogicMgr::Get()->mAdFreeUILogic->CheckFloatingByCloseAdFreeAfter();
-    Hide();
+    if (m_fly.IsFlying()) return;
+    const bool entrance = fromAnAd && LogicMgr::Get()->mAdFreeUILogic->CheckFloatingByCloseAdFreeAfter();
+    // Only an offer that an ad brought flies; one opened from the VIP offer simply closes.
+    if (entrance && mOpenType == ENormalAdFreeOpenType::NormalAdFreePopup && AdFreeFly::CanFly())
+        m_fly.MoveToButtonAnim(animGroup ? Ref<Node>(animGroup) : GetNode(), m_imgMask, m_imgBlur, true,
+                               {this, &UIActivityRemoveAdWindow::ResetUI});
+    else
+        Hide();
+}
+
+void UIActivityRemoveAdWindow::ResetUI() {
+    ImmediatelyHide();
+    m_fly.ResetUI();
 }
 
 } // namespace Zandrel

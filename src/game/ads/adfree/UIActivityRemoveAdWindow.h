@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/adfree/AdFreeFly.h"
 #include "game/ads/adfree/AdFreeOpenTypes.h"
 #include "game/ui/UIPopupWindow.h"
 
@@ -28,6 +29,11 @@ protected:
     void OnCreated() override;
 
 private:
+    /// The activity that analytics hear of.
+    std::string ActivityName() const;
+    void ResetUI();
+
+    AdFreeFly m_fly;
     Ref<Node> content;
     Ref<Label> txtCost;
     Ref<Button> btnBuy;

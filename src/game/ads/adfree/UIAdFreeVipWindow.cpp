@@ -16,6 +16,7 @@ namespace Zandrel {
 namespace {
 
 constexpr int VipAdFreePopupId = 8002;
+constexpr int VipGoodsId = 302;
 constexpr int VipSubscriptionPage = 1;
 constexpr int Bought = 1;
 
@@ -32,8 +33,10 @@ void UIAdFreeVipWindow::OnCreated() {
 void UIAdFreeVipWindow::ShowWindow(EVipAdFreeOpenType type) {
     mOpenType = type;
     mClickCloseBtn = false;
+    m_fly.ResetUI();
     Show();
     TATools::SendPopupWindow(VipAdFreePopupId, EnumName(type));
+    TATools::NewGiftShowWindow(type, VipGoodsId);
 }
 
 void UIAdFreeVipWindow::OnClickFindOutMoreBtn() {
@@ -42,9 +45,12 @@ void UIAdFreeVipWindow::OnClickFindOutMoreBtn() {
 }
 
 void UIAdFreeVipWindow::OnVipBack(int bought) {
-    if (bought != Bought) return;
-    NormalHide();
-    if (const auto events = EventComponent::Get()) events->Fire(this, BookHideAdFreeEntranceEventArgs::Create());
+    if (bought == Bought) {
+        NormalHide();
+        TATools::NewGiftBuySucess(mOpenType, VipGoodsId);
+        if (const auto events = EventComponent::Get()) events->Fire(this, BookHideAdFreeEntranceEventArgs::Create());
+    }
+    TATools::NewGiftClickBuyBtn(mOpenType, VipGoodsId);
 }
 
 void UIAdFreeVipWindow::OnClickSeeMoreOptionsBtn() {
@@ -53,11 +59,24 @@ void UIAdFreeVipWindow::OnClickSeeMoreOptionsBtn() {
 }
 
 void UIAdFreeVipWindow::OnClickCloseBtn() {
-    if (mOpenType == EVipAdFreeOpenType::VipAdFreePopup) {
-        mClickCloseBtn = true;
-        LogicMgr::Get()->mAdFreeUILogic->CheckFloatingByCloseAdFreeAfter();
-    }
-    NormalHide();
+    if (m_fly.IsFlying()) return;
+    if (mOpenType != EVipAdFreeOpenType::VipAdFreePopup) return NormalHide();
+    mClickCloseBtn = true;
+    CloseUI();
+}
+
+void UIAdFreeVipWindow::CloseUI() {
+    const bool entrance = mClickCloseBtn && LogicMgr::Get()->mAdFreeUILogic->CheckFloatingByCloseAdFreeAfter();
+    if (entrance && mOpenType == EVipAdFreeOpenType::VipAdFreePopup && AdFreeFly::CanFly())
+        m_fly.MoveToButtonAnim(animGroup ? Ref<Node>(animGroup) : GetNode(), m_imgMask, m_imgBlur, false,
+                               {this, &UIAdFreeVipWindow::ResetUI});
+    else
+        NormalHide();
+}
+
+void UIAdFreeVipWindow::ResetUI() {
+    ImmediatelyHide();
+    m_fly.ResetUI();
 }
 
 void UIAdFreeVipWindow::NormalHide() {

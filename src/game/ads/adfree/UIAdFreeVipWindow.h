@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/adfree/AdFreeFly.h"
 #include "game/ads/adfree/AdFreeOpenTypes.h"
 #include "game/ui/UIPopupWindow.h"
 
@@ -28,6 +29,11 @@ protected:
 
 private:
     void NormalHide();
+    /// Asks for the entrance when the button closed the day's last offer, and flies into it when it can.
+    void CloseUI();
+    void ResetUI();
+
+    AdFreeFly m_fly;
 
     Ref<Node> content;
     Ref<Button> btnFindOutMore, btnSeeMore;

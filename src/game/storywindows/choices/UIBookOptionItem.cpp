@@ -277,6 +277,8 @@ void UIBookOptionItem::ShowAdChoice(int amount) {
     adProgressImg->SetFillAmount(0);
     adProgressText->SetText("{0}/{1}", 0, videos);
     adProgressGo->SetActive(videos > 1);
+    // The count belongs to the progress: a single video shows neither.
+    adProgressText->SetActive(videos > 1);
     if (const auto window = UI::Get()->FindWindow<UIBookOptionWindow>(); UI::IsWindowVisible(window))
         window->SetButtons(true);
 }

@@ -247,6 +247,8 @@ void UIBookSelectAvatarWindow::RefreshAd() {
     const int videos = ads.GetGloalOptionAdNum(cost);
     adProgressText->SetText("{0}/{1}", 0, videos);
     adProgressGo->SetActive(videos > 1);
+    // The count belongs to the progress: a single video shows neither.
+    adProgressText->SetActive(videos > 1);
 }
 
 void UIBookSelectAvatarWindow::InitNode() {

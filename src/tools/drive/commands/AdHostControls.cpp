@@ -1,3 +1,4 @@
+#include "standin/host/ads/AdClipPlayer.h"
 #include "standin/host/ads/AdNetwork.h"
 #include "standin/host/ads/OfferWall.h"
 #include "tools/drive/Command.h"
@@ -25,6 +26,14 @@ void Next(const Line& line) {
     if (plan.kind == AdPlan::EKind::Close) plan.seconds = line.Number(3);
     if (plan.kind == AdPlan::EKind::Fail) plan.code = line.WordOr(3);
     AdNetwork::Get().Plan(plan);
+}
+
+/// A clip over whatever the game shows, with no show of the game's behind it: for looking and for measuring.
+void Play(const Line& line) {
+    if (line.WordOr(2) != "rewarded" && line.WordOr(2) != "interstitial")
+        throw Failure("it is: host ad play rewarded|interstitial");
+    if (StandIn::AdClipPlayer::Current()) throw Failure("a clip is playing already");
+    StandIn::AdClipPlayer::Play(line.Word(2) == "rewarded", {}, "drive");
 }
 
 } // namespace
@@ -55,7 +64,8 @@ void ControlOfferWall(Driver&, const Line& line) {
 void ControlAdNetwork(Driver&, const Line& line) {
     if (line.WordOr(1) == "fill") return Fill(line);
     if (line.WordOr(1) == "next") return Next(line);
-    throw Failure("the ad network's controls are fill and next");
+    if (line.WordOr(1) == "play") return Play(line);
+    throw Failure("the ad network's controls are fill, next and play");
 }
 
 } // namespace Zandrel::Drive

@@ -1,10 +1,13 @@
 #include "game/ads/EVideoResultType.h"
+#include "game/ads/UIAdFreePanel.h"
 #include "game/ads/UIVideoTicketWindow.h"
 #include "game/ads/adfree/UIActivityRemoveAdWindow.h"
 #include "game/ads/adfree/UIAdFreeVipWindow.h"
 #include "game/ads/video/UIAdLoadingWindow.h"
 #include "game/ads/video/UIForceVideoSkipWindow.h"
 #include "game/ads/video/UIVideoBigRewardWindow.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -38,6 +41,11 @@ void ShowRemoveAdsOffer(Driver& driver) {
                                                                  EVipAdFreeOpenType::None);
 }
 
+void ShowEntrance(Driver& driver) {
+    OpenBookClear(driver, "en_last_tram");
+    EventComponent::Get()->Fire(nullptr, BookShowAdFreeEntranceEventArgs::Create(0));
+}
+
 void ShowBigVideo(Driver&) {
     constexpr int TwoHours = 2 * 60 * 60;
     UserData().m_iVideoBigExpireDate = UtilTime::GetServerTime() + TwoHours;
@@ -58,6 +66,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIAdLoadingWindow", ShowLoadingRun, 2},
     {"UIAdFreeVipWindow", ShowVipOffer},
     {"UIActivityRemoveAdWindow", ShowRemoveAdsOffer},
+    {"UIAdFreePanel", ShowEntrance},
     {"UIVideoTicketWindow", [](Driver&) { UIVideoTicketWindow::ShowWindow(nullptr, {}); }},
     {"UIVideoBigRewardWindow", ShowBigVideo},
     {"AdClipPlayer", PlayClip, 2, StopClip},

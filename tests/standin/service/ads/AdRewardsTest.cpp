@@ -95,7 +95,10 @@ TEST_F(AdRewards, AChoiceOfTwoVideosNeedsTwoWatchedVideos) {
     Expect("user.diamond=100 user.adGlobal~\"bo\":1");
 }
 
-TEST_F(AdRewards, TheNewAdShopCoolsDownAndStopsAtTheDaysLimit) {
+TEST_F(AdRewards, TheNewAdShopCoolsDownAndStopsAtTheDaysLimitTillMidnightUtc) {
+    constexpr auto TwentyToMidnight = "clock 1780357200"; // 2026-06-01 23:40 UTC
+    constexpr auto JustPastMidnight = "clock 1780358401";
+    Control(TwentyToMidnight);
     Control(R"(set user.newAdShop="{\"co\":[0,0,2],\"ac\":3}")");
     Watch("ShopAd");
     Check(407, "'type':0", "reward=1,4");
@@ -106,6 +109,10 @@ TEST_F(AdRewards, TheNewAdShopCoolsDownAndStopsAtTheDaysLimit) {
     Control("clock +5m");
     Watch("ShopAd");
     Check(407, "'type':0", "code=98");
+    // The day's count starts again at 00:00 UTC, not a day after the first video.
+    Control(JustPastMidnight);
+    Watch("ShopAd");
+    Check(407, "'type':0", "reward=1,4");
 }
 
 TEST_F(AdRewards, TheOfferWallsCreditIsPaidOnceAndOnlyWithItsSignature) {
