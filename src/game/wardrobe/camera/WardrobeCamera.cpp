@@ -2,8 +2,11 @@
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/io/Files.h"
 #include "engine/motion/Tweens.h"
+#include "game/kernel/util/Util.h"
+#include "game/social/ShareTexture.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeUtil.h"
@@ -139,16 +142,39 @@ std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<Rende
     return bytes;
 }
 
-std::string WardrobeCamera::GetWholePhotoPNG() {
-    const bool tall = float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
+void WardrobeCamera::RenderPhoto(bool moveBackground) {
+    const bool tall = moveBackground && float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
     Vec3 character = mCharacterTrans->LocalPosition();
     mCharacterTrans->SetLocalPosition({0, character.y, character.z});
     if (tall) mBackgroundTrans->SetLocalPosition({-femaleCharacterPosX, 0, 0});
-    std::string bytes =
-        RenderToJpeg(mPhotoCamera, mPhotoTexture, ScreenWidth(), ScreenHeight(), WardrobeUtil::PhotoPath());
+    if (!mPhotoTexture) {
+        mPhotoTexture = RenderTexture::Temporary(ScreenWidth(), ScreenHeight());
+        mPhotoCamera->SetTarget(mPhotoTexture);
+    }
+    // The background first and the avatar over it: a background image and the lowest body layer share an order.
+    const bool clears = mPhotoCamera->Clears();
+    mPhotoCamera->SetCullingMask(Layers::Mask({BackgroundLayer}));
+    mPhotoCamera->Render();
+    mPhotoCamera->SetClears(false);
+    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer}));
+    mPhotoCamera->Render();
+    mPhotoCamera->SetClears(clears);
+    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, BackgroundLayer}));
     mCharacterTrans->SetLocalPosition({femaleCharacterPosX, character.y, character.z});
     if (tall) mBackgroundTrans->SetLocalPosition({0, 0, 0});
+}
+
+std::string WardrobeCamera::GetWholePhotoPNG() {
+    RenderPhoto(true);
+    std::string bytes = mPhotoTexture->ReadPixels().EncodeJpeg(int(JpegQuality));
+    Files::WriteLater(WardrobeUtil::PhotoPath(), bytes);
     return bytes;
+}
+
+// The shared picture keeps the background behind the avatar, as the player sees it.
+Shared<ShareTexture> WardrobeCamera::GetShareTexture() {
+    RenderPhoto(false);
+    return Util::GetShareTexture(*mPhotoTexture);
 }
 
 std::string WardrobeCamera::GetHeadPNG() {

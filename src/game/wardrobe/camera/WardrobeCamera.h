@@ -10,6 +10,8 @@ class RenderTexture;
 
 namespace Zandrel {
 
+struct ShareTexture;
+
 /// The rig that films the avatar off screen: a character camera and a background camera into square textures, a
 /// photo camera and a head camera for the pictures that are saved. Textures are made on first use.
 class WardrobeCamera : public Component {
@@ -42,6 +44,8 @@ public:
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
     std::string GetHeadPNG();
+    /// A fresh photo to share, which the caller owns; no file is written.
+    Shared<ShareTexture> GetShareTexture();
     /// Gives back every texture.
     bool Release();
 
@@ -58,6 +62,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
+    void RenderPhoto(bool moveBackground);
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
     std::string RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height,
