@@ -5,11 +5,14 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/io/Files.h"
 #include "engine/motion/Tweens.h"
+#include "game/kernel/device/PerfManager.h"
 #include "game/kernel/util/Util.h"
+#include "game/resources/ResLoader.h"
 #include "game/social/ShareTexture.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/CharacterEffect.h"
 
 namespace Zandrel {
 namespace {
@@ -95,18 +98,41 @@ void WardrobeCamera::MoveToNormal() {
     Slide(femaleCharacterPosX, 0);
 }
 
+// The trailing sparks would streak across the screen with the avatar: they stop, and start again once it is there.
 void WardrobeCamera::Slide(float characterX, float backgroundX) {
+    if (mCharacterEffect) mCharacterEffect->StopEmittingAndClear();
     Tweens::MoveX(mCharacterTrans, characterX, SlideSeconds);
-    Tweens::MoveX(mBackgroundTrans, backgroundX, SlideSeconds);
+    Tweens::MoveX(mBackgroundTrans, backgroundX, SlideSeconds).OnComplete({this, [this] {
+                                                                               if (mCharacterEffect)
+                                                                                   mCharacterEffect->PlayCurLevel();
+                                                                           }});
+}
+
+void WardrobeCamera::LoadEffect() {
+    if (mCharacterEffect) return;
+    if (const auto perf = PerfManager::Get(); perf && perf->GetPerformanceLevel() == EPerfLevel::Low) return;
+    mCharacterEffect = ResLoader::LoadFromAll<CharacterEffect>(CharacterEffect::TemplatePath, mCharacterTrans);
+    if (!mCharacterEffect) return;
+    const Ref<Node> effect = mCharacterEffect->GetNode();
+    effect->SetLayerRecursively(Layers::Named(CharacterLayer));
+    // Unit size whatever the avatar's scale, and never mirrored with it.
+    const Vec3 scale = mCharacterTrans->LocalScale();
+    const float size = std::abs(scale.x) > 0 ? std::abs(scale.x) : 1.f;
+    effect->SetLocalScale(Vec3{-1 / size * (scale.x < 0 ? 1.f : -1.f), 1 / size, effect->LocalScale().z});
+    mCharacterEffect->PlayEffect(0);
 }
 
 void WardrobeCamera::SetEffectActive(bool active) {
     mEffectActive = active;
     if (!active) m_effectLevel = 0;
+    if (active) LoadEffect();
+    if (mCharacterEffect) mCharacterEffect->GetNode()->SetActive(active);
 }
 
 void WardrobeCamera::ChangeEffectLevel(int level) {
-    if (mEffectActive) m_effectLevel = level;
+    if (!mEffectActive) return;
+    m_effectLevel = level;
+    if (mCharacterEffect && mCharacterEffect->GetNode()->IsActiveSelf()) mCharacterEffect->PlayEffect(level);
 }
 
 void WardrobeCamera::ChangeCameraClearFlags(int flags) {

@@ -10,6 +10,7 @@ class RenderTexture;
 
 namespace Zandrel {
 
+class CharacterEffect;
 struct ShareTexture;
 
 /// The rig that films the avatar off screen: a character camera and a background camera into square textures, a
@@ -30,6 +31,8 @@ public:
     float AdaptationPosY(float designY, float heightOffset);
     void MoveToPreviewPos();
     void MoveToNormal();
+    /// The stars around the avatar; loaded on first use, and never on a slow device.
+    void LoadEffect();
     void SetEffectActive(bool active);
     void ChangeEffectLevel(int level);
     int GetEffectLevel() const { return m_effectLevel; }
@@ -81,6 +84,7 @@ private:
     Shared<RenderTexture> mPhotoTexture;
     Shared<RenderTexture> mHeadTexture;
     bool mEffectActive = false;
+    Ref<CharacterEffect> mCharacterEffect;
     int m_effectLevel = 0;
 };
 

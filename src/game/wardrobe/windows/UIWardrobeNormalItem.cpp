@@ -158,6 +158,8 @@ void UIWardrobeNormalItem::SelectedChanged(bool selected) {
     imgHaveSelected->SetActive(framed && owned);
     if (!priced || !btnItemConfirm->GetNode()->IsActiveSelf()) btnItemBuy->GetNode()->SetActive(priced);
     if (!priced) btnItemConfirm->GetNode()->SetActive(false);
+    // The buy and confirm buttons stand where the price does.
+    objPrice->SetActive(!priced && !owned && !item.IsCanJump() && item.IsForSale());
 }
 
 void UIWardrobeNormalItem::OnClickBuy() {
