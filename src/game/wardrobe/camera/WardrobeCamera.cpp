@@ -193,6 +193,7 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
 std::string WardrobeCamera::GetWholePhotoPNG() {
     RenderPhoto(true);
     std::string bytes = mPhotoTexture->ReadPixels().EncodeJpeg(int(JpegQuality));
+    ReleasePhoto();
     Files::WriteLater(WardrobeUtil::PhotoPath(), bytes);
     return bytes;
 }
@@ -200,7 +201,17 @@ std::string WardrobeCamera::GetWholePhotoPNG() {
 // The shared picture keeps the background behind the avatar, as the player sees it.
 Shared<ShareTexture> WardrobeCamera::GetShareTexture() {
     RenderPhoto(false);
-    return Util::GetShareTexture(*mPhotoTexture);
+    Shared<ShareTexture> picture = Util::GetShareTexture(*mPhotoTexture);
+    ReleasePhoto();
+    return picture;
+}
+
+// A screen-sized target is rendered a few times a visit; between them it would only hold memory.
+void WardrobeCamera::ReleasePhoto() {
+    if (!mPhotoTexture) return;
+    mPhotoCamera->SetTarget(nullptr);
+    mPhotoTexture->Release();
+    mPhotoTexture = nullptr;
 }
 
 std::string WardrobeCamera::GetHeadPNG() {
