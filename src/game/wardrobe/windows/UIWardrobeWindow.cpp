@@ -102,6 +102,7 @@ void UIWardrobeWindow::OnCreated() {
     levelFirstItemBlueprint->SetActive(false);
     levelSecondItemBlueprint->SetActive(false);
     normalItemBlueprint->SetActive(false);
+    mainAreaScroll->InitScrollCtrl(this);
 }
 
 void UIWardrobeWindow::Show() {
@@ -231,13 +232,7 @@ void UIWardrobeWindow::RefreshNormalItem(Menu* menu) {
     for (Item* item : items)
         if (const WardrobeComponent* worn = Manager().GetCharacterComponent(item->GetMenuName()))
             if (worn->GetId() == item->GetId()) item->SetSelected(true);
-    for (int i = 0; i < items.Count(); ++i) {
-        while (mItemCells.Count() <= i)
-            mItemCells.push_back(normalItemBlueprint->Clone(transItems)->Get<UIWardrobeNormalItem>());
-        mItemCells[i]->GetNode()->SetActive(true);
-        mItemCells[i]->SetData(i, items[i], this);
-    }
-    for (int i = items.Count(); i < mItemCells.Count(); ++i) mItemCells[i]->GetNode()->SetActive(false);
+    mainAreaScroll->ReloadData(items, menu->GetName());
 }
 
 void UIWardrobeWindow::OnCommandUpdate(int undoCount, int redoCount) {
@@ -249,8 +244,7 @@ void UIWardrobeWindow::OnCommandUpdate(int undoCount, int redoCount) {
     };
     imgBackwardIcon->SetSprite(arrow(undoCount));
     imgForwardIcon->SetSprite(arrow(redoCount));
-    for (const Ref<UIWardrobeNormalItem>& cell : mItemCells)
-        if (cell->GetNode()->IsActiveSelf()) cell->Refresh();
+    mainAreaScroll->RefreshCells();
 }
 
 void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
@@ -282,7 +276,15 @@ void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, i
 
 void UIWardrobeWindow::OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) {
     if (!cell) return;
-    for (const List<Ref<UIWardrobeNormalItem>>* cells : {&mItemCells, &mCurrentOutfitItemList, &mBuyItemList})
+    if (cancelSelected) {
+        if (Item* item = cell->GetItem()) item->SetSelected(false);
+    } else if (!mIsWearing && !mIsBuy) {
+        mainAreaScroll->RefreshItemSelected(cell->GetIndex());
+    } else if (Item* item = cell->GetItem()) {
+        item->SetSelected(true);
+    }
+    mainAreaScroll->RefreshCells();
+    for (const List<Ref<UIWardrobeNormalItem>>* cells : {&mCurrentOutfitItemList, &mBuyItemList})
         for (const Ref<UIWardrobeNormalItem>& other : *cells)
             if (other->GetNode()->IsActiveSelf()) other->Refresh();
 }

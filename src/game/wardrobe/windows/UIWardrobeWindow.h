@@ -5,6 +5,7 @@
 #include "game/wardrobe/commands/ICommand.h"
 #include "game/wardrobe/model/EntityMgr.h"
 #include "game/wardrobe/windows/UIWardrobeNormalItem.h"
+#include "game/wardrobe/windows/UIWardrobeScrollerControl.h"
 
 namespace Engine {
 class Button;
@@ -98,7 +99,8 @@ private:
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
     Ref<Node> transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint;
-    Ref<Node> mainAreaScroll, transItems, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
+    Ref<UIWardrobeScrollerControl> mainAreaScroll;
+    Ref<Node> normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
     Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
     Ref<Node> diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict;
     Ref<UIWardrobeTopPanel> topPanel;
@@ -109,14 +111,14 @@ private:
            imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel, RightPanel, imgRole,
            imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask,
            imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint,
-           levelSecondItemBlueprint, mainAreaScroll, transItems, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
+           levelSecondItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
            transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
            rMoneyPriceItem, btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mCurSecondMenu = nullptr;
     List<Ref<Node>> mLevelFirstItemList, mLevelSecondItemList;
-    List<Ref<UIWardrobeNormalItem>> mItemCells, mBuyItemList, mCurrentOutfitItemList;
+    List<Ref<UIWardrobeNormalItem>> mBuyItemList, mCurrentOutfitItemList;
     List<WardrobeComponent*> mNeedBuyComponentList;
     int mBuyRMoneyTotalPrice = 0;
     int mBuyDiamondTotalPrice = 0;
