@@ -56,6 +56,16 @@ void WardrobeCamera::OnCreated() {
     mHeadCamera->SetOrthographicSize(HeadCameraSize);
     mHeadCameraNode = mHeadCamera->GetNode();
     SetCharacterScaleBySex(ESexType::female);
+    AdaptationBg();
+}
+
+// The background covers the background camera's view, and the slide to the preview position, at any screen shape.
+void WardrobeCamera::AdaptationBg() {
+    constexpr float PixelsPerUnit = 100, CoveredWidth = 1582.5f, BaseScale = 1.875f;
+    const float aspect = 1; // the background texture is square
+    const float width =
+        2 * CharacterCameraSize * PixelsPerUnit * aspect + 2 * std::abs(femaleCharacterPosX * PixelsPerUnit);
+    mBackgroundTrans->SetLocalScale(width <= CoveredWidth ? BaseScale : width / CoveredWidth * BaseScale);
 }
 
 Ref<Camera> WardrobeCamera::MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers) {

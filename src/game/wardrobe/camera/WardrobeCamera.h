@@ -67,6 +67,7 @@ protected:
 private:
     /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
     void RenderPhoto(bool moveBackground);
+    void AdaptationBg();
     void ReleasePhoto();
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
