@@ -28,6 +28,10 @@ const Vec2 s_headCameraPos{-1.36f, 5.25f};
 const Vec2 s_maleHeadCameraPos{-1.3f, 5.9f};
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
+constexpr const char* WatermarkLayer = "WardrobeWatermark";
+constexpr const char* MarksTemplate = "System/Blueprint/Wardrobe/WardrobeMarks";
+/// How far above the photo's foot the watermark stands.
+constexpr float WatermarkRise = 0.3f;
 
 int ScreenWidth() {
     return int(UI::SCREEN_WIDTH);
@@ -57,6 +61,23 @@ void WardrobeCamera::OnCreated() {
     mHeadCameraNode = mHeadCamera->GetNode();
     SetCharacterScaleBySex(ESexType::female);
     AdaptationBg();
+    PlaceMarks();
+}
+
+// The logo sits at the character camera's lower right corner; the watermark across the foot of the photo, on a layer
+// of its own that only the photo camera sees.
+void WardrobeCamera::PlaceMarks() {
+    const Ref<Node> marks = ResLoader::LoadFromAll(MarksTemplate, GetNode());
+    if (!marks) return;
+    marks->SetLayerRecursively(Layers::Named(CharacterLayer));
+    mWatermark = marks->FindDescendant("watermark");
+    mLogoMark = marks->FindDescendant("logoMark");
+    const Vec3 camera = mCharacterCamera->GetNode()->Position();
+    const float size = CharacterCameraSize, aspect = 1;
+    if (mLogoMark) mLogoMark->SetPosition({camera.x + size * aspect + logoOffsetX, camera.y - size + logoOffsetY, 0});
+    if (!mWatermark) return;
+    mWatermark->SetLayerRecursively(Layers::Named(WatermarkLayer));
+    mWatermark->SetPosition({camera.x, camera.y - size + WatermarkRise, 0});
 }
 
 // The background covers the background camera's view, and the slide to the preview position, at any screen shape.
@@ -192,7 +213,7 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
     mPhotoCamera->SetCullingMask(Layers::Mask({BackgroundLayer}));
     mPhotoCamera->Render();
     mPhotoCamera->SetClears(false);
-    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer}));
+    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, WatermarkLayer}));
     mPhotoCamera->Render();
     mPhotoCamera->SetClears(clears);
     mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, BackgroundLayer}));

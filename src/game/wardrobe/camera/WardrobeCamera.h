@@ -60,6 +60,8 @@ public:
     static constexpr float malePosOffsetY = -0.3f;
     static constexpr float mCharacterScale = 0.73f;
     static constexpr float mMaleCharacterScale = 0.7f;
+    static constexpr float logoOffsetX = -0.99f;
+    static constexpr float logoOffsetY = 0.67f;
 
 protected:
     void OnCreated() override;
@@ -68,6 +70,7 @@ private:
     /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
     void RenderPhoto(bool moveBackground);
     void AdaptationBg();
+    void PlaceMarks();
     void ReleasePhoto();
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
@@ -87,6 +90,9 @@ private:
     Shared<RenderTexture> mHeadTexture;
     bool mEffectActive = false;
     Ref<CharacterEffect> mCharacterEffect;
+    /// Seen only by the photo camera.
+    Ref<Node> mWatermark;
+    Ref<Node> mLogoMark;
     int m_effectLevel = 0;
 };
 
