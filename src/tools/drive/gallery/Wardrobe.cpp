@@ -60,6 +60,12 @@ void ShowDetailsFromWays(Driver& driver) {
     driver.Do("tap UIWardrobeWayWindow/btnDetails");
 }
 
+void ShowWornItems(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap \"Linen Blouse\"");
+    driver.Do("tap UIWardrobeWindow/btnWearing");
+}
+
 void ShareTheLook(Driver& driver) {
     ShowWardrobe(driver);
     driver.Do("tap UIWardrobeWindow/btnShare");
@@ -83,6 +89,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIWardrobeLoadingWindow", EnterWardrobe, 0.5f},
     {"UIWardrobeWindow", ShowWardrobe},
     {"UIWardrobeWindow-buy", TryOnAndBuy},
+    {"UIWardrobeWindow-worn", ShowWornItems},
     {"UIWardrobeNotEnoughWindow", LackDiamonds},
     {"UIWardrobeFilterWindow", OpenFilter},
     {"UIWardrobeClearTipsWindow", AskBeforeEmptying},
