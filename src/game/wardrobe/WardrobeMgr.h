@@ -24,6 +24,7 @@ class WardrobeComponent;
 class WardrobeDownloadMgr;
 class WardrobeItemImageData;
 struct GetUserWardrobeInfoRes;
+struct ShareTexture;
 struct WardrobeZipInfo;
 enum class EResDownloadStatus;
 
@@ -183,6 +184,8 @@ public:
     /// JPEG bytes of a fresh head picture and whole-body photo, each also written to its file.
     std::string GetWardrobeHeadBytes();
     std::string GetHomePageImageBytes();
+    /// A fresh photo of the avatar for sharing, which the caller owns.
+    Shared<ShareTexture> GetShareTexture();
 
     // Buying and saving
 

@@ -186,4 +186,9 @@ std::string WardrobeMgr::GetHomePageImageBytes() {
     return mWardrobeCamera ? mWardrobeCamera->GetWholePhotoPNG() : std::string();
 }
 
+Shared<ShareTexture> WardrobeMgr::GetShareTexture() {
+    DisplayImage();
+    return mWardrobeCamera ? mWardrobeCamera->GetShareTexture() : nullptr;
+}
+
 } // namespace Zandrel

@@ -36,6 +36,7 @@ TEST_F(WardrobeRules, RefusesWhatCannotBeBoughtAndChargesOnce) {
     Expect("user.diamond=70 user.rMoney=30 user.wardrobe.items.100041=1 user.wardrobe.items.100061=1");
     Check(546, Buy({Blouse}, 30, 0), "code=98");
     Check(544, "", "wardrobeList.size=2 getNewWardrobeNum=0 diamondForProp=17");
+    Check(544, "", "zipDownloadList.size=2 zipDownloadList.0.zipName=wardrobe_basic");
 }
 
 TEST_F(WardrobeRules, PassesPayTheWholeDiamondCost) {

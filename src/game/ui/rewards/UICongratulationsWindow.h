@@ -22,6 +22,8 @@ enum class EVideoResultType;
 class UICongratulationsWindow : public UIWindow {
 public:
     static constexpr int PAGE_MAX_PROP = 4;
+    /// Why the shown reward was given.
+    EAwardReasonType GetReasonType() const { return reasonType; }
 
     /// Timed props count from `propTime`, or for 0 from now.
     void ShowWindow(const List<List<int>>& propList, int propTime, Action<> callback = {},

@@ -2,11 +2,17 @@
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/io/Files.h"
 #include "engine/motion/Tweens.h"
+#include "game/kernel/device/PerfManager.h"
+#include "game/kernel/util/Util.h"
+#include "game/resources/ResLoader.h"
+#include "game/social/ShareTexture.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/CharacterEffect.h"
 
 namespace Zandrel {
 namespace {
@@ -22,6 +28,10 @@ const Vec2 s_headCameraPos{-1.36f, 5.25f};
 const Vec2 s_maleHeadCameraPos{-1.3f, 5.9f};
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
+constexpr const char* WatermarkLayer = "WardrobeWatermark";
+constexpr const char* MarksTemplate = "System/Blueprint/Wardrobe/WardrobeMarks";
+/// How far above the photo's foot the watermark stands.
+constexpr float WatermarkRise = 0.3f;
 
 int ScreenWidth() {
     return int(UI::SCREEN_WIDTH);
@@ -50,6 +60,33 @@ void WardrobeCamera::OnCreated() {
     mHeadCamera->SetOrthographicSize(HeadCameraSize);
     mHeadCameraNode = mHeadCamera->GetNode();
     SetCharacterScaleBySex(ESexType::female);
+    AdaptationBg();
+    PlaceMarks();
+}
+
+// The logo sits at the character camera's lower right corner; the watermark across the foot of the photo, on a layer
+// of its own that only the photo camera sees.
+void WardrobeCamera::PlaceMarks() {
+    const Ref<Node> marks = ResLoader::LoadFromAll(MarksTemplate, GetNode());
+    if (!marks) return;
+    marks->SetLayerRecursively(Layers::Named(CharacterLayer));
+    mWatermark = marks->FindDescendant("watermark");
+    mLogoMark = marks->FindDescendant("logoMark");
+    const Vec3 camera = mCharacterCamera->GetNode()->Position();
+    const float size = CharacterCameraSize, aspect = 1;
+    if (mLogoMark) mLogoMark->SetPosition({camera.x + size * aspect + logoOffsetX, camera.y - size + logoOffsetY, 0});
+    if (!mWatermark) return;
+    mWatermark->SetLayerRecursively(Layers::Named(WatermarkLayer));
+    mWatermark->SetPosition({camera.x, camera.y - size + WatermarkRise, 0});
+}
+
+// The background covers the background camera's view, and the slide to the preview position, at any screen shape.
+void WardrobeCamera::AdaptationBg() {
+    constexpr float PixelsPerUnit = 100, CoveredWidth = 1582.5f, BaseScale = 1.875f;
+    const float aspect = 1; // the background texture is square
+    const float width =
+        2 * CharacterCameraSize * PixelsPerUnit * aspect + 2 * std::abs(femaleCharacterPosX * PixelsPerUnit);
+    mBackgroundTrans->SetLocalScale(width <= CoveredWidth ? BaseScale : width / CoveredWidth * BaseScale);
 }
 
 Ref<Camera> WardrobeCamera::MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers) {
@@ -92,18 +129,41 @@ void WardrobeCamera::MoveToNormal() {
     Slide(femaleCharacterPosX, 0);
 }
 
+// The trailing sparks would streak across the screen with the avatar: they stop, and start again once it is there.
 void WardrobeCamera::Slide(float characterX, float backgroundX) {
+    if (mCharacterEffect) mCharacterEffect->StopEmittingAndClear();
     Tweens::MoveX(mCharacterTrans, characterX, SlideSeconds);
-    Tweens::MoveX(mBackgroundTrans, backgroundX, SlideSeconds);
+    Tweens::MoveX(mBackgroundTrans, backgroundX, SlideSeconds).OnComplete({this, [this] {
+                                                                               if (mCharacterEffect)
+                                                                                   mCharacterEffect->PlayCurLevel();
+                                                                           }});
+}
+
+void WardrobeCamera::LoadEffect() {
+    if (mCharacterEffect) return;
+    if (const auto perf = PerfManager::Get(); perf && perf->GetPerformanceLevel() == EPerfLevel::Low) return;
+    mCharacterEffect = ResLoader::LoadFromAll<CharacterEffect>(CharacterEffect::TemplatePath, mCharacterTrans);
+    if (!mCharacterEffect) return;
+    const Ref<Node> effect = mCharacterEffect->GetNode();
+    effect->SetLayerRecursively(Layers::Named(CharacterLayer));
+    // Unit size whatever the avatar's scale, and never mirrored with it.
+    const Vec3 scale = mCharacterTrans->LocalScale();
+    const float size = std::abs(scale.x) > 0 ? std::abs(scale.x) : 1.f;
+    effect->SetLocalScale(Vec3{-1 / size * (scale.x < 0 ? 1.f : -1.f), 1 / size, effect->LocalScale().z});
+    mCharacterEffect->PlayEffect(0);
 }
 
 void WardrobeCamera::SetEffectActive(bool active) {
     mEffectActive = active;
     if (!active) m_effectLevel = 0;
+    if (active) LoadEffect();
+    if (mCharacterEffect) mCharacterEffect->GetNode()->SetActive(active);
 }
 
 void WardrobeCamera::ChangeEffectLevel(int level) {
-    if (mEffectActive) m_effectLevel = level;
+    if (!mEffectActive) return;
+    m_effectLevel = level;
+    if (mCharacterEffect && mCharacterEffect->GetNode()->IsActiveSelf()) mCharacterEffect->PlayEffect(level);
 }
 
 void WardrobeCamera::ChangeCameraClearFlags(int flags) {
@@ -139,16 +199,50 @@ std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<Rende
     return bytes;
 }
 
-std::string WardrobeCamera::GetWholePhotoPNG() {
-    const bool tall = float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
+void WardrobeCamera::RenderPhoto(bool moveBackground) {
+    const bool tall = moveBackground && float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
     Vec3 character = mCharacterTrans->LocalPosition();
     mCharacterTrans->SetLocalPosition({0, character.y, character.z});
     if (tall) mBackgroundTrans->SetLocalPosition({-femaleCharacterPosX, 0, 0});
-    std::string bytes =
-        RenderToJpeg(mPhotoCamera, mPhotoTexture, ScreenWidth(), ScreenHeight(), WardrobeUtil::PhotoPath());
+    if (!mPhotoTexture) {
+        mPhotoTexture = RenderTexture::Temporary(ScreenWidth(), ScreenHeight());
+        mPhotoCamera->SetTarget(mPhotoTexture);
+    }
+    // The background first and the avatar over it: a background image and the lowest body layer share an order.
+    const bool clears = mPhotoCamera->Clears();
+    mPhotoCamera->SetCullingMask(Layers::Mask({BackgroundLayer}));
+    mPhotoCamera->Render();
+    mPhotoCamera->SetClears(false);
+    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, WatermarkLayer}));
+    mPhotoCamera->Render();
+    mPhotoCamera->SetClears(clears);
+    mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, BackgroundLayer}));
     mCharacterTrans->SetLocalPosition({femaleCharacterPosX, character.y, character.z});
     if (tall) mBackgroundTrans->SetLocalPosition({0, 0, 0});
+}
+
+std::string WardrobeCamera::GetWholePhotoPNG() {
+    RenderPhoto(true);
+    std::string bytes = mPhotoTexture->ReadPixels().EncodeJpeg(int(JpegQuality));
+    ReleasePhoto();
+    Files::WriteLater(WardrobeUtil::PhotoPath(), bytes);
     return bytes;
+}
+
+// The shared picture keeps the background behind the avatar, as the player sees it.
+Shared<ShareTexture> WardrobeCamera::GetShareTexture() {
+    RenderPhoto(false);
+    Shared<ShareTexture> picture = Util::GetShareTexture(*mPhotoTexture);
+    ReleasePhoto();
+    return picture;
+}
+
+// A screen-sized target is rendered a few times a visit; between them it would only hold memory.
+void WardrobeCamera::ReleasePhoto() {
+    if (!mPhotoTexture) return;
+    mPhotoCamera->SetTarget(nullptr);
+    mPhotoTexture->Release();
+    mPhotoTexture = nullptr;
 }
 
 std::string WardrobeCamera::GetHeadPNG() {

@@ -10,6 +10,9 @@ class RenderTexture;
 
 namespace Zandrel {
 
+class CharacterEffect;
+struct ShareTexture;
+
 /// The rig that films the avatar off screen: a character camera and a background camera into square textures, a
 /// photo camera and a head camera for the pictures that are saved. Textures are made on first use.
 class WardrobeCamera : public Component {
@@ -28,6 +31,8 @@ public:
     float AdaptationPosY(float designY, float heightOffset);
     void MoveToPreviewPos();
     void MoveToNormal();
+    /// The stars around the avatar; loaded on first use, and never on a slow device.
+    void LoadEffect();
     void SetEffectActive(bool active);
     void ChangeEffectLevel(int level);
     int GetEffectLevel() const { return m_effectLevel; }
@@ -42,6 +47,8 @@ public:
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
     std::string GetHeadPNG();
+    /// A fresh photo to share, which the caller owns; no file is written.
+    Shared<ShareTexture> GetShareTexture();
     /// Gives back every texture.
     bool Release();
 
@@ -53,11 +60,18 @@ public:
     static constexpr float malePosOffsetY = -0.3f;
     static constexpr float mCharacterScale = 0.73f;
     static constexpr float mMaleCharacterScale = 0.7f;
+    static constexpr float logoOffsetX = -0.99f;
+    static constexpr float logoOffsetY = 0.67f;
 
 protected:
     void OnCreated() override;
 
 private:
+    /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
+    void RenderPhoto(bool moveBackground);
+    void AdaptationBg();
+    void PlaceMarks();
+    void ReleasePhoto();
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
     std::string RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height,
@@ -75,6 +89,10 @@ private:
     Shared<RenderTexture> mPhotoTexture;
     Shared<RenderTexture> mHeadTexture;
     bool mEffectActive = false;
+    Ref<CharacterEffect> mCharacterEffect;
+    /// Seen only by the photo camera.
+    Ref<Node> mWatermark;
+    Ref<Node> mLogoMark;
     int m_effectLevel = 0;
 };
 

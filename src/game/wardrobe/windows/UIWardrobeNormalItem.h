@@ -20,8 +20,9 @@ public:
     virtual void OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) = 0;
 };
 
-/// One item of the wardrobe: its icon, its price while it is not owned, and whether it is worn. A tap puts the
-/// item on, or takes it off unless its menu keeps an item on.
+/// One item of the wardrobe: its number, icon, stars, new and conflict marks, its price or the way to get it, and
+/// whether it is worn. A tap puts the item on, or takes it off, or puts the menu's default on where the menu keeps one
+/// on; an item got elsewhere shows where. A worn, unbought item offers to buy just itself. Held, it shows its card.
 class UIWardrobeNormalItem : public Component {
 public:
     void SetData(int index, Item* item, IWardrobeItemListener* listener);
@@ -30,26 +31,43 @@ public:
     Item* GetItem() const { return m_item.Get(); }
     int GetIndex() const { return m_index; }
 
+    void OnClickBuy();
+    void OnClickBuyConfirm();
+
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
     void OnClickItem();
+    /// Takes the worn item of a menu that is never left empty off by putting the menu's default on.
+    void SwitchToDefault(Item& item);
     void ShowIcon();
+    void RefreshBaseInfo();
+    void RefreshWay();
+    void SelectedChanged(bool selected);
     void OnBuyFinished(const Ref<Object>& sender, const class GameEventArgs& args);
+    void OnGetItemFinished(const Ref<Object>& sender, const class GameEventArgs& args);
+    void OnChangeConflict(const Ref<Object>& sender, const class GameEventArgs& args);
+    /// A press held past `mLongPressDuration` opens the item's card beside the grid, once per press.
+    void OnPointerDown();
+    void OnPointerUp();
+    Routine WatchPress();
 
-    Ref<Button> btnItem;
-    Ref<Image> imgIcon;
-    Ref<Node> objSelected, objPrice, objOwned, objNew;
-    Ref<Label> txtPrice, txtName;
-    Ref<Image> imgCurrency;
-    FIELDS(UIWardrobeNormalItem, btnItem, imgIcon, objSelected, objPrice, objOwned, objNew, txtPrice, txtName,
-           imgCurrency)
+    Ref<Button> btnItem, btnItemBuy, btnItemConfirm;
+    Ref<Image> imgIcon, imgBg, imgCurrency, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
+    Ref<Node> fixArea, objPrice, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel;
+    Ref<Label> txtPrice, txtName, txtNumber, txtConfirmPrice;
+    FIELDS(UIWardrobeNormalItem, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgCurrency, imgConfirmIcon,
+           imgSpecialBg, imgSpecialIcon, fixArea, objPrice, specialPanel, objNew, imgConflict, imgHaveSelected,
+           rarityParent, loadingPanel, txtPrice, txtName, txtNumber, txtConfirmPrice)
 
     Ref<Item> m_item;
     IWardrobeItemListener* m_listener = nullptr;
     int m_index = 0;
+    RoutineHandle m_press;
+    bool mIsLongPressing = false;
+    float mLongPressDuration = 0.5f;
 };
 
 } // namespace Zandrel

@@ -22,6 +22,9 @@
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
 #include "game/wardrobe/model/Character.h"
+#include "game/wardrobe/windows/UIWardrobeClearTipsWindow.h"
+#include "game/wardrobe/windows/filter/UIWardrobeFilterWindow.h"
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -90,9 +93,16 @@ void UIWardrobeWindow::OnCreated() {
     btnBuy->onClick.Add(this, &UIWardrobeWindow::OnClickBuyBtn);
     btnBuyAll->onClick.Add(this, &UIWardrobeWindow::OnClickBuyAllBtn);
     btnMainMask->onClick.Add(this, &UIWardrobeWindow::OnClickMainMask);
+    btnFilter->onClick.Add(this, &UIWardrobeWindow::OnClickFilterBtn);
+    btnFilterClose->onClick.Add(this, &UIWardrobeWindow::OnClickFilterCloseBtn);
+    btnShare->onClick.Add(this, &UIWardrobeWindow::OnClickShareBtn);
+    btnWearing->onClick.Add(this, &UIWardrobeWindow::OnClickWearingBtn);
+    btnPreview->onClick.Add(this, &UIWardrobeWindow::OnClickPreviewBtn);
+    PreviewMask->onClick.Add(this, &UIWardrobeWindow::OnClickClosePreview);
     levelFirstItemBlueprint->SetActive(false);
     levelSecondItemBlueprint->SetActive(false);
     normalItemBlueprint->SetActive(false);
+    mainAreaScroll->InitScrollCtrl(this);
 }
 
 void UIWardrobeWindow::Show() {
@@ -101,6 +111,8 @@ void UIWardrobeWindow::Show() {
     mCurFirstMenu = mCurSecondMenu = nullptr;
     txtSave->SetText("^text_wardrobe_saved");
     noItemsTipsPanel->SetActive(false);
+    PreviewMask->GetNode()->SetActive(false);
+    RefreshFilterLooks();
     itemBuyPanel->SetActive(mIsBuy);
     Listen(true);
     if (const auto camera = Manager().GetCamera()) {
@@ -196,6 +208,9 @@ void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu) {
     if (mCurFirstMenu == menu) return;
     mCurFirstMenu = menu;
     mCurSecondMenu = nullptr;
+    mIsWearing = mIsWearingEntry = mIsWearingLeave = false;
+    currentOutfitPanel->SetActive(false);
+    mainPanel->SetActive(true);
     RefreshFirstMenu(Manager().GetLevel1Menu());
     const List<Menu*> children = menu->GetChildMenus();
     transLevelSecondMenu->SetActive(!children.empty());
@@ -217,13 +232,7 @@ void UIWardrobeWindow::RefreshNormalItem(Menu* menu) {
     for (Item* item : items)
         if (const WardrobeComponent* worn = Manager().GetCharacterComponent(item->GetMenuName()))
             if (worn->GetId() == item->GetId()) item->SetSelected(true);
-    for (int i = 0; i < items.Count(); ++i) {
-        while (mItemCells.Count() <= i)
-            mItemCells.push_back(normalItemBlueprint->Clone(transItems)->Get<UIWardrobeNormalItem>());
-        mItemCells[i]->GetNode()->SetActive(true);
-        mItemCells[i]->SetData(i, items[i], this);
-    }
-    for (int i = items.Count(); i < mItemCells.Count(); ++i) mItemCells[i]->GetNode()->SetActive(false);
+    mainAreaScroll->ReloadData(items, menu->GetName());
 }
 
 void UIWardrobeWindow::OnCommandUpdate(int undoCount, int redoCount) {
@@ -235,12 +244,17 @@ void UIWardrobeWindow::OnCommandUpdate(int undoCount, int redoCount) {
     };
     imgBackwardIcon->SetSprite(arrow(undoCount));
     imgForwardIcon->SetSprite(arrow(redoCount));
-    for (const Ref<UIWardrobeNormalItem>& cell : mItemCells)
-        if (cell->GetNode()->IsActiveSelf()) cell->Refresh();
+    mainAreaScroll->RefreshCells();
 }
 
 void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
     if (menus.empty()) return;
+    if (mIsWearing) {
+        mIsWearing = mIsWearingEntry = false;
+        mIsWearingLeave = true;
+        OnWearingEntryAnimationBecomesInvisible();
+    }
+    RefreshFilterLooks();
     mCurFirstMenu = nullptr;
     RefreshFirstMenu(menus);
     OnClickFirstMenuItem(menus.front());
@@ -262,8 +276,68 @@ void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, i
 
 void UIWardrobeWindow::OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) {
     if (!cell) return;
-    for (const Ref<UIWardrobeNormalItem>& other : mItemCells)
-        if (other->GetNode()->IsActiveSelf()) other->Refresh();
+    if (cancelSelected) {
+        if (Item* item = cell->GetItem()) item->SetSelected(false);
+    } else if (!mIsWearing && !mIsBuy) {
+        mainAreaScroll->RefreshItemSelected(cell->GetIndex());
+    } else if (Item* item = cell->GetItem()) {
+        item->SetSelected(true);
+    }
+    mainAreaScroll->RefreshCells();
+    for (const List<Ref<UIWardrobeNormalItem>>* cells : {&mCurrentOutfitItemList, &mBuyItemList})
+        for (const Ref<UIWardrobeNormalItem>& other : *cells)
+            if (other->GetNode()->IsActiveSelf()) other->Refresh();
+}
+
+void UIWardrobeWindow::OnClickWearingBtn() {
+    mIsWearing = !mIsWearing;
+    mIsWearingEntry = mIsWearing;
+    mIsWearingLeave = !mIsWearing;
+    OnWearingEntryAnimationBecomesInvisible();
+}
+
+void UIWardrobeWindow::OnWearingEntryAnimationBecomesInvisible() {
+    mainPanel->SetActive(!mIsWearingEntry);
+    currentOutfitPanel->SetActive(mIsWearingEntry);
+    if (mIsWearingEntry) RefreshCurrentOutfit();
+}
+
+void UIWardrobeWindow::RefreshCurrentOutfit() {
+    const List<WardrobeComponent*> worn = Manager().GetWearingComponents();
+    int count = 0;
+    for (const WardrobeComponent* component : worn) {
+        Item* item = component->GetItem();
+        if (!item) continue;
+        while (mCurrentOutfitItemList.Count() <= count)
+            mCurrentOutfitItemList.push_back(
+                normalItemBlueprint->Clone(transCurrentOutfit)->Get<UIWardrobeNormalItem>());
+        item->SetSelected(true);
+        mCurrentOutfitItemList[count]->GetNode()->SetActive(true);
+        mCurrentOutfitItemList[count]->SetData(count, item, this);
+        ++count;
+    }
+    for (int i = count; i < mCurrentOutfitItemList.Count(); ++i) mCurrentOutfitItemList[i]->GetNode()->SetActive(false);
+}
+
+// Preview shows the avatar alone in the middle; a tap anywhere brings the menus back.
+void UIWardrobeWindow::OnClickPreviewBtn() {
+    if (mIsPreview) return OnClickClosePreview();
+    mIsPreview = true;
+    Manager().Preview();
+    ShowPreview(true);
+}
+
+void UIWardrobeWindow::OnClickClosePreview() {
+    if (!mIsPreview) return;
+    Manager().ClosePreview();
+    mIsPreview = false;
+    ShowPreview(false);
+}
+
+void UIWardrobeWindow::ShowPreview(bool preview) {
+    PreviewMask->GetNode()->SetActive(preview);
+    bottomPanel->SetActive(!preview);
+    RightPanel->SetActive(!preview);
 }
 
 void UIWardrobeWindow::OnClickReturnBtn() {
@@ -280,11 +354,40 @@ void UIWardrobeWindow::OnClickForwardBtn() {
 
 void UIWardrobeWindow::OnClickEmptyingBtn() {
     if (!Manager().IsPopupClearShapeTips()) return Manager().ExecuteEmptyCommand();
-    Dialogs::Confirm("^text_wardrobe_clear_title", "^text_wardrobe_clear_tips",
-                     {this, [] { WardrobeMgr::Get()->ExecuteEmptyCommand(); }});
+    UI::Get()->GetWindow<UIWardrobeClearTipsWindow>()->ShowWindow(
+        {WardrobeMgr::Get().Get(), [] { WardrobeMgr::Get()->ExecuteEmptyCommand(); }});
+}
+
+void UIWardrobeWindow::OnClickFilterBtn() {
+    UI::Get()->GetWindow<UIWardrobeFilterWindow>()->ShowWindow(
+        Manager().GetSelectedStyleSet(), Manager().GetSelectedTagSet(), Manager().GetFilterLogic());
+}
+
+void UIWardrobeWindow::OnClickFilterCloseBtn() {
+    imgFilterNormal->SetActive(true);
+    imgFilterSelected->SetActive(false);
+    btnFilterClose->GetNode()->SetActive(false);
+    Manager().ClearFilter();
+}
+
+void UIWardrobeWindow::RefreshFilterLooks() {
+    const bool filtered = Manager().IsHaveFilter();
+    imgFilterNormal->SetActive(!filtered);
+    imgFilterSelected->SetActive(filtered);
+    btnFilterClose->GetNode()->SetActive(filtered);
+}
+
+// Only an outfit that is wholly owned can be shared.
+void UIWardrobeWindow::OnClickShareBtn() {
+    if (!mNeedBuyComponentList.empty()) {
+        Dialogs::Toast("^text_wardrobe_unpurchased_items");
+        return;
+    }
+    UI::Get()->GetWindow<UIWardrobeShareWindow>()->ShowWindow(btnShare->GetNode(), Manager().GetShareTexture(), true);
 }
 
 void UIWardrobeWindow::OnClickSaveBtn() {
+    if (mIsPreview) return OnClickClosePreview();
     WardrobeUtil::SaveCurWardrobeList({this, &UIWardrobeWindow::OnSaved}, "", true);
 }
 
@@ -295,14 +398,26 @@ void UIWardrobeWindow::OnSaved(int code, const std::optional<List<int>>&) {
 }
 
 void UIWardrobeWindow::OnClickBuyBtn() {
+    if (mIsPreview) return OnClickClosePreview();
     mIsBuy = true;
+    if (mIsWearing) {
+        mIsWearing = mIsWearingEntry = false;
+        mIsWearingLeave = true;
+        OnWearingEntryAnimationBecomesInvisible();
+    }
     itemBuyPanel->SetActive(true);
     RefreshBuyPanel();
 }
 
 void UIWardrobeWindow::OnClickMainMask() {
-    mIsBuy = false;
-    itemBuyPanel->SetActive(false);
+    if (mIsBuy) {
+        mIsBuy = false;
+        itemBuyPanel->SetActive(false);
+    }
+    if (!mIsWearing) return;
+    mIsWearing = mIsWearingEntry = false;
+    mIsWearingLeave = true;
+    OnWearingEntryAnimationBecomesInvisible();
 }
 
 void UIWardrobeWindow::RefreshBuyPanel() {

@@ -5,6 +5,7 @@
 #include "game/wardrobe/commands/ICommand.h"
 #include "game/wardrobe/model/EntityMgr.h"
 #include "game/wardrobe/windows/UIWardrobeNormalItem.h"
+#include "game/wardrobe/windows/UIWardrobeScrollerControl.h"
 
 namespace Engine {
 class Button;
@@ -60,6 +61,12 @@ public:
     void OnClickBackwardBtn();
     void OnClickForwardBtn();
     void OnClickEmptyingBtn();
+    void OnClickFilterBtn();
+    void OnClickFilterCloseBtn();
+    void OnClickShareBtn();
+    void OnClickWearingBtn();
+    void OnClickPreviewBtn();
+    void OnClickClosePreview();
     void OnClickSaveBtn();
     void OnClickBuyBtn();
     void OnClickBuyAllBtn();
@@ -77,6 +84,11 @@ private:
     void DefaultSelectFirstMenu();
     void RefreshNormalItem(Menu* menu);
     void RefreshBuyPanel();
+    void RefreshFilterLooks();
+    /// Swaps the menus and the worn items, after the flags say which way.
+    void OnWearingEntryAnimationBecomesInvisible();
+    void RefreshCurrentOutfit();
+    void ShowPreview(bool preview);
     void OnBuyItemFinished(const Ref<Object>& sender, const GameEventArgs& args);
     void OnGenderChanged(const Ref<Object>& sender, const GameEventArgs& args);
     void OnManualChangeConflict(const Ref<Object>& sender, const GameEventArgs& args);
@@ -87,24 +99,34 @@ private:
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
     Ref<Node> transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint;
-    Ref<Node> mainAreaScroll, transItems, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
+    Ref<UIWardrobeScrollerControl> mainAreaScroll;
+    Ref<Node> normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
     Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
     Ref<Node> diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict;
     Ref<UIWardrobeTopPanel> topPanel;
-    FIELDS(UIWardrobeWindow, imgRole, imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy,
-           btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu,
-           levelFirstItemBlueprint, levelSecondItemBlueprint, mainAreaScroll, transItems, normalItemBlueprint,
-           noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond,
-           txtBuyRMoney, diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict, topPanel)
+    Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
+    Ref<Node> imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel,
+        RightPanel;
+    FIELDS(UIWardrobeWindow, btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask, imgFilterNormal,
+           imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel, RightPanel, imgRole,
+           imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask,
+           imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint,
+           levelSecondItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
+           transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
+           rMoneyPriceItem, btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mCurSecondMenu = nullptr;
     List<Ref<Node>> mLevelFirstItemList, mLevelSecondItemList;
-    List<Ref<UIWardrobeNormalItem>> mItemCells, mBuyItemList;
+    List<Ref<UIWardrobeNormalItem>> mBuyItemList, mCurrentOutfitItemList;
     List<WardrobeComponent*> mNeedBuyComponentList;
     int mBuyRMoneyTotalPrice = 0;
     int mBuyDiamondTotalPrice = 0;
     bool mIsBuy = false;
+    bool mIsPreview = false;
+    bool mIsWearing = false;
+    bool mIsWearingEntry = false;
+    bool mIsWearingLeave = false;
 };
 
 } // namespace Zandrel

@@ -6,6 +6,7 @@
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/WardrobeGuideWay.h"
 
 namespace Zandrel::Drive {
 
@@ -35,13 +36,15 @@ bool IsCovered() {
 
 bool IsInLobby() {
     return IsIn(EDomain::Lobby) && LoginLogic::Get()->GetLoginNode() >= ELoginProcess::Ready && !IsCovered() &&
-           !Sight::Window("UINewUserGuildWindow") && !Sight::Window("UINewChoiceWindow");
+           !Sight::Window("UINewUserGuildWindow") && !Sight::Window("UINewChoiceWindow") &&
+           !WardrobeGuideWay::IsShown();
 }
 
 void TakeOneStep(Driver& driver) {
     for (const char* path : WaysOn)
         if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable))
             return driver.TapAt(Sight::PointOf(*node));
+    if (const Ref<Node> node = WardrobeGuideWay::ButtonToGoOn()) return driver.TapAt(Sight::PointOf(*node));
     if (!IsIn(EDomain::BookReader) || IsCovered()) return;
     // As a player leaves a book: the strip at the top brings the home button up.
     for (const char* path : ReaderWayOut)

@@ -23,6 +23,7 @@
 #include "game/ui/UI.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/WardrobeGuideWay.h"
 
 namespace Zandrel::Drive {
 
@@ -87,6 +88,7 @@ Ref<Node> ButtonToGoOn() {
     for (const auto& [window, button] : buttons)
         for (const Ref<Node>& node : Sight::NodesAt(Concat(window, "/", button)))
             if (Sight::IsReachable(node)) return node;
+    if (const Ref<Node> node = WardrobeGuideWay::ButtonToGoOn()) return node;
     // The collection's close button is part of the book's picture.
     if (const Ref<Node> collection = Sight::Window("UIBookCollectionWindow"))
         for (const Ref<Button>& button : collection->GetAllInChildren<Button>())
@@ -95,8 +97,15 @@ Ref<Node> ButtonToGoOn() {
 }
 
 /// What comes up over a priced choice, and how a reader gets past it: a new player's diamonds stay until they are
-/// claimed, and the offer of a membership before the first full price is turned down.
+/// claimed, and the offer of a membership before the first full price is turned down. The wardrobe guide's reward
+/// comes as a choice begins.
 bool ClearTheChoice(Driver& driver) {
+    if (WardrobeGuideWay::IsShown()) {
+        // Its button comes in after the reward.
+        if (const Ref<Node> node = WardrobeGuideWay::ButtonToGoOn()) driver.TapAt(Sight::PointOf(*node));
+        for (int frame = 0; frame < FramesBetweenTaps; ++frame) driver.Step();
+        return true;
+    }
     for (const char* path : {"UINewUserGuildDiamondWindow/m_got", "UINewUserGuildDiamondWindow/m_claim",
                              "UIPaymentOptionAlertWindow/btnCancel"})
         if (const Ref<Node> node = Sight::NodesAt(path).Find(Sight::IsReachable)) {
@@ -184,7 +193,7 @@ std::string OptionText(const BookScriptCmd_SwitchModule& block, const std::strin
 /// A window of the story that the player closes, or answers, to go on.
 bool IsAnyToGoOnOpen() {
     return IsOpen("UIBookRoleNameWindow") || IsOpen("UIStoryJournalWindow") || IsOpen("UIStoryMagicBookWindow") ||
-           IsOpen("UIStoryVademecumWindow") || IsOpen("UIBookCollectionWindow");
+           IsOpen("UIStoryVademecumWindow") || IsOpen("UIBookCollectionWindow") || WardrobeGuideWay::IsShown();
 }
 
 void TapTheStory(Driver& driver) {

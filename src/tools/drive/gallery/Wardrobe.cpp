@@ -1,4 +1,8 @@
+#include "game/social/ShareTexture.h"
+#include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/windows/UIWardrobeNotEnoughWindow.h"
+#include "game/wardrobe/windows/guide/UIWardrobeGuideWindow.h"
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel::Drive {
@@ -27,11 +31,74 @@ void LackDiamonds(Driver& driver) {
     UIWardrobeNotEnoughWindow::Open(WardrobeNotEnough::Diamonds, 35, 25, 3, {});
 }
 
+void OpenFilter(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap UIWardrobeWindow/btnFilter");
+    driver.Do("tap \"Elegant\"");
+}
+
+void AskBeforeEmptying(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap UIWardrobeWindow/btnEmptying");
+}
+
+void HoldAnItem(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap \"Gowns\"");
+    driver.Do("drag 303 1345 303 1345 0.7");
+}
+
+void ShowWays(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap \"Gowns\"");
+    driver.Do("tap \"Ember Gown\"");
+}
+
+void ShowDetailsFromWays(Driver& driver) {
+    ShowWays(driver);
+    driver.Do("wait UIWardrobeWayWindow");
+    driver.Do("tap UIWardrobeWayWindow/btnDetails");
+}
+
+void ShowWornItems(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap \"Linen Blouse\"");
+    driver.Do("tap UIWardrobeWindow/btnWearing");
+}
+
+void ShareTheLook(Driver& driver) {
+    ShowWardrobe(driver);
+    driver.Do("tap UIWardrobeWindow/btnShare");
+}
+
+void ShowAPhoto(Driver& driver) {
+    ShowWardrobe(driver);
+    const Shared<ShareTexture> picture = WardrobeMgr::Get()->GetShareTexture();
+    UI::Get()->GetWindow<UIWardrobePhotoWindow>()->ShowWindow(picture ? picture->mTexture : nullptr);
+}
+
+void ShowGuidePages(Driver& driver) {
+    UI::Get()->GetWindow<UIWardrobeGuideWindow>()->ShowWindow({});
+}
+
+void PutGuideAway(Driver& driver) {
+    UI::Get()->HideWindow<UIWardrobeGuideWindow>();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIWardrobeLoadingWindow", EnterWardrobe, 0.5f},
     {"UIWardrobeWindow", ShowWardrobe},
     {"UIWardrobeWindow-buy", TryOnAndBuy},
+    {"UIWardrobeWindow-worn", ShowWornItems},
     {"UIWardrobeNotEnoughWindow", LackDiamonds},
+    {"UIWardrobeFilterWindow", OpenFilter},
+    {"UIWardrobeClearTipsWindow", AskBeforeEmptying},
+    {"UIWardrobeDetailsWindow", HoldAnItem},
+    {"UIWardrobeDetailsWindow-centred", ShowDetailsFromWays},
+    {"UIWardrobeWayWindow", ShowWays},
+    {"UIWardrobeShareWindow", ShareTheLook},
+    {"UIWardrobePhotoWindow", ShowAPhoto},
+    {"UIWardrobeGuideWindow", ShowGuidePages, 1, PutGuideAway},
 });
 
 } // namespace

@@ -15,14 +15,17 @@ const WardrobeCatalogue& CatalogueOf(const Call& call) {
     return WardrobeCatalogue::Of(call.world.contentFolder);
 }
 
+constexpr std::string_view ListArchive = "FileSystem.zip";
+
 /// The packs that the content server holds, each fetched by the loading window.
 List<WardrobeZipInfo> Packs(const Call& call) {
     List<WardrobeZipInfo> packs;
     std::string folder = Files::Join(call.world.downloadFolder, "AssetBundle/Android/ResourcesWardrobe");
-    if (!Files::Exists(folder)) folder = Files::Join(call.world.downloadFolder, "ResourcesWardrobe");
-    if (!Files::Exists(folder)) return packs;
+    if (!Files::IsFolder(folder)) folder = Files::Join(call.world.downloadFolder, "ResourcesWardrobe");
+    if (!Files::IsFolder(folder)) return packs;
+    // The root's file list travels as an archive too; it is no pack.
     for (const std::string& name : Files::ListFiles(folder))
-        if (name.ends_with(".zip")) packs.push_back({name.substr(0, name.size() - 4), 1});
+        if (name.ends_with(".zip") && name != ListArchive) packs.push_back({name.substr(0, name.size() - 4), 1});
     return packs;
 }
 

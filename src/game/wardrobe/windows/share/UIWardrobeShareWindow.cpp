@@ -1,0 +1,163 @@
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/gfx/Texture.h"
+#include "engine/motion/Tweens.h"
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/EActivityType.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigPlayerLevel.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/platform/NativeShareController.h"
+#include "game/platform/TATools.h"
+#include "game/social/ShareTexture.h"
+#include "game/ui/UI.h"
+#include "game/ui/transitions/WindowTransitionManager.h"
+#include "game/wardrobe/WardrobeUtil.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr float PhotoHeightShare = 0.7f;
+constexpr float FrameHeightShare = 0.71f;
+constexpr float PanelMargin = 360;
+constexpr float FlightSeconds = 0.333333f;
+constexpr float FadeSeconds = 0.2f;
+
+void SetHeight(const Ref<Node>& node, float height) {
+    node->SetSize({node->Size().x, height});
+}
+
+void SetSize(const Ref<Node>& node, float width, float height) {
+    node->SetSize({width, height});
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIWardrobeShareWindow)
+REGISTER_COMPONENT(UIWardrobePhotoWindow)
+
+void UIWardrobeShareWindow::OnCreated() {
+    UIWindow::OnCreated();
+    SetHeight(rectMask, UI::SCREEN_HEIGHT * PhotoHeightShare);
+    SetHeight(rImgPhoto->GetNode(), UI::SCREEN_HEIGHT * PhotoHeightShare);
+    SetHeight(rectImgFrame, UI::SCREEN_HEIGHT * FrameHeightShare);
+    btnClose->onClick.Add(this, &UIWardrobeShareWindow::OnClickCloseBtn);
+    btnChatroom->onClick.Add(this, &UIWardrobeShareWindow::OnClickCharRoomBtn);
+    btnInstagram->onClick.Add(this, &UIWardrobeShareWindow::OnClickInstagramBtn);
+    btnTwitter->onClick.Add(this, &UIWardrobeShareWindow::OnClickTwitterBtn);
+    btnFacebook->onClick.Add(this, &UIWardrobeShareWindow::OnClickFacebookBtn);
+    btnSave->onClick.Add(this, &UIWardrobeShareWindow::OnClickSaveBtn);
+}
+
+void UIWardrobeShareWindow::ShowWindow(Ref<Node> shareBtn, Shared<ShareTexture> shareTexture, bool chatRoom) {
+    mShareBtn = std::move(shareBtn);
+    mShareTexture = std::move(shareTexture);
+    m_bChatRoom = chatRoom;
+    Show();
+}
+
+void UIWardrobeShareWindow::Show() {
+    UIWindow::Show();
+    mClosing = false;
+    if (mShareTexture) rImgPhoto->SetTexture(mShareTexture->mTexture);
+    btnChatroom->GetNode()->SetActive(m_bChatRoom && ChatRoomIsOpen());
+    const float ratio = UI::mOffRatioY > 1 ? 1 : UI::mOffRatioY;
+    SetHeight(heightAdaptation, UI::SCREEN_HEIGHT - PanelMargin * ratio);
+    Tweens::Kill(photoFrame_Animation);
+    photoFrame_Animation->SetLocalPosition({});
+    photoFrame_Animation->SetLocalScale(0.6f);
+    Tweens::Scale(photoFrame_Animation, 1, FadeSeconds).Ease(EEase::OutSine);
+}
+
+bool UIWardrobeShareWindow::ChatRoomIsOpen() const {
+    const auto& levels = Config::Get()->player_level_unlock;
+    if (!levels || !levels->IsNormalFuncUnlock(NormalFunctionId::Chat)) return false;
+    const Ref<SystemActivityLogic> chat = LogicMgr::Get()->GetSystemActivityLogic(EActivityType::ChatRoom);
+    return chat && chat->IsShow();
+}
+
+std::string UIWardrobeShareWindow::GetSharePhotoBase64() const {
+    return mShareTexture ? mShareTexture->mBase64 : std::string();
+}
+
+void UIWardrobeShareWindow::OnClickCharRoomBtn() {
+    const std::string picture = GetSharePhotoBase64();
+    WardrobeUtil::HandleExitWardrobe({this, [picture](int, const std::optional<List<int>>&) {
+                                          WindowTransitionManager::Get()->ExecuteTransition(
+                                              WindowTransitionDefine::WardrobeToChatroom, {picture});
+                                      }});
+}
+
+void UIWardrobeShareWindow::SystemShare(const std::string& source) {
+    NativeShareController::Get()->SystemShare(GetSharePhotoBase64());
+    HttpMsgReq::SendHandleShare(source);
+    TATools::SendWardrobeShare(source);
+}
+
+void UIWardrobeShareWindow::OnClickInstagramBtn() {
+    SystemShare("wardrobe_instagrm");
+}
+
+void UIWardrobeShareWindow::OnClickTwitterBtn() {
+    SystemShare("wardrobe_twitter");
+}
+
+// The host answers a Facebook share itself, and that answer is reported.
+void UIWardrobeShareWindow::OnClickFacebookBtn() {
+    NativeShareController::Get()->SharePhotoToFacebook(GetSharePhotoBase64());
+}
+
+void UIWardrobeShareWindow::OnClickSaveBtn() {
+    NativeShareController::Get()->SavePhotoToPhotoAlbum(GetSharePhotoBase64());
+    TATools::SendWardrobeShare("wardrobe_save");
+}
+
+// The picture flies back into the button it came from, shrinking as it goes.
+void UIWardrobeShareWindow::OnClickCloseBtn() {
+    if (mClosing) return;
+    mClosing = true;
+    Vec3 target{};
+    if (mShareBtn && photoFrame_Animation->Parent()) {
+        const Vec2 local = photoFrame_Animation->Parent()->ToLocal(mShareBtn->ToWorld({0, 0}));
+        target = {local.x, local.y, 0};
+    }
+    Tweens::Kill(photoFrame_Animation);
+    Tweens::Move(photoFrame_Animation, target, FlightSeconds).Ease(EEase::InSine);
+    Tweens::Scale(photoFrame_Animation, 0.1f, FlightSeconds)
+        .Ease(EEase::InSine)
+        .OnComplete({this, &UIWardrobeShareWindow::OnOutAnimationFinished});
+}
+
+void UIWardrobeShareWindow::OnOutAnimationFinished() {
+    Hide();
+    rImgPhoto->SetTexture(nullptr);
+    mShareTexture = nullptr;
+    mClosing = false;
+}
+
+void UIWardrobePhotoWindow::ShowWindow(Shared<Texture> texture) {
+    CompletePendingHide();
+    Show();
+    const float height = texture ? float(texture->Height()) : 0;
+    rImgPhoto->SetTexture(std::move(texture));
+    const float screenHeight = UI::SCREEN_HEIGHT, screenWidth = UI::SCREEN_WIDTH;
+    if (screenHeight < height) {
+        const float fit = screenHeight / height;
+        SetSize(rectMask, fit * screenWidth * mScale, screenHeight * mScale);
+        SetSize(rImgPhoto->GetNode(), fit * screenWidth * mScale, screenHeight * mScale);
+        SetSize(rectImgFrame, fit * screenWidth * mFrameScale, screenHeight * mFrameScale);
+    } else {
+        SetSize(rectMask, screenWidth * mScale, height * mScale);
+        SetSize(rImgPhoto->GetNode(), screenWidth * mScale, height * mScale);
+        SetSize(rectImgFrame, screenWidth * mFrameScale, height * mFrameScale);
+    }
+}
+
+void UIWardrobePhotoWindow::OnClickCloseBtn() {
+    Hide();
+}
+
+} // namespace Zandrel

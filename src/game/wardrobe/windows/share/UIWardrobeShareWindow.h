@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/ui/UIPopupWindow.h"
+#include "game/ui/UIWindow.h"
+
+namespace Engine {
+class Button;
+class RawImage;
+class Texture;
+} // namespace Engine
+
+namespace Zandrel {
+
+struct ShareTexture;
+
+/// Shows an outfit's picture full-size and offers it to the chat room, the phone's share sheet, Facebook or the photo
+/// album. Closing flies the picture back to the button that opened it. The window owns the picture it was given.
+class UIWardrobeShareWindow : public UIWindow {
+public:
+    /// `chatRoom` allows the chat-room button, which also needs the chat room to be open and unlocked.
+    void ShowWindow(Ref<Node> shareBtn, Shared<ShareTexture> shareTexture, bool chatRoom);
+    void Show() override;
+    std::string GetSharePhotoBase64() const;
+
+    void OnClickCloseBtn();
+    void OnClickCharRoomBtn();
+    void OnClickInstagramBtn();
+    void OnClickTwitterBtn();
+    void OnClickFacebookBtn();
+    void OnClickSaveBtn();
+    void OnOutAnimationFinished();
+
+protected:
+    void OnCreated() override;
+
+private:
+    /// Shares through the phone's sheet and reports it under that source.
+    void SystemShare(const std::string& source);
+    bool ChatRoomIsOpen() const;
+
+    Ref<Node> heightAdaptation, photoFrame_Animation, rectMask, rectImgFrame;
+    Ref<RawImage> rImgPhoto;
+    Ref<Button> btnClose, btnChatroom, btnInstagram, btnTwitter, btnFacebook, btnSave;
+    FIELDS(UIWardrobeShareWindow, heightAdaptation, photoFrame_Animation, rectMask, rectImgFrame, rImgPhoto, btnClose,
+           btnChatroom, btnInstagram, btnTwitter, btnFacebook, btnSave)
+
+    Ref<Node> mShareBtn;
+    Shared<ShareTexture> mShareTexture;
+    bool m_bChatRoom = false;
+    bool mClosing = false;
+};
+
+/// Shows any player's outfit picture, scaled to the screen.
+class UIWardrobePhotoWindow : public UIPopupWindow {
+public:
+    void ShowWindow(Shared<Texture> texture);
+    void OnClickCloseBtn();
+
+private:
+    Ref<Node> rectMask, rectImgFrame;
+    Ref<RawImage> rImgPhoto;
+    FIELDS(UIWardrobePhotoWindow, rectMask, rectImgFrame, rImgPhoto)
+
+    float mScale = 0.8f;
+    float mFrameScale = 0.81f;
+};
+
+} // namespace Zandrel
