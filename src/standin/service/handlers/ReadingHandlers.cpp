@@ -7,7 +7,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
-#include "standin/service/handlers/activities/popups.h"
+#include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 

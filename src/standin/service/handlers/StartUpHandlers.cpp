@@ -4,7 +4,7 @@
 #include "standin/service/handlers/Shelves.h"
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
-#include "standin/service/handlers/activities/popups.h"
+#include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 
 namespace Zandrel::Service {

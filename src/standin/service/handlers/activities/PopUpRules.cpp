@@ -1,4 +1,4 @@
-#include "standin/service/handlers/activities/popups.h"
+#include "standin/service/handlers/activities/PopUpRules.h"
 
 #include "game/net/records/account/ReportRecords.h"
 #include "game/net/records/events/TaskRecords.h"
