@@ -54,6 +54,7 @@ public:
 
 protected:
     void Unload();
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
 
 private:
     int BytesPerPixel() const { return m_format == EFormat::Rgba ? 4 : 1; }

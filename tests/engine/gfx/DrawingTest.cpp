@@ -392,6 +392,62 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnl
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Green));
 }
 
+TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
+    // The stage films its layer into a texture of the screen's size; the screen shows that over a red layer.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetBackgroundColor(Color::Clear());
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const Rect shown{screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Red));
+        list.Add(Quad(shown, Color::White(), stage));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    bool backdrop = false;
+    Vec2 moving = m_camera->ScreenToWorld({300, 300});
+    inStage->draw = [&](DrawList& list) {
+        if (backdrop) list.Add(Quad(everywhere, Blue));
+        list.Add(Quad({moving - Vec2{2, 2}, moving + Vec2{2, 2}}, Green));
+    };
+    const auto move = [&](Vec2 to) {
+        moving = m_camera->ScreenToWorld(to);
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        const int64_t pixels = Display::Stats().pixels;
+        ExpectSameAsPaintedWhole();
+        return pixels;
+    };
+
+    // See-through, the stage shows the red layer around what moves on it.
+    Display::Draw();
+    const int64_t seeThrough = move({320, 280});
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
+
+    // With an opaque backdrop on the stage, neither the red layer nor the screen's clears are painted again.
+    backdrop = true;
+    Loop::MarkChanged();
+    Display::Draw();
+    Display::Draw();
+    const int64_t opaque = move({300, 300});
+    EXPECT_LT(opaque, seeThrough);
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Blue));
+
+    // Taken away again, the stage lets the red layer show at once.
+    backdrop = false;
+    move({320, 280});
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
+}
+
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
     InputQueue::PushBack();
     InputQueue::PushPointerDown({1, 2});

@@ -177,9 +177,9 @@ bool OpaqueCorner(const DrawList::PackedVertex& corner, const DrawList::Batch& b
     return texture && texture->IsOpaque();
 }
 
-/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
-std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
-    const DrawList& list = painted.list;
+/// The world rectangle that a pair of triangles covers, inside its clip, if they make up an upright rectangle of
+/// opaque corners.
+std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batch, int firstIndex) {
     const DrawList::PackedVertex* corners[6];
     for (int k = 0; k < 6; ++k) {
         corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
@@ -213,14 +213,46 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
         box = box.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
         if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
     }
+    return box;
+}
+
+/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
+std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
+    const std::optional<Rect> box = OpaqueQuad(painted.list, batch, firstIndex);
+    if (!box) return std::nullopt;
     // Only the pixels whose centres lie well inside, as edges may round either way.
-    const PixelRect outer = ToPixels(box, list.View(), painted.viewport);
+    const PixelRect outer = ToPixels(*box, painted.list.View(), painted.viewport);
     const int inset = Margin + 1;
     if (outer.width <= 2 * inset || outer.height <= 2 * inset) return std::nullopt;
     return PixelRect{outer.x + 2 * inset, outer.y + 2 * inset, outer.width - 4 * inset, outer.height - 4 * inset};
 }
 
 } // namespace
+
+bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole) {
+    bool covered = opaqueBefore;
+    for (size_t index = from; index < lists.size(); ++index) {
+        const Painted& painted = lists[index];
+        const DrawList& list = painted.list;
+        const Rect view = list.View();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            // Replacing may leave any alpha, and writing the mask none; every other blend keeps an opaque pixel so.
+            if (batch.material) {
+                if (batch.material->Blend() == EBlend::Replace && (batch.material->ColorMask() & Material::Alpha) &&
+                    batch.mask != DrawList::EMask::Write)
+                    covered = false;
+                continue;
+            }
+            if (covered || batch.mask != DrawList::EMask::None || painted.viewport != whole) continue;
+            for (int corner = 0; corner + 5 < batch.indexCount && !covered; corner += 6) {
+                const std::optional<Rect> box = OpaqueQuad(list, batch, batch.firstIndex + corner);
+                covered = box && box->min.x <= view.min.x && box->min.y <= view.min.y && box->max.x >= view.max.x &&
+                          box->max.y >= view.max.y;
+            }
+        }
+    }
+    return covered;
+}
 
 Hiders::Hiders(const List<Painted>& lists) {
     for (size_t index = 0; index < lists.size(); ++index) {

@@ -41,6 +41,10 @@ private:
 /// it was and where it is. All triangles of a batch differ when it draws with other textures or a material.
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
 
+/// Whether the lists from `from` on, painted in order over all of `whole`, leave every pixel of it opaque: what was
+/// there before them is so if `opaqueBefore`.
+bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole);
+
 /// Where the lists paint a part of the surface opaquely, so that nothing painted before shows there: a quad of the
 /// standard shader, of an opaque colour or picture, wholly inside its clip.
 class Hiders {

@@ -61,8 +61,11 @@ PixelRect s_scissor;
 
 void Bind(const Surface& surface, bool withStencil = false) {
     Open();
-    // What is drawn into a texture may be shown by another picture.
-    if (surface.texture) Texture::Revise();
+    // What is drawn into a texture may be shown by another picture, and may leave it see-through.
+    if (surface.texture) {
+        Texture::Revise();
+        surface.texture->MarkOpaque(false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
     const auto [x, y, width, height] = surface.viewport;
     glViewport(x, y, width, height);

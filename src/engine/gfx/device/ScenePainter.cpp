@@ -210,6 +210,16 @@ void Repaint(const Surface& picture) {
                                           const Ref<Camera>& camera = target.cameras[list];
                                           if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
                                       });
+        // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
+        // clears starts the target anew.
+        size_t from = 0;
+        bool opaque = false;
+        for (size_t camera = 0; camera < target.cameras.size(); ++camera) {
+            if (!target.cameras[camera]->Clears()) continue;
+            from = camera;
+            opaque = target.cameras[camera]->BackgroundColor().a >= 1;
+        }
+        target.texture->MarkOpaque(ChangedArea::PaintsOpaque(target.painted, from, opaque, surface.viewport));
     }
 
     ChangedArea::Region shown;
