@@ -392,6 +392,46 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnl
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Green));
 }
 
+TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Whole = 1080 * 1440, Small = 200 * 200;
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(4, 4, Blue)),
+                          mark = Texture::FromBitmap(Bitmap(4, 4, Red));
+    const Vec2 place = m_camera->ScreenToWorld({300, 300});
+    const Rect small{place - Vec2{2, 2}, place + Vec2{2, 2}};
+    enum { Nothing, Marked, Masked } extra = Nothing;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color::White(), ground));
+        if (extra == Marked) list.Add(Quad(small, Color::White(), mark));
+        if (extra == Masked) {
+            list.SetMask(DrawList::EMask::Write);
+            list.Add(Quad(small, Color::White(), mark));
+            list.SetMask(DrawList::EMask::Outside);
+        }
+        list.Add(Quad({small.min + Vec2{10, 10}, small.max + Vec2{10, 10}}, Green));
+        list.ResetState();
+    });
+    Display::Draw();
+    const auto change = [&](auto to) {
+        Display::Draw();
+        extra = to;
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+    for (const auto to : {Marked, Nothing}) {
+        const int64_t repainted = change(to);
+        EXPECT_GT(repainted, 0);
+        EXPECT_LT(repainted, Small);
+    }
+    EXPECT_THAT(Display::Screenshot().GetPixel(300, 1140), LooksLike(Blue));
+    // A mask's reach is not its triangles.
+    EXPECT_EQ(change(Masked), Whole);
+}
+
 TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     // The stage films its layer into a texture of the screen's size; the screen shows that over a red layer.
     Screen::SetShape(540, 720);

@@ -25,14 +25,10 @@ bool SameMasking(const DrawList::Batch& a, const DrawList::Batch& b) {
     return a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff;
 }
 
-bool SameLayout(const Painted& a, const Painted& b) {
-    const auto &x = a.list, &y = b.list;
-    if (a.viewport != b.viewport || x.View() != y.View() || x.Batches().size() != y.Batches().size() ||
-        x.Extras().empty() != y.Extras().empty())
-        return false;
-    for (size_t i = 0; i < x.Batches().size(); ++i)
-        if (!SameMasking(x.Batches()[i], y.Batches()[i])) return false;
-    return true;
+/// Whether both land alike, so that their batches may be compared.
+bool SamePlace(const Painted& a, const Painted& b) {
+    return a.viewport == b.viewport && a.list.View() == b.list.View() &&
+           a.list.Extras().empty() == b.list.Extras().empty();
 }
 
 /// Grows a world rectangle around the corners of triangles.
@@ -59,14 +55,45 @@ bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t s
     return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
 }
 
+/// Calls `take` with the world rectangle of each triangle of a batch.
+template <class Take>
+void ForEachTriangle(const DrawList& list, const DrawList::Batch& batch, Take take) {
+    for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+        Bounds bounds;
+        bounds.Take(list, first, 3);
+        take(*bounds.Area());
+    }
+}
+
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
 /// from its start and from its end. A batch that draws otherwise, with other textures, shader or material, differs
-/// in all its triangles: they alone show it.
+/// in all its triangles: they alone show it. When batches came or went, those that mask alike pair up from the
+/// start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
+/// whose reach is not its triangles.
 template <class Take>
-void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
-    for (size_t batch = 0; batch < now.Batches().size(); ++batch) {
-        const DrawList::Batch &a = before.Batches()[batch], &b = now.Batches()[batch];
+bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
+    const auto &batchesA = before.Batches(), &batchesB = now.Batches();
+    const size_t shorterList = std::min(batchesA.size(), batchesB.size());
+    size_t pairedFirst = 0, pairedLast = 0;
+    while (pairedFirst < shorterList && SameMasking(batchesA[pairedFirst], batchesB[pairedFirst])) ++pairedFirst;
+    while (pairedLast < shorterList - pairedFirst &&
+           SameMasking(batchesA[batchesA.size() - 1 - pairedLast], batchesB[batchesB.size() - 1 - pairedLast]))
+        ++pairedLast;
+    const auto masks = [](const DrawList::Batch& batch) {
+        return batch.mask != DrawList::EMask::None || batch.clearsMask;
+    };
+    for (size_t i = pairedFirst; i < batchesA.size() - pairedLast; ++i)
+        if (masks(batchesA[i])) return false;
+    for (size_t i = pairedFirst; i < batchesB.size() - pairedLast; ++i)
+        if (masks(batchesB[i])) return false;
+    for (size_t i = pairedFirst; i < batchesA.size() - pairedLast; ++i) ForEachTriangle(before, batchesA[i], take);
+    for (size_t i = pairedFirst; i < batchesB.size() - pairedLast; ++i) ForEachTriangle(now, batchesB[i], take);
+    const size_t pairs = pairedFirst + pairedLast;
+    for (size_t pair = 0; pair < pairs; ++pair) {
+        const size_t batchA = pair < pairedFirst ? pair : batchesA.size() - (pairs - pair);
+        const size_t batchB = pair < pairedFirst ? pair : batchesB.size() - (pairs - pair);
+        const DrawList::Batch &a = batchesA[batchA], &b = batchesB[batchB];
         const int countA = a.indexCount / 3, countB = b.indexCount / 3;
         const auto same = [&](int triangleA, int triangleB) {
             for (int k = 0; k < 3; ++k)
@@ -100,6 +127,7 @@ void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
         for (int i = head; i < countA - tail; ++i) triangle(before, a, i);
         for (int i = head; i < countB - tail; ++i) triangle(now, b, i);
     }
+    return true;
 }
 
 PixelRect ToPixels(const Rect& area, const Rect& view, const PixelRect& viewport) {
@@ -369,11 +397,12 @@ Region Between(const List<Painted>& before, const List<Painted>& now, const Pixe
     if (before.size() != now.size()) return Region(whole);
     Region changed;
     for (size_t i = 0; i < now.size(); ++i) {
-        if (!SameLayout(before[i], now[i])) return Region(whole);
+        if (!SamePlace(before[i], now[i])) return Region(whole);
         const Painted& painted = now[i];
-        ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
+        const bool found = ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
             changed.Add(Inside(ToPixels(area, painted.list.View(), painted.viewport), whole));
         });
+        if (!found) return Region(whole);
     }
     return changed;
 }

@@ -37,8 +37,9 @@ private:
 };
 
 /// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
-/// looks (another number of batches, a mask or a view), or else the pixels around every triangle that differs, where
-/// it was and where it is. All triangles of a batch differ when it draws with other textures or a material.
+/// looks (another number of lists, a view, or a batch that touches the mask came or went), or else the pixels around
+/// every triangle that differs, where it was and where it is. All triangles of a batch differ when it draws with other
+/// textures or a material, or came or went.
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
 
 /// Whether the lists from `from` on, painted in order over all of `whole`, leave every pixel of it opaque: what was
