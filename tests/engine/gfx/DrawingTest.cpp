@@ -400,8 +400,9 @@ TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
                           mark = Texture::FromBitmap(Bitmap(4, 4, Red));
     const Vec2 place = m_camera->ScreenToWorld({300, 300});
     const Rect small{place - Vec2{2, 2}, place + Vec2{2, 2}};
-    enum { Nothing, Marked, Masked } extra = Nothing;
+    enum { Nothing, Marked, Masked, Under } extra = Nothing;
     Draw([&](DrawList& list) {
+        if (extra == Under) list.Add(Quad(small, Color::White(), mark));
         list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color::White(), ground));
         if (extra == Marked) list.Add(Quad(small, Color::White(), mark));
         if (extra == Masked) {
@@ -428,6 +429,13 @@ TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
         EXPECT_LT(repainted, Small);
     }
     EXPECT_THAT(Display::Screenshot().GetPixel(300, 1140), LooksLike(Blue));
+    // A small picture before the ground, in its batch, goes: the ground's texture takes another slot, and looks the
+    // same.
+    extra = Under;
+    Display::Draw();
+    const int64_t gone = change(Nothing);
+    EXPECT_GT(gone, 0);
+    EXPECT_LT(gone, Small);
     // A mask's reach is not its triangles.
     EXPECT_EQ(change(Masked), Whole);
 }

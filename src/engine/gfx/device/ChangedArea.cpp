@@ -11,13 +11,17 @@ namespace {
 /// Shapes and glyphs fade out over about a pixel inside their triangles; rounding may lose one more.
 constexpr int Margin = 2;
 
-/// All but where it starts in the list and how many triangles it has.
+/// All that decides how its triangles are painted, but for which slots its textures take: a triangle that shows the
+/// same texture from another slot paints the same pixels. Whether it is large only rules what may join it.
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
-    for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
-        if (a.textures[slot].Get() != b.textures[slot].Get()) return false;
     // A material's values and code may change what it paints without a vertex moving.
-    return a.textureCount == b.textureCount && a.features == b.features && !a.material && !b.material &&
-           a.large == b.large;
+    return a.features == b.features && !a.material && !b.material;
+}
+
+/// The texture in the slot that a corner names, if it names one.
+const Texture* SlotTexture(const DrawList::Batch& batch, float slot) {
+    const int index = int(slot);
+    return float(index) == slot && index >= 0 && index < batch.textureCount ? batch.textures[index].Get() : nullptr;
 }
 
 /// What a batch does to the mask reaches beyond its own triangles.
@@ -50,8 +54,13 @@ private:
     Rect m_area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 };
 
-bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t second) {
-    if (std::memcmp(&a.Vertices()[first], &b.Vertices()[second], sizeof(DrawList::PackedVertex)) != 0) return false;
+bool SameCorner(const DrawList& a, const DrawList::Batch& batchA, uint32_t first, const DrawList& b,
+                const DrawList::Batch& batchB, uint32_t second) {
+    DrawList::PackedVertex x = a.Vertices()[first], y = b.Vertices()[second];
+    const Texture *textureX = SlotTexture(batchA, x.style.y), *textureY = SlotTexture(batchB, y.style.y);
+    if (textureX != textureY) return false;
+    if (textureX) x.style.y = y.style.y = 0;
+    if (std::memcmp(&x, &y, sizeof(DrawList::PackedVertex)) != 0) return false;
     return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
 }
 
@@ -68,36 +77,49 @@ void ForEachTriangle(const DrawList& list, const DrawList::Batch& batch, Take ta
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
 /// from its start and from its end. A batch that draws otherwise, with other textures, shader or material, differs
-/// in all its triangles: they alone show it. When batches came or went, those that mask alike pair up from the
-/// start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
+/// in all its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
+/// the start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
 /// whose reach is not its triangles.
 template <class Take>
 bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
     const auto &batchesA = before.Batches(), &batchesB = now.Batches();
     const size_t shorterList = std::min(batchesA.size(), batchesB.size());
-    size_t pairedFirst = 0, pairedLast = 0;
-    while (pairedFirst < shorterList && SameMasking(batchesA[pairedFirst], batchesB[pairedFirst])) ++pairedFirst;
-    while (pairedLast < shorterList - pairedFirst &&
-           SameMasking(batchesA[batchesA.size() - 1 - pairedLast], batchesB[batchesB.size() - 1 - pairedLast]))
-        ++pairedLast;
+    // Those that stayed as they were pair up from either end; between them, those that mask alike pair up in turn.
+    size_t unchangedFirst = 0, unchangedLast = 0;
+    if (batchesA.size() != batchesB.size()) {
+        const auto unchanged = [&](size_t a, size_t b) {
+            const DrawList::Batch &x = batchesA[a], &y = batchesB[b];
+            if (!SameMasking(x, y) || !SameKind(x, y) || x.indexCount != y.indexCount) return false;
+            for (int i = 0; i < x.indexCount; ++i)
+                if (!SameCorner(before, x, before.Indices()[x.firstIndex + i], now, y, now.Indices()[y.firstIndex + i]))
+                    return false;
+            return true;
+        };
+        while (unchangedFirst < shorterList && unchanged(unchangedFirst, unchangedFirst)) ++unchangedFirst;
+        while (unchangedLast < shorterList - unchangedFirst &&
+               unchanged(batchesA.size() - 1 - unchangedLast, batchesB.size() - 1 - unchangedLast))
+            ++unchangedLast;
+    }
+    const size_t endA = batchesA.size() - unchangedLast, endB = batchesB.size() - unchangedLast;
+    size_t paired = unchangedFirst;
+    while (paired < std::min(endA, endB) && SameMasking(batchesA[paired], batchesB[paired])) ++paired;
     const auto masks = [](const DrawList::Batch& batch) {
         return batch.mask != DrawList::EMask::None || batch.clearsMask;
     };
-    for (size_t i = pairedFirst; i < batchesA.size() - pairedLast; ++i)
+    for (size_t i = paired; i < endA; ++i)
         if (masks(batchesA[i])) return false;
-    for (size_t i = pairedFirst; i < batchesB.size() - pairedLast; ++i)
+    for (size_t i = paired; i < endB; ++i)
         if (masks(batchesB[i])) return false;
-    for (size_t i = pairedFirst; i < batchesA.size() - pairedLast; ++i) ForEachTriangle(before, batchesA[i], take);
-    for (size_t i = pairedFirst; i < batchesB.size() - pairedLast; ++i) ForEachTriangle(now, batchesB[i], take);
-    const size_t pairs = pairedFirst + pairedLast;
-    for (size_t pair = 0; pair < pairs; ++pair) {
-        const size_t batchA = pair < pairedFirst ? pair : batchesA.size() - (pairs - pair);
-        const size_t batchB = pair < pairedFirst ? pair : batchesB.size() - (pairs - pair);
+    for (size_t i = paired; i < endA; ++i) ForEachTriangle(before, batchesA[i], take);
+    for (size_t i = paired; i < endB; ++i) ForEachTriangle(now, batchesB[i], take);
+    // The unchanged ones at the end differ in nothing.
+    for (size_t pair = unchangedFirst; pair < paired; ++pair) {
+        const size_t batchA = pair, batchB = pair;
         const DrawList::Batch &a = batchesA[batchA], &b = batchesB[batchB];
         const int countA = a.indexCount / 3, countB = b.indexCount / 3;
         const auto same = [&](int triangleA, int triangleB) {
             for (int k = 0; k < 3; ++k)
-                if (!SameCorner(before, before.Indices()[a.firstIndex + 3 * triangleA + k], now,
+                if (!SameCorner(before, a, before.Indices()[a.firstIndex + 3 * triangleA + k], now, b,
                                 now.Indices()[b.firstIndex + 3 * triangleB + k]))
                     return false;
             return true;
