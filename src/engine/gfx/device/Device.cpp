@@ -367,6 +367,15 @@ Bitmap ReadTexture(unsigned name, int width, int height) {
     return bitmap;
 }
 
+Bitmap ReadWindow(const PixelRect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap bitmap(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    for (int y = 0; y < area.height / 2; ++y)
+        std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(area.height - 1 - y));
+    return bitmap;
+}
+
 void Discard(EObject kind, unsigned name) {
     if (!name) return;
     const std::lock_guard lock(Bin().mutex);
