@@ -335,14 +335,30 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     EXPECT_LT(Repainted(), Small);
     ExpectSameAsPaintedWhole();
 
-    // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
+    // What a screenshot draws into shows nowhere here, nor does a texture that nothing shows.
     Display::Draw();
-    EXPECT_EQ(Repainted(), Whole);
+    EXPECT_EQ(Repainted(), 0);
     near->SetColor(Green);
     Display::Draw();
     EXPECT_LT(Repainted(), Small);
     const auto texture = Texture::FromBitmap(Bitmap(4, 4));
     texture->DeviceName();
+    Display::Draw();
+    EXPECT_EQ(Repainted(), 0);
+
+    // New texels of a shown texture are painted again where they show; a change that names no place, everywhere.
+    const Shared<Texture> picture = Texture::FromBitmap(Bitmap(100, 100, Blue));
+    const Rect shownAt{m_camera->ScreenToWorld({500, 500}), m_camera->ScreenToWorld({1000, 1000})};
+    Draw([&](DrawList& list) { list.Add(Quad(shownAt, Color::White(), picture)); });
+    Display::Draw();
+    Display::Draw();
+    picture->Update({10, 10, 4, 4}, Bitmap(4, 4, Red).Data());
+    Display::Draw();
+    EXPECT_GT(Repainted(), 0);
+    EXPECT_LT(Repainted(), 40 * 40);
+    ExpectSameAsPaintedWhole();
+    Display::Draw();
+    Texture::Revise();
     Display::Draw();
     EXPECT_EQ(Repainted(), Whole);
     ExpectSameAsPaintedWhole();

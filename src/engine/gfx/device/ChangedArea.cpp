@@ -390,9 +390,9 @@ int64_t Region::PixelCount() const {
     return count;
 }
 
-Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole) {
+Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                  const PixelRect& whole) {
     Region shown;
-    const Vec2 size = texture.Size();
     for (const PixelRect& changed : texels.Rects()) {
         // Filtering reads a texel beyond the edge.
         const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
@@ -401,7 +401,7 @@ Region WhereShown(const List<Painted>& now, const Texture& texture, const Region
             const DrawList& list = painted.list;
             for (const DrawList::Batch& batch : list.Batches()) {
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot].Get() != &texture) continue;
+                    if (batch.textures[slot].Get() != texture) continue;
                     for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
                         const size_t first = batch.firstIndex + corner;
                         if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;

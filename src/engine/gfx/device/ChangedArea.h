@@ -68,7 +68,8 @@ private:
 };
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
-/// triangles that sample it.
-Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole);
+/// triangles that sample it. The texture is only compared, so it may be gone.
+Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                  const PixelRect& whole);
 
 } // namespace Engine::ChangedArea

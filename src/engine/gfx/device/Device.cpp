@@ -63,7 +63,7 @@ void Bind(const Surface& surface, bool withStencil = false) {
     Open();
     // What is drawn into a texture may be shown by another picture, and may leave it see-through.
     if (surface.texture) {
-        Texture::Revise();
+        surface.texture->Revise(std::nullopt);
         surface.texture->MarkOpaque(false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
