@@ -76,8 +76,8 @@ void ForEachTriangle(const DrawList& list, const DrawList::Batch& batch, Take ta
 
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
-/// from its start and from its end. A batch that draws otherwise, with other textures, shader or material, differs
-/// in all its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
+/// from its start and from its end. A batch that draws otherwise, with another shader or a material, differs in all
+/// its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
 /// the start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
 /// whose reach is not its triangles.
 template <class Take>
@@ -114,8 +114,7 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
     for (size_t i = paired; i < endB; ++i) ForEachTriangle(now, batchesB[i], take);
     // The unchanged ones at the end differ in nothing.
     for (size_t pair = unchangedFirst; pair < paired; ++pair) {
-        const size_t batchA = pair, batchB = pair;
-        const DrawList::Batch &a = batchesA[batchA], &b = batchesB[batchB];
+        const DrawList::Batch &a = batchesA[pair], &b = batchesB[pair];
         const int countA = a.indexCount / 3, countB = b.indexCount / 3;
         const auto same = [&](int triangleA, int triangleB) {
             for (int k = 0; k < 3; ++k)
@@ -138,8 +137,8 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
             continue;
         }
         if (!SameKind(a, b)) {
-            for (int i = 0; i < countA; ++i) triangle(before, a, i);
-            for (int i = 0; i < countB; ++i) triangle(now, b, i);
+            ForEachTriangle(before, a, take);
+            ForEachTriangle(now, b, take);
             continue;
         }
         const int shorter = std::min(countA, countB);
