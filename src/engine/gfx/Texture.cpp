@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "engine/core/Workers.h"
 #include "engine/gfx/device/Device.h"
 #include "engine/scene/Loop.h"
 
@@ -14,11 +15,12 @@ namespace {
 std::atomic<int64_t> s_uploadedBytes;
 std::atomic<uint64_t> s_revision;
 
-/// Kept on the main thread, which alone changes pictures on the device.
+/// Kept on the main thread, which alone changes pictures on the device; a change on another counts as unplaced.
 struct ChangeLog {
     List<Texture::Change> changes;
     bool placed = true;
 } s_changes;
+std::atomic<bool> s_changedElsewhere;
 
 [[maybe_unused]] const bool s_registered =
     Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
@@ -167,11 +169,19 @@ uint64_t Texture::Revision() {
 
 void Texture::Revise() {
     ++s_revision;
+    if (!Workers::IsMainThread()) {
+        s_changedElsewhere = true;
+        return;
+    }
     s_changes = {{}, false};
 }
 
 void Texture::Revise(std::optional<PixelRect> texels) {
     ++s_revision;
+    if (!Workers::IsMainThread()) {
+        s_changedElsewhere = true;
+        return;
+    }
     if (!s_changes.placed) return;
     // Past a screenful of glyphs, pictures and films, painting all is as cheap as finding where they show.
     constexpr int MostKept = 256;
@@ -181,7 +191,7 @@ void Texture::Revise(std::optional<PixelRect> texels) {
 
 std::optional<List<Texture::Change>> Texture::TakeChanges() {
     ChangeLog taken = std::exchange(s_changes, {});
-    if (!taken.placed) return std::nullopt;
+    if (!taken.placed || s_changedElsewhere.exchange(false)) return std::nullopt;
     return std::move(taken.changes);
 }
 
