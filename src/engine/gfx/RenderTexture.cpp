@@ -53,6 +53,7 @@ void RenderTexture::Release() {
     Device::Discard(Device::EObject::Framebuffer, std::exchange(m_framebuffer, 0));
     Device::Discard(Device::EObject::Renderbuffer, std::exchange(m_stencil, 0));
     Unload();
+    Revise(std::nullopt);
     Loop::MarkChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "engine/core/Workers.h"
 #include "engine/gfx/device/Device.h"
 #include "engine/scene/Loop.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 std::atomic<int64_t> s_uploadedBytes;
 std::atomic<uint64_t> s_revision;
+
+/// Kept on the main thread, which alone changes pictures on the device; a change on another counts as unplaced.
+struct ChangeLog {
+    List<Texture::Change> changes;
+    bool placed = true;
+} s_changes;
+std::atomic<bool> s_changedElsewhere;
 
 [[maybe_unused]] const bool s_registered =
     Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
@@ -105,21 +113,21 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
         uint8_t* corner = m_pixels.data() + (std::size_t(bottom) * m_width + area.x) * BytesPerPixel();
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), corner, m_width);
     }
-    Revise();
+    Revise(PixelRect{area.x, bottom, area.width, area.height});
     Loop::MarkChanged();
 }
 
 void Texture::SetRepeat(bool repeat) {
     m_repeat = repeat;
     m_samplingStale = true;
-    Revise();
+    Revise(std::nullopt);
     Loop::MarkChanged();
 }
 
 void Texture::SetSmooth(bool smooth) {
     m_smooth = smooth;
     m_samplingStale = true;
-    Revise();
+    Revise(std::nullopt);
     Loop::MarkChanged();
 }
 
@@ -161,6 +169,30 @@ uint64_t Texture::Revision() {
 
 void Texture::Revise() {
     ++s_revision;
+    if (!Workers::IsMainThread()) {
+        s_changedElsewhere = true;
+        return;
+    }
+    s_changes = {{}, false};
+}
+
+void Texture::Revise(std::optional<PixelRect> texels) {
+    ++s_revision;
+    if (!Workers::IsMainThread()) {
+        s_changedElsewhere = true;
+        return;
+    }
+    if (!s_changes.placed) return;
+    // Past a screenful of glyphs, pictures and films, painting all is as cheap as finding where they show.
+    constexpr int MostKept = 256;
+    if (s_changes.changes.Count() >= MostKept) return Revise();
+    s_changes.changes.push_back({this, Size(), texels});
+}
+
+std::optional<List<Texture::Change>> Texture::TakeChanges() {
+    ChangeLog taken = std::exchange(s_changes, {});
+    if (!taken.placed || s_changedElsewhere.exchange(false)) return std::nullopt;
+    return std::move(taken.changes);
 }
 
 void Texture::Unload() {
@@ -168,7 +200,8 @@ void Texture::Unload() {
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
     m_opaque = false;
     s_uploadedBytes -= ByteCount();
-    Revise();
+    // A texture that is dropped shows nowhere any more; one still shown is uploaded again, and changes then.
+    ++s_revision;
 }
 
 Bitmap Texture::DecodeOrClear() const {
@@ -197,7 +230,7 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
-    Revise();
+    Revise(std::nullopt);
 }
 
 bool ParseValue(std::string_view text, Shared<Texture>& value) {

@@ -50,10 +50,23 @@ public:
     /// Grows whenever the pixels of any texture may have changed, or one came or went: a picture drawn before it
     /// grew may show other pixels now.
     static uint64_t Revision();
+    /// Any texture may have changed anywhere.
     static void Revise();
+    /// This one changed, in these texels from the lower left or all over.
+    void Revise(std::optional<PixelRect> texels);
+
+    /// Where a texture changed. It may be gone by now, so it is only to be compared.
+    struct Change {
+        const Texture* texture;
+        Vec2 size;
+        std::optional<PixelRect> texels;
+    };
+    /// The changes since the last call, or none when some could not be placed.
+    static std::optional<List<Change>> TakeChanges();
 
 protected:
     void Unload();
+    void SetOpaque(bool opaque) { m_opaque = opaque; }
 
 private:
     int BytesPerPixel() const { return m_format == EFormat::Rgba ? 4 : 1; }

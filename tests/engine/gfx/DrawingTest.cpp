@@ -335,14 +335,30 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     EXPECT_LT(Repainted(), Small);
     ExpectSameAsPaintedWhole();
 
-    // What a screenshot or a texture draws into may show anywhere; so may new pixels in a texture.
+    // What a screenshot draws into shows nowhere here, nor does a texture that nothing shows.
     Display::Draw();
-    EXPECT_EQ(Repainted(), Whole);
+    EXPECT_EQ(Repainted(), 0);
     near->SetColor(Green);
     Display::Draw();
     EXPECT_LT(Repainted(), Small);
     const auto texture = Texture::FromBitmap(Bitmap(4, 4));
     texture->DeviceName();
+    Display::Draw();
+    EXPECT_EQ(Repainted(), 0);
+
+    // New texels of a shown texture are painted again where they show; a change that names no place, everywhere.
+    const Shared<Texture> picture = Texture::FromBitmap(Bitmap(100, 100, Blue));
+    const Rect shownAt{m_camera->ScreenToWorld({500, 500}), m_camera->ScreenToWorld({1000, 1000})};
+    Draw([&](DrawList& list) { list.Add(Quad(shownAt, Color::White(), picture)); });
+    Display::Draw();
+    Display::Draw();
+    picture->Update({10, 10, 4, 4}, Bitmap(4, 4, Red).Data());
+    Display::Draw();
+    EXPECT_GT(Repainted(), 0);
+    EXPECT_LT(Repainted(), 40 * 40);
+    ExpectSameAsPaintedWhole();
+    Display::Draw();
+    Texture::Revise();
     Display::Draw();
     EXPECT_EQ(Repainted(), Whole);
     ExpectSameAsPaintedWhole();
@@ -390,6 +406,110 @@ TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnl
     EXPECT_LT(Repainted(), Small);
     ExpectSameAsPaintedWhole();
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Green));
+}
+
+TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Whole = 1080 * 1440, Small = 200 * 200;
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(4, 4, Blue)),
+                          mark = Texture::FromBitmap(Bitmap(4, 4, Red));
+    const Vec2 place = m_camera->ScreenToWorld({300, 300});
+    const Rect small{place - Vec2{2, 2}, place + Vec2{2, 2}};
+    enum { Nothing, Marked, Masked, Under } extra = Nothing;
+    Draw([&](DrawList& list) {
+        if (extra == Under) list.Add(Quad(small, Color::White(), mark));
+        list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color::White(), ground));
+        if (extra == Marked) list.Add(Quad(small, Color::White(), mark));
+        if (extra == Masked) {
+            list.SetMask(DrawList::EMask::Write);
+            list.Add(Quad(small, Color::White(), mark));
+            list.SetMask(DrawList::EMask::Outside);
+        }
+        list.Add(Quad({small.min + Vec2{10, 10}, small.max + Vec2{10, 10}}, Green));
+        list.ResetState();
+    });
+    Display::Draw();
+    const auto change = [&](auto to) {
+        Display::Draw();
+        extra = to;
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+    for (const auto to : {Marked, Nothing}) {
+        const int64_t repainted = change(to);
+        EXPECT_GT(repainted, 0);
+        EXPECT_LT(repainted, Small);
+    }
+    EXPECT_THAT(Display::Screenshot().GetPixel(300, 1140), LooksLike(Blue));
+    // A small picture before the ground, in its batch, goes: the ground's texture takes another slot, and looks the
+    // same.
+    extra = Under;
+    Display::Draw();
+    const int64_t gone = change(Nothing);
+    EXPECT_GT(gone, 0);
+    EXPECT_LT(gone, Small);
+    // A mask's reach is not its triangles.
+    EXPECT_EQ(change(Masked), Whole);
+}
+
+TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
+    // The stage films its layer into a texture of the screen's size; the screen shows that over a red layer.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetBackgroundColor(Color::Clear());
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const Rect shown{screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Red));
+        list.Add(Quad(shown, Color::White(), stage));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    bool backdrop = false;
+    Vec2 moving = m_camera->ScreenToWorld({300, 300});
+    inStage->draw = [&](DrawList& list) {
+        if (backdrop) list.Add(Quad(everywhere, Blue));
+        list.Add(Quad({moving - Vec2{2, 2}, moving + Vec2{2, 2}}, Green));
+    };
+    const auto move = [&](Vec2 to) {
+        moving = m_camera->ScreenToWorld(to);
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        const int64_t pixels = Display::Stats().pixels;
+        ExpectSameAsPaintedWhole();
+        return pixels;
+    };
+
+    // See-through, the stage shows the red layer around what moves on it.
+    Display::Draw();
+    const int64_t seeThrough = move({320, 280});
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
+
+    // With an opaque backdrop on the stage, neither the red layer nor the screen's clears are painted again.
+    backdrop = true;
+    Loop::MarkChanged();
+    Display::Draw();
+    Display::Draw();
+    const int64_t opaque = move({300, 300});
+    EXPECT_LT(opaque, seeThrough);
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Blue));
+
+    // Taken away again, the stage lets the red layer show at once.
+    backdrop = false;
+    move({320, 280});
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
 }
 
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {

@@ -11,13 +11,17 @@ namespace {
 /// Shapes and glyphs fade out over about a pixel inside their triangles; rounding may lose one more.
 constexpr int Margin = 2;
 
-/// All but where it starts in the list and how many triangles it has.
+/// All that decides how its triangles are painted, but for which slots its textures take: a triangle that shows the
+/// same texture from another slot paints the same pixels. Whether it is large only rules what may join it.
 bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
-    for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
-        if (a.textures[slot].Get() != b.textures[slot].Get()) return false;
     // A material's values and code may change what it paints without a vertex moving.
-    return a.textureCount == b.textureCount && a.features == b.features && !a.material && !b.material &&
-           a.large == b.large;
+    return a.features == b.features && !a.material && !b.material;
+}
+
+/// The texture in the slot that a corner names, if it names one.
+const Texture* SlotTexture(const DrawList::Batch& batch, float slot) {
+    const int index = int(slot);
+    return float(index) == slot && index >= 0 && index < batch.textureCount ? batch.textures[index].Get() : nullptr;
 }
 
 /// What a batch does to the mask reaches beyond its own triangles.
@@ -25,14 +29,10 @@ bool SameMasking(const DrawList::Batch& a, const DrawList::Batch& b) {
     return a.mask == b.mask && a.clearsMask == b.clearsMask && a.maskCutoff == b.maskCutoff;
 }
 
-bool SameLayout(const Painted& a, const Painted& b) {
-    const auto &x = a.list, &y = b.list;
-    if (a.viewport != b.viewport || x.View() != y.View() || x.Batches().size() != y.Batches().size() ||
-        x.Extras().empty() != y.Extras().empty())
-        return false;
-    for (size_t i = 0; i < x.Batches().size(); ++i)
-        if (!SameMasking(x.Batches()[i], y.Batches()[i])) return false;
-    return true;
+/// Whether both land alike, so that their batches may be compared.
+bool SamePlace(const Painted& a, const Painted& b) {
+    return a.viewport == b.viewport && a.list.View() == b.list.View() &&
+           a.list.Extras().empty() == b.list.Extras().empty();
 }
 
 /// Grows a world rectangle around the corners of triangles.
@@ -54,23 +54,71 @@ private:
     Rect m_area{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
 };
 
-bool SameCorner(const DrawList& a, uint32_t first, const DrawList& b, uint32_t second) {
-    if (std::memcmp(&a.Vertices()[first], &b.Vertices()[second], sizeof(DrawList::PackedVertex)) != 0) return false;
+bool SameCorner(const DrawList& a, const DrawList::Batch& batchA, uint32_t first, const DrawList& b,
+                const DrawList::Batch& batchB, uint32_t second) {
+    DrawList::PackedVertex x = a.Vertices()[first], y = b.Vertices()[second];
+    const Texture *textureX = SlotTexture(batchA, x.style.y), *textureY = SlotTexture(batchB, y.style.y);
+    if (textureX != textureY) return false;
+    if (textureX) x.style.y = y.style.y = 0;
+    if (std::memcmp(&x, &y, sizeof(DrawList::PackedVertex)) != 0) return false;
     return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
+}
+
+/// Calls `take` with the world rectangle of each triangle of a batch.
+template <class Take>
+void ForEachTriangle(const DrawList& list, const DrawList::Batch& batch, Take take) {
+    for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
+        Bounds bounds;
+        bounds.Take(list, first, 3);
+        take(*bounds.Area());
+    }
 }
 
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
-/// from its start and from its end. A batch that draws otherwise, with other textures, shader or material, differs
-/// in all its triangles: they alone show it.
+/// from its start and from its end. A batch that draws otherwise, with another shader or a material, differs in all
+/// its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
+/// the start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
+/// whose reach is not its triangles.
 template <class Take>
-void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
-    for (size_t batch = 0; batch < now.Batches().size(); ++batch) {
-        const DrawList::Batch &a = before.Batches()[batch], &b = now.Batches()[batch];
+bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
+    const auto &batchesA = before.Batches(), &batchesB = now.Batches();
+    const size_t shorterList = std::min(batchesA.size(), batchesB.size());
+    // Those that stayed as they were pair up from either end; between them, those that mask alike pair up in turn.
+    size_t unchangedFirst = 0, unchangedLast = 0;
+    if (batchesA.size() != batchesB.size()) {
+        const auto unchanged = [&](size_t a, size_t b) {
+            const DrawList::Batch &x = batchesA[a], &y = batchesB[b];
+            if (!SameMasking(x, y) || !SameKind(x, y) || x.indexCount != y.indexCount) return false;
+            for (int i = 0; i < x.indexCount; ++i)
+                if (!SameCorner(before, x, before.Indices()[x.firstIndex + i], now, y, now.Indices()[y.firstIndex + i]))
+                    return false;
+            return true;
+        };
+        while (unchangedFirst < shorterList && unchanged(unchangedFirst, unchangedFirst)) ++unchangedFirst;
+        while (unchangedLast < shorterList - unchangedFirst &&
+               unchanged(batchesA.size() - 1 - unchangedLast, batchesB.size() - 1 - unchangedLast))
+            ++unchangedLast;
+    }
+    const size_t endA = batchesA.size() - unchangedLast, endB = batchesB.size() - unchangedLast;
+    size_t paired = unchangedFirst;
+    while (paired < std::min(endA, endB) && SameMasking(batchesA[paired], batchesB[paired])) ++paired;
+    const auto masks = [](const DrawList::Batch& batch) {
+        return batch.mask != DrawList::EMask::None || batch.clearsMask;
+    };
+    for (size_t i = paired; i < endA; ++i)
+        if (masks(batchesA[i])) return false;
+    for (size_t i = paired; i < endB; ++i)
+        if (masks(batchesB[i])) return false;
+    for (size_t i = paired; i < endA; ++i) ForEachTriangle(before, batchesA[i], take);
+    for (size_t i = paired; i < endB; ++i) ForEachTriangle(now, batchesB[i], take);
+    // The unchanged ones at the end differ in nothing.
+    for (size_t pair = unchangedFirst; pair < paired; ++pair) {
+        const DrawList::Batch &a = batchesA[pair], &b = batchesB[pair];
         const int countA = a.indexCount / 3, countB = b.indexCount / 3;
         const auto same = [&](int triangleA, int triangleB) {
             for (int k = 0; k < 3; ++k)
-                if (!SameCorner(before, before.Indices()[a.firstIndex + 3 * triangleA + k], now,
+                if (!SameCorner(before, a, before.Indices()[a.firstIndex + 3 * triangleA + k], now, b,
                                 now.Indices()[b.firstIndex + 3 * triangleB + k]))
                     return false;
             return true;
@@ -89,8 +137,8 @@ void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
             continue;
         }
         if (!SameKind(a, b)) {
-            for (int i = 0; i < countA; ++i) triangle(before, a, i);
-            for (int i = 0; i < countB; ++i) triangle(now, b, i);
+            ForEachTriangle(before, a, take);
+            ForEachTriangle(now, b, take);
             continue;
         }
         const int shorter = std::min(countA, countB);
@@ -100,6 +148,7 @@ void ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
         for (int i = head; i < countA - tail; ++i) triangle(before, a, i);
         for (int i = head; i < countB - tail; ++i) triangle(now, b, i);
     }
+    return true;
 }
 
 PixelRect ToPixels(const Rect& area, const Rect& view, const PixelRect& viewport) {
@@ -177,9 +226,9 @@ bool OpaqueCorner(const DrawList::PackedVertex& corner, const DrawList::Batch& b
     return texture && texture->IsOpaque();
 }
 
-/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
-std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
-    const DrawList& list = painted.list;
+/// The world rectangle that a pair of triangles covers, inside its clip, if they make up an upright rectangle of
+/// opaque corners.
+std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batch, int firstIndex) {
     const DrawList::PackedVertex* corners[6];
     for (int k = 0; k < 6; ++k) {
         corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
@@ -213,14 +262,46 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
         box = box.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
         if (box.min.x >= box.max.x || box.min.y >= box.max.y) return std::nullopt;
     }
+    return box;
+}
+
+/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
+std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
+    const std::optional<Rect> box = OpaqueQuad(painted.list, batch, firstIndex);
+    if (!box) return std::nullopt;
     // Only the pixels whose centres lie well inside, as edges may round either way.
-    const PixelRect outer = ToPixels(box, list.View(), painted.viewport);
+    const PixelRect outer = ToPixels(*box, painted.list.View(), painted.viewport);
     const int inset = Margin + 1;
     if (outer.width <= 2 * inset || outer.height <= 2 * inset) return std::nullopt;
     return PixelRect{outer.x + 2 * inset, outer.y + 2 * inset, outer.width - 4 * inset, outer.height - 4 * inset};
 }
 
 } // namespace
+
+bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole) {
+    bool covered = opaqueBefore;
+    for (size_t index = from; index < lists.size(); ++index) {
+        const Painted& painted = lists[index];
+        const DrawList& list = painted.list;
+        const Rect view = list.View();
+        for (const DrawList::Batch& batch : list.Batches()) {
+            // Replacing may leave any alpha, and writing the mask none; every other blend keeps an opaque pixel so.
+            if (batch.material) {
+                if (batch.material->Blend() == EBlend::Replace && (batch.material->ColorMask() & Material::Alpha) &&
+                    batch.mask != DrawList::EMask::Write)
+                    covered = false;
+                continue;
+            }
+            if (covered || batch.mask != DrawList::EMask::None || painted.viewport != whole) continue;
+            for (int corner = 0; corner + 5 < batch.indexCount && !covered; corner += 6) {
+                const std::optional<Rect> box = OpaqueQuad(list, batch, batch.firstIndex + corner);
+                covered = box && box->min.x <= view.min.x && box->min.y <= view.min.y && box->max.x >= view.max.x &&
+                          box->max.y >= view.max.y;
+            }
+        }
+    }
+    return covered;
+}
 
 Hiders::Hiders(const List<Painted>& lists) {
     for (size_t index = 0; index < lists.size(); ++index) {
@@ -308,9 +389,9 @@ int64_t Region::PixelCount() const {
     return count;
 }
 
-Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole) {
+Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                  const PixelRect& whole) {
     Region shown;
-    const Vec2 size = texture.Size();
     for (const PixelRect& changed : texels.Rects()) {
         // Filtering reads a texel beyond the edge.
         const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
@@ -319,7 +400,7 @@ Region WhereShown(const List<Painted>& now, const Texture& texture, const Region
             const DrawList& list = painted.list;
             for (const DrawList::Batch& batch : list.Batches()) {
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot].Get() != &texture) continue;
+                    if (batch.textures[slot].Get() != texture) continue;
                     for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
                         const size_t first = batch.firstIndex + corner;
                         if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
@@ -337,11 +418,12 @@ Region Between(const List<Painted>& before, const List<Painted>& now, const Pixe
     if (before.size() != now.size()) return Region(whole);
     Region changed;
     for (size_t i = 0; i < now.size(); ++i) {
-        if (!SameLayout(before[i], now[i])) return Region(whole);
+        if (!SamePlace(before[i], now[i])) return Region(whole);
         const Painted& painted = now[i];
-        ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
+        const bool found = ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
             changed.Add(Inside(ToPixels(area, painted.list.View(), painted.viewport), whole));
         });
+        if (!found) return Region(whole);
     }
     return changed;
 }

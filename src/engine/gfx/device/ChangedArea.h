@@ -37,9 +37,14 @@ private:
 };
 
 /// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
-/// looks (another number of batches, a mask or a view), or else the pixels around every triangle that differs, where
-/// it was and where it is. All triangles of a batch differ when it draws with other textures or a material.
+/// looks (another number of lists, a view, or a batch that touches the mask came or went), or else the pixels around
+/// every triangle that differs, where it was and where it is. All triangles of a batch differ when it draws with other
+/// textures or a material, or came or went.
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
+
+/// Whether the lists from `from` on, painted in order over all of `whole`, leave every pixel of it opaque: what was
+/// there before them is so if `opaqueBefore`.
+bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole);
 
 /// Where the lists paint a part of the surface opaquely, so that nothing painted before shows there: a quad of the
 /// standard shader, of an opaque colour or picture, wholly inside its clip.
@@ -63,7 +68,8 @@ private:
 };
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
-/// triangles that sample it.
-Region WhereShown(const List<Painted>& now, const Texture& texture, const Region& texels, const PixelRect& whole);
+/// triangles that sample it. The texture is only compared, so it may be gone.
+Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                  const PixelRect& whole);
 
 } // namespace Engine::ChangedArea

@@ -61,8 +61,11 @@ PixelRect s_scissor;
 
 void Bind(const Surface& surface, bool withStencil = false) {
     Open();
-    // What is drawn into a texture may be shown by another picture.
-    if (surface.texture) Texture::Revise();
+    // What is drawn into a texture may be shown by another picture, and may leave it see-through.
+    if (surface.texture) {
+        surface.texture->Revise(std::nullopt);
+        surface.texture->MarkOpaque(false);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
     const auto [x, y, width, height] = surface.viewport;
     glViewport(x, y, width, height);
@@ -361,6 +364,15 @@ Bitmap ReadTexture(unsigned name, int width, int height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
     glDeleteFramebuffers(1, &framebuffer);
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(height - 1 - y));
+    return bitmap;
+}
+
+Bitmap ReadWindow(const PixelRect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap bitmap(area.width, area.height);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
+    for (int y = 0; y < area.height / 2; ++y)
+        std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(area.height - 1 - y));
     return bitmap;
 }
 

@@ -46,6 +46,8 @@ void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Ma
 void Copy(const Surface& from, const Surface& to);
 /// The pixels stay premultiplied.
 Bitmap ReadTexture(unsigned name, int width, int height);
+/// What the window's drawing holds there, top row first.
+Bitmap ReadWindow(const PixelRect& area);
 
 enum class EObject { Texture, Framebuffer, Renderbuffer };
 /// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored.

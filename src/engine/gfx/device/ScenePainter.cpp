@@ -198,24 +198,53 @@ void Repaint(const Surface& picture) {
     ForEachOverlayRun([&](const Renderers& run, const Rect& view) {
         if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
     });
-    // Taken once the lists are made, as making them may write glyphs into a texture.
-    const bool fresh = s_picture.painted.empty() || s_picture.textureRevision != Texture::Revision();
+    // Taken once the lists are made, as making them may write glyphs into a texture. Where a texture changed, what
+    // shows it is painted again; all is when a change could not be placed.
+    const std::optional<List<Texture::Change>> changes = Texture::TakeChanges();
+    const bool fresh = s_picture.painted.empty() || !changes;
+    const auto whereChanged = [&](const List<ChangedArea::Painted>& lists, const PixelRect& whole) {
+        ChangedArea::Region area;
+        if (changes)
+            for (const Texture::Change& change : *changes) {
+                const PixelRect texels =
+                    change.texels.value_or(PixelRect{0, 0, int(change.size.x), int(change.size.y)});
+                area.Add(
+                    ChangedArea::WhereShown(lists, change.texture, change.size, ChangedArea::Region(texels), whole));
+            }
+        return area;
+    };
 
     for (TargetPicture& target : targets) {
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
         const Surface surface(*target.texture);
+        // What else drew into the target may have left anything there.
+        const bool drawnElsewhere = changes && changes->Any([&](const Texture::Change& change) {
+            return change.texture == target.texture.Get();
+        });
         target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
-                                      target.painted, surface, fresh, {}, [&](size_t list) {
+                                      target.painted, surface, fresh || drawnElsewhere,
+                                      whereChanged(target.painted, surface.viewport), [&](size_t list) {
                                           const Ref<Camera>& camera = target.cameras[list];
                                           if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
                                       });
+        // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
+        // clears starts the target anew.
+        size_t from = 0;
+        bool opaque = false;
+        for (size_t camera = 0; camera < target.cameras.size(); ++camera) {
+            if (!target.cameras[camera]->Clears()) continue;
+            from = camera;
+            opaque = target.cameras[camera]->BackgroundColor().a >= 1;
+        }
+        target.texture->MarkOpaque(ChangedArea::PaintsOpaque(target.painted, from, opaque, surface.viewport));
     }
 
-    ChangedArea::Region shown;
+    ChangedArea::Region shown = whereChanged(painted, picture.viewport);
     for (const TargetPicture& target : targets)
         if (!target.changed.IsEmpty())
-            shown.Add(ChangedArea::WhereShown(painted, *target.texture.Get(), target.changed, picture.viewport));
+            shown.Add(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(), target.changed,
+                                              picture.viewport));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
     const auto clear = [&](size_t camera) {
         if (camera == 0) Device::Clear(picture, Color::Black());
@@ -226,6 +255,8 @@ void Repaint(const Surface& picture) {
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     s_picture.painted = std::move(painted);
     s_picture.targets = std::move(targets);
+    // What was drawn into the targets and the picture shows as it is.
+    Texture::TakeChanges();
     s_picture.textureRevision = Texture::Revision();
     s_picture.current = true;
 }
@@ -308,7 +339,9 @@ void ForgetPicture() {
 }
 
 void OverlookDrawingSince(uint64_t revision) {
-    if (s_picture.textureRevision == revision && !HasRunningEffects()) s_picture.textureRevision = Texture::Revision();
+    if (s_picture.textureRevision != revision || HasRunningEffects()) return;
+    s_picture.textureRevision = Texture::Revision();
+    Texture::TakeChanges();
 }
 
 bool HasRunningEffects() {

@@ -11,6 +11,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/device/ScenePainter.h"
+#include "engine/gfx/device/Window.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -50,22 +51,29 @@ void FirstFrame(Driver&, const Line&) {
     std::cout << Format("first frame: seconds={:.3f}\n", SecondsSinceStart());
 }
 
-/// How many pixels of the screen's lasting picture differ from the screen painted whole.
+/// The screen has no alpha, so only the colours count.
+int Differing(const Bitmap& shown, const Bitmap& whole) {
+    if (shown.Width() != whole.Width() || shown.Height() != whole.Height()) return whole.Width() * whole.Height();
+    int differing = 0;
+    const uint8_t *a = shown.Data(), *b = whole.Data();
+    for (const uint8_t* end = a + 4 * size_t(whole.Width()) * whole.Height(); a != end; a += 4, b += 4)
+        differing += std::memcmp(a, b, 3) != 0;
+    return differing;
+}
+
+/// How many pixels of the screen's lasting picture, or of the window that keeps what was copied into it part by part,
+/// differ from the screen painted whole.
 int DifferingFromPaintedWhole() {
     Display::DrawIfChanged();
     RenderTexture* const picture = ScenePainter::LastingPicture();
     if (!picture) return 0;
     const Bitmap lasting = picture->ReadPixels();
+    const bool windowKept = Display::HasWindow() && Window::KeepsDrawing();
+    const Bitmap window = windowKept ? Device::ReadWindow(Window::Viewport()) : Bitmap();
     const uint64_t revision = Texture::Revision();
     const Bitmap whole = Display::Screenshot();
     ScenePainter::OverlookDrawingSince(revision);
-    if (lasting.Width() != whole.Width() || lasting.Height() != whole.Height()) return whole.Width() * whole.Height();
-    // The screen has no alpha, so only the colours count.
-    int differing = 0;
-    const uint8_t *a = lasting.Data(), *b = whole.Data();
-    for (const uint8_t* end = a + 4 * size_t(whole.Width()) * whole.Height(); a != end; a += 4, b += 4)
-        differing += std::memcmp(a, b, 3) != 0;
-    return differing;
+    return std::max(Differing(lasting, whole), windowKept ? Differing(window, whole) : 0);
 }
 
 /// Painting only what changed must leave the screen as painting it whole would.
@@ -83,8 +91,9 @@ void Repaints(Driver& driver, const Line& line) {
     double repainted = 0;
     int drawn = 0;
     for (int frame = 1; frame <= frames; ++frame) {
-        driver.Step();
+        // A window draws within the frame; without one only what is asked for is drawn.
         const int before = Display::Stats().framesDrawn;
+        driver.Step();
         Display::DrawIfChanged();
         if (Display::Stats().framesDrawn != before) {
             ++drawn;
