@@ -1,5 +1,6 @@
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
@@ -12,7 +13,11 @@
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
+#include "game/shop/vip/UINewBuyVipGuildWindow.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/shop/vip/UIVideoVIPWindow.h"
+#include "game/shop/vip/UIVipExperienceWindow.h"
+#include "game/shop/vip/UIVipPassRewardWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -58,6 +63,27 @@ void ShowVip(Driver&) {
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
 }
 
+/// The special form, which the layer "A2" gets.
+void ShowVipGuide(Driver&) {
+    UserData().m_UserLayer = "A2";
+    UI::Get()->GetWindow<UINewBuyVipGuildWindow>()->ShowWindow({});
+}
+
+void ShowVipTrial(Driver&) {
+    UI::Get()->GetWindow<UIVipExperienceWindow>()->ShowWindow();
+}
+
+/// A VIP with twelve days left.
+void ShowVipDaily(Driver&) {
+    constexpr int Days = 12;
+    UserData().m_iMonthCardOver = UtilTime::GetServerTime() + Days * UtilTime::DAY_SECOND;
+    UI::Get()->GetWindow<UIVipPassRewardWindow>()->ShowWindow();
+}
+
+void ShowVideoVip(Driver&) {
+    UI::Get()->GetWindow<UIVideoVIPWindow>()->SetProperty({});
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -72,6 +98,10 @@ const bool s_registered = GalleryEntry::Register({
     {"UIRShopExchangeWindow"},
     {"UIRShopGiftWindow", ShowRShopGift, 2},
     {"UINewVipPassWindow", ShowVip, 2},
+    {"UINewBuyVipGuildWindow", ShowVipGuide, 2},
+    {"UIVipExperienceWindow", ShowVipTrial, 2},
+    {"UIVipPassRewardWindow", ShowVipDaily, 2},
+    {"UIVideoVIPWindow", ShowVideoVip, 2},
 });
 
 } // namespace
