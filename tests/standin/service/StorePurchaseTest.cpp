@@ -107,5 +107,25 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Expect("user.diamond=200 user.haveFreeVip=0");
 }
 
+// The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
+TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThreeDays) {
+    const auto buy = [&](const std::string& extend, const std::string& token) {
+        const std::string order =
+            Check(40972, Concat("'IAPID':302,'InfullType':51", extend))["centerOrderNo"].AsString();
+        Check(40973, Receipt(order, "zandrel.vip", token, 302));
+    };
+    buy("", "v1");
+    Expect("user.guide.vft=0 user.infullJson.302=1");
+    buy(",'extendParame':{'p':'1'}", "v2");
+    Expect("user.guide.vft=0");
+
+    Player newcomer;
+    newcomer.SignIn("newcomer");
+    const std::string order =
+        newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
+    EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
+    Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -146,6 +146,17 @@ void ExtendVip(Account& account, int now, int days) {
     account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
 }
 
+/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
+void StartFreeChoices(Call& call, const Order& order) {
+    Account& account = call.account;
+    const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
+        [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
+    if (boughtBefore || !order.extend.IsObject() || !order.extend.Contains("p") || order.extend["p"].AsString() != "1")
+        return;
+    const int days = Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
+    account.guide.vft = call.now + days * DaySeconds;
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -166,6 +177,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 if (row.id == DiamondCard)
                     account.diamondCardOver = std::max(account.diamondCardOver, call.now) + VipDays * DaySeconds;
                 if (row.IsVip()) {
+                    StartFreeChoices(call, order);
                     // What the page promises at once; the daily diamonds are claimed apart.
                     Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
                     ExtendVip(account, call.now, VipDays);
