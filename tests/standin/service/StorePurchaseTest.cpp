@@ -102,9 +102,9 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Check(113, "", "code=98");
     Check(596, "", "code=98");
     Control("set user.diamondCardOver=now+5d");
-    Check(596, "", "diamond=200");
+    Check(596, "", "diamond=150");
     Check(596, "", "code=98");
-    Expect("user.diamond=200 user.haveFreeVip=0");
+    Expect("user.diamond=150 user.haveFreeVip=0");
 }
 
 // The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
@@ -125,6 +125,17 @@ TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThre
         newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
     EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
     Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+}
+
+// The card pays what its window shows: its diamonds at once, and the day's ten from the next day on.
+TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheNextMorning) {
+    const std::string order = Order(351);
+    Check(40973, Receipt(order, "zandrel.diamond_card", "c1", 351));
+    Expect("user.diamond=200 user.diamondCardOver>now+29d user.diamondCardLastRewardTime=now user.diamondCard312=true");
+    Check(596, "", "code=98");
+    Control("set user.diamondCardLastRewardTime=now-1d");
+    Check(596, "", "diamond=210");
+    Expect("user.diamondCardInfo~\"dcn\":10");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/card/UIDiamondCardWindow.h"
+#include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
@@ -84,6 +86,17 @@ void ShowVideoVip(Driver&) {
     UI::Get()->GetWindow<UIVideoVIPWindow>()->SetProperty({});
 }
 
+/// The player's own card; without one, its offer.
+void ShowDiamondCard(Driver&) {
+    UI::Get()->GetWindow<UINewDiamondCardWindow>()->ShowWindow();
+}
+
+void ShowOldDiamondCard(Driver&) {
+    constexpr int Days = 5;
+    UserData().m_iMonthDiamondCardOver = UtilTime::GetServerTime() + Days * UtilTime::DAY_SECOND;
+    UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -102,6 +115,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIVipExperienceWindow", ShowVipTrial, 2},
     {"UIVipPassRewardWindow", ShowVipDaily, 2},
     {"UIVideoVIPWindow", ShowVideoVip, 2},
+    {"UINewDiamondCardWindow", ShowDiamondCard, 2},
+    {"UIDiamondCardWindow", ShowOldDiamondCard, 2},
 });
 
 } // namespace

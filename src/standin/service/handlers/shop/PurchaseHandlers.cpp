@@ -146,6 +146,20 @@ void ExtendVip(Account& account, int now, int days) {
     account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
 }
 
+/// A new card starts at today's UTC midnight, a running one runs on; either way today's claim is the purchase's own,
+/// whose diamonds come at once: what the page promises for the standard rewards, else the card's top-up.
+void GrantDiamondCard(Call& call, const PriceRow& row) {
+    constexpr int StandardImmediateDiamonds = 100;
+    Account& account = call.account;
+    const bool running = call.now < account.diamondCardOver;
+    if (!running) account.diamondCardInfo = Json::Object({{"dcn", 0}}).Dump();
+    account.diamondCardOver =
+        (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
+    account.diamondCardLastRewardTime = call.now;
+    account.diamondCard312 = true;
+    account.diamond += account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row);
+}
+
 /// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
 void StartFreeChoices(Call& call, const Order& order) {
     Account& account = call.account;
@@ -174,8 +188,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 break;
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
             case Vip:
-                if (row.id == DiamondCard)
-                    account.diamondCardOver = std::max(account.diamondCardOver, call.now) + VipDays * DaySeconds;
+                if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
                     StartFreeChoices(call, order);
                     // What the page promises at once; the daily diamonds are claimed apart.
