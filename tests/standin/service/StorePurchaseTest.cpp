@@ -138,5 +138,17 @@ TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheN
     Expect("user.diamondCardInfo~\"dcn\":10");
 }
 
+// Only the player's own bank, once it holds diamonds; its purchase pays them and starts the next bank.
+TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
+    Control("set user.bankNum=1 user.bankCount=0");
+    Check(40972, "'IAPID':621,'InfullType':51", "code=103");
+    Control("set user.bankCount=30");
+    Check(40972, "'IAPID':622,'InfullType':51", "code=103");
+    const std::string order = Order(621);
+    Check(40973, Receipt(order, "zandrel.bank_small", "b1", 621));
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1 diamond=130 itemExtend~nextBankNum");
+    Expect("user.bankNum=2 user.bankCount=0 user.bankTime=now");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -2,6 +2,7 @@
 #include "engine/io/Settings.h"
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/DiamondBank.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -117,6 +118,7 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     const std::string sign = Concat(choice.title, "_", Strings::ToLower(choice.choiceItem));
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
+    reply.incrBankCount = DiamondBank::Fill(call, reply.payDiamond);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

@@ -4,9 +4,14 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/DiamondBankLogic.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/bank/UIDiamondBankAlertWindow.h"
+#include "game/shop/bank/UIDiamondBankRewardWindow.h"
+#include "game/shop/bank/UIDiamondBankWindow.h"
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
@@ -97,6 +102,19 @@ void ShowOldDiamondCard(Driver&) {
     UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
 }
 
+/// The player's own bank.
+void ShowBank(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankWindow>()->ShowWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Banner);
+}
+
+void ShowBankAlert(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankAlertWindow>()->ShowWindow("^text_tips_title", "^text_diamond_not_full", {}, {});
+}
+
+void ShowBankReward(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankRewardWindow>()->ShowWindow("1,60", 0);
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -117,6 +135,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UIVideoVIPWindow", ShowVideoVip, 2},
     {"UINewDiamondCardWindow", ShowDiamondCard, 2},
     {"UIDiamondCardWindow", ShowOldDiamondCard, 2},
+    {"UIDiamondBankWindow", ShowBank, 2},
+    {"UIDiamondBankAlertWindow", ShowBankAlert, 2},
+    {"UIDiamondBankRewardWindow", ShowBankReward, 2},
 });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service {
@@ -21,7 +22,7 @@ constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
 constexpr int OrderNumberBytes = 8;
-enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7 };
+enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7, Bank = 9 };
 
 const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
@@ -78,6 +79,7 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
     if (!known || wantsSubscription != row.IsSubscription())
         throw Refusal("This kind of purchase does not fit the item.", NotForSale);
+    if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::CheckOrder(call, row.id);
 }
 
 void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
@@ -187,6 +189,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
                 break;
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
+            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
