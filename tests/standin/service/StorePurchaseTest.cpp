@@ -150,5 +150,26 @@ TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Expect("user.bankNum=2 user.bankCount=0 user.bankTime=now");
 }
 
+// A day pass is sold for a story of the library and opens it for a day; the golden one once a UTC day.
+TEST_F(StorePurchases, DayPassesNameTheirStoryAndTheGoldenOneIsSoldOnceADay) {
+    Check(40972, "'IAPID':401,'InfullType':51", "code=103");
+    Check(40972, "'IAPID':401,'InfullType':51,'extendParame':{'dayPassBookId':'999999'}", "code=103");
+    const std::string order =
+        Check(40972, "'IAPID':401,'InfullType':51,'extendParame':{'dayPassBookId':'704'}")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.day_pass", "d1", 401));
+    Expect("user.dayPassList.0.bookId=7 user.dayPassList.0.expireDate=now+1d user.dayPassList.0.getSource=1");
+
+    Control("set user.universalResetType=1");
+    const std::string golden = Order(346);
+    Check(40973, Receipt(golden, "zandrel.golden_day_pass", "d2", 346));
+    Check(40971, Format("'centerOrderNo':'{}'", golden), "iInfullState=1 itemExtend~pt");
+    Expect("user.propList.0.propId=108");
+    Check(40972, "'IAPID':346,'InfullType':51", "code=103");
+    Control("set user.infullTimeJson.346=now-1d");
+    Order(346);
+    Control("set user.universalResetType=0");
+    Check(40972, "'IAPID':346,'InfullType':51", "code=103");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -21,6 +21,13 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+/// The day pass for a book, the golden one for any book, and the offer's pass for one book.
+constexpr int BookDayPass = 401, UniversalDayPass = 346, DirectionalDayPass = 349;
+enum EDayPassSource { Bought = 1, BoughtOnOffer = 8 };
+enum EUniversalReset { Daily = 1, Weekly = 2 };
+constexpr int WeekSeconds = 7 * DaySeconds;
+/// 1970-01-01 was a Thursday: Monday came three days later.
+constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
 enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7, Bank = 9 };
 
@@ -70,6 +77,25 @@ const ShopCatalogue& Catalogue(Call& call) {
 
 // Ordering
 
+/// The book a day pass is bought for, by the order's "dayPassBookId"; none for an order that names no such book.
+std::optional<int> BookOfPass(const Call& call, const Json& extend) {
+    if (!extend.IsObject() || !extend.Contains("dayPassBookId")) return std::nullopt;
+    const std::optional<int> id = Numbers::ParseInt(extend["dayPassBookId"].AsString());
+    if (!id) return std::nullopt;
+    const std::optional<Edition> edition = call.world.catalogue.FindEdition(*id);
+    return edition ? std::optional(edition->book.id) : std::nullopt;
+}
+
+/// Once a UTC day or once a week from Monday, as the account's reset type says; never for another type.
+bool UniversalPassOnSale(const Call& call) {
+    const int last = call.account.infullTimeJson.Get(Concat(UniversalDayPass));
+    switch (call.account.universalResetType) {
+        case Daily: return call.now - call.now % DaySeconds >= last;
+        case Weekly: return call.now - (call.now - FirstMonday) % WeekSeconds >= last;
+        default: return false;
+    }
+}
+
 void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& request) {
     const Account& account = call.account;
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
@@ -80,6 +106,8 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (!known || wantsSubscription != row.IsSubscription())
         throw Refusal("This kind of purchase does not fit the item.", NotForSale);
     if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::CheckOrder(call, row.id);
+    if (row.id == UniversalDayPass && !UniversalPassOnSale(call))
+        throw Refusal("The golden day pass is sold once a day or once a week.", NotForSale);
 }
 
 void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
@@ -100,6 +128,8 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     Json extend = Json::Object();
     if (request.extendParame)
         for (const auto& [key, value] : *request.extendParame) extend.AsObject().Set(key, value);
+    if ((row.id == BookDayPass || row.id == DirectionalDayPass) && !BookOfPass(call, extend))
+        throw Refusal("A day pass needs a story of the library.", NotForSale);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -148,6 +178,15 @@ void ExtendVip(Account& account, int now, int days) {
     account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
 }
 
+/// A day from now for the order's book, in place of any pass the book had.
+void GrantDayPass(Call& call, const Order& order, int source) {
+    const std::optional<int> book = BookOfPass(call, order.extend);
+    if (!book) return;
+    List<DayPassRes>& passes = call.account.dayPassList;
+    passes.RemoveIf([&](const DayPassRes& held) { return held.bookId == *book; });
+    passes.push_back({*book, call.now + DaySeconds, source});
+}
+
 /// A new card starts at today's UTC midnight, a running one runs on; either way today's claim is the purchase's own,
 /// whose diamonds come at once: what the page promises for the standard rewards, else the card's top-up.
 void GrantDiamondCard(Call& call, const PriceRow& row) {
@@ -182,7 +221,9 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
         Wallet::Grant(call, row.awardStr);
+        if (row.id == DirectionalDayPass) GrantDayPass(call, order, BoughtOnOffer);
     } else {
+        if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
         switch (row.awardType) {
             case Diamonds:
                 account.diamond += DiamondsOf(row) + row.addValue +
