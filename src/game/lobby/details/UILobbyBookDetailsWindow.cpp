@@ -33,6 +33,8 @@
 #include "game/playerdata/props/EPropId.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/shop/UIDayPassLogic.h"
+#include "game/shop/passes/UIDayPassWindow.h"
 #include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -231,8 +233,8 @@ void UILobbyBookDetailsWindow::RefreshIcons() {
         StartBuyOutCountdown();
     } else if (!book.IsChaperBuyOut()) {
         vipBtn->SetActive(book.IsFinish() && (UserData().IsVip() || UserData().m_iEnableVip == 1));
-        // TODO(shop): or UIDayPassLogic::IsShowMasterDayPass().
-        btnDayPass->SetActive(!IsFreeBook(book) && book.isFinishEn());
+        btnDayPass->SetActive(!IsFreeBook(book) &&
+                              (book.isFinishEn() || LogicMgr::Get()->m_DaypassLogic->IsShowMasterDayPass()));
         btnChoiceDiscount->SetActive(book.isFinishEn() &&
                                      (book.HasChoiceDiscount() || PropData().HasProp(ChoiceDiscountProp)));
         if (btnChoiceDiscount->GetNode()->IsActiveSelf() && book.HasChoiceDiscount()) StartChoiceCountdown();
@@ -493,8 +495,7 @@ void UILobbyBookDetailsWindow::OnClickDayPass() {
     TATools::SendBtnClick(BtnName::Universal_Day_Pass_entrance);
     const auto prop = PropData().FindProp(DayPassProp);
     if (m_bookInfo->HasDayPass() || !prop || !m_bookInfo->isFinishEn()) {
-        // TODO(shop): UIDayPassWindow::ShowWindow(m_bookInfo, {}).
-        return;
+        return UI::Get()->GetWindow<UIDayPassWindow>()->ShowWindow(m_bookInfo, {});
     }
     // Only confirming uses the prop; the back key and the cross do not.
     Dialogs::AlertTitled("^text_tips_title",

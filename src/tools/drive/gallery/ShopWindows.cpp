@@ -3,6 +3,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/DiamondBankLogic.h"
 #include "game/shop/EGiftSourceType.h"
@@ -15,6 +17,8 @@
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
+#include "game/shop/passes/UIDayPassWindow.h"
+#include "game/shop/passes/UIUniversalDPAlertWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
@@ -115,6 +119,18 @@ void ShowBankReward(Driver&) {
     UI::Get()->GetWindow<UIDiamondBankRewardWindow>()->ShowWindow("1,60", 0);
 }
 
+/// The first finished book of the library, with the golden pass for sale today.
+void ShowDayPass(Driver&) {
+    UserData().m_iUniversalResetType = 1;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn() && !book->HasDayPass())
+            return UI::Get()->GetWindow<UIDayPassWindow>()->ShowWindow(book, {});
+}
+
+void ShowUniversalAlert(Driver&) {
+    UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -138,6 +154,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDiamondBankWindow", ShowBank, 2},
     {"UIDiamondBankAlertWindow", ShowBankAlert, 2},
     {"UIDiamondBankRewardWindow", ShowBankReward, 2},
+    {"UIDayPassWindow", ShowDayPass, 2},
+    {"UIUniversalDPAlertWindow", ShowUniversalAlert, 2},
 });
 
 } // namespace
