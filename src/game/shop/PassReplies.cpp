@@ -10,6 +10,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIDayPassLogic.h"
+#include "game/shop/passes/UIDirectDayPassWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -24,9 +25,12 @@ void HandleCreateDirectionalDayPass(const CreateDirectDayPassRes& res, const Cre
         UserData().m_iisDayPassGift = 0;
         return;
     }
-    LogicMgr::Get()->m_DaypassLogic->AddDayPass(req.dayPassBookId,
-                                                Numbers::Narrow(res.expireTime / MillisecondsInASecond));
-    // TODO(shop): UIDirectDayPassWindow::ShowWindow with the book, the end and the day-pass logic's two actions.
+    UIDayPassLogic& passes = *LogicMgr::Get()->m_DaypassLogic;
+    const int end = Numbers::Narrow(res.expireTime / MillisecondsInASecond);
+    passes.AddDayPass(req.dayPassBookId, end);
+    if (UI::Get())
+        UI::Get()->GetWindow<UIDirectDayPassWindow>()->ShowWindow(req.dayPassBookId, end, passes.m_DirectCancelAction,
+                                                                  passes.m_DirectBuyAction);
 }
 REPLY_HANDLER(CREATE_DAY_PASS_GIFT, HandleCreateDirectionalDayPass)
 

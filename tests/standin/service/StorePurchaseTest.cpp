@@ -171,5 +171,20 @@ TEST_F(StorePurchases, DayPassesNameTheirStoryAndTheGoldenOneIsSoldOnceADay) {
     Check(40972, "'IAPID':346,'InfullType':51", "code=103");
 }
 
+// An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
+TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
+    Control("set user.isDayPassGift=1");
+    Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
+    Check(72, "'dayPassBookId':704", "expireTime>0");
+    const std::string order =
+        Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.story_day_pass", "o1", 349));
+    Expect("user.diamond=130 user.dayPassList.0.getSource=8 user.dayPassGift~,1]");
+    Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
+    Control(R"(set user.dayPassGift={"1":[99999999999999,0],"2":[99999999999999,0],"3":[99999999999999,0]})");
+    Check(72, "'dayPassBookId':704", "expireTime=0");
+    Expect("user.isDayPassGift=0");
+}
+
 } // namespace
 } // namespace Zandrel::Service

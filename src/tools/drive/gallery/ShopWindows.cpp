@@ -18,6 +18,7 @@
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
 #include "game/shop/passes/UIDayPassWindow.h"
+#include "game/shop/passes/UIDirectDayPassWindow.h"
 #include "game/shop/passes/UIUniversalDPAlertWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
@@ -127,6 +128,15 @@ void ShowDayPass(Driver&) {
             return UI::Get()->GetWindow<UIDayPassWindow>()->ShowWindow(book, {});
 }
 
+/// An offer of the first finished book's pass, with four hours left.
+void ShowDirectDayPass(Driver&) {
+    constexpr int Hours = 4;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn())
+            return UI::Get()->GetWindow<UIDirectDayPassWindow>()->ShowWindow(
+                book->m_iBigBookId, UtilTime::GetServerTime() + Hours * UtilTime::HOUR_SECOND, {}, {});
+}
+
 void ShowUniversalAlert(Driver&) {
     UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
 }
@@ -156,6 +166,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDiamondBankRewardWindow", ShowBankReward, 2},
     {"UIDayPassWindow", ShowDayPass, 2},
     {"UIUniversalDPAlertWindow", ShowUniversalAlert, 2},
+    {"UIDirectDayPassWindow", ShowDirectDayPass, 2},
 });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
+#include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service {
@@ -130,6 +131,8 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         for (const auto& [key, value] : *request.extendParame) extend.AsObject().Set(key, value);
     if ((row.id == BookDayPass || row.id == DirectionalDayPass) && !BookOfPass(call, extend))
         throw Refusal("A day pass needs a story of the library.", NotForSale);
+    if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
+        throw Refusal("This story's offer is over.", NotForSale);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -221,7 +224,10 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
         Wallet::Grant(call, row.awardStr);
-        if (row.id == DirectionalDayPass) GrantDayPass(call, order, BoughtOnOffer);
+        if (row.id == DirectionalDayPass) {
+            GrantDayPass(call, order, BoughtOnOffer);
+            PassOffers::MarkBought(call, order.extend["dayPassBookId"].AsString());
+        }
     } else {
         if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
         switch (row.awardType) {
