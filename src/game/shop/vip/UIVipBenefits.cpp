@@ -20,8 +20,8 @@ const Vec3 IconOffset{38, 0, 0}, OtherTicketOffset{40, 0, 0};
 /// The numbers that the first row's texts carry for the figures of the player's rewards.
 constexpr std::string_view WrittenUpTo = "400", WrittenAtOnce = "120";
 
-std::string Benefit(std::string_view prefix, int index) {
-    return Format(Text(Concat(prefix, index)), UIVipBenefitsItem::Placeholder);
+std::string Benefit(const std::string& key) {
+    return Format(Text(key), UIVipBenefitsItem::Placeholder);
 }
 
 std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
@@ -46,7 +46,7 @@ void UIVipBenefitsPanel::InitPanel() {
 void UIVipBenefitsItem::InitItem(int index) {
     if (!OwnNode().IsActiveSelf()) return;
     m_iIndex = index;
-    std::string name = Benefit("^text_new_benefits", index);
+    std::string name = Benefit(Concat("^text_new_benefits", index));
     if (index == FirstRow)
         name = ReplaceFirst(name, WrittenUpTo, Concat(LogicMgr::Get()->m_ShopLogic->GetVipUpToDiadmondCount()));
     txtBenefits->SetLiteralText(name);
@@ -58,7 +58,7 @@ void UIVipBenefitsItem::InitItem(int index) {
 }
 
 Routine UIVipBenefitsItem::FillVipColumn() {
-    std::string text = Benefit("^text_new_vip_benefits", m_iIndex);
+    std::string text = Benefit(Concat("^text_new_vip_benefits", m_iIndex));
     txtVipBenefits->SetLiteralText(text);
     co_await Seconds(IconDelay);
     if (m_iIndex == FirstRow) {
@@ -80,7 +80,7 @@ Routine UIVipBenefitsItem::FillVipColumn() {
 void UIVipBenefitsItem::FillNonVipColumn() {
     if (m_iIndex > TicketRow) return;
     if (m_iIndex == RCoinRow || m_iIndex == TicketRow) {
-        txtNonVipBenefits->SetLiteralText(Benefit("^text_non_new_vip_benefits", m_iIndex));
+        txtNonVipBenefits->SetLiteralText(Benefit(Concat("^text_non_new_vip_benefits", m_iIndex)));
         if (m_iIndex == TicketRow) LoadIcon(Ticket, txtNonVipBenefits, 0, Placeholder, OtherTicketOffset);
         return;
     }
