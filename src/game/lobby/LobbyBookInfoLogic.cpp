@@ -39,6 +39,7 @@
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/shop/buyout/UIChapterBuyOutWindow.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -152,10 +153,8 @@ void LobbyBookInfoLogic::HandleChapterBuyOut(const Shared<DataOfficialBook>& boo
     } else {
         const int price = book->GetCurrentChapterConfig(EBuyoutConfigType::CurrentPrice);
         const bool activityBook = BuyOut() && BuyOut()->IsActvityBuyOutBook(book);
-        if (price != 0 && !activityBook) {
-            // TODO(shop): UIChapterBuyOutWindow::ShowWindow(book, bookExposure, openSource), which enters nothing yet.
-            return;
-        }
+        if (price != 0 && !activityBook)
+            return UI::Get()->GetWindow<UIChapterBuyOutWindow>()->ShowWindow(book, bookExposure, openSource);
         if (price != 0) {
             // TODO(shop): UIWholeBookBuyOutWindow first, while the details window is visible and the activity began
             // after the setting "ActivityBuyOutWholeBook".

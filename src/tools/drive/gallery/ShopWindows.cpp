@@ -14,6 +14,7 @@
 #include "game/shop/bank/UIDiamondBankAlertWindow.h"
 #include "game/shop/bank/UIDiamondBankRewardWindow.h"
 #include "game/shop/bank/UIDiamondBankWindow.h"
+#include "game/shop/buyout/UIChapterBuyOutWindow.h"
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
@@ -137,6 +138,17 @@ void ShowDirectDayPass(Driver&) {
                 book->m_iBigBookId, UtilTime::GetServerTime() + Hours * UtilTime::HOUR_SECOND, {}, {});
 }
 
+/// The first finished book, sold by the chapter at 10, 12 and 15 diamonds, worth 14, 16 and 20.
+void ShowChapterBuyOut(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) {
+            book->m_BuyoutPrice = {10, 12, 15};
+            book->m_SourcePrice = {14, 16, 20};
+            book->m_CostChoiceCount = {2, 3, 1};
+            return UI::Get()->GetWindow<UIChapterBuyOutWindow>()->ShowWindow(book, nullptr, "gallery");
+        }
+}
+
 void ShowUniversalAlert(Driver&) {
     UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
 }
@@ -167,6 +179,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDayPassWindow", ShowDayPass, 2},
     {"UIUniversalDPAlertWindow", ShowUniversalAlert, 2},
     {"UIDirectDayPassWindow", ShowDirectDayPass, 2},
+    {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
 });
 
 } // namespace
