@@ -18,6 +18,7 @@
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
+#include "game/shop/passes/UIDayPassGainWindow.h"
 #include "game/shop/passes/UIDayPassWindow.h"
 #include "game/shop/passes/UIDirectDayPassWindow.h"
 #include "game/shop/passes/UIUniversalDPAlertWindow.h"
@@ -149,6 +150,12 @@ void ShowChapterBuyOut(Driver&) {
         }
 }
 
+/// The first finished book, as a new player's free pass.
+void ShowDayPassGain(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) return UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, {});
+}
+
 void ShowUniversalAlert(Driver&) {
     UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
 }
@@ -180,6 +187,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIUniversalDPAlertWindow", ShowUniversalAlert, 2},
     {"UIDirectDayPassWindow", ShowDirectDayPass, 2},
     {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
+    {"UIDayPassGainWindow", ShowDayPassGain, 2},
 });
 
 } // namespace
