@@ -24,6 +24,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
@@ -40,6 +41,7 @@
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/buyout/UIChapterBuyOutWindow.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -156,8 +158,11 @@ void LobbyBookInfoLogic::HandleChapterBuyOut(const Shared<DataOfficialBook>& boo
         if (price != 0 && !activityBook)
             return UI::Get()->GetWindow<UIChapterBuyOutWindow>()->ShowWindow(book, bookExposure, openSource);
         if (price != 0) {
-            // TODO(shop): UIWholeBookBuyOutWindow first, while the details window is visible and the activity began
-            // after the setting "ActivityBuyOutWholeBook".
+            const auto activity = BuyOut()->GetValid();
+            const bool listUnseen =
+                activity && activity->startTime > ISavedPrefs::GetInt("ActivityBuyOutWholeBook", 0, true);
+            if (listUnseen && UI::Get()->IsWindowVisible<UILobbyBookDetailsWindow>())
+                return UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
             return HandleActivityBuyOut(book, bookExposure, openSource);
         }
         kind = activityBook ? ActivityChapterKind : ChapterKind;

@@ -10,6 +10,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIDayPassLogic.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
 #include "game/shop/passes/UIDirectDayPassWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
@@ -48,7 +49,11 @@ void HanldeActivityBuyOutBook(const BuyOutWholeBookRes& res, const BuyOutWholeBo
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().AddDiamond(-req.price, true, true);
     LogicMgr::Get()->m_BuyOutLogic->BoughtWholeBook(req.bookId);
-    // TODO(shop): the whole-book buy-out windows and the profile's book panels, once they exist.
+    if (UI::Get()) {
+        if (const auto detail = UI::Get()->FindWindow<UIWholeBookBuyOutDetailWindow>()) detail->HandleBuyOutWholeBook();
+        if (const auto list = UI::Get()->FindWindow<UIWholeBookBuyOutWindow>()) list->RefreshShow();
+    }
+    // TODO(profile): the profile's book panels redraw.
     if (UI::Get())
         if (const auto details = UI::Get()->FindWindow<UILobbyBookDetailsWindow>()) details->RefreshPlayBtnUI();
     UtilUI::Get()->RefreshUI();

@@ -34,6 +34,7 @@
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIDayPassLogic.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
 #include "game/shop/passes/UIDayPassWindow.h"
 #include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 #include "game/ui/UI.h"
@@ -229,7 +230,7 @@ void UILobbyBookDetailsWindow::RefreshIcons() {
     const DataOfficialBook& book = *m_bookInfo;
     const auto buyOut = BuyOut();
     if (book.IsActivityBuyOutBook() || (buyOut && buyOut->IsBookBought(m_bookInfo))) {
-        // TODO(shop): btnBuyOut while UIBuyOutLogic::IsWholeBookBuyOutEnable(book); no whole-book offer runs yet.
+        btnBuyOut->SetActive(buyOut && buyOut->IsWholeBookBuyOutEnable(m_bookInfo));
         StartBuyOutCountdown();
     } else if (!book.IsChaperBuyOut()) {
         vipBtn->SetActive(book.IsFinish() && (UserData().IsVip() || UserData().m_iEnableVip == 1));
@@ -526,7 +527,7 @@ void UILobbyBookDetailsWindow::OnClickEnd() {
 }
 
 void UILobbyBookDetailsWindow::OnClickBuyOut() {
-    // TODO(shop): UIWholeBookBuyOutWindow::ShowWindow().
+    UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
     TATools::SendBtnClick(BtnName::whole_book_buy);
 }
 

@@ -15,6 +15,7 @@
 #include "game/shop/bank/UIDiamondBankRewardWindow.h"
 #include "game/shop/bank/UIDiamondBankWindow.h"
 #include "game/shop/buyout/UIChapterBuyOutWindow.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
@@ -156,6 +157,17 @@ void ShowDayPassGain(Driver&) {
         if (book->isFinishEn()) return UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, {});
 }
 
+/// The first finished book sold whole for 26 diamonds, worth 50.
+void ShowWholeBookDetail(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) {
+            book->m_BuyoutPrice = {10, 12, 15};
+            book->m_SourcePrice = {14, 16, 20};
+            book->m_CostChoiceCount = {2, 3, 1};
+            return UI::Get()->GetWindow<UIWholeBookBuyOutDetailWindow>()->ShowWindow(book);
+        }
+}
+
 void ShowUniversalAlert(Driver&) {
     UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
 }
@@ -188,6 +200,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDirectDayPassWindow", ShowDirectDayPass, 2},
     {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
     {"UIDayPassGainWindow", ShowDayPassGain, 2},
+    {"UIWholeBookBuyOutDetailWindow", ShowWholeBookDetail, 2},
+    {"UIWholeBookBuyOutWindow"},
 });
 
 } // namespace
