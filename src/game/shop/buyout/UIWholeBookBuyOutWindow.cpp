@@ -97,10 +97,11 @@ void UIWholeBookBuyOutWindow::ShowWindow() {
     ISavedPrefs::SetInt("ActivityBuyOutWholeBook", UtilTime::GetServerTime(), true);
     if (std::exchange(m_bFirstInit, false)) Build();
     m_countdown.Stop();
+    // Every second from the opening on.
     m_countdown = StartRoutine([](UIWholeBookBuyOutWindow* self) -> Routine {
         for (;;) {
-            self->RefreshTime();
             co_await Seconds(1);
+            self->RefreshTime();
         }
     }(this));
     RefreshShow();
@@ -120,6 +121,7 @@ void UIWholeBookBuyOutWindow::Build() {
 }
 
 void UIWholeBookBuyOutWindow::RefreshShow() {
+    txtEmpty->OwnNode().SetActive(m_listItems.empty());
     for (const Ref<UIWholeBookBuyOutItem>& item : m_listItems)
         if (item) item->Refresh();
 }

@@ -51,9 +51,9 @@ private:
     void RefreshTime();
     void Close();
 
-    Ref<Label> txtLeftTime;
+    Ref<Label> txtLeftTime, txtEmpty;
     Ref<Node> bookPanel, prefUIWholeBookBuyOutItem, imgMask;
-    FIELDS(UIWholeBookBuyOutWindow, txtLeftTime, bookPanel, prefUIWholeBookBuyOutItem, imgMask)
+    FIELDS(UIWholeBookBuyOutWindow, txtLeftTime, txtEmpty, bookPanel, prefUIWholeBookBuyOutItem, imgMask)
 
     bool m_bFirstInit = true;
     List<Ref<UIWholeBookBuyOutItem>> m_listItems;

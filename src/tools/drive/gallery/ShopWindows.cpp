@@ -168,6 +168,11 @@ void ShowWholeBookDetail(Driver&) {
         }
 }
 
+/// The list as it opens; without a running activity it has no story to show.
+void ShowWholeBookList(Driver&) {
+    UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
+}
+
 void ShowUniversalAlert(Driver&) {
     UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
 }
@@ -201,7 +206,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
     {"UIDayPassGainWindow", ShowDayPassGain, 2},
     {"UIWholeBookBuyOutDetailWindow", ShowWholeBookDetail, 2},
-    {"UIWholeBookBuyOutWindow"},
+    {"UIWholeBookBuyOutWindow", ShowWholeBookList, 2},
 });
 
 } // namespace
