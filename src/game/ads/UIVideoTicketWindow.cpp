@@ -3,10 +3,12 @@
 #include "engine/canvas/text/Label.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/shop/EVipSourceType.h"
-#include "game/shop/UIShopWindow.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/EShopShort.h"
+#include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -47,8 +49,7 @@ void UIVideoTicketWindow::OnClickPurchase() {
 }
 
 void UIVideoTicketWindow::ShowBuyTicket() {
-    // TODO(shop): ShopLogic.OpenPurchaseWindow for tickets, from the video ticket.
-    if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::Normal);
+    LogicMgr::Get()->m_ShopLogic->OpenPurchaseWindow(EShopShort::TICKET, EGiftSourceType::Video_Tikcet);
     Finish(ToTheShop);
 }
 

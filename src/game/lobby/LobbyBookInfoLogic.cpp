@@ -25,6 +25,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
@@ -40,6 +41,8 @@
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/shop/buyout/UIChapterBuyOutWindow.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -153,13 +156,14 @@ void LobbyBookInfoLogic::HandleChapterBuyOut(const Shared<DataOfficialBook>& boo
     } else {
         const int price = book->GetCurrentChapterConfig(EBuyoutConfigType::CurrentPrice);
         const bool activityBook = BuyOut() && BuyOut()->IsActvityBuyOutBook(book);
-        if (price != 0 && !activityBook) {
-            // TODO(shop): UIChapterBuyOutWindow::ShowWindow(book, bookExposure, openSource), which enters nothing yet.
-            return;
-        }
+        if (price != 0 && !activityBook)
+            return UI::Get()->GetWindow<UIChapterBuyOutWindow>()->ShowWindow(book, bookExposure, openSource);
         if (price != 0) {
-            // TODO(shop): UIWholeBookBuyOutWindow first, while the details window is visible and the activity began
-            // after the setting "ActivityBuyOutWholeBook".
+            const auto activity = BuyOut()->GetValid();
+            const bool listUnseen =
+                activity && activity->startTime > ISavedPrefs::GetInt("ActivityBuyOutWholeBook", 0, true);
+            if (listUnseen && UI::Get()->IsWindowVisible<UILobbyBookDetailsWindow>())
+                return UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
             return HandleActivityBuyOut(book, bookExposure, openSource);
         }
         kind = activityBook ? ActivityChapterKind : ChapterKind;

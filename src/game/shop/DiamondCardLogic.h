@@ -4,13 +4,37 @@
 
 namespace Zandrel {
 
-/// The diamond card.
-// TODO(shop): idle.
+class LocalSwitch;
+
+/// What the diamond card asks of the player today, worked out from the player's data each time.
+enum class DiamondCardState { NotBuy = 0, NotGetReward = 1, AlreadyGetReward = 2 };
+
+/// The diamond card: thirty days bought once through the store, its diamonds at once and a claim each following day
+/// at the player's country's midnight.
 class DiamondCardLogic : public SystemActivityLogic {
 public:
+    static constexpr int PayId = 351;
+    static constexpr int DaysAfterPurchase = 29;
+    static constexpr std::string_view PointKey = "activityDiamondCardPointV5";
+
+    bool HaveRedPoint() override;
+    void OnClickItem();
+    /// The new window, or for a card bought before it the older one.
+    void ShowDiamondCardWindow();
+    /// A card whose end is this very second still runs here.
+    static DiamondCardState GetDiamondCardState();
     /// The service has paid today's diamonds of the card.
-    // TODO(shop): the card's state and its window.
     void GetDiamondCardReward();
+
+    static int DailyDiamonds();
+    static int ImmediateDiamonds();
+    /// The diamonds at once and the daily ones of the rest of the term.
+    static int UpToDiamonds();
+    /// Per player; made on first use, once the player is known.
+    const Shared<LocalSwitch>& DiamondCardPoint();
+
+private:
+    Shared<LocalSwitch> m_diamondCardPoint;
 };
 
 } // namespace Zandrel

@@ -10,6 +10,8 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIDayPassLogic.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
+#include "game/shop/passes/UIDirectDayPassWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -24,9 +26,12 @@ void HandleCreateDirectionalDayPass(const CreateDirectDayPassRes& res, const Cre
         UserData().m_iisDayPassGift = 0;
         return;
     }
-    LogicMgr::Get()->m_DaypassLogic->AddDayPass(req.dayPassBookId,
-                                                Numbers::Narrow(res.expireTime / MillisecondsInASecond));
-    // TODO(shop): UIDirectDayPassWindow::ShowWindow with the book, the end and the day-pass logic's two actions.
+    UIDayPassLogic& passes = *LogicMgr::Get()->m_DaypassLogic;
+    const int end = Numbers::Narrow(res.expireTime / MillisecondsInASecond);
+    passes.AddDayPass(req.dayPassBookId, end);
+    if (UI::Get())
+        UI::Get()->GetWindow<UIDirectDayPassWindow>()->ShowWindow(req.dayPassBookId, end, passes.m_DirectCancelAction,
+                                                                  passes.m_DirectBuyAction);
 }
 REPLY_HANDLER(CREATE_DAY_PASS_GIFT, HandleCreateDirectionalDayPass)
 
@@ -44,7 +49,11 @@ void HanldeActivityBuyOutBook(const BuyOutWholeBookRes& res, const BuyOutWholeBo
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().AddDiamond(-req.price, true, true);
     LogicMgr::Get()->m_BuyOutLogic->BoughtWholeBook(req.bookId);
-    // TODO(shop): the whole-book buy-out windows and the profile's book panels, once they exist.
+    if (UI::Get()) {
+        if (const auto detail = UI::Get()->FindWindow<UIWholeBookBuyOutDetailWindow>()) detail->HandleBuyOutWholeBook();
+        if (const auto list = UI::Get()->FindWindow<UIWholeBookBuyOutWindow>()) list->RefreshShow();
+    }
+    // TODO(profile): the profile's book panels redraw.
     if (UI::Get())
         if (const auto details = UI::Get()->FindWindow<UILobbyBookDetailsWindow>()) details->RefreshPlayBtnUI();
     UtilUI::Get()->RefreshUI();

@@ -4,16 +4,42 @@
 
 namespace Zandrel {
 
-/// Day passes.
-// TODO(shop): idle.
+class DataDirectDayPass;
+
+/// Day passes: the golden pass that opens any book for a day, bought once a UTC day or week as the service sets, and
+/// the offers of a discounted pass for one book.
 class UIDayPassLogic : public Object {
 public:
-    void RemoveDirectDayPass(int bigBookId);
-    /// An offer of a day pass for this book, open until `expireTime` (seconds).
-    void AddDayPass(int bigBookId, int expireTime);
+    /// The golden pass is held; a book's plain pass is held.
+    bool HasUniversalDayPass() const;
+    bool HasNormalDayPass() const;
+    /// Bought last before today's UTC midnight (daily), or before this week's Monday (weekly); never otherwise.
+    bool IsUDayPassBuyable(int giftId) const;
+    bool HasBuyableSingleUDayPass() const;
+    bool IsShowMasterDayPass() const;
+    bool IsUniversalDayPassEnable() const;
+    /// When the golden pass may be bought again; 0 when it is not sold.
+    int GetUniversalDayPassBuyableTime() const;
 
-    /// The offers made, by big book id.
-    Dict<int, int> m_directDayPasses;
+    // The offers of a day pass for one book
+
+    bool IsDirectionalDayPassEnable() const;
+    bool HasBuyableDirectDayPass() const;
+    /// Whether a player stuck on this finished book is offered its pass. From a video, the video tickets left to
+    /// watch do not count.
+    bool IsRecommendDayPass(int bigBookId, bool fromVideo) const;
+    Shared<DataDirectDayPass> GetDirectDayPass(int bigBookId) const;
+    List<Shared<DataDirectDayPass>> GetBuyableDirectionalDayPass() const;
+    /// Asks the service for an offer; its window runs one of the two actions.
+    void SendCreateDirectDayPass(int bigBookId, Action<> cancelAction, Action<> buyAction);
+    /// Opens or renews the book's offer until `expireTime` (seconds), not bought.
+    void AddDayPass(int bigBookId, int expireTime);
+    void BuyDirectDayPass(int bigBookId);
+    void RemoveDirectDayPass(int bigBookId);
+
+    int m_iRecommendBookId = 0;
+    /// The actions of the offer last asked for.
+    Action<> m_DirectCancelAction, m_DirectBuyAction;
 };
 
 } // namespace Zandrel

@@ -4,8 +4,12 @@
 
 namespace Zandrel {
 
-/// The VIP trial.
-// TODO(shop): idle.
-class VipExperienceLogic : public SystemActivityLogic {};
+/// The free VIP trial's entry in the activity centre, while the service offers the trial.
+class VipExperienceLogic : public SystemActivityLogic {
+public:
+    bool HaveRedPoint() override;
+    bool IsShow() override;
+    void OnClickItem();
+};
 
 } // namespace Zandrel

@@ -4,8 +4,12 @@
 
 namespace Zandrel {
 
-/// The rewards of a VIP.
-// TODO(shop): idle.
-class VipRewardLogic : public SystemActivityLogic {};
+/// The daily VIP diamonds' entry in the activity centre, once a UTC day for a VIP who did not just buy VIP.
+class VipRewardLogic : public SystemActivityLogic {
+public:
+    bool HaveRedPoint() override;
+    bool IsShow() override;
+    void OnClickItem();
+};
 
 } // namespace Zandrel

@@ -102,9 +102,88 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Check(113, "", "code=98");
     Check(596, "", "code=98");
     Control("set user.diamondCardOver=now+5d");
-    Check(596, "", "diamond=200");
+    Check(596, "", "diamond=150");
     Check(596, "", "code=98");
-    Expect("user.diamond=200 user.haveFreeVip=0");
+    Expect("user.diamond=150 user.haveFreeVip=0");
+}
+
+// The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
+TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThreeDays) {
+    const auto buy = [&](const std::string& extend, const std::string& token) {
+        const std::string order =
+            Check(40972, Concat("'IAPID':302,'InfullType':51", extend))["centerOrderNo"].AsString();
+        Check(40973, Receipt(order, "zandrel.vip", token, 302));
+    };
+    buy("", "v1");
+    Expect("user.guide.vft=0 user.infullJson.302=1");
+    buy(",'extendParame':{'p':'1'}", "v2");
+    Expect("user.guide.vft=0");
+
+    Player newcomer;
+    newcomer.SignIn("newcomer");
+    const std::string order =
+        newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
+    EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
+    Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+}
+
+// The card pays what its window shows: its diamonds at once, and the day's ten from the next day on.
+TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheNextMorning) {
+    const std::string order = Order(351);
+    Check(40973, Receipt(order, "zandrel.diamond_card", "c1", 351));
+    Expect("user.diamond=200 user.diamondCardOver>now+29d user.diamondCardLastRewardTime=now user.diamondCard312=true");
+    Check(596, "", "code=98");
+    Control("set user.diamondCardLastRewardTime=now-1d");
+    Check(596, "", "diamond=210");
+    Expect("user.diamondCardInfo~\"dcn\":10");
+}
+
+// Only the player's own bank, once it holds diamonds; its purchase pays them and starts the next bank.
+TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
+    Control("set user.bankNum=1 user.bankCount=0");
+    Check(40972, "'IAPID':621,'InfullType':51", "code=103");
+    Control("set user.bankCount=30");
+    Check(40972, "'IAPID':622,'InfullType':51", "code=103");
+    const std::string order = Order(621);
+    Check(40973, Receipt(order, "zandrel.bank_small", "b1", 621));
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1 diamond=130 itemExtend~nextBankNum");
+    Expect("user.bankNum=2 user.bankCount=0 user.bankTime=now");
+}
+
+// A day pass is sold for a story of the library and opens it for a day; the golden one once a UTC day.
+TEST_F(StorePurchases, DayPassesNameTheirStoryAndTheGoldenOneIsSoldOnceADay) {
+    Check(40972, "'IAPID':401,'InfullType':51", "code=103");
+    Check(40972, "'IAPID':401,'InfullType':51,'extendParame':{'dayPassBookId':'999999'}", "code=103");
+    const std::string order =
+        Check(40972, "'IAPID':401,'InfullType':51,'extendParame':{'dayPassBookId':'704'}")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.day_pass", "d1", 401));
+    Expect("user.dayPassList.0.bookId=7 user.dayPassList.0.expireDate=now+1d user.dayPassList.0.getSource=1");
+
+    Control("set user.universalResetType=1");
+    const std::string golden = Order(346);
+    Check(40973, Receipt(golden, "zandrel.golden_day_pass", "d2", 346));
+    Check(40971, Format("'centerOrderNo':'{}'", golden), "iInfullState=1 itemExtend~pt");
+    Expect("user.propList.0.propId=108");
+    Check(40972, "'IAPID':346,'InfullType':51", "code=103");
+    Control("set user.infullTimeJson.346=now-1d");
+    Order(346);
+    Control("set user.universalResetType=0");
+    Check(40972, "'IAPID':346,'InfullType':51", "code=103");
+}
+
+// An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
+TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
+    Control("set user.isDayPassGift=1");
+    Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
+    Check(72, "'dayPassBookId':704", "expireTime>0");
+    const std::string order =
+        Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.story_day_pass", "o1", 349));
+    Expect("user.diamond=130 user.dayPassList.0.getSource=8 user.dayPassGift~,1]");
+    Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
+    Control(R"(set user.dayPassGift={"1":[99999999999999,0],"2":[99999999999999,0],"3":[99999999999999,0]})");
+    Check(72, "'dayPassBookId':704", "expireTime=0");
+    Expect("user.isDayPassGift=0");
 }
 
 } // namespace

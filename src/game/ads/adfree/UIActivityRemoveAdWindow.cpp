@@ -9,6 +9,7 @@
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/platform/TATools.h"
+#include "game/shop/ShopLogic.h"
 
 namespace Zandrel {
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int NormalAdFreePopupId = 8001;
 constexpr int RemoveAdPopupId = 1010;
 constexpr int Bought = 1;
-constexpr int NotBought = 0;
 
 } // namespace
 
@@ -46,8 +46,8 @@ std::string UIActivityRemoveAdWindow::ActivityName() const {
 
 void UIActivityRemoveAdWindow::OnClickBuy() {
     TATools::NewGiftClickBuyBtn(ActivityName(), RemoveAdsPayId);
-    // TODO(shop): ShopLogic.StartPay of the product, with the reward's fly-in. Until then no purchase starts.
-    OnPayResult(NotBought);
+    LogicMgr::Get()->m_ShopLogic->StartPay(RemoveAdsPayId, {this, &UIActivityRemoveAdWindow::OnPayResult},
+                                           ActivityName());
 }
 
 void UIActivityRemoveAdWindow::OnPayResult(int result) {

@@ -35,6 +35,9 @@
 #include "game/playerdata/props/EPropId.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/shop/UIDayPassLogic.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
+#include "game/shop/passes/UIDayPassWindow.h"
 #include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -231,12 +234,12 @@ void UILobbyBookDetailsWindow::RefreshIcons() {
     const DataOfficialBook& book = *m_bookInfo;
     const auto buyOut = BuyOut();
     if (book.IsActivityBuyOutBook() || (buyOut && buyOut->IsBookBought(m_bookInfo))) {
-        // TODO(shop): btnBuyOut while UIBuyOutLogic::IsWholeBookBuyOutEnable(book); no whole-book offer runs yet.
+        btnBuyOut->SetActive(buyOut && buyOut->IsWholeBookBuyOutEnable(m_bookInfo));
         StartBuyOutCountdown();
     } else if (!book.IsChaperBuyOut()) {
         vipBtn->SetActive(book.IsFinish() && (UserData().IsVip() || UserData().m_iEnableVip == 1));
-        // TODO(shop): or UIDayPassLogic::IsShowMasterDayPass().
-        btnDayPass->SetActive(!IsFreeBook(book) && book.isFinishEn());
+        btnDayPass->SetActive(!IsFreeBook(book) &&
+                              (book.isFinishEn() || LogicMgr::Get()->m_DaypassLogic->IsShowMasterDayPass()));
         btnChoiceDiscount->SetActive(book.isFinishEn() &&
                                      (book.HasChoiceDiscount() || PropData().HasProp(ChoiceDiscountProp)));
         if (btnChoiceDiscount->GetNode()->IsActiveSelf() && book.HasChoiceDiscount()) StartChoiceCountdown();
@@ -497,8 +500,7 @@ void UILobbyBookDetailsWindow::OnClickDayPass() {
     TATools::SendBtnClick(BtnName::Universal_Day_Pass_entrance);
     const auto prop = PropData().FindProp(DayPassProp);
     if (m_bookInfo->HasDayPass() || !prop || !m_bookInfo->isFinishEn()) {
-        // TODO(shop): UIDayPassWindow::ShowWindow(m_bookInfo, {}).
-        return;
+        return UI::Get()->GetWindow<UIDayPassWindow>()->ShowWindow(m_bookInfo, {});
     }
     // Only confirming uses the prop; the back key and the cross do not.
     Dialogs::AlertTitled("^text_tips_title",
@@ -529,7 +531,7 @@ void UILobbyBookDetailsWindow::OnClickEnd() {
 }
 
 void UILobbyBookDetailsWindow::OnClickBuyOut() {
-    // TODO(shop): UIWholeBookBuyOutWindow::ShowWindow().
+    UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
     TATools::SendBtnClick(BtnName::whole_book_buy);
 }
 

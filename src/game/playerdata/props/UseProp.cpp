@@ -8,6 +8,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/passes/UIDayPassWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -60,8 +61,8 @@ void DataCenterProp::HandleUseProp(const UsePropResDes& pMsg, const UsePropReqDe
         case EPropId::UniversalDayPass:
             DecrProp(reqMsg.propId, reqMsg.expireTime);
             GrantDayPass(reqMsg.bigBookId, EDayPassSource::SOURCE_MASTER_PROP);
-            // TODO(shop): a loaded UIDayPassWindow: HanldeUseMasterDayPass, which only goes back to prop 101 and
-            // redraws.
+            if (UI::Get())
+                if (const auto window = UI::Get()->FindWindow<UIDayPassWindow>()) window->HanldeUseMasterDayPass();
             break;
         default: break;
     }

@@ -7,33 +7,30 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/DiamondCardLogic.h"
+#include "game/shop/vip/UIVipExperienceWindow.h"
+#include "game/shop/vip/UIVipPassRewardWindow.h"
 #include "game/ui/UI.h"
-#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
 
-void ShowReward(const std::string& award, int propTime) {
-    if (UI::Get()) UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(award, propTime);
-}
-
-// Only a granted trial changes the VIP: a refused one would otherwise end a running VIP here.
+// Only a granted trial changes the VIP: a refused one would otherwise end a running VIP here. The reward reaches a
+// trial window that is open; without one only the end is kept.
 void HandleGetFreeVipRes(const GetFreeVipResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    DataCenterUser& user = UserData();
-    user.m_iMonthCardOver = res.MonthCardOver;
-    // TODO(shop): the trial window shows the reward; until it exists the reward window does.
-    user.m_iHaveFreeVip = 0;
-    user.m_iMonthCardAwardDate = UtilTime::GetServerTime();
-    ShowReward(res.awardStr, res._pt);
+    UserData().m_iMonthCardOver = res.MonthCardOver;
+    if (!UI::Get()) return;
+    if (const auto trial = UI::Get()->FindVisibleWindow<UIVipExperienceWindow>())
+        trial->HandleGetFreeVipRes(res.awardStr, res._pt);
 }
 REPLY_HANDLER(GET_FREE_VIP, HandleGetFreeVipRes)
 
 void HandleMonthCardGetAwardRes(const MonthCardGetAwardResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().m_iMonthCardAwardDate = UtilTime::GetServerTime();
-    // TODO(shop): the daily reward window; until it exists the reward window shows the award.
-    ShowReward(res.awardStr, res._pt);
+    if (!UI::Get()) return;
+    if (const auto daily = UI::Get()->FindWindow<UIVipPassRewardWindow>())
+        daily->MonthCardGetAwardRes(res.awardStr, res._pt);
 }
 REPLY_HANDLER(HANDLE_MONTH_CARD_GET_AWARD, HandleMonthCardGetAwardRes)
 

@@ -31,6 +31,7 @@
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/vip/UINewBuyVipGuildWindow.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
@@ -287,10 +288,8 @@ void UIBookOptionItem::OnClick() {
     if (!mCmd || isPlayClickAnim) return;
     if (mDiamond < 1) {
         const auto guide = LogicMgr::Get()->m_guildLogic;
-        if (mHighCostNum >= 1 && guide->ShowVip()) {
-            // TODO(shop): UINewBuyVipGuildWindow::ShowWindow with DefaultSelect as its close action.
-            return DefaultSelect();
-        }
+        if (mHighCostNum >= 1 && guide->ShowVip())
+            return UI::Get()->GetWindow<UINewBuyVipGuildWindow>()->ShowWindow({this, &UIBookOptionItem::DefaultSelect});
         return PlayClickAnim(false, false);
     }
     if (IsShowVipPurchaseWindow()) {

@@ -5,6 +5,7 @@
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/shop/DiamondBank.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -125,6 +126,7 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
     DailyTasks::Count(call, DailyTasks::Choice, 1);
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
+    reply.incrBankCount = DiamondBank::Fill(call, reply.payDiamond);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

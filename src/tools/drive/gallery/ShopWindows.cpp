@@ -1,18 +1,38 @@
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/shop/DiamondBankLogic.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/bank/UIDiamondBankAlertWindow.h"
+#include "game/shop/bank/UIDiamondBankRewardWindow.h"
+#include "game/shop/bank/UIDiamondBankWindow.h"
+#include "game/shop/buyout/UIChapterBuyOutWindow.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
+#include "game/shop/card/UIDiamondCardWindow.h"
+#include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
+#include "game/shop/passes/UIDayPassGainWindow.h"
+#include "game/shop/passes/UIDayPassWindow.h"
+#include "game/shop/passes/UIDirectDayPassWindow.h"
+#include "game/shop/passes/UIUniversalDPAlertWindow.h"
 #include "game/shop/pay/UICheckInfullWaitWindow.h"
 #include "game/shop/shops/UIPurchaseTicketWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
+#include "game/shop/vip/UINewBuyVipGuildWindow.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/shop/vip/UIVideoVIPWindow.h"
+#include "game/shop/vip/UIVipExperienceWindow.h"
+#include "game/shop/vip/UIVipPassRewardWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -58,6 +78,105 @@ void ShowVip(Driver&) {
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
 }
 
+/// The special form, which the layer "A2" gets.
+void ShowVipGuide(Driver&) {
+    UserData().m_UserLayer = "A2";
+    UI::Get()->GetWindow<UINewBuyVipGuildWindow>()->ShowWindow({});
+}
+
+void ShowVipTrial(Driver&) {
+    UI::Get()->GetWindow<UIVipExperienceWindow>()->ShowWindow();
+}
+
+/// A VIP with twelve days left.
+void ShowVipDaily(Driver&) {
+    constexpr int Days = 12;
+    UserData().m_iMonthCardOver = UtilTime::GetServerTime() + Days * UtilTime::DAY_SECOND;
+    UI::Get()->GetWindow<UIVipPassRewardWindow>()->ShowWindow();
+}
+
+void ShowVideoVip(Driver&) {
+    UI::Get()->GetWindow<UIVideoVIPWindow>()->SetProperty({});
+}
+
+/// The player's own card; without one, its offer.
+void ShowDiamondCard(Driver&) {
+    UI::Get()->GetWindow<UINewDiamondCardWindow>()->ShowWindow();
+}
+
+void ShowOldDiamondCard(Driver&) {
+    constexpr int Days = 5;
+    UserData().m_iMonthDiamondCardOver = UtilTime::GetServerTime() + Days * UtilTime::DAY_SECOND;
+    UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
+}
+
+/// The player's own bank.
+void ShowBank(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankWindow>()->ShowWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Banner);
+}
+
+void ShowBankAlert(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankAlertWindow>()->ShowWindow("^text_tips_title", "^text_diamond_not_full", {}, {});
+}
+
+void ShowBankReward(Driver&) {
+    UI::Get()->GetWindow<UIDiamondBankRewardWindow>()->ShowWindow("1,60", 0);
+}
+
+/// The first finished book of the library, with the golden pass for sale today.
+void ShowDayPass(Driver&) {
+    UserData().m_iUniversalResetType = 1;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn() && !book->HasDayPass())
+            return UI::Get()->GetWindow<UIDayPassWindow>()->ShowWindow(book, {});
+}
+
+/// An offer of the first finished book's pass, with four hours left.
+void ShowDirectDayPass(Driver&) {
+    constexpr int Hours = 4;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn())
+            return UI::Get()->GetWindow<UIDirectDayPassWindow>()->ShowWindow(
+                book->m_iBigBookId, UtilTime::GetServerTime() + Hours * UtilTime::HOUR_SECOND, {}, {});
+}
+
+/// The first finished book, sold by the chapter at 10, 12 and 15 diamonds, worth 14, 16 and 20.
+void ShowChapterBuyOut(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) {
+            book->m_BuyoutPrice = {10, 12, 15};
+            book->m_SourcePrice = {14, 16, 20};
+            book->m_CostChoiceCount = {2, 3, 1};
+            return UI::Get()->GetWindow<UIChapterBuyOutWindow>()->ShowWindow(book, nullptr, "gallery");
+        }
+}
+
+/// The first finished book, as a new player's free pass.
+void ShowDayPassGain(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) return UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, {});
+}
+
+/// The first finished book sold whole for 26 diamonds, worth 50.
+void ShowWholeBookDetail(Driver&) {
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn()) {
+            book->m_BuyoutPrice = {10, 12, 15};
+            book->m_SourcePrice = {14, 16, 20};
+            book->m_CostChoiceCount = {2, 3, 1};
+            return UI::Get()->GetWindow<UIWholeBookBuyOutDetailWindow>()->ShowWindow(book);
+        }
+}
+
+/// The list as it opens; without a running activity it has no story to show.
+void ShowWholeBookList(Driver&) {
+    UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
+}
+
+void ShowUniversalAlert(Driver&) {
+    UI::Get()->GetWindow<UIUniversalDPAlertWindow>()->ShowWindow({}, {});
+}
+
 void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
@@ -72,6 +191,22 @@ const bool s_registered = GalleryEntry::Register({
     {"UIRShopExchangeWindow"},
     {"UIRShopGiftWindow", ShowRShopGift, 2},
     {"UINewVipPassWindow", ShowVip, 2},
+    {"UINewBuyVipGuildWindow", ShowVipGuide, 2},
+    {"UIVipExperienceWindow", ShowVipTrial, 2},
+    {"UIVipPassRewardWindow", ShowVipDaily, 2},
+    {"UIVideoVIPWindow", ShowVideoVip, 2},
+    {"UINewDiamondCardWindow", ShowDiamondCard, 2},
+    {"UIDiamondCardWindow", ShowOldDiamondCard, 2},
+    {"UIDiamondBankWindow", ShowBank, 2},
+    {"UIDiamondBankAlertWindow", ShowBankAlert, 2},
+    {"UIDiamondBankRewardWindow", ShowBankReward, 2},
+    {"UIDayPassWindow", ShowDayPass, 2},
+    {"UIUniversalDPAlertWindow", ShowUniversalAlert, 2},
+    {"UIDirectDayPassWindow", ShowDirectDayPass, 2},
+    {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
+    {"UIDayPassGainWindow", ShowDayPassGain, 2},
+    {"UIWholeBookBuyOutDetailWindow", ShowWholeBookDetail, 2},
+    {"UIWholeBookBuyOutWindow", ShowWholeBookList, 2},
 });
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/DiamondBank.h"
+#include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service {
@@ -20,8 +22,15 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+/// The day pass for a book, the golden one for any book, and the offer's pass for one book.
+constexpr int BookDayPass = 401, UniversalDayPass = 346, DirectionalDayPass = 349;
+enum EDayPassSource { Bought = 1, BoughtOnOffer = 8 };
+enum EUniversalReset { Daily = 1, Weekly = 2 };
+constexpr int WeekSeconds = 7 * DaySeconds;
+/// 1970-01-01 was a Thursday: Monday came three days later.
+constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
-enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7 };
+enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7, Bank = 9 };
 
 const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
@@ -69,6 +78,25 @@ const ShopCatalogue& Catalogue(Call& call) {
 
 // Ordering
 
+/// The book a day pass is bought for, by the order's "dayPassBookId"; none for an order that names no such book.
+std::optional<int> BookOfPass(const Call& call, const Json& extend) {
+    if (!extend.IsObject() || !extend.Contains("dayPassBookId")) return std::nullopt;
+    const std::optional<int> id = Numbers::ParseInt(extend["dayPassBookId"].AsString());
+    if (!id) return std::nullopt;
+    const std::optional<Edition> edition = call.world.catalogue.FindEdition(*id);
+    return edition ? std::optional(edition->book.id) : std::nullopt;
+}
+
+/// Once a UTC day or once a week from Monday, as the account's reset type says; never for another type.
+bool UniversalPassOnSale(const Call& call) {
+    const int last = call.account.infullTimeJson.Get(Concat(UniversalDayPass));
+    switch (call.account.universalResetType) {
+        case Daily: return call.now - call.now % DaySeconds >= last;
+        case Weekly: return call.now - (call.now - FirstMonday) % WeekSeconds >= last;
+        default: return false;
+    }
+}
+
 void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& request) {
     const Account& account = call.account;
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
@@ -78,6 +106,9 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
     if (!known || wantsSubscription != row.IsSubscription())
         throw Refusal("This kind of purchase does not fit the item.", NotForSale);
+    if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::CheckOrder(call, row.id);
+    if (row.id == UniversalDayPass && !UniversalPassOnSale(call))
+        throw Refusal("The golden day pass is sold once a day or once a week.", NotForSale);
 }
 
 void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
@@ -98,6 +129,10 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     Json extend = Json::Object();
     if (request.extendParame)
         for (const auto& [key, value] : *request.extendParame) extend.AsObject().Set(key, value);
+    if ((row.id == BookDayPass || row.id == DirectionalDayPass) && !BookOfPass(call, extend))
+        throw Refusal("A day pass needs a story of the library.", NotForSale);
+    if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
+        throw Refusal("This story's offer is over.", NotForSale);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -146,6 +181,40 @@ void ExtendVip(Account& account, int now, int days) {
     account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
 }
 
+/// A day from now for the order's book, in place of any pass the book had.
+void GrantDayPass(Call& call, const Order& order, int source) {
+    const std::optional<int> book = BookOfPass(call, order.extend);
+    if (!book) return;
+    List<DayPassRes>& passes = call.account.dayPassList;
+    passes.RemoveIf([&](const DayPassRes& held) { return held.bookId == *book; });
+    passes.push_back({*book, call.now + DaySeconds, source});
+}
+
+/// A new card starts at today's UTC midnight, a running one runs on; either way today's claim is the purchase's own,
+/// whose diamonds come at once: what the page promises for the standard rewards, else the card's top-up.
+void GrantDiamondCard(Call& call, const PriceRow& row) {
+    constexpr int StandardImmediateDiamonds = 100;
+    Account& account = call.account;
+    const bool running = call.now < account.diamondCardOver;
+    if (!running) account.diamondCardInfo = Json::Object({{"dcn", 0}}).Dump();
+    account.diamondCardOver =
+        (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
+    account.diamondCardLastRewardTime = call.now;
+    account.diamondCard312 = true;
+    account.diamond += account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row);
+}
+
+/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
+void StartFreeChoices(Call& call, const Order& order) {
+    Account& account = call.account;
+    const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
+        [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
+    if (boughtBefore || !order.extend.IsObject() || !order.extend.Contains("p") || order.extend["p"].AsString() != "1")
+        return;
+    const int days = Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
+    account.guide.vft = call.now + days * DaySeconds;
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -155,17 +224,23 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
         Wallet::Grant(call, row.awardStr);
+        if (row.id == DirectionalDayPass) {
+            GrantDayPass(call, order, BoughtOnOffer);
+            PassOffers::MarkBought(call, order.extend["dayPassBookId"].AsString());
+        }
     } else {
+        if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
         switch (row.awardType) {
             case Diamonds:
                 account.diamond += DiamondsOf(row) + row.addValue +
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
                 break;
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
+            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case Vip:
-                if (row.id == DiamondCard)
-                    account.diamondCardOver = std::max(account.diamondCardOver, call.now) + VipDays * DaySeconds;
+                if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
+                    StartFreeChoices(call, order);
                     // What the page promises at once; the daily diamonds are claimed apart.
                     Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
                     ExtendVip(account, call.now, VipDays);

@@ -43,6 +43,7 @@ const ShopCatalogue& ShopCatalogue::Of(const World& world) {
     catalogue->m_parameters = ReadTable(folder, "world_param");
     catalogue->m_props = ReadTable(folder, "prop");
     catalogue->m_rshop = ReadTable(folder, "rmoney_shop_config");
+    catalogue->m_banks = ReadTable(folder, "diamond_bank");
     return *loaded.Set(folder, catalogue);
 }
 
@@ -90,6 +91,16 @@ std::pair<int, int> ShopCatalogue::CouponTerms(int propId) const {
 const Dict<std::string, std::string>* ShopCatalogue::RShopRow(int itemId) const {
     const int index = m_rshop.FindIndex([&](const Row& row) { return Int(row, "itemid") == itemId; });
     return index < 0 ? nullptr : &m_rshop[index];
+}
+
+const Row* ShopCatalogue::BankRow(int bankId) const {
+    const int index = m_banks.FindIndex([&](const Row& row) { return bankId != 0 && Int(row, "bankid") == bankId; });
+    return index < 0 ? nullptr : &m_banks[index];
+}
+
+int ShopCatalogue::NextBank(int bankId) const {
+    const int index = m_banks.FindIndex([&](const Row& row) { return Int(row, "lastbank") == bankId; });
+    return index < 0 ? bankId : Int(m_banks[index], "bankid");
 }
 
 } // namespace Zandrel::Service

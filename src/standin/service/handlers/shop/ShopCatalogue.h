@@ -40,10 +40,14 @@ public:
 
     /// A row of the R-coin shop, cells by lower-case column name; null without one.
     const Dict<std::string, std::string>* RShopRow(int itemId) const;
+    /// A level of the diamond bank, cells by lower-case column name; null without one.
+    const Dict<std::string, std::string>* BankRow(int bankId) const;
+    /// The bank that follows this one once it is bought: the one that names it as its last, else the same again.
+    int NextBank(int bankId) const;
 
 private:
     List<PriceRow> m_rows;
-    List<Dict<std::string, std::string>> m_bonuses, m_parameters, m_props, m_rshop;
+    List<Dict<std::string, std::string>> m_bonuses, m_parameters, m_props, m_rshop, m_banks;
 };
 
 } // namespace Zandrel::Service

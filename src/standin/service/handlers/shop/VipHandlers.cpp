@@ -7,8 +7,6 @@
 namespace Zandrel::Service {
 namespace {
 
-constexpr int DiamondCard = 351;
-
 GetFreeVipResDef GiveFreeVip(Call& call, const GetFreeVipReqDef&) {
     Account& account = call.account;
     if (account.haveFreeVip != 1) throw Refusal("You have had your free VIP already.");
@@ -32,16 +30,21 @@ MonthCardGetAwardResDef GiveDailyVipAward(Call& call, const MonthCardGetAwardReq
     return {.awardStr = Wallet::Grant(call, Concat(Wallet::Diamond, ",", daily))};
 }
 
-/// Once a day at the player's country's offset, while the card runs; what the card's top-up names each day.
+/// Once a day at the player's country's offset, while the card runs. The client shows and credits the day's figure
+/// of its world parameter, so this pays the same.
 DiamondSyncResDef GiveDiamondCardReward(Call& call, const GetDiamondCardReq&) {
     Account& account = call.account;
     if (call.now >= account.diamondCardOver) throw Refusal("You have no diamond card running.");
     if (account.diamondCardLastRewardTime != 0 && call.DaysSince(account.diamondCardLastRewardTime) < 1)
         throw Refusal("You have claimed today's diamonds already.");
-    const std::optional<PriceRow> card = ShopCatalogue::Of(call.world).Find(DiamondCard);
-    const int daily = card ? Numbers::ParseInt(Strings::Split(card->awardNum, '|').front()).value_or(0) : 0;
+    const int daily =
+        Numbers::ParseInt(ShopCatalogue::Of(call.world).Parameter("DiamondCardDailyGetDiamondCount", "10")).value_or(0);
     account.diamondCardLastRewardTime = call.now;
     account.diamond += daily;
+    Json info = account.diamondCardInfo.empty() ? Json::Object() : Json::Parse(account.diamondCardInfo);
+    if (!info.IsObject()) info = Json::Object();
+    info.AsObject().Set("dcn", (info.Contains("dcn") ? info["dcn"].AsInt() : 0) + daily);
+    account.diamondCardInfo = info.Dump();
     return {.diamond = account.diamond};
 }
 

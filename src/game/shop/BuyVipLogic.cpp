@@ -1,0 +1,31 @@
+#include "game/shop/BuyVipLogic.h"
+
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/LocalSwitch.h"
+#include "game/shop/ShopLogic.h"
+
+namespace Zandrel {
+
+const Shared<LocalSwitch>& BuyVipLogic::VipPoint() {
+    if (!m_vipPoint) m_vipPoint = MakeShared<LocalSwitch>(std::string(VipPointKey), true, true);
+    return m_vipPoint;
+}
+
+bool BuyVipLogic::HaveRedPoint() {
+    return VipPoint()->State();
+}
+
+bool BuyVipLogic::IsShow() {
+    DataCenterUser& user = UserData();
+    return SystemActivityLogic::IsShow() && user.m_iEnableVip == 1 && !user.IsVip();
+}
+
+// TODO(activities): the activity window that lists the entry redraws when the page closes.
+void BuyVipLogic::OnClickItem() {
+    VipPoint()->Set(false);
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {this, [](int) {}}, true, EVipSourceType::BuyVip);
+}
+
+} // namespace Zandrel

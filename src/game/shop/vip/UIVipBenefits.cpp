@@ -1,0 +1,113 @@
+#include "game/shop/vip/UIVipBenefits.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/Texts.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/shop/ShopLogic.h"
+#include "game/ui/UtilUI.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int FirstRow = 1, RCoinRow = 4, TicketRow = 6;
+constexpr float IconScale = 0.6f, MinTextHeight = 110, RowPadding = 46, PanelBgExtra = 230, PanelExtra = 255;
+constexpr float IconDelay = 0.1f;
+/// The second diamond of the first row is looked for this far after the first.
+constexpr int SecondIconFrom = 3;
+const Vec3 IconOffset{38, 0, 0}, OtherTicketOffset{40, 0, 0};
+/// The numbers that the first row's texts carry for the figures of the player's rewards.
+constexpr std::string_view WrittenUpTo = "400", WrittenAtOnce = "120";
+
+std::string Benefit(const std::string& key) {
+    return Format(Text(key), UIVipBenefitsItem::Placeholder);
+}
+
+std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
+    if (const size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIVipBenefitsItem)
+REGISTER_COMPONENT(UIVipBenefitsPanel)
+
+void UIVipBenefitsPanel::InitPanel() {
+    int index = 1;
+    for (const Ref<UIVipBenefitsItem>& item : m_UIVipBenefitsItems) item->InitItem(index++);
+    Layout::RebuildNow(panelBenefits);
+    const float height = Layout::PreferredHeight(panelBenefits);
+    imgBg->SetSizeDelta({imgBg->SizeDelta().x, height + PanelBgExtra});
+    panelBenefits->SetSizeDelta({panelBenefits->SizeDelta().x, height + PanelExtra});
+}
+
+void UIVipBenefitsItem::InitItem(int index) {
+    if (!OwnNode().IsActiveSelf()) return;
+    m_iIndex = index;
+    std::string name = Benefit(Concat("^text_new_benefits", index));
+    if (index == FirstRow)
+        name = ReplaceFirst(name, WrittenUpTo, Concat(LogicMgr::Get()->m_ShopLogic->GetVipUpToDiadmondCount()));
+    txtBenefits->SetLiteralText(name);
+    if (index == FirstRow) LoadIcon(Diamond, txtBenefits, 0, Placeholder, IconOffset);
+    if (index == RCoinRow) LoadIcon(Rcoin, txtBenefits, 0, Placeholder, IconOffset);
+    FillNonVipColumn();
+    StartRoutine(FillVipColumn());
+    FitHeight();
+}
+
+Routine UIVipBenefitsItem::FillVipColumn() {
+    std::string text = Benefit(Concat("^text_new_vip_benefits", m_iIndex));
+    txtVipBenefits->SetLiteralText(text);
+    co_await Seconds(IconDelay);
+    if (m_iIndex == FirstRow) {
+        text = ReplaceFirst(text, WrittenAtOnce, Concat(LogicMgr::Get()->m_ShopLogic->GetVipImmediateDiamondCount()));
+        text = ReplaceFirst(text, Concat(Placeholder, "&"), Placeholder);
+        txtVipBenefits->SetLiteralText(text);
+        LoadIcon(Diamond, txtVipBenefits, 0, Placeholder, IconOffset);
+        const int first = Strings::IndexOf16(text, Placeholder);
+        if (first >= 0) LoadIcon(Diamond, txtVipBenefits, first + SecondIconFrom, Placeholder, IconOffset);
+    } else if (m_iIndex == 3) {
+        LoadIcon(Diamond, txtVipBenefits, 0, Placeholder, IconOffset);
+    } else if (m_iIndex == RCoinRow) {
+        LoadIcon(Rcoin, txtVipBenefits, 0, Placeholder, IconOffset);
+    } else if (m_iIndex == TicketRow) {
+        LoadIcon(Ticket, txtVipBenefits, 0, Placeholder, IconOffset);
+    }
+}
+
+void UIVipBenefitsItem::FillNonVipColumn() {
+    if (m_iIndex > TicketRow) return;
+    if (m_iIndex == RCoinRow || m_iIndex == TicketRow) {
+        txtNonVipBenefits->SetLiteralText(Benefit(Concat("^text_non_new_vip_benefits", m_iIndex)));
+        if (m_iIndex == TicketRow) LoadIcon(Ticket, txtNonVipBenefits, 0, Placeholder, OtherTicketOffset);
+        return;
+    }
+    txtNonVipBenefits->SetText("^text_none");
+}
+
+void UIVipBenefitsItem::FitHeight() {
+    float tallest = MinTextHeight;
+    for (const Ref<Label>& text : {txtBenefits, txtVipBenefits, txtNonVipBenefits})
+        tallest = std::max(tallest, Layout::PreferredHeight(text->GetNode()));
+    GetNode()->SetSizeDelta({GetNode()->SizeDelta().x, tallest + RowPadding});
+}
+
+Ref<Node> UIVipBenefitsItem::LoadIcon(int propId, const Ref<Label>& text, int startIndex, std::string_view sign,
+                                      Vec3 offset) {
+    const Ref<Node> templ = propId == Diamond  ? iconDiamond
+                            : propId == Ticket ? iconTicket
+                            : propId == Rcoin  ? iconRcoin
+                                               : Ref<Node>();
+    if (!templ) return {};
+    Layout::RebuildNow(text->GetNode());
+    const Ref<Node> icon = templ->Clone(text->GetNode());
+    icon->SetLocalScale(IconScale);
+    icon->SetActive(true);
+    const Vec2 at = UtilUI::GetPosAtText3(text, startIndex, sign);
+    icon->SetLocalPosition(Vec3(at.x, at.y, 0) + offset);
+    return icon;
+}
+
+} // namespace Zandrel

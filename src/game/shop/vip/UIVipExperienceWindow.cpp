@@ -1,0 +1,54 @@
+#include "game/shop/vip/UIVipExperienceWindow.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/texts/ConfigMulLanguage.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
+#include "game/ui/UI.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UIVipExperienceWindow)
+
+void UIVipExperienceWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnConfirm->onClick.Add(this, &UIVipExperienceWindow::OnClickConfirmButton);
+}
+
+void UIVipExperienceWindow::ShowWindow(Action<> hideAction) {
+    Show();
+    SetFontSize();
+    action = std::move(hideAction);
+    TATools::SendPopupWindow(PopupId);
+}
+
+void UIVipExperienceWindow::SetFontSize() {
+    const float size = CurrentLanguage() == ELanguageType::EN ? EN_FONT_SIZE : MUL_FONT_SIZE;
+    for (const Ref<Label>& text : txtDesciptions) text->SetFontSize(size);
+}
+
+void UIVipExperienceWindow::OnClickConfirmButton() {
+    HttpMsgReq::SendGetFreeVipReq();
+}
+
+// No daily award on the day of the trial.
+void UIVipExperienceWindow::HandleGetFreeVipRes(const std::string& awardStr, int propTime) {
+    DataCenterUser& user = UserData();
+    user.m_iHaveFreeVip = 0;
+    user.m_iMonthCardAwardDate = UtilTime::GetServerTime();
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime, {this, [this] { Hide(); }});
+}
+
+void UIVipExperienceWindow::HidePopup() {
+    UIPopupWindow::HidePopup();
+    const Action<> hidden = std::exchange(action, nullptr);
+    hidden();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,62 @@
+#include "standin/service/handlers/shop/PassOffers.h"
+
+#include "game/net/records/shop/PassRecords.h"
+
+namespace Zandrel::Service::PassOffers {
+namespace {
+
+constexpr int MostOpenOffers = 3;
+constexpr int64_t MillisecondsInASecond = 1000;
+
+/// By big book id: the end in milliseconds, and 1 once bought.
+Json Offers(const Account& account) {
+    if (account.dayPassGift.empty()) return Json::Object();
+    const Json offers = Json::Parse(account.dayPassGift);
+    return offers.IsObject() ? offers : Json::Object();
+}
+
+bool IsOpenOffer(const Json& offer, int now) {
+    return offer.IsArray() && offer.AsArray().size() >= 2 && offer[0].AsInt64() > now * MillisecondsInASecond &&
+           offer[1].AsInt() == 0;
+}
+
+/// None once three offers of other stories are open, and from then on none at all until the account is reset.
+CreateDirectDayPassRes CreateOffer(Call& call, const CreateDirectDayPassReq& request) {
+    Account& account = call.account;
+    call.EditionOf(request.dayPassBookId);
+    Json offers = Offers(account);
+    const std::string key = Concat(request.dayPassBookId);
+    int open = 0;
+    for (const auto& [id, offer] : offers.AsObject())
+        if (id != key && IsOpenOffer(offer, call.now)) ++open;
+    call.changed = true;
+    if (account.isDayPassGift <= 0 || open >= MostOpenOffers) {
+        account.isDayPassGift = 0;
+        return {.expireTime = 0};
+    }
+    const int64_t end = int64_t(call.now + DaySeconds) * MillisecondsInASecond;
+    offers.AsObject().Set(key, Json::Array({Json(end), Json(0)}));
+    account.dayPassGift = offers.Dump();
+    return {.expireTime = end};
+}
+
+const bool s_registered = Handler::Register({
+    {HttpMsgId::CREATE_DAY_PASS_GIFT, CreateOffer},
+});
+
+} // namespace
+
+bool IsOpen(const Call& call, std::string_view bigBookId) {
+    const Json offers = Offers(call.account);
+    return offers.Contains(std::string(bigBookId)) && IsOpenOffer(offers[std::string(bigBookId)], call.now);
+}
+
+void MarkBought(Call& call, std::string_view bigBookId) {
+    Json offers = Offers(call.account);
+    if (!offers.Contains(std::string(bigBookId))) return;
+    const int64_t end = offers[std::string(bigBookId)][0].AsInt64();
+    offers.AsObject().Set(std::string(bigBookId), Json::Array({Json(end), Json(1)}));
+    call.account.dayPassGift = offers.Dump();
+}
+
+} // namespace Zandrel::Service::PassOffers

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/account/UserStateRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/shop/GuildLogic.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/shop/vip/UIVipPassRewardWindow.h"
+#include "game/support/WindowTest.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+namespace {
+
+using VipGuide = GameTest;
+
+TEST_F(VipGuide, ThePromptAtAFreeChoiceComesOnceADayBookAndChapterForTheListedLayers) {
+    GuildLogic& guide = *LogicMgr::Get()->m_guildLogic;
+    DataCenterUser& user = User();
+    user.m_iCurBookId = 7;
+    user.m_iCurChapterId = 2;
+    user.m_UserLayer = "R3";
+    EXPECT_FALSE(guide.ShowVip());
+    user.m_UserLayer = "A1";
+    EXPECT_TRUE(guide.ShowVip());
+    EXPECT_FALSE(guide.ShowVip());
+    user.m_iCurChapterId = 3;
+    EXPECT_TRUE(guide.ShowVip());
+    guide.ResetChapter(7, 2);
+    user.m_iCurChapterId = 2;
+    EXPECT_TRUE(guide.ShowVip());
+    EXPECT_FALSE(guide.ShowSpecialVip());
+    user.m_UserLayer = "A2";
+    EXPECT_TRUE(guide.ShowSpecialVip());
+}
+
+TEST_F(VipGuide, OnlyTheAdvancedOfferBeforeAnyVipCarriesItsMarkAndStartsTheFreeChoices) {
+    GuildLogic& guide = *LogicMgr::Get()->m_guildLogic;
+    User().m_userGuild = MakeShared<UserGuild>();
+    GuildLogic::IsAdvanceVip = 0;
+    EXPECT_FALSE(guide.GetNewVipBuyExtendJson());
+    guide.ActiveNewVipTime();
+    EXPECT_FALSE(guide.HasFreeVipPcTime());
+
+    GuildLogic::IsAdvanceVip = 1;
+    const auto extend = guide.GetNewVipBuyExtendJson();
+    ASSERT_TRUE(extend);
+    EXPECT_EQ(extend->Get("p"), "1");
+    guide.ActiveNewVipTime();
+    EXPECT_EQ(User().m_userGuild->vft, UtilTime::GetServerTime() + 3 * UtilTime::DAY_SECOND);
+    EXPECT_TRUE(guide.HasFreeVipPcTime());
+
+    User().AddPayIdBuyCount(302, false);
+    EXPECT_FALSE(guide.GetNewVipBuyExtendJson());
+    GuildLogic::IsAdvanceVip = 0;
+}
+
+TEST_F(VipGuide, AVipWhoNeverPaidIsRemindedInTheLastDayOnly) {
+    struct Case {
+        int secondsLeft;
+        int haveFreeVip;
+        int boughtPayId;
+        bool reminded;
+    };
+    for (const Case& c : List<Case>{{86399, 0, 0, true},
+                                    {86400, 0, 0, false},
+                                    {100, 1, 0, false},
+                                    {100, 0, 352, false},
+                                    {100, 0, 354, false}}) {
+        DataCenterUser& user = User();
+        user.m_dicInfullJson.clear();
+        if (c.boughtPayId) user.AddPayIdBuyCount(c.boughtPayId, false);
+        user.m_iHaveFreeVip = c.haveFreeVip;
+        user.m_iMonthCardOver = UtilTime::GetServerTime() + c.secondsLeft;
+        EXPECT_EQ(UIVipPassRewardWindow::ShouldRemindOfEnd(), c.reminded) << c.secondsLeft << " " << c.boughtPayId;
+    }
+}
+
+using VipPage = WindowTest;
+
+TEST_F(VipPage, TheSubscriptionStartsSelectedAndTheMonthShowsItsFullPriceUnlessTheFirstMonthIsOffered) {
+    User().m_iMonthCardOver = 0;
+    List<int> hidden;
+    const auto page = UI::Get()->GetWindow<UINewVipPassWindow>();
+    page->ShowWindow(1, {Owner::None(), [&](int result) { hidden.push_back(result); }}, EVipSourceType::Shop);
+    RunSeconds(2);
+    EXPECT_EQ(page->BuyType(), 2);
+    EXPECT_TRUE(Shows("$8.99"));
+    EXPECT_TRUE(Shows("$9.99"));
+    EXPECT_FALSE(Shows("^text_vip_first_month"));
+    page->Hide();
+    EXPECT_EQ(hidden, List<int>{0});
+
+    SetWorldParam("skip_firt_pass", "0");
+    page->ShowWindow(1, {}, EVipSourceType::Shop);
+    Settle();
+    EXPECT_TRUE(Shows("^text_vip_first_month"));
+    EXPECT_TRUE(Shows("$4.99"));
+    page->OnClickPurchaseItem(1);
+    EXPECT_EQ(page->BuyType(), 1);
+}
+
+} // namespace
+} // namespace Zandrel
