@@ -4,7 +4,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyBookInfoLogic.h"

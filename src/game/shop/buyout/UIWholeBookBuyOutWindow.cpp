@@ -5,7 +5,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
 #include "game/activities/EPopUpType.h"
-#include "game/activities/LobbyPopupLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
