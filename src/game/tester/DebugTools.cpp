@@ -11,6 +11,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/tester/CommandPanel.h"
 #include "game/tester/LogPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/WindowTemplates.h"
@@ -36,9 +37,11 @@ void DebugTools::OnCreated() {
     canvas->SetSortingOrder(ConsoleOrder);
     if (const Ref<UI> ui = UI::Get()) canvas->SetCamera(ui->uiCamera);
     mMyDrag = btnDebug->OwnNode().Get<MyDrag>();
+    CommandPanel = OwnNode().Get<Zandrel::CommandPanel>();
 
     btnDebug->onClick.Add(this, &DebugTools::OnClickOpenDebug);
     btnClose->onClick.Add(this, &DebugTools::OnClickCloseDebug);
+    btnCommand->onClick.Add(this, [this] { CommandPanel->OnClickOpenCommandPanel(); });
     btnClose_LogDetail->onClick.Add(this, &DebugTools::OnClickCloseDebug);
     btnBack_LogDetail->onClick.Add(this, &DebugTools::OnClickBackLogDetail);
     btnCopy->onClick.Add(this, &DebugTools::OnClickCopy);
@@ -49,6 +52,10 @@ void DebugTools::OnCreated() {
 
 void DebugTools::SetCanvasCamera(Ref<Camera> camera) {
     OwnNode().Get<Canvas>()->SetCamera(camera);
+}
+
+void DebugTools::ShowCommandPanel(bool shown) {
+    panelCommand->SetActive(shown);
 }
 
 void DebugTools::ShowDebug() {

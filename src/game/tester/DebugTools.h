@@ -11,6 +11,7 @@ class Label;
 
 namespace Zandrel {
 
+class CommandPanel;
 class LogPanel;
 class MyDrag;
 
@@ -48,21 +49,27 @@ public:
     void OnClickMediationTestSuite();
     void OnClickRefreshLobby();
 
+    /// Shows or hides the command panel's node.
+    void ShowCommandPanel(bool shown);
     /// Draws the console with the scene's windows, above every layer of them.
     void SetCanvasCamera(Ref<Camera> camera);
 
     bool isShowDebug = false;
     Ref<Zandrel::LogPanel> LogPanel;
+    /// On the console's root, so that its routines go on while its node is hidden.
+    Ref<Zandrel::CommandPanel> CommandPanel;
 
 private:
     void OnCreated() override;
     void OnEntry(const LogEntry& entry);
 
     Ref<Node> Bg, panelLog, panelCommand, panelLogDetail;
-    Ref<Button> btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh;
+    Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
+        btnRefresh;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
-    FIELDS(DebugTools, Bg, LogPanel, panelLog, panelCommand, panelLogDetail, btnClose, btnDebug, btnBack_LogDetail,
-           btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh, textLogMsgDetail, textLogStackDetail)
+    FIELDS(DebugTools, Bg, LogPanel, panelLog, panelCommand, panelLogDetail, btnCommand, btnClose, btnDebug,
+           btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh, textLogMsgDetail,
+           textLogStackDetail)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;
