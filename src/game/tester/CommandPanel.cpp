@@ -14,9 +14,12 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/BookHelperLogic.h"
 #include "game/reader/BookNetMgr.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/opening/ETicketType.h"
+#include "game/reader/roles/Actor.h"
+#include "game/reader/roles/BookRoleMgr.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/DebugTools.h"
@@ -232,9 +235,20 @@ void CommandPanel::CMD_ReLoad(const std::string&) {
 }
 
 void CommandPanel::CMD_Complete(const std::string&) {
-    if (!InDomain(EDomain::BookReader)) return;
-    // TODO(tester): end the chapter from the console.
-    Log::Error("Completing a chapter from the console is not in this build");
+    if (!InDomain(EDomain::BookReader) || !CanActOnReader()) return;
+    const Ref<BookReaderMgr> reader = BookReaderMgr::Get();
+    reader->cmdMgr->SetCanReading(false);
+    reader->cmdMgr->ClearCMD();
+    reader->cmdMgr->CloseAllWindow();
+    if (reader->roleMgr)
+        if (const Ref<Actor> role = reader->roleMgr->curRole()) role->Hide(0);
+    BookEnd();
+    CloseConsole();
+}
+
+void CommandPanel::BookEnd() {
+    LogicMgr::Get()->m_LobbyBookInfoLogic->ReadEnd();
+    LogicMgr::Get()->m_BookHelperLogic->HideAllPlotPointHeart();
 }
 
 void CommandPanel::CMD_Attribute(const std::string&) {

@@ -44,6 +44,8 @@ public:
     void CMD_OnDeskFullLog(const std::string&);
     void CMD_OnBillingTest(const std::string&);
 
+    /// The chapter's end, as when its script ends.
+    static void BookEnd();
     /// The catalogue, a row a book with a child a chapter.
     void ShowBooks();
     /// "book id|chapter number".
