@@ -4,12 +4,14 @@
 #include "engine/gfx/InputQueue.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/templates/Theme.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/WindowTest.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/LogPanel.h"
+#include "game/tester/UIFPS.h"
 #include "tools/drive/Sight.h"
 
 namespace Zandrel {
@@ -53,6 +55,18 @@ TEST(ShowLogTime, IsTwoDigitsAPartWithABlankBeforeTheBracket) {
                  {0, "[00:00:00 ]"},
                  {24 * 3600 - 1, "[23:59:59 ]"}};
     for (const auto& c : cases) EXPECT_EQ(ShowLog::TimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(FrameRateMeter, RoundsHalvesToEvenAndColoursBySmoothness) {
+    EXPECT_EQ(UIFPS::Rate(30, 0.5), 60);
+    EXPECT_EQ(UIFPS::Rate(5, 2), 2);
+    EXPECT_EQ(UIFPS::Rate(7, 2), 4);
+    EXPECT_EQ(UIFPS::Rate(3, 0), 0);
+    const struct {
+        int rate;
+        std::string_view colour;
+    } cases[] = {{60, "success"}, {50, "success"}, {49, "gold"}, {30, "gold"}, {29, "danger"}, {0, "danger"}};
+    for (const auto& c : cases) EXPECT_EQ(UIFPS::GetTextColor(c.rate), Theme::ColorOf(c.colour)) << c.rate;
 }
 
 TEST_F(Console, TakesEveryLevelOfTheMainThreadOnceAndNoneOfOtherThreads) {
