@@ -11,6 +11,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/tester/AutoPlayPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/LogPanel.h"
 #include "game/ui/UI.h"
@@ -70,6 +71,7 @@ void DebugTools::OnEntry(const LogEntry& entry) {
 }
 
 void DebugTools::ResetForPlayer() {
+    AutoPlayPanel->ResetToDefaults();
     Constant::autoPlayType = EAutoPlay::Null;
     Constant::cheatMode = false;
     Constant::AdMode = true;

@@ -11,6 +11,7 @@ class Label;
 
 namespace Zandrel {
 
+class AutoPlayPanel;
 class CommandPanel;
 class LogPanel;
 class MyDrag;
@@ -56,6 +57,7 @@ public:
 
     bool isShowDebug = false;
     Ref<Zandrel::LogPanel> LogPanel;
+    Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
     /// On the console's root, so that its routines go on while its node is hidden.
     Ref<Zandrel::CommandPanel> CommandPanel;
 
@@ -67,9 +69,9 @@ private:
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
         btnRefresh;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
-    FIELDS(DebugTools, Bg, LogPanel, panelLog, panelCommand, panelLogDetail, btnCommand, btnClose, btnDebug,
-           btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh, textLogMsgDetail,
-           textLogStackDetail)
+    FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, panelLog, panelCommand, panelLogDetail, btnCommand, btnClose,
+           btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh,
+           textLogMsgDetail, textLogStackDetail)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;
