@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "game/kernel/GlobalObject.h"
+#include "game/storywindows/looks/UIFittingRoomWindow.h"
 #include "game/support/WindowTest.h"
 #include "game/tester/AutoPlayPanel.h"
 #include "game/tester/DebugTools.h"
@@ -52,6 +53,17 @@ TEST_F(AutoPlay, ThePauseButtonStepsThroughTheModesAndTheFittingRoomSuspendsThem
     Panel()->TempSuspension();
     Panel()->TempSuspension();
     EXPECT_EQ(Constant::autoPlayType, EAutoPlay::Null);
+}
+
+TEST_F(AutoPlay, TheFittingRoomStopsAutoPlayWhileOpenAndGivesItBackOnceOnLeaving) {
+    Panel()->OnPlayModeAllChanged();
+    const Ref<UIFittingRoomWindow> room = Show<UIFittingRoomWindow>();
+    TakeErrors();
+    EXPECT_EQ(Constant::autoPlayType, EAutoPlay::Null);
+    room->Hide();
+    EXPECT_EQ(Constant::autoPlayType, EAutoPlay::All);
+    room->Hide();
+    EXPECT_EQ(Constant::autoPlayType, EAutoPlay::All);
 }
 
 TEST_F(AutoPlay, TheNextPlayerGetsThePanelsDefaultsWithTheToggles) {
