@@ -22,6 +22,7 @@
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/shop/BillingController.h"
 #include "game/shop/PayReOrderLogic.h"
+#include "game/tester/AttributePanel.h"
 #include "game/tester/DebugTools.h"
 
 namespace Zandrel {
@@ -252,8 +253,7 @@ void CommandPanel::BookEnd() {
 }
 
 void CommandPanel::CMD_Attribute(const std::string&) {
-    // TODO(tester): the attribute editor.
-    Log::Error("The attribute editor is not in this build");
+    if (DebugTools::instance) DebugTools::instance->AttributePanel->ShowAttributePanel();
 }
 
 void CommandPanel::CMD_AutoRunBooks(const std::string&) {

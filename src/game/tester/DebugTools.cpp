@@ -11,6 +11,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/tester/AttributePanel.h"
 #include "game/tester/AutoPlayPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/LogPanel.h"

@@ -11,6 +11,7 @@ class Label;
 
 namespace Zandrel {
 
+class AttributePanel;
 class AutoPlayPanel;
 class CommandPanel;
 class LogPanel;
@@ -58,6 +59,7 @@ public:
     bool isShowDebug = false;
     Ref<Zandrel::LogPanel> LogPanel;
     Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
+    Ref<Zandrel::AttributePanel> AttributePanel;
     /// On the console's root, so that its routines go on while its node is hidden.
     Ref<Zandrel::CommandPanel> CommandPanel;
 
@@ -69,8 +71,8 @@ private:
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
         btnRefresh;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
-    FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, panelLog, panelCommand, panelLogDetail, btnCommand, btnClose,
-           btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh,
+    FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail, btnCommand,
+           btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh,
            textLogMsgDetail, textLogStackDetail)
 
     /// The drag on the floating button.
