@@ -8,6 +8,7 @@ class Image;
 class Label;
 class Slider;
 class Toggle;
+class ToggleGroup;
 } // namespace Engine
 
 namespace Zandrel {
@@ -50,12 +51,13 @@ private:
     Ref<Button> btnTimeScale, btnPause, btnScale, btnExclusiveGift, btnBonusRewards;
     Ref<Slider> timeScaleSlider;
     Ref<Label> textTimeScale, texScale;
+    Ref<ToggleGroup> toggleGroup;
     Ref<Toggle> togglePlayModeNormal, togglePlayModeHalf, togglePlayModeAll;
     Ref<Toggle> toggleSafeSwitch, toggleAdSwitch, toggleLoginSwitch, ToggleNotLoadAd;
     Ref<Image> imgPause;
     FIELDS(AutoPlayPanel, btnTimeScale, btnPause, btnScale, btnExclusiveGift, btnBonusRewards, timeScaleSlider,
-           textTimeScale, texScale, togglePlayModeNormal, togglePlayModeHalf, togglePlayModeAll, toggleSafeSwitch,
-           toggleAdSwitch, toggleLoginSwitch, ToggleNotLoadAd, imgPause)
+           textTimeScale, texScale, toggleGroup, togglePlayModeNormal, togglePlayModeHalf, togglePlayModeAll,
+           toggleSafeSwitch, toggleAdSwitch, toggleLoginSwitch, ToggleNotLoadAd, imgPause)
 
     int m_iScale = 1;
     EAutoPlay tempType = EAutoPlay::Null;

@@ -76,15 +76,13 @@ void ShowLogItem::OnCreated() {
     if (const Ref<Button> button = OwnNode().Get<Button>()) button->onClick.Add(this, &ShowLogItem::OnClick);
 }
 
+const Dict<ELogType, std::string_view> ShowLogItem::logTypeColors = {
+    {ELogType::Assert, "text"}, {ELogType::Error, "danger"}, {ELogType::Exception, "danger"},
+    {ELogType::Log, "text"},    {ELogType::Warning, "gold"},
+};
+
 Color ShowLogItem::ColorOf(ELogType type) {
-    switch (type) {
-        case ELogType::Error:
-        case ELogType::Exception: return Theme::ColorOf("danger");
-        case ELogType::Warning: return Theme::ColorOf("gold");
-        case ELogType::Assert:
-        case ELogType::Log: break;
-    }
-    return Theme::ColorOf("text");
+    return Theme::ColorOf(logTypeColors.Get(type, "text"));
 }
 
 void ShowLogItem::Init(const ShowLog& entry) {

@@ -53,6 +53,8 @@ public:
     void OnClick();
     const ShowLog& Entry() const { return m_logData; }
 
+    /// Names of the theme's colours, by kind.
+    static const Dict<ELogType, std::string_view> logTypeColors;
     static Color ColorOf(ELogType type);
 
 private:
