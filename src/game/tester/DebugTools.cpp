@@ -14,6 +14,7 @@
 #include "game/tester/AttributePanel.h"
 #include "game/tester/AutoPlayPanel.h"
 #include "game/tester/CommandPanel.h"
+#include "game/tester/IntoBookPanel.h"
 #include "game/tester/LogPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/WindowTemplates.h"
@@ -50,6 +51,7 @@ void DebugTools::OnCreated() {
     btnExport->onClick.Add(this, &DebugTools::OnExportLog);
     btnMediation->onClick.Add(this, &DebugTools::OnClickMediationTestSuite);
     btnRefresh->onClick.Add(this, &DebugTools::OnClickRefreshLobby);
+    btnIntoBookPanel->onClick.Add(this, &DebugTools::OnClickIntoBookPanel);
 }
 
 void DebugTools::SetCanvasCamera(Ref<Camera> camera) {
@@ -136,6 +138,11 @@ void DebugTools::OnExportLog() {
 
 void DebugTools::OnClickMediationTestSuite() {
     GoogleAdMobController::Get()->ShowMediationTestSuite();
+}
+
+void DebugTools::OnClickIntoBookPanel() {
+    intoBookPanel->SetActive(true);
+    intoBookPanel->Get<IntoBookPanel>()->closeAction = {this, &DebugTools::OnClickCloseDebug};
 }
 
 void DebugTools::OnClickRefreshLobby() {

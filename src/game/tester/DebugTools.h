@@ -50,6 +50,8 @@ public:
     std::string ExportText();
     void OnClickMediationTestSuite();
     void OnClickRefreshLobby();
+    /// Shows the into-book panel, which closes the console once it has asked for the book.
+    void OnClickIntoBookPanel();
 
     /// Shows or hides the command panel's node.
     void ShowCommandPanel(bool shown);
@@ -67,13 +69,13 @@ private:
     void OnCreated() override;
     void OnEntry(const LogEntry& entry);
 
-    Ref<Node> Bg, panelLog, panelCommand, panelLogDetail;
+    Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel;
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
-        btnRefresh;
+        btnRefresh, btnIntoBookPanel;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
-    FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail, btnCommand,
-           btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation, btnRefresh,
-           textLogMsgDetail, textLogStackDetail)
+    FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
+           intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
+           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;
