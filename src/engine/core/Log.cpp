@@ -43,7 +43,8 @@ void Write(ELogLevel level, std::string text) {
 void Write(LogEntry entry) {
     if (!Passes(entry.level)) return;
     Output(entry);
-    if (Workers::IsMainThread())
+    entry.mainThread = Workers::IsMainThread();
+    if (entry.mainThread)
         Announce(entry);
     else
         Workers::PostToMain({Owner::None(), [entry = std::move(entry)] { Announce(entry); }});

@@ -12,6 +12,9 @@ struct LogEntry {
     std::string text;
     /// Filled for errors and exceptions.
     std::string stack;
+    /// Set by `Write`: whether the entry was written on the main thread, rather than announced a frame late for
+    /// another.
+    bool mainThread = true;
 };
 
 /// The log, usable from any thread. With arguments the text is a `Format` pattern; alone it is taken as it stands.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Screen.h"
+#include "engine/templates/Template.h"
 #include "engine/text/Translation.h"
 #include "game/ads/VideoManager.h"
 #include "game/config/Config.h"
@@ -27,10 +28,12 @@
 #include "game/reader/resources/BookResLoader.h"
 #include "game/resources/AtlasLoader.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/RoleAtlasMgr.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/resources/install/InternalBookResMgr.h"
+#include "game/tester/DebugTools.h"
 #include "game/ui/UtilUI.h"
 #include "game/widgets/UIFontMgr.h"
 
@@ -90,7 +93,10 @@ void GlobalObject::SetupFileSystem() {
 }
 
 void GlobalObject::InitDebugTools() {
-    // TODO(tester): create the console from the built-in template "Blueprint/UI/DebugLog".
+    if (DebugTools::instance) return;
+    const Shared<Template> blueprint = Assets::LoadBuiltIn<Template>(DebugTools::TemplatePath);
+    if (!blueprint || !ResLoader::LoadInstance<DebugTools>(blueprint))
+        Log::Error("The tester console could not be made from {}", DebugTools::TemplatePath);
 }
 
 void GlobalObject::OnAudioDeviceChanged() {

@@ -30,6 +30,9 @@
 #include "game/shop/UIGiftLogic.h"
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 #include "game/storywindows/hud/UIBookReaderWindow.h"
+#include "game/tester/AutoPlayPanel.h"
+#include "game/tester/CommandPanel.h"
+#include "game/tester/DebugTools.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
@@ -168,7 +171,10 @@ void LevelStartor::OnLevelBookReaderInit() {
         reader->OpenBook(DataCenter::Get()->m_openingBookName);
         reader->PrepareAdShow();
     }
-    // TODO(tester): with a console, reactivate its AutoPlayPanel and call CommandPanel->SetTreeViewInit(true).
+    if (DebugTools::instance) {
+        DebugTools::instance->AutoPlayPanel->OnShow();
+        DebugTools::instance->CommandPanel->SetTreeViewInit(true);
+    }
     TATools::SendChapterStart();
     ResDownloadMgr::Get()->isFullLoader = false;
 }

@@ -17,6 +17,7 @@ struct BoardSendResDef;
 struct BookChoiceReq;
 struct DataProp;
 struct EditPlayerInfoReqDef;
+struct GetChapterScriptListResDef;
 struct GetYouMayAlsoLikeListReqDef;
 struct GetYouMayAlsoLikeListResDef;
 struct SearchBookResDef;
@@ -106,7 +107,9 @@ public:
     static SentRequest SendOfficalShowBookFaceReq(const std::string& openSource, int bookId, bool readed);
     static SentRequest SendGetOfficalChapterListReq(int bookId, int page, int count);
     /// Only an editor would send this; the client does not.
-    static void SendGetChapterScriptListReq(int bookId);
+    /// The scripts of every chapter of an edition, in order, for the tester's checks; the service answers testers only.
+    static SentRequest SendGetChapterScriptListReq(
+        int bookId, Action<const GetChapterScriptListResDef&> callback);
     static SentRequest SendOpenOfficalBookReq(int bookId, int chapterId, int type, const std::string& openSource,
                                               bool tester, int initSource, int buyoutType, int buyoutPrice);
     static SentRequest SendOpenOfficalBookFinishReq(int bookId, int chapterId, int initSource, int initSourceTime);

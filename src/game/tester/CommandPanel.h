@@ -1,17 +1,99 @@
 #pragma once
 
 #include "game/kernel/SingletonObject.h"
+#include "game/tester/ShowCommandTree.h"
+
+namespace Engine {
+class Input;
+} // namespace Engine
 
 namespace Zandrel {
 
-/// The console's lists of the places in a chapter that a tester can jump to. Other players have none.
-// TODO(tester): idle. The compiler fills it when it exists, which must be whenever `DebugTools::instance` does.
+/// The console's menu of commands, and its second list: the books with their chapters, the places of the running
+/// chapter to jump to, or the store's test switches. The compiler fills the jump tables while the panel exists, which
+/// is only inside a tester's console. A jump, a reload or a chapter's end needs a running reader with no paid choice
+/// awaiting the service; otherwise the panel logs why and changes nothing.
 class CommandPanel : public SingletonObject<CommandPanel> {
 public:
-    void ClearIndexDic() {}
-    void AddOptionIndexDic(const std::string& name, int index) {}
-    void AddTalkIndexDic(const std::string& text, int index, int lineNumber) {}
-    void AddLabelIndexDic(const std::string& label, int index, int lineNumber) {}
+    /// Logged where a command needs a running chapter.
+    static constexpr std::string_view NotInGame = "请在游戏内操作";
+
+    void OnClickOpenCommandPanel();
+    void OnClickBackCommandPanel();
+    /// Makes the thirteen command rows, once.
+    void InitCommandPanel();
+
+    /// Empties the second list and its filter, and shows it.
+    void ShowCommonPanel();
+    void CreateCommonItem(const ShowCommandTree& entry, bool showCheckRes);
+    /// Shows the second list's rows whose names hold the text, in any case.
+    void OnInputfieldChanged(const std::string& text);
+
+    // The commands, in the order of their rows; each ignores its text.
+    void CMD_DeletUser(const std::string&);
+    void CMD_OpenBook(const std::string&);
+    void CMD_JumpTalk(const std::string&);
+    void CMD_JumpLabel(const std::string&);
+    void CMD_JumpChoise(const std::string&);
+    void CMD_ShowTreeView(const std::string&);
+    void CMD_ReLoad(const std::string&);
+    void CMD_Complete(const std::string&);
+    void CMD_Attribute(const std::string&);
+    void CMD_AutoRunBooks(const std::string&);
+    void CMD_AutoTestBooks(const std::string&);
+    void CMD_OnDeskFullLog(const std::string&);
+    void CMD_OnBillingTest(const std::string&);
+
+    /// The chapter's end, as when its script ends.
+    static void BookEnd();
+    /// The catalogue, a row a book with a child a chapter.
+    void ShowBooks();
+    /// "book id|chapter number".
+    void EnterBook(const std::string& text);
+    void CheckDownloadBookRes(const std::string& text);
+    /// Each takes the first "|"-separated number of the text as a command index.
+    void EnterTalk(const std::string& text);
+    void EnterLabel(const std::string& text);
+    void EnterOption(const std::string& text);
+    void NoAutoOpenScore(const std::string&);
+    void NoAutoConsume(const std::string&);
+    void NoAutoReOrder(const std::string&);
+
+    /// The compiler's: emptied before each chapter's commands are numbered, then filled.
+    void ClearIndexDic();
+    void AddOptionIndexDic(const std::string& name, int index);
+    void AddTalkIndexDic(const std::string& text, int index, int lineNumber);
+    void AddLabelIndexDic(const std::string& label, int index, int lineNumber);
+    /// The reading scene's start marks the tree view for rebuilding.
+    void SetTreeViewInit(bool needed) { isNeedInit_TreeView = needed; }
+
+    const Dict<std::string, int>& OptionIndex() const { return m_dicOptionIndex; }
+    const Dict<std::string, int>& TalkIndex() const { return m_dicTalkIndex; }
+    const Dict<std::string, int>& LabelIndex() const { return m_dicLabelIndex; }
+    const List<ShowCommandTree>& CommonEntries() const { return m_listCommonTree; }
+
+private:
+    void OnCreated() override;
+    /// The reader a jump, a reload or an end may act on; empty, with the line logged, when there is none to use.
+    bool CanActOnReader() const;
+    void ShowJumps(const Dict<std::string, int>& table, void (CommandPanel::*enter)(const std::string&));
+    void Jump(const std::string& text);
+    ShowCommandTree Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&));
+
+    Ref<Node> objCommandContent, panelCommmon, objCommonContent;
+    Ref<Button> btnCloseCommand;
+    Ref<ShowCommandTreeItem> objCommandDefault;
+    Ref<Input> inputField;
+    FIELDS(CommandPanel, objCommandContent, panelCommmon, objCommonContent, btnCloseCommand, objCommandDefault,
+           inputField)
+
+    List<ShowCommandTree> m_listCommandTree;
+    List<Ref<ShowCommandTreeItem>> m_listCommandTreeItem;
+    List<ShowCommandTree> m_listCommonTree;
+    List<Ref<ShowCommandTreeItem>> m_listCommonTreeItem;
+    Dict<std::string, int> m_dicOptionIndex, m_dicTalkIndex, m_dicLabelIndex;
+    Dict<std::string, Ref<ShowCommandTreeItem>> showCommandTreeItems;
+    bool isNeedInit_TreeView = true;
 };
 
 } // namespace Zandrel

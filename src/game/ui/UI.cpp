@@ -10,6 +10,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/SoundManager.h"
 #include "game/resources/ResLoader.h"
+#include "game/tester/DebugTools.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/waiting/UIWaittingWindow.h"
 #include "game/widgets/effects/ScreenBlurEffect.h"
@@ -71,6 +72,7 @@ Ref<UI> UI::CreateForScene(EDomain domain) {
 void UI::OnCreated() {
     SingletonObject::OnCreated();
     if (const auto covers = LoadTransitonManager::Get()) covers->SetCanvasCamera(uiCamera);
+    if (DebugTools::instance) DebugTools::instance->SetCanvasCamera(uiCamera);
     InitParams(false);
     Screen::OnResized().Add(this, [this] { InitParams(true); });
 }

@@ -54,9 +54,9 @@ SentRequest HttpMsgReq::SendOfficalGetBooksReq(const List<int>& bookIds, const L
         std::move(callback));
 }
 
-void HttpMsgReq::SendGetChapterScriptListReq(int bookId) {
-    constexpr int noId = 0;
-    HttpSendEditorMsg(noId, GetChapterScriptListReqDef{.bookId = bookId});
+SentRequest HttpMsgReq::SendGetChapterScriptListReq(int bookId, Action<const GetChapterScriptListResDef&> callback) {
+    return SendUnlocked(HANDLE_OFFICAL_GET_CHAPTER_CONTENT, GetChapterScriptListReqDef{.bookId = bookId},
+                        std::move(callback));
 }
 
 SentRequest HttpMsgReq::SendOpenOfficalBookReq(int bookId, int chapterId, int type, const std::string& openSource,

@@ -335,9 +335,14 @@ void UserInfoReply::TakePassesAndGifts() {
 void UserInfoReply::StartServices() {
     if (user.m_iIsTester == 1) {
         GlobalObject::Get()->InitDebugTools();
+        if (DebugTools::instance) {
+            DebugTools::instance->OwnNode().SetActive(true);
+            DebugTools::instance->ShowDebug();
+        }
         Log::SetFilter(ELogLevel::Info);
+    } else if (DebugTools::instance) {
+        DebugTools::instance->ResetForPlayer();
     }
-    DebugTools::ShowDebug(user.m_iIsTester == 1);
     if (TapjoyManager::Get()->IsConnected()) TapjoyManager::Get()->SetUserID(Concat(user.m_iUserID));
     LocalRecord().LoadLocalData();
     SocketClient::Get()->Connect(res.pushServer, false);

@@ -40,6 +40,8 @@
 #include "game/shop/ShopLogic.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
+#include "game/tester/AutoPlayPanel.h"
+#include "game/tester/DebugTools.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -137,7 +139,23 @@ void UIFittingRoomWindow::Show() {
     RefreshBtns(false);
     InitScene();
     InitRole();
-    // TODO(tester): suspend the console's auto-play while the room is open, and resume it on leaving.
+    SuspendAutoPlay(true);
+}
+
+void UIFittingRoomWindow::Hide() {
+    SuspendAutoPlay(false);
+    UIWindow::Hide();
+}
+
+void UIFittingRoomWindow::OnDestroyed() {
+    SuspendAutoPlay(false);
+    UIWindow::OnDestroyed();
+}
+
+void UIFittingRoomWindow::SuspendAutoPlay(bool suspend) {
+    if (m_autoPlaySuspended == suspend || !DebugTools::instance) return;
+    m_autoPlaySuspended = suspend;
+    DebugTools::instance->AutoPlayPanel->TempSuspension();
 }
 
 void UIFittingRoomWindow::HandleEscape() {

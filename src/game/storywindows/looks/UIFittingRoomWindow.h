@@ -61,6 +61,8 @@ public:
     static constexpr std::string_view FemaleTag = "female", MaleTag = "male";
 
     void Show() override;
+    /// Every way out, the end of the scene included, gives the tester's auto-play back once.
+    void Hide() override;
     void HandleEscape() override;
     void OnClickBtnHair();
     void OnClickBtnOutFit();
@@ -95,8 +97,10 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
 
 private:
+    void SuspendAutoPlay(bool suspend);
     void GetFRData();
     void InitFRItems();
     void InitItems(EAvatar type, const List<Shared<ConfigStoryAvatarEn>>& rows, List<Ref<UIFittingRoomItem>>& items,
@@ -140,6 +144,7 @@ private:
            imgVipFrame, imgIcon, frame, labEmpty)
 
     bool m_bIsDetail = false;
+    bool m_autoPlaySuspended = false;
     EAvatar m_curAvatarType;
     int m_curAvatarIndex = 0;
     int m_iCurChooseIndex = 0;

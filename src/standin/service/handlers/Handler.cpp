@@ -23,6 +23,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
     const bool isOpen = handler && handler->access == Handler::EAccess::Anyone;
     Account account = isOpen ? Account() : SignedIn(world.store, head);
     if (!handler) throw Refusal("This is not available yet.");
+    if (handler->access == Handler::EAccess::Tester && !account.tester) throw Refusal("This is for testers.");
     Call call{world, account, world.clock.Seconds(), head.language};
     if (isOpen) return {handler->answer(call, json)};
 

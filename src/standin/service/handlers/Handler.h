@@ -38,7 +38,8 @@ struct Call {
 ///
 ///     const bool s_registered = Handler::Register({{HttpMsgId::RECOVER_TICKET, RecoverTickets}});
 struct Handler {
-    enum class EAccess { SignedIn, Anyone };
+    /// `Tester` needs an account that the service itself marks as one.
+    enum class EAccess { SignedIn, Anyone, Tester };
 
     template <class Reply, class Request>
     Handler(int id, Reply (*handle)(Call&, const Request&), EAccess access = EAccess::SignedIn)

@@ -39,14 +39,22 @@ void File(Driver&, const Line& line) {
     } else if (verb == "write") {
         if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
         for (const std::string& path : found) Files::Write(path, line.Word(2));
+    } else if (verb == "holds" || verb == "lacks") {
+        if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
+        Files::Flush();
+        for (const std::string& path : found)
+            if (Strings::Contains(Files::Read(path), line.Word(2)) != (verb == "holds"))
+                throw Failure(Format("{} {} \"{}\"", path, verb == "holds" ? "lacks" : "holds", line.Word(2)));
     } else {
-        throw Failure("a file exists, is not there, or is written");
+        throw Failure("a file exists, is not there, is written, holds or lacks a text");
     }
 }
 
 const bool s_registered = Command::Register({
-    {"file", "exists | no PATTERN | write PATTERN \"TEXT\"",
-     "checks for files of the app's data, or overwrites them; * in a pattern stands for any name", File, false},
+    {"file", "exists | no PATTERN | write | holds | lacks PATTERN \"TEXT\"",
+     "checks for files of the app's data, overwrites them, or checks that each holds a text or not; * in a pattern "
+     "stands for any name",
+     File, false},
 });
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "game/tester/DebugStartor.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(DebugStartor)
+
+} // namespace Zandrel
