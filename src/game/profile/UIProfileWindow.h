@@ -8,6 +8,8 @@ class Button;
 class Group;
 class Image;
 class Label;
+class RawImage;
+class RenderTexture;
 class ScrollView;
 struct PointerEvent;
 } // namespace Engine
@@ -50,6 +52,8 @@ public:
     void RefreshLikes();
     void RefreshWardrobe(bool forceClear);
     void WearDefault(bool forceClear);
+    /// Puts the wardrobe's pictures over the drawn stand-ins, which show again without them.
+    void ShowAvatar(const Shared<RenderTexture>& role);
     void DownLoadWardrobeFile();
     void ScrollToTop();
     /// Back from the own card: the page slides in again.
@@ -96,6 +100,8 @@ private:
     Ref<ScrollView> pageScroll;
     Ref<Node> roleImg, content;
     Ref<Image> sceneImg;
+    /// The wardrobe's pictures of the avatar and its background, over the drawn stand-ins.
+    Ref<RawImage> roleTexture, sceneTexture;
     Ref<Group> canvasTopBg, canvasLoveItem, canvasCloset, canvasScore;
     /// The content's own fade.
     Ref<Group> canvasContent;
@@ -103,7 +109,7 @@ private:
     Ref<UIProfileRoleFix> uiProfileRoleFix;
     FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, m_achievementPanel, loveItem, txtClosetValue,
            btnCloset, imgRanking, btnHide, pageScroll, roleImg, content, sceneImg, canvasTopBg, canvasLoveItem,
-           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim)
+           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture)
 
     bool m_bInit = false;
     bool m_bPanelsReady = false;
