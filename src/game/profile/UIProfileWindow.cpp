@@ -20,6 +20,10 @@
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/profile/page/UIProfileInfoPanel.h"
+#include "game/resources/FileSystem.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadList.h"
+#include "game/resources/lists/FileList.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
@@ -190,10 +194,17 @@ void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
 void UIProfileWindow::DownLoadWardrobeFile() {
     ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
     profile.m_bLoadFinish = false;
-    // TODO(wardrobe): the files of WardrobeMgr.GetCurItemList through a ResDownloadList; with no item the batch ends
-    // at once and the saved outfit is drawn.
-    profile.m_bLoadFinish = true;
-    RefreshWardrobe(true);
+    FileInfoList files;
+    if (const Ref<FileSystemMgr> fileSystems = FileSystemMgr::Get())
+        fileSystems->wardrobeFileSystem()->NetList().CollectWardrobeCurItemRes(WardrobeMgr::Get()->GetCurItemList(),
+                                                                               files);
+    if (m_wardrobeFiles) m_wardrobeFiles->StopDownLoad();
+    m_wardrobeFiles = MakeShared<ResDownloadList>();
+    for (const Shared<FileSystemInfo>& file : files) m_wardrobeFiles->AddFile(file->fileName);
+    m_wardrobeFiles->DownloadStart({this, [this] {
+                                        LogicMgr::Get()->m_ProfileLogic->m_bLoadFinish = true;
+                                        RefreshWardrobe(true);
+                                    }});
 }
 
 void UIProfileWindow::ScrollToTop() {

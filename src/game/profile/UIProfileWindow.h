@@ -18,6 +18,7 @@ namespace Zandrel {
 
 class GameEventArgs;
 class LoveItem;
+class ResDownloadList;
 class UIAchievementListPanel;
 class UIMyBooksPanel;
 class UIProfileAnim;
@@ -112,6 +113,8 @@ private:
            canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture)
 
     bool m_bInit = false;
+    /// The files of the outfit being worn, fetched before the avatar shows it.
+    Shared<ResDownloadList> m_wardrobeFiles;
     bool m_bPanelsReady = false;
     bool canClickCloset = true, canClickRanking = true;
     Vec2 roleOriginPos;
