@@ -4,6 +4,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/platform/TATools.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 
@@ -115,12 +116,11 @@ void UILobbyFloatWardrobeIcon::InitType() {
 }
 
 void UILobbyFloatWardrobeIcon::RefreshIcon() {
-    // TODO(wardrobe): always shown, once the wardrobe can be entered.
-    OwnNode().SetActive(false);
+    OwnNode().SetActive(true);
 }
 
 void UILobbyFloatWardrobeIcon::OnClickIcon() {
-    // TODO(wardrobe): WardrobeMgr::Enter(EWardrobeEnterSource::Lobby).
+    WardrobeMgr::Get()->Enter(EWardrobeEnterSource::Lobby);
 }
 
 } // namespace Zandrel
