@@ -116,7 +116,9 @@ void UILobbyFloatWardrobeIcon::InitType() {
 }
 
 void UILobbyFloatWardrobeIcon::RefreshIcon() {
-    OwnNode().SetActive(true);
+    // TODO(activities): always shown, once the floating column no longer covers the home page's "See all" buttons
+    // (it stands over the top charts' one); until then the wardrobe is entered from the profile page.
+    OwnNode().SetActive(false);
 }
 
 void UILobbyFloatWardrobeIcon::OnClickIcon() {
