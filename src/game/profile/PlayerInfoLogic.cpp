@@ -12,6 +12,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -235,8 +236,14 @@ void PlayerInfoLogic::UpdatePersonalInfo(const RefreshPersonalRes& res) {
     data.fan = res.fan;
     data.follower = res.follow;
     data.todayLikeDiamond = res.todayLikeDiamond;
-    // TODO(wardrobe): WardrobeMgr.InitDisplayBase, then SetCurWardrobeName(res.curWardrobeKey) and
-    // SetCurItemList(res.curWardrobeList), once the wardrobe's service has them.
+    // A player who never saved an outfit has none to wear: the avatar keeps the defaults.
+    if (res.curWardrobeKey.empty()) return;
+    WardrobeMgr& wardrobe = *WardrobeMgr::Get();
+    wardrobe.InitDisplayBase();
+    wardrobe.SetCurWardrobeName(res.curWardrobeKey);
+    // The list is filed under the character's sex, which is the outfit's.
+    wardrobe.ChangeGender(SexOfName(res.curWardrobeKey));
+    wardrobe.SetCurItemList(res.curWardrobeList);
 }
 
 } // namespace Zandrel

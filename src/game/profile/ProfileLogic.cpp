@@ -26,6 +26,7 @@
 #include "game/profile/card/UIProfileDetailWindow.h"
 #include "game/social/ShareTexture.h"
 #include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -148,7 +149,10 @@ Shared<PlayerInfo> ProfileLogic::BuildOwnPlayerInfo() const {
     info->exp = logics.m_PlayerLevelLogic->GetPlayerLevelData().e;
     info->achievement = GetMyAchievementList();
     info->relation = -1;
-    // TODO(wardrobe): itemList from WardrobeMgr.GetCurItemList, wardrobeName from GetCharacterSexType.
+    WardrobeMgr& wardrobe = *WardrobeMgr::Get();
+    wardrobe.InitDisplayBase();
+    info->itemList = wardrobe.GetCurItemList();
+    info->wardrobeName = SexName(wardrobe.GetCharacterSexType());
     info->likeUserInfos = infoLogic.GetNewestLikeUser();
     info->isLikeUser = 0;
     return info;

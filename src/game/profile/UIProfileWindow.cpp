@@ -3,8 +3,10 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/motion/Tweens.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
@@ -18,8 +20,12 @@
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/profile/page/UIProfileInfoPanel.h"
-#include "game/wardrobe/WardrobeMgr.h"
+#include "game/resources/FileSystem.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadList.h"
+#include "game/resources/lists/FileList.h"
 #include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -68,8 +74,9 @@ void UIProfileWindow::CheckLimit() {
 
 void UIProfileWindow::Show() {
     if (!std::exchange(m_bInit, true)) {
-        // TODO(wardrobe): the sex of WardrobeMgr.GetCharacterSexType; the figure stands in for a female avatar.
-        uiProfileRoleFix->InitRoleStartInfo("female");
+        WardrobeMgr& wardrobe = *WardrobeMgr::Get();
+        wardrobe.InitDisplayBase();
+        uiProfileRoleFix->InitRoleStartInfo(SexName(wardrobe.GetCharacterSexType()));
         roleOriginPos = roleImg->AnchoredPosition();
     }
     if (!std::exchange(m_bPanelsReady, true)) {
@@ -158,24 +165,46 @@ void UIProfileWindow::RefreshLikes() {
     loveItem->RefreshInfo();
 }
 
-void UIProfileWindow::RefreshWardrobe(bool) {
-    // TODO(wardrobe): the role and background textures of WardrobeMgr; until then the figure stays.
-    WearDefault(true);
+void UIProfileWindow::RefreshWardrobe(bool forceClear) {
+    ShowAvatar(WardrobeMgr::Get()->GetRoleTexture(forceClear, false));
 }
 
-void UIProfileWindow::WearDefault(bool) {
-    // TODO(wardrobe): WardrobeMgr.GetRoleDefaultTexture and GetBackgroundTexture.
+void UIProfileWindow::WearDefault(bool forceClear) {
+    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(forceClear));
+}
+
+// The wardrobe films the avatar into a square picture, standing left of the middle, and its background into another;
+// the page shows the part of each that its own frames hold.
+void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
+    static const Rect AvatarPart{{0.147f, 0.05f}, {0.597f, 0.71f}};
+    static const Rect ScenePart{{0.1f, 0}, {0.9f, 1}};
     roleImg->SetActive(true);
     sceneImg->OwnNode().SetActive(true);
+    const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();
+    for (const auto& [image, texture, part] :
+         {std::tuple{roleTexture, role, AvatarPart}, {sceneTexture, scene, ScenePart}}) {
+        image->SetTexture(texture);
+        image->SetUvRect(part);
+        image->OwnNode().SetActive(bool(texture));
+    }
+    roleImg->Get<Image>()->SetAlpha(role ? 0 : 1);
+    sceneImg->SetAlpha(scene ? 0 : 1);
 }
 
 void UIProfileWindow::DownLoadWardrobeFile() {
     ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
     profile.m_bLoadFinish = false;
-    // TODO(wardrobe): the files of WardrobeMgr.GetCurItemList through a ResDownloadList; with no item the batch ends
-    // at once and the saved outfit is drawn.
-    profile.m_bLoadFinish = true;
-    RefreshWardrobe(true);
+    FileInfoList files;
+    if (const Ref<FileSystemMgr> fileSystems = FileSystemMgr::Get())
+        fileSystems->wardrobeFileSystem()->NetList().CollectWardrobeCurItemRes(WardrobeMgr::Get()->GetCurItemList(),
+                                                                               files);
+    if (m_wardrobeFiles) m_wardrobeFiles->StopDownLoad();
+    m_wardrobeFiles = MakeShared<ResDownloadList>();
+    for (const Shared<FileSystemInfo>& file : files) m_wardrobeFiles->AddFile(file->fileName);
+    m_wardrobeFiles->DownloadStart({this, [this] {
+                                        LogicMgr::Get()->m_ProfileLogic->m_bLoadFinish = true;
+                                        RefreshWardrobe(true);
+                                    }});
 }
 
 void UIProfileWindow::ScrollToTop() {

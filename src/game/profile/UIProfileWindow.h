@@ -8,6 +8,8 @@ class Button;
 class Group;
 class Image;
 class Label;
+class RawImage;
+class RenderTexture;
 class ScrollView;
 struct PointerEvent;
 } // namespace Engine
@@ -16,6 +18,7 @@ namespace Zandrel {
 
 class GameEventArgs;
 class LoveItem;
+class ResDownloadList;
 class UIAchievementListPanel;
 class UIMyBooksPanel;
 class UIProfileAnim;
@@ -50,6 +53,8 @@ public:
     void RefreshLikes();
     void RefreshWardrobe(bool forceClear);
     void WearDefault(bool forceClear);
+    /// Puts the wardrobe's pictures over the drawn stand-ins, which show again without them.
+    void ShowAvatar(const Shared<RenderTexture>& role);
     void DownLoadWardrobeFile();
     void ScrollToTop();
     /// Back from the own card: the page slides in again.
@@ -96,6 +101,8 @@ private:
     Ref<ScrollView> pageScroll;
     Ref<Node> roleImg, content;
     Ref<Image> sceneImg;
+    /// The wardrobe's pictures of the avatar and its background, over the drawn stand-ins.
+    Ref<RawImage> roleTexture, sceneTexture;
     Ref<Group> canvasTopBg, canvasLoveItem, canvasCloset, canvasScore;
     /// The content's own fade.
     Ref<Group> canvasContent;
@@ -103,9 +110,11 @@ private:
     Ref<UIProfileRoleFix> uiProfileRoleFix;
     FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, m_achievementPanel, loveItem, txtClosetValue,
            btnCloset, imgRanking, btnHide, pageScroll, roleImg, content, sceneImg, canvasTopBg, canvasLoveItem,
-           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim)
+           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture)
 
     bool m_bInit = false;
+    /// The files of the outfit being worn, fetched before the avatar shows it.
+    Shared<ResDownloadList> m_wardrobeFiles;
     bool m_bPanelsReady = false;
     bool canClickCloset = true, canClickRanking = true;
     Vec2 roleOriginPos;

@@ -51,6 +51,7 @@ TEST_F(WardrobeRules, PassesPayTheWholeDiamondCost) {
 
 TEST_F(WardrobeRules, SavesOnlyAnOwnedOutfitWithReadablePictures) {
     const std::string pictures = Format("'headIcon':'{0}','photo':'{0}'", Jpeg());
+    Check(551, "", "curWardrobeKey= curWardrobeList.size=0");
     Check(545, Format("'wardrobeList':[{}],'curWardrobeName':'female',{}", Blouse, pictures), "code=98");
     Check(545, Format("'wardrobeList':[{},100022],'curWardrobeName':'female',{}", Bodice, pictures), "code=98");
     Check(545, Format("'wardrobeList':[{}],'curWardrobeName':'other',{}", Bodice, pictures), "code=98");
@@ -59,6 +60,8 @@ TEST_F(WardrobeRules, SavesOnlyAnOwnedOutfitWithReadablePictures) {
     Check(545, Format("'wardrobeList':[100001,{}],'curWardrobeName':'female',{}", Bodice, pictures));
     Expect("user.wardrobe.current=female");
     Check(544, "", "curWardrobeName=female curWardrobes.female=[100001,100021]");
+    // The profile's refresh brings the outfit to a device that never opened the wardrobe.
+    Check(551, "", "curWardrobeKey=female curWardrobeList=[100001,100021]");
 }
 
 TEST_F(WardrobeRules, TheGuideCreditsItsItemOnce) {

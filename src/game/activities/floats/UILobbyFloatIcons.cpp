@@ -4,6 +4,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/platform/TATools.h"
+#include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
 
@@ -115,12 +116,13 @@ void UILobbyFloatWardrobeIcon::InitType() {
 }
 
 void UILobbyFloatWardrobeIcon::RefreshIcon() {
-    // TODO(wardrobe): always shown, once the wardrobe can be entered.
+    // TODO(activities): always shown, once the floating column no longer covers the home page's "See all" buttons
+    // (it stands over the top charts' one); until then the wardrobe is entered from the profile page.
     OwnNode().SetActive(false);
 }
 
 void UILobbyFloatWardrobeIcon::OnClickIcon() {
-    // TODO(wardrobe): WardrobeMgr::Enter(EWardrobeEnterSource::Lobby).
+    WardrobeMgr::Get()->Enter(EWardrobeEnterSource::Lobby);
 }
 
 } // namespace Zandrel

@@ -166,8 +166,11 @@ void WardrobeCamera::ChangeEffectLevel(int level) {
     if (mCharacterEffect && mCharacterEffect->GetNode()->IsActiveSelf()) mCharacterEffect->PlayEffect(level);
 }
 
-void WardrobeCamera::ChangeCameraClearFlags(int flags) {
-    mCharacterCamera->SetClears(flags == ClearColor || flags == ClearSkybox);
+// The character camera films only into the role texture, which nothing else paints, so whatever mode is asked it
+// starts each picture transparent: a mode that kept the last picture would leave every outfit, sex and position it
+// showed behind the current one.
+void WardrobeCamera::ChangeCameraClearFlags(int /*flags*/) {
+    mCharacterCamera->SetClears(true);
 }
 
 Shared<RenderTexture> WardrobeCamera::GetRoleTexture() {

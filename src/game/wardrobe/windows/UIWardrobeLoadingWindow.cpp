@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/lobby/shell/UILobbyWindow.h"
@@ -71,6 +72,35 @@ void UIWardrobeLoadingWindow::Show() {
     mForcedStop = false;
     SetProgress(0);
     BaseLoadingWindow::Show();
+    Adaptation();
+}
+
+void UIWardrobeLoadingWindow::Adaptation() {
+    constexpr float DesignHeight = 1920, DesignRatio = 1.7777778f, TallRise = 736.36365f;
+    const float s = UI::SCREEN_HEIGHT / DesignHeight;
+    skeletonGraphicBg->GetNode()->SetLocalScale({s, s, 1});
+    skeletonGraphicLight->GetNode()->SetLocalScale({s, s, 1});
+    // The table stands on the floor of the room: on a squat screen it shrinks with it, on a tall one it rises.
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    if (!m_tableY) m_tableY = skeletonGraphicTable->GetNode()->AnchoredPosition().y;
+    Vec2 table = skeletonGraphicTable->GetNode()->AnchoredPosition();
+    if (ratio < DesignRatio) {
+        skeletonGraphicTable->GetNode()->SetLocalScale({s, s, 1});
+        table.y = *m_tableY * s;
+    } else {
+        table.y = *m_tableY + (ratio - DesignRatio) * TallRise;
+    }
+    skeletonGraphicTable->GetNode()->SetAnchoredPosition(table);
+}
+
+void UIWardrobeLoadingWindow::EntryAnimation() {
+    for (const Ref<SkeletonGraphic>& skeleton : {skeletonGraphicBg, skeletonGraphicTable, skeletonGraphicLight}) {
+        if (!skeleton->HasSkeleton()) continue;
+        const Shared<TrackEntry> entry = skeleton->Play(mEntryAnimationName);
+        entry->OnComplete.Add(this, [skeleton] {
+            if (skeleton) skeleton->Play(mIdleAnimationName, true);
+        });
+    }
 }
 
 void UIWardrobeLoadingWindow::OnShowAnimFinish() {
@@ -78,6 +108,7 @@ void UIWardrobeLoadingWindow::OnShowAnimFinish() {
     if (!wardrobeDownloadZip) wardrobeDownloadZip = OwnNode().GetOrAdd<WardrobeDownloadZip>();
     ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Wardrobe));
     Manager().SetCurSegmentStage(ResetAsync);
+    EntryAnimation();
     mLoadingCoroutine = StartRoutine(LoadDataAsync());
 }
 

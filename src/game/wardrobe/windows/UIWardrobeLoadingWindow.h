@@ -5,6 +5,7 @@
 namespace Engine {
 class Button;
 class Label;
+class SkeletonGraphic;
 class Slider;
 struct SceneLoad;
 } // namespace Engine
@@ -57,11 +58,17 @@ private:
     void OnClickBackBtn();
     void OnClickFeedbackBtn();
     void Complete() { m_segmentDone = true; }
+    /// Fits the cover's three animations to the screen's shape.
+    void Adaptation();
+    /// Each animation plays its entry once, then idles.
+    void EntryAnimation();
 
     Ref<Slider> imgProgress;
     Ref<Label> txtProgress;
     Ref<Button> btnBack, btnFeedBack;
-    FIELDS(UIWardrobeLoadingWindow, imgProgress, txtProgress, btnBack, btnFeedBack)
+    Ref<SkeletonGraphic> skeletonGraphicBg, skeletonGraphicTable, skeletonGraphicLight;
+    FIELDS(UIWardrobeLoadingWindow, imgProgress, txtProgress, btnBack, btnFeedBack, skeletonGraphicBg,
+           skeletonGraphicTable, skeletonGraphicLight)
 
     float targetProgress = 0;
     float currentProgress = 0;
@@ -74,6 +81,10 @@ private:
     float mLoadingTime = 0;
     Shared<SceneLoad> operation;
     static constexpr float mBackBtnShowTime = 15;
+    /// Where the table stands on a screen of the design's shape.
+    std::optional<float> m_tableY;
+    static constexpr const char* mEntryAnimationName = "kaishi";
+    static constexpr const char* mIdleAnimationName = "daiji";
 };
 
 } // namespace Zandrel
