@@ -114,4 +114,9 @@ struct SupplySevenDaySinginReq : ReqHeadDef {
     FIELDS(SupplySevenDaySinginReq, signinId, cost)
 };
 
+struct SupplySevenDaySigninRes : ResHeadDef {
+    int64_t signInTime = 0;
+    FIELDS(SupplySevenDaySigninRes, signInTime)
+};
+
 } // namespace Zandrel
