@@ -20,10 +20,22 @@ struct AnniversaryGiftRandomReqDef : ReqHeadDef {
 
 struct BpGetAllRewardReqDef : ReqHeadDef {};
 
+struct BpGetAllRewardResDef : ResHeadDef {
+    List<int> baseList;
+    List<int> advancedList;
+    std::string awardStr;
+    FIELDS(BpGetAllRewardResDef, baseList, advancedList, awardStr)
+};
+
 struct BpGetRewardReqDef : ReqHeadDef {
     int type = 0;
     int level = 0;
     FIELDS(BpGetRewardReqDef, type, level)
+};
+
+struct BpGetRewardResDef : ResHeadDef {
+    std::string awardStr;
+    FIELDS(BpGetRewardResDef, awardStr)
 };
 
 struct BpUpgradeLevelReqDef : ReqHeadDef {
@@ -31,6 +43,8 @@ struct BpUpgradeLevelReqDef : ReqHeadDef {
     int price = 0;
     FIELDS(BpUpgradeLevelReqDef, addExp, price)
 };
+
+struct BpUpgradeLevelResDef : ResHeadDef {};
 
 struct CcGetInfoReqDef : ReqHeadDef {};
 
