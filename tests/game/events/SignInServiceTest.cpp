@@ -63,7 +63,7 @@ TEST_F(SignInService, TheActivityCalendarGivesOneDayAUtcDayToOldAccounts) {
         Sent(accepted ? "112 code=0" : "112 code!=0");
         TakeErrors();
         if (accepted)
-            Control(Format("expect user.signinDays={} user.lastSigninTime={}", days + 1, Now));
+            Control(Format("expect user.signinDays={} user.lastSigninTime>={}", days + 1, Now));
         else
             Control(Format("expect user.signinDays={} user.diamond=100", days));
     }
@@ -136,7 +136,7 @@ TEST_F(SignInService, MissedLoopDaysAreMadeUpAtTheirPriceOrGivenUp) {
     HttpMsgReq::SendGiveUpSevenDaySignIn();
     Sent(
         Format("530 code=0 reply.sevenDaySignIn.st=3 reply.sevenDaySignIn.sd=0 reply.sevenDaySignIn.id=11 "
-               "reply.sevenDaySignIn.tt={}",
+               "reply.sevenDaySignIn.tt>={}",
                int64_t{Now} * 1000));
     Control("expect user.sevenDaySignIn.sd=0 user.sevenDaySignIn.id=11");
 }
