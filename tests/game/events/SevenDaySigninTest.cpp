@@ -1,4 +1,6 @@
 #include "game/activities/TaskCenterLogic.h"
+#include "game/config/activities/ConfigActivity.h"
+#include "game/events/SignInLogic.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninConstant.h"
 #include "game/kernel/LogicMgr.h"
@@ -215,6 +217,38 @@ TEST_F(SevenDaySignin, OnlyAHigherLevelThanEverRaisesTheLevelDot) {
     EXPECT_EQ(Data().m_iSigninType, 0);
     EXPECT_EQ(Data().m_iLevel, 0);
     EXPECT_EQ(Data().GetEndTime(), 1'209'600);
+}
+
+TEST_F(SevenDaySignin, TheActivityCalendarIsForOldAccountsUntilEveryDayIsClaimed) {
+    SetTable("signin_reward", {"id\tdays\tawardStr\ticonScale\tgetIcon\textraParam", "1\t1\t1,2\t1\ta\t0",
+                               "2\t2\t1,2\t1\ta\t0", "3\t3\t1,2\t1\ta\t0"});
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    SignInLogic& entry = *LogicMgr::Get()->m_SignInLogic;
+    entry.activity = MakeShared<ConfigActivity>();
+    struct Case {
+        int version;
+        int days;
+        int last;
+        bool shown;
+        bool dot;
+    };
+    for (const auto& [version, days, last, shown, dot] : {
+             Case{309, 0, 0, true, true},
+             Case{309, 2, Midnight - 1, true, true}, // 23:59:59 UTC yesterday
+             Case{309, 2, Midnight, true, false},
+             Case{309, 3, Midnight - Day, false, true},
+             Case{310, 0, 0, false, false},
+         }) {
+        User().m_iRegVersion = version;
+        User().m_iSignDays = days;
+        User().m_iLastSignInTime = last;
+        EXPECT_EQ(entry.IsShow(), shown) << version << " " << days;
+        if (shown) EXPECT_EQ(entry.HaveRedPoint(), dot) << version << " " << days << " " << last - Midnight;
+    }
+    entry.activity = nullptr;
+    User().m_iRegVersion = 309;
+    User().m_iSignDays = 0;
+    EXPECT_FALSE(entry.IsShow());
 }
 
 } // namespace
