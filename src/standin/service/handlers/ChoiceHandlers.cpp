@@ -3,6 +3,7 @@
 #include "standin/service/handlers/ChoicePrice.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 
@@ -125,6 +126,8 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
     DailyTasks::Count(call, DailyTasks::Choice, 1);
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
+    Events::CountBonusTask(call, Events::AnyOptions, 1);
+    if (choice.price > 0) Events::CountBonusTask(call, Events::PaidOptions, 1);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

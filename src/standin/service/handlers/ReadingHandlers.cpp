@@ -7,6 +7,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/activities/popups.h"
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
@@ -170,6 +171,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     CountChapter(call);
     AddExperience(call, EExpKind::Chapter, 1);
     DailyTasks::CountChapter(call);
+    Events::CountBonusTask(call, Events::Chapters, 1);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;
