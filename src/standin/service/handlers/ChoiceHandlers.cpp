@@ -128,6 +128,7 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
     Events::CountBonusTask(call, Events::AnyOptions, 1);
     if (choice.price > 0) Events::CountBonusTask(call, Events::PaidOptions, 1);
+    reply.addBpExp = Events::ChoiceExperience(call);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

@@ -8,7 +8,9 @@ namespace Zandrel::Service {
 struct EventState {
     /// The battle pass's season that the account's pass fields belong to, as year × 100 + month in UTC; 0 before any.
     int bpSeason = 0;
-    FIELDS(EventState, bpSeason)
+    /// The UTC week, from Monday, that the week's pass experience belongs to; 0 before any.
+    int bpWeek = 0;
+    FIELDS(EventState, bpSeason, bpWeek)
 };
 
 } // namespace Zandrel::Service

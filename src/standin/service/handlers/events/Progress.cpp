@@ -100,6 +100,12 @@ int& Entry(List<int>& claims, int level) {
 
 void RollSeason(Call& call) {
     Account& account = call.account;
+    // 1 January 1970 was a Thursday: weeks from Monday start three days later.
+    const int week = Engine::Numbers::Narrow((int64_t{call.now} / DaySeconds + 3) / 7 + 1);
+    if (account.events.bpWeek != week) {
+        if (account.events.bpWeek != 0) account.bpWeekExp = 0;
+        account.events.bpWeek = week;
+    }
     const int season = MonthKey(call.now, 0);
     if (account.events.bpSeason == season) return;
     if (account.events.bpSeason != 0) {
@@ -289,6 +295,16 @@ const bool s_registered = Handler::Register({{HttpMsgId::HANDLE_BP_GET_REWARD, C
                                              {HttpMsgId::MONTHLY_ACCUM_VIP_REWARD, ClaimVipExtra}});
 
 } // namespace
+
+int ChoiceExperience(Call& call) {
+    RollSeason(call);
+    Account& account = call.account;
+    const int pool = std::max(0, account.bpWeekMax - account.bpWeekExp);
+    const int added = std::min(std::max(0, call.world.config.choiceBpExp), pool);
+    account.bpExp += added;
+    account.bpWeekExp += added;
+    return added;
+}
 
 void Roll(Call& call) {
     RollSeason(call);
