@@ -3,6 +3,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/tasks/DataDailyTask.h"
+#include "game/events/signin/DataSevenDaySignin.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -33,25 +34,27 @@ REPLY_HANDLER(GET_DAILY_TASK_REWARD, HandleGetDailyTaskReward)
 
 } // namespace
 
-TaskCenterLogic::TaskCenterLogic() : m_DataDailyTask(MakeShared<DataDailyTask>()) {}
+TaskCenterLogic::TaskCenterLogic()
+    : m_DataSevenDaySignin(MakeShared<DataSevenDaySignin>()), m_DataDailyTask(MakeShared<DataDailyTask>()) {}
 
 void TaskCenterLogic::ParseSigninInfo(const Shared<SevenDaySignIn>& info) {
-    m_DataSevenDaySignin = info;
+    m_DataSevenDaySignin->ParseInfo(info);
 }
 
 bool TaskCenterLogic::IsShowSupplySignin() const {
-    // TODO(events): the record's GetSuppplyDays() between 1 and 7.
-    return false;
+    const int missed = m_DataSevenDaySignin->GetSuppplyDays();
+    return missed >= 1 && missed <= 7;
 }
 
 void TaskCenterLogic::HandleGetSevenDaySignin() {
-    // TODO(events): the record's HandleSignin().
+    m_DataSevenDaySignin->HandleSignin();
     RefreshShow();
 }
 
 void TaskCenterLogic::HandleSupply(int lastSigninTime, int cost) {
     UserData().AddDiamond(-cost);
-    // TODO(events): the record's last sign-in time becomes lastSigninTime; UISevenDaySigninSupplyWindow hides.
+    m_DataSevenDaySignin->m_iLastSigninTime = lastSigninTime;
+    // TODO(events): UISevenDaySigninSupplyWindow hides.
     RefreshShow();
 }
 
@@ -62,7 +65,7 @@ void TaskCenterLogic::HandleCancelSupply(const Shared<SevenDaySignIn>& sevenDayS
 }
 
 void TaskCenterLogic::Expire() {
-    // TODO(events): the record's Expire().
+    m_DataSevenDaySignin->Expire();
     RefreshShow();
 }
 

@@ -5,6 +5,7 @@
 namespace Zandrel {
 
 class DataDailyTask;
+class DataSevenDaySignin;
 struct SevenDaySignIn;
 
 /// The task centre's records: the seven-day sign-in and the day's daily tasks. It takes both from the user
@@ -14,10 +15,9 @@ class TaskCenterLogic : public Object {
 public:
     TaskCenterLogic();
 
-    // The seven-day sign-in's share. TODO(events): the record is kept and read by the sign-in event, once it exists;
-    // until then there is nothing to sign in for or make up.
+    // The seven-day sign-in's share.
     void ParseSigninInfo(const Shared<SevenDaySignIn>& info);
-    const Shared<SevenDaySignIn>& GetSevenDaySigninin() const { return m_DataSevenDaySignin; }
+    const Shared<DataSevenDaySignin>& GetSevenDaySigninin() const { return m_DataSevenDaySignin; }
     /// Missed days between 1 and 7 may be made up.
     bool IsShowSupplySignin() const;
     /// The service confirmed today's sign-in.
@@ -49,7 +49,7 @@ public:
     void RefreshShow();
 
 private:
-    Shared<SevenDaySignIn> m_DataSevenDaySignin;
+    Shared<DataSevenDaySignin> m_DataSevenDaySignin;
     Shared<DataDailyTask> m_DataDailyTask;
     /// The record's stamp when each task's claim went out.
     Dict<int, int> m_claimStamps;

@@ -4,8 +4,20 @@
 
 namespace Zandrel {
 
-/// The anniversary sign-in calendar.
-// TODO(events): idle.
-class AnniversarySignInLogic : public CustomActivityLogic {};
+class DataAnniversarySignIn;
+
+/// The anniversary check-in calendar, an activity that the service configures: one check-in a UTC day, and rewards at
+/// numbers of check-in days.
+class AnniversarySignInLogic : public CustomActivityLogic {
+public:
+    bool HaveRedPoint() override;
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+    void UpdateShow(const Ref<UIActivityItem>& activityItem) override;
+    void Init(const Shared<DataCustomActivity>& activity, const Shared<DataUserCustomActivity>& userCustomActivity,
+              const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) override;
+
+    Shared<DataAnniversarySignIn> m_dataAniversarySignin;
+};
 
 } // namespace Zandrel

@@ -4,6 +4,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
 
@@ -127,6 +128,9 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     DailyTasks::Count(call, DailyTasks::Choice, 1);
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
     reply.incrBankCount = DiamondBank::Fill(call, reply.payDiamond);
+    Events::CountBonusTask(call, Events::AnyOptions, 1);
+    if (choice.price > 0) Events::CountBonusTask(call, Events::PaidOptions, 1);
+    reply.addBpExp = Events::ChoiceExperience(call);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

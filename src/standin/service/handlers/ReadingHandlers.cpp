@@ -9,6 +9,7 @@
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/ads/AdShop.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
@@ -170,6 +171,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     CountChapter(call);
     AddExperience(call, EExpKind::Chapter, 1);
     DailyTasks::CountChapter(call);
+    Events::CountBonusTask(call, Events::Chapters, 1);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;

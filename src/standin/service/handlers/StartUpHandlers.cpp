@@ -5,6 +5,7 @@
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/activities/PopUpRules.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 
 namespace Zandrel::Service {
@@ -100,6 +101,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     const Account& account = call.account;
     // The client changes to the account's language before it reads the books.
     if (account.language > 0) call.language = account.language;
+    Events::Roll(call);
     UserInfoResDef reply = CountLogin(call);
     reply.keyTester = account.tester ? Settings::Text("testerKey") : "";
     reply.ossUrl = call.world.contentUrl;

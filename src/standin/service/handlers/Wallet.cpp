@@ -1,6 +1,7 @@
 #include "standin/service/handlers/Wallet.h"
 
 #include "standin/service/handlers/activities/DailyTasks.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/ads/AdWatches.h"
 
 namespace Zandrel::Service::Wallet {
@@ -74,6 +75,7 @@ void SpendDiamonds(Call& call, int count) {
     if (count > call.account.diamond) throw Refusal("You don't have enough diamonds.");
     call.account.diamond -= count;
     DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
+    Events::CountBonusTask(call, Events::Diamonds, count);
 }
 
 void SpendTicket(Call& call, int ticketType) {

@@ -3,6 +3,7 @@
 #include "game/net/records/account/UserInfoRecords.h"
 #include "standin/service/handlers/activities/ActivityState.h"
 #include "standin/service/handlers/ads/AdWatch.h"
+#include "standin/service/handlers/events/EventState.h"
 #include "standin/service/handlers/profile/ProfileState.h"
 #include "standin/service/handlers/wardrobe/WardrobeState.h"
 
@@ -46,8 +47,9 @@ struct Account : UserInfoResDef {
     List<AdWatch> watches; ///< the videos of the last minutes
     ProfileState profile;
     ActivityState activities;
+    EventState events;
     FIELDS(Account, tokenDigest, tester, bindAwardPaid, pushToken, music, sound, lastOnlineTime, guide, books,
-           everLiked, wardrobe, watches, profile, activities)
+           everLiked, wardrobe, watches, profile, activities, events)
 };
 
 /// The entry of a list of passes or favourites that names this big book, or null.

@@ -19,9 +19,10 @@ struct Config {
     Dict<std::string, List<std::string>> seeds;
     Dict<std::string, std::string> boundIdentities;
     std::string bigVideoAward; ///< what the big video pays while its offer lasts
+    int choiceBpExp = 0;       ///< battle-pass experience of a story choice, within the week's cap
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
            gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
-           bigVideoAward)
+           bigVideoAward, choiceBpExp)
 };
 
 /// lobby.json; content/README.md describes it.

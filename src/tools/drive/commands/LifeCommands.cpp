@@ -1,12 +1,37 @@
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "standin/ControlClient.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
 namespace {
 
+/// Seconds from the service's clock to the next time it reads "HH:MM[:SS]" in the zone, "UTC" or "GMT±H".
+float SecondsUntil(Driver& driver, const Line& line) {
+    const ControlClient::Result clock = ControlClient::Send(driver.GetOptions().home, {"clock"});
+    const auto now = Engine::Numbers::ParseInt(Strings::Trim(clock.text));
+    if (!clock.held || !now) throw Failure("there is no service clock to wait for");
+    const List<std::string> parts = Strings::Split(line.Word(1), ":");
+    std::optional<int> at = 0;
+    for (int index = 0; index < 3 && at; ++index) {
+        const auto part = index < parts.Count() ? Engine::Numbers::ParseInt(parts[index]) : std::optional<int>(0);
+        at = part && *part >= 0 ? std::optional<int>(*at * 60 + *part) : std::nullopt;
+    }
+    const std::string zone = line.WordOr(2, "UTC");
+    std::optional<int> hours = 0;
+    if (zone.starts_with("GMT") && zone.size() > 3)
+        hours = Engine::Numbers::ParseInt(zone.substr(zone[3] == '+' ? 4 : 3));
+    else if (zone != "UTC" && zone != "GMT")
+        hours = std::nullopt;
+    if (parts.Count() < 2 || !at || !hours) throw Failure("pause until HH:MM[:SS] [UTC | GMT+H | GMT-H]");
+    constexpr int64_t Day = 86400;
+    const int64_t local = int64_t{*now} + int64_t{*hours} * 3600;
+    int64_t wait = (int64_t{*at} - local % Day + Day) % Day;
+    return float(wait);
+}
+
 void Pause(Driver& driver, const Line& line) {
-    const float seconds = line.Number(0);
+    const float seconds = line.Word(0) == "until" ? SecondsUntil(driver, line) : line.Number(0);
     Loop::SetPaused(true);
     driver.SkipTime(seconds);
     Loop::SetPaused(false);
@@ -52,7 +77,8 @@ const bool s_registered = Command::Register({
      false},
     {"wipe", "", "deletes the app's data, as reinstalling does; for right after restart",
      [](Driver&, const Line&) { Paths::WipeData(); }, false},
-    {"pause", "SECONDS", "spends that long in the background", Pause},
+    {"pause", "SECONDS | until HH:MM[:SS] [UTC | GMT+H | GMT-H]",
+     "spends that long in the background, or until the service's clock reads that time", Pause},
     {"disk", "ok | failing | full [PATH_PART] | damage PATH_PART",
      "makes writes fail, or changes one bit of each file of the app whose path holds that", Disk, false},
     {"setting", "NAME [VALUE]", "changes a setting of the client from its next start; no value empties it", Setting,

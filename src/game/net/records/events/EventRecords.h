@@ -11,7 +11,38 @@ struct AnniversaryAddAwardReq : ReqHeadDef {
     FIELDS(AnniversaryAddAwardReq, taskId)
 };
 
+struct AnniversaryAddAwardRes : ResHeadDef {
+    std::string addAward;
+    std::string addAwardIds;
+    FIELDS(AnniversaryAddAwardRes, addAward, addAwardIds)
+};
+
 struct AnniversaryDayAwardReq : ReqHeadDef {};
+
+struct AnniversaryDayAwardRes : ResHeadDef {
+    int signDays = 0;
+    std::string dayAward;
+    FIELDS(AnniversaryDayAwardRes, signDays, dayAward)
+};
+
+/// A cumulative reward of the anniversary calendar.
+struct AnnSignAdditiveConfig {
+    int taskId = 0;
+    int dayIndex = 0;
+    std::string awardStr;
+    int vipDouble = 0;
+    FIELDS(AnnSignAdditiveConfig, taskId, dayIndex, awardStr, vipDouble)
+};
+
+/// The anniversary calendar: the player's share comes in one text, the activity's in another.
+struct AnniversarySignInGetInfo {
+    int lastSignTime = 0;
+    int totalDays = 0;
+    std::string addAwardIds;
+    int maxSignDay = 0;
+    List<AnnSignAdditiveConfig> addAwardConfig;
+    FIELDS(AnniversarySignInGetInfo, lastSignTime, totalDays, addAwardIds, maxSignDay, addAwardConfig)
+};
 
 struct AnniversaryGiftRandomReqDef : ReqHeadDef {
     int action = 0;
@@ -20,10 +51,22 @@ struct AnniversaryGiftRandomReqDef : ReqHeadDef {
 
 struct BpGetAllRewardReqDef : ReqHeadDef {};
 
+struct BpGetAllRewardResDef : ResHeadDef {
+    List<int> baseList;
+    List<int> advancedList;
+    std::string awardStr;
+    FIELDS(BpGetAllRewardResDef, baseList, advancedList, awardStr)
+};
+
 struct BpGetRewardReqDef : ReqHeadDef {
     int type = 0;
     int level = 0;
     FIELDS(BpGetRewardReqDef, type, level)
+};
+
+struct BpGetRewardResDef : ResHeadDef {
+    std::string awardStr;
+    FIELDS(BpGetRewardResDef, awardStr)
 };
 
 struct BpUpgradeLevelReqDef : ReqHeadDef {
@@ -31,6 +74,8 @@ struct BpUpgradeLevelReqDef : ReqHeadDef {
     int price = 0;
     FIELDS(BpUpgradeLevelReqDef, addExp, price)
 };
+
+struct BpUpgradeLevelResDef : ResHeadDef {};
 
 struct CcGetInfoReqDef : ReqHeadDef {};
 

@@ -18,16 +18,37 @@ struct MonthlyAccum {
     FIELDS(MonthlyAccum, m, lst, ad, sd, vsd, adr, gid, vr)
 };
 
-struct DataMonthlyAccumLimit {
+/// A day of a month, written "year/month/day". A part that does not read counts 0.
+struct MonthlyAccumDate {
+    int GetYear() const { return year; }
+    int GetMonth() const { return month; }
+    int GetDay() const { return day; }
+
+protected:
+    void Split(std::string_view date);
+
+private:
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+struct DataMonthlyAccumLimit : MonthlyAccumDate {
     std::string date;
     std::string reward;
     FIELDS(DataMonthlyAccumLimit, date, reward)
+
+    /// Splits `date`.
+    void Init() { Split(date); }
 };
 
-struct DataMonthlyAccumVip {
+struct DataMonthlyAccumVip : MonthlyAccumDate {
     std::string date;
     std::string reward;
     FIELDS(DataMonthlyAccumVip, date, reward)
+
+    /// Splits `date`.
+    void Init() { Split(date); }
 };
 
 struct MonthlyAccumConfig {
@@ -112,6 +133,31 @@ struct SupplySevenDaySinginReq : ReqHeadDef {
     int signinId = 0;
     int cost = 0;
     FIELDS(SupplySevenDaySinginReq, signinId, cost)
+};
+
+struct SupplySevenDaySigninRes : ResHeadDef {
+    int64_t signInTime = 0;
+    FIELDS(SupplySevenDaySigninRes, signInTime)
+};
+
+struct MonthlyAccumSigninRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(MonthlyAccumSigninRes, awardStr)
+};
+
+struct MonthlyAccumSupplyRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(MonthlyAccumSupplyRes, awardStr)
+};
+
+struct MonthlyAccumRewardRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(MonthlyAccumRewardRes, awardStr)
+};
+
+struct MonthlyAccumVipRewardRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(MonthlyAccumVipRewardRes, awardStr)
 };
 
 } // namespace Zandrel

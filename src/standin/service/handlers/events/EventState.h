@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/kernel/Prelude.h"
+
+namespace Zandrel::Service {
+
+/// What the timed events keep of a player beyond the user information.
+struct EventState {
+    /// The battle pass's season that the account's pass fields belong to, as year × 100 + month in UTC; 0 before any.
+    int bpSeason = 0;
+    /// The UTC week, from Monday, that the week's pass experience belongs to; 0 before any.
+    int bpWeek = 0;
+    FIELDS(EventState, bpSeason, bpWeek)
+};
+
+} // namespace Zandrel::Service

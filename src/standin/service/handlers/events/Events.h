@@ -1,0 +1,19 @@
+#pragma once
+
+#include "standin/service/handlers/Handler.h"
+
+/// The timed events' share of the service.
+namespace Zandrel::Service::Events {
+
+/// Starts the battle pass's season and the monthly calendar afresh where their month has turned.
+void Roll(Call& call);
+
+/// The battle-pass experience that a story choice brings, added within the week's cap.
+int ChoiceExperience(Call& call);
+
+/// The kinds of bonus task that the service counts from what it answers.
+enum EBonusTask { Chapters = 2, Diamonds = 10, PaidOptions = 12, AnyOptions = 32 };
+/// Adds to the open bonus tasks of that kind.
+void CountBonusTask(Call& call, EBonusTask type, int amount);
+
+} // namespace Zandrel::Service::Events

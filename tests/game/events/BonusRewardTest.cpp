@@ -1,0 +1,135 @@
+#include "game/activities/TaskLogic.h"
+#include "game/activities/tasks/BookTaskProgress.h"
+#include "game/config/tasks/ConfigBonusReward.h"
+#include "game/events/BonusRewardLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/support/GameTest.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int Day = UtilTime::DAY_SECOND;
+constexpr int Hour = UtilTime::HOUR_SECOND;
+constexpr int Midnight = 1'800'000'000 - 1'800'000'000 % Day;
+
+using State = EBonusRewardTaskState;
+
+class BonusReward : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        User().m_iUserID = 100;
+        User().m_iEnabledBonusRewards = 1;
+        User().m_iHideTaskResetTime = "05:00:00";
+        User().m_iDayFirstLogin = 0;
+        SetTable("bonus_rewards",
+                 {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel", "1\t3\t10\t30\t1,3\t1,3\t1",
+                  "2\t1\t33\t2\t2,1\t2,1\t1", "3\t2\t10\t5\t1,5\t1,5\t1", "4\t4\t12\t1\t1,5\t1,5\t1"});
+        SetClock(Midnight + 10 * Hour);
+        Bonus().Clear();
+        Bonus().InitResetTime();
+    }
+    static void SetClock(int64_t unixSeconds) { UtilTime::JuageServerTimeOffset(unixSeconds * 1000); }
+    static BonusRewardLogic& Bonus() { return *LogicMgr::Get()->m_BonusRewardLogic; }
+    static State StateOf(int id) { return Bonus().GetTaskById(id)->mState; }
+};
+
+TEST_F(BonusReward, AListReadsItsProgressAndClaimsAndIsSortedByKind) {
+    EXPECT_TRUE(Bonus().ParseInfo(R"({"ut":7,"l":[1,2,3,4,99],"p":{"1":30,"2":1,"3":9,"4":1},)"
+                                  R"("r":["3","v_3","4","v_x","vv"]})"));
+    ASSERT_EQ(Bonus().mTaskList.size(), 4u); // 99 has no row
+    List<int> order;
+    for (const auto& task : Bonus().mTaskList) order.push_back(task.mTaskConfig->id);
+    EXPECT_EQ(order, (List<int>{2, 3, 1, 4}));
+    EXPECT_EQ(StateOf(1), State::Finished);
+    EXPECT_EQ(StateOf(2), State::InProgress);
+    EXPECT_EQ(Bonus().GetTaskById(2)->mCurProgress, 1);
+    EXPECT_EQ(StateOf(3), State::ReceivedVip); // the later entry wins
+    EXPECT_EQ(StateOf(4), State::ReceivedCommon);
+    EXPECT_TRUE(Bonus().IsOpen());
+    EXPECT_TRUE(Bonus().IsHaveFinished());
+
+    // The same list again changes nothing; a later one counts as new and lights the float.
+    EXPECT_FALSE(Bonus().ParseInfo(R"({"ut":7,"l":[2]})"));
+    EXPECT_EQ(Bonus().mTaskList.size(), 4u);
+    ISavedPrefs::SetInt(ISavedPrefs::BonusRewardsDayFirstShow, 0, true);
+    EXPECT_TRUE(Bonus().ParseInfo(R"({"ut":8,"l":[2]})"));
+    EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::BonusRewardsDayFirstShow, 0, true), 1);
+    // A text that does not read counts as none.
+    EXPECT_FALSE(Bonus().ParseInfo("{broken"));
+    EXPECT_FALSE(Bonus().IsOpen());
+    TakeErrors();
+}
+
+TEST_F(BonusReward, TheResetIsTheNextTimeOfDayInUtc) {
+    struct Case {
+        std::string at;
+        int now;
+        int reset;
+    };
+    for (const auto& [at, now, reset] : {
+             Case{"05:00:00", Midnight + 5 * Hour - 1, Midnight + 5 * Hour},
+             Case{"05:00:00", Midnight + 5 * Hour, Midnight + 5 * Hour},
+             Case{"05:00:00", Midnight + 5 * Hour + 1, Midnight + Day + 5 * Hour},
+             Case{"", Midnight + Hour, Midnight + Day},
+             Case{"23:30", Midnight + Hour, Midnight + 23 * Hour + 1800},
+             Case{"5:x:10", Midnight + Hour, Midnight + 5 * Hour + 10},
+         }) {
+        User().m_iHideTaskResetTime = at;
+        SetClock(now);
+        Bonus().InitResetTime();
+        EXPECT_EQ(Bonus().GetResetTime(), reset) << at << " at " << now - Midnight;
+    }
+    TakeErrors();
+}
+
+TEST_F(BonusReward, ReportsAdvanceOnlyOpenTasksOfTheirKind) {
+    ASSERT_TRUE(Bonus().ParseInfo(R"({"ut":1,"l":[1,2,3],"p":{"1":28,"3":4},"r":[]})"));
+    TaskLogic& tasks = *LogicMgr::Get()->m_TaskLogic;
+    tasks.bookTaskProgressList.clear();
+    Bonus().UpdateProgress(ETaskKey::UseDiamondsKey, 1);
+    EXPECT_EQ(StateOf(3), State::Finished);
+    EXPECT_EQ(Bonus().GetTaskById(1)->mCurProgress, 29);
+    ASSERT_EQ(tasks.bookTaskProgressList.size(), 1u);
+    EXPECT_EQ(tasks.bookTaskProgressList[0]->taskId, 3);
+    EXPECT_EQ(tasks.bookTaskProgressList[0]->taskNeed, 5);
+    // A finished task counts no further.
+    Bonus().UpdateProgress(ETaskKey::UseDiamondsKey, 5);
+    EXPECT_EQ(Bonus().GetTaskById(3)->mCurProgress, 5);
+    EXPECT_EQ(StateOf(1), State::Finished);
+
+    // Opening a new book waits for the reader to show its prompt.
+    tasks.bookTaskProgressList.clear();
+    Bonus().UpdateProgress(ETaskKey::OpenNewBookKey, 1);
+    EXPECT_EQ(Bonus().mLastUpdateNewBookTaskId, 2);
+    EXPECT_TRUE(tasks.bookTaskProgressList.empty());
+
+    // The count: finished tasks, and for a VIP those whose normal reward is claimed.
+    Bonus().HandleGetReward(3, 0);
+    EXPECT_EQ(StateOf(3), State::ReceivedCommon);
+    User().m_iMonthCardOver = 0;
+    EXPECT_EQ(Bonus().GetRewardCount(), 1);
+    User().m_iMonthCardOver = UtilTime::GetServerTime() + 30 * Day;
+    EXPECT_EQ(Bonus().GetRewardCount(), 2);
+
+    // Disabled, nothing counts.
+    User().m_iEnabledBonusRewards = 0;
+    Bonus().UpdateProgress(ETaskKey::OpenNewBookKey, 1);
+    EXPECT_EQ(Bonus().GetTaskById(2)->mCurProgress, 1);
+}
+
+TEST_F(BonusReward, TheResetEndsTheListAndArmsTheNextDay) {
+    ASSERT_TRUE(Bonus().ParseInfo(R"({"ut":1,"l":[1,2]})"));
+    SetClock(Midnight + Day + 5 * Hour); // the reset's own second
+    Bonus().HandleBonusRewardsReset();
+    EXPECT_FALSE(Bonus().IsOpen());
+    Bonus().SyncBonusRewardsData();
+    EXPECT_EQ(Bonus().GetResetTime(), Midnight + 2 * Day + 5 * Hour);
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
