@@ -243,7 +243,9 @@ TEST_F(SevenDaySignin, TheActivityCalendarIsForOldAccountsUntilEveryDayIsClaimed
         User().m_iSignDays = days;
         User().m_iLastSignInTime = last;
         EXPECT_EQ(entry.IsShow(), shown) << version << " " << days;
-        if (shown) EXPECT_EQ(entry.HaveRedPoint(), dot) << version << " " << days << " " << last - Midnight;
+        if (shown) {
+            EXPECT_EQ(entry.HaveRedPoint(), dot) << version << " " << days << " " << last - Midnight;
+        }
     }
     entry.activity = nullptr;
     User().m_iRegVersion = 309;
