@@ -1,11 +1,14 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/shop/PropRecords.h"
+#include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/PlayerLevelLogic.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
+#include "game/profile/level/UIPlayerLevelUpWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/titles/UITitleWindow.h"
@@ -109,7 +112,20 @@ void ShowPreview(Driver& driver, bool titles) {
         UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(props);
 }
 
+/// A climb of two levels that pays three diamonds and a frame.
+void ShowLevelUp(Driver& driver, const char* reward) {
+    PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    level.GetPlayerLevelData().e = 420;
+    level.GetPlayerLevelData().rl = 1;
+    level.SetOldLevel();
+    UI::Get()->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(reward);
+    driver.Do("seconds 3");
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UIPlayerLevelUpWindow", [](Driver& driver) { ShowLevelUp(driver, "1,3|1,4|302,1"); }},
+    {"UIPlayerLevelUpWindow-none", [](Driver& driver) { ShowLevelUp(driver, ""); }},
+    {"UIPlayerLevelUpInfoWindow"},
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
     {"UIProfileDetailWindow", ShowOwnCard, 2},
