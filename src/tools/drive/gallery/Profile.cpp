@@ -1,11 +1,15 @@
+#include "game/activities/UITaskCenterWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/AchievementLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
+#include "game/profile/achievements/UIAchievementDetailWindow.h"
+#include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
 #include "game/profile/level/UIPlayerLevelUpWindow.h"
@@ -122,7 +126,36 @@ void ShowLevelUp(Driver& driver, const char* reward) {
     driver.Do("seconds 3");
 }
 
+/// Achievements at every state: a stage to claim, one running, one with claimed stages and worn, and one complete.
+void SeedAchievements() {
+    LogicMgr::Get()->m_AchievementLogic->ParseInfo(
+        R"({"p":{"1":12,"2":1,"3":30,"4":3,"5":1},"s":{"1":2,"2":0,"3":1,"4":3,"5":0}})");
+    UserData().equipedAchievementList = {4, 3};
+}
+
+void ShowAchievementPage(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->ShowWindow<UITaskCenterWindow>();
+    driver.Do("seconds 1");
+    driver.Do("tap UITaskCenterWindow/imgAchievementToggle");
+    driver.Do("seconds 1");
+}
+
+void ShowAchievementDetail(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->GetWindow<UIAchievementDetailWindow>()->ShowWindow(
+        LogicMgr::Get()->m_AchievementLogic->GetDataUserAchievementList()[0]);
+}
+
+void ShowAchievementsWorn(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->GetWindow<UIAchievementEquipedWindow>()->Show();
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UITaskCenterWindow-achievements", ShowAchievementPage},
+    {"UIAchievementDetailWindow", ShowAchievementDetail},
+    {"UIAchievementEquipedWindow", ShowAchievementsWorn},
     {"UIPlayerLevelUpWindow", [](Driver& driver) { ShowLevelUp(driver, "1,3|1,4|302,1"); }},
     {"UIPlayerLevelUpWindow-none", [](Driver& driver) { ShowLevelUp(driver, ""); }},
     {"UIPlayerLevelUpInfoWindow"},
