@@ -1,8 +1,12 @@
+#include "engine/canvas/Group.h"
+#include "game/activities/ETaskKey.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/achievements/UIAchievementDetailWindow.h"
+#include "game/profile/achievements/UIAchievementFloatingPanel.h"
 #include "game/profile/achievements/UIAchievementNewWindow.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
@@ -68,6 +72,30 @@ TEST_F(AchievementWindowsTest, AStageAheadShowsItsTargetLockedAndTheCurrentOneOf
     Settle();
     EXPECT_TRUE(Shows("6/10"));
     EXPECT_TRUE(Shows("^text_achievement_locked"));
+}
+
+TEST_F(AchievementWindowsTest, StagesReachedWhileReadingFloatOneAfterAnotherSixSecondsApart) {
+    Logic().ParseInfo("");
+    const auto floats = UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    Settle();
+    const auto panel = floats->GetNode()->GetInChildren<UIAchievementFloatingPanel>();
+    ASSERT_TRUE(panel);
+    const Ref<Group> shield = panel->GetNode()->Find("shield")->Get<Group>();
+    // All four count premium choices: the first shows at once and the rest wait their turns.
+    Logic().UpdateProgress(int(ETaskKey::SelectPaymentOptionsKey), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(panel->Queued(), 3);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 1);
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 0);
+    EXPECT_EQ(panel->Queued(), 3);
+    RunSeconds(1.2f);
+    EXPECT_EQ(panel->Queued(), 2);
+    RunSeconds(6);
+    EXPECT_EQ(panel->Queued(), 1);
+    RunSeconds(20);
+    EXPECT_EQ(panel->Queued(), 0);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 0);
 }
 
 } // namespace
