@@ -1,10 +1,12 @@
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
@@ -12,6 +14,7 @@
 #include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
+#include "game/profile/bag/UIBagWindow.h"
 #include "game/profile/level/UIPlayerLevelUpWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
@@ -152,7 +155,32 @@ void ShowAchievementsWorn(Driver& driver) {
     UI::Get()->GetWindow<UIAchievementEquipedWindow>()->Show();
 }
 
+/// Seven props, two of them timed, the newest one still marked new.
+void ShowBag(Driver& driver) {
+    DataCenterProp& props = PropData();
+    props.m_lstProps.clear();
+    const int now = UtilTime::GetServerTime();
+    for (const auto& [id, count, hours] :
+         {std::tuple{101, 2, 0}, {103, 1, 48}, {104, 3, 0}, {108, 1, 5}, {201, 1, 0}, {501, 12, 0}, {508, 4, 0}})
+        props.AddProp(List<int>{id, count, hours}, now);
+    UI::Get()->ShowWindow<UIBagWindow>();
+    driver.Do("seconds 1");
+}
+
+void ShowBagDescription(Driver& driver) {
+    ShowBag(driver);
+    UI::Get()->FindWindow<UIBagWindow>()->Lines()[0]->bagItems[1]->OnClickItemButton();
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UIBagWindow", ShowBag},
+    {"UIBagWindow-description", ShowBagDescription},
+    {"UIBagSortWindow",
+     [](Driver& driver) {
+         ShowBag(driver);
+         UI::Get()->FindWindow<UIBagWindow>()->OnClickSortTypeButton();
+     }},
     {"UITaskCenterWindow-achievements", ShowAchievementPage},
     {"UIAchievementDetailWindow", ShowAchievementDetail},
     {"UIAchievementEquipedWindow", ShowAchievementsWorn},
