@@ -130,7 +130,11 @@ void PlayerLevelLogic::SendGetPlayerLevelUpReward() {
 void PlayerLevelLogic::HandleLevelUpReward(const GetPlayerLevelUpRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     SetRewardLv();
-    if (const auto ui = UI::Get()) ui->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(res.reward);
+    // A level without a gift has nothing to claim: over the new player's guide it would only stand in the way.
+    const auto ui = UI::Get();
+    const bool guiding = ui && (ui->IsWindowVisible(ui->FindWindow("UINewUserGuildWindow")) ||
+                                ui->IsWindowVisible(ui->FindWindow("UINewChoiceWindow")));
+    if (ui && !(res.reward.empty() && guiding)) ui->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(res.reward);
     SetOldLevel();
 }
 
