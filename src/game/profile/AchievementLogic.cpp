@@ -11,6 +11,7 @@
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/achievements/UIAchievementDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -94,10 +95,18 @@ void AchievementLogic::SendAchievementGetRewardReq(int achievementId, int step) 
 void AchievementLogic::HandleGetAchievementReward(const GetAchievementNewRewardRes& res,
                                                   const GetAchievementNewRewardReq& req) {
     if (DataUserAchievement* record = GetDateUserAchievement(req.achievementId)) ++record->step;
-    // TODO(profile): the detail window's GetRewardBack and its claim animation, once it exists.
+    const Ref<UIAchievementDetailWindow> detail = UI::Get() && UI::Get()->IsWindowVisible<UIAchievementDetailWindow>()
+                                                      ? UI::Get()->FindWindow<UIAchievementDetailWindow>()
+                                                      : Ref<UIAchievementDetailWindow>();
+    if (detail) detail->GetRewardBack();
     EventComponent::Get()->Fire(this, AchievementClaimEventArgs::Create());
+    const Action<> animate{Owner::None(), [detail] {
+                               if (detail) detail->ShowGetRewardAnim();
+                           }};
     if (!res.awardStr.empty() && UI::Get())
-        UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.awardStr, res._pt);
+        UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.awardStr, res._pt, animate);
+    else if (detail)
+        detail->ShowGetRewardAnim();
 }
 
 void AchievementLogic::SendAchievementEquipReq(int achievementNum, int operate) {

@@ -12,8 +12,8 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
+#include "game/profile/level/UIPlayerLevelUpWindow.h"
 #include "game/ui/UI.h"
-#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -130,10 +130,11 @@ void PlayerLevelLogic::SendGetPlayerLevelUpReward() {
 void PlayerLevelLogic::HandleLevelUpReward(const GetPlayerLevelUpRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     SetRewardLv();
-    // TODO(profile): the level-up window, which climbs from GetOldLevel and credits the reward as it closes; until it
-    // exists the shared reward window credits it.
-    if (const auto ui = UI::Get(); ui && !res.reward.empty())
-        ui->GetWindow<UICongratulationsWindow>()->ShowWindow(res.reward, res._pt);
+    // A level without a gift has nothing to claim: over the new player's guide it would only stand in the way.
+    const auto ui = UI::Get();
+    const bool guiding = ui && (ui->IsWindowVisible(ui->FindWindow("UINewUserGuildWindow")) ||
+                                ui->IsWindowVisible(ui->FindWindow("UINewChoiceWindow")));
+    if (ui && !(res.reward.empty() && guiding)) ui->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(res.reward);
     SetOldLevel();
 }
 

@@ -17,6 +17,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/bag/UIBagWindow.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
@@ -199,7 +200,7 @@ void UINavigationPopupWindow::OnClickComment() {
 }
 
 void UINavigationPopupWindow::OnClickBag() {
-    // TODO(profile): UIBagWindow.
+    UI::Get()->ShowWindow<UIBagWindow>();
     TATools::SendBtnClick(BtnName::left_panel_my_bag);
 }
 

@@ -10,7 +10,9 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/AchievementLogic.h"
+#include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/achievements/UIAchievementIcon.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -64,7 +66,7 @@ void UIAchievementListPanel::RefreshEquips() {
 }
 
 void UIAchievementListPanel::OnClickMore() {
-    // TODO(profile): UIAchievementEquipedWindow.Show, where achievements are put on and taken off.
+    UI::Get()->GetWindow<UIAchievementEquipedWindow>()->Show();
 }
 
 } // namespace Zandrel

@@ -25,6 +25,7 @@
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
 #include "game/profile/edit/UIProfileInfoEditWindow.h"
+#include "game/profile/level/UIPlayerLevelUpInfoWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/profile/page/UIProfileInfoLvDetail.h"
@@ -149,7 +150,7 @@ void UIProfileInfoPanel::OnClickEdit() {
 }
 
 void UIProfileInfoPanel::OnClickLevelDetail() {
-    // TODO(profile): UIPlayerLevelUpInfoWindow.
+    UI::Get()->ShowWindow<UIPlayerLevelUpInfoWindow>();
 }
 
 void UIProfileInfoPanel::OnClickFollowers() {

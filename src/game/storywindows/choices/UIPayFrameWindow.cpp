@@ -9,6 +9,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
+#include "game/profile/bag/UIBagWindow.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
 #include "game/widgets/currency/ShopEntrances.h"
@@ -64,7 +65,7 @@ void UIPayFrameWindow::OnAddDiamondClick() {
     const DataCenterProp& props = PropData();
     const bool passFits = props.HasChoicePassTicket() || (isCloth && props.HasClothPassTicket());
     if (!isForceDiamond && PassesPreferred() && passFits) {
-        // TODO(shop): open UIBagWindow.
+        UI::Get()->ShowWindow<UIBagWindow>();
         return;
     }
     // TODO(shop): ShopLogic::BookOpenPurchaseWindow(DIAMOND, Book_Diamond, PayFrame, the block's name, false).

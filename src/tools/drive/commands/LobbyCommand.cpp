@@ -22,8 +22,9 @@ constexpr float SecondsBetweenLooks = 0.25f;
 
 /// What to tap when it can be reached, in this order.
 constexpr std::array WaysOn{
-    "UINewUserGuildWindow/continueBtn", "UINewUserGuildWindow/m_option",     "UINewUserGuildWindow/chatContinue",
-    "UINewChoiceWindow/m_skip",         "UINewUserGuildDiamondWindow/m_got", "UINewUserGuildDiamondWindow/m_claim",
+    "UINewUserGuildWindow/continueBtn",  "UINewUserGuildWindow/m_option",     "UINewUserGuildWindow/chatContinue",
+    "UINewChoiceWindow/m_skip",          "UINewUserGuildDiamondWindow/m_got", "UINewUserGuildDiamondWindow/m_claim",
+    "UIPlayerLevelUpWindow/btnNoReward",
 };
 
 bool IsIn(EDomain domain) {
@@ -37,7 +38,7 @@ bool IsCovered() {
 bool IsInLobby() {
     return IsIn(EDomain::Lobby) && LoginLogic::Get()->GetLoginNode() >= ELoginProcess::Ready && !IsCovered() &&
            !Sight::Window("UINewUserGuildWindow") && !Sight::Window("UINewChoiceWindow") &&
-           !WardrobeGuideWay::IsShown();
+           !WardrobeGuideWay::IsShown() && !Sight::NodesAt("UIPlayerLevelUpWindow/btnNoReward").Any(Sight::IsReachable);
 }
 
 void TakeOneStep(Driver& driver) {

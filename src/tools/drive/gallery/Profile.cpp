@@ -1,11 +1,21 @@
+#include "game/activities/UITaskCenterWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
+#include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/profile/AchievementLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/PlayerLevelLogic.h"
+#include "game/profile/achievements/UIAchievementDetailWindow.h"
+#include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
+#include "game/profile/bag/UIBagWindow.h"
+#include "game/profile/level/UIPlayerLevelUpWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/titles/UITitleWindow.h"
@@ -109,7 +119,74 @@ void ShowPreview(Driver& driver, bool titles) {
         UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(props);
 }
 
+/// A climb of two levels that pays three diamonds and a frame.
+void ShowLevelUp(Driver& driver, const char* reward) {
+    PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    level.GetPlayerLevelData().e = 420;
+    level.GetPlayerLevelData().rl = 1;
+    level.SetOldLevel();
+    UI::Get()->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(reward);
+    driver.Do("seconds 3");
+}
+
+/// Achievements at every state: a stage to claim, one running, one with claimed stages and worn, and one complete.
+void SeedAchievements() {
+    LogicMgr::Get()->m_AchievementLogic->ParseInfo(
+        R"({"p":{"1":12,"2":1,"3":30,"4":3,"5":1},"s":{"1":2,"2":0,"3":1,"4":3,"5":0}})");
+    UserData().equipedAchievementList = {4, 3};
+}
+
+void ShowAchievementPage(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->ShowWindow<UITaskCenterWindow>();
+    driver.Do("seconds 1");
+    driver.Do("tap UITaskCenterWindow/imgAchievementToggle");
+    driver.Do("seconds 1");
+}
+
+void ShowAchievementDetail(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->GetWindow<UIAchievementDetailWindow>()->ShowWindow(
+        LogicMgr::Get()->m_AchievementLogic->GetDataUserAchievementList()[0]);
+}
+
+void ShowAchievementsWorn(Driver& driver) {
+    SeedAchievements();
+    UI::Get()->GetWindow<UIAchievementEquipedWindow>()->Show();
+}
+
+/// Seven props, two of them timed, the newest one still marked new.
+void ShowBag(Driver& driver) {
+    DataCenterProp& props = PropData();
+    props.m_lstProps.clear();
+    const int now = UtilTime::GetServerTime();
+    for (const auto& [id, count, hours] :
+         {std::tuple{101, 2, 0}, {103, 1, 48}, {104, 3, 0}, {108, 1, 5}, {201, 1, 0}, {501, 12, 0}, {508, 4, 0}})
+        props.AddProp(List<int>{id, count, hours}, now);
+    UI::Get()->ShowWindow<UIBagWindow>();
+    driver.Do("seconds 1");
+}
+
+void ShowBagDescription(Driver& driver) {
+    ShowBag(driver);
+    UI::Get()->FindWindow<UIBagWindow>()->Lines()[0]->bagItems[1]->OnClickItemButton();
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
+    {"UIBagWindow", ShowBag},
+    {"UIBagWindow-description", ShowBagDescription},
+    {"UIBagSortWindow",
+     [](Driver& driver) {
+         ShowBag(driver);
+         UI::Get()->FindWindow<UIBagWindow>()->OnClickSortTypeButton();
+     }},
+    {"UITaskCenterWindow-achievements", ShowAchievementPage},
+    {"UIAchievementDetailWindow", ShowAchievementDetail},
+    {"UIAchievementEquipedWindow", ShowAchievementsWorn},
+    {"UIPlayerLevelUpWindow", [](Driver& driver) { ShowLevelUp(driver, "1,3|1,4|302,1"); }},
+    {"UIPlayerLevelUpWindow-none", [](Driver& driver) { ShowLevelUp(driver, ""); }},
+    {"UIPlayerLevelUpInfoWindow"},
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},
     {"UIProfileDetailWindow", ShowOwnCard, 2},

@@ -1,0 +1,102 @@
+#include "engine/canvas/Group.h"
+#include "game/activities/ETaskKey.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/net/records/social/AchievementRecords.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/profile/AchievementLogic.h"
+#include "game/profile/achievements/UIAchievementDetailWindow.h"
+#include "game/profile/achievements/UIAchievementFloatingPanel.h"
+#include "game/profile/achievements/UIAchievementNewWindow.h"
+#include "game/support/WindowTest.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
+
+namespace Zandrel {
+namespace {
+
+/// Premium choices count from the record's own progress, so the fixture decides what is reached.
+class AchievementWindowsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetTable("achievement_new", {"achievementId\tachievementType\tcondition\treward\ticon\ticonStep",
+                                     "1\t6\t1,5,10\t1,1;1,2;1,3\tchoices\t0", "2\t6\t1,5\t1,4;0\tchoices\t0",
+                                     "3\t6\t1,2\t1,5;1,6\tchoices\t0", "4\t6\t1\t1,7\tchoices\t0"});
+    }
+    static AchievementLogic& Logic() { return *LogicMgr::Get()->m_AchievementLogic; }
+    static Shared<DataUserAchievement> Record(int id) {
+        return Logic().GetDataUserAchievementList().Find([id](const auto& r) { return r->id == id; });
+    }
+};
+
+TEST_F(AchievementWindowsTest, ClaimableComesFirstThenRunningThenCompleteWhateverTheIds) {
+    // 1 is complete, 2 runs with nothing to claim, 3 has a stage to claim; 4 too, and the lower id goes first.
+    Logic().ParseInfo(R"({"p":{"1":10,"2":2,"3":2,"4":1},"s":{"1":3,"2":1,"3":1,"4":0}})");
+    List<int> order;
+    for (const auto& record : UIAchievementNewWindow::Sorted(Logic().GetDataUserAchievementList()))
+        order.push_back(record->id);
+    EXPECT_EQ(order, (List<int>{3, 4, 2, 1}));
+}
+
+TEST_F(AchievementWindowsTest, AClaimOfTheLastStageSettlesOnItWithTheClaimedButton) {
+    Logic().ParseInfo(R"({"p":{"3":2},"s":{"3":1}})");
+    const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();
+    detail->ShowWindow(Record(3));
+    Settle();
+    EXPECT_EQ(detail->CurIndex(), 1);
+    EXPECT_TRUE(Shows("2/2"));
+
+    GetAchievementNewRewardReq req;
+    req.achievementId = 3;
+    req.step = 2;
+    GetAchievementNewRewardRes res;
+    res.awardStr = "1,6";
+    User().SetDiamond(0);
+    Logic().HandleGetAchievementReward(res, req);
+    UI::Get()->GetWindow<UICongratulationsWindow>()->Hide();
+    RunSeconds(4);
+    EXPECT_EQ(User().GetDiamond(), 6);
+    EXPECT_EQ(detail->CurIndex(), 1);
+    EXPECT_TRUE(Shows("^text_claimed"));
+    EXPECT_FALSE(Shows("^text_achievement_locked"));
+}
+
+TEST_F(AchievementWindowsTest, AStageAheadShowsItsTargetLockedAndTheCurrentOneOffersTheClaim) {
+    Logic().ParseInfo(R"({"p":{"1":6},"s":{"1":1}})");
+    const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();
+    detail->ShowWindow(Record(1));
+    Settle();
+    EXPECT_EQ(detail->CurIndex(), 1);
+    EXPECT_TRUE(Shows("5/5"));
+    detail->OnClickIcon(2);
+    Settle();
+    EXPECT_TRUE(Shows("6/10"));
+    EXPECT_TRUE(Shows("^text_achievement_locked"));
+}
+
+TEST_F(AchievementWindowsTest, StagesReachedWhileReadingFloatOneAfterAnotherSixSecondsApart) {
+    Logic().ParseInfo("");
+    const auto floats = UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    Settle();
+    const auto panel = floats->GetNode()->GetInChildren<UIAchievementFloatingPanel>();
+    ASSERT_TRUE(panel);
+    const Ref<Group> shield = panel->GetNode()->Find("shield")->Get<Group>();
+    // All four count premium choices: the first shows at once and the rest wait their turns.
+    Logic().UpdateProgress(int(ETaskKey::SelectPaymentOptionsKey), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(panel->Queued(), 3);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 1);
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 0);
+    EXPECT_EQ(panel->Queued(), 3);
+    RunSeconds(1.2f);
+    EXPECT_EQ(panel->Queued(), 2);
+    RunSeconds(6);
+    EXPECT_EQ(panel->Queued(), 1);
+    RunSeconds(20);
+    EXPECT_EQ(panel->Queued(), 0);
+    EXPECT_FLOAT_EQ(shield->Alpha(), 0);
+}
+
+} // namespace
+} // namespace Zandrel
