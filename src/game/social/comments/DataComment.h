@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Delay.h"
 #include "game/net/records/social/CommentRecords.h"
 #include "game/playerdata/ELanguageType.h"
 #include "game/social/comments/CommentEnums.h"
@@ -64,6 +65,9 @@ public:
     bool isLastTip = false;
     int m_iBeforeLike = NoTapYet;
     List<Shared<DataComment>> m_listReply;
+    /// The vote as the service last heard it, from the first tap of a series until its request goes.
+    std::optional<Vote> m_voteBeforeSeries;
+    DelayHandle m_voteSend;
 };
 
 /// One entry of a comment list view, with the row height measured for it.

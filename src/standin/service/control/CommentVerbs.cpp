@@ -50,7 +50,7 @@ int IdNamed(const std::string& word, int last) {
     return *id;
 }
 
-/// `comment AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SPAN]`: as the player would write it, but
+/// `comment AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]`: as the player would write it, but
 /// without the wait between two.
 void WriteComment(LocalService& service, Arguments& arguments, std::string& output) {
     World& world = service.GetWorld();
@@ -58,8 +58,7 @@ void WriteComment(LocalService& service, Arguments& arguments, std::string& outp
     // Seed files keep a comment on one line.
     const std::string text = Strings::Replace(arguments.Word(), "\\n", "\n");
     const bool hidden = arguments.TakeFlag("hidden"), finished = arguments.TakeFlag("finished");
-    int ago = 0;
-    if (arguments.Take("ago")) ago = Numbers::Narrow(ParseSpan(arguments.Word()).value_or(0));
+    const int ago = arguments.TakeOption("ago").value_or(0);
     world.Transact([&] {
         Account account = *Writer(world, as);
         Call call{world, account, world.clock.Seconds() - ago, EnglishLanguage};
@@ -129,7 +128,7 @@ void VoteOnComment(LocalService& service, Arguments& arguments, std::string& out
 }
 
 const bool s_registered = Verb::Register({
-    {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SPAN]", WriteComment},
+    {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]", WriteComment},
     {"comments", "BOOK N [by AS]", WriteComments},
     {"vote", "AS ID like|dislike|none", VoteOnComment},
 });
