@@ -87,6 +87,11 @@ void UICommentItemBook::RefreshShow() {
     iconDislike->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
+float UICommentItemBook::MeasuredHeight() const {
+    if (m_comment && !m_comment->isLastTip && m_comment->m_sContent.empty()) return 0;
+    return UICommentItem::MeasuredHeight();
+}
+
 void UICommentItemBook::SetNullState() {
     groupComment->SetActive(false);
     groupLast->SetActive(true);

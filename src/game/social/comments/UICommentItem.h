@@ -17,7 +17,7 @@ public:
     void SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
                  bool isCalculateLayout);
     /// The height the row needs at its present width.
-    float MeasuredHeight() const;
+    virtual float MeasuredHeight() const;
     /// Draws the counts and the vote again.
     virtual void RefreshShow();
 
@@ -37,6 +37,8 @@ public:
     static constexpr float VoteRest = 1.f;
 
     void RefreshShow() override;
+    /// None for a comment that the service hides.
+    float MeasuredHeight() const override;
     void OnClickLike();
     void OnClickDislike();
     void OnClickReply();
