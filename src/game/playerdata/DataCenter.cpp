@@ -17,7 +17,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
-#include "game/social/DataCenterComment.h"
+#include "game/social/comments/DataCenterComment.h"
 
 namespace Zandrel {
 namespace {

@@ -15,6 +15,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/social/comments/UICommentBookWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -85,7 +86,7 @@ void LobbyBookBtnFuncPanel::BookFavoriteEvent(Ref<Object>, const GameEventArgs& 
 
 void LobbyBookBtnFuncPanel::OnClickComment() {
     if (!m_bookInfo) return;
-    // TODO(social): UICommentBookWindow::ShowWindow(m_bookInfo->m_iId, ECommentFromType::BookDetails, 0, {}).
+    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(m_bookInfo->m_iId, ECommentFromType::BookDetails, 0, {});
     TATools::SendGotoComment(m_bookInfo->m_sName, m_bookInfo->m_iId);
 }
 

@@ -35,6 +35,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ExclusiveGiftLogic.h"
+#include "game/social/comments/UICommentBookWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
 #include "game/ui/UI.h"
@@ -378,7 +379,8 @@ void UIBookEndingWindow::OnClickLike() {
 }
 
 void UIBookEndingWindow::OnClickComments() {
-    // TODO(social): UICommentBookWindow::ShowWindow(book id, ECommentFromType::ChapterEnd, 0, {}).
+    if (m_book)
+        UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(m_book->m_iId, ECommentFromType::ChapterEnd, 0, {});
 }
 
 void UIBookEndingWindow::OnClickReset() {

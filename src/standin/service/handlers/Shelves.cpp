@@ -1,6 +1,7 @@
 #include "standin/service/handlers/Shelves.h"
 
 #include "engine/io/Crypto.h"
+#include "standin/service/handlers/social/CommentStore.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -32,7 +33,7 @@ OfficialBookRes Shelves::Describe(const Edition& edition) const {
                           .BookId = edition.Id(),
                           .BookReading = book.readers,
                           .BookLike = book.likes + (EntryOfBook(m_call.account.likeBookList, book.id) ? 1 : 0),
-                          .BookComment = book.comments,
+                          .BookComment = CommentStore::CountOn(m_call.world.store.Sql(), edition.Id()),
                           .MonthRead = book.monthReaders,
                           .isFa = book.favouriteMark};
     const auto base = MakeShared<BookBase>(edition.Base(m_call.world.foundingTime));

@@ -7,6 +7,7 @@
 #include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
+#include "standin/service/handlers/social/CommentStore.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -121,6 +122,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     AddLobby(call, shelves, reply);
     reply.bookList = shelves.DescribeLayout(OwnEditions(call, shelves));
     DescribeProfile(call, reply);
+    CommentStore::Describe(call, reply);
     TellAnnouncements(request, reply);
     return reply;
 }
@@ -130,7 +132,7 @@ HeartBeatResDef TellCounters(Call& call, const HeartBeatReqDef&) {
     return {.pInfo = account.pInfo,
             .pFeedback = account.pFeedback,
             .pMail = account.pMail,
-            .pComment = account.pComment,
+            .pComment = CommentStore::UnseenReplies(call.world.store.Sql(), account.userId),
             .pUpdate = account.pUpdate,
             .pActivity = account.pActivity,
             .tapjoyOfferWallSwitch = account.enableTapjoyOfferWall,

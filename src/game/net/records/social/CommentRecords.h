@@ -6,6 +6,26 @@
 
 namespace Zandrel {
 
+struct CommentInfoRes {
+    int id = 0;
+    int userId = 0;
+    int isVip = 0;
+    std::string nickName;
+    std::string content;
+    int createDate = 0;
+    int likeCount = 0;
+    int disLikeCount = 0;
+    int replyCount = 0;
+    std::string faceImg;
+    int languageId = 0;
+    int like = 0;
+    int plateId = 0;
+    int picFrame = 0;
+    std::string extendParams;
+    FIELDS(CommentInfoRes, id, userId, isVip, nickName, content, createDate, likeCount, disLikeCount, replyCount,
+           faceImg, languageId, like, plateId, picFrame, extendParams)
+};
+
 struct ReplyCommentInfoRes {
     int id = 0;
     int userId = 0;
@@ -107,6 +127,73 @@ struct CommentSendReqDef : ReqHeadDef {
     std::string content;
     std::string extendParams;
     FIELDS(CommentSendReqDef, commentType, bookId, replyId, subReplyId, content, extendParams)
+};
+
+/// One of the player's own comments or replies.
+struct MyCommentInfoRes {
+    int id = 0;
+    int userId = 0;
+    std::string nickName;
+    std::string content;
+    int createDate = 0;
+    int likeCount = 0;
+    int disLikeCount = 0;
+    int replyCount = 0;
+    std::string faceImg;
+    int languageId = 0;
+    int like = 0;
+    int replyId = 0;       ///< 0 for a top comment
+    int newReplyCount = 0; ///< replies that the player has not seen
+    int replyUserId = 0;
+    std::string replyNickName;
+    std::string extendParams;
+    int commentType = 0;
+    int bookId = 0;
+    int newsId = 0;
+    std::string BookResource;
+    FIELDS(MyCommentInfoRes, id, userId, nickName, content, createDate, likeCount, disLikeCount, replyCount, faceImg,
+           languageId, like, replyId, newReplyCount, replyUserId, replyNickName, extendParams, commentType, bookId,
+           newsId, BookResource)
+};
+
+/// Travels as JSON text in `extendParams`.
+struct DataCommentExtendParams {
+    int IsFinish = 0; ///< 1 when the writer had finished the book once
+    FIELDS(DataCommentExtendParams, IsFinish)
+};
+
+struct CommentGetListResDef : ResHeadDef {
+    List<CommentInfoRes> commentList;
+    FIELDS(CommentGetListResDef, commentList)
+};
+
+struct CommentGetReplyListResDef : ResHeadDef {
+    List<ReplyCommentInfoRes> replyList;
+    FIELDS(CommentGetReplyListResDef, replyList)
+};
+
+struct CommentSendResDef : ResHeadDef {
+    int commentId = 0;
+    FIELDS(CommentSendResDef, commentId)
+};
+
+struct CommentGiveLikeResDef : ResHeadDef {};
+struct CommentCancelLikeResDef : ResHeadDef {};
+struct CommentReportResDef : ResHeadDef {};
+struct CommentDeleteResDef : ResHeadDef {};
+
+struct CommentGetMineResDef : ResHeadDef {
+    List<MyCommentInfoRes> commentList;
+    FIELDS(CommentGetMineResDef, commentList)
+};
+
+struct CommentIgnoreAllReplyResDef : ResHeadDef {};
+
+struct CommentLookReplyResDef : ResHeadDef {
+    CommentInfoRes mainComment;
+    List<ReplyCommentInfoRes> replyList;
+    int page = 0;
+    FIELDS(CommentLookReplyResDef, mainComment, replyList, page)
 };
 
 } // namespace Zandrel

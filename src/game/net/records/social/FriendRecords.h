@@ -116,5 +116,6 @@ struct InviteInputCodeReq : ReqHeadDef {
 };
 
 struct ShareChatRoomReq : ReqHeadDef {};
+struct ShareChatRoomRes : ResHeadDef {};
 
 } // namespace Zandrel

@@ -1,0 +1,172 @@
+#include "game/social/comments/UICommentItem.h"
+
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/text/Icon.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
+#include "engine/text/RichText.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/social/comments/DataCenterComment.h"
+#include "game/social/comments/UICommentBookWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UICommentItemBook)
+
+namespace {
+
+constexpr int Liked = 1;
+constexpr int Disliked = -1;
+/// The row's vote states for the list: a tap, and a request that has ended.
+constexpr int VoteTapped = 0;
+constexpr int VoteEnded = 1;
+
+DataCenterComment& Comments() {
+    return *DataCenter::Get()->m_dataCenterComment;
+}
+
+} // namespace
+
+void UICommentItem::SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
+                            bool isCalculateLayout) {
+    m_comment = data.m_commentInfo;
+    m_deleteCall = std::move(deleteCall);
+    m_likeCall = std::move(likeCall);
+    Fill();
+    if (isCalculateLayout) Layout::RebuildNow(GetNode());
+}
+
+float UICommentItem::MeasuredHeight() const {
+    return Layout::PreferredHeight(GetNode());
+}
+
+void UICommentItem::RefreshShow() {}
+
+void UICommentItemBook::OnCreated() {
+    btnLike->onClick.Add(this, &UICommentItemBook::OnClickLike);
+    btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislike);
+    btnReply->onClick.Add(this, &UICommentItemBook::OnClickReply);
+    btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDelete);
+}
+
+// A hidden comment comes with no text and takes no room.
+void UICommentItemBook::Fill() {
+    const DataComment& comment = *m_comment;
+    groupLast->SetActive(comment.isLastTip);
+    groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
+    if (comment.isLastTip || comment.m_sContent.empty()) return;
+    iconHead->SetIcon(comment.IsOfficial() ? "verified" : "account_circle");
+    iconHead->SetColor(Theme::ColorOf(comment.IsOfficial() ? "gold" : "textSoft"));
+    if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
+        labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
+                           RichText::Escape(comment.m_sReplyNickName) + ":</color>");
+    else if (comment.IsOfficial())
+        labName->SetText("^text_comment_official");
+    else
+        labName->SetLiteralText(comment.m_sNickName);
+    labDate->SetLiteralText(UtilString::GetTimeFormat(comment.m_iCreateDate, "yyyy-MM-dd HH:mm"));
+    labContent->SetLiteralText(comment.m_sContent);
+    btnDelete->GetNode()->SetActive(comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID);
+    btnReply->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
+    RefreshShow();
+}
+
+void UICommentItemBook::RefreshShow() {
+    if (!m_comment || m_comment->isLastTip) return;
+    const DataComment& comment = *m_comment;
+    labLikes->SetLiteralText(std::to_string(comment.m_iLikeCount));
+    labDislikes->SetLiteralText(std::to_string(comment.m_iDislikeCount));
+    labReplies->SetLiteralText(std::to_string(comment.m_iReplyCount));
+    labReplies->GetNode()->SetActive(comment.m_iReplyId == 0);
+    iconLike->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
+    iconDislike->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
+}
+
+float UICommentItemBook::MeasuredHeight() const {
+    if (m_comment && !m_comment->isLastTip && m_comment->m_sContent.empty()) return 0;
+    return UICommentItem::MeasuredHeight();
+}
+
+void UICommentItemBook::SetNullState() {
+    groupComment->SetActive(false);
+    groupLast->SetActive(true);
+}
+
+void UICommentItemBook::OnClickLike() {
+    Vote(Liked);
+}
+
+void UICommentItemBook::OnClickDislike() {
+    Vote(Disliked);
+}
+
+// The vote shows at once; the request waits until the taps rest, and carries the vote that the service holds, so
+// a refusal puts that back. The series is the comment's, not the row's, which may show another comment by then.
+void UICommentItemBook::Vote(int vote) {
+    if (!m_comment || m_comment->isLastTip) return;
+    DataComment& comment = *m_comment;
+    if (!comment.m_voteBeforeSeries) comment.m_voteBeforeSeries = comment.GetVote();
+    if (comment.m_iBeforeLike == DataComment::NoTapYet || !comment.m_voteSend.IsPending())
+        comment.m_iBeforeLike = comment.m_iLike;
+    DataComment::Vote now = comment.GetVote();
+    if (now.like == Liked) --now.likeCount;
+    if (now.like == Disliked) --now.dislikeCount;
+    now.like = now.like == vote ? 0 : vote;
+    if (now.like == Liked) ++now.likeCount;
+    if (now.like == Disliked) ++now.dislikeCount;
+    comment.SetVote(now);
+    RefreshShow();
+    m_likeCall(VoteTapped);
+    comment.m_voteSend.Cancel();
+    const Shared<DataComment> target = m_comment;
+    const Action<int> likeCall = m_likeCall;
+    comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { SendVote(target, likeCall); }});
+}
+
+void UICommentItemBook::SendVote(const Shared<DataComment>& comment, Action<int> likeCall) {
+    const DataComment::Vote before = comment->m_voteBeforeSeries.value_or(comment->GetVote());
+    comment->m_voteBeforeSeries.reset();
+    const int now = comment->m_iLike;
+    if (now == before.like) {
+        likeCall(VoteEnded);
+        return;
+    }
+    const auto ended = [likeCall](int) { likeCall(VoteEnded); };
+    if (now == 0)
+        Comments().SendCommentCancelLikeReq(comment, ECommentModuleType::BookComment,
+                                            before.like == Liked ? ECommentLikeType::Like : ECommentLikeType::Dislike,
+                                            {Owner::None(), ended}, before);
+    else
+        Comments().SendCommentGiveLikeReq(comment, ECommentModuleType::BookComment,
+                                          now == Liked ? ECommentLikeType::Like : ECommentLikeType::Dislike,
+                                          {Owner::None(), ended}, before);
+}
+
+void UICommentItemBook::OnClickReply() {
+    if (!m_comment) return;
+    const Ref<UICommentBookWindow> window = UI::Get()->FindWindow<UICommentBookWindow>();
+    if (!window) return;
+    if (window->GetIsReply())
+        window->InputFocus(m_comment->m_sNickName, m_comment->m_iId);
+    else
+        window->OpenReplyCommentsUI(m_comment->m_iId);
+}
+
+void UICommentItemBook::OnClickDelete() {
+    if (!m_comment) return;
+    const Shared<DataComment> comment = m_comment;
+    const Action<Shared<DataComment>> deleted = m_deleteCall;
+    Dialogs::Confirm("^text_tips_title", "^text_comment_delete_confirm",
+                     {Owner::None(), [comment, deleted] {
+                          Comments().SendCommentDeleteReq(
+                              ECommentModuleType::BookComment, comment,
+                              {Owner::None(), [comment, deleted](int) { deleted(comment); }});
+                      }});
+}
+
+} // namespace Zandrel

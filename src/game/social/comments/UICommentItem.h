@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/social/comments/DataComment.h"
+
+namespace Engine {
+class Icon;
+class Label;
+class Button;
+} // namespace Engine
+
+namespace Zandrel {
+
+/// The base of every comment row: it is given its entry with the list's callbacks, and in the measuring pass it only
+/// lays itself out and tells its height. Names and texts are shown as typed, never as markup or a key.
+class UICommentItem : public Component {
+public:
+    void SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
+                 bool isCalculateLayout);
+    /// The height the row needs at its present width.
+    virtual float MeasuredHeight() const;
+    /// Draws the counts and the vote again.
+    virtual void RefreshShow();
+
+protected:
+    virtual void Fill() = 0;
+
+    Shared<DataComment> m_comment;
+    Action<Shared<DataComment>> m_deleteCall;
+    Action<int> m_likeCall;
+};
+
+/// A comment or a reply of the book comment window: head, name, date, text, votes, replies and, for the player's
+/// own, delete. The closing entry shows the end of the list. A vote shows at once and goes to the service once the
+/// taps have rested a second.
+class UICommentItemBook : public UICommentItem {
+public:
+    static constexpr float VoteRest = 1.f;
+
+    void RefreshShow() override;
+    /// None for a comment that the service hides.
+    float MeasuredHeight() const override;
+    void OnClickLike();
+    void OnClickDislike();
+    void OnClickReply();
+    void OnClickDelete();
+    /// The empty state of a top comment that is gone.
+    void SetNullState();
+
+private:
+    void OnCreated() override;
+    void Fill() override;
+    void Vote(int vote);
+    static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
+
+    Ref<Node> groupComment, groupLast;
+    Ref<Icon> iconHead;
+    Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
+    Ref<Button> btnLike, btnDislike, btnReply, btnDelete;
+    Ref<Icon> iconLike, iconDislike;
+    FIELDS(UICommentItemBook, groupComment, groupLast, iconHead, labName, labDate, labContent, labLikes, labDislikes,
+           labReplies, btnLike, btnDislike, btnReply, btnDelete, iconLike, iconDislike)
+};
+
+} // namespace Zandrel

@@ -1,0 +1,131 @@
+#include "game/social/comments/UICommentScrollerControl.h"
+
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/scroll/RecyclingList.h"
+#include "game/social/comments/UICommentItem.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UICommentScrollerControl)
+
+namespace {
+
+/// The vertical position at the end of the list: y points up, so the bottom is 0.
+constexpr float ListEnd = 0.f;
+
+} // namespace
+
+void UICommentScrollerControl::OnCreated() {
+    Scroller();
+}
+
+// A list that starts hidden is loaded and emptied before it is first shown.
+const Ref<RecyclingList>& UICommentScrollerControl::Scroller() {
+    if (m_driftlist) return m_driftlist;
+    m_driftlist = GetNode()->Get<RecyclingList>();
+    m_driftlist->onBeginDrag.Add(this, &UICommentScrollerControl::OnBeginDrag);
+    m_driftlist->onEndDrag.Add(this, &UICommentScrollerControl::OnEndDrag);
+    m_driftlist->onValueChanged.Add(this, &UICommentScrollerControl::ScrollerScrolled);
+    return m_driftlist;
+}
+
+void UICommentScrollerControl::InitScrollerCtrl(Action<> showScrollerCall, Action<> pullUpCall,
+                                                Action<Shared<DataComment>> deleteCall, Action<int> likeCall, Action<>,
+                                                float cellSize) {
+    m_showScrollerCall = std::move(showScrollerCall);
+    m_pullUpCall = std::move(pullUpCall);
+    m_deleteCall = std::move(deleteCall);
+    m_likeCall = std::move(likeCall);
+    m_fInitCellSize = cellSize;
+}
+
+void UICommentScrollerControl::ShowScroller() {
+    if (!IsActiveSelf()) SetActive(true);
+    if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
+    m_showScrollerCall();
+}
+
+void UICommentScrollerControl::HideScroller() {
+    if (!m_data.empty()) m_iCurIndex = Scroller()->FirstShown();
+}
+
+void UICommentScrollerControl::ClearData() {
+    m_data.clear();
+    Scroller()->SetSource(this, {});
+}
+
+void UICommentScrollerControl::ReLoadData(const List<Shared<DataComment>>& commentList) {
+    ClearData();
+    LoadData(commentList, commentList.Count(), false);
+}
+
+void UICommentScrollerControl::LoadData(const List<Shared<DataComment>>& commentList, int addCount, bool forceBackOne) {
+    const int remembered = m_iCurIndex;
+    const int old = m_data.Count();
+    if (forceBackOne && !m_data.empty()) RemoveLast();
+    for (int index = m_data.Count(); index < old + addCount && index < commentList.Count(); ++index)
+        m_data.push_back(MakeShared<CommentScrollerData>(
+            CommentScrollerData{.m_commentInfo = commentList[index], .m_fCellSize = m_fInitCellSize}));
+    ResizeScroller();
+    if (remembered >= 0 && !m_data.empty()) JumpToIndex(remembered);
+    m_bIsLoadingNew = false;
+}
+
+void UICommentScrollerControl::RemoveLast() {
+    const int index = m_data.FindIndex([](const auto& data) { return data->m_commentInfo->isLastTip; });
+    if (index >= 0) m_data.RemoveAt(index);
+}
+
+void UICommentScrollerControl::ResizeScroller() {
+    for (const auto& data : m_data)
+        if (data->m_fCellSize <= 0) data->m_fCellSize = Measure(*data);
+    Scroller()->SetSource(this, {.count = m_data.Count(),
+                                 .fill = [this](Ref<Node> row, int index) { GetCellView(row, index); },
+                                 .sizeOf = [this](int index) { return GetCellViewSize(index); }});
+}
+
+// The measuring pass: the inactive copy shows the entry at the list's width and tells its height.
+float UICommentScrollerControl::Measure(CommentScrollerData& data) {
+    const Ref<UICommentItem> item = cellViewBlueprint->Get<UICommentItem>();
+    Vec2 size = cellViewBlueprint->SizeDelta();
+    size.x = Scroller()->Viewport()->Size().x;
+    cellViewBlueprint->SetSizeDelta(size);
+    item->SetData(data, m_deleteCall, m_likeCall, true);
+    return item->MeasuredHeight();
+}
+
+void UICommentScrollerControl::JumpToIndex(int index) {
+    if (m_data.empty()) return;
+    const int clamped = std::clamp(index, 0, m_data.Count() - 1);
+    Scroller()->JumpTo(clamped);
+}
+
+void UICommentScrollerControl::RefreshRows() {
+    Scroller()->RefreshItems();
+}
+
+float UICommentScrollerControl::GetCellViewSize(int index) const {
+    return m_data.HasIndex(index) ? m_data[index]->m_fCellSize : 0.f;
+}
+
+void UICommentScrollerControl::GetCellView(const Ref<Node>& row, int index) {
+    row->Get<UICommentItem>()->SetData(*m_data[index], m_deleteCall, m_likeCall, false);
+}
+
+void UICommentScrollerControl::OnBeginDrag(const PointerEvent&) {
+    m_bDragging = true;
+}
+
+void UICommentScrollerControl::ScrollerScrolled(Vec2 position) {
+    if (m_bDragging && !m_bIsLoadingNew && !m_data.empty() && position.y <= ListEnd) m_bIsLoadingNew = true;
+}
+
+void UICommentScrollerControl::OnEndDrag(const PointerEvent&) {
+    m_bDragging = false;
+    ScrollerScrolled(Scroller()->NormalizedPosition());
+    m_bDragging = false;
+    m_iCurIndex = Scroller()->FirstShown();
+    if (m_bIsLoadingNew) m_pullUpCall();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,24 @@
+#include "game/social/comments/UICommentBookWindow.h"
+#include "game/ui/UI.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+constexpr int HarbourClock = 1013;
+
+/// The Harbour Clock's seeded comments on the hot tab.
+void ShowBookComments(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClock, ECommentFromType::BookDetails, 0, {});
+    driver.Do("wait UICommentBookWindow");
+    driver.Do("seconds 1");
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UICommentBookWindow", ShowBookComments, 2},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
