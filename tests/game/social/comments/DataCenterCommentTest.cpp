@@ -56,7 +56,9 @@ TEST_F(DataCenterCommentTest, AShortPageEndsBothListsWithOneClosingEntry) {
         EXPECT_EQ(added, c.added) << c.entries;
         EXPECT_EQ(!comments.m_listHotBookComments.empty() && comments.m_listHotBookComments.back()->isLastTip, c.closed)
             << c.entries;
-        if (c.closed) EXPECT_EQ(IdsOf(comments.m_listNewBookComments), List<int>{-1}) << "the other tab";
+        if (c.closed) {
+            EXPECT_EQ(IdsOf(comments.m_listNewBookComments), List<int>{-1}) << "the other tab";
+        }
         EXPECT_EQ(comments.m_bIsReachHotCommentMaxPage, c.closed) << c.entries;
     }
 }
