@@ -141,8 +141,14 @@ void BannerAdRepository::LoadAds() {
     // A view counts only once it has loaded, so a pass may start more than the list lacks.
     for (int i = bannerAdList.Count(); i < preLoadCount; ++i) {
         const Shared<InProcessAdSdk::Banner> banner = m_sdk->CreateBanner(adUnitId);
-        banner->Load({this, [this, banner](bool loaded, const std::string& adapter) {
-                          loaded ? HandleBannerAdLoadedSucess(banner) : HandleBannerAdLoadedFail(adapter);
+        // The repository holds a view while it loads; the view holds its load's answer, so the answer holds the
+        // view only weakly.
+        loadingBanners.push_back(banner);
+        banner->Load({this, [this, weak = std::weak_ptr(banner.Pointer())](bool loaded, const std::string& adapter) {
+                          const Shared<InProcessAdSdk::Banner> view(weak.lock());
+                          if (!view) return;
+                          loadingBanners.Remove(view);
+                          loaded ? HandleBannerAdLoadedSucess(view) : HandleBannerAdLoadedFail(adapter);
                       }});
     }
 }

@@ -74,6 +74,8 @@ public:
 
     int preLoadCount = 1;
     List<Shared<InProcessAdSdk::Banner>> bannerAdList;
+    /// Views asked to load and not yet answered.
+    List<Shared<InProcessAdSdk::Banner>> loadingBanners;
     bool isLoadingBannerAd = false;
     std::string adUnitId = SampleBannerUnit;
     RewardAdShowListener* showDelegate = nullptr;
