@@ -55,8 +55,8 @@ protected:
 
 class UIHeadFrameDetailWindow : public UIAvatarDetailWindow {
 public:
-    static constexpr auto HEADFRAMENAMEROOT = "^text_head_name";
-    static constexpr auto HEADFRAMEDESROOT = "^text_head_des";
+    static constexpr auto HEADFRAMENAMEROOT = "^text_head_name"; // a root: the row's number completes it
+    static constexpr auto HEADFRAMEDESROOT = "^text_head_des";   // a root: the row's number completes it
 
     void ShowWindow(const List<Shared<ConfigHeadFrame>>& configs, int index);
     void RefreshShow() override;
@@ -81,8 +81,8 @@ private:
 
 class UIAvatarSculptureDetailWindow : public UIAvatarDetailWindow {
 public:
-    static constexpr auto HEADFRAMENAMEROOT = "^text_avatar_sculpture_name";
-    static constexpr auto HEADFRAMEDESROOT = "^text_avatar_sculpture_des";
+    static constexpr auto HEADFRAMENAMEROOT = "^text_avatar_sculpture_name"; // a root: the row's number completes it
+    static constexpr auto HEADFRAMEDESROOT = "^text_avatar_sculpture_des";   // a root: the row's number completes it
 
     void ShowWindow(const List<int>& avatarIds, int index);
     void RefreshShow() override;

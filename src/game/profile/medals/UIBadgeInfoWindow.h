@@ -42,12 +42,12 @@ private:
 
 class UIMedalInfoWindow : public UIBadgeInfoWindow {
     int KeyNumber(const ConfigProp& prop) const override;
-    const char* KeyRoot() const override { return "^text_medal"; }
+    const char* KeyRoot() const override { return "^text_medal"; } // a root: the badge's number completes it
 };
 
 class UITitleInfoWindow : public UIBadgeInfoWindow {
     int KeyNumber(const ConfigProp& prop) const override;
-    const char* KeyRoot() const override { return "^text_title"; }
+    const char* KeyRoot() const override { return "^text_title"; } // a root: the badge's number completes it
 };
 
 /// Counts how long a press on a badge lasts: held long enough it shows the badge's information, once while that is
