@@ -257,8 +257,8 @@ void BonusRewardLogic::ShowNewBookTask() {
     const DataBonusRewardsTask* task = GetTaskById(mLastUpdateNewBookTaskId);
     mLastUpdateNewBookTaskId = 0;
     if (!task || !UI::Get()) return;
-    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(
-        ETaskPromptType::BonusRewards, GetTaskDesc(task), task->mCurProgress, task->mTaskConfig->taskNum);
+    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards, GetTaskDesc(task),
+                                                                       task->mCurProgress, task->mTaskConfig->taskNum);
 }
 
 void BonusRewardLogic::RefreshFloat() {

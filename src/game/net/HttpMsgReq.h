@@ -108,8 +108,7 @@ public:
     static SentRequest SendGetOfficalChapterListReq(int bookId, int page, int count);
     /// Only an editor would send this; the client does not.
     /// The scripts of every chapter of an edition, in order, for the tester's checks; the service answers testers only.
-    static SentRequest SendGetChapterScriptListReq(
-        int bookId, Action<const GetChapterScriptListResDef&> callback);
+    static SentRequest SendGetChapterScriptListReq(int bookId, Action<const GetChapterScriptListResDef&> callback);
     static SentRequest SendOpenOfficalBookReq(int bookId, int chapterId, int type, const std::string& openSource,
                                               bool tester, int initSource, int buyoutType, int buyoutPrice);
     static SentRequest SendOpenOfficalBookFinishReq(int bookId, int chapterId, int initSource, int initSourceTime);

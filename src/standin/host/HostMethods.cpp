@@ -8,9 +8,9 @@
 #include "standin/SocialProof.h"
 #include "standin/host/Host.h"
 #include "standin/host/Phone.h"
-#include "standin/host/store/PhoneStore.h"
 #include "standin/host/ads/AdNetwork.h"
 #include "standin/host/ads/OfferWall.h"
+#include "standin/host/store/PhoneStore.h"
 
 namespace Zandrel::StandIn {
 
@@ -140,12 +140,31 @@ const Dict<std::string, HostMethod> s_methods{
 
     // The store of BillingManager. Its answers go to the game's "PurchaseAndroidClient", and the purchase asks a person
     // by itself. Receipts, signatures and tokens never reach the journal.
-    {"AN_Connect", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::Connect); }, .publicArguments = 0}},
-    {"AN_QueryPurchases", {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::QueryPurchases); }}},
+    {"AN_Connect",
+     {.run = [](Phone& phone, const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::Connect); },
+      .publicArguments = 0}},
+    {"AN_QueryPurchases",
+     {.run = [](Phone& phone,
+                const Arguments& arguments) { return Store(phone, arguments, &PhoneStore::QueryPurchases); }}},
     {"AN_Purchase", {.run = Purchase}},
-    {"AN_Consume", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().Consume(arguments); return Json(); }}},
-    {"AN_RecheckSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RecheckSubs(arguments); return Json(); }}},
-    {"AN_RestoreSubs", {.run = [](Phone&, const Arguments& arguments) { PhoneStore::Get().RestoreSubs(arguments); return Json(); }}},
+    {"AN_Consume",
+     {.run =
+          [](Phone&, const Arguments& arguments) {
+              PhoneStore::Get().Consume(arguments);
+              return Json();
+          }}},
+    {"AN_RecheckSubs",
+     {.run =
+          [](Phone&, const Arguments& arguments) {
+              PhoneStore::Get().RecheckSubs(arguments);
+              return Json();
+          }}},
+    {"AN_RestoreSubs",
+     {.run =
+          [](Phone&, const Arguments& arguments) {
+              PhoneStore::Get().RestoreSubs(arguments);
+              return Json();
+          }}},
     // The ad network
     {"AN_Init", {AdNetwork::Init}},
     {"AN_IsRewardedAdReady", {AdNetwork::IsRewardedAdReady}},

@@ -26,7 +26,8 @@ protected:
         Sent("6 code=0");
         Control(
             Format("set user.enabledHideTask=1 user.hideTaskResetTime=05:00:00 user.diamond=100 "
-                   "user.MonthCardOver=0 user.hideTask=\"{{\\\"ut\\\":{},\\\"l\\\":[1,4],\\\"p\\\":{{\\\"1\\\":3}},\\\"r\\\":[]}}\"",
+                   "user.MonthCardOver=0 "
+                   "user.hideTask=\"{{\\\"ut\\\":{},\\\"l\\\":[1,4],\\\"p\\\":{{\\\"1\\\":3}},\\\"r\\\":[]}}\"",
                    Reset));
     }
     void Sent(const std::string& expectation) {

@@ -1,8 +1,8 @@
 #include "game/reader/ending/ChapterEndScreens.h"
 
 #include "game/activities/EPopUpType.h"
-#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/activities/limittask/UILimitTaskLogic.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/ads/UserLogic.h"
 #include "game/events/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"

@@ -1,6 +1,6 @@
 #include "game/activities/AllTicketFreeActLogic.h"
-#include "game/activities/popups/SlapFaceLogic.h"
 #include "game/activities/TaskLogic.h"
+#include "game/activities/popups/SlapFaceLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"

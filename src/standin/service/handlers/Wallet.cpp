@@ -1,8 +1,8 @@
 #include "standin/service/handlers/Wallet.h"
 
 #include "standin/service/handlers/activities/DailyTasks.h"
-#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/events/Events.h"
 
 namespace Zandrel::Service::Wallet {
 namespace {
