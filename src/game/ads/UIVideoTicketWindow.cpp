@@ -4,11 +4,15 @@
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/EShopShort.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/UIDayPassLogic.h"
+#include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -44,8 +48,20 @@ void UIVideoTicketWindow::OnWatched(EVideoResultType result) {
 }
 
 void UIVideoTicketWindow::OnClickPurchase() {
-    // TODO(shop): UIDayPassLogic.IsRecommendDayPass and the direct day pass; until then the tickets are offered.
-    ShowBuyTicket();
+    const Ref<UIDayPassLogic> passes = LogicMgr::Get()->m_DaypassLogic;
+    if (!m_book || !passes || !passes->IsRecommendDayPass(m_book->m_iBigBookId, true)) return ShowBuyTicket();
+    passes->SendCreateDirectDayPass(m_book->m_iBigBookId, {this, &UIVideoTicketWindow::ShowBuyTicket},
+                                    {this, &UIVideoTicketWindow::HandleBuyDirect});
+}
+
+void UIVideoTicketWindow::HandleBuyDirect() {
+    if (UI::Get()) {
+        if (const auto ending = UI::Get()->FindWindow<UIBookEndingWindow>(); ending && ending->IsVisible())
+            ending->UpdateTicketState();
+        if (const auto details = UI::Get()->FindWindow<UILobbyBookDetailsWindow>(); details && details->IsVisible())
+            details->RefreshPlayBtnUI();
+    }
+    OnClickCancel();
 }
 
 void UIVideoTicketWindow::ShowBuyTicket() {

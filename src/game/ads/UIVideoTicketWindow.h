@@ -23,6 +23,8 @@ public:
     void OnClickWatch();
     void OnClickPurchase();
     void ShowBuyTicket();
+    /// The book's day pass was bought in its place.
+    void HandleBuyDirect();
     void OnClickCancel();
     void OnClickClose() override { OnClickCancel(); }
 

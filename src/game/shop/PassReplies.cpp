@@ -24,7 +24,7 @@ void HandleCreateDirectionalDayPass(const CreateDirectDayPassRes& res, const Cre
     if (res.code != HttpResultCode::SUCCESS) return;
     if (res.expireTime == 0) {
         UserData().m_iisDayPassGift = 0;
-        return;
+        return LogicMgr::Get()->m_DaypassLogic->DeclineDirectDayPass();
     }
     UIDayPassLogic& passes = *LogicMgr::Get()->m_DaypassLogic;
     const int end = Numbers::Narrow(res.expireTime / MillisecondsInASecond);

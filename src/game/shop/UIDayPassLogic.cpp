@@ -6,6 +6,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/transport/DicReqInfo.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -105,7 +106,17 @@ bool UIDayPassLogic::IsRecommendDayPass(int bigBookId, bool fromVideo) const {
 void UIDayPassLogic::SendCreateDirectDayPass(int bigBookId, Action<> cancelAction, Action<> buyAction) {
     m_DirectCancelAction = std::move(cancelAction);
     m_DirectBuyAction = std::move(buyAction);
-    HttpMsgReq::SendCreateDirectionalDayPass(bigBookId);
+    const int asked = ++m_iDirectAsked;
+    const SentRequest sent = HttpMsgReq::SendCreateDirectionalDayPass(bigBookId);
+    if (!sent) return DeclineDirectDayPass();
+    sent.OnFailure({this, [this, asked](std::optional<int>) {
+                        if (asked == m_iDirectAsked) DeclineDirectDayPass();
+                    }});
+}
+
+void UIDayPassLogic::DeclineDirectDayPass() {
+    m_DirectBuyAction = {};
+    if (Action<> cancel = std::exchange(m_DirectCancelAction, {})) cancel();
 }
 
 void UIDayPassLogic::AddDayPass(int bigBookId, int expireTime) {

@@ -30,8 +30,11 @@ public:
     bool IsRecommendDayPass(int bigBookId, bool fromVideo) const;
     Shared<DataDirectDayPass> GetDirectDayPass(int bigBookId) const;
     List<Shared<DataDirectDayPass>> GetBuyableDirectionalDayPass() const;
-    /// Asks the service for an offer; its window runs one of the two actions.
+    /// Asks the service for an offer; its window runs one of the two actions. When no offer comes of it (the request
+    /// fails, or the service makes none), the cancel action runs, so that the asker goes on as if it were declined.
     void SendCreateDirectDayPass(int bigBookId, Action<> cancelAction, Action<> buyAction);
+    /// Runs the pending cancel action once, and drops both.
+    void DeclineDirectDayPass();
     /// Opens or renews the book's offer until `expireTime` (seconds), not bought.
     void AddDayPass(int bigBookId, int expireTime);
     void BuyDirectDayPass(int bigBookId);
@@ -40,6 +43,8 @@ public:
     int m_iRecommendBookId = 0;
     /// The actions of the offer last asked for.
     Action<> m_DirectCancelAction, m_DirectBuyAction;
+    /// Counts the offers asked for, so that a late failure of an older one runs nothing.
+    int m_iDirectAsked = 0;
 };
 
 } // namespace Zandrel

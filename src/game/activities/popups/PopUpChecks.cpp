@@ -19,8 +19,11 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/SpaceManager.h"
+#include "game/shop/DiamondCardLogic.h"
 #include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/UIDayPassLogic.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -136,11 +139,13 @@ class PopUpLogic_PopUp_DirectionalDayPass : public PopUpLogic {
         userTypes.push_back(EUserType::NewUser);
         userTypes.push_back(EUserType::OldUser);
     }
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出定向日票礼包");
-        // TODO(shop): for the last-read book, when UIDayPassLogic::IsRecommendDayPass(bigId, false): record, then
-        // SendCreateDirectDayPass(bigId) with the success continuation as its cancel and buy actions.
-        callback();
+        const auto book = BookData().GetLastReadBook();
+        const Ref<UIDayPassLogic> passes = LogicMgr::Get()->m_DaypassLogic;
+        if (!book || !passes || !passes->IsRecommendDayPass(book->m_iBigBookId, false)) return callback();
+        UpdatePopUpTime();
+        passes->SendCreateDirectDayPass(book->m_iBigBookId, success, success);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_DirectionalDayPass)
@@ -168,10 +173,12 @@ class PopUpLogic_PopUp_NewBrokeUp : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBrokeUp)
 
 class PopUpLogic_SystemActivity_DiamondCard : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
-        // TODO(shop): when the diamond card's state is NotGetReward and UserData().m_diamondCard312 is set, show
-        // UINewDiamondCardWindow with the success continuation; this check never records.
-        callback();
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
+        // This check never records.
+        if (DiamondCardLogic::GetDiamondCardState() != DiamondCardState::NotGetReward || !UserData().m_diamondCard312 ||
+            !UI::Get())
+            return callback();
+        UI::Get()->GetWindow<UINewDiamondCardWindow>()->ShowWindow(std::move(success));
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_DiamondCard)
