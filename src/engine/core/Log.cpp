@@ -21,7 +21,7 @@ void Output(const LogEntry& entry) {
     if (entry.level == ELogLevel::Exception) line += entry.stack;
 
     const std::lock_guard lock(s_outputLock);
-    for (FILE* stream : {s_console ? stderr : nullptr, s_file}) {
+    for (FILE* stream : {s_console && !entry.progress ? stderr : nullptr, s_file}) {
         if (!stream) continue;
         std::fwrite(line.data(), 1, line.size(), stream);
         std::fflush(stream);

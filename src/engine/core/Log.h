@@ -15,6 +15,9 @@ struct LogEntry {
     /// Set by `Write`: whether the entry was written on the main thread, rather than announced a frame late for
     /// another.
     bool mainThread = true;
+    /// Progress that older code reports at a raised level: the file and the listeners get it as it is, but the
+    /// console, which the player reads, leaves it out, since it means nothing is wrong.
+    bool progress = false;
 };
 
 /// The log, usable from any thread. With arguments the text is a `Format` pattern; alone it is taken as it stands.
@@ -51,6 +54,12 @@ void Warning(std::string_view text, const Args&... args) {
 template <class... Args>
 void Error(std::string_view text, const Args&... args) {
     At(ELogLevel::Error, text, args...);
+}
+/// An error-level entry that only reports progress; see `LogEntry::progress`.
+template <class... Args>
+void Progress(std::string_view text, const Args&... args) {
+    if (Passes(ELogLevel::Error))
+        Write({ELogLevel::Error, sizeof...(Args) ? Format(text, args...) : std::string(text), "", true, true});
 }
 
 } // namespace Log

@@ -155,7 +155,7 @@ Routine UserLogic::ShowChapterBanner(float time) {
     co_await Seconds(time);
     if (!InReader()) co_return;
     LogicMgr::Get()->m_adLogic->ShowForceAdBanner();
-    Log::Error("#ERR# 横幅广告显示了");
+    Log::Progress("#ERR# 横幅广告显示了");
 }
 
 int UserLogic::GetChapterEndAdRewardCount() const {

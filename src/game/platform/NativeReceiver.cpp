@@ -128,7 +128,7 @@ void NativeReceiver::DeviceInfo(const std::string& text) {
     }
     if (const int language = ISavedPrefs::GetInt(ISavedPrefs::GameLanguage, NoLanguage, false); language != NoLanguage)
         device.languageCode = DataCenter::GetLanguageCode(ELanguageType(language));
-    Log::Error("#ERR# 合规指南");
+    Log::Progress("#ERR# 合规指南");
     TATools::EnaleAllAutoTrack(device.uuid);
 }
 

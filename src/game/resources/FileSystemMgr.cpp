@@ -106,7 +106,7 @@ void FileSystemMgr::SweepCaches() {
         released += GetFileSystem(dir)->stream().UpdateCacheFile(FILE_CACHE_CHECK_TIME);
     if (released == 0) return;
     Assets::ReleaseUnused();
-    Log::Error("#ERR# 释放缓存资源,数量 {}", released);
+    Log::Progress("#ERR# 释放缓存资源,数量 {}", released);
 }
 
 Ref<FileSystem> FileSystemMgr::GetFileSystem(EResDownloadDir dir) const {

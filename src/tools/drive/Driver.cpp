@@ -48,6 +48,7 @@ Driver::Driver(Options options, double clockLead)
     // A window gives the screen its own shape.
     if (!Display::HasWindow()) Screen::SetShape(m_options.width, m_options.height);
     Log::OnEntry().Add(this, [this](const LogEntry& entry) {
+        if (entry.level >= ELogLevel::Warning && !entry.progress) m_alarms.push_back(entry.text);
         if (entry.level < ELogLevel::Error) return;
         m_errors.push_back(entry);
         const auto isNamed = [&](const std::string& text) { return Strings::Contains(entry.text, text); };

@@ -74,6 +74,8 @@ public:
 
     /// Takes the first logged error or exception that contains the text off the record.
     bool TakeError(std::string_view text);
+    /// The warnings and errors that the console has shown since the start, oldest first.
+    const List<std::string>& Alarms() const { return m_alarms; }
     /// Lets exceptions that contain the text be caught without failing the run.
     void AllowException(std::string text) { m_allowedExceptions.push_back(std::move(text)); }
     /// The main thread's milliseconds for each frame since the last call.
@@ -90,6 +92,7 @@ private:
     bool m_started = false;
     std::optional<Ending::EKind> m_ending;
     List<LogEntry> m_errors;
+    List<std::string> m_alarms;
     List<std::string> m_allowedExceptions;
     std::optional<LogEntry> m_exception;
     List<double> m_frameTimes;

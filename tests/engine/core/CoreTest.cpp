@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/io/Files.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +34,26 @@ TEST(Callbacks, ADeadHandleIsLoggedWithItsPlaceAndTheNextCallbackRuns) {
 
     EXPECT_EQ(listener.count, 1);
     EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr("dead handle to Counter"), HasSubstr("CoreTest.cpp:"))));
+}
+
+TEST(Logging, ProgressAtTheErrorLevelReachesTheFileAndTheListenersButNotTheConsole) {
+    const TempFolder folder;
+    Counter listener;
+    List<std::string> heard;
+    Log::OnEntry().Add(&listener, [&](const LogEntry& entry) {
+        if (entry.level == ELogLevel::Error) heard.push_back(entry.text);
+    });
+    Log::SetFile(folder / "run.log");
+    Log::SetConsole(true);
+    testing::internal::CaptureStderr();
+    Log::Progress("connected to {}", "the push server");
+    Log::Error("the push server is gone");
+    const std::string console = testing::internal::GetCapturedStderr();
+    Log::SetFile("");
+
+    EXPECT_EQ(console, "error: the push server is gone\n");
+    EXPECT_EQ(Files::Read(folder / "run.log"), "error: connected to the push server\nerror: the push server is gone\n");
+    EXPECT_THAT(heard, ElementsAre("connected to the push server", "the push server is gone"));
 }
 
 TEST(Callbacks, ListenersMayChangeWhileTheyAreCalled) {

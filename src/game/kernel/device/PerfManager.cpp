@@ -36,7 +36,7 @@ EPerfLevel PerfManager::GetPerformanceLevel() {
         curDeviceLevel = GetDevicePerformance();
         if (curDeviceLevel != EPerfLevel::NotCheck) StoreLevel(curDeviceLevel);
     }
-    Log::Error("#ERR#设备硬件性能：{}", EnumName(curDeviceLevel));
+    Log::Progress("#ERR#设备硬件性能：{}", EnumName(curDeviceLevel));
     return curDeviceLevel;
 }
 
@@ -71,7 +71,7 @@ void PerfManager::OnFrame() {
     if (elapsed < countTime) return;
 
     const int rate = Numbers::Round((Time::FrameCount() - startFrame) / elapsed);
-    Log::Error("#ERR#检测的平均帧率为 {}", rate);
+    Log::Progress("#ERR#检测的平均帧率为 {}", rate);
     StoreLevel(rate > lowFrameLimit ? EPerfLevel::Mid : EPerfLevel::Low);
     isStartFPS = false;
     startFrame = 0;

@@ -119,6 +119,10 @@ void Util::LogError(std::string_view text) {
     Log::Error("#ERR#{}", text);
 }
 
+void Util::LogProgress(std::string_view text) {
+    Log::Progress("#ERR#{}", text);
+}
+
 void Util::BookLog(std::string_view text) {}
 
 void Util::BookLogError(int line, std::string_view content, std::string_view message) {

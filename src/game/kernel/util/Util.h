@@ -97,6 +97,8 @@ public:
     static std::string BookGlobalNameToShortName(std::string_view globalName);
     /// An error that is never reported to the service.
     static void LogError(std::string_view text);
+    /// The same, for a line that only reports progress: it stays off the console.
+    static void LogProgress(std::string_view text);
     /// These do nothing until a patch fills them.
     static void BookLog(std::string_view text);
     static void BookLogError(int line, std::string_view content, std::string_view message);

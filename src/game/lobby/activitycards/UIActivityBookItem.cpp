@@ -71,7 +71,7 @@ Shared<DataOfficialBook> UIActivityBookItem::GetBookInfo(int index, int& bookId,
 void UIActivityBookItem::OnVisibleChange(bool visible) {
     if (!visible) return;
     const int bookId = m_officalBook ? m_officalBook->m_iId : 0;
-    Log::Error("#ERR# OnVisibleChange {} 显示了", m_officalBook ? m_officalBook->m_sName : std::string());
+    Log::Progress("#ERR# OnVisibleChange {} 显示了", m_officalBook ? m_officalBook->m_sName : std::string());
     bookExposureData = MakeShared<BookExposureData>("UIActivityBookReadRewardWindow", "None", m_iIndex, bookId);
     BookCardLinks::LogShow(bookId, bookExposureData);
 }

@@ -117,7 +117,7 @@ Shared<DataOfficialBook> UIFreeBookItem::GetBookInfo(int index, int& bookId, int
 
 void UIFreeBookItem::OnVisibleChange(bool visible) {
     if (!visible) return;
-    Log::Error("#ERR# OnVisibleChange {} 显示了", m_book ? m_book->m_sName : std::string());
+    Log::Progress("#ERR# OnVisibleChange {} 显示了", m_book ? m_book->m_sName : std::string());
     bookExposureData = MakeShared<BookExposureData>("UIActivityFreeBookWindow", "None", m_iIndex, m_iBookId);
     BookCardLinks::LogShow(m_iBookId, bookExposureData);
 }

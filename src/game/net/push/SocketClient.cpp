@@ -78,7 +78,7 @@ void SocketClient::Connect(const std::string& pushServer, bool retry) {
         return ReportClientError(text);
     }
 
-    Log::Error("#ERR# SocketClient - 开始连接Tcp服务器...");
+    Log::Progress("#ERR# SocketClient - 开始连接Tcp服务器...");
     m_socket = std::make_unique<TcpClient>();
     m_socketMade = true;
     const int connection = ++m_connection;
@@ -118,7 +118,7 @@ void SocketClient::ConnectResult() {
         Log::Error("#ERR# SocketClient - {}", text);
         return ReportClientError(text);
     }
-    Log::Error("#ERR# SocketClient - 连接成功!");
+    Log::Progress("#ERR# SocketClient - 连接成功!");
     m_retryTime = FirstRetrySeconds;
     StartFiftyMS();
     SocketMsgReq::SendLoginReq();
@@ -184,7 +184,7 @@ void SocketClient::Quit(const std::string& from) {
     Disconnect();
     CancelReservationRetryConnect();
     m_retryTime = FirstRetrySeconds;
-    Log::Error("#ERR# SocketClient - Quit...{}", from);
+    Log::Progress("#ERR# SocketClient - Quit...{}", from);
 }
 
 void SocketClient::BackGame() {
@@ -240,7 +240,7 @@ void SocketClient::Disconnect() {
 void SocketClient::StartFiftyMS() {
     m_pump.Cancel();
     m_pump = Delay::Every(0, PumpSeconds, {this, &SocketClient::UpdateFiftyMS});
-    Log::Error("#ERR# 启动Tcp消息处理任务");
+    Log::Progress("#ERR# 启动Tcp消息处理任务");
 }
 
 void SocketClient::StopFiftyMS() {
@@ -279,7 +279,7 @@ void SocketClient::StartHeartBeat() {
     StopHeartBeat();
     HeartBeat();
     m_heartBeat = Delay::Every(HeartBeatSeconds, HeartBeatSeconds, {this, &SocketClient::HeartBeat});
-    Log::Error("#ERR# 启动Tcp心跳任务");
+    Log::Progress("#ERR# 启动Tcp心跳任务");
 }
 
 void SocketClient::StopHeartBeat() {

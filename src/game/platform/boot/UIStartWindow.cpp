@@ -49,7 +49,7 @@ constexpr float SafeTitleScale = 1.2f;
 const List<int> s_movedTitlePositions{0, 7, 8, 9};
 
 void CheckHotfix() {
-    Util::LogError("CheckHotfix");
+    Util::LogProgress("CheckHotfix");
 }
 
 } // namespace

@@ -233,7 +233,7 @@ void BookResLoader::StopAudio(bool isMusic) const {
 }
 
 void BookResLoader::ReplayMusic() const {
-    Log::Error("#ERR# 切换播放设备，重新播放背景音乐");
+    Log::Progress("#ERR# 切换播放设备，重新播放背景音乐");
     const auto story = BookContext::Current().storyData;
     if (story && !story->musicRes.empty()) PlayMusic(story->musicRes, 0, true);
 }

@@ -117,6 +117,12 @@ void Expect(Driver& driver, const Line& line) {
     if (kind == "quit") return driver.RunUntil(Loop::IsQuitRequested, "the game to quit");
 
     if (kind == "no" && !line.IsQuoted(1) && line.Word(1) == "secrets") return ExpectNoSecrets(driver);
+    if (kind == "no" && !line.IsQuoted(1) && line.Word(1) == "alarms") {
+        if (driver.Alarms().Count() > 0)
+            throw Failure(Format("the console showed {} warnings and errors, the first \"{}\"", driver.Alarms().Count(),
+                                 driver.Alarms()[0]));
+        return;
+    }
     if (kind == "picture") return ExpectPicture(driver, line.Word(1));
     const std::string& text = line.Word(kind.empty() ? 0 : 1);
     if (kind.empty()) {
@@ -136,6 +142,11 @@ void Expect(Driver& driver, const Line& line) {
         if (!Sight::LabelsWith(text, true).empty()) throw Failure(Format("\"{}\" shows", text));
     } else if (kind == "error") {
         driver.RunUntil([&] { return driver.TakeError(text); }, Format("the error \"{}\"", text));
+    } else if (kind == "alarm") {
+        const auto shown = [&] {
+            return driver.Alarms().Any([&](const std::string& alarm) { return Strings::Contains(alarm, text); });
+        };
+        driver.RunUntil(shown, Format("a warning or an error \"{}\" on the console", text));
     } else if (kind == "exception") {
         driver.AllowException(text);
     } else {
@@ -190,11 +201,12 @@ const bool s_registered = Command::Register({
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
     {"expect",
      "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | no secrets | picture WINDOW/id | "
-     "exception \"text\" | quit",
+     "exception \"text\" | alarm \"text\" | no alarms | quit",
      "waits for a text or \"^key\" to show, for a label that holds that text and no more, a logged error or a clip to "
      "be heard, or with no checks that it is not so now; checks that no log holds a credential that the game keeps, "
-     "waits for a loaded picture or a sprite to show, lets such exceptions be caught from now on, or waits for the "
-     "game to quit",
+     "waits for a loaded picture or a sprite to show, lets such exceptions be caught from now on, waits for the "
+     "console to show a warning or error that holds the text, checks that it has shown none since the start, or "
+     "waits for the game to quit",
      Expect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
