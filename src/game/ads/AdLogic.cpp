@@ -1,5 +1,6 @@
 #include "game/ads/AdLogic.h"
 
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
 #include "game/ads/video/UIAdLoadingWindow.h"
@@ -166,10 +167,16 @@ bool AdLogic::CanShowBannerAdInReading() {
     return adGlobal->dp->bo >= WorldParam("force_banner_show_opt", 2);
 }
 
-// The reading window's floats arm these. TODO(activities): its SetGlobalForceAd and SetGlobalForceBannerAd.
-void AdLogic::ShowForceAdInReading() {}
+// The reading window's floats arm these.
+void AdLogic::ShowForceAdInReading() {
+    if (const auto ui = UI::Get())
+        if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->SetGlobalForceAd();
+}
 
-void AdLogic::ShowForceBannerAdInReading() {}
+void AdLogic::ShowForceBannerAdInReading() {
+    if (const auto ui = UI::Get())
+        if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->SetGlobalForceBannerAd();
+}
 
 void AdLogic::WatchForceAdInReading(Action<EVideoResultType> callBack) {
     globalForceAdCallBack = std::move(callBack);

@@ -1,5 +1,6 @@
 #include "game/shop/DiamondBankLogic.h"
 
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/config/Config.h"
 #include "game/config/shop/ConfigDiamondBank.h"
 #include "game/config/shop/ConfigInfull.h"
@@ -108,8 +109,10 @@ void DiamondBankLogic::AddProcess(int count) {
     RefreshBookFloatWindow();
 }
 
-// TODO(activities): the reading screen's float window shows the bank's float while the book's red dot is on.
-void DiamondBankLogic::RefreshBookFloatWindow() {}
+void DiamondBankLogic::RefreshBookFloatWindow() {
+    if (const auto ui = UI::Get())
+        if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->RefreshShow();
+}
 
 void DiamondBankLogic::RefreshBank() {
     DataDiamondBank& bank = Bank();

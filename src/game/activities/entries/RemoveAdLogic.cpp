@@ -1,10 +1,13 @@
 #include "game/activities/RemoveAdLogic.h"
 
+#include "game/ads/adfree/UIActivityRemoveAdWindow.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/ui/UI.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
 
@@ -13,16 +16,19 @@ bool RemoveAdLogic::HaveRedPoint() {
 }
 
 bool RemoveAdLogic::IsShow() {
-    // TODO(ads): shown once UIActivityRemoveAdWindow has landed; until then a tap would open nothing.
-    constexpr bool offerWindowLanded = false;
-    return offerWindowLanded && SystemActivityLogic::IsShow() && UserData().IsShowRemoveAd();
+    return SystemActivityLogic::IsShow() && UserData().IsShowRemoveAd();
 }
 
 void RemoveAdLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     ISavedPrefs::SetBool(ISavedPrefs::FirstRemoveAd, false, true);
     TATools::SetPopupWindowSource(GiftSource::BannerOffer);
-    // TODO(ads): UIActivityRemoveAdWindow through UIWaitforLoadingWindow, then its ShowWindow with NormalBanner and
-    // None.
+    const auto ui = UI::Get();
+    if (!ui) return;
+    ui->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityRemoveAdWindow>([] {
+        if (UI::Get())
+            UI::Get()->GetWindow<UIActivityRemoveAdWindow>()->ShowWindow(ENormalAdFreeOpenType::NormalBanner,
+                                                                         EVipAdFreeOpenType::None);
+    });
 }
 
 } // namespace Zandrel

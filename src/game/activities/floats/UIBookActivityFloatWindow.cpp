@@ -4,6 +4,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/activities/floats/UIReadFloatPanels.h"
 #include "game/activities/limittask/UIGiftPackPanels.h"
+#include "game/ads/AdLogic.h"
 #include "game/ads/UIAdFreePanel.h"
 #include "game/events/UIAccumOnlineTimePanel.h"
 #include "game/events/UIBattlePassFloatingPanel.h"
@@ -11,6 +12,7 @@
 #include "game/kernel/util/Util.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/shop/DiamondBankLogic.h"
 #include "game/shop/UIDiamondBankFloatPanel.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/storywindows/tasks/UIHideOptionRewardPanel.h"
@@ -75,8 +77,10 @@ void UIBookActivityFloatWindow::RefreshShow() {
 
 void UIBookActivityFloatWindow::ChooseOfferFloat() {
     ReadOffers offers;
-    // TODO(ads): AdLogic::ShowReadingAdGiftIcon(). TODO(shop): UIGiftLogic::IsIceBreakEnable(), the limited gift's
-    // trigger for lack of diamonds against m_bIsShowBookLimitGift, and DiamondBankLogic's reader switch.
+    if (const auto ads = LogicMgr::Get()->m_adLogic) offers.adShopGift = ads->ShowReadingAdGiftIcon();
+    if (const auto bank = LogicMgr::Get()->m_DiamondBankLogic) offers.diamondBankSwitch = bank->BookPoint();
+    // TODO(shop): UIGiftLogic::IsIceBreakEnable(), and the limited gift's trigger for lack of diamonds against
+    // m_bIsShowBookLimitGift.
     if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
         offers.limitPack = gifts->IsLimitGiftEnable() && gifts->GetLimitBoughtCount() == 0;
     const auto& user = UserData();

@@ -1,12 +1,15 @@
 #include "game/activities/floats/UIReadFloatPanels.h"
 
+#include "game/ads/AdLogic.h"
+#include "game/kernel/LogicMgr.h"
+
 namespace Zandrel {
 
 REGISTER_COMPONENT(UIReadAdShopFloatPanel)
 REGISTER_COMPONENT(UIReadSignInFloatPanel)
 
 void UIReadAdShopFloatPanel::OnClickItem() {
-    // TODO(ads): AdLogic::ShowAdShopWindow("read"), which opens nothing for a reader either.
+    LogicMgr::Get()->m_adLogic->ShowAdShopWindow("read");
 }
 
 void UIReadSignInFloatPanel::OnClickItem() {
