@@ -149,6 +149,8 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
         {"src/game/W.xml", "<Image sprite=\"ui_hall/moon\"/>", ":1: error: sprite=\"ui_hall/moon\" names nothing"},
         {"src/game/W.cpp", "F(\"^text_day_\", \"^text_n\" + n);\nF(\"^text_none\");",
          ":2: error: there is no text ^text_none"},
+        {"src/game/W.cpp", "auto Root = \"^text_medal\"; // a root: the medal's number ends it\nF(\"^text_none\");",
+         ":2: error: there is no text ^text_none"},
     };
     options.strict = true;
     for (const auto& [path, bytes, fault] : cases) {

@@ -33,11 +33,12 @@ void CheckAttribute(const Xml::Attribute& attribute, Resource& owner, const Cata
     owner.needs.push_back(needed);
 }
 
+/// A literal that text is added to, one in a comment, or one that the comment after it calls "a root".
 bool IsPrefixOrComment(std::string_view before, std::string_view after) {
     const std::string_view line = before.substr(before.rfind('\n') + 1);
     const std::size_t next = after.find_first_not_of(" \n");
     return (next != after.npos && after[next] == '+') || line.ends_with("Concat(") || line.ends_with("starts_with(") ||
-           Strings::Contains(line, "// ");
+           Strings::Contains(line, "// ") || Strings::Contains(after.substr(0, after.find('\n')), "// a root");
 }
 
 void CheckCode(std::string_view code, const Place& file, const Tables& tables, Faults& faults) {
