@@ -32,10 +32,16 @@ double SecondsOn() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-void ScrollTo(const Ref<Node>& node) {
+/// Brings a node into sight. A node in sight that something floating covers is moved on through the view as a
+/// person would scroll it clear: each try keeps it further from the view's edges than the last, and after the widest
+/// the tries begin again.
+void ScrollTo(const Ref<Node>& node, int tries) {
+    constexpr int FramesAMargin = 20, Margins = 12;
+    constexpr float MarginStep = 60;
+    const float margin = RevealMargin + MarginStep * float(tries / FramesAMargin % Margins);
     for (Ref<Node> above = node->Parent(); above; above = above->Parent())
         if (const Ref<ScrollView> view = above->Get<ScrollView>(); view && node->IsInside(view->Content()))
-            view->Reveal(node, RevealMargin);
+            view->Reveal(node, margin);
 }
 
 } // namespace
@@ -177,10 +183,12 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
 void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what) {
     const double scrollFrom = Time::Real() + SecondsBeforeScrolling;
     std::optional<Vec2> point;
+    int tries = 0;
     const auto isAtRest = [&] {
         const List<Ref<Node>> nodes = candidates();
         const Ref<Node> node = nodes.Find(Sight::IsReachable);
-        if (!node && !nodes.empty() && Time::Real() >= scrollFrom) ScrollTo(nodes[Time::FrameCount() % nodes.Count()]);
+        if (!node && !nodes.empty() && Time::Real() >= scrollFrom)
+            ScrollTo(nodes[Time::FrameCount() % nodes.Count()], tries++);
         const std::optional<Vec2> before = std::exchange(point, std::nullopt);
         if (node) point = Sight::PointOf(*node);
         return point && before && (*point - *before).Length() < RestingSpeed;

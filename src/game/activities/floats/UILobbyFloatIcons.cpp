@@ -116,9 +116,7 @@ void UILobbyFloatWardrobeIcon::InitType() {
 }
 
 void UILobbyFloatWardrobeIcon::RefreshIcon() {
-    // TODO(activities): always shown, once the floating column no longer covers the home page's "See all" buttons
-    // (it stands over the top charts' one); until then the wardrobe is entered from the profile page.
-    OwnNode().SetActive(false);
+    OwnNode().SetActive(true);
 }
 
 void UILobbyFloatWardrobeIcon::OnClickIcon() {
