@@ -37,6 +37,9 @@ public:
     /// The back key does nothing here.
     void HandleEscape() override {}
 
+    /// What the navigation slides aside as it opens.
+    OptionalRef<Node> sidebarAnim;
+
 private:
     void OnCreated() override;
     void OnFrame() override;
@@ -66,9 +69,10 @@ private:
     Ref<Node> eventNoneFrame;
     Ref<Node> festivalNoneFrame;
     Ref<Node> profActivityItem;
-    FIELDS(UIActivityWindow, toggleActivity, toggleEvent, toggleFestival, toggleFestivalLabel, toggleActivityRedPoint,
-           toggleEventRedPoint, toggleFestivalRedPoint, activityGroup, eventGroup, festivalGroup, activityContent,
-           eventContent, festivalContent, activityNoneFrame, eventNoneFrame, festivalNoneFrame, profActivityItem)
+    FIELDS(UIActivityWindow, sidebarAnim, toggleActivity, toggleEvent, toggleFestival, toggleFestivalLabel,
+           toggleActivityRedPoint, toggleEventRedPoint, toggleFestivalRedPoint, activityGroup, eventGroup,
+           festivalGroup, activityContent, eventContent, festivalContent, activityNoneFrame, eventNoneFrame,
+           festivalNoneFrame, profActivityItem)
 
     bool m_init = false;
     float m_fDeltaSecondTime = 0;

@@ -21,6 +21,9 @@ public:
     void OnClickTask();
     void OnClickAchievement();
 
+    /// What the navigation slides aside as it opens.
+    OptionalRef<Node> sidebarAnim;
+
 private:
     void OnCreated() override;
     void OnFrame() override;
@@ -35,8 +38,8 @@ private:
     Ref<UITaskInfoWindow> uITaskInfoWindow;
     /// The achievements' own page comes with them.
     Ref<Node> uIAchievementNewWindow;
-    FIELDS(UITaskCenterWindow, imgTaskToggle, imgAchievementToggle, ToggleTaskRedPoint, ToggleAchievementRedPoint,
-           uITaskInfoWindow, uIAchievementNewWindow)
+    FIELDS(UITaskCenterWindow, sidebarAnim, imgTaskToggle, imgAchievementToggle, ToggleTaskRedPoint,
+           ToggleAchievementRedPoint, uITaskInfoWindow, uIAchievementNewWindow)
 
     bool m_bShowTask = true;
     float m_fDeltaTime = 0;

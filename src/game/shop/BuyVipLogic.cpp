@@ -1,10 +1,12 @@
 #include "game/shop/BuyVipLogic.h"
 
+#include "game/activities/UIActivityWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/LocalSwitch.h"
 #include "game/shop/ShopLogic.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -22,10 +24,17 @@ bool BuyVipLogic::IsShow() {
     return SystemActivityLogic::IsShow() && user.m_iEnableVip == 1 && !user.IsVip();
 }
 
-// TODO(activities): the activity window that lists the entry redraws when the page closes.
 void BuyVipLogic::OnClickItem() {
     VipPoint()->Set(false);
-    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {this, [](int) {}}, true, EVipSourceType::BuyVip);
+    // The activity window that lists the entry redraws when the page closes, whatever became of it.
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1,
+                                                   {this,
+                                                    [](int) {
+                                                        if (const auto ui = UI::Get())
+                                                            if (const auto centre = ui->FindWindow<UIActivityWindow>())
+                                                                centre->UpdateShow();
+                                                    }},
+                                                   true, EVipSourceType::BuyVip);
 }
 
 } // namespace Zandrel

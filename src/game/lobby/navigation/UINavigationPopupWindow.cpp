@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
+#include "game/activities/UIActivityWindow.h"
+#include "game/activities/UITaskCenterWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/ERedDotType.h"
 #include "game/lobby/LobbyLogic.h"
@@ -149,7 +151,12 @@ List<Ref<Node>> UINavigationPopupWindow::LobbyPages() const {
     if (lobby->GetBottomIndex() == ELobbyBottomBtnType::Profile)
         if (const auto page = UI::Get()->FindVisibleWindow<UIProfileWindow>(); page && page->sidebarAnim)
             pages.push_back(page->sidebarAnim);
-    // TODO(activities): the event and task pages' slides.
+    if (lobby->GetBottomIndex() == ELobbyBottomBtnType::Event)
+        if (const auto page = UI::Get()->FindVisibleWindow<UIActivityWindow>(); page && page->sidebarAnim)
+            pages.push_back(page->sidebarAnim);
+    if (lobby->GetBottomIndex() == ELobbyBottomBtnType::TaskCenter)
+        if (const auto page = UI::Get()->FindVisibleWindow<UITaskCenterWindow>(); page && page->sidebarAnim)
+            pages.push_back(page->sidebarAnim);
     return pages;
 }
 
