@@ -6,7 +6,7 @@
 #include "game/config/Texts.h"
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/events/LuckyFlopLogic.h"
-#include "game/events/WheelLogic.h"
+#include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LevelStartor.h"

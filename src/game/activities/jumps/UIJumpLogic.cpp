@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
@@ -111,6 +112,10 @@ bool ShowAchievements(const std::string&) {
     return true;
 }
 
+bool ShowWheelWindow(const std::string&) {
+    return LogicMgr::Get()->m_WheelLogic->ShowWindow();
+}
+
 bool AskRebate(const std::string&) {
     HttpMsgReq::SendCcGetInfoReq();
     return true;
@@ -152,7 +157,7 @@ const KeyRule s_rules[] = {
     {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},
     {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, NotYet},
     {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
-    {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, NotYet},
+    {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
     {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, NotYet},
     {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, NotYet},

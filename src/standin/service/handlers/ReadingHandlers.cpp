@@ -178,6 +178,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     if (reply.first) {
         reading.historyChapterId = request.chapterId;
         reply.chapterAwardStr = Award(call, book.chapterAward.value_or(call.world.config.chapterAward));
+        Events::SpinReadingWheel(call, request.bookId, request.chapterId, edition.ChapterCount(), reply);
     }
     const bool firstFinishedBook = book.IsFinished() && request.chapterId >= edition.ChapterCount() &&
                                    reading.firstCompletedTime == 0 && call.account.finishBookCount == 0;

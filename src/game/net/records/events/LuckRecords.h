@@ -75,4 +75,10 @@ struct WheelPrizesReqDef : ReqHeadDef {
     FIELDS(WheelPrizesReqDef, type, count, price)
 };
 
+struct WheelPrizesResDef : ResHeadDef {
+    int num = 0;          ///< the cell where the wheel stops, from 1
+    std::string awardStr; ///< what one spin pays; a multiplied spin pays it `count` times
+    FIELDS(WheelPrizesResDef, num, awardStr)
+};
+
 } // namespace Zandrel

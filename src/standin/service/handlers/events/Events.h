@@ -2,6 +2,10 @@
 
 #include "standin/service/handlers/Handler.h"
 
+namespace Zandrel {
+struct OfficalComplateChapterRes;
+} // namespace Zandrel
+
 /// The timed events' share of the service.
 namespace Zandrel::Service::Events {
 
@@ -15,5 +19,9 @@ int ChoiceExperience(Call& call);
 enum EBonusTask { Chapters = 2, Diamonds = 10, PaidOptions = 12, AnyOptions = 32 };
 /// Adds to the open bonus tasks of that kind.
 void CountBonusTask(Call& call, EBonusTask type, int amount);
+
+/// The reading wheel of a chapter finished for the first time: while it runs and the player's books list the chapter,
+/// draws its cell and pays the prize into the reply.
+void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, OfficalComplateChapterRes& reply);
 
 } // namespace Zandrel::Service::Events
