@@ -35,7 +35,7 @@
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/CollectPuzzleLogic.h"
 #include "game/events/LuckyFlopLogic.h"
-#include "game/events/MoneyTreeLogic.h"
+#include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/PremiumOptionLogic.h"
 #include "game/events/PuzzleGiftLogic.h"

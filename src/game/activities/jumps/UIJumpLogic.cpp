@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
@@ -112,6 +113,10 @@ bool ShowAchievements(const std::string&) {
     return true;
 }
 
+bool ShowMoneyFreeWindow(const std::string&) {
+    return LogicMgr::Get()->m_MoneyTreeLogic->OpenWindow();
+}
+
 bool ShowWheelWindow(const std::string&) {
     return LogicMgr::Get()->m_WheelLogic->ShowWindow();
 }
@@ -151,7 +156,7 @@ const KeyRule s_rules[] = {
     {"TypeRechargeRebate", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
     {"TypeBookFree", ValidBookFree, ShowFreeBooks},
     {"TypeBookReward", Custom<ECustomActivity::TYPE_BOOK_REWARD>, NotYet},
-    {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, NotYet},
+    {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, ShowMoneyFreeWindow},
     {"TypeValentine", Always, ShowActivityCentre},
     {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
     {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},

@@ -43,9 +43,31 @@ struct ActivityMoneyTreeGetAwardReq : ReqHeadDef {};
 
 struct ActivityMoneyTreeInitReq : ReqHeadDef {};
 
+struct ActivityMoneyTreeInitRes : ResHeadDef {
+    int costDiamond = 0; ///< the next draw's price; −1 when none is left
+    int maxDiamond = 0;
+    int maxVipDiamond = 0;
+    FIELDS(ActivityMoneyTreeInitRes, costDiamond, maxDiamond, maxVipDiamond)
+};
+
 struct ActivityMoneyTreePrizesReq : ReqHeadDef {
     int price = 0;
     FIELDS(ActivityMoneyTreePrizesReq, price)
+};
+
+struct ActivityMoneyTreePrizesRes : ResHeadDef {
+    int getDiamond = 0;    ///< what the draw gives
+    int vipGetDiamond = 0; ///< and what it gives a VIP besides
+    FIELDS(ActivityMoneyTreePrizesRes, getDiamond, vipGetDiamond)
+};
+
+struct ActivityMoneyTreeGetAwardRes : ResHeadDef {
+    int addDiamond = 0;    ///< all that was paid
+    int addVipDiamond = 0; ///< of which the VIP part
+    int costDiamond = 0;   ///< the next draw's
+    int maxDiamond = 0;
+    int vipMax = 0;
+    FIELDS(ActivityMoneyTreeGetAwardRes, addDiamond, addVipDiamond, costDiamond, maxDiamond, vipMax)
 };
 
 struct FlipCardGetInfoReq : ReqHeadDef {};

@@ -15,7 +15,9 @@ struct EventState {
     List<int> wheelSlots;
     /// Every prize of both wheels, as paid, oldest first.
     List<UserWheelRecord> wheelLog;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog)
+    /// The next money-tree draws, a pair each: what it gives and its VIP part; scripts steer with it.
+    List<int> treeDraws;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws)
 };
 
 } // namespace Zandrel::Service
