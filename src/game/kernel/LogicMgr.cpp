@@ -34,7 +34,7 @@
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/CollectPuzzleLogic.h"
-#include "game/events/LuckyFlopLogic.h"
+#include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/PremiumOptionLogic.h"

@@ -5,7 +5,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/texts/ConfigMulLanguage.h"
-#include "game/events/LuckyFlopLogic.h"
+#include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/GlobalObject.h"
