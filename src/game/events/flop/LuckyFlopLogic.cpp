@@ -122,6 +122,21 @@ void LuckyFlopLogic::GetFlipCard(bool paid, std::optional<List<List<int>>> rewar
     if (const auto window = UI::Get()->FindWindow<UILuckyFlopWindow>()) window->RefreshFlip(taken);
 }
 
+std::string LuckyFlopLogic::BoughtGift(const Json& extend, int propTime) {
+    const auto text = [&](std::string_view key) {
+        return extend.IsObject() && extend.Contains(key) && extend[key].IsString() ? extend[key].AsString() : "";
+    };
+    const std::string reward = text("rewardStr");
+    List<int> named;
+    for (const std::string& index : ReadArray(text("rewardIndexs")))
+        if (const std::optional<int> number = Numbers::ParseInt(index)) named.push_back(*number);
+    indexs = named;
+    gotGift = 1;
+    if (m_DataFlipCard) m_DataFlipCard->gg = 1;
+    GetFlipCard(true, UtilString::SplitStrToIntArr2(reward), propTime);
+    return reward;
+}
+
 void LuckyFlopLogic::AddTask(int type, int num) {
     if (!IsValid()) return;
     const int index = type == Reading ? ReadingTask : SpendingTask;

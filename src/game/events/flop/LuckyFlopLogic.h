@@ -33,6 +33,9 @@ public:
     List<int> GetGifts();
     /// A collection: shown in the reward window unless paid, for which the purchase showed it.
     void GetFlipCard(bool paid, std::optional<List<List<int>>> rewards, int propTime);
+    /// The gift's purchase, with its item extension: the cards it paid are collected, and later ones are free to
+    /// collect. Gives the reward that the purchase shows.
+    std::string BoughtGift(const Json& extend, int propTime);
     /// A reading (1) or spending (2) task of the cards moved on by `num`; reaching its target gives one chance.
     void AddTask(int type, int num);
     int GetReadTaskNum() const;

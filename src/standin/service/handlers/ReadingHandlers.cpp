@@ -172,6 +172,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     AddExperience(call, EExpKind::Chapter, 1);
     DailyTasks::CountChapter(call);
     Events::CountBonusTask(call, Events::Chapters, 1);
+    Events::CountFlipTask(call, Events::Chapters, 1);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;

@@ -1,8 +1,8 @@
 #include "standin/service/handlers/Wallet.h"
 
 #include "standin/service/handlers/activities/DailyTasks.h"
-#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/events/Events.h"
 
 namespace Zandrel::Service::Wallet {
 namespace {
@@ -76,6 +76,7 @@ void SpendDiamonds(Call& call, int count) {
     call.account.diamond -= count;
     DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
     Events::CountBonusTask(call, Events::Diamonds, count);
+    Events::CountFlipTask(call, Events::Diamonds, count);
 }
 
 void SpendTicket(Call& call, int ticketType) {

@@ -17,7 +17,9 @@ struct EventState {
     List<UserWheelRecord> wheelLog;
     /// The next money-tree draws, a pair each: what it gives and its VIP part; scripts steer with it.
     List<int> treeDraws;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws)
+    /// The prizes (their places in the event's list, from 0) that the next turned cards hold; scripts steer with it.
+    List<int> flipNext;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext)
 };
 
 } // namespace Zandrel::Service

@@ -24,4 +24,10 @@ void CountBonusTask(Call& call, EBonusTask type, int amount);
 /// draws its cell and pays the prize into the reply.
 void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, OfficalComplateChapterRes& reply);
 
+/// The flip cards' tasks: chapters finished and diamonds spent, each worth one chance once its target is reached.
+void CountFlipTask(Call& call, EBonusTask type, int amount);
+/// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
+/// ("rewardStr", "rewardIndexs"). False while the event does not run.
+bool PayFlipGift(Call& call, Json& extend);
+
 } // namespace Zandrel::Service::Events
