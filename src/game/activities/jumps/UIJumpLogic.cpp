@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
@@ -117,6 +118,10 @@ bool ShowMoneyFreeWindow(const std::string&) {
     return LogicMgr::Get()->m_MoneyTreeLogic->OpenWindow();
 }
 
+bool ShowFlipCardWindow(const std::string&) {
+    return LogicMgr::Get()->m_LuckyFlopLogic->OpenWindow();
+}
+
 bool ShowWheelWindow(const std::string&) {
     return LogicMgr::Get()->m_WheelLogic->ShowWindow();
 }
@@ -165,7 +170,7 @@ const KeyRule s_rules[] = {
     {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
     {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, NotYet},
-    {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, NotYet},
+    {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, ShowFlipCardWindow},
     {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},
     {"Achievement", Always, ShowAchievements},
     {"TypeContineLogin", NotYet, NotYet},
