@@ -10,6 +10,8 @@
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/config/texts/ConfigMulLanguage.h"
+#include "game/events/bookwheel/BookWheelLogic.h"
+#include "game/events/bookwheel/UIBookWheelWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -257,8 +259,19 @@ void LobbyBookInfoLogic::ConfirmRead(const Shared<DataOfficialBook>& book,
 
 void LobbyBookInfoLogic::ReadEnd() {
     BookReaderMgr::Get()->ChapterEnd();
-    // TODO(events): after a first reading, UIBookWheelWindow comes first if BookWheelLogic::NeedOpenBookWheel(book).
-    ChapterEnd(0);
+    // After a first reading the wheel comes first; its spin ends the chapter.
+    const auto book = CurrentBook();
+    const auto reading = book->GetReadRecord();
+    const auto wheel = reading && reading->m_iHistoryChapterId < book->GetCurChapterId()
+                           ? LogicMgr::Get()->m_bookWheelLogic->NeedOpenBookWheel(book)
+                           : std::nullopt;
+    if (wheel) {
+        const auto window = UI::Get()->GetWindow<UIBookWheelWindow>();
+        window->datas = *wheel;
+        window->Show();
+    } else {
+        ChapterEnd(0);
+    }
     if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->EndWatchAdInRead();
     LogicMgr::Get()->m_userLogic->ClearChapterBannerAd();
 }
@@ -283,8 +296,16 @@ void LobbyBookInfoLogic::ChapterEnd(int watchVideo) {
         reading->GetProgressJson(), 0);
     // Without a code the service may have counted the chapter and given its awards before the answer was lost. Asked
     // once more as it went, it gives that answer again, and the awards and the screens after the chapter follow.
+    // A wheel waiting for this answer takes taps again once it has failed for good.
     sent.OnFailure({this, [record = sent.Record()](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_COMPLETE_CHAPTER, record, true);
+                        const FailureNotice failed{LogicMgr::Get(),
+                                                   [](std::optional<int>) { BookWheelLogic::ChapterEndFailed(); }};
+                        if (code) return failed(code);
+                        if (const SentRequest again =
+                                HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_COMPLETE_CHAPTER, record, true))
+                            again.OnFailure(failed);
+                        else
+                            failed(code);
                     }});
 }
 

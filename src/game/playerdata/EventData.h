@@ -34,7 +34,7 @@ struct DataMoneyTree {
 };
 
 struct DataWheel {
-    int freeTime = 0; ///< free spins
+    int freeTime = 0; ///< the last free spin, Unix seconds
     FIELDS(DataWheel, freeTime)
 };
 

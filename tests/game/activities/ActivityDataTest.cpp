@@ -17,7 +17,7 @@
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
-#include "game/events/BookWheelLogic.h"
+#include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"

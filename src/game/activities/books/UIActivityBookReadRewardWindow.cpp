@@ -5,7 +5,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
-#include "game/events/BookWheelLogic.h"
+#include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"

@@ -5,6 +5,9 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/flop/LuckyFlopLogic.h"
+#include "game/events/moneytree/MoneyTreeLogic.h"
+#include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
@@ -111,6 +114,18 @@ bool ShowAchievements(const std::string&) {
     return true;
 }
 
+bool ShowMoneyFreeWindow(const std::string&) {
+    return LogicMgr::Get()->m_MoneyTreeLogic->OpenWindow();
+}
+
+bool ShowFlipCardWindow(const std::string&) {
+    return LogicMgr::Get()->m_LuckyFlopLogic->OpenWindow();
+}
+
+bool ShowWheelWindow(const std::string&) {
+    return LogicMgr::Get()->m_WheelLogic->ShowWindow();
+}
+
 bool AskRebate(const std::string&) {
     HttpMsgReq::SendCcGetInfoReq();
     return true;
@@ -146,16 +161,16 @@ const KeyRule s_rules[] = {
     {"TypeRechargeRebate", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
     {"TypeBookFree", ValidBookFree, ShowFreeBooks},
     {"TypeBookReward", Custom<ECustomActivity::TYPE_BOOK_REWARD>, NotYet},
-    {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, NotYet},
+    {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, ShowMoneyFreeWindow},
     {"TypeValentine", Always, ShowActivityCentre},
     {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
     {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},
     {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, NotYet},
     {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
-    {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, NotYet},
+    {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
     {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, NotYet},
-    {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, NotYet},
+    {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, ShowFlipCardWindow},
     {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},
     {"Achievement", Always, ShowAchievements},
     {"TypeContineLogin", NotYet, NotYet},

@@ -1,6 +1,8 @@
 #include "game/net/push/SocketScroll.h"
 
+#include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -90,8 +92,9 @@ bool SocketScroll::MayShow(int showScene) {
         case Reader: return domain == EDomain::BookReader;
         // TODO(shop): in the lobby while UIBuyOutLogic is valid.
         case BuyOut: return false;
-        // TODO(events): while BookWheelLogic is valid, and UIBookWheelWindow is visible or the scene is the lobby.
-        case BookWheel: return false;
+        case BookWheel:
+            return LogicMgr::Get()->m_bookWheelLogic && LogicMgr::Get()->m_bookWheelLogic->IsValid() &&
+                   (IsVisible("UIBookWheelWindow") || domain == EDomain::Lobby);
         default: {
             const std::string_view window = s_windowScenes.Get(showScene);
             return !window.empty() && IsVisible(window);

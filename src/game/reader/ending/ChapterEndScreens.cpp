@@ -4,7 +4,8 @@
 #include "game/activities/limittask/UILimitTaskLogic.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/ads/UserLogic.h"
-#include "game/events/BookWheelLogic.h"
+#include "game/events/bookwheel/BookWheelLogic.h"
+#include "game/events/bookwheel/UIBookWheelWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
@@ -23,6 +24,7 @@
 #include "game/storywindows/looks/UIBookSelectAvatarWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -48,9 +50,12 @@ void ChapterEndScreens::Begin(const OfficalComplateChapterRes& res) {
     if (const std::string prize = res.prizesAwardStr.value_or(""); !prize.empty()) {
         BookWheelLogic& wheel = *logic->m_bookWheelLogic;
         wheel.prizesNum = res.prizesNum;
-        wheel._pt = res._pt;
+        wheel.pt = res._pt;
         wheel.prizesAwardStr = prize;
-        wheel.SpinToPrize(res.prizesNum, endChapter);
+        const auto window = UI::Get()->FindVisibleWindow<UIBookWheelWindow>();
+        if (!window) return UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(prize, res._pt, endChapter);
+        window->callback = endChapter;
+        window->PrizesBack(wheel.prizesNum);
     } else if (IsLimitTaskRewardDue(*logic->m_LimitedTaskLogic)) {
         logic->m_LimitedTaskLogic->SendLimitTaskGetRewardReq(UserData().curLimitTask->id, endChapter);
     } else {
@@ -60,7 +65,7 @@ void ChapterEndScreens::Begin(const OfficalComplateChapterRes& res) {
 }
 
 void ChapterEndScreens::CheckWheelWindow(const OfficalComplateChapterRes& res) {
-    const Ref<UIWindow> wheel = UI::Get()->FindWindow("UIBookWheelWindow");
+    const Ref<UIWindow> wheel = UI::Get()->FindWindow<UIBookWheelWindow>();
     if (!UI::IsWindowVisible(wheel)) return;
     wheel->Hide();
     if (!res.prizesAwardStr && HasAwards(res)) Dialogs::Alert("^text_collect_event_over");

@@ -172,12 +172,14 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     AddExperience(call, EExpKind::Chapter, 1);
     DailyTasks::CountChapter(call);
     Events::CountBonusTask(call, Events::Chapters, 1);
+    Events::CountFlipTask(call, Events::Chapters, 1);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;
     if (reply.first) {
         reading.historyChapterId = request.chapterId;
         reply.chapterAwardStr = Award(call, book.chapterAward.value_or(call.world.config.chapterAward));
+        Events::SpinReadingWheel(call, request.bookId, request.chapterId, edition.ChapterCount(), reply);
     }
     const bool firstFinishedBook = book.IsFinished() && request.chapterId >= edition.ChapterCount() &&
                                    reading.firstCompletedTime == 0 && call.account.finishBookCount == 0;

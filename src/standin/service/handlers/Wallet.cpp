@@ -76,6 +76,7 @@ void SpendDiamonds(Call& call, int count) {
     call.account.diamond -= count;
     DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
     Events::CountBonusTask(call, Events::Diamonds, count);
+    Events::CountFlipTask(call, Events::Diamonds, count);
 }
 
 void SpendTicket(Call& call, int ticketType) {

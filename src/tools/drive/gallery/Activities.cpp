@@ -12,7 +12,7 @@
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigDailyTask.h"
-#include "game/events/BookWheelLogic.h"
+#include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/net/records/events/LuckRecords.h"
 
 namespace Zandrel::Service {
 
@@ -10,7 +11,15 @@ struct EventState {
     int bpSeason = 0;
     /// The UTC week, from Monday, that the week's pass experience belongs to; 0 before any.
     int bpWeek = 0;
-    FIELDS(EventState, bpSeason, bpWeek)
+    /// The cells (from 1) that the next wheel draws land on, before any are drawn by weight; scripts steer with it.
+    List<int> wheelSlots;
+    /// Every prize of both wheels, as paid, oldest first.
+    List<UserWheelRecord> wheelLog;
+    /// The next money-tree draws, a pair each: what it gives and its VIP part; scripts steer with it.
+    List<int> treeDraws;
+    /// The prizes (their places in the event's list, from 0) that the next turned cards hold; scripts steer with it.
+    List<int> flipNext;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext)
 };
 
 } // namespace Zandrel::Service

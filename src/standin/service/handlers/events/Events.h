@@ -2,6 +2,10 @@
 
 #include "standin/service/handlers/Handler.h"
 
+namespace Zandrel {
+struct OfficalComplateChapterRes;
+} // namespace Zandrel
+
 /// The timed events' share of the service.
 namespace Zandrel::Service::Events {
 
@@ -15,5 +19,15 @@ int ChoiceExperience(Call& call);
 enum EBonusTask { Chapters = 2, Diamonds = 10, PaidOptions = 12, AnyOptions = 32 };
 /// Adds to the open bonus tasks of that kind.
 void CountBonusTask(Call& call, EBonusTask type, int amount);
+
+/// The reading wheel of a chapter finished for the first time: while it runs and the player's books list the chapter,
+/// draws its cell and pays the prize into the reply.
+void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, OfficalComplateChapterRes& reply);
+
+/// The flip cards' tasks: chapters finished and diamonds spent, each worth one chance once its target is reached.
+void CountFlipTask(Call& call, EBonusTask type, int amount);
+/// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
+/// ("rewardStr", "rewardIndexs"). False while the event does not run.
+bool PayFlipGift(Call& call, Json& extend);
 
 } // namespace Zandrel::Service::Events
