@@ -35,6 +35,7 @@ DataCenterComment& Comments() {
 void UICommentItem::SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
                             bool isCalculateLayout) {
     m_comment = data.m_commentInfo;
+    m_bUnfolded = data.m_bUnfolded;
     m_deleteCall = std::move(deleteCall);
     m_likeCall = std::move(likeCall);
     Fill();
@@ -158,6 +159,10 @@ void UICommentItemBook::OnClickReply() {
 }
 
 void UICommentItemBook::OnClickDelete() {
+    ConfirmDelete();
+}
+
+void UICommentItem::ConfirmDelete() {
     if (!m_comment) return;
     const Shared<DataComment> comment = m_comment;
     const Action<Shared<DataComment>> deleted = m_deleteCall;

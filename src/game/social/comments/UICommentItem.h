@@ -23,8 +23,11 @@ public:
 
 protected:
     virtual void Fill() = 0;
+    /// Asks the player to confirm, then deletes the comment on the service and tells the list.
+    void ConfirmDelete();
 
     Shared<DataComment> m_comment;
+    bool m_bUnfolded = false;
     Action<Shared<DataComment>> m_deleteCall;
     Action<int> m_likeCall;
 };

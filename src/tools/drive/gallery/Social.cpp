@@ -1,4 +1,5 @@
 #include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/comments/UICommentMyWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -16,8 +17,19 @@ void ShowBookComments(Driver& driver) {
     driver.Do("seconds 1");
 }
 
+/// The player's own comments, on the History tab.
+void ShowMyComments(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    UI::Get()->GetWindow<UICommentMyWindow>()->ShowWindow();
+    driver.Do("wait UICommentMyWindow");
+    driver.Do("tap UICommentMyWindow/btnHistory");
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
+    {"UICommentMyWindow", ShowMyComments, 2},
 });
 
 } // namespace
