@@ -46,6 +46,8 @@ public:
     void OnClickDislike();
     void OnClickReply();
     void OnClickDelete();
+    /// Opens the report window on another's comment.
+    void OnClickFeedBackBtn();
     /// The empty state of a top comment that is gone.
     void SetNullState();
 
@@ -58,10 +60,10 @@ private:
     Ref<Node> groupComment, groupLast;
     Ref<Icon> iconHead;
     Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
-    Ref<Button> btnLike, btnDislike, btnReply, btnDelete;
+    Ref<Button> btnLike, btnDislike, btnReply, btnDelete, btnFeedback;
     Ref<Icon> iconLike, iconDislike;
     FIELDS(UICommentItemBook, groupComment, groupLast, iconHead, labName, labDate, labContent, labLikes, labDislikes,
-           labReplies, btnLike, btnDislike, btnReply, btnDelete, iconLike, iconDislike)
+           labReplies, btnLike, btnDislike, btnReply, btnDelete, btnFeedback, iconLike, iconDislike)
 };
 
 } // namespace Zandrel

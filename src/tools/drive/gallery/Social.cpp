@@ -1,5 +1,6 @@
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
+#include "game/social/comments/UICommentReportWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -27,9 +28,20 @@ void ShowMyComments(Driver& driver) {
     driver.Do("seconds 1");
 }
 
+/// Reporting the first comment on the hot tab, with a note begun.
+void ShowCommentReport(Driver& driver) {
+    ShowBookComments(driver);
+    driver.Do("tap UICommentBookWindow/btnFeedback");
+    driver.Do("wait UICommentReportWindow");
+    driver.Do("tap UICommentReportWindow/inputField");
+    driver.Do("type \"It gives away the ending of chapter nine.\"");
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
+    {"UICommentReportWindow", ShowCommentReport, 2},
 });
 
 } // namespace
