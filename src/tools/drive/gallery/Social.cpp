@@ -1,3 +1,6 @@
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/social/board/UIMessageBoardWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -38,10 +41,20 @@ void ShowCommentReport(Driver& driver) {
     driver.Do("seconds 1");
 }
 
+/// The player's own board in the liked order, the seven-reply comment among them.
+void ShowMessageBoard(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(UserData().m_iUserID);
+    driver.Do("wait UIMessageBoardWindow");
+    driver.Do("seconds 2");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
     {"UICommentReportWindow", ShowCommentReport, 2},
+    {"UIMessageBoardWindow", ShowMessageBoard, 2},
 });
 
 } // namespace
