@@ -3,6 +3,7 @@
 #include "game/events/BonusRewardLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/net/push/SocketMsgReq.h"
 #include "game/platform/TATools.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
@@ -102,13 +103,11 @@ void UILobbyFloatChatroomIcon::InitType() {
 }
 
 void UILobbyFloatChatroomIcon::RefreshIcon() {
-    // TODO(social): always shown, once there is a chat room for the join request (SocketMsgReq::SendChatJoinReq) to
-    // open; until then a tap would lead nowhere.
-    OwnNode().SetActive(false);
+    OwnNode().SetActive(true);
 }
 
 void UILobbyFloatChatroomIcon::OnClickIcon() {
-    // TODO(social): SocketMsgReq::SendChatJoinReq().
+    SocketMsgReq::SendChatJoinReq();
 }
 
 void UILobbyFloatWardrobeIcon::InitType() {

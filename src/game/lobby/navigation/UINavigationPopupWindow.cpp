@@ -23,6 +23,7 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
+#include "game/social/comments/UICommentMyWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -202,7 +203,7 @@ void UINavigationPopupWindow::OnClickMail() {
 }
 
 void UINavigationPopupWindow::OnClickComment() {
-    // TODO(social): UICommentMyWindow::ShowWindow().
+    if (const auto window = UI::Get()->GetWindow<UICommentMyWindow>()) window->ShowWindow();
     TATools::SendBtnClick(BtnName::left_panel_comments);
 }
 

@@ -6,6 +6,8 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/social/chat/UIChatRoomRows.h"
+#include "game/social/chat/UIChatRoomWindow.h"
 #include "game/ui/UI.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
 
@@ -37,19 +39,24 @@ void HandleHeartBeatRes(const TcpHeartBeatResDef& res) {
 }
 
 void HandleChatJoinRes(const TcpChatJoinResDef& res) {
-    // TODO(social): on code 1, UIChatRoomWindow::ShowWindow(res).
+    if (res.code == TcpSuccess && UI::Get()) UI::Get()->GetWindow<UIChatRoomWindow>()->ShowWindow(res);
 }
 
 void HandleChatQuitRes(const TcpChatQuitResDef&) {}
 
 void HandleChatSendRes(const TcpChatSendResDef& res, const Pending* pending) {
-    // TODO(social): UIChatRoomWindow::OnSendRes(res, the sent request), whatever the code.
+    const TcpChatSendReqDef req =
+        pending ? Json::Read<TcpChatSendReqDef>(pending->m_reqMsg.Dump()) : TcpChatSendReqDef{};
+    if (UI::Get())
+        if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>()) room->OnSendRes(res, req);
     if (!pending || res.code != TcpSuccess) return;
-    if (Json::Read<TcpChatSendReqDef>(pending->m_reqMsg.Dump()).chatType == SharedChat) HttpMsgReq::SendShareChatRoom();
+    if (req.chatType == SharedChat) HttpMsgReq::SendShareChatRoom();
 }
 
 void HandleChatTranslateRes(const TcpChatTranslateResDef& res, const Pending* pending) {
-    // TODO(social): on code 1, OnTranslateRes of the chat line view in `pending->m_other`.
+    if (res.code != TcpSuccess) return;
+    if (const Ref<Object> view = ExtraOf<Ref<Object>>(pending))
+        if (const auto row = view.As<UIChatRoomMsgL>()) row->OnTranslateRes(res);
 }
 
 void HandleChatReportRes(const TcpChatReportResDef& res, const Pending* pending) {
@@ -76,8 +83,11 @@ void HandleGameScrollRes(const TcpGameScrollResDef& res) {
         {.content = FillPlaces(text, res.element), .showScene = res.showScene, .extraInfo = res.element}, isMine);
 }
 
+// A line pushed while the room is closed is lost.
 void HandleChatMessageRes(const TcpChatMessageResDef& res) {
-    // TODO(social): while UIChatRoomWindow is visible, its OnMessageRes(res); otherwise the line is lost.
+    if (!UI::Get()) return;
+    if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>(); room && UI::IsWindowVisible(room))
+        room->OnMessageRes(res);
 }
 
 } // namespace

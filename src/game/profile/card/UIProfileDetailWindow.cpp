@@ -13,6 +13,7 @@
 #include "game/profile/FriendLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/social/board/UIMessageBoardWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -32,6 +33,7 @@ void UIProfileDetailWindow::OnCreated() {
     btnLove->onClick.Add(this, &UIProfileDetailWindow::OnClickLoveItem);
     btnFollowers->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowers);
     btnFollowing->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowing);
+    btnThreads->onClick.Add(this, &UIProfileDetailWindow::OnClickThreads);
 }
 
 void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
@@ -167,6 +169,10 @@ void UIProfileDetailWindow::OnClickFollowers() {
 
 void UIProfileDetailWindow::OnClickFollowing() {
     if (IsExist()) LogicMgr::Get()->m_FriendLogic->ShowFriendWindow(m_PlayerInfo->userId, FriendLogic::Following);
+}
+
+void UIProfileDetailWindow::OnClickThreads() {
+    if (IsExist()) UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(m_PlayerInfo->userId);
 }
 
 } // namespace Zandrel

@@ -36,6 +36,8 @@ public:
     void OnClickLoveItem();
     void OnClickFollowers();
     void OnClickFollowing();
+    /// The player's message board, when the player exists.
+    void OnClickThreads();
     void FollowCallBack(int userId);
     void CancelFollowCallBack(int userId);
     void LikeCallBack();
@@ -51,9 +53,10 @@ private:
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
     Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing;
     Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty;
+    Ref<Button> btnThreads;
     FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtSign,
            txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove,
-           btnFollowers, btnFollowing, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty)
+           btnFollowers, btnFollowing, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty, btnThreads)
 
     Shared<PlayerInfo> m_PlayerInfo;
     List<DataProp> m_propList;

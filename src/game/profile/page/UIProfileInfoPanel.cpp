@@ -31,6 +31,7 @@
 #include "game/profile/page/UIProfileInfoLvDetail.h"
 #include "game/profile/titles/UITitleWindow.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/social/board/UIMessageBoardWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/widgets/motion/UIBubbleAnim.h"
@@ -162,7 +163,8 @@ void UIProfileInfoPanel::OnClickFollowing() {
 }
 
 void UIProfileInfoPanel::OnClickThreads() {
-    // TODO(social): UIMessageBoardWindow.ShowWindow with the own id, RefreshThreadsCount as its hide callback.
+    UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(UserData().m_iUserID,
+                                                             {this, &UIProfileInfoPanel::RefreshThreadsCount});
 }
 
 void UIProfileInfoPanel::RefreshShow() {

@@ -5,6 +5,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/comments/DataCenterComment.h"
+#include "game/social/comments/UICommentMyWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -73,7 +74,9 @@ REPLY_HANDLER(COMMENT_GET_MINE, HandleCommentGetMine)
 void HandleCommentIgnoreAllReply(const CommentIgnoreAllReplyResDef& res) {
     if (!Succeeded(res)) return;
     Comments().m_listMyNewComments.clear();
-    // TODO(social): a visible UICommentMyWindow reloads its new-reply panel (IgnoreAllNewReplyFinished).
+    if (UI::Get())
+        if (const auto window = UI::Get()->FindWindow<UICommentMyWindow>(); window && UI::IsWindowVisible(window))
+            window->NewPanel()->IgnoreAllNewReplyFinished();
     UserData().m_iCommentPoint = 0;
     LogicMgr::Get()->m_RedDotLogic->RefreshNavigationWindowRedDot();
 }

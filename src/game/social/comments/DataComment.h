@@ -74,6 +74,7 @@ public:
 struct CommentScrollerData {
     Shared<DataComment> m_commentInfo;
     float m_fCellSize = 0;
+    bool m_bUnfolded = false; ///< a long text shown whole, in the player's own comments
 };
 
 } // namespace Zandrel

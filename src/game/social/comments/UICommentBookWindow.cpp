@@ -16,6 +16,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentItem.h"
+#include "game/social/comments/UICommentMyWindow.h"
 #include "game/social/comments/UICommentScrollerControl.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
@@ -350,15 +351,20 @@ void UICommentBookWindow::OnMainLayerDelete(Shared<DataComment> comment) {
         ReplyReturnBookComment();
         return;
     }
-    Hide();
-    // TODO(social): UICommentMyWindow::ReturnFormReply with m_iCurCommentId and m_listDeleteComments.
+    ReturnToMyComments();
 }
 
 void UICommentBookWindow::OnBackBtnClick() {
     if (!GetIsReply()) return Hide();
     if (m_fromType != ECommentFromType::MyComments) return ReplyReturnBookComment();
+    ReturnToMyComments();
+}
+
+void UICommentBookWindow::ReturnToMyComments() {
+    const List<Comment> deleted = m_listDeleteComments;
     Hide();
-    // TODO(social): a visible UICommentMyWindow gets ReturnFormReply with m_iCurCommentId and m_listDeleteComments.
+    const auto window = UI::Get()->FindWindow<UICommentMyWindow>();
+    if (window && UI::IsWindowVisible(window)) window->ReturnFormReply(m_iCurCommentId, deleted);
 }
 
 void UICommentBookWindow::HandleEscape() {

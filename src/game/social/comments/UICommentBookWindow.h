@@ -66,6 +66,8 @@ private:
     void OnLikeChange(int state);
     void OnWriteComment(Shared<DataComment> newComment, int resultCode);
     void ReplyReturnBookComment();
+    /// Closes the reply view opened from the player's own comments and tells that window what changed.
+    void ReturnToMyComments();
     void ResetInputField();
     void RefreshCover();
     void NullIconVisible(bool visible, bool isReply);

@@ -11,6 +11,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/comments/UICommentReportWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -35,6 +36,7 @@ DataCenterComment& Comments() {
 void UICommentItem::SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
                             bool isCalculateLayout) {
     m_comment = data.m_commentInfo;
+    m_bUnfolded = data.m_bUnfolded;
     m_deleteCall = std::move(deleteCall);
     m_likeCall = std::move(likeCall);
     Fill();
@@ -52,6 +54,7 @@ void UICommentItemBook::OnCreated() {
     btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislike);
     btnReply->onClick.Add(this, &UICommentItemBook::OnClickReply);
     btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDelete);
+    btnFeedback->onClick.Add(this, &UICommentItemBook::OnClickFeedBackBtn);
 }
 
 // A hidden comment comes with no text and takes no room.
@@ -71,7 +74,9 @@ void UICommentItemBook::Fill() {
         labName->SetLiteralText(comment.m_sNickName);
     labDate->SetLiteralText(UtilString::GetTimeFormat(comment.m_iCreateDate, "yyyy-MM-dd HH:mm"));
     labContent->SetLiteralText(comment.m_sContent);
-    btnDelete->GetNode()->SetActive(comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID);
+    const bool own = comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID;
+    if (btnDelete->GetNode()->IsActiveSelf() != own) btnDelete->GetNode()->SetActive(own);
+    if (btnFeedback->GetNode()->IsActiveSelf() == own) btnFeedback->GetNode()->SetActive(!own);
     btnReply->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
     RefreshShow();
 }
@@ -157,7 +162,15 @@ void UICommentItemBook::OnClickReply() {
         window->OpenReplyCommentsUI(m_comment->m_iId);
 }
 
+void UICommentItemBook::OnClickFeedBackBtn() {
+    if (m_comment) UI::Get()->GetWindow<UICommentReportWindow>()->ShowWindow(m_comment);
+}
+
 void UICommentItemBook::OnClickDelete() {
+    ConfirmDelete();
+}
+
+void UICommentItem::ConfirmDelete() {
     if (!m_comment) return;
     const Shared<DataComment> comment = m_comment;
     const Action<Shared<DataComment>> deleted = m_deleteCall;

@@ -23,8 +23,11 @@ public:
 
 protected:
     virtual void Fill() = 0;
+    /// Asks the player to confirm, then deletes the comment on the service and tells the list.
+    void ConfirmDelete();
 
     Shared<DataComment> m_comment;
+    bool m_bUnfolded = false;
     Action<Shared<DataComment>> m_deleteCall;
     Action<int> m_likeCall;
 };
@@ -43,6 +46,8 @@ public:
     void OnClickDislike();
     void OnClickReply();
     void OnClickDelete();
+    /// Opens the report window on another's comment.
+    void OnClickFeedBackBtn();
     /// The empty state of a top comment that is gone.
     void SetNullState();
 
@@ -55,10 +60,10 @@ private:
     Ref<Node> groupComment, groupLast;
     Ref<Icon> iconHead;
     Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
-    Ref<Button> btnLike, btnDislike, btnReply, btnDelete;
+    Ref<Button> btnLike, btnDislike, btnReply, btnDelete, btnFeedback;
     Ref<Icon> iconLike, iconDislike;
     FIELDS(UICommentItemBook, groupComment, groupLast, iconHead, labName, labDate, labContent, labLikes, labDislikes,
-           labReplies, btnLike, btnDislike, btnReply, btnDelete, iconLike, iconDislike)
+           labReplies, btnLike, btnDislike, btnReply, btnDelete, btnFeedback, iconLike, iconDislike)
 };
 
 } // namespace Zandrel

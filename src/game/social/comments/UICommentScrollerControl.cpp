@@ -104,6 +104,15 @@ void UICommentScrollerControl::RefreshRows() {
     Scroller()->RefreshItems();
 }
 
+void UICommentScrollerControl::Refold(const Shared<DataComment>& comment, bool unfolded) {
+    const int index = m_data.FindIndex([&](const auto& data) { return data->m_commentInfo == comment; });
+    if (index < 0) return;
+    CommentScrollerData& data = *m_data[index];
+    data.m_bUnfolded = unfolded;
+    data.m_fCellSize = Measure(data);
+    Scroller()->Reload(m_data.Count());
+}
+
 float UICommentScrollerControl::GetCellViewSize(int index) const {
     return m_data.HasIndex(index) ? m_data[index]->m_fCellSize : 0.f;
 }

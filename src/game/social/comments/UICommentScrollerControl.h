@@ -32,6 +32,8 @@ public:
     void JumpToIndex(int index);
     /// Draws the rows in sight again, which sends their pending votes.
     void RefreshRows();
+    /// Shows an entry's text folded or whole, and measures its row again.
+    void Refold(const Shared<DataComment>& comment, bool unfolded);
 
     int GetNumberOfCells() const { return m_data.Count(); }
     float GetCellViewSize(int index) const;

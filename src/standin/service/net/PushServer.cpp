@@ -5,12 +5,23 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "standin/service/handlers/social/ChatRoom.h"
 #include "standin/service/net/Wire.h"
 
 namespace Zandrel::Service {
 namespace {
 
-enum EFrame { Login = 1, HeartBeat = 2 };
+enum EFrame {
+    Login = 1,
+    HeartBeat = 2,
+    ChatJoin = 3,
+    ChatQuit = 4,
+    ChatSend = 5,
+    ChatTranslate = 6,
+    ChatReport = 7,
+    ChatHistory = 8
+};
+constexpr int EnglishLanguage = 2;
 enum EResult { Refused = 0, Success = 1 };
 
 /// A longer silence was spent in the background.
@@ -98,6 +109,7 @@ bool PushServer::Receive(Connection& connection) {
             const Json reply = AnswerFrame(connection, *request);
             m_journal.Add(*request, reply.Dump());
             Write(connection.socket, Wire::WriteFrame(reply));
+            PushChatLines();
         }
         return true;
     } catch (const Error&) {
@@ -111,12 +123,68 @@ Json PushServer::AnswerFrame(Connection& connection, const Json& request) {
     m_world.Transact([&] {
         if (type == HeartBeat && connection.userId != 0) {
             reply.Set("onlineTime", CountOnlineTime(connection));
+        } else if (type >= ChatJoin && type <= ChatHistory && connection.userId != 0) {
+            AnswerChat(connection, request, reply);
         } else if (type != Login || !SignIn(connection, request)) {
             reply.Set("code", Refused);
             reply.Set("errorMsg", connection.userId == 0 ? "Please sign in again." : "This is not available yet.");
         }
     });
     return reply;
+}
+
+// A refusal is code 2 with a reason, as the client shows it.
+void PushServer::AnswerChat(Connection& connection, const Json& request, Json& reply) {
+    constexpr int ChatRefused = 2;
+    const auto refuse = [&](const std::string& reason) {
+        reply.Set("code", ChatRefused);
+        reply.Set("errorMsg", reason);
+    };
+    const Account account = m_world.store.FindAccount(connection.userId).value();
+    const int type = request["msgType"].AsInt();
+    if (type == ChatJoin) {
+        connection.inChat = true;
+        const ChatRoom::Waits waits = ChatRoom::WaitsOf(m_world, account.userId);
+        reply.Set("nextChatTime", waits.nextChat);
+        reply.Set("nextShareTime", waits.nextShare);
+        reply.Set("history", Json(Json::Read<Json>(Json::Write(ChatRoom::History(m_world, 1)))));
+    } else if (type == ChatQuit) {
+        connection.inChat = false;
+    } else if (!connection.inChat) {
+        refuse("Please join the chat room first.");
+    } else if (type == ChatSend) {
+        const ChatRoom::Sent sent =
+            ChatRoom::Send(m_world, account, uint8_t(request["chatType"].AsInt()), request["chatMsg"].ToText());
+        const ChatRoom::Waits waits = sent.refusal.empty() ? sent.waits : ChatRoom::WaitsOf(m_world, account.userId);
+        reply.Set("nextChatTime", waits.nextChat);
+        reply.Set("nextShareTime", waits.nextShare);
+        if (!sent.refusal.empty()) return refuse(sent.refusal);
+        m_chatLines.push_back(Json::Write(sent.line));
+    } else if (type == ChatTranslate) {
+        const std::string translated = ChatRoom::Translate(m_world, request["chatMsg"].ToText(), EnglishLanguage);
+        if (translated.empty()) return refuse("This message cannot be translated.");
+        reply.Set("translateMsg", translated);
+    } else if (type == ChatReport) {
+        const std::string refusal = ChatRoom::Report(m_world, account, request["toUserId"].AsInt(),
+                                                     uint8_t(request["chatType"].AsInt()), request["chatMsg"].ToText());
+        if (!refusal.empty()) refuse(refusal);
+    } else if (type == ChatHistory) {
+        reply.Set("history", Json(Json::Read<Json>(Json::Write(ChatRoom::History(m_world, request["page"].AsInt())))));
+    }
+}
+
+void PushServer::PushChatLine(const std::string& lineJson) {
+    const std::lock_guard lock(m_mutex);
+    m_chatLines.push_back(lineJson);
+    PushChatLines();
+}
+
+void PushServer::PushChatLines() {
+    for (const std::string& line : std::exchange(m_chatLines, {})) {
+        const std::string frame = Wire::WriteFrame(Json::Read<Json>(line));
+        for (const Connection& member : m_connections.Values())
+            if (member.inChat && member.userId != 0) Write(member.socket, frame);
+    }
 }
 
 bool PushServer::SignIn(Connection& connection, const Json& request) {

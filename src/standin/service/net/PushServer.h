@@ -17,6 +17,8 @@ public:
     int Port() const { return m_port; }
     /// Writes to everyone who is signed in, with a pause between the pieces. False when there is nobody.
     bool Broadcast(const List<std::string>& pieces);
+    /// Pushes a chat line to every member of the room.
+    void PushChatLine(const std::string& lineJson);
     /// Ends every connection. False when there is none.
     bool DropAll();
 
@@ -26,12 +28,17 @@ private:
         std::string received;
         int userId = 0;
         int lastBeatTime = 0;
+        bool inChat = false;
     };
 
     void Run();
     /// False once the connection has ended, or has sent what is no frame.
     bool Receive(Connection& connection);
     Json AnswerFrame(Connection& connection, const Json& request);
+    /// The chat room's frames; a line sent is kept to be pushed once its answer is out.
+    void AnswerChat(Connection& connection, const Json& request, Json& reply);
+    /// Writes the lines sent to every member of the room, the sender too.
+    void PushChatLines();
     bool SignIn(Connection& connection, const Json& request);
     /// Gives the seconds since the heart beat before.
     int CountOnlineTime(Connection& connection);
@@ -42,6 +49,7 @@ private:
     int m_port;
     std::mutex m_mutex;
     Dict<int, Connection> m_connections;
+    List<std::string> m_chatLines;
     std::thread m_thread;
 };
 

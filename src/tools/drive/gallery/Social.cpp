@@ -1,4 +1,9 @@
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/social/board/UIMessageBoardWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/comments/UICommentMyWindow.h"
+#include "game/social/comments/UICommentReportWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -16,8 +21,40 @@ void ShowBookComments(Driver& driver) {
     driver.Do("seconds 1");
 }
 
+/// The player's own comments, on the History tab.
+void ShowMyComments(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    UI::Get()->GetWindow<UICommentMyWindow>()->ShowWindow();
+    driver.Do("wait UICommentMyWindow");
+    driver.Do("tap UICommentMyWindow/btnHistory");
+    driver.Do("seconds 1");
+}
+
+/// Reporting the first comment on the hot tab, with a note begun.
+void ShowCommentReport(Driver& driver) {
+    ShowBookComments(driver);
+    driver.Do("tap UICommentBookWindow/btnFeedback");
+    driver.Do("wait UICommentReportWindow");
+    driver.Do("tap UICommentReportWindow/inputField");
+    driver.Do("type \"It gives away the ending of chapter nine.\"");
+    driver.Do("seconds 1");
+}
+
+/// The player's own board in the liked order, the seven-reply comment among them.
+void ShowMessageBoard(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(UserData().m_iUserID);
+    driver.Do("wait UIMessageBoardWindow");
+    driver.Do("seconds 2");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
+    {"UICommentMyWindow", ShowMyComments, 2},
+    {"UICommentReportWindow", ShowCommentReport, 2},
+    {"UIMessageBoardWindow", ShowMessageBoard, 2},
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "standin/service/handlers/profile/ProfileViews.h"
 
 #include "standin/service/handlers/profile/ProfileStore.h"
+#include "standin/service/handlers/social/BoardStore.h"
 
 namespace Zandrel::Service::ProfileViews {
 namespace {
@@ -35,6 +36,7 @@ PlayerInfoData Counted(Call& call, const Account& account) {
     info.likeCount = ProfileStore::LikesEver(sql, account.userId);
     info.follower = ProfileStore::FollowingCount(sql, account.userId);
     info.fan = ProfileStore::FanCount(sql, account.userId);
+    info.boardMsgCount = BoardStore::CountOn(sql, account.userId);
     return info;
 }
 

@@ -1,0 +1,103 @@
+#include "game/social/comments/UICommentItemMy.h"
+
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/text/RichText.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/covers/UIBookIcon.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/comments/UICommentScrollerControl.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UICommentItemMy)
+
+namespace {
+
+/// The answered author's mark; the name after it is the player's and shown as typed.
+constexpr std::string_view TargetMark = "<size=50>@</size>";
+
+} // namespace
+
+int UICommentItemMy::GetCommentLines(std::string_view text) {
+    if (text.empty()) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+bool UICommentItemMy::NeedsFold(std::string_view text, bool hasTarget) {
+    const int lines = GetCommentLines(text);
+    const int limit = hasTarget ? TargetLimit : PlainLimit;
+    return lines > (hasTarget ? TargetLines : PlainLines) || Strings::Length16(text) > limit;
+}
+
+void UICommentItemMy::OnCreated() {
+    btnFold->onClick.Add(this, &UICommentItemMy::OnClickUnfold);
+    btnReply->onClick.Add(this, &UICommentItemMy::OnClickReply);
+    btnDelete->onClick.Add(this, &UICommentItemMy::OnClickDelete);
+}
+
+void UICommentItemMy::Fill() {
+    DataComment& comment = *m_comment;
+    rImgCover->SetPropertyCurLanguage(comment.m_sGlobalName, EBookResUrlType::thumbCover);
+    const auto book = BookData().GetBookDataById(comment.m_iAscriptionId, true);
+    labBook->SetLiteralText(book ? book->m_sName : std::string());
+    if (comment.m_moduleType == ECommentModuleType::BookComment && imgTagSelect && book)
+        LogicMgr::Get()->m_LobbyBookInfoLogic->SetBookMark(book, imgTagSelect, true);
+    else if (imgTagSelect)
+        imgTagSelect->GetNode()->SetActive(false);
+
+    const bool hasTarget = comment.m_iReplyId > 0;
+    transTarget->SetActive(hasTarget);
+    if (hasTarget) labTarget->SetMarkup(std::string(TargetMark) + RichText::Escape(comment.m_sReplyNickName));
+    labContent->SetLiteralText(comment.m_sContent);
+    m_bFoldable = NeedsFold(comment.m_sContent, hasTarget);
+    btnFoldGo->SetActive(m_bFoldable);
+    ShowFolded(m_bFoldable && !m_bUnfolded);
+
+    objNewImg->SetActive(comment.m_iNewReplyCount > 0);
+    if (comment.m_iReplyCount < comment.m_iNewReplyCount) comment.m_iReplyCount += comment.m_iNewReplyCount;
+    labDate->SetLiteralText(UtilString::GetTimeFormat(comment.m_iCreateDate, "yyyy-MM-dd HH:mm"));
+    RefreshShow();
+}
+
+void UICommentItemMy::RefreshShow() {
+    if (!m_comment) return;
+    labLikes->SetLiteralText(std::to_string(m_comment->m_iLikeCount));
+    labDislikes->SetLiteralText(std::to_string(m_comment->m_iDislikeCount));
+    labReplies->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iReplyCount));
+}
+
+// Folded, the text stops with an ellipsis after the lines that the row has room for.
+void UICommentItemMy::ShowFolded(bool folded) {
+    m_bFolded = folded;
+    labContent->SetMaxLines(folded ? (transTarget->IsActiveSelf() ? TargetLines : PlainLines) : 0);
+    labContent->SetOverflow(folded ? ETextOverflow::Ellipsis : ETextOverflow::Overflow);
+    imgUnFold->SetActive(folded);
+    imgFold->SetActive(!folded);
+}
+
+void UICommentItemMy::OnClickUnfold() {
+    if (!m_comment || !m_bFoldable) return;
+    const bool unfold = m_bFolded;
+    ShowFolded(!unfold);
+    if (const auto control = GetNode()->GetInParents<UICommentScrollerControl>()) control->Refold(m_comment, unfold);
+}
+
+void UICommentItemMy::OnClickReply() {
+    if (!m_comment) return;
+    if (const auto window = UI::Get()->GetWindow<UICommentBookWindow>())
+        window->ShowWindow(m_comment->m_iAscriptionId, ECommentFromType::MyComments, m_comment->m_iId, {});
+}
+
+void UICommentItemMy::OnClickDelete() {
+    ConfirmDelete();
+}
+
+} // namespace Zandrel
