@@ -22,7 +22,9 @@
 #include "game/resources/SpaceManager.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/GuildLogic.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -148,13 +150,17 @@ class PopUpLogic_PopUp_DirectionalDayPass : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_DirectionalDayPass)
 
 class PopUpLogic_PopUp_NewBreakIce : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType type) override {
+    void PopUp(Action<> callback, Action<>, Action<> interrupt, EPopUpType type) override {
         // In the shop the run goes on at once, so that the shop's run does not wait for this window.
         if (type == EPopUpType::Shop) callback();
         Log::Info("检查是否弹出新破冰礼包");
-        // TODO(shop): when GuildLogic::IsShowBreakIce(), record and show UINewBreakIceWindow with the interrupt
-        // continuation as its back action. No break-ice offer shows yet.
-        if (type != EPopUpType::Shop) callback();
+        const auto window = UI::Get() ? UI::Get()->GetWindow<UINewBreakIceWindow>() : nullptr;
+        if (!LogicMgr::Get()->m_guildLogic->IsShowBreakIce() || !window) {
+            if (type != EPopUpType::Shop) callback();
+            return;
+        }
+        UpdatePopUpTime();
+        window->ShowWindow(interrupt);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBreakIce)

@@ -6,6 +6,7 @@
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
+#include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/shop/gifts/UINewGiftDetailWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -44,11 +45,19 @@ void ShowNewer(Driver&) {
     Offers(false, false, 1).ShowNewGiftWindow(EGiftSourceType::Banner, {}, {}, "");
 }
 
+/// A player of the layer "A1" in the US, as the break-ice row asks.
+void ShowBreakIce(Driver&) {
+    UserData().m_RegCountry = "US";
+    UserData().m_UserLayer = "A1";
+    UI::Get()->GetWindow<UINewBreakIceWindow>()->ShowWindow({});
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINewGiftDetailWindow", ShowLimitAlone, 2},
     {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
     {"UIIceGiftDetailWindow", ShowIceBreak, 2},
     {"UILimitlGiftDetailWindow", ShowNewer, 2},
+    {"UINewBreakIceWindow", ShowBreakIce, 2},
 });
 
 } // namespace

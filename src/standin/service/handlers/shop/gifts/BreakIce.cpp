@@ -33,7 +33,7 @@ std::optional<Row> RowOf(const Call& call) {
     const List<Row> rows = ReadTable(call.world.tablesFolder, "new_break_ice");
     for (const std::string& country : {account.regCountry, std::string("default")}) {
         const int index = rows.FindIndex([&](const Row& row) {
-            return !country.empty() && row.Get("country") == country &&
+            return !country.empty() && Strings::Contains(row.Get("country"), country) &&
                    Strings::Contains(row.Get("label"), account.layerTag);
         });
         if (index >= 0) return rows[index];
