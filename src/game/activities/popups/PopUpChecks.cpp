@@ -25,6 +25,7 @@
 #include "game/shop/GuildLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UINewBreakIceWindow.h"
+#include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -166,11 +167,12 @@ class PopUpLogic_PopUp_NewBreakIce : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBreakIce)
 
 class PopUpLogic_PopUp_NewBrokeUp : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<> interrupt, EPopUpType) override {
         Log::Info("检查是否弹出新破产");
-        // TODO(shop): when GuildLogic::IsShowBrokeUp(), record and show UINewBrokeUpWindow with the success
-        // continuation on its close and the interrupt one on its way to the shop.
-        callback();
+        const auto window = UI::Get() ? UI::Get()->GetWindow<UINewBrokeUpWindow>() : nullptr;
+        if (!window || !LogicMgr::Get()->m_guildLogic->IsShowBrokeUp()) return callback();
+        UpdatePopUpTime();
+        window->ShowWindow(success, interrupt);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBrokeUp)

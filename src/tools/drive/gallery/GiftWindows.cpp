@@ -7,6 +7,7 @@
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBreakIceWindow.h"
+#include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/shop/gifts/UINewGiftDetailWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -52,12 +53,19 @@ void ShowBreakIce(Driver&) {
     UI::Get()->GetWindow<UINewBreakIceWindow>()->ShowWindow({});
 }
 
+void ShowBrokeUp(Driver&) {
+    UserData().m_RegCountry = "US";
+    UserData().m_UserLayer = "A1";
+    UI::Get()->GetWindow<UINewBrokeUpWindow>()->ShowWindow({}, {});
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINewGiftDetailWindow", ShowLimitAlone, 2},
     {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
     {"UIIceGiftDetailWindow", ShowIceBreak, 2},
     {"UILimitlGiftDetailWindow", ShowNewer, 2},
     {"UINewBreakIceWindow", ShowBreakIce, 2},
+    {"UINewBrokeUpWindow", ShowBrokeUp, 2},
 });
 
 } // namespace
