@@ -68,7 +68,7 @@
 #include "game/shop/GeneralGiftLogic.h"
 #include "game/shop/GradientLogic.h"
 #include "game/shop/GuildLogic.h"
-#include "game/shop/InfullPackageLogic.h"
+#include "game/shop/gifts/InfullPackageLogic.h"
 #include "game/shop/LifeGiftLogic.h"
 #include "game/shop/PayReOrderLogic.h"
 #include "game/shop/ShopLogic.h"

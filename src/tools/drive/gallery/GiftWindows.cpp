@@ -5,6 +5,7 @@
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
+#include "game/shop/gifts/UIInfullPackageWindow.h"
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
@@ -59,6 +60,12 @@ void ShowBrokeUp(Driver&) {
     UI::Get()->GetWindow<UINewBrokeUpWindow>()->ShowWindow({}, {});
 }
 
+/// The 60-diamond top-up, whose row names no pictures of its own.
+void ShowInfullPackage(Driver&) {
+    constexpr int SixtyDiamonds = 202;
+    UI::Get()->GetWindow<UIInfullPackageWindow>()->ShowWindow(SixtyDiamonds, {});
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINewGiftDetailWindow", ShowLimitAlone, 2},
     {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
@@ -66,6 +73,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UILimitlGiftDetailWindow", ShowNewer, 2},
     {"UINewBreakIceWindow", ShowBreakIce, 2},
     {"UINewBrokeUpWindow", ShowBrokeUp, 2},
+    {"UIInfullPackageWindow", ShowInfullPackage, 2},
 });
 
 } // namespace
