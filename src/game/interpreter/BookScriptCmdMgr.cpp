@@ -14,7 +14,7 @@
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/script/BookScriptParserList.h"
-#include "game/shop/UIIceGiftDetailWindow.h"
+#include "game/shop/gifts/UIIceGiftDetailWindow.h"
 
 namespace Zandrel {
 

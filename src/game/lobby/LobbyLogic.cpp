@@ -12,6 +12,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/social/UITransferAccountLogic.h"
 #include "game/ui/UI.h"
 
@@ -65,8 +66,8 @@ void LobbyLogic::OnClickLobbyProfile(Action<> callBack) {
 }
 
 int LobbyLogic::GetBookCaseFloatCount() const {
-    // TODO(shop): 1 when UIGiftLogic::GetFloatGift() has a gift.
-    return 0;
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    return gifts && gifts->GetFloatGift() ? 1 : 0;
 }
 
 bool LobbyLogic::IsShowBookCaseFloatPanel() const {

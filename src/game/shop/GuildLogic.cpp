@@ -1,7 +1,10 @@
 #include "game/shop/GuildLogic.h"
 
+#include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
+#include "game/config/offers/ConfigBreakIce.h"
+#include "game/config/offers/ConfigBrokeUp.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -113,6 +116,26 @@ void GuildLogic::SetDeepLinkBookId() {}
 
 bool GuildLogic::IsOpenNewBreakIce() const {
     return WorldParam("new_ice_break", 1) == 1;
+}
+
+bool GuildLogic::IsShowBreakIce() const {
+    const DataCenterUser& user = UserData();
+    const std::string& layer = user.m_UserLayer;
+    if (!IsOpenNewBreakIce() || layer == "R2" || layer == "R3") return false;
+    if (!Config::Get()->new_break_ice->FindLayerConfig(user.m_RegCountry, layer)) return false;
+    return !user.m_userGuild || user.m_userGuild->bbi == 0;
+}
+
+bool GuildLogic::IsShowBrokeUp() const {
+    return IsOpenNewBreakIce() && GetBrokeUpConfig();
+}
+
+Shared<ConfigBrokeUp> GuildLogic::GetBrokeUpConfig() const {
+    if (!DataCenter::Get() || !DataCenter::Get()->m_dataCenterUser) return nullptr;
+    const DataCenterUser& user = UserData();
+    const auto row = Config::Get()->broke_up->FindLayerConfig(user.m_RegCountry, user.m_UserLayer);
+    if (!row) Log::Error("#ERR# 没有对应的破产配置");
+    return row;
 }
 
 bool GuildLogic::HideOldGift() const {

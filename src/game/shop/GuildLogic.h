@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct ConfigBrokeUp;
+
 /// The offers that guide a new player: the guide and its diamonds, the VIP prompt at a free choice, and the advanced
 /// VIP offer, whose purchase makes paid choices free for a few days.
 class GuildLogic : public Object {
@@ -42,6 +44,12 @@ public:
     bool IsOpenNewBreakIce() const;
     /// The older gift entries are hidden.
     bool HideOldGift() const;
+    /// The break-ice offer is on, the player's segment has a row, the layer is not one of paying players, and it was
+    /// never bought.
+    bool IsShowBreakIce() const;
+    bool IsShowBrokeUp() const;
+    /// The broke-up row of the player's segment; none without one.
+    Shared<ConfigBrokeUp> GetBrokeUpConfig() const;
 
 private:
     static std::string VipPromptKey(int bookId, int chapterId);

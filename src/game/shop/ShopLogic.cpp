@@ -1,10 +1,14 @@
 #include "game/shop/ShopLogic.h"
 
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
+#include "game/ads/AdLogic.h"
 #include "game/config/Config.h"
 #include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/HttpMsgReq.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -13,6 +17,7 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/EPayItem.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
@@ -79,17 +84,96 @@ void ShopLogic::BookOpenPurchaseWindow(EShopShort shortType, EGiftSourceType gif
                                        bool isDiamondNotEnough) {
     DataCenterUser& user = UserData();
     constexpr int GiftChainModel = 2;
-    if (user.m_iLimitGiftModel == GiftChainModel) {
-        // TODO(gift-offers): the break-ice, limit and new gifts first; none triggers yet, so the chain ends here.
-        if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
-            shop->ShowWindow({}, EVipSourceType::Normal);
-        return;
-    }
+    if (user.m_iLimitGiftModel == GiftChainModel)
+        return HandleNewNewGiftBookPurchaseWindow(shortType, openRecharge, optionId, isDiamondNotEnough);
     OpenPurchaseWindow(shortType, giftSourceType);
     const auto book = BookData().GetBookDataById(user.m_iCurBookId, true);
     if (!book) return;
     TATools::SendReadingRecharge(book->m_iBigBookId, book->m_iId, book->GetCurChapterOrderNum(), user.m_iCurScriptId,
                                  optionId, user.m_iLimitGiftId, user.m_iLimitGiftModel, int(openRecharge));
+}
+
+void ShopLogic::HandleNewNewGiftBookPurchaseWindow(EShopShort shortType, ReadingRechargeFrom openRecharge,
+                                                   const std::string& optionId, bool isDiamondNotEnough) {
+    constexpr int ByReadingButton = 4, ByDiamondsLacking = 3;
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!gifts) return OpenShopWindow();
+    int triggerType = ByReadingButton;
+    if (isDiamondNotEnough) {
+        if (gifts->IsLimitGiftDiamondNotEnoughTrigger() && !gifts->IsOptionTriggered(optionId)) {
+            const bool triggered = gifts->TriggerIceBreakGift(
+                {this, [this, openRecharge, optionId] {
+                     SendTAReadingRecharge(EShopLimtiSpecial::Icebreak, openRecharge, optionId);
+                     if (const auto logic = LogicMgr::Get()->m_GiftLogic)
+                         logic->ShowIceBreakWindow(EGiftSourceType::Book_Not_Enough, {},
+                                                   {this, &ShopLogic::OpenShopWindow}, "");
+                 }});
+            if (triggered) return;
+        }
+        triggerType = ByDiamondsLacking;
+    }
+    HandleOpenLimitGiftWindow(triggerType, optionId, openRecharge, shortType);
+}
+
+void ShopLogic::HandleOpenLimitGiftWindow(int triggerType, const std::string& optionId,
+                                          ReadingRechargeFrom openRecharge, EShopShort) {
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    const auto ads = LogicMgr::Get()->m_adLogic;
+    const bool adsWait =
+        openRecharge == ReadingRechargeFrom::OnSelect && ads && ads->GetIsNewAdType() && !ads->GetGlobalAdState();
+    const Action<> close =
+        adsWait ? Action<>{this, &ShopLogic::RefreshTriggerAdGlobal} : Action<>{this, &ShopLogic::OpenShopWindow};
+    const auto show = [this, close] {
+        if (const auto logic = LogicMgr::Get()->m_GiftLogic) {
+            logic->ShowLimitGiftWindow(EGiftSourceType::Book_Not_Enough, {}, close, "");
+            logic->RefreshShow();
+        }
+    };
+    if (!gifts->IsLimitGiftDiamondNotEnoughTrigger() && gifts->IsLimitGiftCanTrigger() &&
+        gifts->TriggerLimitGift(triggerType, {this, show}, optionId))
+        return SendTAReadingRecharge(EShopLimtiSpecial::LimitGift, openRecharge, optionId);
+    if (!gifts->IsLimitGiftEnable()) return OpenBookShopWindow();
+    gifts->ShowLimitGiftWindow(EGiftSourceType::Book_Not_Enough, {}, close, "");
+    SendTAReadingRecharge(EShopLimtiSpecial::LimitGift, openRecharge, optionId);
+}
+
+void ShopLogic::SendTAReadingRecharge(EShopLimtiSpecial kind, ReadingRechargeFrom openRecharge,
+                                      const std::string& optionId) {
+    const DataCenterUser& user = UserData();
+    const auto book = BookData().GetBookDataById(user.m_iCurBookId, true);
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!book || !gifts) return;
+    int goods = 0;
+    switch (kind) {
+        case EShopLimtiSpecial::Icebreak: goods = gifts->GetIceBreakGiftId(); break;
+        case EShopLimtiSpecial::LimitGift: goods = gifts->GetLimitGiftId(); break;
+        case EShopLimtiSpecial::NewerGift: goods = gifts->GetNewerGiftId(); break;
+        default: return;
+    }
+    TATools::SendReadingRecharge(book->m_iBigBookId, book->m_iId, book->GetCurChapterOrderNum(), user.m_iCurScriptId,
+                                 optionId, goods, user.m_iLimitGiftModel, int(openRecharge));
+}
+
+void ShopLogic::OpenBookShopWindow() {
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!gifts || !gifts->IsNewGiftEnable()) return OpenShopWindow();
+    gifts->ShowNewGiftWindow(EGiftSourceType::Book_Not_Enough, {}, {this, &ShopLogic::OpenShopWindow}, "");
+}
+
+void ShopLogic::RefreshTriggerAdGlobal() {
+    if (const auto ads = LogicMgr::Get()->m_adLogic) ads->TriggerGlobalAdState();
+    HttpMsgReq::SendTriggerAdGlobal();
+    if (UI::Get()) {
+        if (const auto options = UI::Get()->FindVisibleWindow<UIBookOptionWindow>()) options->RefreshBtn();
+        if (const auto avatars = UI::Get()->FindWindow<UIBookSelectAvatarWindow>()) avatars->RefreshInfo();
+        if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->RefreshShow();
+    }
+    TATools::SendBtnClick("close_new_limit_gift");
+}
+
+void ShopLogic::OpenShopWindow() {
+    if (const auto shop = UI::Get() ? UI::Get()->GetWindow<UIShopWindow>() : nullptr)
+        shop->ShowWindow({}, EVipSourceType::Normal);
 }
 
 void ShopLogic::ShowBuyVipWindow(int showType, Action<int> onHide, bool flyAnimation, EVipSourceType source) {

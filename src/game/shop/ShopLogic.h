@@ -13,6 +13,8 @@ enum class EGiftSourceType;
 
 /// Where a reader ran short of currency.
 enum class ReadingRechargeFrom { OnSelect = 1, PayFrame = 2, FittingRoom = 3 };
+/// Which offer a reading screen's recharge opened.
+enum class EShopLimtiSpecial { Icebreak, LimitGift, NewerGift, Count };
 
 /// The one door to a store purchase, and the ways into the shops.
 class ShopLogic : public Object {
@@ -70,6 +72,16 @@ private:
     void StartPayWithPrice(int id, int payUsd, Action<int> callBack, const std::string& infullScene,
                            const ExtendParame& extendParame, Vec3 flyPos, int PropId, int expireTime,
                            bool showFlyAnimation);
+    /// The gift offers' chain of the newer model: the ice-break gift when diamonds run short again, else the limit
+    /// gift, else the newer gift, else the shop.
+    void HandleNewNewGiftBookPurchaseWindow(EShopShort shortType, ReadingRechargeFrom openRecharge,
+                                            const std::string& optionId, bool isDiamondNotEnough);
+    void HandleOpenLimitGiftWindow(int triggerType, const std::string& optionId, ReadingRechargeFrom openRecharge,
+                                   EShopShort shortType);
+    void SendTAReadingRecharge(EShopLimtiSpecial kind, ReadingRechargeFrom openRecharge, const std::string& optionId);
+    void OpenBookShopWindow();
+    void RefreshTriggerAdGlobal();
+    void OpenShopWindow();
 };
 
 } // namespace Zandrel

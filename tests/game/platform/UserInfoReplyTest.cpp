@@ -37,8 +37,8 @@ TEST_F(UserInfoReplyTest, TakesPairsBitsAndTimingsAsTheyAreMeant) {
     EXPECT_EQ(User().m_iIsClaimChapterEndExtra, 0);
     EXPECT_EQ(User().m_iIsTriggerChapterEndExtra, 1);
     EXPECT_EQ(LogicMgr::Get()->m_GiftLogic->m_iIsClaimFreeReward, 1);
-    // Without the world parameter the new gift model holds, whatever the reply says.
-    EXPECT_EQ(User().m_iLimitGiftModel, 999);
+    // The world parameter "new_gift_model" is not 1, so the reply's model holds.
+    EXPECT_EQ(User().m_iLimitGiftModel, 5);
     EXPECT_EQ(User().m_PayUserNextDayMinute, 77);
     EXPECT_EQ(User().m_NewUserNextDayMinute, 30);
     EXPECT_TRUE(RunUntil([] { return LoginLogic::Get()->GetLoginNode() == ELoginProcess::GetLobbyInfo; }));

@@ -1,10 +1,15 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/config/shop/ConfigGift.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/push/SocketMsgReq.h"
 #include "game/platform/TATools.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
@@ -62,12 +67,37 @@ void UILobbyFloatGiftIcon::InitType() {
 }
 
 void UILobbyFloatGiftIcon::RefreshIcon() {
-    // TODO(shop): shown while UIGiftLogic::GetFloatGift() has a gift, with its picture and time left by gift type.
-    OwnNode().SetActive(false);
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    m_gift = gifts ? gifts->GetFloatGift() : nullptr;
+    OwnNode().SetActive(bool(m_gift));
+    m_iShownSecond = -1;
+}
+
+void UILobbyFloatGiftIcon::OnFrame() {
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!m_gift || !gifts) return;
+    // The clock moves by whole seconds: nothing is laid out again in between.
+    const int now = UtilTime::GetServerTime();
+    if (now == std::exchange(m_iShownSecond, now)) return;
+    const Action<> gone{this, [this] {
+                            m_gift = nullptr;
+                            OwnNode().SetActive(false);
+                        }};
+    if (m_gift->type == UIGiftLogic::IceBreakGiftType)
+        gifts->RefreshIceBreakTime({}, txtTime, {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
+    else if (m_gift->type == UIGiftLogic::LimitGiftType)
+        gifts->RefreshLimitGiftTime({}, txtTime, gone);
 }
 
 void UILobbyFloatGiftIcon::OnClickIcon() {
-    // TODO(shop): the gift's window by its type, from the source Window_Float.
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!m_gift || !gifts) return;
+    const Action<> refresh{
+        this, [] { LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift); }};
+    if (m_gift->type == UIGiftLogic::IceBreakGiftType)
+        gifts->ShowIceBreakWindow(EGiftSourceType::Window_Float, refresh, {}, "");
+    else if (m_gift->type == UIGiftLogic::LimitGiftType)
+        gifts->ShowLimitGiftWindow(EGiftSourceType::Window_Float, refresh, {}, "");
 }
 
 void UILobbyFloatAccNumIcon::InitType() {

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+struct ConfigGift;
+
 /// The next online-time reward, with the time to it and a badge of the rewards waiting.
 class UILobbyFloatAccTimeIcon : public UILobbyFloatIcon {
 public:
@@ -27,6 +29,16 @@ public:
     void InitType() override;
     void RefreshIcon() override;
     void OnClickIcon() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Ref<Label> txtTime;
+    FIELDS(UILobbyFloatGiftIcon, txtTime)
+
+    Shared<ConfigGift> m_gift;
+    int m_iShownSecond = -1;
 };
 
 /// The accumulated top-up amount event.

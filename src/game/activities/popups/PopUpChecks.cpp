@@ -9,6 +9,7 @@
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/account/ReportRecords.h"
 #include "game/net/records/shop/PassRecords.h"
@@ -20,10 +21,14 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/SpaceManager.h"
 #include "game/shop/DiamondCardLogic.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/GuildLogic.h"
 #include "game/shop/UIDayPassLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
+#include "game/shop/gifts/UINewBreakIceWindow.h"
+#include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -151,23 +156,28 @@ class PopUpLogic_PopUp_DirectionalDayPass : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_DirectionalDayPass)
 
 class PopUpLogic_PopUp_NewBreakIce : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType type) override {
+    void PopUp(Action<> callback, Action<>, Action<> interrupt, EPopUpType type) override {
         // In the shop the run goes on at once, so that the shop's run does not wait for this window.
         if (type == EPopUpType::Shop) callback();
         Log::Info("检查是否弹出新破冰礼包");
-        // TODO(shop): when GuildLogic::IsShowBreakIce(), record and show UINewBreakIceWindow with the interrupt
-        // continuation as its back action. No break-ice offer shows yet.
-        if (type != EPopUpType::Shop) callback();
+        const auto window = UI::Get() ? UI::Get()->GetWindow<UINewBreakIceWindow>() : nullptr;
+        if (!LogicMgr::Get()->m_guildLogic->IsShowBreakIce() || !window) {
+            if (type != EPopUpType::Shop) callback();
+            return;
+        }
+        UpdatePopUpTime();
+        window->ShowWindow(interrupt);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBreakIce)
 
 class PopUpLogic_PopUp_NewBrokeUp : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<> interrupt, EPopUpType) override {
         Log::Info("检查是否弹出新破产");
-        // TODO(shop): when GuildLogic::IsShowBrokeUp(), record and show UINewBrokeUpWindow with the success
-        // continuation on its close and the interrupt one on its way to the shop.
-        callback();
+        const auto window = UI::Get() ? UI::Get()->GetWindow<UINewBrokeUpWindow>() : nullptr;
+        if (!window || !LogicMgr::Get()->m_guildLogic->IsShowBrokeUp()) return callback();
+        UpdatePopUpTime();
+        window->ShowWindow(success, interrupt);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_NewBrokeUp)
@@ -185,26 +195,48 @@ REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_DiamondCard)
 
 class PopUpLogic_SystemActivity_GiftNewIce : public PopUpLogic {
     void SetPopUpUserType() override { userTypes.push_back(EUserType::NewUser); }
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出新体系破冰礼包");
-        // TODO(shop): with limit-gift model 2, UIGiftLogic::IsIceBreakEnable() shows the break-ice window (source
-        // Pop_Up) with the success continuation, or TriggerIceBreakGift waits for the service. Neither exists yet.
-        callback();
+        const auto gifts = LogicMgr::Get()->m_GiftLogic;
+        if (UserData().m_iLimitGiftModel != NewLimitGiftModel || !gifts || !UI::Get()) return callback();
+        if (gifts->IsIceBreakEnable()) {
+            UpdatePopUpTime();
+            return gifts->ShowIceBreakWindow(EGiftSourceType::Pop_Up, success, {}, "");
+        }
+        if (!gifts->IsLimitGiftDiamondNotEnoughTrigger() || gifts->GetLimitBoughtCount() > 0) return callback();
+        const bool triggered =
+            gifts->TriggerIceBreakGift({this, [this, success] {
+                                            UpdatePopUpTime();
+                                            if (const auto logic = LogicMgr::Get()->m_GiftLogic)
+                                                logic->ShowIceBreakWindow(EGiftSourceType::Pop_Up, success, {}, "");
+                                        }});
+        if (!triggered) callback();
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_GiftNewIce)
 
 class PopUpLogic_SystemActivity_GiftNewLimitGift : public PopUpLogic {
     void SetPopUpUserType() override { userTypes.push_back(EUserType::NewUser); }
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("触发新体系限时礼包");
         const auto gifts = LogicMgr::Get()->m_GiftLogic;
         if (UserData().m_iLimitGiftModel != NewLimitGiftModel || !gifts || !gifts->IsLimitGiftCanTrigger())
             return callback();
-        // TODO(shop): the completion records, shows the limited gift window (source Pop_Up) with the success
-        // continuation and refreshes the lobby's gift float, unless the break-ice gift is due. Until the gift
-        // windows exist the run goes on once the service has answered.
-        if (!gifts->TriggerLimitGift(LimitGiftTriggerByPopUp, callback, "")) callback();
+        const bool triggered = gifts->TriggerLimitGift(
+            LimitGiftTriggerByPopUp,
+            {this,
+             [this, callback, success] {
+                 const auto logic = LogicMgr::Get()->m_GiftLogic;
+                 // The ice-break gift comes first where it is due.
+                 if (!logic || !UI::Get() || logic->IsIceBreakEnable() ||
+                     (logic->IsLimitGiftDiamondNotEnoughTrigger() && logic->GetLimitBoughtCount() == 0))
+                     return callback();
+                 UpdatePopUpTime();
+                 logic->ShowLimitGiftWindow(EGiftSourceType::Pop_Up, success, {}, "");
+                 LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift);
+             }},
+            "");
+        if (!triggered) callback();
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_GiftNewLimitGift)

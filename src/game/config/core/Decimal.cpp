@@ -59,4 +59,10 @@ bool ParseValue(std::string_view text, Decimal& value) {
     return parsed.has_value();
 }
 
+Decimal Decimal::operator/(int divisor) const {
+    Decimal result;
+    result.m_millionths = divisor < 1 ? 0 : m_millionths / divisor;
+    return result;
+}
+
 } // namespace Zandrel

@@ -22,6 +22,8 @@ public:
 
     /// Clamped to the range of the type.
     Decimal operator*(Decimal other) const;
+    /// Cut off at the sixth decimal; a divisor below 1 gives 0.
+    Decimal operator/(int divisor) const;
     auto operator<=>(const Decimal&) const = default;
 
 private:

@@ -41,6 +41,14 @@ std::string ConfigStoreProduct::GetShowPrice() const {
 }
 
 std::string ConfigStoreProduct::GetShowPrice(Decimal rate) const {
+    return ShowAmount([rate](Decimal amount) { return amount * rate; });
+}
+
+std::string ConfigStoreProduct::GetShowPricePer(int count) const {
+    return ShowAmount([count](Decimal amount) { return amount / count; });
+}
+
+std::string ConfigStoreProduct::ShowAmount(const std::function<Decimal(Decimal)>& change) const {
     const std::string price = GetShowPrice();
     // Without a price from the store the text is in dollars, whatever the currency says.
     const CultureInfo* known = localPrice.empty() ? nullptr : Util::GetCultureInfosByCurrencySymbol(localCurrency);
@@ -52,7 +60,7 @@ std::string ConfigStoreProduct::GetShowPrice(Decimal rate) const {
     if (amount == 0) amount = Decimal(payUsd) * ParseAmount("0.01", InvariantCulture);
 
     const std::string prefix = number.empty() ? "$" : Strings::Replace(price, number, "");
-    return prefix + WriteAmount(amount * rate, culture);
+    return prefix + WriteAmount(change(amount), culture);
 }
 
 std::string ConfigStoreProduct::GetMathValue(const CultureInfo* cultureInfo) {

@@ -14,6 +14,8 @@ struct ConfigStoreProduct : ConfigRowAutoParse {
     /// That price times `rate`, with two decimals, written as its currency is. One whose sign follows the number is
     /// given in dollars.
     std::string GetShowPrice(Decimal rate) const;
+    /// The same for the price divided among `count`: 4.99 among 3 is 1.66.
+    std::string GetShowPricePer(int count) const;
     /// The pattern of the number at the end of a price. `cultureInfo` may be null.
     static std::string GetMathValue(const CultureInfo* cultureInfo);
 
@@ -26,6 +28,9 @@ struct ConfigStoreProduct : ConfigRowAutoParse {
     std::string localPrice;
     std::string localCurrency;
     FIELDS(ConfigStoreProduct, payUsd, iconName, adjustRewardStr, localPrice, localCurrency)
+
+private:
+    std::string ShowAmount(const std::function<Decimal(Decimal)>& change) const;
 };
 
 /// The rewards of products for each reward index that the service may give a player.

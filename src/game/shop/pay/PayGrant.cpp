@@ -20,6 +20,7 @@
 #include "game/shop/LifeGiftLogic.h"
 #include "game/shop/PayManager.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
@@ -197,7 +198,7 @@ void PayManager::SuccessCallBack(const GrantContext& grant) {
     user.AddPayIdBuyCount(grant.infullDetailItemId, grant.isDouble);
     const auto logics = LogicMgr::Get();
     CheckGift(grant.infullDetailItemId);
-    // TODO(gift-offers): UIGiftLogic::TriggerGift(infullDetailItemId); no gift is triggered yet.
+    if (logics && logics->m_GiftLogic) logics->m_GiftLogic->TriggerGift(grant.infullDetailItemId);
     if (logics && logics->m_newLobbyLogic) logics->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift);
     if (const int coupon = GetPropid(grant.itemExtendDic); coupon != 0) {
         PropData().DecrProp(coupon, GetExpireTime(grant.itemExtendDic));

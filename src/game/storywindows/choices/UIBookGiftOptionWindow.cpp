@@ -4,8 +4,11 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/canvas/text/TextAnimation.h"
 #include "game/config/WorldParam.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UINewGiftPanels.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/lines/StoryLines.h"
 #include "game/ui/UI.h"
@@ -29,8 +32,10 @@ void UIBookGiftOptionWindow::OnCreated() {
 
 void UIBookGiftOptionWindow::ShowWindow(const std::string& role, const std::string& content) {
     Show();
-    // TODO(shop): UINewGiftLimitDetailPanel::InitPanel in its single form on the first show, RefreshPanel on every one.
-    m_bFirstInit = false;
+    if (std::exchange(m_bFirstInit, false))
+        limitGiftDetailPanel->InitPanel(false);
+    else
+        limitGiftDetailPanel->RefreshPanel();
     m_sRoleName = role;
     m_sContent = content;
     panelChoice->SetActive(false);
@@ -58,10 +63,9 @@ void UIBookGiftOptionWindow::OnClickFreeReward() {
     HttpMsgReq::SendOneTimeGift(FreeRewardOperation);
 }
 
-void UIBookGiftOptionWindow::OnFreeRewardClaimed(const std::string& awardStr) {
-    // TODO(shop): UIGiftLogic::HanldeClaimFreeReward marks the free reward as claimed.
+void UIBookGiftOptionWindow::OnFreeRewardClaimed(const std::string& awardStr, int propTime) {
     btnFree->SetInteractable(false);
-    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, 0);
+    if (const auto gifts = LogicMgr::Get()->m_GiftLogic) gifts->HanldeClaimFreeReward(awardStr, propTime);
 }
 
 } // namespace Zandrel

@@ -9,6 +9,7 @@ class Label;
 namespace Zandrel {
 
 class UIPayFrameWindow;
+class UINewGiftLimitDetailPanel;
 class UIPropIcon;
 
 /// A gift in the middle of a chapter: a role of the story says a line, and then a limited pack is offered beside a
@@ -18,8 +19,8 @@ public:
     void ShowWindow(const std::string& roleName, const std::string& content);
     /// Asks the service for the free reward, once.
     void OnClickFreeReward();
-    /// The service granted it.
-    void OnFreeRewardClaimed(const std::string& awardStr);
+    /// The service granted it: the gift logic shows it, and the story goes on once it is closed.
+    void OnFreeRewardClaimed(const std::string& awardStr, int propTime);
     bool IsChoiceShown() const;
 
 protected:
@@ -27,7 +28,8 @@ protected:
 
 private:
     Ref<UIPayFrameWindow> payFrame;
-    Ref<Node> limitGiftDetailPanel, panelChoice;
+    Ref<UINewGiftLimitDetailPanel> limitGiftDetailPanel;
+    Ref<Node> panelChoice;
     Ref<UIPropIcon> imgIcon;
     Ref<Label> txtCount, roleName, dialogue;
     Ref<Button> btnFree;

@@ -5,12 +5,17 @@
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/interpreter/BookScriptCmdMgr.h"
+#include "game/interpreter/choices/ChoiceBlocks.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
 #include "game/profile/bag/UIBagWindow.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/widgets/currency/ShopEntrances.h"
 
@@ -61,6 +66,17 @@ void UIPayFrameWindow::ForceRefreshDiamond() {
     RefreshDiamondLabel(true);
 }
 
+namespace {
+
+/// The name of the choice block the reader stands at; empty elsewhere.
+std::string ShownBlockName() {
+    const auto interpreter = BookScriptCmdMgr::Current();
+    const auto block = interpreter ? interpreter->GetCurCmd().As<BookScriptCmd_SwitchModule>() : nullptr;
+    return block ? block->optionName() : "";
+}
+
+} // namespace
+
 void UIPayFrameWindow::OnAddDiamondClick() {
     const DataCenterProp& props = PropData();
     const bool passFits = props.HasChoicePassTicket() || (isCloth && props.HasClothPassTicket());
@@ -68,7 +84,10 @@ void UIPayFrameWindow::OnAddDiamondClick() {
         UI::Get()->ShowWindow<UIBagWindow>();
         return;
     }
-    // TODO(shop): ShopLogic::BookOpenPurchaseWindow(DIAMOND, Book_Diamond, PayFrame, the block's name, false).
+    // The newer gift model offers its gifts first; the shop comes at the end of its chain.
+    if (UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel && LogicMgr::Get()->m_ShopLogic)
+        return LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(
+            EShopShort::DIAMOND, EGiftSourceType::Book_Diamond, ReadingRechargeFrom::PayFrame, ShownBlockName(), false);
     ShopEntrances::OpenDiamondShop(EVipSourceType::BookOption);
 }
 

@@ -18,7 +18,8 @@ constexpr int FreeGift = 2, ChapterEndExtra = 3;
 void HandleOneTimeGift(const OneTimeGiftResDef& res, const OneTimeGiftReqDef& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (req.operateType == FreeGift) {
-        if (const auto gift = UI::Get()->FindWindow<UIBookGiftOptionWindow>()) gift->OnFreeRewardClaimed(res.awardStr);
+        if (const auto gift = UI::Get()->FindWindow<UIBookGiftOptionWindow>())
+            gift->OnFreeRewardClaimed(res.awardStr, res._pt);
     } else if (req.operateType == ChapterEndExtra) {
         UserData().m_iIsTriggerChapterEndExtra = 1;
         if (const auto ending = UI::Get()->FindWindow<UIBookEndingWindow>()) ending->FlyToTop(false);

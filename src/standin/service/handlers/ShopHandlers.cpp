@@ -59,16 +59,11 @@ GetNewUserGuildDiamondRes GiveGuideDiamonds(Call& call, const ReqHeadDef&) {
     return {.reward = Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds))};
 }
 
-UpdateLimitGiftResDef OfferNoGift(Call&, const UpdateLimitGiftReqDef&) {
-    return {};
-}
-
 const bool s_registered = Handler::Register({
     {HttpMsgId::RECOVER_TICKET, RecoverTickets},
     {HttpMsgId::USE_PROP, UseProp},
     {HttpMsgId::ONE_TIME_OPERATE, GiveOneTimeGift},
     {HttpMsgId::GET_USER_GUILD_DIAMOND, GiveGuideDiamonds},
-    {HttpMsgId::UPDATE_LIMIT_GIFT, OfferNoGift},
 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
+#include "standin/service/handlers/shop/gifts/GiftTriggers.h"
 #include "standin/service/handlers/social/CommentStore.h"
 
 namespace Zandrel::Service {
@@ -124,6 +125,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     DescribeProfile(call, reply);
     CommentStore::Describe(call, reply);
     TellAnnouncements(request, reply);
+    reply.limitGift = GiftTriggers::Describe(call);
     return reply;
 }
 

@@ -20,9 +20,10 @@ struct Config {
     Dict<std::string, std::string> boundIdentities;
     std::string bigVideoAward; ///< what the big video pays while its offer lasts
     int choiceBpExp = 0;       ///< battle-pass experience of a story choice, within the week's cap
+    std::string giftBase;      ///< the base text of the gift offers: their ids and hours
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
            gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
-           bigVideoAward, choiceBpExp)
+           bigVideoAward, choiceBpExp, giftBase)
 };
 
 /// lobby.json; content/README.md describes it.

@@ -12,6 +12,7 @@
 #include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
+#include "standin/service/handlers/shop/gifts/GiftOrders.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -134,6 +135,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         throw Refusal("A day pass needs a story of the library.", NotForSale);
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
+    GiftOrders::Check(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -262,6 +264,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     account.TotalInfullNum += row.payUsd;
     account.infullJson.Set(id, account.infullJson.Get(id) + 1);
     account.infullTimeJson.Set(id, call.now);
+    GiftOrders::Grant(call, row, extend);
     SetState(call, order, Granted, extend);
 }
 

@@ -1,7 +1,0 @@
-#include "game/shop/UIIceGiftDetailWindow.h"
-
-namespace Zandrel {
-
-void UIIceGiftDetailWindow::ShowWindow(EGiftSourceType source) {}
-
-} // namespace Zandrel

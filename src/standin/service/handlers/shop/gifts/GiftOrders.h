@@ -1,0 +1,13 @@
+#pragma once
+
+#include "standin/service/handlers/shop/ShopCatalogue.h"
+
+/// Where each kind of gift adds its own rules to a store purchase: one line for each kind in GiftOrders.cpp.
+namespace Zandrel::Service::GiftOrders {
+
+/// Refuses an order for a gift that is not the player's to buy now.
+void Check(Call& call, const PriceRow& row, const Json& extend);
+/// What a granted order changes beyond the row's awards, once; `extend` is what the client reads back.
+void Grant(Call& call, const PriceRow& row, Json& extend);
+
+} // namespace Zandrel::Service::GiftOrders

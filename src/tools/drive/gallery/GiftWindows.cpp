@@ -1,0 +1,80 @@
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UIIceGiftDetailWindow.h"
+#include "game/shop/gifts/UIInfullPackageWindow.h"
+#include "game/shop/gifts/UILimitlGiftDetailWindow.h"
+#include "game/shop/gifts/UINewBreakIceWindow.h"
+#include "game/shop/gifts/UINewBrokeUpWindow.h"
+#include "game/shop/gifts/UINewGiftDetailWindow.h"
+#include "game/ui/UI.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+constexpr int Hour = 3600;
+
+/// The limit gift running for a day, the ice-break gift in its first stage and the ladder on its first step.
+UIGiftLogic& Offers(bool limit, bool ice, int newerStage) {
+    UserData().m_iLimitGiftModel = UIGiftLogic::NewGiftModel;
+    LogicMgr::Get()->RenewGiftLogic();
+    UIGiftLogic& gifts = *LogicMgr::Get()->m_GiftLogic;
+    const int now = UtilTime::GetServerTime();
+    gifts.ParseGiftInfo(
+        Json::Write(List<std::string>{"1601,1602,1603|24|1701,1702|24,24|1801,1802,1803|1604,1605", limit ? "4" : "0",
+                                      limit ? Concat(now + 24 * Hour - 1) : "0", ice ? "1" : "0",
+                                      ice ? Concat(now + 18 * Hour) : "0", Concat(newerStage), ""}));
+    return gifts;
+}
+
+void ShowLimitAlone(Driver&) {
+    Offers(true, false, 0).ShowLimitGiftWindow(EGiftSourceType::Pop_Up, {}, {}, "");
+}
+
+void ShowLimitWithIceBreak(Driver&) {
+    Offers(true, true, 0).ShowIceBreakWindow(EGiftSourceType::Book_Not_Enough, {}, {}, "");
+}
+
+void ShowIceBreak(Driver&) {
+    Offers(false, true, 0).ShowIceBreakWindow(EGiftSourceType::Shop, {}, {}, "");
+}
+
+void ShowNewer(Driver&) {
+    Offers(false, false, 1).ShowNewGiftWindow(EGiftSourceType::Banner, {}, {}, "");
+}
+
+/// A player of the layer "A1" in the US, as the break-ice row asks.
+void ShowBreakIce(Driver&) {
+    UserData().m_RegCountry = "US";
+    UserData().m_UserLayer = "A1";
+    UI::Get()->GetWindow<UINewBreakIceWindow>()->ShowWindow({});
+}
+
+void ShowBrokeUp(Driver&) {
+    UserData().m_RegCountry = "US";
+    UserData().m_UserLayer = "A1";
+    UI::Get()->GetWindow<UINewBrokeUpWindow>()->ShowWindow({}, {});
+}
+
+/// The 60-diamond top-up, whose row names no pictures of its own.
+void ShowInfullPackage(Driver&) {
+    constexpr int SixtyDiamonds = 202;
+    UI::Get()->GetWindow<UIInfullPackageWindow>()->ShowWindow(SixtyDiamonds, {});
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UINewGiftDetailWindow", ShowLimitAlone, 2},
+    {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
+    {"UIIceGiftDetailWindow", ShowIceBreak, 2},
+    {"UILimitlGiftDetailWindow", ShowNewer, 2},
+    {"UINewBreakIceWindow", ShowBreakIce, 2},
+    {"UINewBrokeUpWindow", ShowBrokeUp, 2},
+    {"UIInfullPackageWindow", ShowInfullPackage, 2},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
