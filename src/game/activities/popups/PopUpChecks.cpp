@@ -19,7 +19,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/SpaceManager.h"
-#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"

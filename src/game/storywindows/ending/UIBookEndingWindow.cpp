@@ -34,7 +34,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
-#include "game/shop/ExclusiveGiftLogic.h"
+#include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
