@@ -9,6 +9,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/shop/GiftRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"

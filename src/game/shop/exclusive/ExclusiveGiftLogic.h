@@ -6,14 +6,6 @@ namespace Zandrel {
 
 enum class EGiftSourceType;
 
-/// The service's `exclusiveGift` and the reply to `EXCLUSIVE_GIFT_REFRESH`: the offer row and when it was chosen.
-struct ExclusiveGiftData {
-    int gid = 0;
-    /// A gift is taken only when this changes.
-    int ut = 0;
-    FIELDS(ExclusiveGiftData, gid, ut)
-};
-
 /// The exclusive gift: one offer a day that the service picks, gone at the daily reset (UTC) and asked for again a
 /// few random seconds later. Purchases are settled here, not in the windows, which may be gone by then.
 class ExclusiveGiftLogic : public SystemActivityLogic {

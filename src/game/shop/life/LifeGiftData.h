@@ -1,28 +1,10 @@
 #pragma once
 
-#include "game/net/records/MessageHeads.h"
+#include "game/net/records/shop/GiftRecords.h"
 
 namespace Zandrel {
 
 struct ConfigLifeGiftBox;
-
-/// The service's `lifeGift`: the pushed gift and, by box id in decimal, the purchases and float amounts.
-struct LifeGiftData {
-    int id = 0;
-    /// The boxes are rebuilt only when this changes.
-    int ut = 0;
-    Dict<std::string, int> buy;
-    int buyTime = 0;
-    /// Its keys are the gift's boxes, in order.
-    Dict<std::string, int> f;
-    FIELDS(LifeGiftData, id, ut, buy, buyTime, f)
-};
-
-/// The reply to `LIFE_GIFT_GET_INFO`.
-struct LifeGiftGetInfoRes : ResHeadDef {
-    std::string lifeGift;
-    FIELDS(LifeGiftGetInfoRes, lifeGift)
-};
 
 /// One box as offered to the player.
 struct DataLifeGiftBox {

@@ -9,6 +9,7 @@
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
+#include "standin/service/handlers/shop/GiftOffers.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
@@ -133,6 +134,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         throw Refusal("A day pass needs a story of the library.", NotForSale);
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
+    GiftOffers::CheckOrder(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -251,6 +253,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             default: break;
         }
     }
+    GiftOffers::Grant(call, row, extend);
     if (order.propId != 0) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
         account.diamond += Catalogue(call).CouponTerms(order.propId).second;
