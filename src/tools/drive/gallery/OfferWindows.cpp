@@ -16,6 +16,8 @@
 namespace Zandrel::Drive {
 namespace {
 
+constexpr std::string_view NewAccountLayer = "R1";
+
 /// The gift of offer row `id`, as the service would have pushed it this run.
 void PushExclusive(int id) {
     ExclusiveGiftLogic& logic = *LogicMgr::Get()->m_ExclusiveGiftLogic;
@@ -46,17 +48,22 @@ void ShowLifeGift(Driver&) {
     UI::Get()->ShowWindow<UILifeGiftWindow>();
 }
 
-/// The reader's parcel of the player's layer, for a player of the United States in layer A1.
+/// The player's general gifts in turn. A new account's player, in the layer that no gift names, is made one of the
+/// United States in layer A1, with the service's midwinter parcel.
 void ShowGeneralGift(Driver&) {
-    UserData().m_RegCountry = "US";
-    UserData().m_UserLayer = "A1";
     GeneralGiftLogic& logic = *LogicMgr::Get()->m_GeneralGiftLogic;
-    logic.ParseGift({GeneralGift{.giftId = 4,
-                                 .subId = 1,
-                                 .limitTimes = 2,
-                                 .expireTime = UtilTime::GetServerTime() + 5 * UtilTime::HOUR_SECOND}});
-    UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(logic.GetAvalaibleGeneralGifts(),
-                                                                  EPopUpType::Activity, {});
+    if (UserData().m_UserLayer == NewAccountLayer) {
+        UserData().m_RegCountry = "US";
+        UserData().m_UserLayer = "A1";
+        constexpr int Hours = 5;
+        logic.ParseGift({GeneralGift{.giftId = 4,
+                                     .subId = 1,
+                                     .limitTimes = 2,
+                                     .expireTime = UtilTime::GetServerTime() + Hours * UtilTime::HOUR_SECOND}});
+    }
+    const auto gifts = logic.GetAvalaibleGeneralGifts();
+    if (!gifts.empty())
+        UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(gifts, EPopUpType::Activity, {});
 }
 
 const bool s_registered = GalleryEntry::Register({
