@@ -19,7 +19,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/BookReaderMgr.h"
-#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
 

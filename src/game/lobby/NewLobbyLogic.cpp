@@ -28,7 +28,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
-#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {

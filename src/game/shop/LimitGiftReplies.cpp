@@ -5,7 +5,7 @@
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/ui/UI.h"
 

@@ -22,11 +22,14 @@
 #include "game/resources/SpaceManager.h"
 #include "game/shop/DiamondCardLogic.h"
 #include "game/shop/EGiftSourceType.h"
-#include "game/shop/GeneralGiftLogic.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/UIDayPassLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
+#include "game/shop/exclusive/ExclusiveGiftLogic.h"
+#include "game/shop/general/DataGeneralGift.h"
+#include "game/shop/general/GeneralGiftLogic.h"
+#include "game/shop/general/UIGeneralGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/ui/UI.h"
@@ -73,11 +76,13 @@ REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_SevenDayTask)
 
 class PopUpLogic_GeneralGift : public PopUpLogic {
     std::string GetUpdateTimePath() const override { return Format("{}{}", ISavedPrefs::generalGiftPopup, popId); }
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType type) override {
         Log::Info("检查是否弹出通用礼包:{}", popId);
-        // TODO(shop): while GeneralGiftLogic has a valid gift of id popId: record, then UIGeneralGiftDetailWindow for
-        // it with the scene and the success continuation. The gift logic holds no gifts yet.
-        callback();
+        const auto gifts = LogicMgr::Get()->m_GeneralGiftLogic;
+        const Shared<DataGeneralGift> gift = gifts ? gifts->GetValidGeneralGift(popId) : nullptr;
+        if (!gift || !UI::Get()) return callback();
+        UpdatePopUpTime();
+        UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(gift, type, success);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_GeneralGift)
@@ -257,10 +262,11 @@ class PopUpLogic_SystemActivity_USER_LIMIT_TASK : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_USER_LIMIT_TASK)
 
 class PopUpLogic_SystemActivity_ExclusiveGift : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出差生专属礼包");
-        // TODO(shop): ExclusiveGiftLogic::ShowWindow(EGiftSourceType::Book_Ending, success); when it shows, record.
-        callback();
+        const auto gift = LogicMgr::Get()->m_ExclusiveGiftLogic;
+        if (!gift || !gift->ShowWindow(EGiftSourceType::Book_Ending, success)) return callback();
+        UpdatePopUpTime();
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_SystemActivity_ExclusiveGift)

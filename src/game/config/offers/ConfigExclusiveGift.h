@@ -5,7 +5,7 @@
 namespace Zandrel {
 
 /// The first opens the window of one gift, the second that of several.
-enum class EExclusiveGiftType { Reading = 1, PayChoice = 2 };
+enum class EExclusiveGiftType { Rewards = 1, Offers = 2 };
 
 struct ConfigExclusiveGift : ConfigRowAutoParse {
     /// An `EExclusiveGiftType`.

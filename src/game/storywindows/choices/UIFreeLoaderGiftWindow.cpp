@@ -3,7 +3,7 @@
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
 #include "game/platform/TATools.h"
-#include "game/shop/FreeLoaderGiftItem.h"
+#include "game/shop/general/FreeLoaderGiftItem.h"
 
 namespace Zandrel {
 namespace {

@@ -34,7 +34,8 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
-#include "game/shop/ExclusiveGiftLogic.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
@@ -414,7 +415,7 @@ void UIBookEndingWindow::OnClickBonusRewardFloat() {
 }
 
 void UIBookEndingWindow::OnClickExclusiveGift() {
-    // TODO(shop): ExclusiveGiftLogic::ShowWindow(EGiftSourceType::Book_Ending, {}).
+    if (const auto gift = LogicMgr::Get()->m_ExclusiveGiftLogic) gift->ShowWindow(EGiftSourceType::Book_Ending, {});
 }
 
 void UIBookEndingWindow::Hide() {

@@ -88,10 +88,36 @@ struct GetGradientGiftAwardResDef : ResHeadDef {
     FIELDS(GetGradientGiftAwardResDef, baseAward, boxAward)
 };
 
+/// The service's `exclusiveGift`, and what `EXCLUSIVE_GIFT_REFRESH` answers: the offer row and when it was chosen.
+struct ExclusiveGiftData {
+    int gid = 0;
+    /// A gift is taken only when this changes.
+    int ut = 0;
+    FIELDS(ExclusiveGiftData, gid, ut)
+};
+
 /// The reply to `EXCLUSIVE_GIFT_REFRESH`.
 struct RefreshExclusiveRes : ResHeadDef {
     std::string gift;
     FIELDS(RefreshExclusiveRes, gift)
+};
+
+/// The service's `lifeGift`: the pushed gift and, by box id in decimal, the purchases and float amounts.
+struct LifeGiftData {
+    int id = 0;
+    /// The boxes are rebuilt only when this changes.
+    int ut = 0;
+    Dict<std::string, int> buy;
+    int buyTime = 0;
+    /// Its keys are the gift's boxes, in order.
+    Dict<std::string, int> f;
+    FIELDS(LifeGiftData, id, ut, buy, buyTime, f)
+};
+
+/// The reply to `LIFE_GIFT_GET_INFO`.
+struct LifeGiftGetInfoRes : ResHeadDef {
+    std::string lifeGift;
+    FIELDS(LifeGiftGetInfoRes, lifeGift)
 };
 
 struct GetNewUserGuildDiamondReq : ReqHeadDef {};

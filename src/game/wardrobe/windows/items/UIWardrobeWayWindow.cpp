@@ -17,7 +17,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/resources/UIAtlasMgr.h"
-#include "game/shop/GeneralGiftLogic.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/wardrobe/WardrobeUtil.h"

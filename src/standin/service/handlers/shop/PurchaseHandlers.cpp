@@ -10,6 +10,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
+#include "standin/service/handlers/shop/GiftOffers.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 #include "standin/service/handlers/shop/gifts/GiftOrders.h"
@@ -136,6 +137,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
     GiftOrders::Check(call, row, extend);
+    GiftOffers::CheckOrder(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -255,6 +257,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             default: break;
         }
     }
+    GiftOffers::Grant(call, row, extend);
     if (order.propId != 0) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
         account.diamond += Catalogue(call).CouponTerms(order.propId).second;

@@ -1,0 +1,322 @@
+#include "game/shop/general/UIGeneralGiftDetailWindow.h"
+
+#include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
+#include "game/activities/EPopUpType.h"
+#include "game/config/Config.h"
+#include "game/config/Texts.h"
+#include "game/config/shop/ConfigInfull.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
+#include "game/resources/ResourceHelpers.h"
+#include "game/resources/UIAtlasMgr.h"
+#include "game/shop/general/DataGeneralGift.h"
+#include "game/shop/general/GeneralGiftLogic.h"
+#include "game/ui/UI.h"
+#include "game/widgets/props/UIPropIcon.h"
+
+namespace Zandrel {
+namespace {
+
+constexpr int FilePriority = 255;
+constexpr int ExpiryDays = 1;
+constexpr std::string_view LoadingBackground = "gift_pack_loading_bg";
+// The bubble's placement beside its arrow.
+constexpr float ArrowRaise = 60.4f, BackgroundRaise = 12.2f, TextRaise = 42.2f, BackgroundPadding = 58;
+constexpr float BubbleSeconds = 3;
+// The opening, in seconds.
+constexpr float ContentGrow = 0.166f, ContentSettle = 0.1f, TitleDelay = 0.033f, TitleTime = 0.3f, TitleDrop = 255;
+constexpr float CellDelay = 0.166f, CellStep = 0.033f, CellTime = 0.233f, CellDrop = 87;
+constexpr float PayDelay = 0.266f, PayTime = 0.234f;
+
+GeneralGiftLogic& Logic() {
+    return *LogicMgr::Get()->m_GeneralGiftLogic;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(UIGeneralGiftBubble)
+REGISTER_COMPONENT(UIGeneralGiftItem)
+REGISTER_COMPONENT(UIGeneralGiftDetailWindow)
+
+// The bubble
+
+void UIGeneralGiftBubble::OnCreated() {
+    button->onClick.Add(this, &UIGeneralGiftBubble::OnClickPanel);
+    fixScale->SetActive(false);
+}
+
+void UIGeneralGiftBubble::ShowBubble(const List<int>& entry, Vec3 position, bool left) {
+    if (entry.empty()) return;
+    std::string description = DataCenterProp::GetPropDes(entry[0]);
+    if (description.empty()) return;
+    if (entry.HasIndex(2) && entry[2] > 0) description += Concat("\n\n", Text("^text_prop_des_limit", entry[2]));
+    txtDesc->SetLiteralText(description);
+    arrow->SetPosition(position);
+    arrow->SetAnchoredPosition(arrow->AnchoredPosition() + Vec2{0, ArrowRaise});
+    const float offset = left ? offsetLeft : offsetRight;
+    bg->SetAnchoredPosition(arrow->AnchoredPosition() + Vec2{offset, BackgroundRaise});
+    bg->SetSizeDelta({bg->SizeDelta().x, txtDesc->PreferredHeight() + BackgroundPadding});
+    txtDesc->GetNode()->SetAnchoredPosition(arrow->AnchoredPosition() + Vec2{offset, TextRaise});
+    OwnNode().SetActive(true);
+    button->OwnNode().SetActive(true);
+    fixScale->SetActive(true);
+    m_autoHide.Cancel();
+    m_autoHide = Delay::After(BubbleSeconds, {this, &UIGeneralGiftBubble::HideBubble});
+}
+
+void UIGeneralGiftBubble::HideBubble() {
+    m_autoHide.Cancel();
+    button->OwnNode().SetActive(false);
+    fixScale->SetActive(false);
+}
+
+bool UIGeneralGiftBubble::IsShow() const {
+    return fixScale->IsActiveSelf();
+}
+
+void UIGeneralGiftBubble::OnClickPanel() {
+    HideBubble();
+}
+
+// A reward cell
+
+void UIGeneralGiftItem::OnCreated() {
+    bottomGroup = bottom->GetOrAdd<Group>();
+    btnDetail->onClick.Add(this, &UIGeneralGiftItem::OnClickDetail);
+}
+
+void UIGeneralGiftItem::RefreshShow(int index, const std::string& iconName, const List<int>& entry,
+                                    const Ref<UIGeneralGiftDetailWindow>& window) {
+    m_index = index;
+    m_entry = entry;
+    m_window = window;
+    // A table's icon name that would leave its folder counts as missing: the prop's own picture shows.
+    if (!iconName.empty() && ResourceHelpers::IsSafeName(iconName))
+        propIcon->RefreshGeneralGift(iconName);
+    else if (!entry.empty())
+        propIcon->RefreshShow(entry[0]);
+    txtCount->SetLiteralText(Concat(entry.HasIndex(1) ? entry[1] : 0));
+}
+
+void UIGeneralGiftItem::StartAnimation() {
+    if (!m_restingY) m_restingY = bottom->AnchoredPosition().y;
+    const Ref<Node> part(&*bottom);
+    bottom->SetLocalScale(0.6f);
+    bottom->SetAnchoredPosition({bottom->AnchoredPosition().x, *m_restingY - CellDrop});
+    bottomGroup->SetAlpha(0);
+    const float delay = float(m_index / 2) * CellStep + CellDelay;
+    Tweens::Scale(part, 1, CellTime).Delay(delay);
+    Tweens::SlideY(part, *m_restingY, CellTime).Delay(delay);
+    Tweens::Fade(bottomGroup, 1, CellTime).Delay(delay).OnComplete({this, [this] {
+                                                                        m_anchorPosition = bubbleAnchor->Position();
+                                                                    }});
+    m_anchorPosition = bubbleAnchor->Position();
+}
+
+void UIGeneralGiftItem::OnClickDetail() {
+    if (m_window) m_window->ShowBubble(m_entry, m_anchorPosition, m_index % 2 == 0);
+}
+
+// The window
+
+int UIGeneralGiftDetailWindow::EffectIndex(std::string_view theme) {
+    if (theme == "red" || theme == "orange") return 1;
+    return 0;
+}
+
+std::optional<Color> UIGeneralGiftDetailWindow::EffectColor(std::string_view theme) {
+    if (theme == "red") return Color::FromBytes(255, 0, 40, 255);
+    if (theme == "orange") return Color::FromBytes(255, 84, 0, 255);
+    return std::nullopt;
+}
+
+void UIGeneralGiftDetailWindow::OnCreated() {
+    UIWindow::OnCreated();
+    btnBuy->onClick.Add(this, &UIGeneralGiftDetailWindow::OnClickBuy);
+}
+
+void UIGeneralGiftDetailWindow::ShowWindow(const Shared<DataGeneralGift>& gift, EPopUpType popUpScene,
+                                           Action<> hideCallBack) {
+    ShowWindow(List<Shared<DataGeneralGift>>{gift}, popUpScene, std::move(hideCallBack));
+}
+
+void UIGeneralGiftDetailWindow::ShowWindow(const List<Shared<DataGeneralGift>>& gifts, EPopUpType popUpScene,
+                                           Action<> hideCallBack) {
+    UIWindow::Show();
+    mpopUpScene = popUpScene;
+    mHideCallBack = std::move(hideCallBack);
+    mDataGeneralGifts = gifts.Filter([](const auto& gift) { return bool(gift); });
+    uiGeneralGiftBubble->HideBubble();
+    ShowNext();
+}
+
+void UIGeneralGiftDetailWindow::ShowNext() {
+    if (mDataGeneralGifts.empty()) return;
+    mDataGeneralGift = mDataGeneralGifts.front();
+    mDataGeneralGifts.RemoveAt(0);
+    RefreshShow();
+    // Filling it may have moved on already, for a gift that had expired.
+    if (IsVisible()) StartAnimation();
+}
+
+void UIGeneralGiftDetailWindow::Hide() {
+    if (!mDataGeneralGifts.empty()) return ShowNext();
+    UIWindow::Hide();
+    mDataGeneralGift = nullptr;
+    if (const Action<> callback = std::exchange(mHideCallBack, nullptr)) callback();
+}
+
+void UIGeneralGiftDetailWindow::HandleEscape() {
+    if (uiGeneralGiftBubble->IsShow()) return uiGeneralGiftBubble->HideBubble();
+    OnClickClose();
+}
+
+void UIGeneralGiftDetailWindow::OnClickClose() {
+    Hide();
+}
+
+void UIGeneralGiftDetailWindow::RefreshShow() {
+    const DataGeneralGift& gift = *mDataGeneralGift;
+    imgBg->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(std::string(LoadingBackground), EAtlasType::Lobby));
+    roleMask->SetActive(false);
+    defaultRole->SetActive(true);
+    if (const Ref<FileSystemMgr> files = FileSystemMgr::Get()) {
+        // A theme or role that would lead out of the lobby's folder counts as missing.
+        if (ResourceHelpers::IsSafeName(gift.bg))
+            files->LoadFileFromLobby(gift.GetBottomPath(), {this, &UIGeneralGiftDetailWindow::LoadBottomCallBack},
+                                     FilePriority);
+        if (!gift.role.empty() && ResourceHelpers::IsSafeName(gift.role))
+            files->LoadFileFromLobby(gift.GetRolePath(), {this, &UIGeneralGiftDetailWindow::LoadRoleCallBack},
+                                     FilePriority);
+    }
+    txtTitle->SetLiteralText(gift.title);
+
+    const Shared<ConfigInfull> row = Config::Get()->infull_config->GetInfullConfigById(gift.payId);
+    txtPrice->SetLiteralText(row ? row->GetShowPrice(false) : "");
+    const bool discounted = gift.originPrice > Decimal(0) && row;
+    txtOriginPrice->GetNode()->SetActive(discounted);
+    if (discounted) txtOriginPrice->SetLiteralText(row->GetShowPrice(gift.originPrice));
+    txtOff->SetLiteralText(Format("+{0}%", gift.offRate));
+
+    const int slot = EffectIndex(gift.bg);
+    for (int i = 0; i < objEffects.Count(); ++i) objEffects[i]->SetActive(i == slot);
+    RefreshRewards();
+
+    txtExpire->GetNode()->SetActive(gift.expireTime > 0);
+    m_shownExpiry.clear();
+    if (gift.expireTime > 0) UpdateExpireTime();
+}
+
+void UIGeneralGiftDetailWindow::RefreshRewards() {
+    const DataGeneralGift& gift = *mDataGeneralGift;
+    const List<List<int>> entries =
+        UtilString::SplitStrToIntArr2(gift.reward).Filter([](const auto& e) { return !e.empty(); });
+    const List<std::string> icons = gift.GetPropIcon(1);
+    const auto iconAt = [&](int i) { return icons.HasIndex(i) ? icons[i] : std::string(); };
+    const Ref<UIGeneralGiftDetailWindow> self(this);
+    const bool single = entries.Count() == 1;
+    oneRewardPanel->SetActive(single);
+    mulRewardPanel->SetActive(!single);
+    if (single) {
+        ani_titleY = m_fOneTitlePos;
+        oneGiftItem->RefreshShow(0, iconAt(0), entries[0], self);
+        bottomPanel->SetAnchoredPosition({bottomPanel->AnchoredPosition().x, m_fOneGiftPos});
+        return;
+    }
+    ani_titleY = m_fMulTitlePos;
+    for (int i = 0; i < generalGiftItems.Count(); ++i) {
+        generalGiftItems[i]->OwnNode().SetActive(i < entries.Count());
+        if (i < entries.Count()) generalGiftItems[i]->RefreshShow(i, iconAt(i), entries[i], self);
+    }
+    const bool twoLines = entries.Count() > 2;
+    bottomPanel->SetAnchoredPosition({bottomPanel->AnchoredPosition().x, twoLines ? m_fTwoLinePos : m_fOneLinePos});
+    line2->SetActive(twoLines);
+}
+
+void UIGeneralGiftDetailWindow::LoadBottomCallBack(const std::string& path) {
+    // A late answer for a gift already left behind.
+    if (!mDataGeneralGift || path != mDataGeneralGift->GetBottomPath()) return;
+    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(path)) imgBg->SetSprite(sprite);
+}
+
+void UIGeneralGiftDetailWindow::LoadRoleCallBack(const std::string& path) {
+    if (!mDataGeneralGift || path != mDataGeneralGift->GetRolePath()) return;
+    const Shared<Sprite> sprite = ResLoader::LoadSprite(path);
+    if (!sprite) return;
+    roleMask->SetActive(true);
+    defaultRole->SetActive(false);
+    imgRole->SetSprite(sprite);
+}
+
+void UIGeneralGiftDetailWindow::StartAnimation() {
+    const Ref<Node> root(&*content);
+    content->SetLocalScale(0);
+    Tweens::Scale(root, 1.05f, ContentGrow).OnComplete({this, [root] { Tweens::Scale(root, 1, ContentSettle); }});
+    const Ref<Node> title(&*titleGroup);
+    titleGroup->SetLocalScale(0.75f);
+    titleGroup->SetAnchoredPosition({titleGroup->AnchoredPosition().x, ani_titleY - TitleDrop});
+    Tweens::Scale(title, 1, TitleTime).Delay(TitleDelay);
+    Tweens::SlideY(title, ani_titleY, TitleTime).Delay(TitleDelay);
+    if (oneRewardPanel->IsActiveSelf()) oneGiftItem->StartAnimation();
+    for (const Ref<UIGeneralGiftItem>& cell : generalGiftItems)
+        if (mulRewardPanel->IsActiveSelf() && cell->OwnNode().IsActiveSelf()) cell->StartAnimation();
+    const Ref<Node> pay(&*payGroup);
+    payGroup->SetLocalScale(0.5f);
+    Tweens::Scale(pay, 1, PayTime).Delay(PayDelay);
+}
+
+void UIGeneralGiftDetailWindow::OnFrame() {
+    UIWindow::OnFrame();
+    if (mDataGeneralGift) UpdateExpireTime();
+}
+
+void UIGeneralGiftDetailWindow::UpdateExpireTime() {
+    if (!mDataGeneralGift || mDataGeneralGift->expireTime == 0) return;
+    const int end = mDataGeneralGift->expireTime;
+    // Laid out again only when the text changes, once a second.
+    std::string text = Concat(Text("^text_diamond_expires_in"),
+                              UtilString::GetRemainTimeStr(end, ExpiryDays, EMulTextType::FirstUpper));
+    if (text != m_shownExpiry) txtExpire->SetLiteralText(m_shownExpiry = std::move(text));
+    if (end < UtilTime::GetServerTime()) Hide();
+}
+
+void UIGeneralGiftDetailWindow::OnClickBuy() {
+    if (!mDataGeneralGift) return;
+    const Shared<DataGeneralGift> bought = mDataGeneralGift;
+    // Bound to the logic: the window may have moved on, or gone, before the store answers.
+    Logic().PayShopGift(bought, Action<int>(&Logic(), [bought](int result) {
+                            if (result != 1 || !UI::Get()) return;
+                            if (const auto window = UI::Get()->FindVisibleWindow<UIGeneralGiftDetailWindow>())
+                                window->OnGiftBought(bought);
+                        }));
+}
+
+void UIGeneralGiftDetailWindow::OnGiftBought(const Shared<DataGeneralGift>& bought) {
+    if (bought == mDataGeneralGift) Hide();
+}
+
+void UIGeneralGiftDetailWindow::ShowBubble(const List<int>& entry, Vec3 position, bool left) {
+    uiGeneralGiftBubble->ShowBubble(entry, position, left);
+}
+
+void UIGeneralGiftDetailWindow::OnShowEffectObject() {
+    UIWindow::OnShowEffectObject();
+    if (mDataGeneralGift)
+        objEffects[EffectIndex(mDataGeneralGift->bg) % std::max(1, objEffects.Count())]->SetActive(true);
+}
+
+void UIGeneralGiftDetailWindow::OnHideEffectObject() {
+    UIWindow::OnHideEffectObject();
+    for (const Ref<Node>& effect : objEffects) effect->SetActive(false);
+}
+
+} // namespace Zandrel

@@ -1,0 +1,354 @@
+#include "standin/service/handlers/shop/GiftOffers.h"
+
+#include <random>
+
+#include "game/net/records/shop/GiftRecords.h"
+#include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/ShopCatalogue.h"
+
+namespace Zandrel::Service::GiftOffers {
+namespace {
+
+using Row = Dict<std::string, std::string>;
+
+constexpr int NotForSale = 103;
+enum EAward { LifeBox = 14, GeneralGiftPack = 17 };
+/// The order's note of the exclusive gift it was made under.
+constexpr std::string_view ExclusiveMark = "exclusiveUt";
+
+int Int(const Row& row, const char* column) {
+    return Numbers::ParseInt(row.Get(column)).value_or(0);
+}
+
+List<int> NumbersOf(std::string_view text, char separator = ',') {
+    List<int> numbers;
+    for (const std::string& piece : Strings::SplitNonEmpty(text, separator))
+        numbers.push_back(Numbers::ParseInt(Strings::Trim(piece)).value_or(0));
+    return numbers;
+}
+
+/// Seconds since 1970 of "yyyy-mm-dd[ hh:mm[:ss]]", read as UTC; 0 for another text.
+int64_t UtcSeconds(std::string_view text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const std::string copy(text);
+    if (std::sscanf(copy.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) < 3) return 0;
+    // Days from the civil date, by the proleptic Gregorian calendar.
+    year -= month <= 2;
+    const int era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = int64_t{era} * 146097 + dayOfEra - 719468;
+    return days * DaySeconds + hour * 3600 + minute * 60 + second;
+}
+
+/// The offers' tables, read once for each content folder.
+struct Tables {
+    static const Tables& Of(const World& world) {
+        static std::mutex mutex;
+        static Dict<std::string, std::shared_ptr<Tables>> loaded;
+        const std::string folder = Files::Join(Files::FolderOf(world.downloadFolder), "service/tables");
+        const std::lock_guard lock(mutex);
+        if (const auto* tables = loaded.Find(folder)) return **tables;
+        auto tables = std::make_shared<Tables>();
+        tables->exclusive = ReadTable(folder, "exclusive_gift");
+        tables->lifeGifts = ReadTable(folder, "life_gift_config");
+        tables->lifeBoxes = ReadTable(folder, "life_gift_box_config");
+        for (const char* name :
+             {"general_gift_common", "general_gift_cyclic", "general_gift_once", "general_gift_operate"})
+            tables->general.push_back(ReadTable(folder, name));
+        return *loaded.Set(folder, tables);
+    }
+
+    const Row* Find(const List<Row>& rows, const char* column, int value) const {
+        const int index = rows.FindIndex([&](const Row& row) { return Int(row, column) == value; });
+        return index < 0 ? nullptr : &rows[index];
+    }
+
+    List<Row> exclusive, lifeGifts, lifeBoxes;
+    /// Common, cyclic, once and operate.
+    List<List<Row>> general;
+};
+
+// The exclusive gift
+
+/// The number of the player's exclusive day: days counted from the daily reset, UTC.
+int ExclusiveDay(const Account& account, int time) {
+    const List<int> parts = NumbersOf(account.exclusiveGiftResetTime, ':');
+    const auto part = [&](int i) { return parts.HasIndex(i) ? parts[i] : 0; };
+    const int reset = part(0) * 3600 + part(1) * 60 + part(2);
+    return (time - reset) / DaySeconds;
+}
+
+const bool s_tables = Store::AddTables(
+    {"CREATE TABLE IF NOT EXISTS gift_exclusive_bought (userId INTEGER PRIMARY KEY, day INTEGER NOT NULL, gid "
+     "INTEGER NOT NULL)"});
+
+/// The day of the last exclusive purchase, and its offer; -1 and 0 without one.
+std::pair<int, int> LastBought(Call& call) {
+    const auto row = call.world.store.Sql().Run("SELECT day, gid FROM gift_exclusive_bought WHERE userId = ?",
+                                                {int64_t{call.account.userId}});
+    if (!row) return {-1, 0};
+    return {Numbers::ParseInt((*row)[0]).value_or(-1), Numbers::ParseInt((*row)[1]).value_or(0)};
+}
+
+int BoughtDay(Call& call) {
+    return LastBought(call).first;
+}
+
+ExclusiveGiftData CurrentExclusive(const Account& account) {
+    if (account.exclusiveGift.empty()) return {};
+    try {
+        return Json::Read<ExclusiveGiftData>(account.exclusiveGift);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+/// The packages of the exclusive offers, whichever is today's.
+bool IsExclusivePackage(const Tables& tables, int giftId) {
+    return tables.exclusive.Any([&](const Row& row) { return NumbersOf(row.Get("payid")).Contains(giftId); });
+}
+
+void CheckExclusive(Call& call, const Tables& tables, int giftId, Json& extend) {
+    const Account& account = call.account;
+    const ExclusiveGiftData gift = CurrentExclusive(account);
+    const Row* offer = tables.Find(tables.exclusive, "id", gift.gid);
+    const int today = ExclusiveDay(account, call.now);
+    const bool todays = account.exclusiveGiftEnable == 1 && offer && ExclusiveDay(account, gift.ut) == today &&
+                        NumbersOf(offer->Get("payid")).Contains(giftId);
+    if (!todays) throw Refusal("This gift is not today's exclusive gift.", NotForSale);
+    if (BoughtDay(call) == today) throw Refusal("Today's exclusive gift is bought already.", NotForSale);
+    extend.AsObject().Set(ExclusiveMark, Concat(gift.ut));
+}
+
+/// The gift bought is over for the day, unless another day's gift has come since the order.
+void GrantExclusive(Call& call, const Json& extend) {
+    const ExclusiveGiftData gift = CurrentExclusive(call.account);
+    if (!extend.Contains(ExclusiveMark) || extend[ExclusiveMark].AsString() != Concat(gift.ut)) return;
+    const int64_t day = ExclusiveDay(call.account, call.now);
+    call.world.store.Sql().Run(
+        "INSERT INTO gift_exclusive_bought (userId, day, gid) VALUES (?, ?, ?) ON CONFLICT "
+        "(userId) DO UPDATE SET day = ?, gid = ?",
+        {int64_t{call.account.userId}, day, int64_t{gift.gid}, day, int64_t{gift.gid}});
+    call.account.exclusiveGift.clear();
+    call.changed = true;
+}
+
+RefreshExclusiveRes RefreshExclusive(Call& call, const ReqHeadDef&) {
+    Account& account = call.account;
+    const Tables& tables = Tables::Of(call.world);
+    if (account.exclusiveGiftEnable != 1 || tables.exclusive.empty()) return {.gift = account.exclusiveGift};
+    const int today = ExclusiveDay(account, call.now);
+    if (BoughtDay(call) == today) return {.gift = ""};
+    const ExclusiveGiftData current = CurrentExclusive(account);
+    if (current.gid > 0 && ExclusiveDay(account, current.ut) == today) return {.gift = account.exclusiveGift};
+    // The offers in turn, from the one after the last, which may have been bought.
+    const int lastId = current.gid > 0 ? current.gid : LastBought(call).second;
+    const int last = tables.exclusive.FindIndex([&](const Row& row) { return Int(row, "id") == lastId; });
+    const Row& next = tables.exclusive[(last + 1) % tables.exclusive.Count()];
+    account.exclusiveGift = Json::Write(ExclusiveGiftData{.gid = Int(next, "id"), .ut = call.now});
+    return {.gift = account.exclusiveGift};
+}
+
+// The life-cycle gift
+
+using LifePush = LifeGiftData;
+
+LifePush CurrentLife(const Account& account) {
+    if (account.lifeGift.empty()) return {};
+    try {
+        return Json::Read<LifePush>(account.lifeGift);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+/// The box of this top-up in the push, and its limit; null when it is not pushed.
+std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push, int payId) {
+    const Row* gift = tables.Find(tables.lifeGifts, "id", push.id);
+    if (!gift) return {};
+    const List<int> boxes = NumbersOf(gift->Get("boxid")), limits = NumbersOf(gift->Get("numberofbuy"));
+    for (const auto& [key, amount] : push.f) {
+        const int boxId = Numbers::ParseInt(key).value_or(0);
+        const Row* box = tables.Find(tables.lifeBoxes, "id", boxId);
+        if (!box || Int(*box, "payid") != payId) continue;
+        const int at = boxes.IndexOf(boxId);
+        return {key, limits.HasIndex(at) ? limits[at] : 0};
+    }
+    return {};
+}
+
+void CheckLifeBox(const Call& call, const Tables& tables, int payId) {
+    const LifePush push = CurrentLife(call.account);
+    const auto [key, limit] = PushedBox(tables, push, payId);
+    if (key.empty()) throw Refusal("This box is not on offer to you.", NotForSale);
+    if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
+}
+
+/// Its base award, give-away and float prop, merged as the client shows them.
+std::string BoxAward(const Row& box, int floatAmount) {
+    List<List<int>> entries;
+    const std::string all =
+        Concat(box.Get("baseaward"), "|", box.Get("giveaway"), "|", Int(box, "floatproptype"), ",", floatAmount);
+    for (const std::string& piece : Strings::SplitNonEmpty(all, '|')) {
+        const List<int> entry = NumbersOf(piece);
+        if (entry.Count() < 2) continue;
+        const int same = entries.FindIndex([&](const List<int>& held) { return held[0] == entry[0]; });
+        if (same >= 0)
+            entries[same][1] += entry[1];
+        else
+            entries.push_back(entry);
+    }
+    std::vector<std::string> pieces;
+    for (const List<int>& entry : entries) pieces.push_back(Concat(entry[0], ",", entry[1]));
+    return Strings::Join(pieces, "|");
+}
+
+void GrantLifeBox(Call& call, const Tables& tables, int payId) {
+    LifePush push = CurrentLife(call.account);
+    const auto [key, limit] = PushedBox(tables, push, payId);
+    // Granted whatever the push became meanwhile; only a box still pushed is counted.
+    if (key.empty()) return;
+    if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
+        Wallet::Grant(call, BoxAward(*box, push.f.Get(key, 0)));
+    push.buy.Set(key, push.buy.Get(key, 0) + 1);
+    push.buyTime = call.now;
+    call.account.lifeGift = Json::Write(push);
+}
+
+/// The first gift of the table, its float amounts drawn from each box's range.
+LifePush NewPush(const Tables& tables, int now) {
+    if (tables.lifeGifts.empty()) return {.ut = now};
+    const Row& gift = tables.lifeGifts.front();
+    LifePush push{.id = Int(gift, "id"), .ut = now};
+    std::mt19937 draw(std::random_device{}());
+    for (int boxId : NumbersOf(gift.Get("boxid"))) {
+        const Row* box = tables.Find(tables.lifeBoxes, "id", boxId);
+        if (!box) continue;
+        const List<int> range = NumbersOf(box->Get("floatpropamount"));
+        const int low = range.HasIndex(0) ? range[0] : 0, high = range.HasIndex(1) ? range[1] : low;
+        push.f.Set(Concat(boxId), std::uniform_int_distribution<int>(low, std::max(low, high))(draw));
+    }
+    return push;
+}
+
+LifeGiftGetInfoRes TellLifeGift(Call& call, const ReqHeadDef&) {
+    Account& account = call.account;
+    const bool over =
+        account.lifeGiftCycleEnable == 1 &&
+        int64_t{call.now} >= int64_t{account.lifeGiftStartTime} + int64_t{account.lifeGiftCycleDays} * DaySeconds;
+    if (over) {
+        account.lifeGift = Json::Write(NewPush(Tables::Of(call.world), call.now));
+        account.lifeGiftStartTime = call.now;
+    }
+    return {.lifeGift = account.lifeGift};
+}
+
+// General gifts
+
+/// The player's row of the gift in the first table that has it: the country's rows, else those for "default".
+std::optional<std::pair<Row, int>> GeneralRow(const Tables& tables, const Account& account, int giftId, int subId) {
+    for (int kind = 0; kind < tables.general.Count(); ++kind) {
+        const List<Row>& rows = tables.general[kind];
+        const auto ofCountry = [&](const std::string& country) {
+            return rows.Filter([&](const Row& row) {
+                return row.Get("countries") == "default" ? country == "default"
+                                                         : Strings::Split(row.Get("countries"), ',').Contains(country);
+            });
+        };
+        List<Row> mine = ofCountry(account.regCountry);
+        if (mine.empty()) mine = ofCountry("default");
+        for (const Row& row : mine)
+            if (Int(row, "giftid") == giftId && Int(row, "subid") == subId) return std::pair(row, kind);
+    }
+    return std::nullopt;
+}
+
+enum EGeneralKind { Common = 0, Cyclic = 1, Once = 2, Operate = 3 };
+
+/// The limit and end of the row's offer as it stands now.
+GeneralGift RecordOf(const Row& row, int kind, int now) {
+    GeneralGift gift{.giftId = Int(row, "giftid"), .subId = Int(row, "subid")};
+    if (kind != Common) gift.limitTimes = Int(row, "limittimes");
+    if (kind == Cyclic) {
+        const int64_t start = UtcSeconds(row.Get("starttime"));
+        const int64_t cycle = int64_t{Int(row, "cycle")} * DaySeconds;
+        const int64_t elapsed = std::max<int64_t>(now - start, 0);
+        const int64_t current = cycle > 0 ? start + elapsed - elapsed % cycle : start;
+        gift.expireTime = int(current + int64_t{Int(row, "validduration")} * 3600);
+    } else if (kind == Operate) {
+        const List<std::string> window = Strings::Split(row.Get("validtime"), '|');
+        gift.expireTime = window.HasIndex(1) ? int(UtcSeconds(window[1])) : 0;
+    }
+    return gift;
+}
+
+std::pair<int, int> GiftOfOrder(const Json& extend) {
+    const auto number = [&](const char* key) {
+        return extend.IsObject() && extend.Contains(key) ? Numbers::ParseInt(extend[key].AsString()) : std::nullopt;
+    };
+    const std::optional<int> giftId = number("giftId"), subId = number("subId");
+    if (!giftId || !subId) throw Refusal("This order names no general gift.", NotForSale);
+    return {*giftId, *subId};
+}
+
+void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price, const Json& extend) {
+    const auto [giftId, subId] = GiftOfOrder(extend);
+    const auto row = GeneralRow(tables, call.account, giftId, subId);
+    if (!row || Int(row->first, "payid") != price.id) throw Refusal("This gift is not on offer to you.", NotForSale);
+    const List<GeneralGift>& held = call.account.generalGift;
+    const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
+    const GeneralGift gift = index >= 0 ? held[index] : RecordOf(row->first, row->second, call.now);
+    if (gift.expireTime != 0 && gift.expireTime < call.now) throw Refusal("This gift has ended.", NotForSale);
+    if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
+        throw Refusal("This gift has been bought as often as it may be.", NotForSale);
+}
+
+void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
+    const auto [giftId, subId] = GiftOfOrder(extend);
+    const auto row = GeneralRow(tables, call.account, giftId, subId);
+    if (!row) return;
+    List<GeneralGift>& held = call.account.generalGift;
+    // A cycle that is over leaves no count behind.
+    held.RemoveIf([&](const GeneralGift& gift) { return gift.expireTime != 0 && gift.expireTime < call.now; });
+    int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
+    if (index < 0) {
+        held.push_back(RecordOf(row->first, row->second, call.now));
+        index = held.Count() - 1;
+    }
+    ++held[index].buyTimes;
+    const std::string reward = row->first.Get("reward");
+    Wallet::Grant(call, reward);
+    extend.AsObject().Set("reward", reward);
+}
+
+UpdateGeneralGiftRes TellGeneralGifts(Call& call, const UpdateGeneralGiftReq&) {
+    return {.generalGift = call.account.generalGift};
+}
+
+const bool s_registered = Handler::Register({
+    {HttpMsgId::UPDATE_GENERAL_GIFT, TellGeneralGifts},
+    {HttpMsgId::EXCLUSIVE_GIFT_REFRESH, RefreshExclusive},
+    {HttpMsgId::LIFE_GIFT_GET_INFO, TellLifeGift},
+});
+
+} // namespace
+
+void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
+    const Tables& tables = Tables::Of(call.world);
+    if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
+    if (row.isGift) return;
+    if (row.awardType == LifeBox) return CheckLifeBox(call, tables, row.id);
+    if (row.awardType == GeneralGiftPack) return CheckGeneral(call, tables, row, extend);
+}
+
+void Grant(Call& call, const PriceRow& row, Json& extend) {
+    const Tables& tables = Tables::Of(call.world);
+    if (row.isGift && IsExclusivePackage(tables, row.id)) return GrantExclusive(call, extend);
+    if (row.isGift) return;
+    if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id);
+    if (row.awardType == GeneralGiftPack) return GrantGeneral(call, tables, extend);
+}
+
+} // namespace Zandrel::Service::GiftOffers
