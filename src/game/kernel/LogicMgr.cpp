@@ -69,7 +69,7 @@
 #include "game/shop/GiftNewGiftLogic.h"
 #include "game/shop/GiftNewIceLogic.h"
 #include "game/shop/GiftNewLimitGiftLogic.h"
-#include "game/shop/GradientLogic.h"
+#include "game/shop/gradient/GradientLogic.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/InfullPackageLogic.h"
 #include "game/shop/LifeGiftLogic.h"

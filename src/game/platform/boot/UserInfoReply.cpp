@@ -43,7 +43,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/shop/ExclusiveGiftLogic.h"
 #include "game/shop/GeneralGiftLogic.h"
-#include "game/shop/GradientLogic.h"
+#include "game/shop/gradient/GradientLogic.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/LifeGiftLogic.h"
 #include "game/shop/ShopLogic.h"

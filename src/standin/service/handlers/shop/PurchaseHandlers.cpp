@@ -9,6 +9,7 @@
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
+#include "standin/service/handlers/shop/Ladder.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
@@ -133,6 +134,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         throw Refusal("A day pass needs a story of the library.", NotForSale);
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
+    if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -237,6 +239,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 break;
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
+            case Ladder::AwardType: Ladder::Grant(call, extend); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
