@@ -22,7 +22,6 @@ namespace Zandrel {
 namespace {
 
 constexpr float FadeInSeconds = 0.2f;
-constexpr Vec2 StartPosition{0, 50};
 constexpr float StampScale = 1.5f, StampSeconds = 0.4f;
 constexpr float UnlockSeconds = 0.1f;
 constexpr int ChestAndTwoProps = 3;
@@ -43,7 +42,6 @@ void GradientGrid::OnCreated() {
     const Ref<Group> group = root->GetOrAdd<Group>();
     group->SetAlpha(0);
     Tweens::Fade(group, 1, FadeInSeconds).Ease(EEase::InCubic);
-    root->SetAnchoredPosition(StartPosition);
     // Links and sparkles are drawn above the dialogs' layer: they step aside while one is up.
     UIAlertWindow::ShowPop.Add(this, &GradientGrid::HideLink);
     UIAlertWindow::HidePop.Add(this, &GradientGrid::ShowLink);

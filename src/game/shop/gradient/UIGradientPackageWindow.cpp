@@ -193,6 +193,7 @@ Routine UIGradientPackageWindow::Bought(GradientAward award) {
     root->SetAlpha(0);
     for (const Ref<GradientGrid>& grid : gradientGrids) {
         if (!grid || !grid->GetNode()->IsActive()) continue;
+        grid->root->SetAnchoredPosition({0, 0});
         grid->root->GetOrAdd<Group>()->SetAlpha(1);
         grid->alphaFrame->GetOrAdd<Group>()->SetAlpha(1);
     }

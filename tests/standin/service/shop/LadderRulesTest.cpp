@@ -5,7 +5,7 @@
 namespace Zandrel::Service {
 namespace {
 
-/// A player on the first ladder (packages 1 to 6: free, 611, free, 612 with a chest, free, 612 with a chest), open
+/// A player on the first ladder (packages 1 to 6: free, 611 with a chest, free, 612 with a chest, free, 612), open
 /// for 72 hours from now, renewed weekly; with a store key of the test's own to sign receipts.
 class LadderRules : public LocalServiceTest {
 protected:
@@ -63,21 +63,21 @@ TEST_F(LadderRules, AClosedLadderTakesNothing) {
 }
 
 TEST_F(LadderRules, APaidPackagePaysItsRewardsAndAChestDrawnFromItsBox) {
-    Control("set user.gradientGiftNum=10003");
+    Control("set user.gradientGiftNum=10001");
     // The order names its package itself, whatever the client put there.
     const std::string order =
-        Check(40972, "'IAPID':612,'InfullType':51,'extendParame':{'num':'10006'}")["centerOrderNo"].AsString();
-    Pay(order, "zandrel.ladder_large", "l1", 612);
+        Check(40972, "'IAPID':611,'InfullType':51,'extendParame':{'num':'10006'}")["centerOrderNo"].AsString();
+    Pay(order, "zandrel.ladder_small", "l1", 611);
     const Json state = Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
     const Json extend = Json::Parse(state["itemExtend"].AsString());
-    EXPECT_EQ(extend["num"].AsString(), "10004");
-    EXPECT_EQ(extend["baseAward"].AsString(), "1,80|102,1");
+    EXPECT_EQ(extend["num"].AsString(), "10002");
+    EXPECT_EQ(extend["baseAward"].AsString(), "1,30|2,2");
     const List<std::string> chest = Strings::Split(extend["boxAward"].AsString(), '|');
     ASSERT_EQ(chest.Count(), 2) << extend.Dump();
     const int drawn = Numbers::ParseInt(Strings::Split(chest[0], ',')[1]).value_or(0);
     EXPECT_TRUE(Strings::Split(chest[0], ',')[0] == "3" && drawn >= 10 && drawn <= 60 && drawn % 10 == 0) << chest[0];
     EXPECT_EQ(chest[1], "2,2");
-    Expect(Format("user.gradientGiftNum=10004 user.diamond=180 user.rMoney={} user.ticket=4", drawn));
+    Expect(Format("user.gradientGiftNum=10002 user.diamond=130 user.rMoney={} user.ticket=6", drawn));
 }
 
 TEST_F(LadderRules, AnEndedCycleIsRenewedAndAnOrderFromBeforeStillPaysWithoutMovingIt) {
@@ -87,7 +87,7 @@ TEST_F(LadderRules, AnEndedCycleIsRenewedAndAnOrderFromBeforeStillPaysWithoutMov
     Control("clock +7d");
     Check(288, "", "num=10000 cycleDays=7 startDate>now-1m");
     Pay(order, "zandrel.ladder_small", "l2", 611);
-    Expect("user.gradientGiftNum=10000 user.diamond=130 user.ticket=4");
+    Expect("user.gradientGiftNum=10000 user.diamond=130 user.ticket=6");
     EXPECT_EQ(
         Json::Parse(Check(40971, Format("'centerOrderNo':'{}'", order))["itemExtend"].AsString())["num"].AsString(),
         "10000");
