@@ -19,9 +19,11 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/gradient/GradientLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -83,6 +85,11 @@ bool CanInvite(const std::string& param) {
     const bool newGuest = user.isInvited != 1 && user.m_iLoginDays <= NewPlayerLoginDays &&
                           ELoginType(user.m_iLoginType) == ELoginType::Guest;
     return System<EActivityType::Invite>(param) && !newGuest;
+}
+
+bool ShowGradientPackageWindow(const std::string&) {
+    LogicMgr::Get()->m_GradientLogic->ShowWindow(EGiftSourceType::Slap_Face);
+    return true;
 }
 
 bool ShowActivityCentre(const std::string&) {
@@ -152,7 +159,7 @@ const KeyRule s_rules[] = {
     {"BattlePass", System<EActivityType::BattlePass>, NotYet},
     {"DiamondBank", System<EActivityType::DiamondBank>, NotYet},
     {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
-    {"GradientPackage", System<EActivityType::GradientPackage>, NotYet},
+    {"GradientPackage", System<EActivityType::GradientPackage>, ShowGradientPackageWindow},
     {"InviteCode", System<EActivityType::InviteCode>, NotYet},
     {"Invite", CanInvite, NotYet},
     {"RemoveAd", System<EActivityType::RemoveAd>, NotYet},

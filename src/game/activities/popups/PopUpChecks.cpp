@@ -32,6 +32,8 @@
 #include "game/shop/general/UIGeneralGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
+#include "game/shop/passes/UIDayPassGainWindow.h"
+#include "game/shop/passes/UINewDayPassGainWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -351,11 +353,14 @@ void PopUpLogic_PopUp_NewDayPass::OnNewUserGetDayPassRes(const NewUserGetDayPass
     if (!m_waiting) return;
     m_waiting = false;
     if (res.code != HttpResultCode::SUCCESS) return callBack();
-    if (const auto book = BookData().GetBookDataByBigId(res.bookId, false))
-        book->AddDayPass(res.expireDate, EDayPassSource(res.getSource));
-    // TODO(shop): UIDayPassGainWindow for that book, or UINewDayPassGainWindow for bookList, with the success
-    // continuation, then record. Until the gain windows exist the run goes on without counting.
-    callBack();
+    const auto book = BookData().GetBookDataByBigId(res.bookId, false);
+    if (book) book->AddDayPass(res.expireDate, EDayPassSource(res.getSource));
+    if (!UI::Get() || (!book && res.bookList.empty())) return callBack();
+    if (!res.bookList.empty())
+        UI::Get()->GetWindow<UINewDayPassGainWindow>()->ShowWindow(res.bookList, successCallBack);
+    else
+        UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, successCallBack);
+    UpdatePopUpTime();
 }
 
 void PopUpLogic_PopUp_NewDayPass::OnRequestFailed(int asked) {

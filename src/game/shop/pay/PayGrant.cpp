@@ -20,6 +20,7 @@
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/general/GeneralGiftLogic.h"
+#include "game/shop/gradient/GradientLogic.h"
 #include "game/shop/life/LifeGiftLogic.h"
 #include "game/shop/pay/PayItem.h"
 #include "game/ui/UI.h"
@@ -159,7 +160,13 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
         switch (item.infull->awardType) {
             case BfProp: Append(reward, Concat(IntOf(grant.itemExtendDic, Key::BF_PROP_ID), ",", doubled)); break;
             case StarStones: Append(reward, Concat(StarStone, ",", doubled)); break;
-            case Gradient: window = false; break;
+            case Gradient:
+                if (const auto ladder = LogicMgr::Get()->m_GradientLogic)
+                    ladder->OnGranted(IntOf(grant.itemExtendDic, Key::GRADIENT_GIFT_ID),
+                                      TextOf(grant.itemExtendDic, Key::GRADIENT_BOX_REWARD),
+                                      TextOf(grant.itemExtendDic, Key::GRADIENT_BASE_REWARD), res._pt);
+                window = false;
+                break;
             case Bank:
                 if (const auto bank = LogicMgr::Get()->m_DiamondBankLogic) {
                     bank->m_iNextBankId = IntOf(grant.itemExtendDic, Key::BANK_NEXT_GIFT_ID);

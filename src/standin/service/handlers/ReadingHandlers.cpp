@@ -11,6 +11,7 @@
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/shop/WholeBookBuyOut.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -35,7 +36,8 @@ bool NeedsNoTicket(const Call& call, const Book& book, int chapter) {
     const DayPassRes* pass = EntryOfBook(call.account.dayPassList, book.id);
     const bool isFreeToday = call.world.lobby.freeBooks.Contains(book.id) &&
                              call.world.rules.IsTicketFreeDay(call.now) && Banners::FreeBookActivityRuns(call);
-    return chapter == 1 || isFreeToday || (pass && call.now < pass->expireDate) || Banners::AllTicketFreeRuns(call);
+    return chapter == 1 || isFreeToday || (pass && call.now < pass->expireDate) || Banners::AllTicketFreeRuns(call) ||
+           WholeBookBuyOut::IsBought(call, book, chapter);
 }
 
 int BuyOutPrice(const Book& book, const List<int>& chapters) {

@@ -47,4 +47,11 @@ bool FreeBookActivityRuns(const Call& call) {
     return Runs(call, FreeBook);
 }
 
+std::optional<int> RunningActivity(const Call& call, int type) {
+    for (const DataCustomActivity& activity : Read(call).customActivities)
+        if (activity.actiType == type && activity.startTime <= call.now && call.now <= activity.endTime)
+            return activity.actiId;
+    return std::nullopt;
+}
+
 } // namespace Zandrel::Service::Banners

@@ -26,5 +26,7 @@ Activities CustomFor(const Call& call, const std::string& heldKey);
 bool AllTicketFreeRuns(const Call& call);
 /// The free-book activity runs now: the lobby's free books cost no ticket on the days that the lobby makes them free.
 bool FreeBookActivityRuns(const Call& call);
+/// The id of the running activity of that type, or none.
+std::optional<int> RunningActivity(const Call& call, int type);
 
 } // namespace Zandrel::Service::Banners

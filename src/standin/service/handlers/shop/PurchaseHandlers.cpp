@@ -11,6 +11,7 @@
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/GiftOffers.h"
+#include "standin/service/handlers/shop/Ladder.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 #include "standin/service/handlers/shop/gifts/GiftOrders.h"
@@ -138,6 +139,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         throw Refusal("This story's offer is over.", NotForSale);
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
+    if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -243,6 +245,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
+            case Ladder::AwardType: Ladder::Grant(call, extend); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {

@@ -1,0 +1,186 @@
+// The ladder of packages. Where a player stands on it, what each package pays and what its chest holds are the
+// service's: the client only shows the awards that come back.
+
+#include "standin/service/handlers/shop/Ladder.h"
+
+#include <random>
+
+#include "game/net/records/shop/GiftRecords.h"
+#include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/ShopCatalogue.h"
+
+namespace Zandrel::Service::Ladder {
+namespace {
+
+constexpr int MixFactor = 10000;
+constexpr int NotForSale = 103;
+constexpr int DiamondProp = 1;
+/// A chest's random part: the lowest amount, then how many steps of this size lie above it.
+constexpr int ChestStep = 10;
+
+using Row = Dict<std::string, std::string>;
+
+int Int(const Row& row, const char* column) {
+    return Numbers::ParseInt(row.Get(column)).value_or(0);
+}
+
+struct Package {
+    int id = 0;
+    int group = 0;
+    int topLink = 0;
+    std::string rewards;
+    int boxId = 0;
+    int payItem = 0;
+    int limitTime = 0;
+};
+
+/// The group's packages in ladder order: the one without a link first, then each that links to the one before.
+List<Package> LadderOf(const Call& call, int group) {
+    List<Package> all;
+    for (const Row& row : ReadTable(call.world.tablesFolder, "gradient"))
+        if (Int(row, "group") == group)
+            all.push_back({Int(row, "id"), group, Int(row, "toplink"), row.Get("rewards"), Int(row, "boxid"),
+                           Int(row, "payitem"), Int(row, "limittime")});
+    List<Package> ladder;
+    int last = 0;
+    while (true) {
+        const int next = all.FindIndex([&](const Package& package) { return package.topLink == last; });
+        if (next < 0 || ladder.Any([&](const Package& taken) { return taken.id == all[next].id; })) break;
+        ladder.push_back(all[next]);
+        last = all[next].id;
+    }
+    return ladder;
+}
+
+int GroupOf(int mixId) {
+    return mixId / MixFactor;
+}
+
+/// The package after the last one taken, if the player has a ladder and it is still open.
+std::optional<Package> NextPackage(const Call& call) {
+    const Account& account = call.account;
+    if (account.gradientGiftNum == 0 || account.gradientGiftStartDate == 0) return std::nullopt;
+    const List<Package> ladder = LadderOf(call, GroupOf(account.gradientGiftNum));
+    if (ladder.empty()) return std::nullopt;
+    if (call.now >= account.gradientGiftStartDate + ladder.front().limitTime * HourSeconds) return std::nullopt;
+    const int current = account.gradientGiftNum % MixFactor;
+    const int taken = ladder.FindIndex([&](const Package& package) { return package.id == current; });
+    if (taken + 1 >= ladder.Count()) return std::nullopt;
+    return ladder[taken + 1];
+}
+
+/// Diamonds of a paid package grow with the player's reward index, as the client shows them.
+std::string ScaledRewards(const Call& call, const Package& package) {
+    const int index = call.account.adjustPayRewardIndex;
+    if (package.payItem == 0 || index == 0) return package.rewards;
+    float factor = 0;
+    for (const Row& row : ReadTable(call.world.tablesFolder, "infull_config")) {
+        if (Int(row, "payid") != package.payItem) continue;
+        const List<std::string> factors = Strings::Split(row.Get("adjustrewardstr"), ';');
+        const std::string& chosen = index >= 1 && index <= factors.Count() ? factors[index - 1] : row.Get("awardnum");
+        factor = Numbers::ParseFloat(chosen).value_or(0);
+    }
+    if (factor == 0) return package.rewards;
+    List<std::string> entries;
+    for (const std::string& entry : Strings::Split(package.rewards, '|')) {
+        List<std::string> cells = Strings::Split(entry, ',');
+        if (cells.Count() >= 2 && Numbers::ParseInt(cells[0]).value_or(0) == DiamondProp) {
+            const int scaled = int(factor * float(Numbers::ParseInt(cells[1]).value_or(0)));
+            const int rest = scaled % 10;
+            cells[1] = Concat(scaled - rest + (rest < 3 ? 0 : rest < 8 ? 5 : 10));
+        }
+        entries.push_back(Strings::Join(cells, ","));
+    }
+    return Strings::Join(entries, "|");
+}
+
+/// What the package's chest holds this time: its random prop, drawn in steps, then its fixed part.
+std::string DrawChest(const Call& call, int boxId) {
+    if (boxId == 0) return "";
+    for (const Row& row : ReadTable(call.world.tablesFolder, "gradient_box")) {
+        if (Int(row, "boxid") != boxId) continue;
+        const List<std::string> range = Strings::Split(row.Get("randomnum"), ',');
+        const int lowest = range.Count() >= 1 ? Numbers::ParseInt(range[0]).value_or(0) : 0;
+        const int steps = range.Count() >= 2 ? std::max(0, Numbers::ParseInt(range[1]).value_or(0)) : 0;
+        static thread_local std::mt19937 random{std::random_device{}()};
+        const int amount = lowest + std::uniform_int_distribution<int>(0, steps)(random) * ChestStep;
+        std::string chest = amount > 0 ? Concat(Int(row, "randomitem"), ",", amount) : "";
+        const std::string fixed = row.Get("item");
+        if (!fixed.empty() && fixed != "0") chest += (chest.empty() ? "" : "|") + fixed;
+        return chest;
+    }
+    return "";
+}
+
+/// Pays a package once and makes it the last one taken. Gives base and chest.
+std::pair<std::string, std::string> Pay(Call& call, const Package& package) {
+    const std::string base = ScaledRewards(call, package);
+    const std::string chest = DrawChest(call, package.boxId);
+    if (!base.empty() && base != "0") Wallet::Grant(call, base);
+    if (!chest.empty()) Wallet::Grant(call, chest);
+    // A package paid after its ladder was renewed or closed still pays, but leaves the ladder where it stands.
+    const std::optional<Package> next = NextPackage(call);
+    Account& account = call.account;
+    if (next && next->group == package.group && next->id == package.id)
+        account.gradientGiftNum = package.group * MixFactor + package.id;
+    account.gradientBuyDate = call.now;
+    return {base, chest};
+}
+
+/// A cycle that has run out starts again from now, at the foot of the same ladder.
+GetGradientGiftInfoResDef Info(Call& call, const GetGradientGiftInfoReqDef&) {
+    Account& account = call.account;
+    const bool ended = account.gradientGiftNum != 0 && account.gradientGiftCycleDays > 0 &&
+                       call.now >= account.gradientGiftStartDate + account.gradientGiftCycleDays * DaySeconds;
+    if (ended) {
+        account.gradientGiftNum = GroupOf(account.gradientGiftNum) * MixFactor;
+        account.gradientGiftStartDate = call.now;
+    }
+    return {.num = account.gradientGiftNum,
+            .buyDate = account.gradientBuyDate,
+            .startDate = account.gradientGiftStartDate,
+            .cycleDays = account.gradientGiftCycleDays};
+}
+
+GetGradientGiftAwardResDef Claim(Call& call, const GetGradientGiftAwardReqDef& request) {
+    const std::optional<Package> next = NextPackage(call);
+    if (!next) throw Refusal("There is no package of the ladder to take.", NotForSale);
+    if (request.giftNum != next->group * MixFactor + next->id)
+        throw Refusal("Only the next package of the ladder can be taken.", NotForSale);
+    if (next->payItem != 0) throw Refusal("This package is bought, not claimed.", NotForSale);
+    const auto [base, chest] = Pay(call, *next);
+    return {.baseAward = base, .boxAward = chest};
+}
+
+const bool s_registered = Handler::Register({
+    {HttpMsgId::HANDLE_GET_GRADIENT_GIFT_INFO, Info},
+    {HttpMsgId::HANDLE_GET_GRADIENT_GIFT_AWARD, Claim},
+});
+
+} // namespace
+
+bool IsLadderTopUp(const Call& call, int payId) {
+    const std::optional<PriceRow> row = ShopCatalogue::Of(call.world).Find(payId);
+    return row && !row->isGift && row->awardType == AwardType;
+}
+
+void TakeOrder(const Call& call, int payId, Json& extend) {
+    const std::optional<Package> next = NextPackage(call);
+    if (!next || next->payItem != payId)
+        throw Refusal("This package of the ladder is not yours to buy now.", NotForSale);
+    extend.AsObject().Set("num", Concat(next->group * MixFactor + next->id));
+}
+
+void Grant(Call& call, Json& extend) {
+    const int mixId = Numbers::ParseInt(extend["num"].AsString()).value_or(0);
+    const List<Package> ladder = LadderOf(call, GroupOf(mixId));
+    const int index = ladder.FindIndex([&](const Package& package) { return package.id == mixId % MixFactor; });
+    if (index < 0) return;
+    const auto [base, chest] = Pay(call, ladder[index]);
+    // The client takes this as its place on the ladder.
+    extend.AsObject().Set("num", Concat(call.account.gradientGiftNum));
+    extend.AsObject().Set("baseAward", base);
+    extend.AsObject().Set("boxAward", chest);
+}
+
+} // namespace Zandrel::Service::Ladder

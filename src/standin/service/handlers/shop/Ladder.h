@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/service/handlers/Handler.h"
+
+/// The ladder of packages (the tables `gradient` and `gradient_box`), taken strictly in order while its hours last.
+/// The account's `gradientGiftNum` is group × 10000 + the last package taken; free packages are claimed with 289,
+/// paid ones bought through the store as top-ups of award type 8.
+namespace Zandrel::Service::Ladder {
+
+constexpr int AwardType = 8;
+
+/// Whether this top-up sells a package of a ladder.
+bool IsLadderTopUp(const Call& call, int payId);
+/// Refuses an order for a package that is not the player's next one, or once the ladder has closed; otherwise notes
+/// the package in the order's parameters, whatever the client sent there.
+void TakeOrder(const Call& call, int payId, Json& extend);
+/// Pays the ordered package's rewards and its chest, and moves the ladder on to it while it is still the next one.
+/// `extend` gets what was paid and, as "num", where the ladder stands.
+void Grant(Call& call, Json& extend);
+
+} // namespace Zandrel::Service::Ladder
