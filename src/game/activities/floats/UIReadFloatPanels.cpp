@@ -1,5 +1,8 @@
 #include "game/activities/floats/UIReadFloatPanels.h"
 
+#include "game/events/signin/UISignInWindow.h"
+#include "game/ui/UI.h"
+
 namespace Zandrel {
 
 REGISTER_COMPONENT(UIReadAdShopFloatPanel)
@@ -10,7 +13,7 @@ void UIReadAdShopFloatPanel::OnClickItem() {
 }
 
 void UIReadSignInFloatPanel::OnClickItem() {
-    // TODO(events): UISignInWindow::ShowWindow with no hide action, once the sign-in windows exist.
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
 }
 
 } // namespace Zandrel

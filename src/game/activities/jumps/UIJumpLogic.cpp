@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/signin/UISignInWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/NewLobbyLogic.h"
@@ -55,6 +56,11 @@ bool ShowPlain(const std::string&) {
 /// A window of a feature that is not built yet: nothing opens, so the jump gives false.
 bool NotYet(const std::string&) {
     return false;
+}
+
+bool ShowSignIn(const std::string&) {
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
+    return true;
 }
 
 bool ShowVipPurchase(const std::string&) {
@@ -125,7 +131,7 @@ struct KeyRule {
 // TODO(events), TODO(shop), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
 // features exist; until then their activities never show either, so the key gives false before it gets here.
 const KeyRule s_rules[] = {
-    {"SignIn", System<EActivityType::SignIn>, NotYet},
+    {"SignIn", System<EActivityType::SignIn>, ShowSignIn},
     {"Login", System<EActivityType::Login>, ShowPlain<UILoginWindow>},
     {"InfullPackage", System<EActivityType::InfullPackage>, NotYet},
     {"ExchangeCode", System<EActivityType::ExchangeCode>, NotYet},

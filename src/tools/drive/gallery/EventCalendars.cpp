@@ -1,0 +1,83 @@
+#include "game/activities/TaskCenterLogic.h"
+#include "game/config/Config.h"
+#include "game/config/signin/ConfigSevenDaySignin.h"
+#include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/SevenDaySigninConstant.h"
+#include "game/events/signin/UISevenDaySigninWindows.h"
+#include "game/events/signin/UISignInWindow.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+DataSevenDaySignin& Signin() {
+    return *LogicMgr::Get()->m_TaskCenterLogic->GetSevenDaySigninin();
+}
+
+/// The loop calendar at level 1 with 13 days signed, the last one yesterday.
+void SetLoop(int days, int missed) {
+    DataSevenDaySignin& data = Signin();
+    const auto row = Config::Get()->seven_day_signin_loop->GetConfigByLevel(1);
+    data.m_iSigninType = SevenDaySigninConstant::LOOP;
+    data.m_iId = row ? row->signinId : 0;
+    data.m_iSigninDays = days;
+    data.m_iLevel = 1;
+    data.m_iTriggerTime = UtilTime::GetServerTime() - 30 * UtilTime::DAY_SECOND;
+    data.m_iLastSigninTime = UtilTime::GetServerTime() - (1 + missed) * UtilTime::DAY_SECOND;
+}
+
+void ShowTasks(Driver& driver) {
+    driver.Do("tap 752 1826");
+    driver.Do("wait UITaskCenterWindow");
+}
+
+void ShowActivityCalendar(Driver&) {
+    UserData().m_iSignDays = 2;
+    UserData().m_iLastSignInTime = UtilTime::GetServerTime() - UtilTime::DAY_SECOND;
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
+}
+
+void ShowLoopCalendar(Driver& driver) {
+    SetLoop(13, 0);
+    ShowTasks(driver);
+}
+
+void ShowWeekCalendar(Driver& driver) {
+    DataSevenDaySignin& data = Signin();
+    data.m_iSigninType = SevenDaySigninConstant::NEW;
+    data.m_iId = 2;
+    data.m_iSigninDays = 2;
+    data.m_iTriggerTime = UtilTime::GetServerTime() - 2 * UtilTime::DAY_SECOND;
+    data.m_iLastSigninTime = UtilTime::GetServerTime() - 2 * UtilTime::HOUR_SECOND;
+    UserData().m_iRegDate = UtilTime::GetServerTime() - 2 * UtilTime::DAY_SECOND;
+    ShowTasks(driver);
+}
+
+template <class Window>
+void ShowOverLoop(Driver&) {
+    SetLoop(13, 0);
+    UI::Get()->GetWindow<Window>()->Show();
+}
+
+void ShowSupply(Driver&) {
+    SetLoop(12, 2);
+    UI::Get()->GetWindow<UISevenDaySigninSupplyWindow>()->Show();
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UISignInWindow", ShowActivityCalendar, 1.5f},
+    {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
+    {"UITaskCenterWindow-week", ShowWeekCalendar, 1.5f},
+    {"UISevenDaySigninSupplyWindow", ShowSupply},
+    {"UISevenDaySigninVipWindow", ShowOverLoop<UISevenDaySigninVipWindow>},
+    {"UISevenDaySigninLevelWindow", ShowOverLoop<UISevenDaySigninLevelWindow>},
+    {"UISevenDaySigninRuleWindow", ShowOverLoop<UISevenDaySigninRuleWindow>},
+    {"UISevenDaySigninDetailsWindow", ShowOverLoop<UISevenDaySigninDetailsWindow>, 1.5f},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
