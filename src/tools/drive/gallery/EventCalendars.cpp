@@ -1,12 +1,15 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
+#include "game/events/MonthlyAccumLogic.h"
+#include "game/events/monthly/UIMonthlyAccumWindow.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninConstant.h"
 #include "game/events/signin/UISevenDaySigninWindows.h"
 #include "game/events/signin/UISignInWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/SignInRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -68,6 +71,30 @@ void ShowSupply(Driver&) {
     UI::Get()->GetWindow<UISevenDaySigninSupplyWindow>()->Show();
 }
 
+/// This month of group 1 with 4 days signed, none today, a paid make-up done, and a VIP gift at 10 days.
+void SetMonthly() {
+    const int month = MonthlyAccumLogic::GetMonth();
+    const std::string vipDate = Format("{0}/{1}/10", month / 100, month % 100);
+    LogicMgr::Get()->m_MonthlyAccumLogic->Init(
+        MakeShared<MonthlyAccum>(MonthlyAccum{.m = month, .lst = 0, .ad = 4, .sd = 1, .gid = 1}),
+        MakeShared<MonthlyAccumConfig>(MonthlyAccumConfig{.monthlySigninVipList = {{.date = vipDate, .reward = "1,30"}},
+                                                          .normalSupplyParam1 = 5,
+                                                          .normalSupplyParam2 = 10,
+                                                          .vipSupplyParam1 = 3,
+                                                          .vipSupplyParam2 = 5,
+                                                          .vipFreeCount = 3}));
+}
+
+void ShowMonthly(Driver&) {
+    SetMonthly();
+    UI::Get()->GetWindow<UIMonthlyAccumWindow>()->Show();
+}
+
+void ShowMonthlyRecover(Driver&) {
+    SetMonthly();
+    UI::Get()->GetWindow<UIMonthlyAccumRecoverWindow>()->Show();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UISignInWindow", ShowActivityCalendar, 1.5f},
     {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
@@ -77,6 +104,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UISevenDaySigninLevelWindow", ShowOverLoop<UISevenDaySigninLevelWindow>},
     {"UISevenDaySigninRuleWindow", ShowOverLoop<UISevenDaySigninRuleWindow>},
     {"UISevenDaySigninDetailsWindow", ShowOverLoop<UISevenDaySigninDetailsWindow>, 1.5f},
+    {"UIMonthlyAccumWindow", ShowMonthly, 1.5f},
+    {"UIMonthlyAccumRecoverWindow", ShowMonthlyRecover},
 });
 
 } // namespace
