@@ -1,7 +1,10 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
+#include "game/events/BattlePassLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
+#include "game/events/battlepass/UIBattlePassPurchases.h"
+#include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/monthly/UIMonthlyAccumWindow.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninConstant.h"
@@ -95,6 +98,18 @@ void ShowMonthlyRecover(Driver&) {
     UI::Get()->GetWindow<UIMonthlyAccumRecoverWindow>()->Show();
 }
 
+/// 250 experience: level 3 reached, its base reward and level 1's claimed, no golden pass.
+void ShowPass(Driver&) {
+    LogicMgr::Get()->m_BattlePassLogic->Init(250, 0, {1, 0, 1}, {0, 0, 0}, 0, 500);
+    UI::Get()->GetWindow<UIBattlePassWindow>()->ShowWindow({});
+}
+
+template <class Window>
+void ShowOverPass(Driver& driver) {
+    ShowPass(driver);
+    UI::Get()->GetWindow<Window>()->Show();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UISignInWindow", ShowActivityCalendar, 1.5f},
     {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
@@ -106,6 +121,10 @@ const bool s_registered = GalleryEntry::Register({
     {"UISevenDaySigninDetailsWindow", ShowOverLoop<UISevenDaySigninDetailsWindow>, 1.5f},
     {"UIMonthlyAccumWindow", ShowMonthly, 1.5f},
     {"UIMonthlyAccumRecoverWindow", ShowMonthlyRecover},
+    {"UIBattlePassWindow", ShowPass, 1.5f},
+    {"UIBattlePassTipsWindow", ShowOverPass<UIBattlePassTipsWindow>},
+    {"UIBattleBuyExpWindow", ShowOverPass<UIBattleBuyExpWindow>},
+    {"UIBattlePassBuyUpgradeWindow", ShowOverPass<UIBattlePassBuyUpgradeWindow>},
 });
 
 } // namespace
