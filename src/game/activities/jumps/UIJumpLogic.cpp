@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/signin/UISignInWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
@@ -60,6 +61,11 @@ bool NotYet(const std::string&) {
 
 bool ShowSignIn(const std::string&) {
     UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
+    return true;
+}
+
+bool ShowBattlePass(const std::string&) {
+    UI::Get()->GetWindow<UIBattlePassWindow>()->ShowWindow({});
     return true;
 }
 
@@ -140,7 +146,7 @@ const KeyRule s_rules[] = {
     {"FreePackage", System<EActivityType::FreePackage>, ShowShop},
     {"DiamondCard", System<EActivityType::DiamondCard>, NotYet},
     {"MonthCardDiscount", System<EActivityType::MonthCardDiscount>, ShowVipPurchase},
-    {"BattlePass", System<EActivityType::BattlePass>, NotYet},
+    {"BattlePass", System<EActivityType::BattlePass>, ShowBattlePass},
     {"DiamondBank", System<EActivityType::DiamondBank>, NotYet},
     {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
     {"GradientPackage", System<EActivityType::GradientPackage>, NotYet},
