@@ -1,9 +1,11 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/platform/TATools.h"
+#include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
@@ -46,13 +48,12 @@ void UILobbyFloatBonusIcon::RefreshIcon() {
 }
 
 bool UILobbyFloatBonusIcon::RefreshRed() {
-    // TODO(events): BonusRewardLogic::GetIsHaveRedPoint(), with GetRewardCount() as a dot, a number or an
-    // exclamation mark.
-    return false;
+    const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
+    return bonus && bonus->GetIsHaveRedPoint();
 }
 
 void UILobbyFloatBonusIcon::OnClickIcon() {
-    // TODO(events): UIBonusRewardsWindow::ShowWindow() with no action, before the click is counted.
+    UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow({});
     TATools::SendBonusRewardsClick(BonusIconClick);
 }
 

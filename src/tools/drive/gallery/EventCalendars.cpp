@@ -2,9 +2,11 @@
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/events/BattlePassLogic.h"
+#include "game/events/BonusRewardLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/battlepass/UIBattlePassPurchases.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/events/monthly/UIMonthlyAccumWindow.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninConstant.h"
@@ -110,6 +112,26 @@ void ShowOverPass(Driver& driver) {
     UI::Get()->GetWindow<Window>()->Show();
 }
 
+/// Four tasks: the first finished, the second half done, the third claimed in part, the fourth claimed whole.
+void SetBonus() {
+    UserData().m_iEnabledBonusRewards = 1;
+    BonusRewardLogic& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
+    bonus.ParseInfo(Format(R"({{"ut":{0},"l":[1,4,3,5],"p":{{"1":3,"4":10,"3":5,"5":3}},"r":["3","5","v_5"]}})",
+                           UtilTime::GetServerTime()));
+    bonus.InitResetTime();
+}
+
+void ShowBonus(Driver&) {
+    SetBonus();
+    UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow({});
+}
+
+void ShowBonusClaim(Driver& driver) {
+    ShowBonus(driver);
+    driver.Do("seconds 1");
+    driver.Do("tap \"^text_claim\"");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UISignInWindow", ShowActivityCalendar, 1.5f},
     {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
@@ -122,6 +144,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIMonthlyAccumWindow", ShowMonthly, 1.5f},
     {"UIMonthlyAccumRecoverWindow", ShowMonthlyRecover},
     {"UIBattlePassWindow", ShowPass, 1.5f},
+    {"UIBonusRewardsWindow", ShowBonus, 1.5f},
+    {"UIBonusRewardsClaimWindow", ShowBonusClaim, 1.5f},
     {"UIBattlePassTipsWindow", ShowOverPass<UIBattlePassTipsWindow>},
     {"UIBattleBuyExpWindow", ShowOverPass<UIBattleBuyExpWindow>},
     {"UIBattlePassBuyUpgradeWindow", ShowOverPass<UIBattlePassBuyUpgradeWindow>},
