@@ -1,9 +1,12 @@
+#include "game/activities/ECustomActivity.h"
 #include "game/activities/TaskCenterLogic.h"
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
+#include "game/events/AnniversarySignInLogic.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
+#include "game/events/anniversary/UIActivityAnniversarySignInWindow.h"
 #include "game/events/battlepass/UIBattlePassPurchases.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/bonus/UIBonusRewardsWindow.h"
@@ -14,6 +17,7 @@
 #include "game/events/signin/UISignInWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/SignInRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -132,6 +136,36 @@ void ShowBonusClaim(Driver& driver) {
     driver.Do("tap \"^text_claim\"");
 }
 
+/// A week-long anniversary with two days checked, rewards at 1, 3 and 7 days (7 a VIP box), the first claimed.
+void ShowAnniversary(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    const auto activity =
+        MakeShared<DataCustomActivity>(DataCustomActivity{.actiId = 40,
+                                                          .actiType = int(ECustomActivity::ANNIVERSARY_SIGNIN),
+                                                          .showTime = now - UtilTime::DAY_SECOND,
+                                                          .startTime = now - UtilTime::DAY_SECOND,
+                                                          .endTime = now + 6 * UtilTime::DAY_SECOND,
+                                                          .hideTime = now + 7 * UtilTime::DAY_SECOND});
+    const auto logic = LogicMgr::Get()->GetCustomActivityLogic(ECustomActivity::ANNIVERSARY_SIGNIN);
+    logic->Init(
+        activity,
+        MakeShared<DataUserCustomActivity>(DataUserCustomActivity{
+            .actiId = 40, .extendInfo = R"({"lastSignTime":0,"totalDays":2,"addAwardIds":"101"})"}),
+        MakeShared<DataCustomExtendConfig>(DataCustomExtendConfig{
+            .actiId = 40,
+            .extendConfig =
+                R"({"maxSignDay":7,"addAwardConfig":[{"taskId":101,"dayIndex":1,"awardStr":"1,5","vipDouble":0},)"
+                R"({"taskId":102,"dayIndex":3,"awardStr":"2,2","vipDouble":0},)"
+                R"({"taskId":103,"dayIndex":7,"awardStr":"1,20|101,1","vipDouble":1}]})"}),
+        false);
+    UI::Get()->GetWindow<UIActivityAnniversarySignInWindow>()->ShowWindow(activity);
+}
+
+void ShowAnniversaryReward(Driver&) {
+    UI::Get()->GetWindow<UIActivityAnniversaryCongratulationWindow>()->ShowWindow("1,10", 0, 3, {},
+                                                                                  EAwardReasonType::NORMAL, true);
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UISignInWindow", ShowActivityCalendar, 1.5f},
     {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
@@ -145,6 +179,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UIMonthlyAccumRecoverWindow", ShowMonthlyRecover},
     {"UIBattlePassWindow", ShowPass, 1.5f},
     {"UIBonusRewardsWindow", ShowBonus, 1.5f},
+    {"UIActivityAnniversarySignInWindow", ShowAnniversary, 1.5f},
+    {"UIActivityAnniversaryCongratulationWindow", ShowAnniversaryReward, 3},
     {"UIBonusRewardsClaimWindow", ShowBonusClaim, 1.5f},
     {"UIBattlePassTipsWindow", ShowOverPass<UIBattlePassTipsWindow>},
     {"UIBattleBuyExpWindow", ShowOverPass<UIBattleBuyExpWindow>},
