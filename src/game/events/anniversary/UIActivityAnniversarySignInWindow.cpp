@@ -343,9 +343,9 @@ void UIActivityAnniversaryCongratulationWindow::ShowWindow(const std::string& aw
                                                            bool showFlyAnimation) {
     if (m_iWishCount == 0)
         for (const auto& [key, row] : Config::Get()->mul_language->values())
-            if (std::string_view(key).starts_with(WishKey)) ++m_iWishCount;
+            if (std::string_view(key).starts_with("^text_anniversary_wish")) ++m_iWishCount;
     wishPanel->SetActive(false);
-    txtWish->SetText(Concat(WishKey, WishId(checkDays, m_iWishCount)));
+    txtWish->SetText(Concat("^text_anniversary_wish", WishId(checkDays, m_iWishCount)));
     UICongratulationsWindow::ShowWindow(awardStr, propTime, std::move(callback), type, showFlyAnimation, false);
 }
 

@@ -142,8 +142,6 @@ private:
 /// The reward of a check-in, with an anniversary wish that follows the days checked.
 class UIActivityAnniversaryCongratulationWindow : public UICongratulationsWindow {
 public:
-    static constexpr auto WishKey = "^text_anniversary_wish";
-
     void ShowWindow(const std::string& awardStr, int propTime, int checkDays, Action<> callback, EAwardReasonType type,
                     bool showFlyAnimation);
     /// The wish of so many check-in days among `wishCount` wishes.
