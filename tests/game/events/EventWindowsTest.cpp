@@ -30,7 +30,9 @@ TEST(EventWindows, ThePassListPutsItsSeparatorAfterTheLevelReached) {
           Case{3, 11, Cell::Level, 10}}) {
         SCOPED_TRACE(Format("reached {} index {}", reached, index));
         EXPECT_EQ(UIBattlePassWindow::CellKind(index, reached), kind);
-        if (kind == Cell::Level) EXPECT_EQ(UIBattlePassWindow::LevelOfCell(index, reached), level);
+        if (kind == Cell::Level) {
+            EXPECT_EQ(UIBattlePassWindow::LevelOfCell(index, reached), level);
+        }
     }
     EXPECT_EQ(UIBattlePassWindow::GetCellViewSize(4, 3), UIBattlePassWindow::heightBattlePassBottomGrid);
 }
