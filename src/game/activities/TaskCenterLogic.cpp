@@ -4,6 +4,7 @@
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/tasks/DataDailyTask.h"
 #include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/UISevenDaySigninWindows.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -54,13 +55,13 @@ void TaskCenterLogic::HandleGetSevenDaySignin() {
 void TaskCenterLogic::HandleSupply(int lastSigninTime, int cost) {
     UserData().AddDiamond(-cost);
     m_DataSevenDaySignin->m_iLastSigninTime = lastSigninTime;
-    // TODO(events): UISevenDaySigninSupplyWindow hides.
+    HideSupplyWindow();
     RefreshShow();
 }
 
 void TaskCenterLogic::HandleCancelSupply(const Shared<SevenDaySignIn>& sevenDaySignin) {
     ParseSigninInfo(sevenDaySignin);
-    // TODO(events): UISevenDaySigninSupplyWindow hides.
+    HideSupplyWindow();
     RefreshShow();
 }
 
@@ -121,8 +122,12 @@ bool TaskCenterLogic::IsShowVipReward() const {
 }
 
 bool TaskCenterLogic::HasClaimableRewards() {
-    // TODO(events): or the seven-day sign-in can be claimed.
-    return GetDailyTask().HasClaimableRewards();
+    return m_DataSevenDaySignin->CanCalim() || GetDailyTask().HasClaimableRewards();
+}
+
+void TaskCenterLogic::HideSupplyWindow() {
+    if (!UI::Get()) return;
+    if (const auto supply = UI::Get()->FindVisibleWindow<UISevenDaySigninSupplyWindow>()) supply->Hide();
 }
 
 void TaskCenterLogic::RefreshShow() {

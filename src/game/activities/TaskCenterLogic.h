@@ -49,6 +49,8 @@ public:
     void RefreshShow();
 
 private:
+    void HideSupplyWindow();
+
     Shared<DataSevenDaySignin> m_DataSevenDaySignin;
     Shared<DataDailyTask> m_DataDailyTask;
     /// The record's stamp when each task's claim went out.

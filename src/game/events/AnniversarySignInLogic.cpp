@@ -4,6 +4,7 @@
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/config/Texts.h"
 #include "game/events/anniversary/DataAnniversarySignIn.h"
+#include "game/events/anniversary/UIActivityAnniversarySignInWindow.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/HttpMsgId.h"
@@ -11,20 +12,27 @@
 #include "game/net/records/events/EventRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/ui/UI.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
 namespace {
 
+Ref<UIActivityAnniversarySignInWindow> OpenWindow() {
+    return UI::Get() ? UI::Get()->FindVisibleWindow<UIActivityAnniversarySignInWindow>()
+                     : Ref<UIActivityAnniversarySignInWindow>();
+}
+
 void HandleDayAward(const AnniversaryDayAwardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    // TODO(events): UIActivityAnniversarySignInWindow::HandleCheckIn(signDays, dayAward, _pt) while it is open.
+    if (const auto window = OpenWindow()) window->HandleCheckIn(res.signDays, res.dayAward, res._pt);
 }
 REPLY_HANDLER(ANNIVERSARY_SIGN_DAY_AWARD, HandleDayAward)
 
 void HandleAddAward(const AnniversaryAddAwardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    // TODO(events): UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards with addAwardIds split at ",",
-    // addAward and _pt, while it is open.
+    if (const auto window = OpenWindow())
+        window->HandleClaimCumulativeRewards(UtilString::SplitToInt(res.addAwardIds, ','), res.addAward, res._pt);
 }
 REPLY_HANDLER(ANNIVERSARY_SIGN_ADD_AWARD, HandleAddAward)
 
@@ -64,7 +72,9 @@ void AnniversarySignInLogic::OnClickItem(const Ref<UIActivityItem>& activityItem
     if (!IsValid()) return;
     if (ISavedPrefs::GetInt(ISavedPrefs::AnniversarySigninHit, 0, true) < activity->startTime)
         ISavedPrefs::SetInt(ISavedPrefs::AnniversarySigninHit, UtilTime::GetServerTime(), true);
-    // TODO(events): UIActivityAnniversarySignInWindow::ShowWindow(activity) through UIWaitforLoadingWindow.
+    const Shared<DataCustomActivity> shown = activity;
+    UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityAnniversarySignInWindow>(
+        {this, [shown] { UI::Get()->GetWindow<UIActivityAnniversarySignInWindow>()->ShowWindow(shown); }});
 }
 
 } // namespace Zandrel

@@ -6,6 +6,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigBattlePass.h"
+#include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -128,7 +129,7 @@ void BattlePassLogic::UpdateShow(const Ref<UIActivityItem>& item) {
 void BattlePassLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     TATools::SetPopupWindowSource(GiftSource::BannerOffer, "");
     if (m_battlePassPoint) m_battlePassPoint->Set(false);
-    // TODO(events): UIBattlePassWindow::ShowWindow, once the pass's windows have landed.
+    UI::Get()->GetWindow<UIBattlePassWindow>()->ShowWindow({});
 }
 
 void BattlePassLogic::Init(int exp, int buyAdvanced, const List<int>& baseReward, const List<int>& advancedReward,

@@ -10,6 +10,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigBonusReward.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/TimerMgr.h"
@@ -41,7 +42,22 @@ void HandleRefreshRes(const RefreshBonusRewardsRes& res) {
 REPLY_HANDLER(REFRESH_HIDE_TASK, HandleRefreshRes)
 
 void HandleGetRewardRes(const ResHeadDef& res, const BonusRewardsGetRewardReq& req) {
-    if (res.code == HttpResultCode::SUCCESS) Bonus().HandleGetReward(req.id, req.rewardSource);
+    if (res.code != HttpResultCode::SUCCESS) return;
+    // The claim window shows the reward; without it the logic shows it itself, so that nothing granted goes unseen.
+    const auto claim =
+        UI::Get() ? UI::Get()->FindWindow<UIBonusRewardsClaimWindow>() : Ref<UIBonusRewardsClaimWindow>();
+    const bool shown = claim && claim->IsVisible();
+    if (shown) claim->HandleGetBonusRewardReward(req.id, req.rewardSource);
+    Bonus().HandleGetReward(req.id, req.rewardSource);
+    if (shown) return;
+    if (const DataBonusRewardsTask* task = Bonus().GetTaskById(req.id); task && task->mTaskConfig && UI::Get())
+        UIBonusRewardsClaimWindow::ShowGranted(*task, req.rewardSource);
+}
+
+void RefreshOpenList() {
+    if (!UI::Get()) return;
+    const auto list = UI::Get()->FindVisibleWindow<UIBonusRewardsWindow>();
+    if (list && list->IsActiveAndEnabled()) list->HandleRefreshBonusRewardsRes();
 }
 REPLY_HANDLER(HIDE_TASK_GET_REWARD, HandleGetRewardRes)
 
@@ -129,7 +145,7 @@ void BonusRewardLogic::HandleBonusRewardsReset() {
 }
 
 void BonusRewardLogic::OverBonusRewards() {
-    // TODO(events): an open UIBonusRewardsWindow gets HandleRefreshBonusRewardsRes, once the list window has landed.
+    RefreshOpenList();
     mTaskList.clear();
     RefreshFloat();
     RefreshEndingFloat();
@@ -152,7 +168,7 @@ void BonusRewardLogic::HandleRefreshBonusRewards(const std::string& task) {
     const bool wasOpen = IsOpen();
     const bool hadDot = GetIsHaveRedPoint();
     if (!ParseInfo(task)) return;
-    // TODO(events): an open UIBonusRewardsWindow gets HandleRefreshBonusRewardsRes, once the list window has landed.
+    RefreshOpenList();
     if (IsOpen() != wasOpen) RefreshFloat();
     if (GetIsHaveRedPoint() != hadDot) RefreshFloat();
     if (IsOpen() != wasOpen) RefreshEndingFloat();

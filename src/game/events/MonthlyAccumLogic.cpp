@@ -6,6 +6,7 @@
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigMonthlyAccum.h"
 #include "game/events/monthly/DataMonthlyAccum.h"
+#include "game/events/monthly/UIMonthlyAccumWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -136,7 +137,7 @@ void MonthlyAccumLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 void MonthlyAccumLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
-    // TODO(events): UIMonthlyAccumWindow, once the calendar's windows have landed.
+    UI::Get()->GetWindow<UIMonthlyAccumWindow>()->Show();
 }
 
 void MonthlyAccumLogic::MonthlyAccumSingin(const ConfigMonthlyAccum& cell) {
@@ -178,8 +179,9 @@ void MonthlyAccumLogic::HandleMonthlyAccumVipReward(const std::string& awardStr,
 }
 
 void MonthlyAccumLogic::ShowReward(const std::string& awardStr, int propTime) {
-    if (UI::Get()) UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime);
-    // TODO(events): UIMonthlyAccumWindow::RefreshShow while it is open.
+    if (!UI::Get()) return;
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime);
+    if (const auto calendar = UI::Get()->FindVisibleWindow<UIMonthlyAccumWindow>()) calendar->RefreshShow();
 }
 
 } // namespace Zandrel

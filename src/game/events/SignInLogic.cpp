@@ -1,20 +1,25 @@
 #include "game/events/SignInLogic.h"
 
+#include "game/activities/UIActivityWindow.h"
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigSignInReward.h"
+#include "game/events/signin/UISignInWindow.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/SignInRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
 
 void HandleSignInRes(const SignInResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    // TODO(events): UISignInWindow::SignInRes(awardStr, _pt, freeUnlockCount) while the window exists; without it the
-    // reply is dropped and the counters wait for the next user information.
+    // Without its window the reply is dropped, and the counters wait for the next user information.
+    if (!UI::Get()) return;
+    if (const auto window = UI::Get()->FindWindow<UISignInWindow>())
+        window->SignInRes(res.awardStr, res._pt, res.freeUnlockCount);
 }
 REPLY_HANDLER(SIGN_IN, HandleSignInRes)
 
@@ -31,7 +36,9 @@ bool SignInLogic::IsShow() {
 }
 
 void SignInLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
-    // TODO(events): UISignInWindow::ShowWindow, whose hide redraws the activity centre (UIActivityWindow::UpdateShow).
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow([] {
+        if (const auto centre = UI::Get()->FindVisibleWindow<UIActivityWindow>()) centre->UpdateShow();
+    });
 }
 
 } // namespace Zandrel

@@ -82,7 +82,7 @@ TEST_F(SignInService, TheLoopCalendarGivesOneDayAPlayersDay) {
     Control(Format("clock {}", LocalMidnight + Day));
     Control(Format("set user.MonthCardOver={}", LocalMidnight + 40 * Day));
     Claim(Loop, 11, 5, true);
-    Control("expect user.sevenDaySignIn.sd=5 user.diamond=104");
+    Control("expect user.sevenDaySignIn.sd=5 user.diamond=107"); // day 5 of week 11 is "1,4" for a VIP
     // The seventh claim picks the week anew; reaching 14 days moves to level 2's week.
     Calendar(Loop, JuneFirst - 30 * Day, LocalMidnight, 13, 11);
     Claim(Loop, 11, 14, true);

@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
@@ -10,6 +11,7 @@
 #include "game/platform/TATools.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
 namespace Zandrel {
@@ -52,13 +54,12 @@ void UILobbyFloatBonusIcon::RefreshIcon() {
 }
 
 bool UILobbyFloatBonusIcon::RefreshRed() {
-    // TODO(events): BonusRewardLogic::GetIsHaveRedPoint(), with GetRewardCount() as a dot, a number or an
-    // exclamation mark.
-    return false;
+    const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
+    return bonus && bonus->GetIsHaveRedPoint();
 }
 
 void UILobbyFloatBonusIcon::OnClickIcon() {
-    // TODO(events): UIBonusRewardsWindow::ShowWindow() with no action, before the click is counted.
+    UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow({});
     TATools::SendBonusRewardsClick(BonusIconClick);
 }
 

@@ -1,7 +1,9 @@
 #include "game/activities/floats/UIReadFloatPanels.h"
 
 #include "game/ads/AdLogic.h"
+#include "game/events/signin/UISignInWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -13,7 +15,7 @@ void UIReadAdShopFloatPanel::OnClickItem() {
 }
 
 void UIReadSignInFloatPanel::OnClickItem() {
-    // TODO(events): UISignInWindow::ShowWindow with no hide action, once the sign-in windows exist.
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
 }
 
 } // namespace Zandrel

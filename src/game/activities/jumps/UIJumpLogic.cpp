@@ -5,8 +5,10 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
+#include "game/events/signin/UISignInWindow.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
@@ -60,6 +62,16 @@ bool ShowPlain(const std::string&) {
 /// A window of a feature that is not built yet: nothing opens, so the jump gives false.
 bool NotYet(const std::string&) {
     return false;
+}
+
+bool ShowSignIn(const std::string&) {
+    UI::Get()->GetWindow<UISignInWindow>()->ShowWindow();
+    return true;
+}
+
+bool ShowBattlePass(const std::string&) {
+    UI::Get()->GetWindow<UIBattlePassWindow>()->ShowWindow({});
+    return true;
 }
 
 bool ShowVipPurchase(const std::string&) {
@@ -147,7 +159,7 @@ struct KeyRule {
 // TODO(events), TODO(shop), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
 // features exist; until then their activities never show either, so the key gives false before it gets here.
 const KeyRule s_rules[] = {
-    {"SignIn", System<EActivityType::SignIn>, NotYet},
+    {"SignIn", System<EActivityType::SignIn>, ShowSignIn},
     {"Login", System<EActivityType::Login>, ShowPlain<UILoginWindow>},
     {"InfullPackage", System<EActivityType::InfullPackage>, NotYet},
     {"ExchangeCode", System<EActivityType::ExchangeCode>, NotYet},
@@ -156,7 +168,7 @@ const KeyRule s_rules[] = {
     {"FreePackage", System<EActivityType::FreePackage>, ShowShop},
     {"DiamondCard", System<EActivityType::DiamondCard>, NotYet},
     {"MonthCardDiscount", System<EActivityType::MonthCardDiscount>, ShowVipPurchase},
-    {"BattlePass", System<EActivityType::BattlePass>, NotYet},
+    {"BattlePass", System<EActivityType::BattlePass>, ShowBattlePass},
     {"DiamondBank", System<EActivityType::DiamondBank>, NotYet},
     {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
     {"GradientPackage", System<EActivityType::GradientPackage>, ShowGradientPackageWindow},

@@ -8,6 +8,7 @@
 #include "game/activities/popups/UISlapFaceWindow.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
@@ -139,9 +140,8 @@ class PopUpLogic_PopUp_BonousReward : public PopUpLogic {
     }
     void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出隐藏奖励任务");
-        // TODO(events): while BonusRewardLogic::IsOpen(), record and show UIBonusRewardsWindow with the success
-        // continuation. Bonus rewards never open yet.
-        callback();
+        if (!LogicMgr::Get()->m_BonusRewardLogic->IsOpen()) return callback();
+        UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow(callback);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_BonousReward)

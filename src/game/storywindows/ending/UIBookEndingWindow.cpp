@@ -13,6 +13,7 @@
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/config/Texts.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -410,7 +411,8 @@ void UIBookEndingWindow::Restart(int type) {
 }
 
 void UIBookEndingWindow::OnClickBonusRewardFloat() {
-    // TODO(events): UIBonusRewardsWindow::ShowWindow({}); TATools::SendBonusRewardsClick(1).
+    UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow({});
+    TATools::SendBonusRewardsClick(1);
     TATools::SendBtnClick("hidden_reward_icon");
 }
 
