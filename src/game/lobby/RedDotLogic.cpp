@@ -9,15 +9,16 @@
 #include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/social/notice/NoticeLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
 
 bool RedDotLogic::RefreshNavigationWindowRedDot() {
     const DataCenterUser& user = UserData();
-    // TODO(social): the first pop-up notice of NoticeLogic::m_listPopupList is unread unless the per-user flag
-    // "mail_isRead_id_list" + its id is set; the idle notice logic has none.
-    const bool unreadNotice = false;
+    const auto notices = LogicMgr::Get()->m_NoticeLogic;
+    const bool unreadNotice =
+        notices && !notices->m_listPopupList.empty() && !NoticeLogic::IsRead(notices->m_listPopupList.front());
     const int messages = user.m_iMailsCount + user.m_iNotificationsCount;
     const bool comments = user.m_iCommentPoint >= 1;
     const bool bag = PropData().HasRedPoint();

@@ -21,6 +21,8 @@
 #include "game/resources/SpaceManager.h"
 #include "game/shop/GeneralGiftLogic.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/social/notice/NoticeLogic.h"
+#include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -75,11 +77,14 @@ class PopUpLogic_GeneralGift : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_GeneralGift)
 
 class PopUpLogic_PopUp_Notice : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出公告");
-        // TODO(social): each notice of NoticeLogic::m_listPopupList to UINoticePupupWindow with the success
-        // continuation, then record. The notice logic keeps no pop-up notices yet.
-        callback();
+        const auto notices = LogicMgr::Get()->m_NoticeLogic;
+        if (!notices || notices->m_listPopupList.empty() || !UI::Get()) return callback();
+        // One window serves them all, so the last of the list is the one left on screen.
+        const auto window = UI::Get()->GetWindow<UINoticePupupWindow>();
+        for (const Notice& notice : notices->m_listPopupList) window->ShowWindow(notice, success);
+        UpdatePopUpTime();
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_Notice)

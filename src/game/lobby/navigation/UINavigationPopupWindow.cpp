@@ -21,6 +21,8 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
+#include "game/social/notice/NoticeLogic.h"
+#include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -184,10 +186,15 @@ void UINavigationPopupWindow::OnClickHead() {
 }
 
 void UINavigationPopupWindow::OnClickNotice() {
-    // TODO(social): NoticeLogic::SendNoticeReq, then the first pop-up notice in UINoticePupupWindow; the idle notice
-    // logic has none, so the answer is that there are no announcements.
-    Dialogs::AlertTitled("^text_tips_title", "^text_noannouncements");
-    TATools::SendBtnClick(BtnName::left_panel_messages);
+    LogicMgr::Get()->m_NoticeLogic->SendNoticeReq(
+        {this, [] {
+             const auto notices = LogicMgr::Get()->m_NoticeLogic;
+             if (!notices->m_listPopupList.empty())
+                 UI::Get()->GetWindow<UINoticePupupWindow>()->ShowWindow(notices->m_listPopupList.front(), {});
+             else
+                 Dialogs::AlertTitled("^text_tips_title", "^text_noannouncements");
+             TATools::SendBtnClick(BtnName::left_panel_messages);
+         }});
 }
 
 void UINavigationPopupWindow::OnClickMail() {

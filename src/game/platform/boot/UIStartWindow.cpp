@@ -24,7 +24,7 @@
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/install/InternalResUpdate.h"
 #include "game/social/FeedbackLogic.h"
-#include "game/social/NoticeLogic.h"
+#include "game/social/notice/NoticeLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
