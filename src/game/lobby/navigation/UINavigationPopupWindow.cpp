@@ -21,6 +21,7 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
+#include "game/social/mail/UIMessageWindow.h"
 #include "game/social/notice/NoticeLogic.h"
 #include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
@@ -198,7 +199,7 @@ void UINavigationPopupWindow::OnClickNotice() {
 }
 
 void UINavigationPopupWindow::OnClickMail() {
-    // TODO(social): UIMessageWindow::ShowWindow(true).
+    UI::Get()->GetWindow<UIMessageWindow>()->ShowWindow(true);
 }
 
 void UINavigationPopupWindow::OnClickComment() {
