@@ -21,6 +21,7 @@
 #include "game/resources/SpaceManager.h"
 #include "game/shop/GeneralGiftLogic.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/social/feedback/UIGradeWindow.h"
 #include "game/social/notice/NoticeLogic.h"
 #include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
@@ -252,9 +253,9 @@ void PopUpLogic_PopUp_Grade::AllowRatedAppRes(int allowShow) {
     if (!m_waiting) return;
     m_waiting = false;
     if (allowShow != 1) return callBack();
-    // TODO(social): UIGradeWindow with the success continuation, then record. Until the rating window exists the
-    // run goes on without counting.
-    callBack();
+    if (!UI::Get()) return callBack();
+    UI::Get()->GetWindow<UIGradeWindow>()->ShowWindow(successCallBack);
+    UpdatePopUpTime();
 }
 
 void PopUpLogic_PopUp_Grade::OnRequestFailed(int asked) {

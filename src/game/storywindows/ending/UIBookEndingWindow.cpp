@@ -36,6 +36,7 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ExclusiveGiftLogic.h"
 #include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/feedback/UIGradeWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
 #include "game/ui/UI.h"
@@ -440,7 +441,7 @@ void UIBookEndingWindow::StopDayPassTime() {
 }
 
 void UIBookEndingWindow::AllowRatedAppRes(int allowShow) {
-    // TODO(social): open UIGradeWindow when allowShow is 1.
+    if (allowShow == 1) UI::Get()->GetWindow<UIGradeWindow>()->ShowWindow({});
 }
 
 // The recommendations

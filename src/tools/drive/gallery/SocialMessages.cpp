@@ -1,4 +1,5 @@
 #include "game/kernel/util/UtilTime.h"
+#include "game/social/feedback/UIGradeWindow.h"
 #include "game/social/mail/UIMailRewardWindow.h"
 #include "game/social/mail/UIMessageWindow.h"
 #include "game/social/notice/UINoticePupupWindow.h"
@@ -49,6 +50,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIMessageWindow", ShowMailbox, 2},
     {"UIMessageWindow-notifications", ShowNotifications, 2},
     {"UIMailRewardWindow", ShowMail, 2},
+    {"UIGradeWindow", nullptr, 2},
 });
 
 } // namespace
