@@ -8,6 +8,7 @@
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 #include "standin/service/handlers/social/CommentStore.h"
+#include "standin/service/handlers/social/FeedbackStore.h"
 #include "standin/service/handlers/social/MailStore.h"
 
 namespace Zandrel::Service {
@@ -125,6 +126,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     DescribeProfile(call, reply);
     CommentStore::Describe(call, reply);
     MailStore::Describe(call, reply);
+    FeedbackStore::Describe(call, reply);
     TellAnnouncements(request, reply);
     return reply;
 }
@@ -141,6 +143,7 @@ HeartBeatResDef TellCounters(Call& call, const HeartBeatReqDef&) {
                           .pInviteFriends = account.pInviteFriends,
                           .pInviteRewards = account.pInviteRewards};
     MailStore::Describe(call, reply);
+    FeedbackStore::Describe(call, reply);
     return reply;
 }
 

@@ -1,4 +1,5 @@
 #include "game/kernel/util/UtilTime.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
 #include "game/social/feedback/UIGradeWindow.h"
 #include "game/social/mail/UIMailRewardWindow.h"
 #include "game/social/mail/UIMessageWindow.h"
@@ -45,12 +46,41 @@ void ShowMail(Driver& driver) {
     driver.Do("wait UIMailRewardWindow");
 }
 
+/// The assistant with the help questions, then one answered with its picture.
+void ShowFeedback(Driver& driver) {
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
+    driver.Do("wait UIFeedbackWindow");
+    driver.Do("expect \"^text_feedback_hi\"");
+}
+
+void ShowFeedbackAnswer(Driver& driver) {
+    ShowFeedback(driver);
+    driver.Do("tap \"^text_faq_tickets_question\"");
+    driver.Do("expect \"^text_faq_tickets_answer\"");
+}
+
+void ShowFeedbackForm(Driver& driver) {
+    ShowFeedback(driver);
+    UI::Get()->GetWindow<UIFeedbackWindow>()->Panel()->MetProblemClick();
+    driver.Do("expect \"^text_feedback_describe\"");
+}
+
+void ShowFeedbackHelp(Driver& driver) {
+    ShowFeedback(driver);
+    driver.Do("tap UIFeedbackWindow/btnHelp");
+    driver.Do("expect \"^text_feedback_qa_q9\"");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINoticePupupWindow", ShowNotice, 2},
     {"UIMessageWindow", ShowMailbox, 2},
     {"UIMessageWindow-notifications", ShowNotifications, 2},
     {"UIMailRewardWindow", ShowMail, 2},
     {"UIGradeWindow", nullptr, 2},
+    {"UIFeedbackWindow", ShowFeedback, 2},
+    {"UIFeedbackWindow-answer", ShowFeedbackAnswer, 2},
+    {"UIFeedbackWindow-form", ShowFeedbackForm, 2},
+    {"UIFeedbackWindow-help", ShowFeedbackHelp, 2},
 });
 
 } // namespace
