@@ -180,6 +180,13 @@ List<std::string> UIFeedbackSendPanel::Pictures() const {
     return pictures;
 }
 
+int UIFeedbackSendPanel::ShownPictures() const {
+    int shown = 0;
+    for (const Ref<Node>& child : imageGroup->Children())
+        if (const auto item = child->Get<UIFeedBackUploadImageItem>(); item && item->IsShown()) ++shown;
+    return shown;
+}
+
 void UIFeedbackSendPanel::OnSubmitBtnClick() {
     const std::string address = inputFieldAddress->Text(), text = inputFieldContent->Text();
     if (const std::string refusal = Refusal(address, text); !refusal.empty()) {

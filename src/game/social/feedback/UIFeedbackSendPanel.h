@@ -55,6 +55,8 @@ public:
     /// The first check that the form fails, as its message's key; empty when it passes.
     static std::string Refusal(const std::string& address, const std::string& text);
     List<std::string> Pictures() const;
+    /// How many of the pictures show their thumbnail.
+    int ShownPictures() const;
 
 private:
     void OnCreated() override;
