@@ -4,6 +4,7 @@
 #include "game/social/mail/UIMailRewardWindow.h"
 #include "game/social/mail/UIMessageWindow.h"
 #include "game/social/notice/UINoticePupupWindow.h"
+#include "game/social/notice/UIScrollNewsWindow.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -71,8 +72,16 @@ void ShowFeedbackHelp(Driver& driver) {
     driver.Do("expect \"^text_feedback_qa_q9\"");
 }
 
+/// A news with a ticket where its placeholder stood, half way across.
+void ShowMarquee(Driver& driver) {
+    UI::Get()->GetWindow<UIScrollNewsWindow>()->ShowWindow(
+        {.content = "Ava won {150} on the Winter Ball wheel!", .extraInfo = {{"150", "2,10"}}});
+    driver.Do("seconds 5");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINoticePupupWindow", ShowNotice, 2},
+    {"UIScrollNewsWindow", ShowMarquee, 1},
     {"UIMessageWindow", ShowMailbox, 2},
     {"UIMessageWindow-notifications", ShowNotifications, 2},
     {"UIMailRewardWindow", ShowMail, 2},
