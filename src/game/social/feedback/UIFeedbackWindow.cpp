@@ -24,7 +24,8 @@ constexpr int FirstPage = 1, PageSize = 10;
 
 void UIFeedbackPanel::ShowFeedback() {
     const auto logic = LogicMgr::Get()->m_FeedbackLogic;
-    m_UIFeedbackViewPanel->m_listFbJson = logic->FbList;
+    m_listFeedback = logic->FbList;
+    m_UIFeedbackViewPanel->m_listFbJson = m_listFeedback;
     const int state = logic->FbList->empty() ? Assistant : logic->HasNewFeedback() ? Conversation : Assistant;
     SetFeedbackPanel(state);
 }

@@ -29,6 +29,9 @@ private:
     Ref<UIFeedbackViewPanel> m_UIFeedbackViewPanel;
     Ref<UIFeedbackSendPanel> m_UIFeedbackSendPanel;
     FIELDS(UIFeedbackPanel, m_UIFeedbackViewPanel, m_UIFeedbackSendPanel)
+
+    /// The logic's list itself, not a copy.
+    Shared<List<FeedbackJson>> m_listFeedback;
 };
 
 /// The player's way to support: a feedback tab with the assistant, the conversation and the form, and a help tab.

@@ -57,7 +57,7 @@ void UIMessageMailItem::InitShow(const MailInfo& mail, Ref<UIMessageMailsPanel> 
             SetMailExpireDate(mail, date);
         else
             SetMailTime(mail, date);
-    } else if (!UIMessageMailsPanel::HaveReadMails().contains(UIMessageMailsPanel::KeyOf(mail))) {
+    } else if (!UIMessageMailsPanel::m_haveReadMails.contains(UIMessageMailsPanel::KeyOf(mail))) {
         SetMailTime(mail, date);
     }
 }
@@ -90,17 +90,12 @@ void UIMessageMailItem::OnClickItem() {
         mail.sendNickName, mail.content, mail.awardStr, mail.expireDate,
         {panel, [id] { HttpMsgReq::SendGetMailRewardReq(id); }},
         {panel, [panel, mail, row] { panel->RemoveReadMail(mail, row); }});
-    UIMessageMailsPanel::HaveReadMails().insert(UIMessageMailsPanel::KeyOf(mail));
+    UIMessageMailsPanel::m_haveReadMails.insert(UIMessageMailsPanel::KeyOf(mail));
     if (mail.awardStr.empty() || mail.expireDate == 0) date->SetActive(false);
     if (mail.awardStr.empty()) SetIcon(false);
 }
 
 // The page
-
-std::unordered_set<std::string>& UIMessageMailsPanel::HaveReadMails() {
-    static std::unordered_set<std::string> opened;
-    return opened;
-}
 
 std::string UIMessageMailsPanel::KeyOf(const MailInfo& mail) {
     return Concat(mail.id, UserData().m_iUserID);
@@ -172,7 +167,7 @@ void UIMessageMailsPanel::GetMailRewardRes(int propTime) {
 }
 
 void UIMessageMailsPanel::OnAllMailsRes(const GetSystemLetterAllAwardReqDef& request, int propTime) {
-    for (const int id : request.ids) HaveReadMails().insert(Concat(id, UserData().m_iUserID));
+    for (const int id : request.ids) m_haveReadMails.insert(Concat(id, UserData().m_iUserID));
     std::string rewards;
     for (const int id : request.ids) {
         MailInfo* mail = FindMail(id);

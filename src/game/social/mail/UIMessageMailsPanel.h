@@ -45,8 +45,8 @@ private:
 /// The mails page: the rows, the empty page, and the claim-all button.
 class UIMessageMailsPanel : public Component {
 public:
-    /// The mails opened or claimed in this run, as "{mail id}{user id}".
-    static std::unordered_set<std::string>& HaveReadMails();
+    /// The mails opened or claimed in this run, as "{mail id}{user id}"; it is never saved.
+    static inline std::unordered_set<std::string> m_haveReadMails;
     static std::string KeyOf(const MailInfo& mail);
 
     void Load(const List<MailInfo>& mails);
