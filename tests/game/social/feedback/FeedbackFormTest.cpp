@@ -73,6 +73,7 @@ TEST_F(FeedbackWindowTest, APictureKeepsItsTextWhetherOrNotItDecodes) {
     ASSERT_EQ(pictures.Count(), 2);
     EXPECT_EQ(pictures[0], photo);
     EXPECT_EQ(pictures[1], "bm90IGEgcGljdHVyZQ==");
+    EXPECT_EQ(form->ShownPictures(), 1) << "only the photo has a thumbnail";
     // Option 0 stands for the last type.
     EXPECT_EQ(form->IssueType(), UIFeedbackSendPanel::m_iDefaultProblemNum);
 }
