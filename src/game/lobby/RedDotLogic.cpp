@@ -9,15 +9,17 @@
 #include "game/playerdata/LocalSwitch.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/ProfileLogic.h"
+#include "game/social/mail/UIMessageWindow.h"
+#include "game/social/notice/NoticeLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
 
 bool RedDotLogic::RefreshNavigationWindowRedDot() {
     const DataCenterUser& user = UserData();
-    // TODO(social): the first pop-up notice of NoticeLogic::m_listPopupList is unread unless the per-user flag
-    // "mail_isRead_id_list" + its id is set; the idle notice logic has none.
-    const bool unreadNotice = false;
+    const auto notices = LogicMgr::Get()->m_NoticeLogic;
+    const bool unreadNotice =
+        notices && !notices->m_listPopupList.empty() && !NoticeLogic::IsRead(notices->m_listPopupList.front());
     const int messages = user.m_iMailsCount + user.m_iNotificationsCount;
     const bool comments = user.m_iCommentPoint >= 1;
     const bool bag = PropData().HasRedPoint();
@@ -37,7 +39,7 @@ void RedDotLogic::RefreshLobbyWindowRedDot() {
     lobby->SetRedDot(ERedDotType::LobbyTopMenu, RefreshNavigationWindowRedDot());
     const bool rMoney = ISavedPrefs::GetInt(ISavedPrefs::RedPointTopRMoney, 0, true) == 1;
     lobby->SetRedDot(ERedDotType::LobbyTopRMoney, rMoney);
-    // TODO(social): the same value on the currency bar of an open UIMessageWindow.
+    if (const auto messages = UI::Get()->FindWindow<UIMessageWindow>()) messages->SetTopRMoneyDot(rMoney);
     const auto profile = LogicMgr::Get()->m_ProfileLogic;
     lobby->SetRedDot(ERedDotType::LobbyProfile, profile && profile->m_ProfilePoint && profile->m_ProfilePoint->State());
 }
@@ -48,11 +50,13 @@ void RedDotLogic::RefreshMessageWindowRedDot() {
 }
 
 void RedDotLogic::RefreshMessageMailRedDot() {
-    // TODO(social): MessageMail on an open UIMessageWindow, on while UserData().m_iMailsCount > 0.
+    if (const auto window = UI::Get() ? UI::Get()->FindWindow<UIMessageWindow>() : nullptr)
+        window->SetRedDot(ERedDotType::MessageMail, UserData().m_iMailsCount > 0);
 }
 
 void RedDotLogic::RefreshMessageNotificationRedDot() {
-    // TODO(social): MessageNotification on an open UIMessageWindow, on while UserData().m_iNotificationsCount > 0.
+    if (const auto window = UI::Get() ? UI::Get()->FindWindow<UIMessageWindow>() : nullptr)
+        window->SetRedDot(ERedDotType::MessageNotification, UserData().m_iNotificationsCount > 0);
 }
 
 } // namespace Zandrel

@@ -3,6 +3,8 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
 #include "game/reader/opening/UIBookCoverWindow.h"
+#include "game/social/notice/UINoticePupupWindow.h"
+#include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
@@ -47,7 +49,7 @@ Signal<const NetAlert&>& OnAlert() {
 
 void ShowMaintenanceNotice(const Notice& notice) {
     Log::Warning("{}: {}", notice.title, notice.content);
-    // TODO(social): if (UI::Get()) UINoticePupupWindow::ShowWindow(notice, nullptr);
+    if (UI::Get()) UI::Get()->GetWindow<UINoticePupupWindow>()->ShowWindow(notice, {});
 }
 
 void CloseBookCover() {

@@ -6,8 +6,9 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 #include "game/social/UIDeleteUserRequestWindow.h"
-#include "game/social/UIFeedbackWindow.h"
 #include "game/social/UIShareWindow.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
 namespace Zandrel {
@@ -38,7 +39,7 @@ void UISettingMoreControl::OnClickPrivacy() {
 
 void UISettingMoreControl::OnClickFeedback() {
     Log::Info("OnClickFeedback!");
-    UIFeedbackWindow::ShowWindow(0);
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
 }
 
 void UISettingMoreControl::OnClickClean() {

@@ -50,10 +50,32 @@ Json AllowNotifications(Phone& phone, const Arguments&) {
 }
 
 /// The album's one picture is the start screen's.
+/// A camera's photo of 4000 by 3000 pixels, for an album that holds none.
+std::string CameraPhoto() {
+    constexpr int Width = 4000, Height = 3000, Quality = 85;
+    Bitmap photo(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        uint8_t* row = photo.Row(y);
+        for (int x = 0; x < Width; ++x, row += 4) {
+            row[0] = uint8_t(40 + x * 150 / Width);
+            row[1] = uint8_t(20 + y * 80 / Height);
+            row[2] = uint8_t(90 + (x + y) * 100 / (Width + Height));
+            row[3] = 255;
+        }
+    }
+    return photo.EncodeJpeg(Quality);
+}
+
 Json ChoosePhoto(Phone&, const Arguments&) {
     const std::string folder = Files::Join(Assets::ContentFolder(), "builtin/Start");
-    const std::string picture = Files::ListFiles(folder).Find([](const auto& name) { return name.ends_with(".jpg"); });
-    Files::Copy(Files::Join(folder, picture), Files::Join(Paths::Data(), "ClipPhoto/photo0.jpg"));
+    const std::string chosen = Files::Join(Paths::Data(), "ClipPhoto/photo0.jpg");
+    const std::string picture =
+        Files::Exists(folder) ? Files::ListFiles(folder).Find([](const auto& name) { return name.ends_with(".jpg"); })
+                              : std::string();
+    if (!picture.empty())
+        Files::Copy(Files::Join(folder, picture), chosen);
+    else
+        Files::Write(chosen, CameraPhoto());
     return "true";
 }
 

@@ -12,7 +12,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/props/EPropId.h"
-#include "game/social/NoticeLogic.h"
+#include "game/social/notice/NoticeLogic.h"
 
 namespace Zandrel {
 namespace {

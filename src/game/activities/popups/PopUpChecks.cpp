@@ -35,6 +35,9 @@
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/shop/passes/UIDayPassGainWindow.h"
 #include "game/shop/passes/UINewDayPassGainWindow.h"
+#include "game/social/feedback/UIGradeWindow.h"
+#include "game/social/notice/NoticeLogic.h"
+#include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -91,11 +94,14 @@ class PopUpLogic_GeneralGift : public PopUpLogic {
 REGISTER_POPUP_CHECK(PopUpLogic_GeneralGift)
 
 class PopUpLogic_PopUp_Notice : public PopUpLogic {
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出公告");
-        // TODO(social): each notice of NoticeLogic::m_listPopupList to UINoticePupupWindow with the success
-        // continuation, then record. The notice logic keeps no pop-up notices yet.
-        callback();
+        const auto notices = LogicMgr::Get()->m_NoticeLogic;
+        if (!notices || notices->m_listPopupList.empty() || !UI::Get()) return callback();
+        // One window serves them all, so the last of the list is the one left on screen.
+        const auto window = UI::Get()->GetWindow<UINoticePupupWindow>();
+        for (const Notice& notice : notices->m_listPopupList) window->ShowWindow(notice, success);
+        UpdatePopUpTime();
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_Notice)
@@ -294,9 +300,9 @@ void PopUpLogic_PopUp_Grade::AllowRatedAppRes(int allowShow) {
     if (!m_waiting) return;
     m_waiting = false;
     if (allowShow != 1) return callBack();
-    // TODO(social): UIGradeWindow with the success continuation, then record. Until the rating window exists the
-    // run goes on without counting.
-    callBack();
+    if (!UI::Get()) return callBack();
+    UI::Get()->GetWindow<UIGradeWindow>()->ShowWindow(successCallBack);
+    UpdatePopUpTime();
 }
 
 void PopUpLogic_PopUp_Grade::OnRequestFailed(int asked) {

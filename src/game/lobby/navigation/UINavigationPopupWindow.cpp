@@ -24,6 +24,9 @@
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
+#include "game/social/mail/UIMessageWindow.h"
+#include "game/social/notice/NoticeLogic.h"
+#include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -192,14 +195,19 @@ void UINavigationPopupWindow::OnClickHead() {
 }
 
 void UINavigationPopupWindow::OnClickNotice() {
-    // TODO(social): NoticeLogic::SendNoticeReq, then the first pop-up notice in UINoticePupupWindow; the idle notice
-    // logic has none, so the answer is that there are no announcements.
-    Dialogs::AlertTitled("^text_tips_title", "^text_noannouncements");
-    TATools::SendBtnClick(BtnName::left_panel_messages);
+    LogicMgr::Get()->m_NoticeLogic->SendNoticeReq(
+        {this, [] {
+             const auto notices = LogicMgr::Get()->m_NoticeLogic;
+             if (!notices->m_listPopupList.empty())
+                 UI::Get()->GetWindow<UINoticePupupWindow>()->ShowWindow(notices->m_listPopupList.front(), {});
+             else
+                 Dialogs::AlertTitled("^text_tips_title", "^text_noannouncements");
+             TATools::SendBtnClick(BtnName::left_panel_messages);
+         }});
 }
 
 void UINavigationPopupWindow::OnClickMail() {
-    // TODO(social): UIMessageWindow::ShowWindow(true).
+    UI::Get()->GetWindow<UIMessageWindow>()->ShowWindow(true);
 }
 
 void UINavigationPopupWindow::OnClickComment() {

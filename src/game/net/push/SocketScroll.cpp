@@ -3,6 +3,7 @@
 #include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/social/notice/UIScrollNewsWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -75,13 +76,17 @@ void SocketScroll::Clear() {
 void SocketScroll::RefreshMsg() {
     const std::optional<EDomain> domain = Domain();
     if (!UI::Get() || (domain != EDomain::Lobby && domain != EDomain::BookReader)) return;
-    // TODO(social): while UIScrollNewsWindow scrolls a line, wait; with both queues empty, hide it.
-    if (m_priorityQueMsg.empty() && m_queMsg.empty()) return;
+    const auto marquee = UI::Get()->FindWindow<UIScrollNewsWindow>();
+    if (marquee && marquee->IsScrolling()) return;
+    if (m_priorityQueMsg.empty() && m_queMsg.empty()) {
+        if (marquee && marquee->IsVisible()) marquee->Hide();
+        return;
+    }
 
     const DataScrollNew line = TakeOldest(m_priorityQueMsg.empty() ? m_queMsg : m_priorityQueMsg);
     if (!MayShow(line.showScene)) return;
     OnShown()(line);
-    // TODO(social): UIScrollNewsWindow::ShowWindow(line), which scrolls it across.
+    UI::Get()->GetWindow<UIScrollNewsWindow>()->ShowWindow(line);
 }
 
 bool SocketScroll::MayShow(int showScene) {

@@ -23,8 +23,8 @@
 #include "game/reader/state/StoryDataMgr.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/install/InternalResUpdate.h"
-#include "game/social/FeedbackLogic.h"
-#include "game/social/NoticeLogic.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/social/notice/NoticeLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -288,7 +288,7 @@ void UIStartWindow::UpdateVersionShow() {
 void UIStartWindow::OnFeedbackClick() {
     Log::Info("Show Feedback Window");
     if (UserData().m_iUserID == 0) return Util::OpenMailWindow();
-    LogicMgr::Get()->m_FeedbackLogic->ShowFeedbackWindow();
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
 }
 
 Routine UIStartWindow::ResizeBG() {

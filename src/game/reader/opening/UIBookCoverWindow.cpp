@@ -27,7 +27,8 @@
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/install/InternalBookResMgr.h"
-#include "game/social/UIFeedbackWindow.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 
@@ -350,7 +351,7 @@ void UIBookCoverWindow::CloseBook() {
 }
 
 void UIBookCoverWindow::OnFeedback() {
-    UIFeedbackWindow::ShowWindow(0);
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
     TATools::SendChapterLoadingFeedBack(m_curBookInfo->m_sName, m_curBookInfo->m_iId, UserData().m_iCurChapterId,
                                         UserData().m_iCurScriptId);
 }

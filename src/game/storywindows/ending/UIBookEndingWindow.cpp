@@ -38,6 +38,7 @@
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/social/comments/UICommentBookWindow.h"
+#include "game/social/feedback/UIGradeWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
 #include "game/ui/UI.h"
@@ -443,7 +444,7 @@ void UIBookEndingWindow::StopDayPassTime() {
 }
 
 void UIBookEndingWindow::AllowRatedAppRes(int allowShow) {
-    // TODO(social): open UIGradeWindow when allowShow is 1.
+    if (allowShow == 1) UI::Get()->GetWindow<UIGradeWindow>()->ShowWindow({});
 }
 
 // The recommendations

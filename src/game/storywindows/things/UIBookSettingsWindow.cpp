@@ -8,7 +8,8 @@
 #include "game/platform/ThirdSDK.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/social/UIFeedbackWindow.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -81,8 +82,8 @@ void UIBookSettingsWindow::OnClickSound() {
 }
 
 void UIBookSettingsWindow::OnClickFeedback() {
-    // TODO(social): UIFeedbackWindow::ShowWindow(0) once it exists; until then it opens nothing.
     Log::Info("打开FEEDBACK");
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
 }
 
 void UIBookSettingsWindow::OnClickShare() {

@@ -15,7 +15,7 @@
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/lists/FileList.h"
-#include "game/social/UIFeedbackWindow.h"
+#include "game/social/feedback/UIFeedbackWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
@@ -246,7 +246,7 @@ void UIWardrobeLoadingWindow::OnClickBackBtn() {
 }
 
 void UIWardrobeLoadingWindow::OnClickFeedbackBtn() {
-    UIFeedbackWindow::ShowWindow(0);
+    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
 }
 
 } // namespace Zandrel

@@ -9,6 +9,8 @@
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 #include "standin/service/handlers/shop/gifts/GiftTriggers.h"
 #include "standin/service/handlers/social/CommentStore.h"
+#include "standin/service/handlers/social/FeedbackStore.h"
+#include "standin/service/handlers/social/MailStore.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -124,6 +126,8 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     reply.bookList = shelves.DescribeLayout(OwnEditions(call, shelves));
     DescribeProfile(call, reply);
     CommentStore::Describe(call, reply);
+    MailStore::Describe(call, reply);
+    FeedbackStore::Describe(call, reply);
     TellAnnouncements(request, reply);
     reply.limitGift = GiftTriggers::Describe(call);
     return reply;
@@ -131,15 +135,18 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
 
 HeartBeatResDef TellCounters(Call& call, const HeartBeatReqDef&) {
     const Account& account = call.account;
-    return {.pInfo = account.pInfo,
-            .pFeedback = account.pFeedback,
-            .pMail = account.pMail,
-            .pComment = CommentStore::UnseenReplies(call.world.store.Sql(), account.userId),
-            .pUpdate = account.pUpdate,
-            .pActivity = account.pActivity,
-            .tapjoyOfferWallSwitch = account.enableTapjoyOfferWall,
-            .pInviteFriends = account.pInviteFriends,
-            .pInviteRewards = account.pInviteRewards};
+    HeartBeatResDef reply{.pInfo = account.pInfo,
+                          .pFeedback = account.pFeedback,
+                          .pMail = account.pMail,
+                          .pComment = CommentStore::UnseenReplies(call.world.store.Sql(), account.userId),
+                          .pUpdate = account.pUpdate,
+                          .pActivity = account.pActivity,
+                          .tapjoyOfferWallSwitch = account.enableTapjoyOfferWall,
+                          .pInviteFriends = account.pInviteFriends,
+                          .pInviteRewards = account.pInviteRewards};
+    MailStore::Describe(call, reply);
+    FeedbackStore::Describe(call, reply);
+    return reply;
 }
 
 GetPushServerAddressResDef TellPushAddress(Call& call, const GetPushServerAddressReqDef&) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "standin/service/state/Database.h"
+
+/// What features keep of a player in tables of their own. Each feature's file registers how to remove a player's rows
+/// and how to move them onto another player, so that removing an account or moving one onto another leaves nothing
+/// behind:
+///
+///     const bool s_rows = PlayerRows::Register({.name = "mails", .remove = RemoveMails, .move = MoveMails});
+namespace Zandrel::Service::PlayerRows {
+
+struct Keeper {
+    std::string name;
+    std::function<void(Database& sql, int userId)> remove;
+    std::function<void(Database& sql, int fromUserId, int toUserId)> move;
+};
+
+bool Register(Keeper keeper);
+/// Inside the caller's transaction.
+void RemoveAll(Database& sql, int userId);
+void MoveAll(Database& sql, int fromUserId, int toUserId);
+
+} // namespace Zandrel::Service::PlayerRows
