@@ -13,6 +13,7 @@
 #include "game/profile/FriendLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/others/UILikeDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -140,8 +141,7 @@ void UIProfileDetailWindow::CancelFollowCallBack(int userId) {
 void UIProfileDetailWindow::OnClickLoveItem() {
     if (!IsExist()) return;
     if (IsSelf()) {
-        // TODO(profile): the likers' window, UILikeDetailWindow.ShowWindow.
-        UI::Get()->ShowWindow("UILikeDetailWindow");
+        if (const auto likers = UI::Get()->ShowWindow<UILikeDetailWindow>()) likers->ShowWindow();
         return;
     }
     if (m_PlayerInfo->isLikeUser != 0) return;

@@ -25,8 +25,22 @@ void ShowRanks(Driver& driver, bool likes) {
     driver.Do("seconds 1");
 }
 
+/// Today's likers, once their diamonds are claimed.
+void ShowLikers(Driver& driver) {
+    ShowSeededProfile(driver);
+    driver.Do("tap UIProfileWindow/btnReward");
+    driver.Do("wait UICongratulationsWindow");
+    driver.Do("tap \"^text_claim\"");
+    driver.Do("gone UICongratulationsWindow");
+    driver.Do("seconds 3");
+    driver.Do("tap UIProfileWindow/btnLove");
+    driver.Do("wait UILikeDetailWindow");
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIFriendWindow", ShowFollowers},
+    {"UILikeDetailWindow", ShowLikers},
     {"UIRankWindow", [](Driver& driver) { ShowRanks(driver, false); }},
     {"UIRankWindow-likes", [](Driver& driver) { ShowRanks(driver, true); }},
 });
