@@ -1,7 +1,9 @@
 #include "game/profile/card/UIProfileDetailWindow.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
 #include "game/kernel/LogicMgr.h"
@@ -13,6 +15,11 @@
 #include "game/profile/FriendLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/badges/UIPlayerMedal.h"
+#include "game/profile/badges/UIPlayerSign.h"
+#include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/others/UILikeDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
@@ -21,6 +28,16 @@ namespace Zandrel {
 namespace {
 
 enum ERelation { Own = -1, None = 0, Follows = 1, FollowedBy = 2, Both = 3 };
+/// The button row's height while the signature is open, and while it is folded.
+constexpr float OpenHeight = 110, CloseHeight = 153;
+constexpr float BrightenSeconds = 0.4f;
+
+void SetButtonsHeight(const Ref<Node>& row, float height) {
+    if (!row) return;
+    Vec2 size = row->SizeDelta();
+    size.y = height;
+    row->SetSizeDelta(size);
+}
 
 } // namespace
 
@@ -33,6 +50,9 @@ void UIProfileDetailWindow::OnCreated() {
     btnLove->onClick.Add(this, &UIProfileDetailWindow::OnClickLoveItem);
     btnFollowers->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowers);
     btnFollowing->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowing);
+    btnThreads->onClick.Add(this, &UIProfileDetailWindow::OnClickThreads);
+    btnTitle->onClick.Add(this, &UIProfileDetailWindow::OnClickTitle);
+    btnMedal->onClick.Add(this, &UIProfileDetailWindow::OnClickMedal);
 }
 
 void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
@@ -59,6 +79,16 @@ void UIProfileDetailWindow::Show() {
     RefreshLoveItem();
     RefreshButton();
     btnShare->OwnNode().SetActive(IsSelf());
+    PlayEnterAnim();
+}
+
+void UIProfileDetailWindow::PlayEnterAnim() {
+    const Ref<Group> veil = darkVeil->GetOrAdd<Group>();
+    Tweens::Kill(veil);
+    darkVeil->SetActive(!m_RoleStartPos);
+    if (m_RoleStartPos) return;
+    veil->SetAlpha(1);
+    Tweens::Fade(veil, 0, BrightenSeconds).OnComplete({this, [this] { darkVeil->SetActive(false); }});
 }
 
 bool UIProfileDetailWindow::IsSelf() const {
@@ -77,7 +107,11 @@ void UIProfileDetailWindow::RefreshShow() {
     txtUserId->SetLiteralText(IsExist() ? Format("ID:{}", info.userId) : "");
     txtLv->SetLiteralText(Format("Lv{}", Config::Get()->player_level->GetCurPlayerLevel(info.exp)));
     txtClosetValue->SetLiteralText(std::to_string(info.score));
-    txtSign->SetLiteralText(info.personalSign);
+    uiPlayerSign->ShowSign(info.personalSign, {this, [this] { SetButtonsHeight(panelButtons, OpenHeight); }},
+                           {this, [this] { SetButtonsHeight(panelButtons, CloseHeight); }});
+    uiPlayerTitle->RefreshShow(info.title, UIPlayerTitle::ShowType::Preview);
+    uiMedalPanel->RefreshShow(info.medal, UIPlayerMedal::ShowType::Preview);
+    uiProfileDetailAchievementEquipPanel->ShowPanel(info.achievement);
     txtFollowingCount->SetLiteralText(UtilString::GetSimpleNumber(info.followersCount));
     txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(info.likeCount));
     txtThreadsCount->SetLiteralText(UtilString::GetSimpleNumber(info.boardMsgCount));
@@ -159,6 +193,18 @@ void UIProfileDetailWindow::LikeCallBack() {
     ++m_PlayerInfo->likeCount;
     txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(m_PlayerInfo->likeCount));
     RefreshLoveItem();
+}
+
+void UIProfileDetailWindow::OnClickThreads() {
+    // TODO(social): UIMessageBoardWindow.ShowWindow with the card's user id and no hide callback.
+}
+
+void UIProfileDetailWindow::OnClickTitle() {
+    if (IsExist()) UI::Get()->GetWindow<UIPreviewTitleWindow>()->ShowWindow(m_propList);
+}
+
+void UIProfileDetailWindow::OnClickMedal() {
+    if (IsExist()) UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(m_propList);
 }
 
 void UIProfileDetailWindow::OnClickFollowers() {

@@ -9,8 +9,11 @@ class Label;
 
 namespace Zandrel {
 
-class LoveItem;
 class UIHeadPanel;
+class UIPlayerMedal;
+class UIPlayerSign;
+class UIPlayerTitle;
+class UIProfileDetailAchievementEquipPanel;
 struct DataProp;
 struct PlayerInfo;
 
@@ -36,6 +39,9 @@ public:
     void OnClickLoveItem();
     void OnClickFollowers();
     void OnClickFollowing();
+    void OnClickThreads();
+    void OnClickTitle();
+    void OnClickMedal();
     void FollowCallBack(int userId);
     void CancelFollowCallBack(int userId);
     void LikeCallBack();
@@ -46,14 +52,22 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Opened from a list rather than pulled from the own page, the card comes out of the dark.
+    void PlayEnterAnim();
+
     Ref<UIHeadPanel> uiHeadPanel;
-    Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue, txtSign;
+    Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue;
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
-    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing;
-    Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty;
-    FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtSign,
-           txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove,
-           btnFollowers, btnFollowing, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty)
+    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing, btnThreads, btnTitle, btnMedal;
+    Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty, panelButtons, darkVeil;
+    Ref<UIPlayerTitle> uiPlayerTitle;
+    Ref<UIPlayerMedal> uiMedalPanel;
+    Ref<UIPlayerSign> uiPlayerSign;
+    Ref<UIProfileDetailAchievementEquipPanel> uiProfileDetailAchievementEquipPanel;
+    FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtFollowersCount,
+           txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove, btnFollowers,
+           btnFollowing, btnThreads, btnTitle, btnMedal, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty,
+           panelButtons, darkVeil, uiPlayerTitle, uiMedalPanel, uiPlayerSign, uiProfileDetailAchievementEquipPanel)
 
     Shared<PlayerInfo> m_PlayerInfo;
     List<DataProp> m_propList;
