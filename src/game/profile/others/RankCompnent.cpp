@@ -71,11 +71,15 @@ void RankCompnent::RefreshRank() {
     ShowUserInfo();
 }
 
+std::string RankCompnent::PlaceText(int place) {
+    return place < 0 || place > MostShownPlace ? "999+" : std::to_string(place + 1);
+}
+
 void RankCompnent::ShowUserInfo() {
     if (rankType == UserRankType::None) return;
     UserRankLogic& ranks = Ranks();
     const int place = ranks.GetUserRank(rankType);
-    selfRankText->SetLiteralText(place < 0 || place > MostShownPlace ? "999+" : std::to_string(place + 1));
+    selfRankText->SetLiteralText(PlaceText(place));
     const int score = place == -1 ? ranks.GetCurUserScore(rankType) : ranks.GetUserScore(rankType);
     selfScoreText->SetLiteralText(std::to_string(score));
     selfNickNameText->SetLiteralText(UserData().m_sNickName);

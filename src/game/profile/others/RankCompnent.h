@@ -19,6 +19,9 @@ public:
     /// A place beyond this, counted from 0, shows as "999+".
     static constexpr int MostShownPlace = 999;
 
+    /// The own place as the row shows it, from a place counted from 0, or -1 for none.
+    static std::string PlaceText(int place);
+
     void Refresh(UserRankType type);
     /// Only the first time: shows the rows held, or asks for the first page.
     void Init(UserRankType type);
