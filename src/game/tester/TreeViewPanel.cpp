@@ -52,7 +52,6 @@ REGISTER_COMPONENT(TreeViewItem)
 REGISTER_COMPONENT(TreeViewPanel)
 
 void TreeViewItem::OnCreated() {
-    contentLayoutV = childContent->Get<Column>();
     btnFold->onClick.Add(this, &TreeViewItem::OnClickBtnFold);
     btnItem->onClick.Add(this, &TreeViewItem::OnClickItem);
 }
@@ -99,6 +98,8 @@ void TreeViewItem::AddChild(const Ref<TreeViewItem>& child) {
     btnFold->OwnNode().SetActive(true);
     txtLineNum->OwnNode().SetActive(false);
     child->contentLayoutLeftPadding = contentLayoutLeftPadding + LeftPadding;
+    // A row made inside a folded one is created only when it first shows; its column is looked up here.
+    if (!contentLayoutV) contentLayoutV = childContent->Get<Column>();
     Insets padding = contentLayoutV->Padding();
     padding.left = float(contentLayoutLeftPadding + LeftPadding);
     contentLayoutV->SetPadding(padding);
