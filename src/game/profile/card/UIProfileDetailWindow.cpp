@@ -28,8 +28,6 @@ namespace Zandrel {
 namespace {
 
 enum ERelation { Own = -1, None = 0, Follows = 1, FollowedBy = 2, Both = 3 };
-/// The button row's height while the signature is open, and while it is folded.
-constexpr float OpenHeight = 110, CloseHeight = 153;
 constexpr float BrightenSeconds = 0.4f;
 
 void SetButtonsHeight(const Ref<Node>& row, float height) {
@@ -107,8 +105,8 @@ void UIProfileDetailWindow::RefreshShow() {
     txtUserId->SetLiteralText(IsExist() ? Format("ID:{}", info.userId) : "");
     txtLv->SetLiteralText(Format("Lv{}", Config::Get()->player_level->GetCurPlayerLevel(info.exp)));
     txtClosetValue->SetLiteralText(std::to_string(info.score));
-    uiPlayerSign->ShowSign(info.personalSign, {this, [this] { SetButtonsHeight(panelButtons, OpenHeight); }},
-                           {this, [this] { SetButtonsHeight(panelButtons, CloseHeight); }});
+    uiPlayerSign->ShowSign(info.personalSign, {this, [this] { SetButtonsHeight(panelButtons, m_fOpenHeight); }},
+                           {this, [this] { SetButtonsHeight(panelButtons, m_fCloseHeight); }});
     uiPlayerTitle->RefreshShow(info.title, UIPlayerTitle::ShowType::Preview);
     uiMedalPanel->RefreshShow(info.medal, UIPlayerMedal::ShowType::Preview);
     uiProfileDetailAchievementEquipPanel->ShowPanel(info.achievement);

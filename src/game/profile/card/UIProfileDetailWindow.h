@@ -69,6 +69,8 @@ private:
            btnFollowing, btnThreads, btnTitle, btnMedal, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty,
            panelButtons, darkVeil, uiPlayerTitle, uiMedalPanel, uiPlayerSign, uiProfileDetailAchievementEquipPanel)
 
+    /// The button row's height while the signature is open, and while it is folded.
+    float m_fOpenHeight = 110, m_fCloseHeight = 153;
     Shared<PlayerInfo> m_PlayerInfo;
     List<DataProp> m_propList;
     /// Where the avatar flew in from, when the card was pulled from the own page.
