@@ -21,8 +21,10 @@
 #include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/others/UILikeDetailWindow.h"
+#include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/motion/UIBubbleAnim.h"
 
 namespace Zandrel {
 namespace {
@@ -51,6 +53,11 @@ void UIProfileDetailWindow::OnCreated() {
     btnThreads->onClick.Add(this, &UIProfileDetailWindow::OnClickThreads);
     btnTitle->onClick.Add(this, &UIProfileDetailWindow::OnClickTitle);
     btnMedal->onClick.Add(this, &UIProfileDetailWindow::OnClickMedal);
+    btnLikes->onClick.Add(this, &UIProfileDetailWindow::OnClickLikes);
+    hideButton->onClick.Add(this, &UIProfileDetailWindow::OnClickHideButton);
+    // Made active, so that their components exist for the binding; hidden until asked for.
+    hideButton->OwnNode().SetActive(false);
+    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
 }
 
 void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
@@ -72,6 +79,8 @@ void UIProfileDetailWindow::Hide() {
 
 void UIProfileDetailWindow::Show() {
     UIWindow::Show();
+    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
+    hideButton->OwnNode().SetActive(false);
     if (!m_PlayerInfo) return;
     RefreshShow();
     RefreshLoveItem();
@@ -203,6 +212,36 @@ void UIProfileDetailWindow::OnClickTitle() {
 
 void UIProfileDetailWindow::OnClickMedal() {
     if (IsExist()) UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(m_propList);
+}
+
+bool UIProfileDetailWindow::IsLikesDetailShown() const {
+    return uiProfileInfoLikesDetail->OwnNode().IsActiveSelf() && m_gpLikesDetailAnim->IsShow();
+}
+
+void UIProfileDetailWindow::OnClickLikes() {
+    if (!IsExist()) return;
+    Node& detail = uiProfileInfoLikesDetail->OwnNode();
+    if (detail.IsActiveSelf() && m_gpLikesDetailAnim->IsShow()) {
+        hideButton->OwnNode().SetActive(false);
+        return m_gpLikesDetailAnim->PlayHideAnim(
+            {this, [this] { uiProfileInfoLikesDetail->OwnNode().SetActive(false); }});
+    }
+    // Halfway through a fade the tap is lost rather than reversing it.
+    if (detail.IsActiveSelf() && !m_gpLikesDetailAnim->IsHide()) return;
+    detail.SetActive(true);
+    uiProfileInfoLikesDetail->RefreshShow(m_PlayerInfo->likeCount);
+    m_gpLikesDetailAnim->PlayShowAnim();
+    hideButton->OwnNode().SetActive(true);
+}
+
+void UIProfileDetailWindow::OnClickHideButton() {
+    if (IsLikesDetailShown()) OnClickLikes();
+    hideButton->OwnNode().SetActive(false);
+}
+
+void UIProfileDetailWindow::HandleEscape() {
+    if (hideButton->OwnNode().IsActiveSelf()) return OnClickHideButton();
+    OnClickBack();
 }
 
 void UIProfileDetailWindow::OnClickFollowers() {

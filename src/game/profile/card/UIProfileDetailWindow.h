@@ -9,11 +9,13 @@ class Label;
 
 namespace Zandrel {
 
+class UIBubbleAnim;
 class UIHeadPanel;
 class UIPlayerMedal;
 class UIPlayerSign;
 class UIPlayerTitle;
 class UIProfileDetailAchievementEquipPanel;
+class UIProfileInfoLikesDetail;
 struct DataProp;
 struct PlayerInfo;
 
@@ -42,6 +44,11 @@ public:
     void OnClickThreads();
     void OnClickTitle();
     void OnClickMedal();
+    /// Opens or closes the bubble of all the player's likes; the catcher behind it closes it too.
+    void OnClickLikes();
+    void OnClickHideButton();
+    void HandleEscape() override;
+    bool IsLikesDetailShown() const;
     void FollowCallBack(int userId);
     void CancelFollowCallBack(int userId);
     void LikeCallBack();
@@ -58,16 +65,20 @@ private:
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue;
     Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
-    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing, btnThreads, btnTitle, btnMedal;
+    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing, btnThreads, btnTitle, btnMedal,
+        btnLikes, hideButton;
     Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty, panelButtons, darkVeil;
     Ref<UIPlayerTitle> uiPlayerTitle;
     Ref<UIPlayerMedal> uiMedalPanel;
     Ref<UIPlayerSign> uiPlayerSign;
     Ref<UIProfileDetailAchievementEquipPanel> uiProfileDetailAchievementEquipPanel;
+    Ref<UIProfileInfoLikesDetail> uiProfileInfoLikesDetail;
+    Ref<UIBubbleAnim> m_gpLikesDetailAnim;
     FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtFollowersCount,
            txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove, btnFollowers,
            btnFollowing, btnThreads, btnTitle, btnMedal, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty,
-           panelButtons, darkVeil, uiPlayerTitle, uiMedalPanel, uiPlayerSign, uiProfileDetailAchievementEquipPanel)
+           panelButtons, darkVeil, uiPlayerTitle, uiMedalPanel, uiPlayerSign, uiProfileDetailAchievementEquipPanel,
+           btnLikes, hideButton, uiProfileInfoLikesDetail, m_gpLikesDetailAnim)
 
     /// The button row's height while the signature is open, and while it is folded.
     float m_fOpenHeight = 110, m_fCloseHeight = 153;
