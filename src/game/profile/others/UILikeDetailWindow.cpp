@@ -72,7 +72,6 @@ void UILikeUserItem::OnClickItem() {
 void UILikeDetailWindow::OnCreated() {
     UIWindow::OnCreated();
     scroller->onEndDrag.Add(this, &UILikeDetailWindow::OnEndDrag);
-    Tweens::Rotate(loadingImg, -360, SpinSeconds).Ease(EEase::Linear).Loops(Tween::Forever);
     itemHeight = userItem->SizeDelta().y;
     userItem->SetActive(false);
     startIndex = 0;
@@ -90,7 +89,7 @@ void UILikeDetailWindow::ShowWindow() {
 }
 
 void UILikeDetailWindow::AskForLikers() {
-    loadingImg->SetActive(wating);
+    ShowLoading(wating);
     Likes().OnShowLikeUserList(startIndex, {this, &UILikeDetailWindow::RefreshLikeUser});
 }
 
@@ -116,7 +115,14 @@ void UILikeDetailWindow::RefreshLikeUser(const List<LikeUserInfo>& likeList) {
     loveItem->Refresh();
     wating = false;
     startIndex += likeList.Count();
-    loadingImg->SetActive(false);
+    ShowLoading(false);
+}
+
+// The spinner turns only while it shows, so that a still window is not drawn again and again.
+void UILikeDetailWindow::ShowLoading(bool shown) {
+    Tweens::Kill(loadingImg);
+    loadingImg->SetActive(shown);
+    if (shown) Tweens::Rotate(loadingImg, -360, SpinSeconds).Ease(EEase::Linear).Loops(Tween::Forever);
 }
 
 void UILikeDetailWindow::RefreshLikeProgress() {

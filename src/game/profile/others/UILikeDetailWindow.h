@@ -70,6 +70,7 @@ protected:
 private:
     void OnEndDrag(const PointerEvent& event);
     void AskForLikers();
+    void ShowLoading(bool shown);
     Ref<UILikeUserItem> RowAt(int index);
 
     Ref<Label> likeFullTipText, likeProcessText;
