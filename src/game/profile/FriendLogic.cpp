@@ -11,6 +11,8 @@
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/card/UIProfileDetailWindow.h"
+#include "game/profile/others/UIFriendWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -19,8 +21,9 @@ namespace {
 void RefreshWindows() {
     const auto ui = UI::Get();
     if (!ui) return;
-    // TODO(profile): the follow window and the profile card, once they exist.
+    if (const auto list = ui->FindWindow<UIFriendWindow>()) list->RefreshShow();
     if (const auto page = ui->FindWindow<UIProfileWindow>()) page->RefreshShow(true);
+    if (const auto card = ui->FindWindow<UIProfileDetailWindow>(); card && card->GetPlayerInfo()) card->RefreshShow();
 }
 
 int& Following() {
@@ -78,7 +81,7 @@ void FriendLogic::ShowFriendWindow(int userId, int kind) {
 
 void FriendLogic::HideFriendWindow() {
     m_userFriends.clear();
-    if (UI::Get()) UI::Get()->HideWindow("UIFriendWindow");
+    if (UI::Get()) UI::Get()->HideWindow<UIFriendWindow>();
 }
 
 void FriendLogic::AskForFriendData() {
@@ -123,14 +126,15 @@ void FriendLogic::HandleCancelFollowCallBack(int userId) {
 void FriendLogic::ShowWindowCallBack(const List<UserFriend>& userFriends, int kind) {
     dataType = kind;
     AddUserFriend(userFriends);
-    // TODO(profile): UIFriendWindow, once it exists.
-    if (UI::Get()) UI::Get()->ShowWindow("UIFriendWindow");
     if (userFriends.Count() < PAGECOUNT) m_bLoadFinish = true;
+    if (UI::Get()) UI::Get()->ShowWindow<UIFriendWindow>();
 }
 
 void FriendLogic::GetDataCallBack(const List<UserFriend>& userFriends, int kind) {
     if (userFriends.Count() < PAGECOUNT) m_bLoadFinish = true;
     AddUserFriend(userFriends);
+    if (const auto list = UI::Get() ? UI::Get()->FindWindow<UIFriendWindow>() : Ref<UIFriendWindow>{})
+        list->RefreshShow();
 }
 
 void FriendLogic::AddUserFriend(const List<UserFriend>& userFriends) {

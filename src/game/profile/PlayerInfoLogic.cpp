@@ -11,6 +11,8 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/card/UIProfileDetailWindow.h"
+#include "game/profile/others/UILikeDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
@@ -169,8 +171,13 @@ void PlayerInfoLogic::UpdateGetLikeReward(int todayLikeCount, int todayLikeDiamo
     PlayerInfoData& data = GetPlayerInfoData();
     data.todayLikeCount = todayLikeCount;
     data.todayLikeDiamond = todayLikeDiamond;
-    // TODO(profile): the likes window and the profile card, once they exist.
+    if (const auto likers = UI::Get() ? UI::Get()->FindVisibleWindow<UILikeDetailWindow>() : Ref<UILikeDetailWindow>{})
+        likers->RefreshAfterReward();
     if (const auto page = VisibleProfileWindow()) page->RefreshShow(true);
+    if (const auto card =
+            UI::Get() ? UI::Get()->FindVisibleWindow<UIProfileDetailWindow>() : Ref<UIProfileDetailWindow>{};
+        card && card->GetPlayerInfo())
+        card->RefreshLoveItem();
 }
 
 PlayerInfoLogic::LikeUsers& PlayerInfoLogic::GetLikeUserInfoList() {

@@ -17,6 +17,7 @@
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/achievements/UIAchievementListPanel.h"
+#include "game/profile/others/UIRankWindow.h"
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/profile/page/UIProfileInfoPanel.h"
@@ -300,7 +301,7 @@ void UIProfileWindow::OnClickHideButton() {
 
 void UIProfileWindow::OnClickRanking() {
     if (!canClickRanking) return;
-    // TODO(profile): UIRankWindow.ShowWindow, the two boards of closet value and likes.
+    if (const auto ranks = UI::Get()->ShowWindow<UIRankWindow>()) ranks->ShowWindow();
 }
 
 void UIProfileWindow::OnClickCloset() {

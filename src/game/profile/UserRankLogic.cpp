@@ -6,6 +6,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/others/UIRankWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -105,7 +106,8 @@ void UserRankLogic::HandleRankDataListCallBack(const std::optional<List<UserRank
 }
 
 void UserRankLogic::RefreshRankWindow(UserRankType type) {
-    // TODO(profile): UIRankWindow.RefreshRankInfo while it is visible, once it exists.
+    if (const auto window = UI::Get() ? UI::Get()->FindVisibleWindow<UIRankWindow>() : Ref<UIRankWindow>{})
+        window->RefreshRankInfo(type);
 }
 
 void UserRankLogic::CheckRankDataListFinish(UserRankType type) {

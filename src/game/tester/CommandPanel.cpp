@@ -24,6 +24,7 @@
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/AttributePanel.h"
 #include "game/tester/DebugTools.h"
+#include "game/tester/TreeViewPanel.h"
 
 namespace Zandrel {
 namespace {
@@ -63,12 +64,14 @@ void CommandPanel::OnClickOpenCommandPanel() {
     if (!DebugTools::instance) return;
     DebugTools::instance->ShowCommandPanel(true);
     panelCommmon->SetActive(false);
+    treeViewPanel->Show(false);
     InitCommandPanel();
 }
 
 void CommandPanel::OnClickBackCommandPanel() {
     if (DebugTools::instance) DebugTools::instance->ShowCommandPanel(false);
     panelCommmon->SetActive(false);
+    treeViewPanel->Show(false);
 }
 
 void CommandPanel::InitCommandPanel() {
@@ -225,8 +228,9 @@ void CommandPanel::EnterOption(const std::string& text) {
 
 void CommandPanel::CMD_ShowTreeView(const std::string&) {
     if (!BookReaderMgr::Get()) return Log::Error(NotInGame);
-    // TODO(tester): the tree view of the running chapter.
-    Log::Error("The tree view is not in this build");
+    treeViewPanel->Show(true);
+    if (!std::exchange(isNeedInit_TreeView, false)) return;
+    treeViewPanel->Init();
 }
 
 void CommandPanel::CMD_ReLoad(const std::string&) {

@@ -9,6 +9,8 @@ class Input;
 
 namespace Zandrel {
 
+class TreeViewPanel;
+
 /// The console's menu of commands, and its second list: the books with their chapters, the places of the running
 /// chapter to jump to, or the store's test switches. The compiler fills the jump tables while the panel exists, which
 /// is only inside a tester's console. A jump, a reload or a chapter's end needs a running reader with no paid choice
@@ -71,6 +73,7 @@ public:
     const Dict<std::string, int>& TalkIndex() const { return m_dicTalkIndex; }
     const Dict<std::string, int>& LabelIndex() const { return m_dicLabelIndex; }
     const List<ShowCommandTree>& CommonEntries() const { return m_listCommonTree; }
+    const Ref<TreeViewPanel>& GetTreeViewPanel() const { return treeViewPanel; }
 
 private:
     void OnCreated() override;
@@ -84,8 +87,9 @@ private:
     Ref<Button> btnCloseCommand;
     Ref<ShowCommandTreeItem> objCommandDefault;
     Ref<Input> inputField;
+    Ref<TreeViewPanel> treeViewPanel;
     FIELDS(CommandPanel, objCommandContent, panelCommmon, objCommonContent, btnCloseCommand, objCommandDefault,
-           inputField)
+           inputField, treeViewPanel)
 
     List<ShowCommandTree> m_listCommandTree;
     List<Ref<ShowCommandTreeItem>> m_listCommandTreeItem;

@@ -16,6 +16,7 @@
 #include "game/tester/CommandPanel.h"
 #include "game/tester/IntoBookPanel.h"
 #include "game/tester/LogPanel.h"
+#include "game/tester/UITestWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/WindowTemplates.h"
 #include "game/widgets/scrolling/MyDrag.h"
@@ -52,6 +53,7 @@ void DebugTools::OnCreated() {
     btnMediation->onClick.Add(this, &DebugTools::OnClickMediationTestSuite);
     btnRefresh->onClick.Add(this, &DebugTools::OnClickRefreshLobby);
     btnIntoBookPanel->onClick.Add(this, &DebugTools::OnClickIntoBookPanel);
+    btnTestUI->onClick.Add(this, &DebugTools::OnClickTestUI);
 }
 
 void DebugTools::SetCanvasCamera(Ref<Camera> camera) {
@@ -138,6 +140,11 @@ void DebugTools::OnExportLog() {
 
 void DebugTools::OnClickMediationTestSuite() {
     GoogleAdMobController::Get()->ShowMediationTestSuite();
+}
+
+void DebugTools::OnClickTestUI() {
+    if (const Ref<UI> ui = UI::Get()) ui->ShowWindow<UITestWindow>();
+    OnClickCloseDebug();
 }
 
 void DebugTools::OnClickIntoBookPanel() {

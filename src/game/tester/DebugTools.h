@@ -52,6 +52,8 @@ public:
     void OnClickRefreshLobby();
     /// Shows the into-book panel, which closes the console once it has asked for the book.
     void OnClickIntoBookPanel();
+    /// Shows the test window, and closes the console, which stands above every window.
+    void OnClickTestUI();
 
     /// Shows or hides the command panel's node.
     void ShowCommandPanel(bool shown);
@@ -71,11 +73,11 @@ private:
 
     Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel;
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
-        btnRefresh, btnIntoBookPanel;
+        btnRefresh, btnIntoBookPanel, btnTestUI;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
-           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail)
+           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;

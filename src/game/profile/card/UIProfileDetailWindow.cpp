@@ -1,7 +1,9 @@
 #include "game/profile/card/UIProfileDetailWindow.h"
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
 #include "game/kernel/LogicMgr.h"
@@ -13,14 +15,30 @@
 #include "game/profile/FriendLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/badges/UIPlayerMedal.h"
+#include "game/profile/badges/UIPlayerSign.h"
+#include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
+#include "game/profile/medals/UIPreviewBadgeWindows.h"
+#include "game/profile/others/UILikeDetailWindow.h"
+#include "game/profile/page/UIProfileInfoLikesDetail.h"
 #include "game/social/board/UIMessageBoardWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/motion/UIBubbleAnim.h"
 
 namespace Zandrel {
 namespace {
 
 enum ERelation { Own = -1, None = 0, Follows = 1, FollowedBy = 2, Both = 3 };
+constexpr float BrightenSeconds = 0.4f;
+
+void SetButtonsHeight(const Ref<Node>& row, float height) {
+    if (!row) return;
+    Vec2 size = row->SizeDelta();
+    size.y = height;
+    row->SetSizeDelta(size);
+}
 
 } // namespace
 
@@ -34,6 +52,13 @@ void UIProfileDetailWindow::OnCreated() {
     btnFollowers->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowers);
     btnFollowing->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowing);
     btnThreads->onClick.Add(this, &UIProfileDetailWindow::OnClickThreads);
+    btnTitle->onClick.Add(this, &UIProfileDetailWindow::OnClickTitle);
+    btnMedal->onClick.Add(this, &UIProfileDetailWindow::OnClickMedal);
+    btnLikes->onClick.Add(this, &UIProfileDetailWindow::OnClickLikes);
+    hideButton->onClick.Add(this, &UIProfileDetailWindow::OnClickHideButton);
+    // Made active, so that their components exist for the binding; hidden until asked for.
+    hideButton->OwnNode().SetActive(false);
+    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
 }
 
 void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
@@ -55,11 +80,23 @@ void UIProfileDetailWindow::Hide() {
 
 void UIProfileDetailWindow::Show() {
     UIWindow::Show();
+    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
+    hideButton->OwnNode().SetActive(false);
     if (!m_PlayerInfo) return;
     RefreshShow();
     RefreshLoveItem();
     RefreshButton();
     btnShare->OwnNode().SetActive(IsSelf());
+    PlayEnterAnim();
+}
+
+void UIProfileDetailWindow::PlayEnterAnim() {
+    const Ref<Group> veil = darkVeil->GetOrAdd<Group>();
+    Tweens::Kill(veil);
+    darkVeil->SetActive(!m_RoleStartPos);
+    if (m_RoleStartPos) return;
+    veil->SetAlpha(1);
+    Tweens::Fade(veil, 0, BrightenSeconds).OnComplete({this, [this] { darkVeil->SetActive(false); }});
 }
 
 bool UIProfileDetailWindow::IsSelf() const {
@@ -78,7 +115,11 @@ void UIProfileDetailWindow::RefreshShow() {
     txtUserId->SetLiteralText(IsExist() ? Format("ID:{}", info.userId) : "");
     txtLv->SetLiteralText(Format("Lv{}", Config::Get()->player_level->GetCurPlayerLevel(info.exp)));
     txtClosetValue->SetLiteralText(std::to_string(info.score));
-    txtSign->SetLiteralText(info.personalSign);
+    uiPlayerSign->ShowSign(info.personalSign, {this, [this] { SetButtonsHeight(panelButtons, m_fOpenHeight); }},
+                           {this, [this] { SetButtonsHeight(panelButtons, m_fCloseHeight); }});
+    uiPlayerTitle->RefreshShow(info.title, UIPlayerTitle::ShowType::Preview);
+    uiMedalPanel->RefreshShow(info.medal, UIPlayerMedal::ShowType::Preview);
+    uiProfileDetailAchievementEquipPanel->ShowPanel(info.achievement);
     txtFollowingCount->SetLiteralText(UtilString::GetSimpleNumber(info.followersCount));
     txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(info.likeCount));
     txtThreadsCount->SetLiteralText(UtilString::GetSimpleNumber(info.boardMsgCount));
@@ -142,8 +183,7 @@ void UIProfileDetailWindow::CancelFollowCallBack(int userId) {
 void UIProfileDetailWindow::OnClickLoveItem() {
     if (!IsExist()) return;
     if (IsSelf()) {
-        // TODO(profile): the likers' window, UILikeDetailWindow.ShowWindow.
-        UI::Get()->ShowWindow("UILikeDetailWindow");
+        if (const auto likers = UI::Get()->ShowWindow<UILikeDetailWindow>()) likers->ShowWindow();
         return;
     }
     if (m_PlayerInfo->isLikeUser != 0) return;
@@ -161,6 +201,48 @@ void UIProfileDetailWindow::LikeCallBack() {
     ++m_PlayerInfo->likeCount;
     txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(m_PlayerInfo->likeCount));
     RefreshLoveItem();
+}
+
+void UIProfileDetailWindow::OnClickThreads() {
+    // TODO(social): UIMessageBoardWindow.ShowWindow with the card's user id and no hide callback.
+}
+
+void UIProfileDetailWindow::OnClickTitle() {
+    if (IsExist()) UI::Get()->GetWindow<UIPreviewTitleWindow>()->ShowWindow(m_propList);
+}
+
+void UIProfileDetailWindow::OnClickMedal() {
+    if (IsExist()) UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(m_propList);
+}
+
+bool UIProfileDetailWindow::IsLikesDetailShown() const {
+    return uiProfileInfoLikesDetail->OwnNode().IsActiveSelf() && m_gpLikesDetailAnim->IsShow();
+}
+
+void UIProfileDetailWindow::OnClickLikes() {
+    if (!IsExist()) return;
+    Node& detail = uiProfileInfoLikesDetail->OwnNode();
+    if (detail.IsActiveSelf() && m_gpLikesDetailAnim->IsShow()) {
+        hideButton->OwnNode().SetActive(false);
+        return m_gpLikesDetailAnim->PlayHideAnim(
+            {this, [this] { uiProfileInfoLikesDetail->OwnNode().SetActive(false); }});
+    }
+    // Halfway through a fade the tap is lost rather than reversing it.
+    if (detail.IsActiveSelf() && !m_gpLikesDetailAnim->IsHide()) return;
+    detail.SetActive(true);
+    uiProfileInfoLikesDetail->RefreshShow(m_PlayerInfo->likeCount);
+    m_gpLikesDetailAnim->PlayShowAnim();
+    hideButton->OwnNode().SetActive(true);
+}
+
+void UIProfileDetailWindow::OnClickHideButton() {
+    if (IsLikesDetailShown()) OnClickLikes();
+    hideButton->OwnNode().SetActive(false);
+}
+
+void UIProfileDetailWindow::HandleEscape() {
+    if (hideButton->OwnNode().IsActiveSelf()) return OnClickHideButton();
+    OnClickBack();
 }
 
 void UIProfileDetailWindow::OnClickFollowers() {

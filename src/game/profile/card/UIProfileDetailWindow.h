@@ -9,8 +9,13 @@ class Label;
 
 namespace Zandrel {
 
-class LoveItem;
+class UIBubbleAnim;
 class UIHeadPanel;
+class UIPlayerMedal;
+class UIPlayerSign;
+class UIPlayerTitle;
+class UIProfileDetailAchievementEquipPanel;
+class UIProfileInfoLikesDetail;
 struct DataProp;
 struct PlayerInfo;
 
@@ -36,8 +41,14 @@ public:
     void OnClickLoveItem();
     void OnClickFollowers();
     void OnClickFollowing();
-    /// The player's message board, when the player exists.
     void OnClickThreads();
+    void OnClickTitle();
+    void OnClickMedal();
+    /// Opens or closes the bubble of all the player's likes; the catcher behind it closes it too.
+    void OnClickLikes();
+    void OnClickHideButton();
+    void HandleEscape() override;
+    bool IsLikesDetailShown() const;
     void FollowCallBack(int userId);
     void CancelFollowCallBack(int userId);
     void LikeCallBack();
@@ -48,16 +59,29 @@ protected:
     void OnCreated() override;
 
 private:
-    Ref<UIHeadPanel> uiHeadPanel;
-    Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue, txtSign;
-    Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
-    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing;
-    Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty;
-    Ref<Button> btnThreads;
-    FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtSign,
-           txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove,
-           btnFollowers, btnFollowing, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty, btnThreads)
+    /// Opened from a list rather than pulled from the own page, the card comes out of the dark.
+    void PlayEnterAnim();
 
+    Ref<UIHeadPanel> uiHeadPanel;
+    Ref<Label> txtNickName, txtUserId, txtLv, txtClosetValue;
+    Ref<Label> txtFollowersCount, txtFollowingCount, txtLikesCount, txtThreadsCount;
+    Ref<Button> btnBack, btnFollow, btnShare, btnLove, btnFollowers, btnFollowing, btnThreads, btnTitle, btnMedal,
+        btnLikes, hideButton;
+    Ref<Node> followPanel, followingPanel, friendsPanel, loveFull, loveEmpty, panelButtons, darkVeil;
+    Ref<UIPlayerTitle> uiPlayerTitle;
+    Ref<UIPlayerMedal> uiMedalPanel;
+    Ref<UIPlayerSign> uiPlayerSign;
+    Ref<UIProfileDetailAchievementEquipPanel> uiProfileDetailAchievementEquipPanel;
+    Ref<UIProfileInfoLikesDetail> uiProfileInfoLikesDetail;
+    Ref<UIBubbleAnim> m_gpLikesDetailAnim;
+    FIELDS(UIProfileDetailWindow, uiHeadPanel, txtNickName, txtUserId, txtLv, txtClosetValue, txtFollowersCount,
+           txtFollowingCount, txtLikesCount, txtThreadsCount, btnBack, btnFollow, btnShare, btnLove, btnFollowers,
+           btnFollowing, btnThreads, btnTitle, btnMedal, followPanel, followingPanel, friendsPanel, loveFull, loveEmpty,
+           panelButtons, darkVeil, uiPlayerTitle, uiMedalPanel, uiPlayerSign, uiProfileDetailAchievementEquipPanel,
+           btnLikes, hideButton, uiProfileInfoLikesDetail, m_gpLikesDetailAnim)
+
+    /// The button row's height while the signature is open, and while it is folded.
+    float m_fOpenHeight = 110, m_fCloseHeight = 153;
     Shared<PlayerInfo> m_PlayerInfo;
     List<DataProp> m_propList;
     /// Where the avatar flew in from, when the card was pulled from the own page.

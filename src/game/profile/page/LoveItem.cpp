@@ -10,6 +10,7 @@
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/PlayerInfoLogic.h"
+#include "game/profile/others/UILikeDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
@@ -183,8 +184,8 @@ void LoveItem::OnClikcGetReward() {
 
 void LoveItem::OnClickLikeBtn() {
     if (isDiamondAniming) return;
-    // TODO(profile): the likers' window, UILikeDetailWindow.ShowWindow.
-    if (UI::Get()) UI::Get()->ShowWindow("UILikeDetailWindow");
+    if (const auto likers = UI::Get() ? UI::Get()->ShowWindow<UILikeDetailWindow>() : Ref<UILikeDetailWindow>{})
+        likers->ShowWindow();
 }
 
 } // namespace Zandrel
