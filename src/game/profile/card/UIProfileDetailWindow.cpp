@@ -204,7 +204,7 @@ void UIProfileDetailWindow::LikeCallBack() {
 }
 
 void UIProfileDetailWindow::OnClickThreads() {
-    // TODO(social): UIMessageBoardWindow.ShowWindow with the card's user id and no hide callback.
+    if (IsExist()) UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(m_PlayerInfo->userId);
 }
 
 void UIProfileDetailWindow::OnClickTitle() {
