@@ -253,8 +253,4 @@ void UIProfileDetailWindow::OnClickFollowing() {
     if (IsExist()) LogicMgr::Get()->m_FriendLogic->ShowFriendWindow(m_PlayerInfo->userId, FriendLogic::Following);
 }
 
-void UIProfileDetailWindow::OnClickThreads() {
-    if (IsExist()) UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(m_PlayerInfo->userId);
-}
-
 } // namespace Zandrel
