@@ -75,10 +75,13 @@ void UIBookActivityFloatWindow::RefreshShow() {
 
 void UIBookActivityFloatWindow::ChooseOfferFloat() {
     ReadOffers offers;
-    // TODO(ads): AdLogic::ShowReadingAdGiftIcon(). TODO(shop): UIGiftLogic::IsIceBreakEnable(), the limited gift's
-    // trigger for lack of diamonds against m_bIsShowBookLimitGift, and DiamondBankLogic's reader switch.
-    if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
-        offers.limitPack = gifts->IsLimitGiftEnable() && gifts->GetLimitBoughtCount() == 0;
+    // TODO(ads): AdLogic::ShowReadingAdGiftIcon(). TODO(shop): DiamondBankLogic's reader switch.
+    if (const auto gifts = LogicMgr::Get()->m_GiftLogic) {
+        offers.startPack = gifts->IsIceBreakEnable();
+        // A limit gift raised by short diamonds waits for the story's own option before it floats here.
+        offers.limitPack = gifts->IsLimitGiftEnable() && gifts->GetLimitBoughtCount() == 0 &&
+                           !(gifts->IsLimitGiftDiamondNotEnoughTrigger() && !gifts->m_bIsShowBookLimitGift);
+    }
     const auto& user = UserData();
     offers.signIn = user.IsShowSignInWindow() && user.m_iLoginDays > 1;
     const EReadOffer chosen = ChooseReadOffer(offers);
