@@ -430,10 +430,18 @@ void UIGiftLogic::InitInBookGiftState() {
 
 void UIGiftLogic::TriggerInBookGift(const std::string& optionName) {
     if (!IsModel2()) return;
+    HandleInBookIceBreakTrigger();
+    HandleInBookLimitGiftTrigger(optionName);
+}
+
+void UIGiftLogic::HandleInBookIceBreakTrigger() {
     // The ice-break gift, for a player whose diamonds ran short outside the first recommended book.
     if (GetLimitBoughtCount() == 0 && !IsFirstRecommendBook() && IsLimitGiftDiamondNotEnoughTrigger() &&
         m_iIceBreakStage == 0)
         TriggerIceBreakGift({});
+}
+
+void UIGiftLogic::HandleInBookLimitGiftTrigger(const std::string& optionName) {
     if (!IsFirstRecommendBook() || UserData().m_iCurChapterId != WorldParam("limit_chapter", 1)) return;
     if (optionName == WorldParam("limit_start_optionName", std::string())) m_bIsShowBookLimitGift = true;
     if (optionName == WorldParam("limit_hide_optionName", std::string())) m_bIsShowBookLimitGift = false;

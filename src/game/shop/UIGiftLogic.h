@@ -162,6 +162,8 @@ private:
     void ParseBaseInfo(const std::string& base);
     void ClearDeadlineOnceBought();
     void SetSource(EGiftSourceType source, const std::string& secondSource);
+    void HandleInBookIceBreakTrigger();
+    void HandleInBookLimitGiftTrigger(const std::string& optionName);
     void HideBookNotEnoughWindow();
     static void ContinueGiftOptionStory();
 };

@@ -107,4 +107,6 @@ struct SetUserBreakIceReq : ReqHeadDef {
     FIELDS(SetUserBreakIceReq, breakIceId, payId)
 };
 
+struct SetUserBreakIceRes : ResHeadDef {};
+
 } // namespace Zandrel
