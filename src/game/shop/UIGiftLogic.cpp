@@ -69,7 +69,15 @@ void Append(List<int>& list, const List<int>& more) {
 UIGiftLogic::UIGiftLogic() = default;
 
 bool UIGiftLogic::IsModel2() const {
+    return IsNewModel();
+}
+
+bool UIGiftLogic::IsNewModel() {
     return UserData().m_iLimitGiftModel == NewGiftModel;
+}
+
+int UIGiftLogic::RewardCountAt(const List<List<int>>& rewards, int index) {
+    return rewards.HasIndex(index) && rewards[index].HasIndex(1) ? rewards[index][1] : 0;
 }
 
 // State and persistence
