@@ -69,7 +69,15 @@ void Append(List<int>& list, const List<int>& more) {
 UIGiftLogic::UIGiftLogic() = default;
 
 bool UIGiftLogic::IsModel2() const {
+    return IsNewModel();
+}
+
+bool UIGiftLogic::IsNewModel() {
     return UserData().m_iLimitGiftModel == NewGiftModel;
+}
+
+int UIGiftLogic::RewardCountAt(const List<List<int>>& rewards, int index) {
+    return rewards.HasIndex(index) && rewards[index].HasIndex(1) ? rewards[index][1] : 0;
 }
 
 // State and persistence
@@ -430,10 +438,18 @@ void UIGiftLogic::InitInBookGiftState() {
 
 void UIGiftLogic::TriggerInBookGift(const std::string& optionName) {
     if (!IsModel2()) return;
+    HandleInBookIceBreakTrigger();
+    HandleInBookLimitGiftTrigger(optionName);
+}
+
+void UIGiftLogic::HandleInBookIceBreakTrigger() {
     // The ice-break gift, for a player whose diamonds ran short outside the first recommended book.
     if (GetLimitBoughtCount() == 0 && !IsFirstRecommendBook() && IsLimitGiftDiamondNotEnoughTrigger() &&
         m_iIceBreakStage == 0)
         TriggerIceBreakGift({});
+}
+
+void UIGiftLogic::HandleInBookLimitGiftTrigger(const std::string& optionName) {
     if (!IsFirstRecommendBook() || UserData().m_iCurChapterId != WorldParam("limit_chapter", 1)) return;
     if (optionName == WorldParam("limit_start_optionName", std::string())) m_bIsShowBookLimitGift = true;
     if (optionName == WorldParam("limit_hide_optionName", std::string())) m_bIsShowBookLimitGift = false;

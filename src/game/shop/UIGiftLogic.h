@@ -92,6 +92,10 @@ public:
     EGiftSourceType GetGiftSourceType() const { return m_GiftSourceType; }
     /// The source's name, as the analytics know it.
     static std::string SourceName(EGiftSourceType source);
+    /// The player is on the newer gift model.
+    static bool IsNewModel();
+    /// The count of a reward entry by its place, whatever prop it is; 0 when there is none.
+    static int RewardCountAt(const List<List<int>>& rewards, int index);
 
     // Triggers
 
@@ -162,6 +166,8 @@ private:
     void ParseBaseInfo(const std::string& base);
     void ClearDeadlineOnceBought();
     void SetSource(EGiftSourceType source, const std::string& secondSource);
+    void HandleInBookIceBreakTrigger();
+    void HandleInBookLimitGiftTrigger(const std::string& optionName);
     void HideBookNotEnoughWindow();
     static void ContinueGiftOptionStory();
 };

@@ -79,10 +79,12 @@ void UIBookActivityFloatWindow::ChooseOfferFloat() {
     ReadOffers offers;
     if (const auto ads = LogicMgr::Get()->m_adLogic) offers.adShopGift = ads->ShowReadingAdGiftIcon();
     if (const auto bank = LogicMgr::Get()->m_DiamondBankLogic) offers.diamondBankSwitch = bank->BookPoint();
-    // TODO(shop): UIGiftLogic::IsIceBreakEnable(), and the limited gift's trigger for lack of diamonds against
-    // m_bIsShowBookLimitGift.
-    if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
-        offers.limitPack = gifts->IsLimitGiftEnable() && gifts->GetLimitBoughtCount() == 0;
+    if (const auto gifts = LogicMgr::Get()->m_GiftLogic) {
+        offers.startPack = gifts->IsIceBreakEnable();
+        // A limit gift raised by short diamonds waits for the story's own option before it floats here.
+        offers.limitPack = gifts->IsLimitGiftEnable() && gifts->GetLimitBoughtCount() == 0 &&
+                           !(gifts->IsLimitGiftDiamondNotEnoughTrigger() && !gifts->m_bIsShowBookLimitGift);
+    }
     const auto& user = UserData();
     offers.signIn = user.IsShowSignInWindow() && user.m_iLoginDays > 1;
     const EReadOffer chosen = ChooseReadOffer(offers);

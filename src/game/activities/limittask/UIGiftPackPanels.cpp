@@ -1,8 +1,11 @@
 #include "game/activities/limittask/UIGiftPackPanels.h"
 
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
+#include "game/shop/EGiftSourceType.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -19,11 +22,9 @@ void RefreshFloats() {
 
 } // namespace
 
-// TODO(shop): every frame UIGiftLogic refreshes the gift's time with RefreshPanel as its expiry action; the gift
-// logic keeps no gifts yet, so neither panel is ever chosen.
-
 void UILimitPackPanel::OnClickItem() {
-    // TODO(shop): the limited gift window with the source Book_Float.
+    if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
+        gifts->ShowLimitGiftWindow(EGiftSourceType::Book_Float, {this, &UILimitPackPanel::RefreshPanel}, {}, "");
     TATools::SendBtnClick(Format("{}_LimitGift", EnumName(BtnName::window_book)));
 }
 
@@ -32,7 +33,8 @@ void UILimitPackPanel::RefreshPanel() {
 }
 
 void UIStartPackPanel::OnClickItem() {
-    // TODO(shop): the ice-break gift window with the source Book_Float.
+    if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
+        gifts->ShowIceBreakWindow(EGiftSourceType::Book_Float, {this, &UIStartPackPanel::RefreshPanel}, {}, "");
     TATools::SendBtnClick(Format("{}_IceBreak", EnumName(BtnName::window_book)));
 }
 

@@ -26,7 +26,7 @@ void OnCardPaid(int result) {
         window->RefreshAfterBuy();
 }
 
-void HandleSetUserBreakIceRes(const ResHeadDef& res, const SetUserBreakIceReq& req) {
+void HandleSetUserBreakIceRes(const SetUserBreakIceRes& res, const SetUserBreakIceReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_ShopLogic->StartPay(req.payId, {Owner::None(), &OnCardPaid});
 }

@@ -18,18 +18,6 @@
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
-namespace {
-
-bool IsModel2() {
-    return UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel;
-}
-
-/// The count of a reward entry by its place, whatever prop it is; 0 when there is none.
-int CountAt(const List<List<int>>& rewards, int index) {
-    return rewards.HasIndex(index) && rewards[index].HasIndex(1) ? rewards[index][1] : 0;
-}
-
-} // namespace
 
 REGISTER_COMPONENT(UIIceGiftDetailWindow)
 
@@ -57,15 +45,15 @@ void UIIceGiftDetailWindow::RefreshPanel() {
     const auto badge = gift->valueRate != 0 ? UtilUI::GetValueImage(gift->valueRate) : nullptr;
     offIcon->OwnNode().SetActive(bool(badge));
     if (badge) offIcon->SetSprite(badge);
-    const bool model2 = IsModel2();
+    const bool model2 = UIGiftLogic::IsNewModel();
     Ice_gift->SetActive(!model2);
     panelGift->SetActive(model2);
     const std::string picture = model2 ? Concat("ice_break_img_bottom", logic->m_iIceBreakStage) : gift->iconName;
     if (const auto sprite = UIAtlasMgr::Get()->GetSpriteByName(picture, EAtlasType::Lobby)) imgGift->SetSprite(sprite);
     txtTitle->SetText(model2 && logic->m_iIceBreakStage == 2 ? "^text_gift_ice_last_title" : "^text_gift_ice_title");
     const List<List<int>> rewards = UtilString::SplitStrToIntArr2(Config::Get()->gift_config->GetRewardStr(gift));
-    for (const auto& label : {diamondTxt, diamondTxt2}) label->SetText("{0}", CountAt(rewards, 0));
-    for (const auto& label : {ticketTxt, ticketTxt2}) label->SetText("{0}", CountAt(rewards, 1));
+    for (const auto& label : {diamondTxt, diamondTxt2}) label->SetText("{0}", UIGiftLogic::RewardCountAt(rewards, 0));
+    for (const auto& label : {ticketTxt, ticketTxt2}) label->SetText("{0}", UIGiftLogic::RewardCountAt(rewards, 1));
     if (rewards.HasIndex(0)) rewardIcon1->RefreshShow(rewards[0]);
     if (rewards.HasIndex(1)) rewardIcon2->RefreshShow(rewards[1]);
     rewardIcon1->OwnNode().SetActive(rewards.HasIndex(0));
@@ -77,7 +65,7 @@ void UIIceGiftDetailWindow::RefreshPanel() {
 }
 
 std::string UIIceGiftDetailWindow::TimeText() const {
-    if (!IsModel2()) return UserData().GetLimitGiftTimeStr();
+    if (!UIGiftLogic::IsNewModel()) return UserData().GetLimitGiftTimeStr();
     const auto logic = LogicMgr::Get()->m_GiftLogic;
     return logic ? logic->GetIceBreakRemainTime() : "";
 }
@@ -88,7 +76,7 @@ void UIIceGiftDetailWindow::OnFrame() {
     // The clock moves by whole seconds: nothing is laid out again in between.
     const int now = UtilTime::GetServerTime();
     if (now == std::exchange(m_iShownSecond, now)) return;
-    if (!IsModel2()) {
+    if (!UIGiftLogic::IsNewModel()) {
         if (UserData().IsLimitGiftTime())
             downTimeTxt->SetLiteralText(TimeText());
         else if (!UserData().IsUnlimitGiftTime())

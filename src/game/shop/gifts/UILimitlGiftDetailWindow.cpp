@@ -18,17 +18,6 @@
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
-namespace {
-
-bool IsModel2() {
-    return UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel;
-}
-
-int CountAt(const List<List<int>>& rewards, int index) {
-    return rewards.HasIndex(index) && rewards[index].HasIndex(1) ? rewards[index][1] : 0;
-}
-
-} // namespace
 
 REGISTER_COMPONENT(UILimitlGiftDetailWindow)
 
@@ -55,16 +44,16 @@ void UILimitlGiftDetailWindow::Fill() {
     offIcon->OwnNode().SetActive(bool(badge));
     if (badge) offIcon->SetSprite(badge);
     const List<List<int>> rewards = UtilString::SplitStrToIntArr2(Config::Get()->gift_config->GetRewardStr(gift));
-    diamondTxt->SetText("{0}", CountAt(rewards, 0));
-    ticketTxt->SetText("{0}", CountAt(rewards, 1));
+    diamondTxt->SetText("{0}", UIGiftLogic::RewardCountAt(rewards, 0));
+    ticketTxt->SetText("{0}", UIGiftLogic::RewardCountAt(rewards, 1));
     if (rewards.HasIndex(0)) rewardIcon1->RefreshShow(rewards[0]);
     if (rewards.HasIndex(1)) rewardIcon2->RefreshShow(rewards[1]);
     priceTxt->SetLiteralText(gift->GetShowPrice());
-    const bool timed = !IsModel2() && UserData().IsLimitGiftTime();
+    const bool timed = !UIGiftLogic::IsNewModel() && UserData().IsLimitGiftTime();
     icon_title->SetActive(timed);
     icon_title2->SetActive(!timed);
-    time_gift->SetActive(!IsModel2());
-    imgGift->OwnNode().SetActive(IsModel2());
+    time_gift->SetActive(!UIGiftLogic::IsNewModel());
+    imgGift->OwnNode().SetActive(UIGiftLogic::IsNewModel());
     downTimeTxt->SetLiteralText(timed ? Format("{}: {}", Text("^text_time"), UserData().GetLimitGiftTimeStr())
                                       : std::string());
     TATools::SendShowGift(gift->giftId, m_giftSource);
@@ -73,7 +62,7 @@ void UILimitlGiftDetailWindow::Fill() {
 
 void UILimitlGiftDetailWindow::OnFrame() {
     UIPopupWindow::OnFrame();
-    if (IsModel2() || IsHiding()) return;
+    if (UIGiftLogic::IsNewModel() || IsHiding()) return;
     const int now = UtilTime::GetServerTime();
     if (now == std::exchange(m_iShownSecond, now)) return;
     if (UserData().IsLimitGiftTime())

@@ -62,6 +62,8 @@ void BrokeUpItem::Refresh(int id) {
     const int percent = bonuses.GetAddPercent(id);
     const bool bonus = percent >= 1 && UserData().GetPayIdBuyCount({id}) == 0;
     lineGo->SetActive(bonus);
+    timeGo->SetActive(bonus);
+    discountTextGo->SetActive(bonus);
     if (bonus) {
         timeText->SetLiteralText(Format("{}% More", percent));
         diamonds += bonuses.GetAddDiamond(id);

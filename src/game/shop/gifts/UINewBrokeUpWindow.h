@@ -24,9 +24,9 @@ private:
     void OnClickBuy();
 
     Ref<Label> timeText, diamondText, priceText;
-    Ref<Node> lineGo;
+    Ref<Node> lineGo, timeGo, discountTextGo;
     Ref<Image> itemImg;
-    FIELDS(BrokeUpItem, timeText, diamondText, priceText, lineGo, itemImg)
+    FIELDS(BrokeUpItem, timeText, diamondText, priceText, lineGo, timeGo, discountTextGo, itemImg)
 
     int payId = 0;
 };

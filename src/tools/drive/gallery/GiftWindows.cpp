@@ -1,9 +1,12 @@
+#include "game/config/Config.h"
+#include "game/config/shop/ConfigGift.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UIGiftWindow.h"
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
 #include "game/shop/gifts/UIInfullPackageWindow.h"
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
@@ -66,6 +69,15 @@ void ShowInfullPackage(Driver&) {
     UI::Get()->GetWindow<UIInfullPackageWindow>()->ShowWindow(SixtyDiamonds, {});
 }
 
+/// The bookworm's gift as a notification names it: no countdown, the daily period.
+void ShowPlainGift(Driver&) {
+    constexpr int Bookworm = 301;
+    UserData().m_iGiftResetType = 1;
+    const auto window = UI::Get()->GetWindow<UIGiftWindow>();
+    window->SetGift(Config::Get()->gift_config->GetGiftConfigById(Bookworm), 0, EGiftSourceType::Message_Notification);
+    window->Show();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UINewGiftDetailWindow", ShowLimitAlone, 2},
     {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
@@ -74,6 +86,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UINewBreakIceWindow", ShowBreakIce, 2},
     {"UINewBrokeUpWindow", ShowBrokeUp, 2},
     {"UIInfullPackageWindow", ShowInfullPackage, 2},
+    {"UIGiftWindow", ShowPlainGift, 2},
 });
 
 } // namespace

@@ -65,5 +65,29 @@ TEST_F(GiftSaves, ARefusedStageMoveDoesNotHoldTheCountdown) {
     TakeErrors();
 }
 
+// A break-ice card is sold only as the card the player chose through 514, and never once the offer is bought. (The
+// chosen card's own purchase is played in journeys/gifts/break-ice.drive.)
+TEST_F(GiftSaves, ABreakIceCardIsSoldOnlyAsTheChosenCard) {
+    Control("set user.regCountry=US user.layerTag=A1");
+    constexpr int AndroidOneOff = 51;
+    HttpMsgReq::SendCreateQornOrderReq(651, "", std::nullopt, AndroidOneOff, 0, 0);
+    Control("expect sent 40972 IAPID=651 code=103");
+    RunSeconds(1);
+    HttpMsgReq::SetUserBreakIceInfo(1, 999);
+    Control("expect sent 514 payId=999 code=103");
+    RunSeconds(1);
+    HttpMsgReq::SetUserBreakIceInfo(1, 652);
+    Control("expect sent 514 payId=652 code=0");
+    RunSeconds(1);
+    HttpMsgReq::SendCreateQornOrderReq(651, "", std::nullopt, AndroidOneOff, 0, 0);
+    Control("expect sent 40972 IAPID=651 count 2");
+    Control("expect sent 40972 IAPID=651 code=103 count 2");
+    Control("set user.guide.bbi=1");
+    HttpMsgReq::SetUserBreakIceInfo(1, 653);
+    Control("expect sent 514 payId=653 code=103");
+    RunSeconds(1);
+    TakeErrors();
+}
+
 } // namespace
 } // namespace Zandrel

@@ -133,4 +133,6 @@ struct SetUserBreakIceReq : ReqHeadDef {
     FIELDS(SetUserBreakIceReq, breakIceId, payId)
 };
 
+struct SetUserBreakIceRes : ResHeadDef {};
+
 } // namespace Zandrel

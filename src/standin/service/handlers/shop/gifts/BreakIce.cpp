@@ -41,7 +41,7 @@ std::optional<Row> RowOf(const Call& call) {
     return std::nullopt;
 }
 
-ResHeadDef ChooseCard(Call& call, const SetUserBreakIceReq& request) {
+SetUserBreakIceRes ChooseCard(Call& call, const SetUserBreakIceReq& request) {
     if (call.account.guide.bbi == Bought) throw Refusal("You have bought this offer already.", NotForSale);
     const std::optional<Row> row = RowOf(call);
     if (!row || Numbers::ParseInt(row->Get("id")).value_or(0) != request.breakIceId ||
