@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/images/Panel.h"
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/config/Config.h"
 #include "game/config/activities/ConfigBattlePass.h"
@@ -49,10 +50,18 @@ void UIBattlePassFloatingPanel::OnStarted() {
 }
 
 void UIBattlePassFloatingPanel::SetBoxShown(bool shown) {
-    button->SetActive(shown);
-    // The panel itself is the tap and the frame: gone with the box, it lets the story have the taps.
-    if (const auto look = OwnNode().Get<Group>()) look->SetAlpha(shown ? 1 : 0);
-    if (const auto tap = OwnNode().Get<Button>()) tap->SetInteractable(shown);
+    m_boxShown = shown;
+    ApplyLook();
+}
+
+void UIBattlePassFloatingPanel::ApplyLook() {
+    // The panel itself is the tap and the frame: while the box is gone or a letter or a phone is over the story, it
+    // lets the taps through to them.
+    const bool visible = m_boxShown && shieldFrame->IsActiveSelf();
+    button->SetActive(visible);
+    if (const auto look = OwnNode().Get<Group>()) look->SetAlpha(visible ? 1 : 0);
+    if (const auto tap = OwnNode().Get<Button>()) tap->SetEnabled(visible);
+    if (const auto frame = OwnNode().Get<Panel>()) frame->SetTakesTouches(visible);
 }
 
 void UIBattlePassFloatingPanel::ShowBox() {
@@ -64,13 +73,15 @@ void UIBattlePassFloatingPanel::OnFrame() {
     const auto pass = Pass();
     if (!pass || !UI::Get()) return;
     if (pass->m_iParagraph == 0) {
-        if (button->IsActiveSelf()) SetBoxShown(false);
+        if (m_boxShown) SetBoxShown(false);
         pass->m_bHoldBox = false;
     }
-    if (pass->HaveRewards() && !button->IsActiveSelf()) ShowBox();
+    if (pass->HaveRewards() && !m_boxShown) ShowBox();
     const bool shield = !Covers<UIBookPhoneTalkWindow>() && !Covers<UIBookPhoneTextWindow>() &&
                         !Covers<UIBookLetterWindow>() && !Covers<UIBookRoleNameWindow>();
-    if (shieldFrame->IsActiveSelf() != shield) shieldFrame->SetActive(shield);
+    if (shieldFrame->IsActiveSelf() == shield) return;
+    shieldFrame->SetActive(shield);
+    ApplyLook();
 }
 
 void UIBattlePassFloatingPanel::Play(const std::string& animation) {

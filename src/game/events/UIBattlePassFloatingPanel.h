@@ -30,6 +30,7 @@ private:
     void OnFrame() override;
     void Play(const std::string& animation);
     void SetBoxShown(bool shown);
+    void ApplyLook();
 
     Ref<Node> shieldFrame;
     Ref<SkeletonGraphic> skeletonGraphic;
@@ -37,6 +38,8 @@ private:
     /// What shows of the box; the panel itself takes the tap.
     Ref<Node> button;
     FIELDS(UIBattlePassFloatingPanel, shieldFrame, skeletonGraphic, slider, button)
+
+    bool m_boxShown = false;
 };
 
 } // namespace Zandrel
