@@ -233,6 +233,8 @@ void UIMonthlyVipExtraPanel::RefreshVipExtraReward(const Shared<DataMonthlyAccum
     m_Window = window;
     m_DataMonthlyAccumVip = Logic().GetDataMonthlyAccumVip();
     vipExtraPanel->SetActive(m_DataMonthlyAccumVip);
+    // Without a VIP gift this month the panel leaves no gap.
+    GetNode()->SetActive(m_DataMonthlyAccumVip);
     if (!m_DataMonthlyAccumVip) return;
     txtVipExtraDay->SetText(Concat(m_DataMonthlyAccumVip->GetDay()));
     ShowGift(imgVipExtraIcon, txtVipExtraCount, FirstGift(m_DataMonthlyAccumVip->reward));
