@@ -1,5 +1,7 @@
+#include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
@@ -50,11 +52,21 @@ void ShowMessageBoard(Driver& driver) {
     driver.Do("seconds 2");
 }
 
+/// The chat room as its entry in the activity centre opens it: the join's answer shows the newest lines.
+void ShowChatRoom(Driver& driver) {
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
+    driver.Do("wait UIChatRoomWindow");
+    driver.Do("seconds 2");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
     {"UICommentReportWindow", ShowCommentReport, 2},
     {"UIMessageBoardWindow", ShowMessageBoard, 2},
+    {"UIChatRoomWindow", ShowChatRoom, 2},
 });
 
 } // namespace

@@ -73,8 +73,8 @@ List<std::string> History(World& world, int page) {
     return history;
 }
 
-std::string PictureOf(const World& world, int userId) {
-    const std::optional<Account> account = const_cast<World&>(world).store.FindAccount(userId);
+std::string PictureOf(World& world, int userId) {
+    const std::optional<Account> account = world.store.FindAccount(userId);
     const std::string folder = account ? account->wardrobeOssFolder : std::string();
     return Concat(world.contentUrl, "cover/", folder, "/", userId, "_photo.png");
 }

@@ -39,6 +39,6 @@ std::string Translate(World& world, const std::string& chatMsg, int language);
 std::string Report(World& world, const Account& account, int toUserId, uint8_t chatType, const std::string& chatMsg);
 
 /// The address of a player's shared outfit picture.
-std::string PictureOf(const World& world, int userId);
+std::string PictureOf(World& world, int userId);
 
 } // namespace Zandrel::Service::ChatRoom
