@@ -54,6 +54,10 @@ TEST_F(ChatRoomRules, ASharedPictureIsTheSendersOwnAndWaitsAMinute) {
     EXPECT_EQ(Send("user", ChatRoom::Text, "text goes").refusal, "");
     Control("clock +60");
     EXPECT_EQ(Send("user", ChatRoom::Share, ChatRoom::PictureOf(world, me.userId)).refusal, "");
+    constexpr int CountShare = 536;
+    Check(CountShare, "");
+    Check(CountShare, "");
+    Check(CountShare, "", "code=98");
 }
 
 TEST_F(ChatRoomRules, HistoryPagesByTwentyNewestFirstAndAReportCountsOnce) {
