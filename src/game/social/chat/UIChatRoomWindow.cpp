@@ -232,8 +232,11 @@ bool UIChatRoomWindow::InputCallback(const std::string& text) {
 // The outfit's picture is the one the wardrobe last saved on the service; the room checks that it is the sender's.
 void UIChatRoomWindow::OnClickShare() {
     if (!IsChatUnlocked()) return;
-    const int64_t wait = std::max(m_nextShareTime, m_nextChatTime) - UtilTime::GetServerMSTime();
-    if (wait >= 1) return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
+    const int64_t now = UtilTime::GetServerMSTime();
+    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
+        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
+    if (const int64_t wait = m_nextChatTime - now; wait >= 1)
+        return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
     SocketMsgReq::SendChatSendReq(SharedLine, WardrobeUtil::GetNetWardrobeImagePhotoPath(UserData().m_iUserID));
 }
 

@@ -102,9 +102,19 @@ float UICommentItemBook::MeasuredHeight() const {
     return UICommentItem::MeasuredHeight();
 }
 
+// The top of a reply view whose comment is gone.
 void UICommentItemBook::SetNullState() {
-    groupComment->SetActive(false);
-    groupLast->SetActive(true);
+    m_comment = nullptr;
+    groupLast->SetActive(false);
+    groupComment->SetActive(true);
+    officialHead->SetActive(false);
+    uiHeadPanel->GetNode()->SetActive(false);
+    labName->SetText("^text_comment_main_null_name");
+    labDate->SetText("^text_comment_main_null_date");
+    labContent->SetText("^text_comment_main_null_content");
+    for (const Ref<Label>& count : {labLikes, labDislikes, labReplies}) count->SetLiteralText("0");
+    btnDelete->GetNode()->SetActive(false);
+    btnFeedback->GetNode()->SetActive(false);
 }
 
 void UICommentItemBook::OnClickLike() {
