@@ -82,6 +82,10 @@ void UIChatRoomWindow::ShowWindow(const TcpChatJoinResDef& res) {
     TATools::Track(TAEventName::chatroom_join);
 }
 
+int UIChatRoomWindow::RowCount() const {
+    return transContent->ChildCount();
+}
+
 Ref<Node> UIChatRoomWindow::MakeRow(const Ref<Node>& blueprint) {
     const Ref<Node> row = blueprint->Clone(transContent);
     row->SetActive(true);

@@ -3,6 +3,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
+#include "game/social/chat/UIChatRoomWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -52,10 +53,18 @@ void ShowMessageBoard(Driver& driver) {
     driver.Do("seconds 2");
 }
 
-/// The chat room as its entry in the activity centre opens it: the join's answer shows the newest lines.
+/// The chat room as its entry in the activity centre opens it: the join's answer shows the newest lines. The lines
+/// are seeded only into an empty room, so that a journey may open it again after a restart.
 void ShowChatRoom(Driver& driver) {
+    LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
+    driver.Do("wait UIChatRoomWindow");
+    driver.Do("seconds 1");
+    const auto room = UI::Get()->FindWindow<UIChatRoomWindow>();
+    if (room && room->RowCount() > 1) return;
     driver.Do("service seed players.txt");
     driver.Do("service seed threads.txt");
+    room->Hide();
+    driver.Do("gone UIChatRoomWindow");
     LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
     driver.Do("wait UIChatRoomWindow");
     driver.Do("seconds 2");
