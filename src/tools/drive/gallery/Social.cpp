@@ -70,12 +70,30 @@ void ShowChatRoom(Driver& driver) {
     driver.Do("seconds 2");
 }
 
+/// The menu of another's entry on the player's own board, which may delete it.
+void ShowBoardMenu(Driver& driver) {
+    ShowMessageBoard(driver);
+    driver.Do("tap UIMessageBoardWindow/btnMenu");
+    driver.Do("wait UIMessageBoardMenuWindow");
+    driver.Do("seconds 1");
+}
+
+/// The menu of another's line in the chat room.
+void ShowChatReport(Driver& driver) {
+    ShowChatRoom(driver);
+    driver.Do("tap \"Bonjour tout le monde\"");
+    driver.Do("wait UIChatRoomReportWindow");
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
     {"UICommentReportWindow", ShowCommentReport, 2},
     {"UIMessageBoardWindow", ShowMessageBoard, 2},
     {"UIChatRoomWindow", ShowChatRoom, 2},
+    {"UIMessageBoardMenuWindow", ShowBoardMenu, 2},
+    {"UIChatRoomReportWindow", ShowChatReport, 2},
 });
 
 } // namespace
