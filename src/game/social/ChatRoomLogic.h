@@ -4,8 +4,11 @@
 
 namespace Zandrel {
 
-/// The chat room.
-// TODO(social): idle.
-class ChatRoomLogic : public SystemActivityLogic {};
+/// The chat room's entry among the activities: a tap asks the push channel to join, and the join's answer opens the
+/// room.
+class ChatRoomLogic : public SystemActivityLogic {
+public:
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
+};
 
 } // namespace Zandrel

@@ -77,6 +77,7 @@ void LocalService::SetPushRunning(bool running) {
     if (!running) return m_push.reset();
     if (m_push) return;
     m_push = std::make_unique<PushServer>(*m_world, m_journals.frames, m_pushPort);
+    m_push->SetFaults(&m_faults);
     m_pushPort = m_push->Port();
     m_world->Transact([&] { m_world->pushAddress = Concat("127.0.0.1:", m_pushPort); });
 }

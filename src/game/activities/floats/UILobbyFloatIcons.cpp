@@ -134,7 +134,9 @@ void UILobbyFloatChatroomIcon::InitType() {
 }
 
 void UILobbyFloatChatroomIcon::RefreshIcon() {
-    OwnNode().SetActive(true);
+    // TODO(activities): always shown, once the floating column no longer covers the home page's "See all" buttons;
+    // until then the room is entered from the activity centre's entry.
+    OwnNode().SetActive(false);
 }
 
 void UILobbyFloatChatroomIcon::OnClickIcon() {

@@ -82,6 +82,10 @@ void UIChatRoomWindow::ShowWindow(const TcpChatJoinResDef& res) {
     TATools::Track(TAEventName::chatroom_join);
 }
 
+int UIChatRoomWindow::RowCount() const {
+    return transContent->ChildCount();
+}
+
 Ref<Node> UIChatRoomWindow::MakeRow(const Ref<Node>& blueprint) {
     const Ref<Node> row = blueprint->Clone(transContent);
     row->SetActive(true);
@@ -232,8 +236,11 @@ bool UIChatRoomWindow::InputCallback(const std::string& text) {
 // The outfit's picture is the one the wardrobe last saved on the service; the room checks that it is the sender's.
 void UIChatRoomWindow::OnClickShare() {
     if (!IsChatUnlocked()) return;
-    const int64_t wait = std::max(m_nextShareTime, m_nextChatTime) - UtilTime::GetServerMSTime();
-    if (wait >= 1) return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
+    const int64_t now = UtilTime::GetServerMSTime();
+    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
+        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
+    if (const int64_t wait = m_nextChatTime - now; wait >= 1)
+        return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
     SocketMsgReq::SendChatSendReq(SharedLine, WardrobeUtil::GetNetWardrobeImagePhotoPath(UserData().m_iUserID));
 }
 

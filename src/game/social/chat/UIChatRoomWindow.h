@@ -45,6 +45,8 @@ public:
     void Hide() override;
 
     int Page() const { return m_page; }
+    /// The rows of the list, the loading row among them.
+    int RowCount() const;
 
 private:
     void OnCreated() override;

@@ -9,6 +9,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/UIHeadPanel.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -37,6 +38,7 @@ void UICommentItem::SetData(CommentScrollerData& data, Action<Shared<DataComment
                             bool isCalculateLayout) {
     m_comment = data.m_commentInfo;
     m_bUnfolded = data.m_bUnfolded;
+    m_bMeasuring = isCalculateLayout;
     m_deleteCall = std::move(deleteCall);
     m_likeCall = std::move(likeCall);
     Fill();
@@ -63,8 +65,11 @@ void UICommentItemBook::Fill() {
     groupLast->SetActive(comment.isLastTip);
     groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
     if (comment.isLastTip || comment.m_sContent.empty()) return;
-    iconHead->SetIcon(comment.IsOfficial() ? "verified" : "account_circle");
-    iconHead->SetColor(Theme::ColorOf(comment.IsOfficial() ? "gold" : "textSoft"));
+    // The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
+    // that shows another author by then. The editors have their crest.
+    officialHead->SetActive(comment.IsOfficial());
+    uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
+    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
     if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
         labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
                            RichText::Escape(comment.m_sReplyNickName) + ":</color>");
@@ -97,9 +102,19 @@ float UICommentItemBook::MeasuredHeight() const {
     return UICommentItem::MeasuredHeight();
 }
 
+// The top of a reply view whose comment is gone.
 void UICommentItemBook::SetNullState() {
-    groupComment->SetActive(false);
-    groupLast->SetActive(true);
+    m_comment = nullptr;
+    groupLast->SetActive(false);
+    groupComment->SetActive(true);
+    officialHead->SetActive(false);
+    uiHeadPanel->GetNode()->SetActive(false);
+    labName->SetText("^text_comment_main_null_name");
+    labDate->SetText("^text_comment_main_null_date");
+    labContent->SetText("^text_comment_main_null_content");
+    for (const Ref<Label>& count : {labLikes, labDislikes, labReplies}) count->SetLiteralText("0");
+    btnDelete->GetNode()->SetActive(false);
+    btnFeedback->GetNode()->SetActive(false);
 }
 
 void UICommentItemBook::OnClickLike() {

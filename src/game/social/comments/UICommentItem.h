@@ -10,6 +10,8 @@ class Button;
 
 namespace Zandrel {
 
+class UIHeadPanel;
+
 /// The base of every comment row: it is given its entry with the list's callbacks, and in the measuring pass it only
 /// lays itself out and tells its height. Names and texts are shown as typed, never as markup or a key.
 class UICommentItem : public Component {
@@ -28,6 +30,8 @@ protected:
 
     Shared<DataComment> m_comment;
     bool m_bUnfolded = false;
+    /// In the measuring pass nothing is downloaded.
+    bool m_bMeasuring = false;
     Action<Shared<DataComment>> m_deleteCall;
     Action<int> m_likeCall;
 };
@@ -57,13 +61,15 @@ private:
     void Vote(int vote);
     static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
 
-    Ref<Node> groupComment, groupLast;
+    Ref<Node> groupComment, groupLast, officialHead;
+    Ref<UIHeadPanel> uiHeadPanel;
     Ref<Icon> iconHead;
     Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
     Ref<Button> btnLike, btnDislike, btnReply, btnDelete, btnFeedback;
     Ref<Icon> iconLike, iconDislike;
-    FIELDS(UICommentItemBook, groupComment, groupLast, iconHead, labName, labDate, labContent, labLikes, labDislikes,
-           labReplies, btnLike, btnDislike, btnReply, btnDelete, btnFeedback, iconLike, iconDislike)
+    FIELDS(UICommentItemBook, groupComment, groupLast, officialHead, uiHeadPanel, iconHead, labName, labDate,
+           labContent, labLikes, labDislikes, labReplies, btnLike, btnDislike, btnReply, btnDelete, btnFeedback,
+           iconLike, iconDislike)
 };
 
 } // namespace Zandrel

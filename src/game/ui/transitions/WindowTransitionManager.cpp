@@ -12,6 +12,8 @@
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/resources/ResLoader.h"
+#include "game/social/ChatRoomLogic.h"
+#include "game/social/chat/UIChatRoomWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/transitions/UILobbyCoverWindow.h"
@@ -70,12 +72,14 @@ void OpenOffers(const OperationSequence::Args& args) {
     if (const auto centre = ActivityCentreByTab()) centre->OnClickActivity();
 }
 
+// The join's answer opens the room.
 void OpenChatRoom(const OperationSequence::Args& args) {
-    // TODO(social): the lobby's tab Event, then UIActivityWindow's OpenActivityItem(SystemActivity, ChatRoom).
+    LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
 }
 
+// The share may go before the join's answer shows the room; the room's service decides on the waits.
 void ShareInChatRoom(const OperationSequence::Args& args) {
-    // TODO(social): UI::Get()->GetWindow<UIChatRoomWindow>()->OnClickShare();
+    UI::Get()->GetWindow<UIChatRoomWindow>()->OnClickShare();
 }
 
 void OpenProfile(const OperationSequence::Args& args) {

@@ -23,6 +23,10 @@ std::optional<Fault> Faults::TakeForMessage(int id) {
     return Take([&](const Fault& fault) { return fault.target == "*" || fault.target == Concat(id); });
 }
 
+std::optional<Fault> Faults::TakeForPush(int type) {
+    return Take([&](const Fault& fault) { return fault.target == Concat("push:", type); });
+}
+
 std::optional<Fault> Faults::TakeForDownload(std::string_view path) {
     return Take([&](const Fault& fault) { return !fault.IsForMessages() && Strings::Contains(path, fault.target); });
 }

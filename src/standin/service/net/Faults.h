@@ -42,7 +42,9 @@ struct Fault {
     /// The `Faults::Round` in which it was added.
     int round = 0;
 
-    bool IsForMessages() const { return target == "*" || Numbers::ParseInt(target); }
+    /// "push:TYPE" names a frame type of the push channel.
+    bool IsForMessages() const { return target == "*" || Numbers::ParseInt(target) || IsForPush(); }
+    bool IsForPush() const { return target.starts_with("push:"); }
 };
 
 /// What is to go wrong next. Usable from any thread.
@@ -56,6 +58,7 @@ public:
 
     /// Each gives the oldest fault that fits, and counts it.
     std::optional<Fault> TakeForMessage(int id);
+    std::optional<Fault> TakeForPush(int type);
     std::optional<Fault> TakeForDownload(std::string_view path);
 
 private:

@@ -106,10 +106,23 @@ bool PushServer::Receive(Connection& connection) {
     connection.received.append(bytes, count);
     try {
         while (const std::optional<Json> request = Wire::TakeFrame(connection.received)) {
-            const Json reply = AnswerFrame(connection, *request);
+            const std::optional<Fault> fault =
+                m_faults ? m_faults->TakeForPush((*request)["msgType"].AsInt()) : std::nullopt;
+            if (fault && fault->kind == EFault::Drop) return false;
+            Json reply;
+            if (fault && fault->kind == EFault::Code) {
+                reply = Json::Object({{"msgType", (*request)["msgType"]},
+                                      {"requestId", (*request)["requestId"]},
+                                      {"code", int(fault->number)},
+                                      {"errorMsg", fault->text.empty() ? "The service refused this." : fault->text}});
+            } else {
+                reply = AnswerFrame(connection, *request);
+            }
             m_journal.Add(*request, reply.Dump());
-            Write(connection.socket, Wire::WriteFrame(reply));
             PushChatLines();
+            // Acted on, but the answer is lost with the connection.
+            if (fault && fault->kind == EFault::DropAfter) return false;
+            Write(connection.socket, Wire::WriteFrame(reply));
         }
         return true;
     } catch (const Error&) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "standin/service/net/Faults.h"
 #include "standin/service/net/Journal.h"
 #include "standin/service/state/World.h"
 
@@ -17,6 +18,8 @@ public:
     int Port() const { return m_port; }
     /// Writes to everyone who is signed in, with a pause between the pieces. False when there is nobody.
     bool Broadcast(const List<std::string>& pieces);
+    /// Faults for its frames, "push:TYPE"; none without.
+    void SetFaults(Faults* faults) { m_faults = faults; }
     /// Pushes a chat line to every member of the room.
     void PushChatLine(const std::string& lineJson);
     /// Ends every connection. False when there is none.
@@ -50,6 +53,7 @@ private:
     std::mutex m_mutex;
     Dict<int, Connection> m_connections;
     List<std::string> m_chatLines;
+    Faults* m_faults = nullptr;
     std::thread m_thread;
 };
 

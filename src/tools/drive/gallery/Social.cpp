@@ -1,6 +1,9 @@
+#include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
+#include "game/social/chat/UIChatRoomWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -50,11 +53,47 @@ void ShowMessageBoard(Driver& driver) {
     driver.Do("seconds 2");
 }
 
+/// The chat room as its entry in the activity centre opens it: the join's answer shows the newest lines. The lines
+/// are seeded only into an empty room, so that a journey may open it again after a restart.
+void ShowChatRoom(Driver& driver) {
+    LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
+    driver.Do("wait UIChatRoomWindow");
+    driver.Do("seconds 1");
+    const auto room = UI::Get()->FindWindow<UIChatRoomWindow>();
+    if (room && room->RowCount() > 1) return;
+    driver.Do("service seed players.txt");
+    driver.Do("service seed threads.txt");
+    room->Hide();
+    driver.Do("gone UIChatRoomWindow");
+    LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});
+    driver.Do("wait UIChatRoomWindow");
+    driver.Do("seconds 2");
+}
+
+/// The menu of another's entry on the player's own board, which may delete it.
+void ShowBoardMenu(Driver& driver) {
+    ShowMessageBoard(driver);
+    driver.Do("tap UIMessageBoardWindow/btnMenu");
+    driver.Do("wait UIMessageBoardMenuWindow");
+    driver.Do("seconds 1");
+}
+
+/// The menu of another's line in the chat room.
+void ShowChatReport(Driver& driver) {
+    ShowChatRoom(driver);
+    driver.Do("tap \"Bonjour tout le monde\"");
+    driver.Do("wait UIChatRoomReportWindow");
+    driver.Do("seconds 1");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
     {"UICommentReportWindow", ShowCommentReport, 2},
     {"UIMessageBoardWindow", ShowMessageBoard, 2},
+    {"UIChatRoomWindow", ShowChatRoom, 2},
+    {"UIMessageBoardMenuWindow", ShowBoardMenu, 2},
+    {"UIChatRoomReportWindow", ShowChatReport, 2},
 });
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS chat_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, author INTEGER NOT NULL,"
     " type INTEGER NOT NULL, msg TEXT NOT NULL, lv INTEGER NOT NULL, name TEXT NOT NULL, head INTEGER NOT NULL,"
-    " frame INTEGER NOT NULL, time INTEGER NOT NULL)",
+    " frame INTEGER NOT NULL, time INTEGER NOT NULL, counted INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS chat_waits (user INTEGER PRIMARY KEY, next_chat INTEGER NOT NULL,"
     " next_share INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS chat_reports (reporter INTEGER NOT NULL, line INTEGER NOT NULL,"
@@ -73,8 +73,8 @@ List<std::string> History(World& world, int page) {
     return history;
 }
 
-std::string PictureOf(const World& world, int userId) {
-    const std::optional<Account> account = const_cast<World&>(world).store.FindAccount(userId);
+std::string PictureOf(World& world, int userId) {
+    const std::optional<Account> account = world.store.FindAccount(userId);
     const std::string folder = account ? account->wardrobeOssFolder : std::string();
     return Concat(world.contentUrl, "cover/", folder, "/", userId, "_photo.png");
 }
@@ -137,6 +137,16 @@ void Store(World& world, const Account& account, uint8_t chatType, const std::st
         "INSERT INTO chat_lines (author, type, msg, lv, name, head, frame, time) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         {account.userId, int(chatType), chatMsg, ProfileRules::Of(world).LevelOf(account.profile.level.e),
          account.nickName, account.headIcon, account.picFrame, time});
+}
+
+bool CountShare(World& world, int userId) {
+    Database& sql = world.store.Sql();
+    const std::optional<Database::Row> line =
+        sql.Run("SELECT id FROM chat_lines WHERE author = ? AND type = ? AND counted = 0 ORDER BY id LIMIT 1",
+                {userId, int(Share)});
+    if (!line) return false;
+    sql.Run("UPDATE chat_lines SET counted = 1 WHERE id = ?", {Number(line->front())});
+    return true;
 }
 
 std::string Translate(World& world, const std::string& chatMsg, int language) {

@@ -38,7 +38,9 @@ std::string Translate(World& world, const std::string& chatMsg, int language);
 /// Another's stored line, once; a repeat is answered alike. Gives a refusal's reason, or empty.
 std::string Report(World& world, const Account& account, int toUserId, uint8_t chatType, const std::string& chatMsg);
 
+/// Counts the player's oldest share not counted yet. False when every share is counted.
+bool CountShare(World& world, int userId);
 /// The address of a player's shared outfit picture.
-std::string PictureOf(const World& world, int userId);
+std::string PictureOf(World& world, int userId);
 
 } // namespace Zandrel::Service::ChatRoom
