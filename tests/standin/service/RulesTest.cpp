@@ -10,8 +10,8 @@ TEST_F(ServiceRules, OnlyTheRightPasswordAndTheLatestTokenGetIn) {
     Player other;
     EXPECT_EQ(other.SignIn("guest", "wrong")["code"].AsInt(), 103);
     Check(6, "", "newUser=1 firstLogin=1 keyTester= regCountry=US pushServer~127.0.0.1:");
-    // A message that the service has no handler for.
-    Check(65000, "", "code=98");
+    // A message that no handler answers.
+    Check(9999, "", "code=98");
 
     EXPECT_EQ(other.SignIn()["userId"].AsInt(), m_player.userId);
     Check(105, "", "code=97");

@@ -1,3 +1,4 @@
+#include "standin/service/handlers/social/PlayerRows.h"
 #include "standin/service/support/LocalServiceTest.h"
 
 namespace Zandrel::Service {
@@ -86,6 +87,25 @@ TEST_F(MailRules, CountsAreLiveMailsAndNotificationsSinceTheLastList) {
     Mail("user", {"msgType=2"});
     Control("clock +2h");
     Check(UserInfo, "", "pMail=1 pInfo=1");
+}
+
+} // namespace
+} // namespace Zandrel::Service
+
+namespace Zandrel::Service {
+namespace {
+
+/// What the hook does for mail: a removed player's mails go with them, a moved player's come along.
+TEST_F(MailRules, ThePlayerRowsHookMovesAndRemovesMail) {
+    const int own = Mail("user", {"awardStr=1,10"});
+    const int avas = Mail("ava", {"awardStr=2,3"});
+    World& world = m_service->GetWorld();
+    const int ava = world.store.FindCredential(EChannel::Seed, "ava")->userId;
+    world.Transact([&] { PlayerRows::MoveAll(world.store.Sql(), ava, m_player.userId); });
+    Check(MailList, "'gameMessageType':1,'page':1,'count':5,'v':1",
+          Format("mailList.size=2 mailList.0.id={} mailList.1.id={}", avas, own));
+    world.Transact([&] { PlayerRows::RemoveAll(world.store.Sql(), m_player.userId); });
+    Check(MailList, "'gameMessageType':1,'page':1,'count':5,'v':1", "mailList.size=0");
 }
 
 } // namespace
