@@ -29,7 +29,7 @@
 #include "game/events/AccumulateChargeDayLogic.h"
 #include "game/events/AccumulateChargeNumLogic.h"
 #include "game/events/ActivityCcLogic.h"
-#include "game/events/AnniversaryGiftLogic.h"
+#include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
