@@ -7,6 +7,7 @@
 #include "game/net/records/events/LuckRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/events/PlayerShares.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -14,35 +15,13 @@ namespace {
 constexpr int GiftType = 11;
 enum EAction { Fetch = 1, Draw = 2 };
 
-const DataCustomActivity* Running(const Call& call) {
-    for (const DataCustomActivity& activity : call.world.activities.customActivities)
-        if (activity.actiType == GiftType && activity.startTime <= call.now && call.now <= activity.endTime)
-            return &activity;
-    return nullptr;
-}
-
 int Part(const DataCustomActivity& activity, int index) {
     const List<std::string> parts = Strings::Split(activity.param, ',');
     return parts.HasIndex(index) ? Numbers::ParseInt(parts[index]).value_or(0) : 0;
 }
 
-DataUserCustomActivity& RecordOf(Call& call, int actiId) {
-    for (DataUserCustomActivity& record : call.account.userActivityList)
-        if (record.actiId == actiId) return record;
-    call.account.userActivityList.push_back({.actiId = actiId});
-    return call.account.userActivityList.back();
-}
-
 DataAnniversaryGiftRandom StateOf(Call& call, const DataCustomActivity& activity) {
-    DataAnniversaryGiftRandom gift;
-    const std::string& text = RecordOf(call, activity.actiId).extendInfo;
-    if (!text.empty()) {
-        try {
-            gift = Json::Read<DataAnniversaryGiftRandom>(text);
-        } catch (const JsonError&) {
-            gift = {};
-        }
-    }
+    DataAnniversaryGiftRandom gift = ReadShare<DataAnniversaryGiftRandom>(RecordOf(call, activity.actiId).extendInfo);
     gift.payId = Part(activity, 0);
     gift.baseDiamond = Part(activity, 1);
     return gift;
@@ -65,7 +44,7 @@ int DrawExtra(Call& call, const DataCustomActivity& activity) {
 }
 
 AnniversaryGiftRandomResDef Offer(Call& call, const AnniversaryGiftRandomReqDef& request) {
-    const DataCustomActivity* activity = Running(call);
+    const DataCustomActivity* activity = RunningOf(call, GiftType);
     if (!activity) throw Refusal("^text_activity_finish");
     if (request.action != Fetch && request.action != Draw) throw Refusal("There is no such action.");
     DataAnniversaryGiftRandom gift = StateOf(call, *activity);
@@ -80,7 +59,7 @@ const bool s_registered = Handler::Register({{HttpMsgId::ANNIVERSARY_GIFT_RANDOM
 } // namespace
 
 void PayAnniversaryGift(Call& call) {
-    const DataCustomActivity* activity = Running(call);
+    const DataCustomActivity* activity = RunningOf(call, GiftType);
     if (!activity) return;
     DataAnniversaryGiftRandom gift = StateOf(call, *activity);
     if (gift.giftGet == 1) return;
