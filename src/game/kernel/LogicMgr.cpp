@@ -33,7 +33,7 @@
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
-#include "game/events/CollectPuzzleLogic.h"
+#include "game/events/puzzle/CollectPuzzleLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
