@@ -92,13 +92,15 @@ TEST_F(WheelService, OneFreeSpinAUtcDay) {
 }
 
 TEST_F(WheelService, ListsTheLastDaysPrizesNewestFirstByPage) {
+    // Some minutes either side of a day old, as the test's clock moves while it runs; the exact edge is the client's
+    // test of `WheelFace::AddRecent`.
+    constexpr int Margin = 600;
     const int now = JuneFirst + 10 * 3600;
     Control(
         Format("set user.events.wheelLog=[{{'reward':'1,1','time':{}}},{{'reward':'1,2','time':{}}},"
                "{{'reward':'1,3','time':{}}},{{'reward':'1,4','time':{}}}]",
-               now - Day, now - Day + 1, now - 60, now));
+               now - Day - Margin, now - Day + Margin, now - 60, now));
     HttpMsgReq::SendWheelGetRecordReq(1, 2);
-    // A day old is too old; 86399 seconds is not.
     Sent("283 code=0 reply.recordList.size=2 reply.recordList.0.reward=1,4 reply.recordList.1.reward=1,3");
     HttpMsgReq::SendWheelGetRecordReq(2, 2);
     Sent("283 code=0 reply.recordList.size=1 reply.recordList.0.reward=1,2");
