@@ -127,6 +127,9 @@ TEST_F(WheelService, AStalledSpinAskedAgainGoesOutOnceAndChargesOnce) {
     // The retry goes out with the first head, and the service answers it as it answered that.
     Control("expect sent 282 count 2");
     Control("expect sent 282 replayed=true count 1");
+    // The client takes the price once, as the answer comes.
+    EXPECT_TRUE(RunUntil([] { return User().GetDiamond() == 80; }));
+    RunSeconds(1);
     EXPECT_EQ(User().GetDiamond(), 80);
     TakeErrors();
 }
