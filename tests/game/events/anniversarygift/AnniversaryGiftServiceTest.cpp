@@ -1,32 +1,18 @@
+#include "game/events/EventServiceFixture.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/support/ServiceTest.h"
 
 namespace Zandrel {
 namespace {
 
-constexpr int Day = UtilTime::DAY_SECOND;
-constexpr int JuneFirst = 1'811'808'000;
-
 /// The anniversary gift's offer as the service keeps it: the bonus is drawn once.
-class AnniversaryGiftService : public ServiceTest {
+class AnniversaryGiftService : public EventServiceFixture {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
-        Control(Format("clock {}", JuneFirst + 10 * 3600));
-        HttpMsgReq::SendLoginReq("gift-guest", "gift-password");
-        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
-        Control(
-            Format("set activities.customActivities=[{{'actiId':110,'actiType':11,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{},'param':'952,300,50,200'}}]",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + Day, JuneFirst + 2 * Day));
-    }
-    void Sent(const std::string& expectation) {
-        Control("expect sent " + expectation);
-        RunFrames(3);
-        Control("forget");
-        TakeErrors();
+        EventServiceFixture::SetUp();
+        SignIn("gift-guest");
+        Run(110, 11, 1, "952,300,50,200");
     }
 };
 

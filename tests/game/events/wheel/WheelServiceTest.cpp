@@ -1,37 +1,24 @@
 #include "engine/canvas/controls/Button.h"
+#include "game/events/EventServiceFixture.h"
 #include "game/events/wheel/UIActivityWheelWindow.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/support/ServiceTest.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 namespace {
 
-constexpr int Day = UtilTime::DAY_SECOND;
-constexpr int JuneFirst = 1'811'808'000;
-
 /// The lucky wheel's spins and records as the service decides them.
-class WheelService : public ServiceTest {
+class WheelService : public EventServiceFixture {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
-        Control(Format("clock {}", JuneFirst + 10 * 3600));
-        HttpMsgReq::SendLoginReq("wheel-guest", "wheel-password");
-        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
-        Control(
-            Format("set activities.customActivities=[{{'actiId':130,'actiType':13,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{}}}] user.diamond=100 user.rMoney=15",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + 3 * Day, JuneFirst + 3 * Day));
-    }
-    void Sent(const std::string& expectation) {
-        Control("expect sent " + expectation);
-        RunFrames(3);
-        Control("forget");
-        TakeErrors();
+        EventServiceFixture::SetUp();
+        SignIn("wheel-guest");
+        Run(130, 13, 3);
+        Control("set user.diamond=100 user.rMoney=15");
     }
 };
 
@@ -62,10 +49,7 @@ TEST_F(WheelService, RefusesWhatTheWheelDoesNotOfferAndTakesNothing) {
         Sent("282 code!=0");
         EXPECT_EQ(Control("get user.diamond") + Control("get user.rMoney"), balances);
         Control("expect user.events.wheelLog.size=0");
-        Control(
-            Format("set activities.customActivities=[{{'actiId':130,'actiType':13,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{}}}]",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + 3 * Day, JuneFirst + 3 * Day));
+        Run(130, 13, 3);
     }
 }
 
