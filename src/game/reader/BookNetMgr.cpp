@@ -4,7 +4,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/ads/AdLogic.h"
 #include "game/events/BattlePassLogic.h"
-#include "game/events/CollectPuzzleLogic.h"
+#include "game/events/puzzle/CollectPuzzleLogic.h"
 #include "game/interpreter/choices/EChoicePriceFrom.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"

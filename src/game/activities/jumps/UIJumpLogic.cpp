@@ -5,6 +5,7 @@
 #include "game/activities/ECustomActivity.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
@@ -137,6 +138,11 @@ bool ShowMoneyFreeWindow(const std::string&) {
     return LogicMgr::Get()->m_MoneyTreeLogic->OpenWindow();
 }
 
+bool ShowAnniversaryGift(const std::string&) {
+    LogicMgr::Get()->m_AnniversaryGiftLogic->Open();
+    return true;
+}
+
 bool ShowFlipCardWindow(const std::string&) {
     return LogicMgr::Get()->m_LuckyFlopLogic->OpenWindow();
 }
@@ -184,7 +190,7 @@ const KeyRule s_rules[] = {
     {"TypeValentine", Always, ShowActivityCentre},
     {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
     {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},
-    {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, NotYet},
+    {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, ShowAnniversaryGift},
     {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
     {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},

@@ -86,10 +86,7 @@ Routine UIBookWheelWindow::Spin(int num) {
     mask->SetActive(true);
     lightFrameAllTween->Play("anim_UCWW_light_gyrate");
     SetEffects(true);
-    Tweens::Kill(imageWheel);
-    imageWheel->SetAngle(WheelFace::StartAngle(imageWheel->Angle()));
-    Tweens::Rotate(imageWheel, WheelFace::StopAngle(num, WheelFace::DrawJitter()), WheelFace::SpinSeconds)
-        .Ease(wheelAnimationCurve);
+    WheelFace::Turn(imageWheel, num, wheelAnimationCurve);
     arrowTween->Play();
     const TimeWait spinning = Seconds(WheelFace::SpinSeconds);
     co_await spinning;

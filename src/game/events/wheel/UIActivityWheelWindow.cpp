@@ -258,10 +258,7 @@ Routine UIActivityWheelWindow::StartTweenWheel(int num, List<List<int>> awards, 
     lightFrameAllTween->Play("anim_UCWW_light_gyrate");
     SetEffects(true);
     const int cell = WheelFace::CellOf(num);
-    Tweens::Kill(imageWheel);
-    imageWheel->SetAngle(WheelFace::StartAngle(imageWheel->Angle()));
-    Tweens::Rotate(imageWheel, WheelFace::StopAngle(num, WheelFace::DrawJitter()), WheelFace::SpinSeconds)
-        .Ease(wheelAnimationCurve);
+    WheelFace::Turn(imageWheel, num, wheelAnimationCurve);
     arrowTween->Play();
     Log::Info(Format("{0}, {1}", cell, WheelFace::CellDegrees * static_cast<float>(cell)));
     const TimeWait spinning = Seconds(WheelFace::SpinSeconds);

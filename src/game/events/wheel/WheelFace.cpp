@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/config/activities/ConfigWheelGift.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -33,6 +34,12 @@ float StartAngle(float angle) {
 
 int DrawJitter() {
     return Random::Range(-MaxJitter, MaxJitter);
+}
+
+void Turn(const Ref<Node>& wheel, int num, const Curve& curve) {
+    Tweens::Kill(wheel);
+    wheel->SetAngle(StartAngle(wheel->Angle()));
+    Tweens::Rotate(wheel, StopAngle(num, DrawJitter()), SpinSeconds).Ease(curve);
 }
 
 void Fill(const Ref<Node>& wheel, const List<Shared<ConfigWheelGift>>& rows, int iconSize) {

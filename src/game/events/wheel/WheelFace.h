@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Curve.h"
 #include "game/kernel/Prelude.h"
 
 namespace Zandrel {
@@ -30,6 +31,9 @@ float StopAngle(int num, int jitter);
 float StartAngle(float angle);
 /// A jitter for the next stop.
 int DrawJitter();
+
+/// Turns the wheel from where it stands, the whole way, to rest with that prize under the pointer.
+void Turn(const Ref<Node>& wheel, int num, const Curve& curve);
 
 /// Each cell of the wheel (its children, in order, with "Icon", "TextNum" and a highlight as third child) shows the
 /// first entry of its row's award.

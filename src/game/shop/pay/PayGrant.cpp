@@ -3,6 +3,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -35,7 +36,16 @@ constexpr int DiamondProp = 1, TicketProp = 2, StarStone = 501;
 constexpr int BfIdFactor = 1000;
 constexpr int LowerPurchaseCents = 2000;
 /// Award types of top-ups that the grant treats apart.
-enum EAward { BfProp = 6, StarStones = 7, Gradient = 8, Bank = 9, LifeGift = 14, GeneralGiftPack = 17, FlipGift = 12 };
+enum EAward {
+    BfProp = 6,
+    StarStones = 7,
+    Gradient = 8,
+    Bank = 9,
+    LifeGift = 14,
+    GeneralGiftPack = 17,
+    FlipGift = 12,
+    AnniversaryPack = 11
+};
 
 std::string TextOf(const Json& map, std::string_view key) {
     const Json* value = map.IsObject() ? map.Find(key) : nullptr;
@@ -176,6 +186,7 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
                 window = false;
                 break;
             case LifeGift: reward = LogicMgr::Get()->m_LifeGiftLogic->GetAllAward(item.infull->payId); break;
+            case AnniversaryPack: LogicMgr::Get()->m_AnniversaryGiftLogic->Bought(); break;
             case FlipGift: reward = LogicMgr::Get()->m_LuckyFlopLogic->BoughtGift(grant.itemExtendDic, res._pt); break;
             case GeneralGiftPack:
                 reward = TextOf(grant.itemExtendDic, Key::GENERAL_GIFT_REWARD);

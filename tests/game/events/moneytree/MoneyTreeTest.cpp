@@ -1,4 +1,5 @@
 #include "game/activities/ECustomActivity.h"
+#include "game/events/EventServiceFixture.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -7,13 +8,12 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/EventData.h"
-#include "game/support/ServiceTest.h"
+#include "game/support/GameTest.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr int Day = UtilTime::DAY_SECOND;
-constexpr int JuneFirst = 1'811'808'000;
 
 using MoneyTreeDot = GameTest;
 
@@ -42,23 +42,13 @@ TEST_F(MoneyTreeDot, ShowsWhileADrawIsOfferedAndAffordable) {
 }
 
 /// The money tree's ladder as the service keeps it.
-class MoneyTreeService : public ServiceTest {
+class MoneyTreeService : public EventServiceFixture {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
-        Control(Format("clock {}", JuneFirst + 10 * 3600));
-        HttpMsgReq::SendLoginReq("tree-guest", "tree-password");
-        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
-        Control(
-            Format("set activities.customActivities=[{{'actiId':60,'actiType':6,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{},'param':'50,120,30'}}] user.diamond=100 user.MonthCardOver=0",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + Day, JuneFirst + 2 * Day));
-    }
-    void Sent(const std::string& expectation) {
-        Control("expect sent " + expectation);
-        RunFrames(3);
-        Control("forget");
-        TakeErrors();
+        EventServiceFixture::SetUp();
+        SignIn("tree-guest");
+        Run(60, 6, 1, "50,120,30");
+        Control("set user.diamond=100 user.MonthCardOver=0");
     }
 };
 

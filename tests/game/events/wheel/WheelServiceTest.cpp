@@ -1,37 +1,24 @@
 #include "engine/canvas/controls/Button.h"
+#include "game/events/EventServiceFixture.h"
 #include "game/events/wheel/UIActivityWheelWindow.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/support/ServiceTest.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 namespace {
 
-constexpr int Day = UtilTime::DAY_SECOND;
-constexpr int JuneFirst = 1'811'808'000;
-
 /// The lucky wheel's spins and records as the service decides them.
-class WheelService : public ServiceTest {
+class WheelService : public EventServiceFixture {
 protected:
     void SetUp() override {
-        ServiceTest::SetUp();
-        Control(Format("clock {}", JuneFirst + 10 * 3600));
-        HttpMsgReq::SendLoginReq("wheel-guest", "wheel-password");
-        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
-        Control(
-            Format("set activities.customActivities=[{{'actiId':130,'actiType':13,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{}}}] user.diamond=100 user.rMoney=15",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + 3 * Day, JuneFirst + 3 * Day));
-    }
-    void Sent(const std::string& expectation) {
-        Control("expect sent " + expectation);
-        RunFrames(3);
-        Control("forget");
-        TakeErrors();
+        EventServiceFixture::SetUp();
+        SignIn("wheel-guest");
+        Run(130, 13, 3);
+        Control("set user.diamond=100 user.rMoney=15");
     }
 };
 
@@ -62,10 +49,7 @@ TEST_F(WheelService, RefusesWhatTheWheelDoesNotOfferAndTakesNothing) {
         Sent("282 code!=0");
         EXPECT_EQ(Control("get user.diamond") + Control("get user.rMoney"), balances);
         Control("expect user.events.wheelLog.size=0");
-        Control(
-            Format("set activities.customActivities=[{{'actiId':130,'actiType':13,'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{}}}]",
-                   JuneFirst - Day, JuneFirst - Day, JuneFirst + 3 * Day, JuneFirst + 3 * Day));
+        Run(130, 13, 3);
     }
 }
 
@@ -92,13 +76,15 @@ TEST_F(WheelService, OneFreeSpinAUtcDay) {
 }
 
 TEST_F(WheelService, ListsTheLastDaysPrizesNewestFirstByPage) {
+    // Some minutes either side of a day old, as the test's clock moves while it runs; the exact edge is the client's
+    // test of `WheelFace::AddRecent`.
+    constexpr int Margin = 600;
     const int now = JuneFirst + 10 * 3600;
     Control(
         Format("set user.events.wheelLog=[{{'reward':'1,1','time':{}}},{{'reward':'1,2','time':{}}},"
                "{{'reward':'1,3','time':{}}},{{'reward':'1,4','time':{}}}]",
-               now - Day, now - Day + 1, now - 60, now));
+               now - Day - Margin, now - Day + Margin, now - 60, now));
     HttpMsgReq::SendWheelGetRecordReq(1, 2);
-    // A day old is too old; 86399 seconds is not.
     Sent("283 code=0 reply.recordList.size=2 reply.recordList.0.reward=1,4 reply.recordList.1.reward=1,3");
     HttpMsgReq::SendWheelGetRecordReq(2, 2);
     Sent("283 code=0 reply.recordList.size=1 reply.recordList.0.reward=1,2");
@@ -125,6 +111,9 @@ TEST_F(WheelService, AStalledSpinAskedAgainGoesOutOnceAndChargesOnce) {
     // The retry goes out with the first head, and the service answers it as it answered that.
     Control("expect sent 282 count 2");
     Control("expect sent 282 replayed=true count 1");
+    // The client takes the price once, as the answer comes.
+    EXPECT_TRUE(RunUntil([] { return User().GetDiamond() == 80; }));
+    RunSeconds(1);
     EXPECT_EQ(User().GetDiamond(), 80);
     TakeErrors();
 }

@@ -63,7 +63,7 @@ struct BookChoiceReq : ReqHeadDef {
 struct BookChoiceRes : ResHeadDef {
     int addBpExp = 0;      ///< battle-pass experience gained
     int incrBankCount = 0; ///< progress added to the diamond bank
-    int dropIconNum = 0;   ///< puzzle pieces dropped for the collect-puzzle event
+    int dropIconNum = 0;   ///< the puzzle piece that the choice dropped, by its prop id; 0 for none
     int payDiamond = 0;    ///< diamonds the service charged
     std::string s;         ///< signature of the reply
     std::string hideDiamondAwardStr;

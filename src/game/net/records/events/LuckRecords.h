@@ -6,6 +6,23 @@
 
 namespace Zandrel {
 
+struct AnniversaryGiftRandomResDef : ResHeadDef {
+    int baseDiamond = 0;
+    int payId = 0;
+    int extraDiamond = 0; ///< 0 until drawn
+    FIELDS(AnniversaryGiftRandomResDef, baseDiamond, payId, extraDiamond)
+};
+
+/// The anniversary gift as the player's `extendInfo` holds it.
+struct DataAnniversaryGiftRandom {
+    int payId = 0;
+    int extraDiamond = 0; ///< 0 until drawn
+    int giftGet = 0;      ///< 1 once bought
+    int baseDiamond = 0;
+    int giftNum = 0;
+    FIELDS(DataAnniversaryGiftRandom, payId, extraDiamond, giftGet, baseDiamond, giftNum)
+};
+
 struct UserWheelRecord {
     std::string reward;
     int time = 0; ///< when it was won, Unix seconds

@@ -19,7 +19,9 @@ struct EventState {
     List<int> treeDraws;
     /// The prizes (their places in the event's list, from 0) that the next turned cards hold; scripts steer with it.
     List<int> flipNext;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext)
+    /// The anniversary gift's next drawn extras; scripts steer with it.
+    List<int> giftExtra;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra)
 };
 
 } // namespace Zandrel::Service

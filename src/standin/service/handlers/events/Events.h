@@ -29,5 +29,7 @@ void CountFlipTask(Call& call, EBonusTask type, int amount);
 /// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
 /// ("rewardStr", "rewardIndexs"). False while the event does not run.
 bool PayFlipGift(Call& call, Json& extend);
+/// The anniversary pack bought: pays its base and its drawn extra diamonds, once, and marks it bought.
+void PayAnniversaryGift(Call& call);
 
 } // namespace Zandrel::Service::Events

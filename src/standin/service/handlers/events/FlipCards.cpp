@@ -8,6 +8,7 @@
 #include "game/net/records/events/LuckRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/events/PlayerShares.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -15,19 +16,6 @@ namespace {
 constexpr int FlipType = 18;
 constexpr int Cards = 9;
 constexpr int ReadingTask = 0, SpendingTask = 1;
-
-const DataCustomActivity* Running(const Call& call) {
-    for (const DataCustomActivity& activity : call.world.activities.customActivities)
-        if (activity.actiType == FlipType && activity.startTime <= call.now && call.now <= activity.endTime)
-            return &activity;
-    return nullptr;
-}
-
-const DataCustomActivity& Require(const Call& call) {
-    const DataCustomActivity* activity = Running(call);
-    if (!activity) throw Refusal("^text_activity_finish");
-    return *activity;
-}
 
 FlipCardConfig ConfigOf(const Call& call, int actiId) {
     for (const DataCustomExtendConfig& config : call.account.activityConfigList) {
@@ -39,13 +27,6 @@ FlipCardConfig ConfigOf(const Call& call, int actiId) {
         }
     }
     return {};
-}
-
-DataUserCustomActivity& RecordOf(Call& call, int actiId) {
-    for (DataUserCustomActivity& record : call.account.userActivityList)
-        if (record.actiId == actiId) return record;
-    call.account.userActivityList.push_back({.actiId = actiId});
-    return call.account.userActivityList.back();
 }
 
 /// The player's cards as lists, with the prizes' order; made on first use with the config's chances.
@@ -75,14 +56,7 @@ std::string ArrayOf(const List<std::string>& items) {
 
 DataFlipCard Load(Call& call, const DataCustomActivity& activity, Cards9& cards) {
     DataUserCustomActivity& record = RecordOf(call, activity.actiId);
-    DataFlipCard data;
-    if (!record.extendInfo.empty()) {
-        try {
-            data = Json::Read<DataFlipCard>(record.extendInfo);
-        } catch (const JsonError&) {
-            data = {};
-        }
-    }
+    DataFlipCard data = ReadShare<DataFlipCard>(record.extendInfo);
     if (record.extendInfo.empty()) data.t = ConfigOf(call, activity.actiId).freeTimes;
     const List<std::string> rewards = Texts(data.r), got = Texts(data.g), tasks = Texts(data.k);
     for (int i = 0; i < Cards; ++i) {
@@ -125,7 +99,7 @@ int GiftIdOf(const DataCustomActivity& activity) {
 }
 
 FlipCardGetInfoRes Tell(Call& call, const FlipCardGetInfoReq&) {
-    const DataCustomActivity& activity = Require(call);
+    const DataCustomActivity& activity = Require(call, FlipType);
     Cards9 cards;
     const DataFlipCard data = Load(call, activity, cards);
     return {.flipRewards = ArrayOf(cards.rewards),
@@ -135,7 +109,7 @@ FlipCardGetInfoRes Tell(Call& call, const FlipCardGetInfoReq&) {
 }
 
 FlipCardRes Turn(Call& call, const FlipCardReq& request) {
-    const DataCustomActivity& activity = Require(call);
+    const DataCustomActivity& activity = Require(call, FlipType);
     if (request.index < 0 || request.index >= Cards) throw Refusal("There is no such card.");
     Cards9 cards;
     DataFlipCard data = Load(call, activity, cards);
@@ -171,7 +145,7 @@ std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards) {
 }
 
 FlipCardGetRewardRes Collect(Call& call, const FlipCardGetRewardReq&) {
-    const DataCustomActivity& activity = Require(call);
+    const DataCustomActivity& activity = Require(call, FlipType);
     Cards9 cards;
     DataFlipCard data = Load(call, activity, cards);
     if (data.gg != 1) throw Refusal("The gift has not been bought.");
@@ -187,7 +161,7 @@ const bool s_registered = Handler::Register(
 } // namespace
 
 void CountFlipTask(Call& call, EBonusTask type, int amount) {
-    const DataCustomActivity* activity = Running(call);
+    const DataCustomActivity* activity = RunningOf(call, FlipType);
     if (!activity || amount <= 0 || (type != Chapters && type != Diamonds)) return;
     const FlipCardConfig config = ConfigOf(call, activity->actiId);
     const int index = type == Chapters ? ReadingTask : SpendingTask;
@@ -201,7 +175,7 @@ void CountFlipTask(Call& call, EBonusTask type, int amount) {
 }
 
 bool PayFlipGift(Call& call, Json& extend) {
-    const DataCustomActivity* activity = Running(call);
+    const DataCustomActivity* activity = RunningOf(call, FlipType);
     if (!activity) return false;
     Cards9 cards;
     DataFlipCard data = Load(call, *activity, cards);

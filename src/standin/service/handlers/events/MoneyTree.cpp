@@ -7,6 +7,7 @@
 #include "game/net/records/events/LuckRecords.h"
 #include "game/playerdata/EventData.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/events/PlayerShares.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -18,22 +19,6 @@ struct Level {
     int cost = NoDraw, max = 0, vipMax = 0;
 };
 
-const DataCustomActivity* Find(const Call& call, bool running) {
-    for (const DataCustomActivity& activity : call.world.activities.customActivities) {
-        if (activity.actiType != MoneyTreeType) continue;
-        const bool inside = running ? activity.startTime <= call.now && call.now <= activity.endTime
-                                    : activity.showTime <= call.now && call.now <= activity.hideTime;
-        if (inside) return &activity;
-    }
-    return nullptr;
-}
-
-const DataCustomActivity& Require(const Call& call, bool running) {
-    const DataCustomActivity* activity = Find(call, running);
-    if (!activity) throw Refusal("^text_activity_finish");
-    return *activity;
-}
-
 Level LevelOf(const DataCustomActivity& activity, int level) {
     const List<std::string> levels = Strings::SplitNonEmpty(activity.param, '|');
     if (level < 0 || level >= levels.Count()) return {};
@@ -42,24 +27,9 @@ Level LevelOf(const DataCustomActivity& activity, int level) {
     return {number(0), number(1), number(2)};
 }
 
-DataUserCustomActivity& RecordOf(Call& call, int actiId) {
-    for (DataUserCustomActivity& record : call.account.userActivityList)
-        if (record.actiId == actiId) return record;
-    call.account.userActivityList.push_back({.actiId = actiId});
-    return call.account.userActivityList.back();
-}
-
 /// The player's state, its prices those of its level. A record that does not read starts afresh.
 DataMoneyTree StateOf(Call& call, const DataCustomActivity& activity) {
-    DataMoneyTree tree;
-    const std::string& text = RecordOf(call, activity.actiId).extendInfo;
-    if (!text.empty()) {
-        try {
-            tree = Json::Read<DataMoneyTree>(text);
-        } catch (const JsonError&) {
-            tree = {};
-        }
-    }
+    DataMoneyTree tree = Events::ReadShare<DataMoneyTree>(Events::RecordOf(call, activity.actiId).extendInfo);
     const Level level = LevelOf(activity, tree.level);
     tree.cost = level.cost;
     tree.max = level.max;
@@ -68,7 +38,7 @@ DataMoneyTree StateOf(Call& call, const DataCustomActivity& activity) {
 }
 
 void Keep(Call& call, const DataCustomActivity& activity, const DataMoneyTree& tree) {
-    RecordOf(call, activity.actiId).extendInfo = Json::Write(tree);
+    Events::RecordOf(call, activity.actiId).extendInfo = Json::Write(tree);
 }
 
 /// From 0 up to `span`, the same for the same request.
@@ -82,13 +52,13 @@ int Roll(const Call& call, int span) {
 }
 
 ActivityMoneyTreeInitRes TellTree(Call& call, const ActivityMoneyTreeInitReq&) {
-    const DataCustomActivity& activity = Require(call, false);
+    const DataCustomActivity& activity = Events::Require(call, MoneyTreeType, false);
     const DataMoneyTree tree = StateOf(call, activity);
     return {.costDiamond = tree.cost, .maxDiamond = tree.max, .maxVipDiamond = tree.vipMax};
 }
 
 ActivityMoneyTreePrizesRes Draw(Call& call, const ActivityMoneyTreePrizesReq& request) {
-    const DataCustomActivity& activity = Require(call, true);
+    const DataCustomActivity& activity = Events::Require(call, MoneyTreeType);
     DataMoneyTree tree = StateOf(call, activity);
     if (tree.cost == NoDraw) throw Refusal("The tree has no draw left.");
     if (request.price != tree.cost) throw Refusal("The price has changed. Please try again.");
@@ -111,7 +81,7 @@ ActivityMoneyTreePrizesRes Draw(Call& call, const ActivityMoneyTreePrizesReq& re
 }
 
 ActivityMoneyTreeGetAwardRes Collect(Call& call, const ActivityMoneyTreeGetAwardReq&) {
-    const DataCustomActivity& activity = Require(call, false);
+    const DataCustomActivity& activity = Events::Require(call, MoneyTreeType, false);
     DataMoneyTree tree = StateOf(call, activity);
     if (tree.get == 0) throw Refusal("There is no draw to collect.");
     const int vip = call.account.IsVip(call.now) ? tree.vip : 0;

@@ -8,6 +8,7 @@
 #include "game/playerdata/EventData.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/events/PlayerShares.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -27,31 +28,6 @@ int WorldParam(const Call& call, std::string_view key, int fallback) {
     for (const TableRow& row : ReadTable(call.world.tablesFolder, "world_param"))
         if (row.Get("key") == key) return Numbers::ParseInt(row.Get("value")).value_or(fallback);
     return fallback;
-}
-
-const DataCustomActivity* Running(const Call& call, int type) {
-    for (const DataCustomActivity& activity : call.world.activities.customActivities)
-        if (activity.actiType == type && activity.startTime <= call.now && call.now <= activity.endTime)
-            return &activity;
-    return nullptr;
-}
-
-DataUserCustomActivity& RecordOf(Call& call, int actiId) {
-    List<DataUserCustomActivity>& records = call.account.userActivityList;
-    for (DataUserCustomActivity& record : records)
-        if (record.actiId == actiId) return record;
-    records.push_back({.actiId = actiId});
-    return records.back();
-}
-
-/// A record that does not read counts as none.
-DataWheel ReadWheel(const std::string& text) {
-    if (text.empty()) return {};
-    try {
-        return Json::Read<DataWheel>(text);
-    } catch (const JsonError&) {
-        return {};
-    }
 }
 
 /// One kind's cells in order; each is "prop,count".
@@ -122,12 +98,12 @@ int PriceOf(const Call& call, const WheelPrizesReqDef& request) {
 }
 
 WheelPrizesResDef Spin(Call& call, const WheelPrizesReqDef& request) {
-    const DataCustomActivity* activity = Running(call, LuckyWheelType);
+    const DataCustomActivity* activity = RunningOf(call, LuckyWheelType);
     if (!activity) throw Refusal("^text_activity_finish");
     const int price = PriceOf(call, request);
     if (request.price != price) throw Refusal("The price has changed. Please try again.");
     DataUserCustomActivity& record = RecordOf(call, activity->actiId);
-    DataWheel own = ReadWheel(record.extendInfo);
+    DataWheel own = ReadShare<DataWheel>(record.extendInfo);
     const int cost = request.count * price;
     if (request.type == FreeSpin) {
         if (own.freeTime >= call.now - call.now % DaySeconds) throw Refusal("Today's free spin has been taken.");
@@ -172,7 +148,7 @@ const bool s_registered =
 } // namespace
 
 void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, OfficalComplateChapterRes& reply) {
-    if (!Running(call, ReadingWheelType) || !call.account.activityWheelList) return;
+    if (!RunningOf(call, ReadingWheelType) || !call.account.activityWheelList) return;
     const List<BookWheelData>& books = *call.account.activityWheelList;
     const int index = books.FindIndex([&](const BookWheelData& book) { return book.bookId == bookId; });
     if (index < 0) return;

@@ -34,7 +34,16 @@ constexpr int WeekSeconds = 7 * DaySeconds;
 /// 1970-01-01 was a Thursday: Monday came three days later.
 constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
-enum EAward { Diamonds = 2, Vip = 3, Tickets = 4, BfProp = 6, StarStones = 7, Bank = 9, FlipGift = 12 };
+enum EAward {
+    Diamonds = 2,
+    Vip = 3,
+    Tickets = 4,
+    BfProp = 6,
+    StarStones = 7,
+    Bank = 9,
+    FlipGift = 12,
+    AnniversaryPack = 11
+};
 
 const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
@@ -246,6 +255,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
+            case AnniversaryPack: Events::PayAnniversaryGift(call); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {

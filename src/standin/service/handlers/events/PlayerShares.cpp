@@ -1,0 +1,35 @@
+#include "standin/service/handlers/events/PlayerShares.h"
+
+#include "game/net/records/events/ActivityRecords.h"
+
+namespace Zandrel::Service::Events {
+
+const DataCustomActivity* RunningOf(const Call& call, int type) {
+    for (const DataCustomActivity& activity : call.world.activities.customActivities)
+        if (activity.actiType == type && activity.startTime <= call.now && call.now <= activity.endTime)
+            return &activity;
+    return nullptr;
+}
+
+const DataCustomActivity* ShownOf(const Call& call, int type) {
+    for (const DataCustomActivity& activity : call.world.activities.customActivities)
+        if (activity.actiType == type && activity.showTime <= call.now && call.now <= activity.hideTime)
+            return &activity;
+    return nullptr;
+}
+
+const DataCustomActivity& Require(const Call& call, int type, bool running) {
+    const DataCustomActivity* activity = running ? RunningOf(call, type) : ShownOf(call, type);
+    if (!activity) throw Refusal("^text_activity_finish");
+    return *activity;
+}
+
+DataUserCustomActivity& RecordOf(Call& call, int actiId) {
+    List<DataUserCustomActivity>& records = call.account.userActivityList;
+    for (DataUserCustomActivity& record : records)
+        if (record.actiId == actiId) return record;
+    records.push_back({.actiId = actiId});
+    return records.back();
+}
+
+} // namespace Zandrel::Service::Events

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "standin/service/handlers/Handler.h"
+
+namespace Zandrel {
+struct DataCustomActivity;
+struct DataUserCustomActivity;
+} // namespace Zandrel
+
+/// What the timed events' games share: the operator's activity of a type, and the player's record of it, whose
+/// `extendInfo` holds the player's share as the client reads it.
+namespace Zandrel::Service::Events {
+
+/// The activity of that type whose run (start to end) holds now, or null.
+const DataCustomActivity* RunningOf(const Call& call, int type);
+/// The one whose showing (show to hide) holds now, or null.
+const DataCustomActivity* ShownOf(const Call& call, int type);
+/// As `RunningOf` or `ShownOf`, refusing when there is none.
+const DataCustomActivity& Require(const Call& call, int type, bool running = true);
+/// The player's record of the activity, made empty on first use.
+DataUserCustomActivity& RecordOf(Call& call, int actiId);
+
+/// The record's `extendInfo` as `Share`; one that is empty or does not read counts as a new one.
+template <class Share>
+Share ReadShare(const std::string& text) {
+    if (text.empty()) return {};
+    try {
+        return Json::Read<Share>(text);
+    } catch (const JsonError&) {
+        return {};
+    }
+}
+
+} // namespace Zandrel::Service::Events
