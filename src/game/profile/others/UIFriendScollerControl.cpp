@@ -13,7 +13,6 @@
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerTitle.h"
-#include "game/widgets/text/TextExtension.h"
 
 namespace Zandrel {
 namespace {
@@ -55,7 +54,8 @@ void UIFriendItem::RefreshShow() {
     Vec2 badge = imgLv->SizeDelta();
     badge.x = (txtLv->PreferredWidth() + BadgePadding) / BadgeScale;
     imgLv->SetSizeDelta(badge);
-    TextExtension::SetTextWithEllipsis(txtDes, user.personalSign);
+    // Cut with "…" by the label itself, at the width the row is laid out to; a recycled row is filled before that.
+    txtDes->SetLiteralText(user.personalSign);
     uiPlayerTitle->RefreshShow(user.title, UIPlayerTitle::ShowType::List);
     uiMedalPanel->RefreshShow(user.medal, UIPlayerMedal::ShowType::List);
 
