@@ -24,6 +24,7 @@
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/AttributePanel.h"
 #include "game/tester/DebugTools.h"
+#include "game/tester/LanguageCheckPanel.h"
 #include "game/tester/TreeViewPanel.h"
 
 namespace Zandrel {
@@ -182,9 +183,10 @@ void CommandPanel::EnterBook(const std::string& text) {
 }
 
 void CommandPanel::CheckDownloadBookRes(const std::string& text) {
-    if (text.empty()) return;
-    // TODO(tester): the book's language check.
-    Log::Error("The language check is not in this build");
+    const std::optional<int> bookId = Numbers::ParseInt(text);
+    if (!bookId) return;
+    if (DebugTools::instance) DebugTools::instance->mBook = BookData().GetBookDataById(*bookId);
+    languageCheckPanel->Show(*bookId);
 }
 
 void CommandPanel::ShowJumps(const Dict<std::string, int>& table, void (CommandPanel::*enter)(const std::string&)) {

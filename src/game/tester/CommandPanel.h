@@ -9,6 +9,7 @@ class Input;
 
 namespace Zandrel {
 
+class LanguageCheckPanel;
 class TreeViewPanel;
 
 /// The console's menu of commands, and its second list: the books with their chapters, the places of the running
@@ -74,6 +75,7 @@ public:
     const Dict<std::string, int>& LabelIndex() const { return m_dicLabelIndex; }
     const List<ShowCommandTree>& CommonEntries() const { return m_listCommonTree; }
     const Ref<TreeViewPanel>& GetTreeViewPanel() const { return treeViewPanel; }
+    const Ref<LanguageCheckPanel>& GetLanguageCheckPanel() const { return languageCheckPanel; }
 
 private:
     void OnCreated() override;
@@ -88,8 +90,9 @@ private:
     Ref<ShowCommandTreeItem> objCommandDefault;
     Ref<Input> inputField;
     Ref<TreeViewPanel> treeViewPanel;
+    Ref<LanguageCheckPanel> languageCheckPanel;
     FIELDS(CommandPanel, objCommandContent, panelCommmon, objCommonContent, btnCloseCommand, objCommandDefault,
-           inputField, treeViewPanel)
+           inputField, treeViewPanel, languageCheckPanel)
 
     List<ShowCommandTree> m_listCommandTree;
     List<Ref<ShowCommandTreeItem>> m_listCommandTreeItem;

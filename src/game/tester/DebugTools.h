@@ -14,6 +14,7 @@ namespace Zandrel {
 class AttributePanel;
 class AutoPlayPanel;
 class CommandPanel;
+class DataOfficialBook;
 class LogPanel;
 class MyDrag;
 
@@ -61,6 +62,8 @@ public:
     void SetCanvasCamera(Ref<Camera> camera);
 
     bool isShowDebug = false;
+    /// The book under the resource check.
+    Shared<DataOfficialBook> mBook;
     Ref<Zandrel::LogPanel> LogPanel;
     Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
     Ref<Zandrel::AttributePanel> AttributePanel;

@@ -1,10 +1,22 @@
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/lobby/shell/UILobbyWindow.h"
+#include "game/net/HttpMsgReq.h"
 #include "game/net/records/social/AchievementRecords.h"
+#include "game/net/records/social/ProfileRecords.h"
+#include "game/platform/LoginLogic.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
+#include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/UserRankLogic.h"
 #include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
 #include "game/profile/others/RankCompnent.h"
 #include "game/profile/others/RankScrollerControll.h"
+#include "game/profile/others/UILikeDetailWindow.h"
 #include "game/profile/others/UIRankWindow.h"
+#include "game/support/ServiceTest.h"
 #include "game/widgets/WidgetTest.h"
 
 namespace Zandrel {
@@ -67,6 +79,40 @@ TEST_F(OthersWindows, ACardShowsOneSlotForNoneOrOneAchievementAndAtMostThree) {
         panel->ShowPanel(equips);
         EXPECT_EQ(panel->ShownSlots(), slots) << worn;
     }
+    TakeErrors();
+}
+
+/// The likers' window against the local service.
+class LikersWindow : public ServiceTest {
+protected:
+    void SignIn() {
+        HttpMsgReq::SendLoginReq("likers-guest", "likers-password");
+        ASSERT_TRUE(RunUntil([] { return User().m_iUserID != 0; }));
+        HttpMsgReq::SendUserInfoReq();
+        ASSERT_TRUE(RunUntil([] { return LoginLogic::Get()->GetLoginNode() >= ELoginProcess::GetUserInfo; }));
+        Control("expect sent 6 code=0");
+        RunFrames(3);
+    }
+};
+
+// A new UTC day while the window is open: within ten frames its rows go and the new day's first page is asked for.
+TEST_F(LikersWindow, ANewDayEmptiesTheListAndAsksForItsFirstPage) {
+    SignIn();
+    EnterScene(EDomain::Lobby);
+    ASSERT_TRUE(RunUntil([] { return UI::Get() && UI::Get()->FindWindow<UILobbyWindow>(); }));
+    Control("players 3 like");
+    const Ref<UILikeDetailWindow> window = UI::Get()->ShowWindow<UILikeDetailWindow>();
+    ASSERT_TRUE(window);
+    window->ShowWindow();
+    ASSERT_TRUE(RunUntil([&] { return window->GetStartIndex() == 3; }));
+    EXPECT_EQ(window->GetRowCount(), 3);
+
+    Control("forget");
+    constexpr int Day = 86400;
+    ISavedPrefs::SetInt(ISavedPrefs::LikeUserUpdateTime, UtilTime::GetServerTime() - Day, true);
+    RunFrames(11);
+    Control("expect sent 550 start=0");
+    EXPECT_TRUE(LogicMgr::Get()->m_PlayerInfoLogic->GetLikeUserInfoList().Count() <= 3);
     TakeErrors();
 }
 

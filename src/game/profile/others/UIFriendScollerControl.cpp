@@ -13,7 +13,6 @@
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerTitle.h"
-#include "game/widgets/text/TextExtension.h"
 
 namespace Zandrel {
 namespace {
@@ -55,7 +54,8 @@ void UIFriendItem::RefreshShow() {
     Vec2 badge = imgLv->SizeDelta();
     badge.x = (txtLv->PreferredWidth() + BadgePadding) / BadgeScale;
     imgLv->SetSizeDelta(badge);
-    TextExtension::SetTextWithEllipsis(txtDes, user.personalSign);
+    // Cut with "…" by the label itself, at the width the row is laid out to; a recycled row is filled before that.
+    txtDes->SetLiteralText(user.personalSign);
     uiPlayerTitle->RefreshShow(user.title, UIPlayerTitle::ShowType::List);
     uiMedalPanel->RefreshShow(user.medal, UIPlayerMedal::ShowType::List);
 
@@ -99,7 +99,6 @@ const Ref<RecyclingList>& UIFriendScollerControl::Scroller() {
 }
 
 void UIFriendScollerControl::ResetData() {
-    m_iCurIndex = 0;
     m_bIsLoadingNew = false;
     Scroller()->SetSource(this, {});
 }
@@ -109,8 +108,8 @@ void UIFriendScollerControl::LoadData() {
     list->SetSource(this, {.count = GetNumberOfCells(),
                            .fill = [this](Ref<Node> row, int index) { GetCellView(row, index); },
                            .sizeOf = [this](int index) { return GetCellViewSize(index); }});
+    // A new source keeps the scroll where it stands, into the row and all, so the player's place holds.
     m_bIsLoadingNew = false;
-    list->JumpTo(std::clamp(m_iCurIndex, 0, std::max(GetNumberOfCells() - 1, 0)));
 }
 
 int UIFriendScollerControl::GetNumberOfCells() const {
@@ -123,7 +122,6 @@ void UIFriendScollerControl::GetCellView(const Ref<Node>& row, int index) {
 }
 
 void UIFriendScollerControl::ScrollerScrolled(Vec2 position) {
-    m_iCurIndex = Scroller()->FirstShown();
     if (m_bDragging && !m_bIsLoadingNew && GetNumberOfCells() > 0 && position.y <= ListEnd) m_bIsLoadingNew = true;
 }
 

@@ -69,7 +69,6 @@ private:
     Ref<RecyclingList> m_list;
     bool m_bDragging = false;
     bool m_bIsLoadingNew = false;
-    int m_iCurIndex = 0;
 };
 
 } // namespace Zandrel

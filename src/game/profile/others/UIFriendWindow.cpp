@@ -14,6 +14,7 @@ REGISTER_COMPONENT(UIFriendWindow)
 void UIFriendWindow::Show() {
     UIPopupWindow::Show();
     const FriendLogic& friends = *LogicMgr::Get()->m_FriendLogic;
+    txtTitle->SetUpperCase(true);
     if (friends.dataType == FriendLogic::Following) {
         txtTitle->SetText("^text_profile_following");
         txtEmpty->SetText(IsSelf() ? "^text_empty_following_my" : "^text_empty_following");
