@@ -283,7 +283,7 @@ void UIGeneralGiftDetailWindow::UpdateExpireTime() {
     if (!mDataGeneralGift || mDataGeneralGift->expireTime == 0) return;
     const int end = mDataGeneralGift->expireTime;
     // Laid out again only when the text changes, once a second.
-    std::string text = Concat(Text("^text_diamond_expires_in"),
+    std::string text = Concat(Text("^text_diamond_expires_in"), " ",
                               UtilString::GetRemainTimeStr(end, ExpiryDays, EMulTextType::FirstUpper));
     if (text != m_shownExpiry) txtExpire->SetLiteralText(m_shownExpiry = std::move(text));
     if (end < UtilTime::GetServerTime()) Hide();
