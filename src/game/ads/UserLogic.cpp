@@ -19,8 +19,8 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/BookReaderMgr.h"
-#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {

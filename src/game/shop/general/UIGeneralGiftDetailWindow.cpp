@@ -189,12 +189,14 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
     imgBg->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(std::string(LoadingBackground), EAtlasType::Lobby));
     roleMask->SetActive(false);
     defaultRole->SetActive(true);
+    // A theme or role that would lead out of the lobby's folder counts as missing.
+    const bool ground = ResourceHelpers::IsSafeName(gift.bg);
+    const bool role = !gift.role.empty() && ResourceHelpers::IsSafeName(gift.role);
     if (const Ref<FileSystemMgr> files = FileSystemMgr::Get()) {
-        // A theme or role that would lead out of the lobby's folder counts as missing.
-        if (ResourceHelpers::IsSafeName(gift.bg))
+        if (ground)
             files->LoadFileFromLobby(gift.GetBottomPath(), {this, &UIGeneralGiftDetailWindow::LoadBottomCallBack},
                                      FilePriority);
-        if (!gift.role.empty() && ResourceHelpers::IsSafeName(gift.role))
+        if (role)
             files->LoadFileFromLobby(gift.GetRolePath(), {this, &UIGeneralGiftDetailWindow::LoadRoleCallBack},
                                      FilePriority);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
+#include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int CountdownDays = 2;
 constexpr float SoldOutAlpha = 0.5f;
-constexpr float BubbleTopPos = 144, BubbleBottomPos = -18;
 constexpr float ZoomOutDelay = 1.5f;
 constexpr float FloatIconScale = 0.6f;
 constexpr std::string_view NoCountdown = "00:00:00";
@@ -92,6 +92,7 @@ void UILifeGiftCard::OnCreated() {
     btnQuestion->onClick.Add(this, &UILifeGiftCard::OnClickQuestion);
     fixedPropTemplate->OwnNode().SetActive(false);
     floatPropTemplate->OwnNode().SetActive(false);
+    bubbleLayout = bubbleAnimator->Get<Row>();
 }
 
 void UILifeGiftCard::RefreshShow(const Shared<DataLifeGiftBox>& box, const Shared<ConfigInfull>& row, int index,
@@ -130,6 +131,17 @@ void UILifeGiftCard::RefreshFloatAward() {
     }
     for (int i = 0; i < mGiftBox->mGiveAward.Count(); ++i) RefreshProp(i, mGiftBox->mGiveAward[i]);
     for (int i = mGiftBox->mGiveAward.Count(); i < mFloatProps.Count(); ++i) mFloatProps[i]->OwnNode().SetActive(false);
+    SetBubblePositionX();
+}
+
+void UILifeGiftCard::SetBubblePositionX() {
+    if (!bubbleLayout) return;
+    const int shown = mFloatProps.Filter([](const auto& prop) { return prop->OwnNode().IsActiveSelf(); }).Count();
+    const float width = floatPropTemplate->GetWidth();
+    const Insets padding = bubbleLayout->Padding();
+    const float whole = width * shown + padding.left + padding.right + bubbleLayout->Spacing() * std::max(0, shown - 1);
+    Node& bubble = *bubbleAnimator;
+    bubble.SetAnchoredPosition({-whole * (1 - bubble.Pivot().x), bubble.AnchoredPosition().y});
 }
 
 void UILifeGiftCard::RefreshProp(int index, const List<int>& entry) {
@@ -147,7 +159,7 @@ void UILifeGiftCard::RefreshPurchaseState() {
     imgSoldOut->SetActive(soldOut);
     contentOpacityGroup->SetAlpha(soldOut ? SoldOutAlpha : 1);
     Node& bubble = *bubbleAnimator;
-    bubble.SetAnchoredPosition({bubble.AnchoredPosition().x, soldOut ? BubbleBottomPos : BubbleTopPos});
+    bubble.SetAnchoredPosition({bubble.AnchoredPosition().x, soldOut ? bubbleBottomPos : bubbleTopPos});
     const Vec3 scale = bubble.LocalScale();
     bubble.SetLocalScale(Vec3{scale.x, soldOut ? -1.f : 1.f, scale.z});
     if (soldOut) {

@@ -3,6 +3,7 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Row;
 class Button;
 class Group;
 class Label;
@@ -52,6 +53,8 @@ public:
     static constexpr std::array DIAMOND_ICONS = {"shop_btn_diamonds3", "shop_btn_diamonds4", "shop_btn_diamonds5"};
     static constexpr std::array TICKET_ICONS = {"shop_btn_ticket1", "shop_btn_ticket2", "shop_btn_ticket3"};
     static constexpr int IDLE_STATE = 1, ZOOM_OUT_STATE = 2;
+    /// The give-away bubble's height above a card that can be bought, and beside one sold out.
+    static constexpr float bubbleTopPos = 144, bubbleBottomPos = -18;
 
     void RefreshShow(const Shared<DataLifeGiftBox>& box, const Shared<ConfigInfull>& row, int index,
                      LifeGiftInterface* purchaseDelegate, bool isPlayAnim);
@@ -71,6 +74,8 @@ private:
     void RefreshFixedAward();
     void RefreshFloatAward();
     void RefreshProp(int index, const List<int>& entry);
+    /// Keeps the bubble's right side where it is, whatever the number of give-aways in it.
+    void SetBubblePositionX();
 
     Ref<Node> bgSoldOut, propList, purchaseNode, imgSoldOut, bubbleAnimator;
     Ref<Group> contentOpacityGroup;
@@ -81,6 +86,7 @@ private:
     FIELDS(UILifeGiftCard, bgSoldOut, propList, purchaseNode, imgSoldOut, bubbleAnimator, contentOpacityGroup,
            fixedPropTemplate, floatPropTemplate, labPrice, labPurchaseLimit, btnPurchase, btnQuestion)
 
+    Ref<Row> bubbleLayout;
     LifeGiftInterface* mPurchaseDelegate = nullptr;
     List<Ref<UILifeGiftFixedProp>> mFixedProps;
     List<Ref<UILifeGiftFloatProp>> mFloatProps;

@@ -62,8 +62,7 @@ void ShowGeneralGift(Driver&) {
                                      .expireTime = UtilTime::GetServerTime() + Hours * UtilTime::HOUR_SECOND}});
     }
     const auto gifts = logic.GetAvalaibleGeneralGifts();
-    if (!gifts.empty())
-        UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(gifts, EPopUpType::Activity, {});
+    if (!gifts.empty()) UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(gifts, EPopUpType::Activity, {});
 }
 
 const bool s_registered = GalleryEntry::Register({

@@ -91,11 +91,11 @@ TEST_F(GiftOfferRules, AKeepsakeBoxSellsUpToItsLimitAndOnlyWhilePushed) {
 // Until the cycle is over the push stands; after it, one new push with a new time.
 TEST_F(GiftOfferRules, TheNextCyclesPushComesOnceTheCycleIsOver) {
     Control(Format(
-        R"(set user.lifeGiftCycleEnable=1 user.lifeGiftCycleDays=7 user.lifeGiftStartTime={} user.lifeGift={{"id":2,"ut":5}})",
+        R"(set user.lifeGiftCycleEnable=1 user.lifeGiftCycleDays=7 user.lifeGiftStartTime={} user.lifeGift={{"id":1,"ut":5}})",
         Now() - DaySeconds));
     Check(400, "", R"(lifeGift~"ut":5)");
     Control("clock +7d");
-    const Json pushed = Check(400, "", R"(lifeGift~"id":1)");
+    const Json pushed = Check(400, "", R"(lifeGift~"id":2)");
     Check(400, "", Concat("lifeGift=", pushed["lifeGift"].AsString()));
 }
 

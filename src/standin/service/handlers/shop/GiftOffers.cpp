@@ -1,5 +1,6 @@
 #include "standin/service/handlers/shop/GiftOffers.h"
 
+#include <cstdio>
 #include <random>
 
 #include "game/net/records/shop/GiftRecords.h"

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "game/activities/EPopUpType.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/shop/general/DataGeneralGift.h"
+#include "game/shop/general/UIGeneralGiftDetailWindow.h"
+#include "game/support/WindowTest.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+namespace {
+
+class GeneralGiftWindow : public WindowTest {
+protected:
+    static Shared<DataGeneralGift> Gift(int id, std::string title, int expireTime = 0, std::string bg = "reader") {
+        return MakeShared<DataGeneralGift>(DataGeneralGift{.giftId = id,
+                                                           .reward = "1,10|2,2",
+                                                           .payId = 641,
+                                                           .title = std::move(title),
+                                                           .bg = std::move(bg),
+                                                           .role = "reader",
+                                                           .expireTime = expireTime});
+    }
+    Ref<UIGeneralGiftDetailWindow> Open(const List<Shared<DataGeneralGift>>& gifts) {
+        const auto window = UI::Get()->GetWindow<UIGeneralGiftDetailWindow>();
+        window->ShowWindow(gifts, EPopUpType::Lobby, {this, [this] { ++m_hidden; }});
+        Settle();
+        return window;
+    }
+    int m_hidden = 0;
+};
+
+TEST_F(GeneralGiftWindow, EachCloseShowsTheNextGiftAndOnlyTheLastHidesItOnce) {
+    const auto window = Open({Gift(1, "First parcel"), Gift(2, "Second parcel"), Gift(3, "Third parcel")});
+    EXPECT_TRUE(Shows("First parcel"));
+    for (const std::string_view next : {"Second parcel", "Third parcel"}) {
+        Tap("UIGeneralGiftDetailWindow/m_closeButton");
+        Settle();
+        EXPECT_TRUE(Shows(next)) << next;
+        EXPECT_EQ(m_hidden, 0);
+    }
+    Tap("UIGeneralGiftDetailWindow/m_closeButton");
+    Settle();
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_EQ(m_hidden, 1);
+}
+
+// The store's success for a gift that has already left the screen, by its end, moves nothing on.
+TEST_F(GeneralGiftWindow, APurchaseMovesOnOnlyWhileItsGiftIsShownAndAnEndedGiftIsLeftAtOnce) {
+    const int now = UtilTime::GetServerTime();
+    const auto first = Gift(1, "First parcel", now - 1);
+    const auto window = Open({first, Gift(2, "Second parcel"), Gift(3, "Third parcel")});
+    EXPECT_TRUE(Shows("Second parcel"));
+    window->OnGiftBought(first);
+    Settle();
+    EXPECT_TRUE(Shows("Second parcel"));
+    window->OnGiftBought(window->Current());
+    Settle();
+    EXPECT_TRUE(Shows("Third parcel"));
+}
+
+// A theme or role from the tables that would lead out of the lobby's folder is not loaded: the loading ground and
+// the default role stay, and the gift is still sold.
+TEST_F(GeneralGiftWindow, ANameThatLeavesItsFolderCountsAsMissing) {
+    Open({Gift(1, "First parcel", 0, "../../../kept/store")});
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_TRUE(Shows("First parcel"));
+    EXPECT_TRUE(Shows("$2.99"));
+}
+
+TEST_F(GeneralGiftWindow, ThemesChooseTheirEffectSlotAndTint) {
+    EXPECT_EQ(UIGeneralGiftDetailWindow::EffectIndex("blue"), 0);
+    EXPECT_EQ(UIGeneralGiftDetailWindow::EffectIndex("orange"), 1);
+    EXPECT_EQ(UIGeneralGiftDetailWindow::EffectIndex("midwinter"), 0);
+    EXPECT_EQ(UIGeneralGiftDetailWindow::EffectColor("orange"), Color::FromBytes(255, 84, 0));
+    EXPECT_FALSE(UIGeneralGiftDetailWindow::EffectColor("blue"));
+}
+
+} // namespace
+} // namespace Zandrel
