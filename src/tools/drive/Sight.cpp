@@ -92,9 +92,12 @@ List<Ref<Label>> Sight::Labels(bool scrolledAway) {
 }
 
 List<Ref<Label>> Sight::LabelsWith(std::string_view text, bool scrolledAway) {
+    // A key is looked up once: a key with no text logs its absence, and that is slow enough to stall a search run
+    // over every label each frame.
+    const std::string resolved = text.starts_with('^') ? Translation::Resolve(text) : std::string();
     List<Ref<Label>> labels = Labels(scrolledAway).Filter([&](const Ref<Label>& label) {
         if (!text.starts_with('^')) return Strings::Contains(label->VisibleText(), text);
-        return label->Key() == text.substr(1) || label->Text() == Translation::Resolve(text);
+        return label->Key() == text.substr(1) || label->Text() == resolved;
     });
     std::stable_partition(labels.begin(), labels.end(),
                           [&](const auto& label) { return label->VisibleText() == text; });
