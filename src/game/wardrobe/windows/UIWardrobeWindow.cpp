@@ -36,19 +36,17 @@ WardrobeMgr& Manager() {
 const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeChangeGenderEventArgs::EventId,
                         WardrobeManualChangeConflictEventArgs::EventId, WardrobeSaveFinishedEventArgs::EventId};
 
-/// The cells of a level, made from its template as needed; those beyond `count` are hidden.
-Ref<Node> CellAt(List<Ref<Node>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
-    while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent));
-    cells[index]->SetActive(true);
+/// The cell of a level at `index`, made from the level's template when the level has fewer; it is shown.
+template <class Cell>
+Ref<Cell> CellAt(List<Ref<Cell>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
+    while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent)->Get<Cell>());
+    cells[index]->GetNode()->SetActive(true);
     return cells[index];
 }
 
-void HideFrom(const List<Ref<Node>>& cells, int count) {
-    for (int i = count; i < cells.Count(); ++i) cells[i]->SetActive(false);
-}
-
-std::string LobbyPicture(const Menu& menu, bool chosen) {
-    return "lobby/wardrobe/menu/" + menu.GetResName() + (chosen ? "back" : "");
+template <class Cell>
+void HideFrom(const List<Ref<Cell>>& cells, int count) {
+    for (int i = count; i < cells.Count(); ++i) cells[i]->GetNode()->SetActive(false);
 }
 
 } // namespace
@@ -101,6 +99,7 @@ void UIWardrobeWindow::OnCreated() {
     PreviewMask->onClick.Add(this, &UIWardrobeWindow::OnClickClosePreview);
     levelFirstItemBlueprint->SetActive(false);
     levelSecondItemBlueprint->SetActive(false);
+    levelThreeItemBlueprint->SetActive(false);
     normalItemBlueprint->SetActive(false);
     mainAreaScroll->InitScrollCtrl(this);
 }
@@ -108,7 +107,7 @@ void UIWardrobeWindow::OnCreated() {
 void UIWardrobeWindow::Show() {
     UIWindow::Show();
     mNeedBuyComponentList.clear();
-    mCurFirstMenu = mCurSecondMenu = nullptr;
+    mCurFirstMenu = mCurSecondMenu = mCurThirdMenu = nullptr;
     txtSave->SetText("^text_wardrobe_saved");
     noItemsTipsPanel->SetActive(false);
     PreviewMask->GetNode()->SetActive(false);
@@ -167,71 +166,153 @@ void UIWardrobeWindow::RefreshTopUI() {
 
 void UIWardrobeWindow::RefreshFirstMenu(const List<Menu*>& menus) {
     for (int i = 0; i < menus.Count(); ++i) {
-        Menu* menu = menus[i];
-        const Ref<Node> cell = CellAt(mLevelFirstItemList, i, levelFirstItemBlueprint, transLevelFirstMenu);
-        const bool chosen = mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName();
-        const std::string picture = LobbyPicture(*menu, chosen);
-        const Ref<Image> icon = cell->FindDescendant("imgIcon")->Get<Image>();
-        FileSystemMgr::Get()->LoadFileFromLobby(picture, {this, [icon, picture](const std::string&) {
-                                                              if (icon) icon->SetSprite(ResLoader::LoadSprite(picture));
-                                                          }});
-        const Ref<Button> button = cell->Get<Button>();
-        button->onClick.Clear();
-        button->onClick.Add({this, [this, menu] { OnClickFirstMenuItem(menu); }});
+        const bool chosen = mCurFirstMenu && mCurFirstMenu->GetName() == menus[i]->GetName();
+        CellAt(mLevelFirstItemList, i, levelFirstItemBlueprint, transLevelFirstMenu)
+            ->RefreshShow(menus[i], this, chosen);
     }
     HideFrom(mLevelFirstItemList, menus.Count());
 }
 
 void UIWardrobeWindow::RefreshSecondMenu(const List<Menu*>& menus) {
-    for (int i = 0; i < menus.Count(); ++i) {
-        Menu* menu = menus[i];
-        const Ref<Node> cell = CellAt(mLevelSecondItemList, i, levelSecondItemBlueprint, transLevelSecondMenu);
-        cell->FindDescendant("txtName")->Get<Label>()->SetText(Text(Concat("^text_wardrobe_menu_", menu->GetName())));
-        const bool chosen = mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName();
-        cell->FindDescendant("objChosen")->SetActive(chosen);
-        const Ref<Button> button = cell->Get<Button>();
-        button->onClick.Clear();
-        button->onClick.Add({this, [this, menu] { OnClickSecondMenuItem(menu); }});
-    }
+    for (int i = 0; i < menus.Count(); ++i)
+        CellAt(mLevelSecondItemList, i, levelSecondItemBlueprint, transLevelSecondMenu)->RefreshShow(menus[i], this);
     HideFrom(mLevelSecondItemList, menus.Count());
 }
 
+void UIWardrobeWindow::RefreshThirdMenu(const List<Menu*>& menus) {
+    for (int i = 0; i < menus.Count(); ++i)
+        CellAt(mLevelThirdItemList, i, levelThreeItemBlueprint, transLevelThirdMenu)->RefreshShow(menus[i], this);
+    HideFrom(mLevelThirdItemList, menus.Count());
+}
+
+Ref<UIWardrobeFirstMenuItem> UIWardrobeWindow::FindFirstCell(const std::string& name) const {
+    for (const Ref<UIWardrobeFirstMenuItem>& cell : mLevelFirstItemList)
+        if (cell->GetNode()->IsActiveSelf() && cell->GetMenuName() == name) return cell;
+    return {};
+}
+
+Ref<UIWardrobeThirdMenuItem> UIWardrobeWindow::FindThirdCell(const std::string& name) const {
+    for (const Ref<UIWardrobeThirdMenuItem>& cell : mLevelThirdItemList)
+        if (cell->GetNode()->IsActiveSelf() && cell->GetMenuName() == name) return cell;
+    return {};
+}
+
+// With a chosen menu the column keeps it; at the start "cloth" is chosen, or else the first menu.
 void UIWardrobeWindow::DefaultSelectFirstMenu() {
-    const List<Menu*>& menus = Manager().GetLevel1Menu();
-    if (menus.empty()) return;
-    Menu* chosen = menus.Find([](const Menu* menu) { return menu->GetName() == WardrobeUtil::mClothMenuName; });
-    OnClickFirstMenuItem(chosen ? chosen : menus.front());
+    Ref<UIWardrobeFirstMenuItem> cell;
+    if (mCurFirstMenu) {
+        cell = FindFirstCell(mCurFirstMenu->GetName());
+    } else {
+        cell = FindFirstCell(WardrobeUtil::mClothMenuName);
+        if (!cell && !mLevelFirstItemList.empty() && mLevelFirstItemList.front()->GetNode()->IsActiveSelf())
+            cell = mLevelFirstItemList.front();
+    }
+    if (cell) cell->DefaultSelected();
 }
 
-// A first-level menu shows its second level as tabs when it has one, and the first of them; else its own items.
-void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu) {
-    if (mCurFirstMenu == menu) return;
+void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
+    if (!menu) return;
+    if (!disableAnimation && mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName()) return;
+    mWillSelectedFirstMenuItem = menu;
+    OnFirstMenuAnimationBecomesInvisible();
+}
+
+// A first-level menu with menus below it lists them in place of the items; one without shows its own items.
+void UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible() {
+    Menu* menu = mWillSelectedFirstMenuItem;
+    if (!menu) return;
+    if (mCurFirstMenu)
+        if (const auto old = FindFirstCell(mCurFirstMenu->GetName())) old->CancelSelect();
     mCurFirstMenu = menu;
-    mCurSecondMenu = nullptr;
-    mIsWearing = mIsWearingEntry = mIsWearingLeave = false;
+    if (const auto cell = FindFirstCell(menu->GetName())) cell->Selected();
+    mCurSecondMenu = mCurThirdMenu = nullptr;
+    transLevelThirdMenu->SetActive(false);
     currentOutfitPanel->SetActive(false);
+    mIsWearing = mIsWearingEntry = mIsWearingLeave = false;
     mainPanel->SetActive(true);
-    RefreshFirstMenu(Manager().GetLevel1Menu());
     const List<Menu*> children = menu->GetChildMenus();
-    transLevelSecondMenu->SetActive(!children.empty());
-    if (children.empty()) return RefreshNormalItem(menu);
-    OnClickSecondMenuItem(children.front());
+    if (!children.empty()) {
+        transLevelSecondMenu->SetActive(true);
+        mainAreaScroll->GetNode()->SetActive(false);
+        noItemsTipsPanel->SetActive(false);
+        RefreshSecondMenu(children);
+    } else {
+        transLevelSecondMenu->SetActive(false);
+        RefreshNormalItem(menu);
+    }
 }
 
-void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu) {
+void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu, bool disableAnimation) {
+    if (!menu) return;
+    if (!disableAnimation && mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName()) return;
     mCurSecondMenu = menu;
-    if (mCurFirstMenu) RefreshSecondMenu(mCurFirstMenu->GetChildMenus());
-    RefreshNormalItem(menu);
+    OnSecondMenuAnimationBecomesInvisible();
+    if (!disableAnimation) OnSecondToThirdOver();
+}
+
+// Opening a second-level menu turns its first-level cell into the way back; its tabs, if any, stand above the items.
+void UIWardrobeWindow::OnSecondMenuAnimationBecomesInvisible() {
+    Menu* menu = mCurSecondMenu;
+    if (!menu) return;
+    if (const Menu* parent = menu->GetParentMenu())
+        if (const auto cell = FindFirstCell(parent->GetName())) cell->ChangeToBackState();
+    mCurThirdMenu = nullptr;
+    transLevelSecondMenu->SetActive(false);
+    const List<Menu*> children = menu->GetChildMenus();
+    if (children.empty()) {
+        transLevelThirdMenu->SetActive(false);
+        return RefreshNormalItem(menu);
+    }
+    transLevelThirdMenu->SetActive(true);
+    RefreshThirdMenu(children);
+    mLevelThirdItemList.front()->DefaultSelected();
+}
+
+void UIWardrobeWindow::OnSecondToThirdOver() {
+    if (mCurSecondMenu && !mCurSecondMenu->GetChildMenus().empty()) transLevelThirdMenu->SetActive(true);
+}
+
+void UIWardrobeWindow::OnClickThirdMenuItem(Menu* menu, bool disableAnimation) {
+    if (!menu) return;
+    if (!disableAnimation && mCurThirdMenu && mCurThirdMenu->GetName() == menu->GetName()) return;
+    mWillSelectedThirdMenuItem = menu;
+    OnThirdMenuAnimationBecomesInvisible();
+}
+
+void UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible() {
+    Menu* menu = mWillSelectedThirdMenuItem;
+    if (!menu) return;
+    if (mCurThirdMenu && mCurThirdMenu->GetName() != menu->GetName())
+        if (const auto old = FindThirdCell(mCurThirdMenu->GetName())) old->UnSelected();
+    mCurThirdMenu = menu;
+    if (const auto cell = FindThirdCell(menu->GetName())) cell->Selected();
+    const List<Menu*> children = menu->GetChildMenus();
+    if (children.empty()) return RefreshNormalItem(menu);
+    RefreshSecondMenu(children);
+}
+
+void UIWardrobeWindow::OnClickFirstBackBtn() {
+    OnThirdBackSecondAnimationBecomesInvisible();
+}
+
+void UIWardrobeWindow::OnThirdBackSecondAnimationBecomesInvisible() {
+    mCurSecondMenu = mCurThirdMenu = nullptr;
+    transLevelThirdMenu->SetActive(false);
+    noItemsTipsPanel->SetActive(false);
+    transLevelSecondMenu->SetActive(true);
+    if (mainAreaScroll->GetNode()->IsActiveSelf()) mainAreaScroll->GetNode()->SetActive(false);
+    if (mCurFirstMenu)
+        if (const auto cell = FindFirstCell(mCurFirstMenu->GetName())) cell->ChangeToNormalState();
 }
 
 void UIWardrobeWindow::RefreshNormalItem(Menu* menu) {
-    List<Item*> items = menu->GetItems();
-    // A second-level menu lists its own items and those of the third level below it.
-    for (Menu* child : menu->GetChildMenus()) items.Append(child->GetItems());
+    if (!mainAreaScroll->GetNode()->IsActiveSelf()) mainAreaScroll->GetNode()->SetActive(true);
+    const List<Item*> items = menu->GetItems();
     noItemsTipsPanel->SetActive(items.empty());
-    for (Item* item : items)
-        if (const WardrobeComponent* worn = Manager().GetCharacterComponent(item->GetMenuName()))
-            if (worn->GetId() == item->GetId()) item->SetSelected(true);
+    if (!items.empty())
+        if (const WardrobeComponent* worn = Manager().GetCharacterComponent(items.front()->GetMenuName()))
+            for (Item* item : items)
+                if (worn->GetId() == item->GetId()) item->SetSelected(true);
     mainAreaScroll->ReloadData(items, menu->GetName());
 }
 
@@ -255,9 +336,13 @@ void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
         OnWearingEntryAnimationBecomesInvisible();
     }
     RefreshFilterLooks();
-    mCurFirstMenu = nullptr;
     RefreshFirstMenu(menus);
-    OnClickFirstMenuItem(menus.front());
+    if (!mCurFirstMenu) return DefaultSelectFirstMenu();
+    if (const auto cell = FindFirstCell(mCurFirstMenu->GetName())) cell->Selected();
+    RefreshSecondMenu(mCurFirstMenu->GetChildMenus());
+    if (!mCurSecondMenu) return;
+    OnSecondMenuAnimationBecomesInvisible();
+    transLevelSecondMenu->SetActive(false);
 }
 
 void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
@@ -413,6 +498,9 @@ void UIWardrobeWindow::OnClickMainMask() {
     if (mIsBuy) {
         mIsBuy = false;
         itemBuyPanel->SetActive(false);
+    } else if (!mIsWearing && mCurFirstMenu) {
+        const auto cell = FindFirstCell(mCurFirstMenu->GetName());
+        if (cell && cell->GetCurState() == EWardrobeFirstMenuState::Back) OnClickFirstBackBtn();
     }
     if (!mIsWearing) return;
     mIsWearing = mIsWearingEntry = false;
@@ -459,7 +547,7 @@ void UIWardrobeWindow::OnBuyItemFinished(const Ref<Object>&, const GameEventArgs
 }
 
 void UIWardrobeWindow::OnGenderChanged(const Ref<Object>&, const GameEventArgs&) {
-    mCurFirstMenu = mCurSecondMenu = nullptr;
+    mCurFirstMenu = mCurSecondMenu = mCurThirdMenu = nullptr;
     RefreshFirstMenu(Manager().GetLevel1Menu());
     DefaultSelectFirstMenu();
 }

@@ -6,6 +6,7 @@
 #include "game/wardrobe/model/EntityMgr.h"
 #include "game/wardrobe/windows/UIWardrobeNormalItem.h"
 #include "game/wardrobe/windows/UIWardrobeScrollerControl.h"
+#include "game/wardrobe/windows/menus/UIWardrobeMenuItems.h"
 
 namespace Engine {
 class Button;
@@ -39,6 +40,7 @@ private:
 /// It holds display state only; the outfit, its history and every request belong to the wardrobe's manager.
 class UIWardrobeWindow : public UIWindow,
                          public IBalanceDisplay,
+                         public IWardrobeMenuListener,
                          public ICommandObserver,
                          public IMenuFilterObserver,
                          public ICharacterObserver,
@@ -49,8 +51,10 @@ public:
     void RefreshTopUI();
     void RedrawBalances() override { RefreshTopUI(); }
 
-    void OnClickFirstMenuItem(Menu* menu);
-    void OnClickSecondMenuItem(Menu* menu);
+    void OnClickFirstMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickSecondMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickThirdMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickFirstBackBtn() override;
     void OnCommandUpdate(int undoCount, int redoCount) override;
     void OnFilterUpdate(const List<Menu*>& menus) override;
     void OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
@@ -81,6 +85,15 @@ private:
     void Listen(bool on);
     void RefreshFirstMenu(const List<Menu*>& menus);
     void RefreshSecondMenu(const List<Menu*>& menus);
+    void RefreshThirdMenu(const List<Menu*>& menus);
+    /// Each applies a menu change at the moment the old content is out of sight.
+    void OnFirstMenuAnimationBecomesInvisible();
+    void OnSecondMenuAnimationBecomesInvisible();
+    void OnSecondToThirdOver();
+    void OnThirdMenuAnimationBecomesInvisible();
+    void OnThirdBackSecondAnimationBecomesInvisible();
+    Ref<UIWardrobeFirstMenuItem> FindFirstCell(const std::string& name) const;
+    Ref<UIWardrobeThirdMenuItem> FindThirdCell(const std::string& name) const;
     void DefaultSelectFirstMenu();
     void RefreshNormalItem(Menu* menu);
     void RefreshBuyPanel();
@@ -98,7 +111,8 @@ private:
     Ref<RawImage> imgRole, imgBackground;
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
-    Ref<Node> transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint;
+    Ref<Node> transLevelFirstMenu, transLevelSecondMenu, transLevelThirdMenu, levelFirstItemBlueprint,
+        levelSecondItemBlueprint, levelThreeItemBlueprint;
     Ref<UIWardrobeScrollerControl> mainAreaScroll;
     Ref<Node> normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
     Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
@@ -111,13 +125,18 @@ private:
            imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel, RightPanel, imgRole,
            imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask,
            imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint,
-           levelSecondItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
-           transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
-           rMoneyPriceItem, btnBuyAllInterdict, topPanel)
+           levelSecondItemBlueprint, transLevelThirdMenu, levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint,
+           noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond,
+           txtBuyRMoney, diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
+    Menu* mWillSelectedFirstMenuItem = nullptr;
     Menu* mCurSecondMenu = nullptr;
-    List<Ref<Node>> mLevelFirstItemList, mLevelSecondItemList;
+    Menu* mCurThirdMenu = nullptr;
+    Menu* mWillSelectedThirdMenuItem = nullptr;
+    List<Ref<UIWardrobeFirstMenuItem>> mLevelFirstItemList;
+    List<Ref<UIWardrobeSecondMenuItem>> mLevelSecondItemList;
+    List<Ref<UIWardrobeThirdMenuItem>> mLevelThirdItemList;
     List<Ref<UIWardrobeNormalItem>> mBuyItemList, mCurrentOutfitItemList;
     List<WardrobeComponent*> mNeedBuyComponentList;
     int mBuyRMoneyTotalPrice = 0;
