@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/layout/Grid.h"
+#include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/RenderTexture.h"
 #include "game/config/Texts.h"
@@ -18,6 +20,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
@@ -101,7 +104,26 @@ void UIWardrobeWindow::OnCreated() {
     levelSecondItemBlueprint->SetActive(false);
     levelThreeItemBlueprint->SetActive(false);
     normalItemBlueprint->SetActive(false);
+    AdaptLayout();
     mainAreaScroll->InitScrollCtrl(this);
+}
+
+// Below 16:9 the buy grid's cells shrink with the screen, the second level's rows close up and the first-level
+// column shrinks (to a spacing of -15 and a scale of 0.63 at 4:3; nothing is held back below that).
+void UIWardrobeWindow::AdaptLayout() {
+    constexpr float Wide = 1.7777778f;
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    float spacing = 30, scale = 1;
+    if (ratio < Wide) {
+        if (const auto grid = transBuyItemParent->Get<Grid>())
+            grid->SetCellSize({ratio / Wide * WardrobeConstant::NORMAL_ITEM_WIDTH,
+                               ratio / Wide * WardrobeConstant::NORMAL_ITEM_HEIGHT});
+        const float d = (ratio - Wide) / 0.44444442f;
+        spacing = 30 + 45 * d;
+        scale = 1 + 0.37f * d;
+    }
+    if (const auto column = transLevelSecondMenu->Get<Column>()) column->SetSpacing(spacing);
+    firstMenu_ScaleAdaptation->SetLocalScale(scale);
 }
 
 void UIWardrobeWindow::Show() {

@@ -83,6 +83,7 @@ protected:
 
 private:
     void Listen(bool on);
+    void AdaptLayout();
     void RefreshFirstMenu(const List<Menu*>& menus);
     void RefreshSecondMenu(const List<Menu*>& menus);
     void RefreshThirdMenu(const List<Menu*>& menus);
@@ -111,6 +112,7 @@ private:
     Ref<RawImage> imgRole, imgBackground;
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
+    Ref<Node> firstMenu_ScaleAdaptation;
     Ref<Node> transLevelFirstMenu, transLevelSecondMenu, transLevelThirdMenu, levelFirstItemBlueprint,
         levelSecondItemBlueprint, levelThreeItemBlueprint;
     Ref<UIWardrobeScrollerControl> mainAreaScroll;
@@ -121,13 +123,14 @@ private:
     Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
     Ref<Node> imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel,
         RightPanel;
-    FIELDS(UIWardrobeWindow, btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask, imgFilterNormal,
-           imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel, RightPanel, imgRole,
-           imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask,
-           imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint,
-           levelSecondItemBlueprint, transLevelThirdMenu, levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint,
-           noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond,
-           txtBuyRMoney, diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict, topPanel)
+    FIELDS(UIWardrobeWindow, firstMenu_ScaleAdaptation, btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview,
+           PreviewMask, imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit,
+           bottomPanel, RightPanel, imgRole, imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave,
+           btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu,
+           levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu, levelThreeItemBlueprint,
+           mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave,
+           txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem, rMoneyPriceItem,
+           btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mWillSelectedFirstMenuItem = nullptr;
