@@ -20,7 +20,7 @@ protected:
     void OpenWindow() {
         m_window = UI::Get()->GetWindow<UIWardrobeWindow>();
         m_window->Show();
-        RunFrames();
+        RunSeconds(0.5f);
     }
     Ref<Node> Part(const char* id) const { return m_window->GetNode()->FindDescendant(id); }
     /// The shown cells of a level, in order.
@@ -37,7 +37,7 @@ protected:
     template <class Cell>
     void Tap(const char* parent, const std::string& name) {
         CellNamed<Cell>(parent, name)->GetNode()->FindDescendant("btnMenu")->template Get<Button>()->onClick();
-        RunFrames();
+        RunSeconds(0.5f);
     }
     template <class Cell>
     List<std::string> Names(const char* parent) const {

@@ -7,6 +7,7 @@
 #include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Animator.h"
 #include "game/config/Texts.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
@@ -106,6 +107,8 @@ void UIWardrobeWindow::OnCreated() {
     normalItemBlueprint->SetActive(false);
     AdaptLayout();
     mainAreaScroll->InitScrollCtrl(this);
+    mAnimation->OnEvent.Add(this, &UIWardrobeWindow::OnClipEvent);
+    mAnimation->OnFinished.Add(this, &UIWardrobeWindow::OnClipFinished);
 }
 
 // Below 16:9 the buy grid's cells shrink with the screen, the second level's rows close up and the first-level
@@ -129,6 +132,7 @@ void UIWardrobeWindow::AdaptLayout() {
 void UIWardrobeWindow::Show() {
     UIWindow::Show();
     mNeedBuyComponentList.clear();
+    mAnimation->Play("main_entry");
     mCurFirstMenu = mCurSecondMenu = mCurThirdMenu = nullptr;
     txtSave->SetText("^text_wardrobe_saved");
     noItemsTipsPanel->SetActive(false);
@@ -155,6 +159,24 @@ void UIWardrobeWindow::OnDestroyed() {
 void UIWardrobeWindow::Hide() {
     Listen(false);
     UIWindow::Hide();
+}
+
+bool UIWardrobeWindow::IsClipPlaying() const {
+    return mAnimation->IsPlaying();
+}
+
+// The clips call back at the moment the old content is out of sight.
+void UIWardrobeWindow::OnClipEvent(const std::string& name) {
+    if (name == "first_menu_invisible") return OnFirstMenuAnimationBecomesInvisible();
+    if (name == "second_menu_invisible") return OnSecondMenuAnimationBecomesInvisible();
+    if (name == "third_menu_invisible") return OnThirdMenuAnimationBecomesInvisible();
+    if (name == "third_back_second_invisible") return OnThirdBackSecondAnimationBecomesInvisible();
+    if (name == "buy_invisible") return OnBuyAnimationBecomesInvisible();
+    if (name == "wearing_invisible") return OnWearingEntryAnimationBecomesInvisible();
+}
+
+void UIWardrobeWindow::OnClipFinished(const std::string& name) {
+    if (name == "second_to_third") OnSecondToThirdOver();
 }
 
 void UIWardrobeWindow::Listen(bool on) {
@@ -234,9 +256,14 @@ void UIWardrobeWindow::DefaultSelectFirstMenu() {
 
 void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
     if (!menu) return;
-    if (!disableAnimation && mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName()) return;
+    mWillSelectedFirstMenuItem = nullptr;
+    if (disableAnimation) {
+        mWillSelectedFirstMenuItem = menu;
+        return OnFirstMenuAnimationBecomesInvisible();
+    }
+    if ((mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
     mWillSelectedFirstMenuItem = menu;
-    OnFirstMenuAnimationBecomesInvisible();
+    mAnimation->Play("first_menu_change");
 }
 
 // A first-level menu with menus below it lists them in place of the items; one without shows its own items.
@@ -266,10 +293,13 @@ void UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible() {
 
 void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu, bool disableAnimation) {
     if (!menu) return;
-    if (!disableAnimation && mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName()) return;
+    if (disableAnimation) {
+        mCurSecondMenu = menu;
+        return OnSecondMenuAnimationBecomesInvisible();
+    }
+    if ((mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
     mCurSecondMenu = menu;
-    OnSecondMenuAnimationBecomesInvisible();
-    if (!disableAnimation) OnSecondToThirdOver();
+    mAnimation->Play("second_to_third");
 }
 
 // Opening a second-level menu turns its first-level cell into the way back; its tabs, if any, stand above the items.
@@ -296,9 +326,13 @@ void UIWardrobeWindow::OnSecondToThirdOver() {
 
 void UIWardrobeWindow::OnClickThirdMenuItem(Menu* menu, bool disableAnimation) {
     if (!menu) return;
-    if (!disableAnimation && mCurThirdMenu && mCurThirdMenu->GetName() == menu->GetName()) return;
+    if (disableAnimation) {
+        mWillSelectedThirdMenuItem = menu;
+        return OnThirdMenuAnimationBecomesInvisible();
+    }
+    if ((mCurThirdMenu && mCurThirdMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
     mWillSelectedThirdMenuItem = menu;
-    OnThirdMenuAnimationBecomesInvisible();
+    mAnimation->Play("third_menu_change");
 }
 
 void UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible() {
@@ -314,7 +348,7 @@ void UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible() {
 }
 
 void UIWardrobeWindow::OnClickFirstBackBtn() {
-    OnThirdBackSecondAnimationBecomesInvisible();
+    if (!IsClipPlaying()) mAnimation->Play("third_back_second");
 }
 
 void UIWardrobeWindow::OnThirdBackSecondAnimationBecomesInvisible() {
@@ -397,10 +431,11 @@ void UIWardrobeWindow::OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancel
 }
 
 void UIWardrobeWindow::OnClickWearingBtn() {
+    if (IsClipPlaying()) return;
     mIsWearing = !mIsWearing;
     mIsWearingEntry = mIsWearing;
     mIsWearingLeave = !mIsWearing;
-    OnWearingEntryAnimationBecomesInvisible();
+    mAnimation->Play("wearing");
 }
 
 void UIWardrobeWindow::OnWearingEntryAnimationBecomesInvisible() {
@@ -429,22 +464,19 @@ void UIWardrobeWindow::RefreshCurrentOutfit() {
 // Preview shows the avatar alone in the middle; a tap anywhere brings the menus back.
 void UIWardrobeWindow::OnClickPreviewBtn() {
     if (mIsPreview) return OnClickClosePreview();
+    if (IsClipPlaying()) return;
     mIsPreview = true;
     Manager().Preview();
-    ShowPreview(true);
+    PreviewMask->GetNode()->SetActive(true);
+    mAnimation->Play("preview_entry");
 }
 
 void UIWardrobeWindow::OnClickClosePreview() {
-    if (!mIsPreview) return;
+    if (!mIsPreview || IsClipPlaying()) return;
     Manager().ClosePreview();
+    PreviewMask->GetNode()->SetActive(false);
+    mAnimation->Play("preview_leave");
     mIsPreview = false;
-    ShowPreview(false);
-}
-
-void UIWardrobeWindow::ShowPreview(bool preview) {
-    PreviewMask->GetNode()->SetActive(preview);
-    bottomPanel->SetActive(!preview);
-    RightPanel->SetActive(!preview);
 }
 
 void UIWardrobeWindow::OnClickReturnBtn() {
@@ -506,20 +538,26 @@ void UIWardrobeWindow::OnSaved(int code, const std::optional<List<int>>&) {
 
 void UIWardrobeWindow::OnClickBuyBtn() {
     if (mIsPreview) return OnClickClosePreview();
+    if (IsClipPlaying()) return;
     mIsBuy = true;
     if (mIsWearing) {
         mIsWearing = mIsWearingEntry = false;
         mIsWearingLeave = true;
         OnWearingEntryAnimationBecomesInvisible();
     }
-    itemBuyPanel->SetActive(true);
-    RefreshBuyPanel();
+    mAnimation->Play("buy_entry");
+}
+
+void UIWardrobeWindow::OnBuyAnimationBecomesInvisible() {
+    itemBuyPanel->SetActive(mIsBuy);
+    if (mIsBuy) RefreshBuyPanel();
 }
 
 void UIWardrobeWindow::OnClickMainMask() {
+    if (IsClipPlaying()) return;
     if (mIsBuy) {
         mIsBuy = false;
-        itemBuyPanel->SetActive(false);
+        mAnimation->Play("buy_leave");
     } else if (!mIsWearing && mCurFirstMenu) {
         const auto cell = FindFirstCell(mCurFirstMenu->GetName());
         if (cell && cell->GetCurState() == EWardrobeFirstMenuState::Back) OnClickFirstBackBtn();
@@ -527,7 +565,7 @@ void UIWardrobeWindow::OnClickMainMask() {
     if (!mIsWearing) return;
     mIsWearing = mIsWearingEntry = false;
     mIsWearingLeave = true;
-    OnWearingEntryAnimationBecomesInvisible();
+    mAnimation->Play("wearing");
 }
 
 void UIWardrobeWindow::RefreshBuyPanel() {
@@ -562,7 +600,10 @@ void UIWardrobeWindow::OnBuyItemFinished(const Ref<Object>&, const GameEventArgs
     Dialogs::Toast("^text_successfully_purchased");
     const List<int>& bought = static_cast<const WardrobeBuyFinishedEventArgs&>(args).mBuyItemIdList;
     if (bought.empty()) return;
-    if (mIsBuy && bought.Count() == mNeedBuyComponentList.Count()) OnClickMainMask();
+    if (mIsBuy && bought.Count() == mNeedBuyComponentList.Count()) {
+        mIsBuy = false;
+        mAnimation->Play("buy_leave");
+    }
     Manager().CalculatePrices();
     for (int id : bought) Manager().RecordClickedState(id);
     Manager().AddItemList(bought);

@@ -9,6 +9,7 @@
 #include "game/wardrobe/windows/menus/UIWardrobeMenuItems.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -83,6 +84,11 @@ protected:
 
 private:
     void Listen(bool on);
+    /// Whether one of the window's clips is playing: menu changes and mode changes wait for it.
+    bool IsClipPlaying() const;
+    void OnClipEvent(const std::string& name);
+    void OnClipFinished(const std::string& name);
+    void OnBuyAnimationBecomesInvisible();
     void AdaptLayout();
     void RefreshFirstMenu(const List<Menu*>& menus);
     void RefreshSecondMenu(const List<Menu*>& menus);
@@ -102,7 +108,6 @@ private:
     /// Swaps the menus and the worn items, after the flags say which way.
     void OnWearingEntryAnimationBecomesInvisible();
     void RefreshCurrentOutfit();
-    void ShowPreview(bool preview);
     void OnBuyItemFinished(const Ref<Object>& sender, const GameEventArgs& args);
     void OnGenderChanged(const Ref<Object>& sender, const GameEventArgs& args);
     void OnManualChangeConflict(const Ref<Object>& sender, const GameEventArgs& args);
@@ -112,6 +117,7 @@ private:
     Ref<RawImage> imgRole, imgBackground;
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
+    Ref<Animator> mAnimation;
     Ref<Node> firstMenu_ScaleAdaptation;
     Ref<Node> transLevelFirstMenu, transLevelSecondMenu, transLevelThirdMenu, levelFirstItemBlueprint,
         levelSecondItemBlueprint, levelThreeItemBlueprint;
@@ -123,14 +129,14 @@ private:
     Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
     Ref<Node> imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel,
         RightPanel;
-    FIELDS(UIWardrobeWindow, firstMenu_ScaleAdaptation, btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview,
-           PreviewMask, imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit,
-           bottomPanel, RightPanel, imgRole, imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave,
-           btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu,
-           levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu, levelThreeItemBlueprint,
-           mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent, txtSave,
-           txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem, rMoneyPriceItem,
-           btnBuyAllInterdict, topPanel)
+    FIELDS(UIWardrobeWindow, mAnimation, firstMenu_ScaleAdaptation, btnFilter, btnFilterClose, btnShare, btnWearing,
+           btnPreview, PreviewMask, imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel,
+           transCurrentOutfit, bottomPanel, RightPanel, imgRole, imgBackground, btnReturn, btnBackward, btnForward,
+           btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu,
+           transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu,
+           levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
+           transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
+           rMoneyPriceItem, btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mWillSelectedFirstMenuItem = nullptr;
