@@ -34,10 +34,11 @@ protected:
             if (cell->GetMenuName() == name) return cell;
         throw Error(Format("no shown menu cell {}", name));
     }
+    /// Taps the cell and, unless asked not to, lets the window's clip end.
     template <class Cell>
-    void Tap(const char* parent, const std::string& name) {
+    void Tap(const char* parent, const std::string& name, bool settle = true) {
         CellNamed<Cell>(parent, name)->GetNode()->FindDescendant("btnMenu")->template Get<Button>()->onClick();
-        RunSeconds(0.5f);
+        if (settle) RunSeconds(0.5f);
     }
     template <class Cell>
     List<std::string> Names(const char* parent) const {
@@ -107,6 +108,22 @@ TEST_F(WardrobeMenus, OpenLevelByLevelAndTheOpenedCellLeadsBack) {
     EXPECT_FALSE(Shown(Third));
     EXPECT_TRUE(Shown("mainAreaScroll"));
     EXPECT_FALSE(Shown("noItemsTipsPanel"));
+}
+
+// A menu change waits for the old content to fade; a tap while a clip plays changes nothing.
+TEST_F(WardrobeMenus, ATapWhileAClipPlaysIsRefused) {
+    OpenWindow();
+    Tap<UIWardrobeFirstMenuItem>(First, "gender", false);
+    EXPECT_TRUE(Shown(Second)) << "applied before the old menus were out of sight";
+    Tap<UIWardrobeFirstMenuItem>(First, "background", false);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Shown(Second));
+    EXPECT_TRUE(
+        CellNamed<UIWardrobeFirstMenuItem>(First, "gender")->GetNode()->FindDescendant("imgSelect")->IsActiveSelf());
+    EXPECT_FALSE(CellNamed<UIWardrobeFirstMenuItem>(First, "background")
+                     ->GetNode()
+                     ->FindDescendant("imgSelect")
+                     ->IsActiveSelf());
 }
 
 // Without a menu named "cloth" the first one opens; without menus nothing opens and nothing throws.

@@ -256,7 +256,6 @@ void UIWardrobeWindow::DefaultSelectFirstMenu() {
 
 void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
     if (!menu) return;
-    mWillSelectedFirstMenuItem = nullptr;
     if (disableAnimation) {
         mWillSelectedFirstMenuItem = menu;
         return OnFirstMenuAnimationBecomesInvisible();
