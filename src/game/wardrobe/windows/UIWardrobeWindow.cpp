@@ -254,15 +254,23 @@ void UIWardrobeWindow::DefaultSelectFirstMenu() {
     if (cell) cell->DefaultSelected();
 }
 
-void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
+// Applied at once when asked, or else by the clip's callback; a tap on the menu already open, or while a clip plays,
+// changes nothing.
+void UIWardrobeWindow::ChangeMenu(Menu*& waiting, const Menu* current, Menu* menu, bool disableAnimation,
+                                  const char* clip, void (UIWardrobeWindow::*apply)()) {
     if (!menu) return;
     if (disableAnimation) {
-        mWillSelectedFirstMenuItem = menu;
-        return OnFirstMenuAnimationBecomesInvisible();
+        waiting = menu;
+        return (this->*apply)();
     }
-    if ((mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
-    mWillSelectedFirstMenuItem = menu;
-    mAnimation->Play("first_menu_change");
+    if ((current && current->GetName() == menu->GetName()) || IsClipPlaying()) return;
+    waiting = menu;
+    mAnimation->Play(clip);
+}
+
+void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
+    ChangeMenu(mWillSelectedFirstMenuItem, mCurFirstMenu, menu, disableAnimation, "first_menu_change",
+               &UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible);
 }
 
 // A first-level menu with menus below it lists them in place of the items; one without shows its own items.
@@ -291,14 +299,8 @@ void UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible() {
 }
 
 void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu, bool disableAnimation) {
-    if (!menu) return;
-    if (disableAnimation) {
-        mCurSecondMenu = menu;
-        return OnSecondMenuAnimationBecomesInvisible();
-    }
-    if ((mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
-    mCurSecondMenu = menu;
-    mAnimation->Play("second_to_third");
+    ChangeMenu(mCurSecondMenu, mCurSecondMenu, menu, disableAnimation, "second_to_third",
+               &UIWardrobeWindow::OnSecondMenuAnimationBecomesInvisible);
 }
 
 // Opening a second-level menu turns its first-level cell into the way back; its tabs, if any, stand above the items.
@@ -324,14 +326,8 @@ void UIWardrobeWindow::OnSecondToThirdOver() {
 }
 
 void UIWardrobeWindow::OnClickThirdMenuItem(Menu* menu, bool disableAnimation) {
-    if (!menu) return;
-    if (disableAnimation) {
-        mWillSelectedThirdMenuItem = menu;
-        return OnThirdMenuAnimationBecomesInvisible();
-    }
-    if ((mCurThirdMenu && mCurThirdMenu->GetName() == menu->GetName()) || IsClipPlaying()) return;
-    mWillSelectedThirdMenuItem = menu;
-    mAnimation->Play("third_menu_change");
+    ChangeMenu(mWillSelectedThirdMenuItem, mCurThirdMenu, menu, disableAnimation, "third_menu_change",
+               &UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible);
 }
 
 void UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible() {

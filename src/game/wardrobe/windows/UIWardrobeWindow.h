@@ -88,6 +88,8 @@ private:
     bool IsClipPlaying() const;
     void OnClipEvent(const std::string& name);
     void OnClipFinished(const std::string& name);
+    void ChangeMenu(Menu*& waiting, const Menu* current, Menu* menu, bool disableAnimation, const char* clip,
+                    void (UIWardrobeWindow::*apply)());
     void OnBuyAnimationBecomesInvisible();
     void AdaptLayout();
     void RefreshFirstMenu(const List<Menu*>& menus);
