@@ -545,7 +545,9 @@ void UIWardrobeWindow::OnClickBuyBtn() {
 
 void UIWardrobeWindow::OnBuyAnimationBecomesInvisible() {
     itemBuyPanel->SetActive(mIsBuy);
-    if (mIsBuy) RefreshBuyPanel();
+    if (!mIsBuy) return;
+    RefreshBuyPanel();
+    RefreshBuyItemList();
 }
 
 void UIWardrobeWindow::OnClickMainMask() {
@@ -574,11 +576,18 @@ void UIWardrobeWindow::RefreshBuyPanel() {
     txtBuyRMoney->SetColor(UserData().GetRMoney() < mBuyRMoneyTotalPrice ? WardrobeUtil::GetColorByHex("#ff2146")
                                                                          : Color::White());
     btnBuyAllInterdict->SetActive(mNeedBuyComponentList.empty());
+}
+
+// The cells are filled when the panel opens; a purchase while it is open refreshes each bought cell by itself.
+void UIWardrobeWindow::RefreshBuyItemList() {
+    if (mNeedBuyComponentList.empty()) return;
     for (int i = 0; i < mNeedBuyComponentList.Count(); ++i) {
         while (mBuyItemList.Count() <= i)
             mBuyItemList.push_back(normalItemBlueprint->Clone(transBuyItemParent)->Get<UIWardrobeNormalItem>());
+        Item* item = mNeedBuyComponentList[i]->GetItem();
+        if (item) item->SetSelected(true);
         mBuyItemList[i]->GetNode()->SetActive(true);
-        mBuyItemList[i]->SetData(i, mNeedBuyComponentList[i]->GetItem(), this);
+        mBuyItemList[i]->SetData(i, item, this);
     }
     for (int i = mNeedBuyComponentList.Count(); i < mBuyItemList.Count(); ++i)
         mBuyItemList[i]->GetNode()->SetActive(false);

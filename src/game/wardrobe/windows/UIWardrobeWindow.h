@@ -106,6 +106,7 @@ private:
     void DefaultSelectFirstMenu();
     void RefreshNormalItem(Menu* menu);
     void RefreshBuyPanel();
+    void RefreshBuyItemList();
     void RefreshFilterLooks();
     /// Swaps the menus and the worn items, after the flags say which way.
     void OnWearingEntryAnimationBecomesInvisible();
