@@ -3,8 +3,11 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/layout/Grid.h"
+#include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Animator.h"
 #include "game/config/Texts.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
@@ -18,6 +21,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
@@ -36,19 +40,17 @@ WardrobeMgr& Manager() {
 const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeChangeGenderEventArgs::EventId,
                         WardrobeManualChangeConflictEventArgs::EventId, WardrobeSaveFinishedEventArgs::EventId};
 
-/// The cells of a level, made from its template as needed; those beyond `count` are hidden.
-Ref<Node> CellAt(List<Ref<Node>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
-    while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent));
-    cells[index]->SetActive(true);
+/// The cell of a level at `index`, made from the level's template when the level has fewer; it is shown.
+template <class Cell>
+Ref<Cell> CellAt(List<Ref<Cell>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
+    while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent)->Get<Cell>());
+    cells[index]->GetNode()->SetActive(true);
     return cells[index];
 }
 
-void HideFrom(const List<Ref<Node>>& cells, int count) {
-    for (int i = count; i < cells.Count(); ++i) cells[i]->SetActive(false);
-}
-
-std::string LobbyPicture(const Menu& menu, bool chosen) {
-    return "lobby/wardrobe/menu/" + menu.GetResName() + (chosen ? "back" : "");
+template <class Cell>
+void HideFrom(const List<Ref<Cell>>& cells, int count) {
+    for (int i = count; i < cells.Count(); ++i) cells[i]->GetNode()->SetActive(false);
 }
 
 } // namespace
@@ -101,14 +103,37 @@ void UIWardrobeWindow::OnCreated() {
     PreviewMask->onClick.Add(this, &UIWardrobeWindow::OnClickClosePreview);
     levelFirstItemBlueprint->SetActive(false);
     levelSecondItemBlueprint->SetActive(false);
+    levelThreeItemBlueprint->SetActive(false);
     normalItemBlueprint->SetActive(false);
+    AdaptLayout();
     mainAreaScroll->InitScrollCtrl(this);
+    mAnimation->OnEvent.Add(this, &UIWardrobeWindow::OnClipEvent);
+    mAnimation->OnFinished.Add(this, &UIWardrobeWindow::OnClipFinished);
+}
+
+// Below 16:9 the buy grid's cells shrink with the screen, the second level's rows close up and the first-level
+// column shrinks (to a spacing of -15 and a scale of 0.63 at 4:3; nothing is held back below that).
+void UIWardrobeWindow::AdaptLayout() {
+    constexpr float Wide = 1.7777778f;
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    float spacing = 30, scale = 1;
+    if (ratio < Wide) {
+        if (const auto grid = transBuyItemParent->Get<Grid>())
+            grid->SetCellSize({ratio / Wide * WardrobeConstant::NORMAL_ITEM_WIDTH,
+                               ratio / Wide * WardrobeConstant::NORMAL_ITEM_HEIGHT});
+        const float d = (ratio - Wide) / 0.44444442f;
+        spacing = 30 + 45 * d;
+        scale = 1 + 0.37f * d;
+    }
+    if (const auto column = transLevelSecondMenu->Get<Column>()) column->SetSpacing(spacing);
+    firstMenu_ScaleAdaptation->SetLocalScale(scale);
 }
 
 void UIWardrobeWindow::Show() {
     UIWindow::Show();
     mNeedBuyComponentList.clear();
-    mCurFirstMenu = mCurSecondMenu = nullptr;
+    mAnimation->Play("main_entry");
+    mCurFirstMenu = mCurSecondMenu = mCurThirdMenu = nullptr;
     txtSave->SetText("^text_wardrobe_saved");
     noItemsTipsPanel->SetActive(false);
     PreviewMask->GetNode()->SetActive(false);
@@ -134,6 +159,24 @@ void UIWardrobeWindow::OnDestroyed() {
 void UIWardrobeWindow::Hide() {
     Listen(false);
     UIWindow::Hide();
+}
+
+bool UIWardrobeWindow::IsClipPlaying() const {
+    return mAnimation->IsPlaying();
+}
+
+// The clips call back at the moment the old content is out of sight.
+void UIWardrobeWindow::OnClipEvent(const std::string& name) {
+    if (name == "first_menu_invisible") return OnFirstMenuAnimationBecomesInvisible();
+    if (name == "second_menu_invisible") return OnSecondMenuAnimationBecomesInvisible();
+    if (name == "third_menu_invisible") return OnThirdMenuAnimationBecomesInvisible();
+    if (name == "third_back_second_invisible") return OnThirdBackSecondAnimationBecomesInvisible();
+    if (name == "buy_invisible") return OnBuyAnimationBecomesInvisible();
+    if (name == "wearing_invisible") return OnWearingEntryAnimationBecomesInvisible();
+}
+
+void UIWardrobeWindow::OnClipFinished(const std::string& name) {
+    if (name == "second_to_third") OnSecondToThirdOver();
 }
 
 void UIWardrobeWindow::Listen(bool on) {
@@ -167,71 +210,160 @@ void UIWardrobeWindow::RefreshTopUI() {
 
 void UIWardrobeWindow::RefreshFirstMenu(const List<Menu*>& menus) {
     for (int i = 0; i < menus.Count(); ++i) {
-        Menu* menu = menus[i];
-        const Ref<Node> cell = CellAt(mLevelFirstItemList, i, levelFirstItemBlueprint, transLevelFirstMenu);
-        const bool chosen = mCurFirstMenu && mCurFirstMenu->GetName() == menu->GetName();
-        const std::string picture = LobbyPicture(*menu, chosen);
-        const Ref<Image> icon = cell->FindDescendant("imgIcon")->Get<Image>();
-        FileSystemMgr::Get()->LoadFileFromLobby(picture, {this, [icon, picture](const std::string&) {
-                                                              if (icon) icon->SetSprite(ResLoader::LoadSprite(picture));
-                                                          }});
-        const Ref<Button> button = cell->Get<Button>();
-        button->onClick.Clear();
-        button->onClick.Add({this, [this, menu] { OnClickFirstMenuItem(menu); }});
+        const bool chosen = mCurFirstMenu && mCurFirstMenu->GetName() == menus[i]->GetName();
+        CellAt(mLevelFirstItemList, i, levelFirstItemBlueprint, transLevelFirstMenu)
+            ->RefreshShow(menus[i], this, chosen);
     }
     HideFrom(mLevelFirstItemList, menus.Count());
 }
 
 void UIWardrobeWindow::RefreshSecondMenu(const List<Menu*>& menus) {
-    for (int i = 0; i < menus.Count(); ++i) {
-        Menu* menu = menus[i];
-        const Ref<Node> cell = CellAt(mLevelSecondItemList, i, levelSecondItemBlueprint, transLevelSecondMenu);
-        cell->FindDescendant("txtName")->Get<Label>()->SetText(Text(Concat("^text_wardrobe_menu_", menu->GetName())));
-        const bool chosen = mCurSecondMenu && mCurSecondMenu->GetName() == menu->GetName();
-        cell->FindDescendant("objChosen")->SetActive(chosen);
-        const Ref<Button> button = cell->Get<Button>();
-        button->onClick.Clear();
-        button->onClick.Add({this, [this, menu] { OnClickSecondMenuItem(menu); }});
-    }
+    for (int i = 0; i < menus.Count(); ++i)
+        CellAt(mLevelSecondItemList, i, levelSecondItemBlueprint, transLevelSecondMenu)->RefreshShow(menus[i], this);
     HideFrom(mLevelSecondItemList, menus.Count());
 }
 
+void UIWardrobeWindow::RefreshThirdMenu(const List<Menu*>& menus) {
+    for (int i = 0; i < menus.Count(); ++i)
+        CellAt(mLevelThirdItemList, i, levelThreeItemBlueprint, transLevelThirdMenu)->RefreshShow(menus[i], this);
+    HideFrom(mLevelThirdItemList, menus.Count());
+}
+
+Ref<UIWardrobeFirstMenuItem> UIWardrobeWindow::FindFirstCell(const std::string& name) const {
+    for (const Ref<UIWardrobeFirstMenuItem>& cell : mLevelFirstItemList)
+        if (cell->GetNode()->IsActiveSelf() && cell->GetMenuName() == name) return cell;
+    return {};
+}
+
+Ref<UIWardrobeThirdMenuItem> UIWardrobeWindow::FindThirdCell(const std::string& name) const {
+    for (const Ref<UIWardrobeThirdMenuItem>& cell : mLevelThirdItemList)
+        if (cell->GetNode()->IsActiveSelf() && cell->GetMenuName() == name) return cell;
+    return {};
+}
+
+// With a chosen menu the column keeps it; at the start "cloth" is chosen, or else the first menu.
 void UIWardrobeWindow::DefaultSelectFirstMenu() {
-    const List<Menu*>& menus = Manager().GetLevel1Menu();
-    if (menus.empty()) return;
-    Menu* chosen = menus.Find([](const Menu* menu) { return menu->GetName() == WardrobeUtil::mClothMenuName; });
-    OnClickFirstMenuItem(chosen ? chosen : menus.front());
+    Ref<UIWardrobeFirstMenuItem> cell;
+    if (mCurFirstMenu) {
+        cell = FindFirstCell(mCurFirstMenu->GetName());
+    } else {
+        cell = FindFirstCell(WardrobeUtil::mClothMenuName);
+        if (!cell && !mLevelFirstItemList.empty() && mLevelFirstItemList.front()->GetNode()->IsActiveSelf())
+            cell = mLevelFirstItemList.front();
+    }
+    if (cell) cell->DefaultSelected();
 }
 
-// A first-level menu shows its second level as tabs when it has one, and the first of them; else its own items.
-void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu) {
-    if (mCurFirstMenu == menu) return;
+// Applied at once when asked, or else by the clip's callback; a tap on the menu already open, or while a clip plays,
+// changes nothing.
+void UIWardrobeWindow::ChangeMenu(Menu*& waiting, const Menu* current, Menu* menu, bool disableAnimation,
+                                  const char* clip, void (UIWardrobeWindow::*apply)()) {
+    if (!menu) return;
+    if (disableAnimation) {
+        waiting = menu;
+        return (this->*apply)();
+    }
+    if ((current && current->GetName() == menu->GetName()) || IsClipPlaying()) return;
+    waiting = menu;
+    mAnimation->Play(clip);
+}
+
+void UIWardrobeWindow::OnClickFirstMenuItem(Menu* menu, bool disableAnimation) {
+    ChangeMenu(mWillSelectedFirstMenuItem, mCurFirstMenu, menu, disableAnimation, "first_menu_change",
+               &UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible);
+}
+
+// A first-level menu with menus below it lists them in place of the items; one without shows its own items.
+void UIWardrobeWindow::OnFirstMenuAnimationBecomesInvisible() {
+    Menu* menu = mWillSelectedFirstMenuItem;
+    if (!menu) return;
+    if (mCurFirstMenu)
+        if (const auto old = FindFirstCell(mCurFirstMenu->GetName())) old->CancelSelect();
     mCurFirstMenu = menu;
-    mCurSecondMenu = nullptr;
-    mIsWearing = mIsWearingEntry = mIsWearingLeave = false;
+    if (const auto cell = FindFirstCell(menu->GetName())) cell->Selected();
+    mCurSecondMenu = mCurThirdMenu = nullptr;
+    transLevelThirdMenu->SetActive(false);
     currentOutfitPanel->SetActive(false);
+    mIsWearing = mIsWearingEntry = mIsWearingLeave = false;
     mainPanel->SetActive(true);
-    RefreshFirstMenu(Manager().GetLevel1Menu());
     const List<Menu*> children = menu->GetChildMenus();
-    transLevelSecondMenu->SetActive(!children.empty());
-    if (children.empty()) return RefreshNormalItem(menu);
-    OnClickSecondMenuItem(children.front());
+    if (!children.empty()) {
+        transLevelSecondMenu->SetActive(true);
+        mainAreaScroll->GetNode()->SetActive(false);
+        noItemsTipsPanel->SetActive(false);
+        RefreshSecondMenu(children);
+    } else {
+        transLevelSecondMenu->SetActive(false);
+        RefreshNormalItem(menu);
+    }
 }
 
-void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu) {
-    mCurSecondMenu = menu;
-    if (mCurFirstMenu) RefreshSecondMenu(mCurFirstMenu->GetChildMenus());
-    RefreshNormalItem(menu);
+void UIWardrobeWindow::OnClickSecondMenuItem(Menu* menu, bool disableAnimation) {
+    ChangeMenu(mCurSecondMenu, mCurSecondMenu, menu, disableAnimation, "second_to_third",
+               &UIWardrobeWindow::OnSecondMenuAnimationBecomesInvisible);
+}
+
+// Opening a second-level menu turns its first-level cell into the way back; its tabs, if any, stand above the items.
+void UIWardrobeWindow::OnSecondMenuAnimationBecomesInvisible() {
+    Menu* menu = mCurSecondMenu;
+    if (!menu) return;
+    if (const Menu* parent = menu->GetParentMenu())
+        if (const auto cell = FindFirstCell(parent->GetName())) cell->ChangeToBackState();
+    mCurThirdMenu = nullptr;
+    transLevelSecondMenu->SetActive(false);
+    const List<Menu*> children = menu->GetChildMenus();
+    if (children.empty()) {
+        transLevelThirdMenu->SetActive(false);
+        return RefreshNormalItem(menu);
+    }
+    transLevelThirdMenu->SetActive(true);
+    RefreshThirdMenu(children);
+    mLevelThirdItemList.front()->DefaultSelected();
+}
+
+void UIWardrobeWindow::OnSecondToThirdOver() {
+    if (mCurSecondMenu && !mCurSecondMenu->GetChildMenus().empty()) transLevelThirdMenu->SetActive(true);
+}
+
+void UIWardrobeWindow::OnClickThirdMenuItem(Menu* menu, bool disableAnimation) {
+    ChangeMenu(mWillSelectedThirdMenuItem, mCurThirdMenu, menu, disableAnimation, "third_menu_change",
+               &UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible);
+}
+
+void UIWardrobeWindow::OnThirdMenuAnimationBecomesInvisible() {
+    Menu* menu = mWillSelectedThirdMenuItem;
+    if (!menu) return;
+    if (mCurThirdMenu && mCurThirdMenu->GetName() != menu->GetName())
+        if (const auto old = FindThirdCell(mCurThirdMenu->GetName())) old->UnSelected();
+    mCurThirdMenu = menu;
+    if (const auto cell = FindThirdCell(menu->GetName())) cell->Selected();
+    const List<Menu*> children = menu->GetChildMenus();
+    if (children.empty()) return RefreshNormalItem(menu);
+    RefreshSecondMenu(children);
+}
+
+void UIWardrobeWindow::OnClickFirstBackBtn() {
+    if (!IsClipPlaying()) mAnimation->Play("third_back_second");
+}
+
+void UIWardrobeWindow::OnThirdBackSecondAnimationBecomesInvisible() {
+    mCurSecondMenu = mCurThirdMenu = nullptr;
+    transLevelThirdMenu->SetActive(false);
+    noItemsTipsPanel->SetActive(false);
+    transLevelSecondMenu->SetActive(true);
+    if (mainAreaScroll->GetNode()->IsActiveSelf()) mainAreaScroll->GetNode()->SetActive(false);
+    if (mCurFirstMenu)
+        if (const auto cell = FindFirstCell(mCurFirstMenu->GetName())) cell->ChangeToNormalState();
 }
 
 void UIWardrobeWindow::RefreshNormalItem(Menu* menu) {
-    List<Item*> items = menu->GetItems();
-    // A second-level menu lists its own items and those of the third level below it.
-    for (Menu* child : menu->GetChildMenus()) items.Append(child->GetItems());
+    if (!mainAreaScroll->GetNode()->IsActiveSelf()) mainAreaScroll->GetNode()->SetActive(true);
+    const List<Item*> items = menu->GetItems();
     noItemsTipsPanel->SetActive(items.empty());
-    for (Item* item : items)
-        if (const WardrobeComponent* worn = Manager().GetCharacterComponent(item->GetMenuName()))
-            if (worn->GetId() == item->GetId()) item->SetSelected(true);
+    if (!items.empty())
+        if (const WardrobeComponent* worn = Manager().GetCharacterComponent(items.front()->GetMenuName()))
+            for (Item* item : items)
+                if (worn->GetId() == item->GetId()) item->SetSelected(true);
     mainAreaScroll->ReloadData(items, menu->GetName());
 }
 
@@ -255,9 +387,13 @@ void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
         OnWearingEntryAnimationBecomesInvisible();
     }
     RefreshFilterLooks();
-    mCurFirstMenu = nullptr;
     RefreshFirstMenu(menus);
-    OnClickFirstMenuItem(menus.front());
+    if (!mCurFirstMenu) return DefaultSelectFirstMenu();
+    if (const auto cell = FindFirstCell(mCurFirstMenu->GetName())) cell->Selected();
+    RefreshSecondMenu(mCurFirstMenu->GetChildMenus());
+    if (!mCurSecondMenu) return;
+    OnSecondMenuAnimationBecomesInvisible();
+    transLevelSecondMenu->SetActive(false);
 }
 
 void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
@@ -290,10 +426,11 @@ void UIWardrobeWindow::OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancel
 }
 
 void UIWardrobeWindow::OnClickWearingBtn() {
+    if (IsClipPlaying()) return;
     mIsWearing = !mIsWearing;
     mIsWearingEntry = mIsWearing;
     mIsWearingLeave = !mIsWearing;
-    OnWearingEntryAnimationBecomesInvisible();
+    mAnimation->Play("wearing");
 }
 
 void UIWardrobeWindow::OnWearingEntryAnimationBecomesInvisible() {
@@ -322,22 +459,19 @@ void UIWardrobeWindow::RefreshCurrentOutfit() {
 // Preview shows the avatar alone in the middle; a tap anywhere brings the menus back.
 void UIWardrobeWindow::OnClickPreviewBtn() {
     if (mIsPreview) return OnClickClosePreview();
+    if (IsClipPlaying()) return;
     mIsPreview = true;
     Manager().Preview();
-    ShowPreview(true);
+    PreviewMask->GetNode()->SetActive(true);
+    mAnimation->Play("preview_entry");
 }
 
 void UIWardrobeWindow::OnClickClosePreview() {
-    if (!mIsPreview) return;
+    if (!mIsPreview || IsClipPlaying()) return;
     Manager().ClosePreview();
+    PreviewMask->GetNode()->SetActive(false);
+    mAnimation->Play("preview_leave");
     mIsPreview = false;
-    ShowPreview(false);
-}
-
-void UIWardrobeWindow::ShowPreview(bool preview) {
-    PreviewMask->GetNode()->SetActive(preview);
-    bottomPanel->SetActive(!preview);
-    RightPanel->SetActive(!preview);
 }
 
 void UIWardrobeWindow::OnClickReturnBtn() {
@@ -399,25 +533,36 @@ void UIWardrobeWindow::OnSaved(int code, const std::optional<List<int>>&) {
 
 void UIWardrobeWindow::OnClickBuyBtn() {
     if (mIsPreview) return OnClickClosePreview();
+    if (IsClipPlaying()) return;
     mIsBuy = true;
     if (mIsWearing) {
         mIsWearing = mIsWearingEntry = false;
         mIsWearingLeave = true;
         OnWearingEntryAnimationBecomesInvisible();
     }
-    itemBuyPanel->SetActive(true);
+    mAnimation->Play("buy_entry");
+}
+
+void UIWardrobeWindow::OnBuyAnimationBecomesInvisible() {
+    itemBuyPanel->SetActive(mIsBuy);
+    if (!mIsBuy) return;
     RefreshBuyPanel();
+    RefreshBuyItemList();
 }
 
 void UIWardrobeWindow::OnClickMainMask() {
+    if (IsClipPlaying()) return;
     if (mIsBuy) {
         mIsBuy = false;
-        itemBuyPanel->SetActive(false);
+        mAnimation->Play("buy_leave");
+    } else if (!mIsWearing && mCurFirstMenu) {
+        const auto cell = FindFirstCell(mCurFirstMenu->GetName());
+        if (cell && cell->GetCurState() == EWardrobeFirstMenuState::Back) OnClickFirstBackBtn();
     }
     if (!mIsWearing) return;
     mIsWearing = mIsWearingEntry = false;
     mIsWearingLeave = true;
-    OnWearingEntryAnimationBecomesInvisible();
+    mAnimation->Play("wearing");
 }
 
 void UIWardrobeWindow::RefreshBuyPanel() {
@@ -431,11 +576,18 @@ void UIWardrobeWindow::RefreshBuyPanel() {
     txtBuyRMoney->SetColor(UserData().GetRMoney() < mBuyRMoneyTotalPrice ? WardrobeUtil::GetColorByHex("#ff2146")
                                                                          : Color::White());
     btnBuyAllInterdict->SetActive(mNeedBuyComponentList.empty());
+}
+
+// The cells are filled when the panel opens; a purchase while it is open refreshes each bought cell by itself.
+void UIWardrobeWindow::RefreshBuyItemList() {
+    if (mNeedBuyComponentList.empty()) return;
     for (int i = 0; i < mNeedBuyComponentList.Count(); ++i) {
         while (mBuyItemList.Count() <= i)
             mBuyItemList.push_back(normalItemBlueprint->Clone(transBuyItemParent)->Get<UIWardrobeNormalItem>());
+        Item* item = mNeedBuyComponentList[i]->GetItem();
+        if (item) item->SetSelected(true);
         mBuyItemList[i]->GetNode()->SetActive(true);
-        mBuyItemList[i]->SetData(i, mNeedBuyComponentList[i]->GetItem(), this);
+        mBuyItemList[i]->SetData(i, item, this);
     }
     for (int i = mNeedBuyComponentList.Count(); i < mBuyItemList.Count(); ++i)
         mBuyItemList[i]->GetNode()->SetActive(false);
@@ -452,14 +604,17 @@ void UIWardrobeWindow::OnBuyItemFinished(const Ref<Object>&, const GameEventArgs
     Dialogs::Toast("^text_successfully_purchased");
     const List<int>& bought = static_cast<const WardrobeBuyFinishedEventArgs&>(args).mBuyItemIdList;
     if (bought.empty()) return;
-    if (mIsBuy && bought.Count() == mNeedBuyComponentList.Count()) OnClickMainMask();
+    if (mIsBuy && bought.Count() == mNeedBuyComponentList.Count()) {
+        mIsBuy = false;
+        mAnimation->Play("buy_leave");
+    }
     Manager().CalculatePrices();
     for (int id : bought) Manager().RecordClickedState(id);
     Manager().AddItemList(bought);
 }
 
 void UIWardrobeWindow::OnGenderChanged(const Ref<Object>&, const GameEventArgs&) {
-    mCurFirstMenu = mCurSecondMenu = nullptr;
+    mCurFirstMenu = mCurSecondMenu = mCurThirdMenu = nullptr;
     RefreshFirstMenu(Manager().GetLevel1Menu());
     DefaultSelectFirstMenu();
 }

@@ -6,8 +6,10 @@
 #include "game/wardrobe/model/EntityMgr.h"
 #include "game/wardrobe/windows/UIWardrobeNormalItem.h"
 #include "game/wardrobe/windows/UIWardrobeScrollerControl.h"
+#include "game/wardrobe/windows/menus/UIWardrobeMenuItems.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -39,6 +41,7 @@ private:
 /// It holds display state only; the outfit, its history and every request belong to the wardrobe's manager.
 class UIWardrobeWindow : public UIWindow,
                          public IBalanceDisplay,
+                         public IWardrobeMenuListener,
                          public ICommandObserver,
                          public IMenuFilterObserver,
                          public ICharacterObserver,
@@ -49,8 +52,10 @@ public:
     void RefreshTopUI();
     void RedrawBalances() override { RefreshTopUI(); }
 
-    void OnClickFirstMenuItem(Menu* menu);
-    void OnClickSecondMenuItem(Menu* menu);
+    void OnClickFirstMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickSecondMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickThirdMenuItem(Menu* menu, bool disableAnimation) override;
+    void OnClickFirstBackBtn() override;
     void OnCommandUpdate(int undoCount, int redoCount) override;
     void OnFilterUpdate(const List<Menu*>& menus) override;
     void OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
@@ -79,16 +84,33 @@ protected:
 
 private:
     void Listen(bool on);
+    /// Whether one of the window's clips is playing: menu changes and mode changes wait for it.
+    bool IsClipPlaying() const;
+    void OnClipEvent(const std::string& name);
+    void OnClipFinished(const std::string& name);
+    void ChangeMenu(Menu*& waiting, const Menu* current, Menu* menu, bool disableAnimation, const char* clip,
+                    void (UIWardrobeWindow::*apply)());
+    void OnBuyAnimationBecomesInvisible();
+    void AdaptLayout();
     void RefreshFirstMenu(const List<Menu*>& menus);
     void RefreshSecondMenu(const List<Menu*>& menus);
+    void RefreshThirdMenu(const List<Menu*>& menus);
+    /// Each applies a menu change at the moment the old content is out of sight.
+    void OnFirstMenuAnimationBecomesInvisible();
+    void OnSecondMenuAnimationBecomesInvisible();
+    void OnSecondToThirdOver();
+    void OnThirdMenuAnimationBecomesInvisible();
+    void OnThirdBackSecondAnimationBecomesInvisible();
+    Ref<UIWardrobeFirstMenuItem> FindFirstCell(const std::string& name) const;
+    Ref<UIWardrobeThirdMenuItem> FindThirdCell(const std::string& name) const;
     void DefaultSelectFirstMenu();
     void RefreshNormalItem(Menu* menu);
     void RefreshBuyPanel();
+    void RefreshBuyItemList();
     void RefreshFilterLooks();
     /// Swaps the menus and the worn items, after the flags say which way.
     void OnWearingEntryAnimationBecomesInvisible();
     void RefreshCurrentOutfit();
-    void ShowPreview(bool preview);
     void OnBuyItemFinished(const Ref<Object>& sender, const GameEventArgs& args);
     void OnGenderChanged(const Ref<Object>& sender, const GameEventArgs& args);
     void OnManualChangeConflict(const Ref<Object>& sender, const GameEventArgs& args);
@@ -98,7 +120,10 @@ private:
     Ref<RawImage> imgRole, imgBackground;
     Ref<Button> btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask;
     Ref<Image> imgBackwardIcon, imgForwardIcon;
-    Ref<Node> transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint;
+    Ref<Animator> mAnimation;
+    Ref<Node> firstMenu_ScaleAdaptation;
+    Ref<Node> transLevelFirstMenu, transLevelSecondMenu, transLevelThirdMenu, levelFirstItemBlueprint,
+        levelSecondItemBlueprint, levelThreeItemBlueprint;
     Ref<UIWardrobeScrollerControl> mainAreaScroll;
     Ref<Node> normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
     Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
@@ -107,17 +132,23 @@ private:
     Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
     Ref<Node> imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel,
         RightPanel;
-    FIELDS(UIWardrobeWindow, btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask, imgFilterNormal,
-           imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel, RightPanel, imgRole,
-           imgBackground, btnReturn, btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask,
-           imgBackwardIcon, imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint,
-           levelSecondItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
+    FIELDS(UIWardrobeWindow, mAnimation, firstMenu_ScaleAdaptation, btnFilter, btnFilterClose, btnShare, btnWearing,
+           btnPreview, PreviewMask, imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel,
+           transCurrentOutfit, bottomPanel, RightPanel, imgRole, imgBackground, btnReturn, btnBackward, btnForward,
+           btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu,
+           transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu,
+           levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
            transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
            rMoneyPriceItem, btnBuyAllInterdict, topPanel)
 
     Menu* mCurFirstMenu = nullptr;
+    Menu* mWillSelectedFirstMenuItem = nullptr;
     Menu* mCurSecondMenu = nullptr;
-    List<Ref<Node>> mLevelFirstItemList, mLevelSecondItemList;
+    Menu* mCurThirdMenu = nullptr;
+    Menu* mWillSelectedThirdMenuItem = nullptr;
+    List<Ref<UIWardrobeFirstMenuItem>> mLevelFirstItemList;
+    List<Ref<UIWardrobeSecondMenuItem>> mLevelSecondItemList;
+    List<Ref<UIWardrobeThirdMenuItem>> mLevelThirdItemList;
     List<Ref<UIWardrobeNormalItem>> mBuyItemList, mCurrentOutfitItemList;
     List<WardrobeComponent*> mNeedBuyComponentList;
     int mBuyRMoneyTotalPrice = 0;

@@ -21,8 +21,19 @@ void ShowWardrobe(Driver& driver) {
     driver.Do("seconds 2");
 }
 
-void TryOnAndBuy(Driver& driver) {
+/// Opens a menu of the second level; the next tap waits for the menu's clip.
+void OpenMenu(Driver& driver, const char* tap) {
     ShowWardrobe(driver);
+    driver.Do(tap);
+    driver.Do("seconds 0.5");
+}
+
+void ShowTops(Driver& driver) {
+    OpenMenu(driver, "tap \"Tops\"");
+}
+
+void TryOnAndBuy(Driver& driver) {
+    ShowTops(driver);
     driver.Do("tap \"Linen Blouse\"");
     driver.Do("tap UIWardrobeWindow/btnBuy");
 }
@@ -43,14 +54,12 @@ void AskBeforeEmptying(Driver& driver) {
 }
 
 void HoldAnItem(Driver& driver) {
-    ShowWardrobe(driver);
-    driver.Do("tap \"Gowns\"");
+    OpenMenu(driver, "tap \"Gowns\"");
     driver.Do("drag 303 1345 303 1345 0.7");
 }
 
 void ShowWays(Driver& driver) {
-    ShowWardrobe(driver);
-    driver.Do("tap \"Gowns\"");
+    OpenMenu(driver, "tap \"Gowns\"");
     driver.Do("tap \"Ember Gown\"");
 }
 
@@ -61,7 +70,7 @@ void ShowDetailsFromWays(Driver& driver) {
 }
 
 void ShowWornItems(Driver& driver) {
-    ShowWardrobe(driver);
+    ShowTops(driver);
     driver.Do("tap \"Linen Blouse\"");
     driver.Do("tap UIWardrobeWindow/btnWearing");
 }
@@ -88,6 +97,7 @@ void PutGuideAway(Driver& driver) {
 const bool s_registered = GalleryEntry::Register({
     {"UIWardrobeLoadingWindow", EnterWardrobe, 0.5f},
     {"UIWardrobeWindow", ShowWardrobe},
+    {"UIWardrobeWindow-tops", ShowTops},
     {"UIWardrobeWindow-buy", TryOnAndBuy},
     {"UIWardrobeWindow-worn", ShowWornItems},
     {"UIWardrobeNotEnoughWindow", LackDiamonds},
