@@ -134,9 +134,7 @@ void UILobbyFloatChatroomIcon::InitType() {
 }
 
 void UILobbyFloatChatroomIcon::RefreshIcon() {
-    // TODO(activities): always shown, once the floating column no longer covers the home page's "See all" buttons;
-    // until then the room is entered from the activity centre's entry.
-    OwnNode().SetActive(false);
+    OwnNode().SetActive(true);
 }
 
 void UILobbyFloatChatroomIcon::OnClickIcon() {
