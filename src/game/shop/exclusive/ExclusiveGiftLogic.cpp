@@ -15,6 +15,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/EGiftSourceType.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/shop/exclusive/UIExclusiveOfferWindow.h"
 #include "game/shop/exclusive/UIExclusiveRewardsWindow.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
@@ -25,34 +26,6 @@ namespace {
 
 /// The random wait after the reset before the next gift is asked for, in seconds, both ends included.
 constexpr int ShortestDelay = 1, LongestDelay = 59;
-
-std::string SourceName(EGiftSourceType source) {
-    static constexpr std::array Names = {"normal",
-                                         "Banner",
-                                         "Window_Float",
-                                         "Book_Float",
-                                         "Shop",
-                                         "Pop_Up",
-                                         "Book_Diamond",
-                                         "Book_Not_Enough",
-                                         "Fitting_Room_Not_Enough",
-                                         "Fashion_Room_Not_Enough",
-                                         "Monthly_Sign_Not_Enough",
-                                         "Book_Diamond_Bank",
-                                         "Book_Lines",
-                                         "Puzzle_Get_More",
-                                         "Ticket_Not_Enough",
-                                         "BF_Not_Enough",
-                                         "WHOLE_BOOK_BUY_OUT",
-                                         "Message_Notification",
-                                         "Chapter_Buyout",
-                                         "Book_Ending",
-                                         "Christmas_Tree",
-                                         "Video_Tikcet",
-                                         "Slap_Face"};
-    const auto index = static_cast<std::size_t>(source);
-    return index < Names.size() ? Names[index] : Concat(index);
-}
 
 } // namespace
 
@@ -89,11 +62,11 @@ bool ExclusiveGiftLogic::ShowWindow(EGiftSourceType source, Action<> callback) {
     if (!UI::Get()) return false;
     switch (EExclusiveGiftType(offer->giftType)) {
         case EExclusiveGiftType::Rewards:
-            TATools::SetPopupWindowSource(SourceName(source));
+            TATools::SetPopupWindowSource(UIGiftLogic::SourceName(source));
             UI::Get()->GetWindow<UIExclusiveRewardsWindow>()->ShowWindow(std::move(callback), source);
             return true;
         case EExclusiveGiftType::Offers:
-            TATools::SetPopupWindowSource(SourceName(source));
+            TATools::SetPopupWindowSource(UIGiftLogic::SourceName(source));
             UI::Get()->GetWindow<UIExclusiveOfferWindow>()->ShowWindow(std::move(callback), source);
             return true;
         default: return false;
