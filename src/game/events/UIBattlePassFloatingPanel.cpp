@@ -108,12 +108,15 @@ void UIBattlePassFloatingPanel::RefreshState(bool added) {
     if (!added) return Play(Idle);
     ShowBox();
     if (!skeletonGraphic->HasSkeleton()) return;
-    const auto entry = skeletonGraphic->Play(Purchase, false, 0);
-    entry->OnComplete.Add(this, [this] {
+    const auto settle = [this] {
         const auto current = Pass();
         if (current && !current->m_bHoldBox) current->m_iParagraph = 0;
         RefreshState(false);
-    });
+    };
+    // A skeleton without the clip plays nothing, and the box settles at once.
+    const auto entry = skeletonGraphic->Play(Purchase, false, 0);
+    if (!entry) return settle();
+    entry->OnComplete.Add(this, settle);
 }
 
 void UIBattlePassFloatingPanel::OnClickButton() {

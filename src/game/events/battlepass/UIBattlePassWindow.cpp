@@ -179,6 +179,8 @@ void UIBattlePassLevelGrid::OnUpgraded() {
     spineLock->SetActive(true);
     spineLock->Reinitialize();
     const auto entry = spineLock->Play("idle", false, 0);
+    // A skeleton without the clip plays nothing: the lock goes at once.
+    if (!entry) return spineLock->SetActive(false);
     entry->OnComplete.Add(this, [this] { spineLock->SetActive(false); });
 }
 

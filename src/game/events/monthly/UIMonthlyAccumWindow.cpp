@@ -135,6 +135,8 @@ void UIMonthlyAccumSignItem::PlayClaim(Action<> done) {
     skeletonGraphicGot->SetActive(true);
     if (m_Window) m_Window->SetAnimation(true);
     const auto entry = skeletonGraphicGot->Play("gouplay", false, 0);
+    // A skeleton without the clip plays nothing, and the claim goes on at once.
+    if (!entry) return done();
     entry->OnComplete.Add(this, [done] { done(); });
 }
 

@@ -247,6 +247,8 @@ void UISignInItem::PlayClickRewardEffect(int day) {
     m_window->SetPlaying(true);
     const std::string animation = day == 4 || day == 6 ? "day4_6_play" : Format("day{0}_play", day);
     const auto entry = skgReward->Play(animation, false, 0);
+    // A skeleton without the clip plays nothing, and the claim goes on at once.
+    if (!entry) return OnClickRewardEffectCompelete();
     entry->OnComplete.Add(this, &UISignInItem::OnClickRewardEffectCompelete);
 }
 
@@ -284,6 +286,7 @@ void UISignInItem::PlayGettedEffect(Action<> callback) {
     skgGetted->SetActive(true);
     ChangeSigninItemBg();
     const auto entry = skgGetted->Play("gouplay", false, 0);
+    if (!entry) return callback();
     entry->OnComplete.Add(this, [callback] { callback(); });
 }
 
