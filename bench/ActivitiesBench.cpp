@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Paths.h"
@@ -31,33 +32,6 @@ constexpr auto SceneName = "ActivitiesBench";
 constexpr int CentreRows = 40;
 constexpr int TaskRows = 200;
 constexpr int FirstBenchType = 2000;
-
-/// A scene with a window manager and a signed-in player, on a home of its own.
-struct ActivityScene {
-    ActivityScene() {
-        Paths::SetHome(folder / "home");
-        StartOnPackedContent();
-        if (!Scenes::Exists(SceneName))
-            Scenes::Register(SceneName, [] { UI::CreateForScene(EDomain::None)->ignoreDomain = true; });
-        Scenes::Load(SceneName);
-        UserData().m_iUserID = 100;
-        Settle();
-    }
-    ~ActivityScene() {
-        Loop::Shutdown();
-        Files::Flush();
-        KeyValueStore::CloseMain();
-        Paths::SetHome(formerHome);
-        Log::SetConsole(true);
-        Time::SetStepped(false);
-    }
-    static void Settle() {
-        for (int frame = 0; frame < 30; ++frame) Loop::Step();
-    }
-
-    const std::string formerHome = Paths::Home();
-    const TempFolder folder;
-};
 
 /// A running activity with a red point and a time to show, as a centre row draws most of them.
 class BenchActivity : public CustomActivityLogic {
@@ -100,11 +74,11 @@ int ShownRows(const Ref<UIActivityWindow>& centre) {
 
 /// A frame of the open centre with forty rows, its once-a-second refresh spread over the frames.
 void ActivityCentreFrame(benchmark::State& state) {
-    const ActivityScene scene;
+    const BenchScene scene(SceneName);
     const auto logics = FillCentre();
     const Ref<UIActivityWindow> centre = UI::Get()->GetWindow<UIActivityWindow>();
     centre->ShowWindow();
-    ActivityScene::Settle();
+    BenchScene::Settle();
     for (auto _ : state) Loop::Step();
     state.counters["rows"] = ShownRows(centre);
 }
@@ -112,18 +86,18 @@ BENCHMARK(ActivityCentreFrame)->Unit(benchmark::kMicrosecond);
 
 /// The refresh itself: every row's time, red point and shade, and the tabs' red points.
 void ActivityCentreRefresh(benchmark::State& state) {
-    const ActivityScene scene;
+    const BenchScene scene(SceneName);
     const auto logics = FillCentre();
     const Ref<UIActivityWindow> centre = UI::Get()->GetWindow<UIActivityWindow>();
     centre->ShowWindow();
-    ActivityScene::Settle();
+    BenchScene::Settle();
     for (auto _ : state) centre->UpdateShow();
 }
 BENCHMARK(ActivityCentreRefresh)->Unit(benchmark::kMicrosecond);
 
 /// The reports of a first-time chapter completion through the hub, with 200 daily-task rows of the counted kinds.
 void ChapterCompletionReports(benchmark::State& state) {
-    const ActivityScene scene;
+    const BenchScene scene(SceneName);
     std::string table = "id\ttaskId\ttaskType\tcondition\treward\tjump\tvideo\ttaskIcon";
     const char* types[] = {"7", "10,20,2", "8", "9", "1,4", "16", "5"};
     for (int i = 1; i <= TaskRows; ++i)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "BenchScene.h"
 #include "engine/core/Workers.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/io/Encoding.h"
@@ -27,33 +28,6 @@ namespace {
 constexpr auto SceneName = "SocialBench";
 constexpr int PhotoWidth = 4000, PhotoHeight = 3000;
 
-/// A scene with a window manager and a signed-in player, on a home of its own.
-struct FeedbackScene {
-    FeedbackScene() {
-        Paths::SetHome(folder / "home");
-        StartOnPackedContent();
-        if (!Scenes::Exists(SceneName))
-            Scenes::Register(SceneName, [] { UI::CreateForScene(EDomain::None)->ignoreDomain = true; });
-        Scenes::Load(SceneName);
-        UserData().m_iUserID = 100;
-        Settle();
-    }
-    ~FeedbackScene() {
-        Loop::Shutdown();
-        Files::Flush();
-        KeyValueStore::CloseMain();
-        Paths::SetHome(formerHome);
-        Log::SetConsole(true);
-        Time::SetStepped(false);
-    }
-    static void Settle() {
-        for (int frame = 0; frame < 30; ++frame) Loop::Step();
-    }
-
-    const std::string formerHome = Paths::Home();
-    const TempFolder folder;
-};
-
 /// A camera's photo as the album hands it over: the Base64 text of its JPEG file.
 std::string CameraPhoto() {
     Bitmap photo(PhotoWidth, PhotoHeight);
@@ -68,11 +42,11 @@ std::string CameraPhoto() {
 
 /// From a picked 4000 × 3000 photo to its thumbnail on screen: the wall time, and the main thread's share of it.
 void PickedPhotoToItem(benchmark::State& state) {
-    const FeedbackScene scene;
+    const BenchScene scene(SceneName);
     const std::string photo = CameraPhoto();
     const Ref<UIFeedbackWindow> window = UI::Get()->ShowWindow<UIFeedbackWindow>();
     window->Panel()->MetProblemClick();
-    FeedbackScene::Settle();
+    BenchScene::Settle();
     const Ref<UIFeedbackSendPanel> form = window->Panel()->SendPanel();
     double mainThread = 0;
     int frames = 0;
