@@ -6,7 +6,7 @@
 #include "engine/text/Translation.h"
 #include "game/ads/VideoManager.h"
 #include "game/config/Config.h"
-#include "game/events/TimeManager.h"
+#include "game/events/onlinetime/TimeManager.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"

@@ -36,7 +36,7 @@
 #include "game/events/PremiumOptionLogic.h"
 #include "game/events/PuzzleGiftLogic.h"
 #include "game/events/SignInLogic.h"
-#include "game/events/UIAccumOnlineTimeLogic.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"

@@ -6,8 +6,9 @@
 #include "game/activities/limittask/UIGiftPackPanels.h"
 #include "game/ads/AdLogic.h"
 #include "game/ads/UIAdFreePanel.h"
-#include "game/events/UIAccumOnlineTimePanel.h"
 #include "game/events/UIBattlePassFloatingPanel.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
+#include "game/events/onlinetime/UIAccumOnlineTimePanel.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/playerdata/DataCenter.h"
@@ -69,9 +70,10 @@ void UIBookActivityFloatWindow::RefreshShow() {
     objEffExpode->SetActive(false);
     m_UIReadAdShopFloatPanel->HidePanel();
     ChooseOfferFloat();
-    // TODO(events): UIAccumOnlineTimeLogic::IsShowFloatingPanel(), then SetPanel(); the online-time rewards never
-    // run yet.
-    touchAccumOnlineTimeObj->SetActive(false);
+    const auto onlineTime = LogicMgr::Get()->m_AccumOnlineTimeLogic;
+    const bool clock = onlineTime && onlineTime->IsShowFloatingPanel();
+    if (clock) m_UIAccumOnlineTimePanel->SetPanel();
+    touchAccumOnlineTimeObj->SetActive(clock);
     RecordRanges();
 }
 
@@ -177,7 +179,13 @@ void UIBookActivityFloatWindow::OnPanelBeginDrag(const PointerEvent& event) {
 }
 
 void UIBookActivityFloatWindow::OnPanelDrag(const PointerEvent& event) {
-    if (PanelDraggable()) Follow(m_panelDrag, touchAccumOnlineTimeObj, event);
+    if (!PanelDraggable()) return;
+    m_UIAccumOnlineTimePanel->StopAllTweens();
+    Follow(m_panelDrag, touchAccumOnlineTimeObj, event);
+}
+
+Ref<UIAccumOnlineTimePanel> UIBookActivityFloatWindow::OnlineTimePanel() const {
+    return touchAccumOnlineTimeObj->IsActive() ? m_UIAccumOnlineTimePanel : nullptr;
 }
 
 void UIBookActivityFloatWindow::OnPanelEndDrag(const PointerEvent& event) {

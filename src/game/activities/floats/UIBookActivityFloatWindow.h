@@ -49,6 +49,10 @@ public:
     const FloatBand& Band() const { return m_band; }
     /// Where the offer float stands, in this layer's space.
     Vec3 OfferPosition() const;
+    /// The online-time clock while it shows, else null.
+    Ref<UIAccumOnlineTimePanel> OnlineTimePanel() const;
+    /// The player holds the online-time clock.
+    bool IsOnlineTimeDragging() const { return m_panelDrag.dragging; }
 
 protected:
     void OnCreated() override;

@@ -1,10 +1,16 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
 #include "engine/canvas/text/Label.h"
+#include "game/config/Config.h"
+#include "game/config/Texts.h"
+#include "game/config/activities/ConfigOnlineTime.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/bonus/UIBonusRewardsWindow.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/push/SocketMsgReq.h"
@@ -35,13 +41,32 @@ void UILobbyFloatAccTimeIcon::InitType() {
 }
 
 void UILobbyFloatAccTimeIcon::RefreshIcon() {
-    // TODO(events): shown while UIAccumOnlineTimeLogic::IsShowFloatingPanel(), counting down to FindNextStep()'s
-    // step, with a badge of GetRewardCount(). The online-time rewards never run yet.
-    OwnNode().SetActive(false);
+    const auto onlineTime = LogicMgr::Get()->m_AccumOnlineTimeLogic;
+    OwnNode().SetActive(onlineTime && onlineTime->IsShowFloatingPanel());
+    m_iShownLeft = m_iShownCount = -1;
+    if (OwnNode().IsActiveSelf()) OnFrame();
+}
+
+void UILobbyFloatAccTimeIcon::OnFrame() {
+    const auto onlineTime = LogicMgr::Get()->m_AccumOnlineTimeLogic;
+    if (!onlineTime) return;
+    if (!onlineTime->IsShowFloatingPanel()) return OwnNode().SetActive(false);
+    const int count = onlineTime->GetRewardCount();
+    if (count != std::exchange(m_iShownCount, count)) {
+        imgCount->SetActive(count > 0 && count <= MostCounted);
+        imgDot->SetActive(count > MostCounted);
+        txtCount->SetText(Concat(count));
+    }
+    // The time to the next step, by whole seconds; a step reached waits to be claimed.
+    const auto row = Config::Get()->accumulate_time_task->GetConfig(onlineTime->FindNextStep());
+    const bool running = row && onlineTime->GetOnlineTimeState(row->GetKeyID()) == UIAccumOnlineTimeLogic::Running;
+    const int left = running ? std::max(0, row->condition * 60 - onlineTime->GetShowOnlineTime()) : 0;
+    if (left == std::exchange(m_iShownLeft, left)) return;
+    txtTime->SetText(running ? UtilString::ConvertSeconds(left, 1) : Text("^text_claim"));
 }
 
 void UILobbyFloatAccTimeIcon::OnClickIcon() {
-    // TODO(events): UIAccumOnlineTimeWindow::ShowWindow().
+    UI::Get()->GetWindow<UIAccumOnlineTimeWindow>()->ShowWindow();
 }
 
 void UILobbyFloatBonusIcon::InitType() {

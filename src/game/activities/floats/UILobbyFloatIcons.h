@@ -9,9 +9,25 @@ struct ConfigGift;
 /// The next online-time reward, with the time to it and a badge of the rewards waiting.
 class UILobbyFloatAccTimeIcon : public UILobbyFloatIcon {
 public:
+    /// More rewards waiting than this show as a plain dot.
+    static constexpr int MostCounted = 9;
+
     void InitType() override;
     void RefreshIcon() override;
     void OnClickIcon() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Ref<Label> txtTime;
+    Ref<Label> txtCount;
+    Ref<Node> imgCount;
+    Ref<Node> imgDot;
+    FIELDS(UILobbyFloatAccTimeIcon, txtTime, txtCount, imgCount, imgDot)
+
+    int m_iShownLeft = -1;
+    int m_iShownCount = -1;
 };
 
 /// The bonus rewards, with a badge of those waiting.

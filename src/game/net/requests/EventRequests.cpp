@@ -1,4 +1,4 @@
-#include "game/events/TimeManager.h"
+#include "game/events/onlinetime/TimeManager.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
 #include "game/net/records/events/LuckRecords.h"

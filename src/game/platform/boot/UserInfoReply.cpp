@@ -15,7 +15,7 @@
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
-#include "game/events/UIAccumOnlineTimeLogic.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LogicMgr.h"

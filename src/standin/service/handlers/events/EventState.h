@@ -21,7 +21,9 @@ struct EventState {
     List<int> flipNext;
     /// The anniversary gift's next drawn extras; scripts steer with it.
     List<int> giftExtra;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra)
+    /// When the online-time seconds were last taken; a report counts no more seconds than have passed since.
+    int onlineAck = 0;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck)
 };
 
 } // namespace Zandrel::Service
