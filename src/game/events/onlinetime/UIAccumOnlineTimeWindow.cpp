@@ -89,12 +89,14 @@ void UIOnlineTimeItem::RefreshUI(int state) {
 void UIOnlineTimeItem::SetReward(const std::string& rewardStr) {
     const List<List<int>> entries = UtilString::SplitStrToIntArr2(rewardStr);
     for (int i = 0; i < entries.Count(); ++i) {
-        if (i >= rewardGrids.Count()) rewardGrids.push_back(reward->GetNode()->Clone(rewardGroup)->Get<MoneyGrid>());
+        // A cell is the grid in a frame of its own size.
+        if (i >= rewardGrids.Count())
+            rewardGrids.push_back(reward->GetNode()->Parent()->Clone(rewardGroup)->GetInChildren<MoneyGrid>(true));
         rewardGrids[i]->m_Award = entries[i];
-        rewardGrids[i]->SetActive(true);
+        rewardGrids[i]->GetNode()->Parent()->SetActive(true);
         rewardGrids[i]->OnRefresh(true);
     }
-    for (int i = entries.Count(); i < rewardGrids.Count(); ++i) rewardGrids[i]->SetActive(false);
+    for (int i = entries.Count(); i < rewardGrids.Count(); ++i) rewardGrids[i]->GetNode()->Parent()->SetActive(false);
 }
 
 void UIOnlineTimeItem::OnFrame() {
