@@ -28,7 +28,7 @@
 #include "game/ads/VideoBigRewardLogic.h"
 #include "game/events/AccumulateChargeDayLogic.h"
 #include "game/events/AccumulateChargeNumLogic.h"
-#include "game/events/ActivityCcLogic.h"
+#include "game/events/rebate/ActivityCcLogic.h"
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"

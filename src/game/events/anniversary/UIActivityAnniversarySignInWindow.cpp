@@ -13,6 +13,7 @@
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/anniversary/DataAnniversarySignIn.h"
+#include "game/events/rebate/UIActivityCcWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -31,6 +32,10 @@ namespace {
 
 constexpr int CellIconSize = 167;
 constexpr auto RulesKey = "^text_anniversary_rules";
+// The membership offer of a VIP-doubled reward.
+constexpr int VipNeeded = 1;
+constexpr auto VipLogo = "shop_vip_img_vip01";
+constexpr float VipLogoScale = 1.68f;
 /// The cells stand this far short of the panel's end.
 constexpr float CellInset = 25;
 /// The wish's entrance: its scales and their seconds.
@@ -156,9 +161,12 @@ void UIAnniversarySignInItem::SendClaim() {
 void UIAnniversarySignInItem::OnClickClaimButton() {
     if (AlertIfOver(m_CustomActivity) || IsClaimed()) return;
     if (IsClaimable()) {
-        // TODO(events): a VIP-doubled reward for a player without VIP asks first through UIActivityCcConfirmWindow,
-        // whose "no" is this plain claim; until that window lands the plain claim goes out at once.
-        return SendClaim();
+        // A VIP-doubled reward asks a player without VIP first; declining claims it undoubled.
+        if (m_iDoubleVip != 1 || UserData().IsVip()) return SendClaim();
+        UI::Get()->GetWindow<UIActivityCcConfirmWindow>()->ShowWindow(
+            VipNeeded, m_awardStr, {this, &UIAnniversarySignInItem::SendClaim}, VipLogo, VipLogoScale,
+            EVipSourceType::LimitSignIn);
+        return;
     }
     if (IsBox()) ShowExtraReward();
 }

@@ -77,6 +77,7 @@ void SpendDiamonds(Call& call, int count) {
     DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
     Events::CountBonusTask(call, Events::Diamonds, count);
     Events::CountFlipTask(call, Events::Diamonds, count);
+    Events::CountRebate(call, Diamond, count);
 }
 
 void SpendTicket(Call& call, int ticketType) {
@@ -86,6 +87,7 @@ void SpendTicket(Call& call, int ticketType) {
     if (account.ticket == call.world.rules.mostRecoveredTickets) account.LastFreeTicketTime = call.now;
     --account.ticket;
     DailyTasks::Count(call, DailyTasks::ConsumeTicket, 1);
+    Events::CountRebate(call, Ticket, 1);
 }
 
 void SpendProp(Call& call, int propId, int expireTime, int count) {

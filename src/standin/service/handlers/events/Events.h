@@ -32,4 +32,7 @@ bool PayFlipGift(Call& call, Json& extend);
 /// The anniversary pack bought: pays its base and its drawn extra diamonds, once, and marks it bought.
 void PayAnniversaryGift(Call& call);
 
+/// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.
+void CountRebate(Call& call, int type, int amount);
+
 } // namespace Zandrel::Service::Events

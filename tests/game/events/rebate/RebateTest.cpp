@@ -1,0 +1,108 @@
+#include "game/events/EventServiceFixture.h"
+#include "game/events/rebate/ActivityCcLogic.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/support/GameTest.h"
+
+namespace Zandrel {
+namespace {
+
+using RebateState = GameTest;
+
+TEST_F(RebateState, ATierIsClaimableForItsBaseThenForAnExtraWhoseMembershipIsHeld) {
+    const DataCcReward vipTier{
+        .type = 1, .order = 1, .condition = 100, .rewardStr = "2,1", .extraCondtion = 1, .extraRewardStr = "1,20"};
+    struct Case {
+        const char* what;
+        int spent;
+        bool baseClaimed, vip;
+        DataCcReward tier;
+        bool claimable, offerFirst;
+    };
+    DataCcReward plain = vipTier;
+    plain.extraRewardStr = "0";
+    DataCcReward unknown = vipTier;
+    unknown.extraCondtion = 7;
+    const Case cases[] = {
+        {"not reached", 99, false, false, vipTier, false, false},
+        {"reached, no VIP", 100, false, false, vipTier, true, true},
+        {"reached, VIP", 100, false, true, vipTier, true, false},
+        {"base taken, no VIP", 150, true, false, vipTier, false, false},
+        {"base taken, VIP", 150, true, true, vipTier, true, false},
+        {"no extra, base taken", 150, true, true, plain, false, false},
+        {"never met", 150, false, true, unknown, true, true},
+        {"never met, base taken", 150, true, true, unknown, false, false},
+    };
+    for (const Case& c : cases) {
+        DataCc state;
+        state.AddProcess(1, c.spent);
+        state.AddProcess(2, 500); // another currency's spending counts for its own ladder only
+        if (c.baseClaimed) state.AddBaseReward(1, 1);
+        User().SetVip(0);
+        User().m_iMonthCardOver = c.vip ? UtilTime::GetServerTime() + 3600 : 0;
+        EXPECT_EQ(state.HasReward(c.tier), c.claimable) << c.what;
+        EXPECT_EQ(state.HasExtraRewardWithoutSpecial(c.tier), c.offerFirst) << c.what;
+    }
+}
+
+TEST_F(RebateState, ADailyStateFromBeforeTodayIsStale) {
+    DataCc state;
+    state.m_updateTime = UtilTime::GetDayZeroHourSecond(0, 0) - 1;
+    EXPECT_TRUE(state.IsValid());
+    state.m_resetReward = 1;
+    EXPECT_FALSE(state.IsValid());
+    state.m_updateTime += 1;
+    EXPECT_TRUE(state.IsValid());
+}
+
+/// The service's rebate: diamonds 20 and 50 (the second with a VIP extra), tickets 1.
+class RebateService : public EventServiceFixture {
+protected:
+    void SetUp() override {
+        EventServiceFixture::SetUp();
+        SignIn("rebate-guest");
+        Run(90, 9, 3, "1/20/2,1;1/50/3,30/1/1,10;2/1/1,5");
+        Control("set user.MonthCardOver=0 user.ticket=2 user.diamond=100 user.rMoney=0");
+    }
+    void Spent(int diamonds) {
+        Control("set user.userActivityList=[{'actiId':90}]");
+        Control(Format(R"(set user.userActivityList.0.extendInfo="{{\"progress\":{{\"1\":{}}}}}")", diamonds));
+    }
+};
+
+TEST_F(RebateService, TellsTheTiersAndPaysEachPartOnce) {
+    Spent(60);
+    HttpMsgReq::SendCcGetInfoReq();
+    Sent(
+        "278 code=0 reply.rewardList.size=3 reply.rewardList.1.order=2 reply.rewardList.2.order=1 "
+        "reply.progress~60");
+    // Without VIP the second tier pays its base only, and may be claimed again for the extra.
+    HttpMsgReq::SendCcGetRewardReq(1, 2);
+    Sent("279 code=0 reply.baseReward=3,30 reply.extraReward=");
+    HttpMsgReq::SendCcGetRewardReq(1, 2);
+    Sent("279 code!=0");
+    Control("set user.MonthCardOver=now+3d");
+    HttpMsgReq::SendCcGetRewardReq(1, 2);
+    Sent("279 code=0 reply.baseReward= reply.extraReward=1,10");
+    Control("expect user.rMoney=30 user.diamond=110");
+    // Refused: not reached, no such tier.
+    HttpMsgReq::SendCcGetRewardReq(2, 1);
+    Sent("279 code!=0");
+    HttpMsgReq::SendCcGetRewardReq(1, 3);
+    Sent("279 code!=0");
+    Control("expect user.rMoney=30 user.diamond=110 user.ticket=2");
+}
+
+TEST_F(RebateService, SaysNothingOutsideTheRun) {
+    Control(
+        Format("set activities.customActivities=[{{'actiId':90,'actiType':9,'showTime':{},'startTime':{},"
+               "'endTime':{},'hideTime':{},'param':'1/20/2,1'}}]",
+               JuneFirst - 9 * Day, JuneFirst - 9 * Day, JuneFirst - Day, JuneFirst + Day));
+    HttpMsgReq::SendCcGetInfoReq();
+    Sent("278 code!=0");
+}
+
+} // namespace
+} // namespace Zandrel
