@@ -292,11 +292,11 @@ void UIActivityCcWindow::SetActivityWindow() {
     endTip->GetNode()->SetActive(m_bIsOver);
     const float tip = m_bIsOver ? endTip->PreferredHeight() : 0;
     if (!tall) {
-        rebateBg->SetHeight(ShortFrame + tip);
+        rebateBg->SetHeight(ShortFrame - FrameHead + tip);
         if (m_bIsOver) rebateScroll->GetNode()->SetOffsetMin({0, tip + ScrollGap});
         return;
     }
-    rebateBg->SetHeight(TallFrame);
+    rebateBg->SetHeight(TallFrame - FrameHead);
     rebateScroll->GetNode()->SetOffsetMin({0, m_bIsOver ? tip + ScrollGap : ScrollGap});
 }
 
