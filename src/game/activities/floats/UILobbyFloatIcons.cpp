@@ -6,6 +6,8 @@
 #include "game/config/activities/ConfigOnlineTime.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/accumulate/AccumulateChargeDayLogic.h"
+#include "game/events/accumulate/AccumulateChargeNumLogic.h"
 #include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
@@ -131,13 +133,17 @@ void UILobbyFloatAccNumIcon::InitType() {
 }
 
 void UILobbyFloatAccNumIcon::RefreshIcon() {
-    // TODO(events): shown while AccumulateChargeNumLogic::IsAccumulateChargeNumEnable(), its red point read every
-    // 20th frame.
-    OwnNode().SetActive(false);
+    const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
+    OwnNode().SetActive(charge && charge->IsAccumulateChargeNumEnable());
+}
+
+bool UILobbyFloatAccNumIcon::RefreshRed() {
+    const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
+    return charge && charge->HaveRedPoint();
 }
 
 void UILobbyFloatAccNumIcon::OnClickIcon() {
-    // TODO(events): AccumulateChargeNumLogic::ShowAccumulateChargeNumWindow().
+    if (const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic) charge->ShowAccumulateChargeNumWindow();
 }
 
 void UILobbyFloatAccDayIcon::InitType() {
@@ -145,13 +151,17 @@ void UILobbyFloatAccDayIcon::InitType() {
 }
 
 void UILobbyFloatAccDayIcon::RefreshIcon() {
-    // TODO(events): shown while AccumulateChargeDayLogic::IsAccumulateChargeDayEnable(), its red point read every
-    // second frame.
-    OwnNode().SetActive(false);
+    const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
+    OwnNode().SetActive(charge && charge->IsAccumulateChargeDayEnable());
+}
+
+bool UILobbyFloatAccDayIcon::RefreshRed() {
+    const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
+    return charge && charge->HaveRedPoint();
 }
 
 void UILobbyFloatAccDayIcon::OnClickIcon() {
-    // TODO(events): AccumulateChargeDayLogic::ShowAccumulateChargeDayWindow().
+    if (const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic) charge->ShowAccumulateChargeDayWindow();
 }
 
 void UILobbyFloatChatroomIcon::InitType() {

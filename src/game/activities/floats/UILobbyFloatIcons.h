@@ -62,6 +62,7 @@ class UILobbyFloatAccNumIcon : public UILobbyFloatIcon {
 public:
     void InitType() override;
     void RefreshIcon() override;
+    bool RefreshRed() override;
     void OnClickIcon() override;
 };
 
@@ -70,6 +71,7 @@ class UILobbyFloatAccDayIcon : public UILobbyFloatIcon {
 public:
     void InitType() override;
     void RefreshIcon() override;
+    bool RefreshRed() override;
     void OnClickIcon() override;
 };
 

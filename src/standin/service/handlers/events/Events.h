@@ -35,4 +35,7 @@ void PayAnniversaryGift(Call& call);
 /// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.
 void CountRebate(Call& call, int type, int amount);
 
+/// A verified purchase of that many US cents toward the accumulated charges that run and are offered to the player.
+void CountCharge(Call& call, int payUsd);
+
 } // namespace Zandrel::Service::Events

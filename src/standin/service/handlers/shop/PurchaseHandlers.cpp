@@ -278,6 +278,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         extend.AsObject().Set("dcet", Concat(order.expireTime));
     }
     account.TotalInfullNum += row.payUsd;
+    Events::CountCharge(call, row.payUsd);
     account.infullJson.Set(id, account.infullJson.Get(id) + 1);
     account.infullTimeJson.Set(id, call.now);
     GiftOrders::Grant(call, row, extend);
