@@ -54,7 +54,8 @@ REGISTER_COMPONENT(UIActivityAccChargeDayWindow)
 
 void AccumulateChargeRewardItem::OnCreated() {
     Component::OnCreated();
-    button->onClick.Add(this, &AccumulateChargeRewardItem::OnClick);
+    // The icon is its own button.
+    GetNode()->Get<Button>()->onClick.Add(this, &AccumulateChargeRewardItem::OnClick);
 }
 
 void AccumulateChargeRewardItem::Init(const List<int>& entry, int count, RewardClick callback, int index) {

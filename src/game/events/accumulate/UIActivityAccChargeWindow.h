@@ -32,8 +32,7 @@ protected:
 private:
     Ref<UIPropIcon> propIcon;
     Ref<Label> numText;
-    Ref<Button> button;
-    FIELDS(AccumulateChargeRewardItem, propIcon, numText, button)
+    FIELDS(AccumulateChargeRewardItem, propIcon, numText)
 
     RewardClick clickCallback;
     int id = 0;
