@@ -12,7 +12,7 @@
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigAchievementNew.h"
 #include "game/events/BonusRewardLogic.h"
-#include "game/events/PremiumOptionLogic.h"
+#include "game/events/premium/PremiumOptionLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"

@@ -33,7 +33,7 @@
 #include "game/events/BattlePassLogic.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/MonthlyAccumLogic.h"
-#include "game/events/PremiumOptionLogic.h"
+#include "game/events/premium/PremiumOptionLogic.h"
 #include "game/events/PuzzleGiftLogic.h"
 #include "game/events/SignInLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"

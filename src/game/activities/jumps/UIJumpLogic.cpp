@@ -9,6 +9,7 @@
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
+#include "game/events/premium/PremiumOptionLogic.h"
 #include "game/events/signin/UISignInWindow.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
@@ -151,6 +152,10 @@ bool ShowWheelWindow(const std::string&) {
     return LogicMgr::Get()->m_WheelLogic->ShowWindow();
 }
 
+bool ShowGoodChoice(const std::string&) {
+    return LogicMgr::Get()->m_PremiumOptionLogic->OpenWindow();
+}
+
 bool AskRebate(const std::string&) {
     HttpMsgReq::SendCcGetInfoReq();
     return true;
@@ -194,7 +199,7 @@ const KeyRule s_rules[] = {
     {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
     {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
-    {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, NotYet},
+    {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, ShowGoodChoice},
     {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, ShowFlipCardWindow},
     {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},
     {"Achievement", Always, ShowAchievements},

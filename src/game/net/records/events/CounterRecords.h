@@ -10,4 +10,10 @@ struct AccumOnlineTimeGetRewardRes : ResHeadDef {};
 /// The reported seconds taken.
 struct AccumOnlineTimeSyncTimeRes : ResHeadDef {};
 
+/// A claimed stage of the challenge.
+struct HighQualityChoiceGetAwardRes : ResHeadDef {
+    std::string awardStr;
+    FIELDS(HighQualityChoiceGetAwardRes, awardStr)
+};
+
 } // namespace Zandrel

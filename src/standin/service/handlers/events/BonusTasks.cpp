@@ -112,6 +112,7 @@ const bool s_registered =
 } // namespace
 
 void CountBonusTask(Call& call, EBonusTask type, int amount) {
+    CountChallenge(call, int(type), amount);
     if (call.account.enabledHideTask != 1 || amount <= 0) return;
     TaskList list = Current(call);
     bool changed = false;

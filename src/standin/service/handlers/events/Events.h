@@ -38,4 +38,7 @@ void CountRebate(Call& call, int type, int amount);
 /// A verified purchase of that many US cents toward the accumulated charges that run and are offered to the player.
 void CountCharge(Call& call, int payUsd);
 
+/// What the service counts of a task kind toward the running challenge's open stage.
+void CountChallenge(Call& call, int type, int amount);
+
 } // namespace Zandrel::Service::Events
