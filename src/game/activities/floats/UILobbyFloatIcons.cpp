@@ -45,13 +45,16 @@ void UILobbyFloatAccTimeIcon::InitType() {
 void UILobbyFloatAccTimeIcon::RefreshIcon() {
     const auto onlineTime = LogicMgr::Get()->m_AccumOnlineTimeLogic;
     OwnNode().SetActive(onlineTime && onlineTime->IsShowFloatingPanel());
-    m_iShownLeft = m_iShownCount = -1;
+    m_iShownLeft = m_iShownCount = m_iShownCounted = m_iShownSecond = -1;
     if (OwnNode().IsActiveSelf()) OnFrame();
 }
 
 void UILobbyFloatAccTimeIcon::OnFrame() {
     const auto onlineTime = LogicMgr::Get()->m_AccumOnlineTimeLogic;
     if (!onlineTime) return;
+    // The count and the clock move by whole seconds: nothing is asked again in between.
+    const int counted = onlineTime->GetShowOnlineTime(), now = UtilTime::GetServerTime();
+    if (counted == std::exchange(m_iShownCounted, counted) && now == std::exchange(m_iShownSecond, now)) return;
     if (!onlineTime->IsShowFloatingPanel()) return OwnNode().SetActive(false);
     const int count = onlineTime->GetRewardCount();
     if (count != std::exchange(m_iShownCount, count)) {

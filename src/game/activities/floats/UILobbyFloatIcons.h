@@ -28,6 +28,8 @@ private:
 
     int m_iShownLeft = -1;
     int m_iShownCount = -1;
+    int m_iShownCounted = -1;
+    int m_iShownSecond = -1;
 };
 
 /// The bonus rewards, with a badge of those waiting.
