@@ -6,8 +6,8 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 #include "game/social/UIDeleteUserRequestWindow.h"
-#include "game/social/UIShareWindow.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/social/share/UIShareWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -48,7 +48,7 @@ void UISettingMoreControl::OnClickClean() {
 }
 
 void UISettingMoreControl::OnClickShare() {
-    UIShareWindow::ShowWindow();
+    UI::Get()->GetWindow<UIShareWindow>()->Show();
 }
 
 void UISettingMoreControl::OnClickDelAccount() {

@@ -18,12 +18,13 @@ struct Config {
     List<std::string> newAccount;
     Dict<std::string, List<std::string>> seeds;
     Dict<std::string, std::string> boundIdentities;
-    std::string bigVideoAward; ///< what the big video pays while its offer lasts
-    int choiceBpExp = 0;       ///< battle-pass experience of a story choice, within the week's cap
-    std::string giftBase;      ///< the base text of the gift offers: their ids and hours
+    std::string bigVideoAward;   ///< what the big video pays while its offer lasts
+    int choiceBpExp = 0;         ///< battle-pass experience of a story choice, within the week's cap
+    std::string giftBase;        ///< the base text of the gift offers: their ids and hours
+    std::string inviteCodeAward; ///< what a new player gets for a friend's invite code
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
            gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
-           bigVideoAward, choiceBpExp, giftBase)
+           bigVideoAward, choiceBpExp, giftBase, inviteCodeAward)
 };
 
 /// lobby.json; content/README.md describes it.
