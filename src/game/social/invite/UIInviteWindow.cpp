@@ -301,7 +301,7 @@ void UIInviteWindow::RefreshInviteNumReward(const std::string& milestoneId) {
 }
 
 void UIInviteWindow::RefreshInviteTaskReward(const std::string& taskId) {
-    gotTaskRewardArr[taskId] = gotTaskRewardArr.Get(taskId, 0) + 1;
+    gotTaskRewardArr.Set(taskId, gotTaskRewardArr.Get(taskId, 0) + 1);
     RefreshReward();
 }
 

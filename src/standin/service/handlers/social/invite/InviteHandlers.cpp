@@ -44,8 +44,8 @@ InviteGetRoleInfoRes TellInvites(Call& call, const InviteGetRoleInfoReq&) {
     Dict<std::string, int> got, earned;
     for (const Row& row : ReadTable(call.world.tablesFolder, "invite_task")) {
         const int id = Number(row.Get("id"));
-        got[Concat(id)] = Claimed(sql, userId, EReward::Task, id);
-        earned[Concat(id)] = Earned(call, friends, Number(row.Get("type")), Number(row.Get("parma")));
+        got.Set(Concat(id), Claimed(sql, userId, EReward::Task, id));
+        earned.Set(Concat(id), Earned(call, friends, Number(row.Get("type")), Number(row.Get("parma"))));
     }
     return {.userId = userId,
             .inviteCode = CodeOf(call),
