@@ -5,7 +5,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
-#include "game/social/UIDeleteUserRequestWindow.h"
+#include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
 #include "game/social/share/UIShareWindow.h"
 #include "game/ui/UI.h"
@@ -52,7 +52,7 @@ void UISettingMoreControl::OnClickShare() {
 }
 
 void UISettingMoreControl::OnClickDelAccount() {
-    UIDeleteUserRequestWindow::ShowWindow();
+    UI::Get()->GetWindow<UIDeleteUserRequestWindow>()->Show();
 }
 
 void UISettingMoreControl::OnClickUserConsentPrivacy() {
