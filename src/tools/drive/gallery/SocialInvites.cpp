@@ -1,3 +1,4 @@
+#include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/invite/UIInviteCodeWindow.h"
 #include "game/social/invite/UIInviteFriendWindow.h"
 #include "game/social/invite/UIInviteTipWindow.h"
@@ -57,6 +58,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UIInviteSkillTipWindow", nullptr, 1},
     {"UIInviteFriendWindow", ShowFriends, 2},
     {"UIShareWindow", ShowInviteShare, 1},
+    {"UIDeleteUserRequestWindow", nullptr, 1},
+    {"UIDeleteUserRequestWindow-ready", nullptr, 17},
+    {"UIDeleteUserWindow", nullptr, 1},
 });
 
 } // namespace
