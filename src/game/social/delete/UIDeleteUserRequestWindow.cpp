@@ -21,7 +21,8 @@ REGISTER_COMPONENT(UIDeleteUserWindow)
 
 namespace {
 
-constexpr int DeleteConfirmPopup = 1002;
+/// The pop-up id that analytics knows the deletion pages by.
+constexpr int delete_ios_confirm = 1002;
 
 void HandleDeleteUserRequestRes(const DeleteUserRequestResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
@@ -51,7 +52,7 @@ void UIDeleteUserRequestWindow::OnCreated() {
     objBtnDelete->onClick.Add(this, &UIDeleteUserRequestWindow::OnDeleteClick);
     info = Text("^text_del_req_content");
     MakeDeletionLines(textBlueprint, textContent, info);
-    TATools::SendPopupWindow(DeleteConfirmPopup);
+    TATools::SendPopupWindow(delete_ios_confirm);
 }
 
 void UIDeleteUserRequestWindow::Show() {
@@ -86,7 +87,7 @@ void UIDeleteUserWindow::OnCreated() {
     objBtnDelete->onClick.Add(this, &UIDeleteUserWindow::OnDeleteClick);
     info = Text("^text_delete_info");
     MakeDeletionLines(textBlueprint, textContent, info);
-    TATools::SendPopupWindow(DeleteConfirmPopup);
+    TATools::SendPopupWindow(delete_ios_confirm);
 }
 
 void UIDeleteUserWindow::OnDeleteClick() {

@@ -7,6 +7,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/TATools.h"
 #include "game/resources/ResDownloadMgr.h"
+#include "game/social/invite/UIInviteWindow.h"
 #include "game/social/share/UIShareWindow.h"
 #include "game/ui/UI.h"
 
@@ -83,7 +84,7 @@ void UIInviteFriendWindow::RefreshData(const List<InviteFriendInfo>& friends) {
 }
 
 void UIInviteFriendWindow::InitGrid() {
-    const float h = objFriendBlueprint->Size().y;
+    const float h = UIInviteWindow::GetBlueprintSize(objFriendBlueprint).y;
     for (int i = 0; i < friendsLst.Count(); ++i) {
         if (!friendItemLst.HasIndex(i)) {
             const Ref<Node> made = objFriendBlueprint->Clone(friendTrans);

@@ -40,10 +40,6 @@ constexpr auto WaitingSprite = "invite_img_reward01";
 constexpr auto ClaimSprite = "beginner_guide_btn_anniu4";
 constexpr auto NoClaimSprite = "beginner_guide_btn_anniu5";
 
-float WidthOf(const Ref<Node>& node) {
-    return node->Size().x;
-}
-
 void SetImageWidth(const Ref<Node>& node, float width) {
     node->SetSize({width, node->Size().y});
 }
@@ -256,7 +252,7 @@ void UIInviteWindow::RefreshFriendInvited() {
     // Sorting by target in place, as the line is drawn from the lowest.
     milestones->GetLastConfigParma(0);
     const List<Shared<ConfigInvite>>& rows = milestones->values();
-    const float itemW = WidthOf(friendProcessItem);
+    const float itemW = GetBlueprintSize(friendProcessItem).x;
     InithLine(rows.Count(), itemW);
     float line = 0;
     for (int i = 0; i < rows.Count(); ++i) {

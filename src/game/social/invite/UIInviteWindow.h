@@ -93,6 +93,8 @@ public:
     /// Each segment reaches from the last milestone to this one, as far as the friends invited.
     static float CaculateLineWidth(bool isFirst, bool isLast, float a, float b, int diff, int size, float lineWidth);
     static List<SimpleItem> FormatRewardList(const std::string& rewardStr);
+    /// The width and height of the node's rectangle.
+    static Vec2 GetBlueprintSize(const Ref<Node>& node) { return node->Size(); }
 
     void OnShowFriensdsClick();
     void OnCopyCodeClick();
