@@ -80,7 +80,7 @@
 #include "game/shop/life/LifeGiftLogic.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/CommentHeadLogic.h"
-#include "game/social/UITransferAccountLogic.h"
+#include "game/social/transfer/UITransferAccountLogic.h"
 #include "game/social/feedback/FeedbackLogic.h"
 #include "game/social/invite/InviteCodeLogic.h"
 #include "game/social/invite/InviteLogic.h"
