@@ -13,7 +13,7 @@
 #include "game/profile/ProfileLogic.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIGiftLogic.h"
-#include "game/social/UITransferAccountLogic.h"
+#include "game/social/transfer/UITransferAccountLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {

@@ -282,7 +282,7 @@ public:
     static SentRequest SendGetFeedbackListReq(int page, int count);
     static SentRequest SendFeedbackRes(int issueType, const std::string& emailAddr, const std::string& messageContent,
                                        const List<std::string>& detailImage);
-    static SentRequest SendHandleShare(const std::string& source);
+    static SentRequest SendHandleShare(const std::optional<std::string>& source);
     static SentRequest SendShareChatRoom();
     static SentRequest SendGetInviteRoleInfo();
     static SentRequest SendGetInviteFriendsInfo(int invitedId);

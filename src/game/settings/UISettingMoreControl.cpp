@@ -5,9 +5,9 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/bookcache/UILobbyClearCacheWindow.h"
-#include "game/social/UIDeleteUserRequestWindow.h"
-#include "game/social/UIShareWindow.h"
+#include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/social/share/UIShareWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -48,11 +48,11 @@ void UISettingMoreControl::OnClickClean() {
 }
 
 void UISettingMoreControl::OnClickShare() {
-    UIShareWindow::ShowWindow();
+    UI::Get()->GetWindow<UIShareWindow>()->Show();
 }
 
 void UISettingMoreControl::OnClickDelAccount() {
-    UIDeleteUserRequestWindow::ShowWindow();
+    UI::Get()->GetWindow<UIDeleteUserRequestWindow>()->Show();
 }
 
 void UISettingMoreControl::OnClickUserConsentPrivacy() {

@@ -166,7 +166,7 @@ SentRequest HttpMsgReq::SendGetFeedbackListReq(int page, int count) {
     return SendLocked(GET_FEEDBACK_LIST, GetFeedbackListReqDef{.page = Concat(page), .count = Concat(count)});
 }
 
-SentRequest HttpMsgReq::SendHandleShare(const std::string& source) {
+SentRequest HttpMsgReq::SendHandleShare(const std::optional<std::string>& source) {
     return SendUnlocked(HANDLE_SHARE, HandleShareReq{.source = source});
 }
 

@@ -93,11 +93,6 @@ void HandleFirebaseToken(const ResHeadDef& res) {
 }
 REPLY_HANDLER(HANDLE_UPDATE_FIREBASE_TOKEN, HandleFirebaseToken)
 
-void HandleDeleteUserCancelRes(const DeleteUserCancelResDef& res, const Action<>& done) {
-    if (res.code == HttpResultCode::SUCCESS) done();
-}
-REPLY_HANDLER(DELETE_USER_CANCEL, HandleDeleteUserCancelRes)
-
 } // namespace
 
 } // namespace Zandrel

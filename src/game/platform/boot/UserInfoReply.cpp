@@ -24,6 +24,7 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/push/SocketClient.h"
+#include "game/net/records/account/AccountRemovalRecords.h"
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/FootPrint.h"
@@ -410,11 +411,22 @@ void LeaveAccount() {
     UserData().OnLoginOut();
 }
 
-void UserInfoReply::ContinueUnlessDeleted() {
-    if (res.delUserExeDate < 1) return ContinueBoot();
+void AskToKeepAccount() {
     const auto keepAccount = [] { HttpMsgReq::SendDeleteUserCancelReq(ContinueBoot); };
     UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow2("^text_warning", "^text_del_cancel_content",
                                                        "^text_del_cancel_btn", keepAccount, LeaveAccount);
+}
+
+// A refused cancellation asks again, so that the start never stops with nothing to tap.
+void HandleDeleteUserCancelRes(const DeleteUserCancelResDef& res, const Action<>& done) {
+    if (res.code == HttpResultCode::SUCCESS) return done();
+    AskToKeepAccount();
+}
+REPLY_HANDLER(DELETE_USER_CANCEL, HandleDeleteUserCancelRes)
+
+void UserInfoReply::ContinueUnlessDeleted() {
+    if (res.delUserExeDate < 1) return ContinueBoot();
+    AskToKeepAccount();
 }
 
 void HandleUserInfoRes(UserInfoResDef res) {

@@ -24,6 +24,7 @@
 #include "game/profile/edit/UIProfileRenameWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/titles/UITitleWindow.h"
+#include "game/social/delete/UIDeleteUserWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -199,7 +200,7 @@ void UIProfileInfoEditWindow::OnClickLogout() {
 }
 
 void UIProfileInfoEditWindow::OnClickDeleteAccount() {
-    // TODO(social): UIDeleteUserWindow.
+    UI::Get()->GetWindow<UIDeleteUserWindow>()->Show();
 }
 
 void UIProfileInfoEditWindow::OnClickClose() {

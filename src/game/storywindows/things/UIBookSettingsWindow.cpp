@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "game/kernel/DataGameParam.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/device/SoundManager.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/TATools.h"
@@ -9,6 +10,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/social/share/UIShareLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -128,7 +130,7 @@ void UIBookSettingWindow::OnClickFeedback() {
 void UIBookSettingWindow::OnClickShare() {
     Log::Info("分享");
     SendAfShare();
-    // TODO(social): UIShareLogic::ShareFaceBook("BookSetting") once it exists; until then it shares nothing.
+    LogicMgr::Get()->m_ShareLogic->ShareFaceBook("BookSetting");
 }
 
 void UIBookSettingWindow::OnClickCancel() {

@@ -1,4 +1,5 @@
 #include "standin/service/control/Verb.h"
+#include "standin/service/handlers/social/delete/AccountRemoval.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -92,6 +93,7 @@ void SetClock(LocalService& service, Arguments& arguments, std::string& output) 
     world.Transact([&] {
         world.clock.leadSeconds += isSpan ? *seconds : *seconds - world.clock.Seconds();
         world.store.Set(EFact::ClockLead, world.clock.leadSeconds);
+        AccountRemoval::RemoveDue(world, Numbers::Narrow(world.clock.Seconds()));
     });
 }
 

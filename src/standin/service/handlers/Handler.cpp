@@ -2,6 +2,7 @@
 
 #include "engine/io/Crypto.h"
 #include "standin/service/handlers/ads/LayerTags.h"
+#include "standin/service/handlers/social/delete/AccountRemoval.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -19,8 +20,13 @@ Account SignedIn(Store& store, const ReqHeadDef& head) {
 }
 
 Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
+    AccountRemoval::RemoveDue(world, Numbers::Narrow(world.clock.Seconds()));
     const Handler* handler = Handlers().Find(head.msgType);
     const bool isOpen = handler && handler->access == Handler::EAccess::Anyone;
+    // The request that removed an account is answered again when it is resent.
+    if (!isOpen && !world.store.FindAccount(head.userId))
+        if (std::optional<std::string> earlier = world.store.FindReply(head.userId, Hex::Lower(Crypto::Sha256(json))))
+            return {.json = std::move(*earlier), .replayed = true};
     Account account = isOpen ? Account() : SignedIn(world.store, head);
     if (!handler) throw Refusal("This is not available yet.");
     if (handler->access == Handler::EAccess::Tester && !account.tester) throw Refusal("This is for testers.");
@@ -36,6 +42,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
     const bool accountChanged = world.store.Save(account);
     if ((accountChanged || call.changed) && head.msgType != HttpMsgId::HANDLE_USER_INFO)
         world.store.SaveReply(head.userId, digest, answer.json);
+    if (AccountRemoval::IsDue(account, call.now)) AccountRemoval::Remove(world, account.userId, digest);
     return answer;
 }
 

@@ -20,7 +20,6 @@ const bool s_registered = Handler::Register({
     {OFFICAL_SHOW_BOOK_FACE, Acknowledge},
     {HANDLE_UPDATE_CHAPTER_STEP, Acknowledge},
     {READ_BOOK_EXCEPTION, Acknowledge},
-    {HANDLE_SHARE, Acknowledge},
     {BOOK_SHARE, Acknowledge},
 });
 

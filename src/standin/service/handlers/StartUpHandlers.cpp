@@ -11,6 +11,7 @@
 #include "standin/service/handlers/social/CommentStore.h"
 #include "standin/service/handlers/social/FeedbackStore.h"
 #include "standin/service/handlers/social/MailStore.h"
+#include "standin/service/handlers/social/invite/InviteStore.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -128,6 +129,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     CommentStore::Describe(call, reply);
     MailStore::Describe(call, reply);
     FeedbackStore::Describe(call, reply);
+    InviteStore::Describe(call, reply);
     TellAnnouncements(request, reply);
     reply.limitGift = GiftTriggers::Describe(call);
     return reply;
@@ -146,6 +148,7 @@ HeartBeatResDef TellCounters(Call& call, const HeartBeatReqDef&) {
                           .pInviteRewards = account.pInviteRewards};
     MailStore::Describe(call, reply);
     FeedbackStore::Describe(call, reply);
+    InviteStore::DescribeCounters(call, reply);
     return reply;
 }
 

@@ -18,12 +18,14 @@ struct Config {
     List<std::string> newAccount;
     Dict<std::string, List<std::string>> seeds;
     Dict<std::string, std::string> boundIdentities;
-    std::string bigVideoAward; ///< what the big video pays while its offer lasts
-    int choiceBpExp = 0;       ///< battle-pass experience of a story choice, within the week's cap
-    std::string giftBase;      ///< the base text of the gift offers: their ids and hours
+    std::string bigVideoAward;   ///< what the big video pays while its offer lasts
+    int choiceBpExp = 0;         ///< battle-pass experience of a story choice, within the week's cap
+    std::string giftBase;        ///< the base text of the gift offers: their ids and hours
+    std::string inviteCodeAward; ///< what a new player gets for a friend's invite code
+    int deletionGraceDays = 15;  ///< how long an account asked to be deleted waits before it goes
     FIELDS(Config, chapterAward, bookAward, bindAward, freeGiftAward, chapterEndAdAward, doubledAdAward, maintain,
            gameList, popupList, loadingList, completeRewardModel, refusePushLogin, newAccount, seeds, boundIdentities,
-           bigVideoAward, choiceBpExp, giftBase)
+           bigVideoAward, choiceBpExp, giftBase, inviteCodeAward, deletionGraceDays)
 };
 
 /// lobby.json; content/README.md describes it.

@@ -92,9 +92,11 @@ struct BookShareReqDef : ReqHeadDef {
 struct BookShareResDef : ResHeadDef {};
 
 struct HandleShareReq : ReqHeadDef {
-    std::string source;
+    std::optional<std::string> source; ///< null for an invite shared before any plain share
     FIELDS(HandleShareReq, source)
 };
+
+struct HandleShareRes : ResHeadDef {};
 
 struct InviteGetFriendsInfoReq : ReqHeadDef {
     int invitedId = 0;
@@ -113,6 +115,46 @@ struct InviteGetRoleInfoReq : ReqHeadDef {};
 struct InviteInputCodeReq : ReqHeadDef {
     std::string inviteCode;
     FIELDS(InviteInputCodeReq, inviteCode)
+};
+
+struct InviteGetRoleInfoRes : ResHeadDef {
+    int userId = 0;
+    std::string inviteCode;
+    int inviteId = 0;
+    std::string targetArrived;
+    std::string gotReward;   ///< a JSON object: task id → times claimed
+    std::string rewardCount; ///< a JSON object: task id → times earned
+    int inviteNum = 0;
+    std::string inviteRewardIds; ///< the claimed milestones, "1,2" or "[1,2]"
+    FIELDS(InviteGetRoleInfoRes, userId, inviteCode, inviteId, targetArrived, gotReward, rewardCount, inviteNum,
+           inviteRewardIds)
+};
+
+struct InviteFriendInfo {
+    int userId = 0;
+    int inviteId = 0;
+    std::string nickName;
+    std::string iconUrl;
+    int inviteTime = 0;
+    FIELDS(InviteFriendInfo, userId, inviteId, nickName, iconUrl, inviteTime)
+};
+
+struct InviteGetFriendsRes : ResHeadDef {
+    List<InviteFriendInfo> friendsList;
+    int isInvited = 0;
+    FIELDS(InviteGetFriendsRes, friendsList, isInvited)
+};
+
+struct InviteRewardRes : ResHeadDef {
+    std::string gotStr;
+    std::string rewardStr;
+    FIELDS(InviteRewardRes, gotStr, rewardStr)
+};
+
+struct InviteInputCodeRes : ResHeadDef {
+    int isInvited = 0;
+    std::string rewardStr;
+    FIELDS(InviteInputCodeRes, isInvited, rewardStr)
 };
 
 struct ShareChatRoomReq : ReqHeadDef {};

@@ -1,9 +1,0 @@
-#include "game/social/UITransferAccountLogic.h"
-
-namespace Zandrel {
-
-bool UITransferAccountLogic::IsShowTransfer() const {
-    return false;
-}
-
-} // namespace Zandrel

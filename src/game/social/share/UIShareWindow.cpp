@@ -1,0 +1,113 @@
+#include "game/social/share/UIShareWindow.h"
+
+#include "engine/canvas/controls/Button.h"
+#include "game/kernel/DataGameParam.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/PlatformAPI.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/social/FriendRecords.h"
+#include "game/net/replies/ReplyHandlers.h"
+#include "game/platform/NativeSender.h"
+#include "game/platform/ThirdSDK.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
+
+namespace Zandrel {
+
+REGISTER_COMPONENT(UIShareWindow)
+
+namespace {
+
+constexpr auto ShareWindowSource = "ShareWindow";
+constexpr int PlainPlatform = 1;
+
+void HandleShareRes(const HandleShareRes& res) {
+    if (res.code != HttpResultCode::SUCCESS) return;
+    // TODO(activities): TaskLogic::UpdateTask(ETaskKey::ShareAppKey), once the share task counts.
+    if (!UI::Get()) return;
+    if (const auto window = UI::Get()->FindWindow<UIShareWindow>()) window->Hide();
+}
+REPLY_HANDLER(HANDLE_SHARE, HandleShareRes)
+
+void Share(const std::string& link) {
+    const Ref<UIShareLogic> logic = LogicMgr::Get()->m_ShareLogic;
+    ThirdSDK::Get()->FBShare(link, UIShareLogic::ShareTitle, UIShareLogic::ShareText,
+                             {logic.Get(), &UIShareLogic::HandleShareResult});
+}
+
+} // namespace
+
+std::string UIShareLogic::PlainLink(int platform) {
+    return Concat(DataGameParam::GetShareURL(), "shareType=1&pictureName=share1.jpg&userId=", UserData().m_iUserID,
+                  "&platformId=", platform);
+}
+
+std::string UIShareLogic::InviteLink(int platform, const std::string& inviteCode) {
+    return Concat(DataGameParam::GetInviteShareURL(),
+                  "shareType=1&pictureName=share1.jpg&userId=", UserData().m_iUserID, "&platformId=", platform,
+                  "&code=", inviteCode);
+}
+
+void UIShareLogic::ShareFaceBook(const std::string& openSource) {
+    m_sOpenSource = openSource;
+    HttpMsgReq::SendHandleShare(openSource);
+    Share(PlainLink(PlainPlatform));
+}
+
+void UIShareLogic::ShareFaceBookInvite(ShareSource, int sharePlatform, const std::string& inviteCode) {
+    HttpMsgReq::SendHandleShare(m_sOpenSource);
+    Share(InviteLink(sharePlatform, inviteCode));
+}
+
+void UIShareWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnFacebook->onClick.Add(this, &UIShareWindow::OnClickFacebook);
+    btnSystem->onClick.Add(this, &UIShareWindow::OnClickSystem);
+    btnClose->onClick.Add(this, &UIShareWindow::OnClickClose);
+}
+
+void UIShareWindow::OnShowFinished() {
+    UIPopupWindow::OnShowFinished();
+    btnSystem->GetNode()->SetActive(PlatformAPI::IsAndroid);
+    sharePlatform = PlatformAPI::IsAndroid ? 1 : 2;
+}
+
+void UIShareWindow::SetShareSource(ShareSource source, const std::string& code) {
+    shareSource = source;
+    inviteCode = code;
+}
+
+void UIShareWindow::OnClickFacebook() {
+    const Ref<UIShareLogic> logic = LogicMgr::Get()->m_ShareLogic;
+    if (shareSource != ShareSource::None)
+        logic->ShareFaceBookInvite(shareSource, sharePlatform, inviteCode);
+    else
+        logic->ShareFaceBook(ShareWindowSource);
+}
+
+std::string UIShareWindow::GetShareUrl() const {
+    return shareSource != ShareSource::None ? UIShareLogic::InviteLink(sharePlatform, inviteCode)
+                                            : UIShareLogic::PlainLink(sharePlatform);
+}
+
+void UIShareWindow::OnClickSystem() {
+    NativeSender::Get()->SystemUrlShare(GetShareUrl(), UIShareLogic::ShareTitle, UIShareLogic::ShareText);
+    HttpMsgReq::SendHandleShare(std::string(ShareWindowSource));
+}
+
+void UIShareWindow::OnClickClose() {
+    Hide();
+}
+
+void UIShareWindow::ResetData() {
+    shareSource = ShareSource::None;
+    inviteCode.clear();
+}
+
+void UIShareWindow::Hide() {
+    ResetData();
+    UIPopupWindow::Hide();
+}
+
+} // namespace Zandrel

@@ -1,0 +1,67 @@
+#include "game/social/delete/UIDeleteUserRequestWindow.h"
+#include "game/social/invite/UIInviteCodeWindow.h"
+#include "game/social/invite/UIInviteFriendWindow.h"
+#include "game/social/invite/UIInviteTipWindow.h"
+#include "game/social/invite/UIInviteWindow.h"
+#include "game/social/share/UIShareWindow.h"
+#include "game/ui/UI.h"
+#include "tools/drive/gallery/Gallery.h"
+
+namespace Zandrel::Drive {
+namespace {
+
+/// The player who signed in has invited two friends, once for all the pictures.
+void Befriend(Driver& driver) {
+    static bool s_done = false;
+    if (std::exchange(s_done, true)) return;
+    driver.Do("service invite code user ABCD2345");
+    driver.Do("service player gallery-tamsin \"nickName=Tamsin Marchbank-Oakes\"");
+    driver.Do("service player gallery-oberon nickName=Oberon");
+    driver.Do("service invite link gallery-tamsin user 90");
+    driver.Do("service invite link gallery-oberon user 30");
+}
+
+void ShowInvites(Driver& driver) {
+    Befriend(driver);
+    const auto window = UI::Get()->GetWindow<UIInviteWindow>();
+    window->Show();
+    window->ForceRefresh();
+    driver.Do("wait UIInviteWindow");
+    driver.Do("expect \"ABCD2345\"");
+}
+
+void ShowCodeEntry(Driver& driver) {
+    const auto window = UI::Get()->GetWindow<UIInviteCodeWindow>();
+    window->Show();
+    window->Refresh();
+    driver.Do("wait UIInviteCodeWindow");
+}
+
+void ShowFriends(Driver& driver) {
+    ShowInvites(driver);
+    driver.Do("tap UIInviteWindow/friendsBtn");
+    driver.Do("wait UIInviteFriendWindow");
+    driver.Do("expect \"Oberon\"");
+}
+
+void ShowInviteShare(Driver& driver) {
+    const auto window = UI::Get()->GetWindow<UIShareWindow>();
+    window->Show();
+    window->SetShareSource(ShareSource::Invite, "ABCD2345");
+    driver.Do("wait UIShareWindow");
+}
+
+const bool s_registered = GalleryEntry::Register({
+    {"UIInviteWindow", ShowInvites, 2},
+    {"UIInviteCodeWindow", ShowCodeEntry, 1},
+    {"UIInviteTipWindow", nullptr, 1},
+    {"UIInviteSkillTipWindow", nullptr, 1},
+    {"UIInviteFriendWindow", ShowFriends, 2},
+    {"UIShareWindow", ShowInviteShare, 1},
+    {"UIDeleteUserRequestWindow", nullptr, 1},
+    {"UIDeleteUserRequestWindow-ready", nullptr, 17},
+    {"UIDeleteUserWindow", nullptr, 1},
+});
+
+} // namespace
+} // namespace Zandrel::Drive
