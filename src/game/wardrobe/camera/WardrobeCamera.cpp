@@ -192,14 +192,23 @@ Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
                                          int height, const std::string& path) {
+    std::string bytes = EncodeJpeg(RenderToPixels(camera, texture, width, height));
+    Files::WriteLater(path, bytes);
+    return bytes;
+}
+
+Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
+                                      int height) {
     if (!texture) {
         texture = RenderTexture::Temporary(width, height);
         camera->SetTarget(texture);
     }
     camera->Render();
-    std::string bytes = texture->ReadPixels().EncodeJpeg(int(JpegQuality));
-    Files::WriteLater(path, bytes);
-    return bytes;
+    return texture->ReadPixels();
+}
+
+std::string WardrobeCamera::EncodeJpeg(const Bitmap& pixels) {
+    return pixels.EncodeJpeg(int(JpegQuality));
 }
 
 void WardrobeCamera::RenderPhoto(bool moveBackground) {
@@ -225,11 +234,20 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
 }
 
 std::string WardrobeCamera::GetWholePhotoPNG() {
-    RenderPhoto(true);
-    std::string bytes = mPhotoTexture->ReadPixels().EncodeJpeg(int(JpegQuality));
-    ReleasePhoto();
+    std::string bytes = EncodeJpeg(RenderWholePhoto());
     Files::WriteLater(WardrobeUtil::PhotoPath(), bytes);
     return bytes;
+}
+
+Bitmap WardrobeCamera::RenderWholePhoto() {
+    RenderPhoto(true);
+    Bitmap pixels = mPhotoTexture->ReadPixels();
+    ReleasePhoto();
+    return pixels;
+}
+
+Bitmap WardrobeCamera::RenderHead() {
+    return RenderToPixels(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE);
 }
 
 // The shared picture keeps the background behind the avatar, as the player sees it.
