@@ -9,6 +9,7 @@
 
 namespace Engine {
 class RenderTexture;
+class Texture;
 } // namespace Engine
 
 namespace Zandrel {
@@ -184,6 +185,8 @@ public:
     /// JPEG bytes of a fresh head picture and whole-body photo, each also written to its file.
     std::string GetWardrobeHeadBytes();
     std::string GetHomePageImageBytes();
+    /// The player's own head picture, from its file, rendered first when the file is missing or unreadable.
+    Shared<Texture> GetWardrobeHead();
     /// A fresh photo of the avatar for sharing, which the caller owns.
     Shared<ShareTexture> GetShareTexture();
 

@@ -1,6 +1,7 @@
 // Buying clothes and saving the outfit with its pictures.
 
 #include "engine/core/Workers.h"
+#include "engine/gfx/Texture.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "game/config/Config.h"
@@ -216,6 +217,13 @@ void WardrobeMgr::AnswerShare(int code) {
 std::string WardrobeMgr::GetWardrobeHeadBytes() {
     if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
     return mWardrobeCamera ? mWardrobeCamera->GetHeadPNG() : std::string();
+}
+
+Shared<Texture> WardrobeMgr::GetWardrobeHead() {
+    if (const std::optional<std::string> bytes = Files::TryRead(WardrobeUtil::HeadPath()))
+        if (Shared<Texture> head = Texture::FromEncodedChecked(*bytes, WardrobeUtil::HeadPath())) return head;
+    const std::string rendered = GetWardrobeHeadBytes();
+    return rendered.empty() ? nullptr : Texture::FromEncodedChecked(rendered, WardrobeUtil::HeadPath());
 }
 
 std::string WardrobeMgr::GetHomePageImageBytes() {
