@@ -24,8 +24,11 @@ constexpr float DesignRatio = 1.7777778f;
 constexpr float TallSpan = 0.4074074f;
 constexpr float CharacterCameraSize = 5;
 constexpr float HeadCameraSize = 0.9f;
-const Vec2 s_headCameraPos{-1.36f, 5.25f};
-const Vec2 s_maleHeadCameraPos{-1.3f, 5.9f};
+/// Where the head camera looks, beside the character: the face of this project's figures, a little above centre. The
+/// head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
+const Vec2 s_headCameraPos{-1.36f, 1.25f};
+const Vec2 s_maleHeadCameraPos{-1.3f, 1.9f};
+constexpr Color HeadBackground = Color::FromBytes(0x43, 0x2B, 0x68);
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
 constexpr const char* WatermarkLayer = "WardrobeWatermark";
@@ -58,6 +61,7 @@ void WardrobeCamera::OnCreated() {
     mPhotoCamera = MakeCamera("PhotoCamera", {CharacterLayer, BackgroundLayer});
     mHeadCamera = MakeCamera("HeadCamera", {CharacterLayer});
     mHeadCamera->SetOrthographicSize(HeadCameraSize);
+    mHeadCamera->SetBackgroundColor(HeadBackground);
     mHeadCameraNode = mHeadCamera->GetNode();
     SetCharacterScaleBySex(ESexType::female);
     AdaptationBg();
