@@ -18,11 +18,15 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
+#include "game/net/records/social/AchievementRecords.h"
+#include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/AchievementLogic.h"
+#include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/ui/UI.h"
 
@@ -218,9 +222,11 @@ int TaskLogic::GetProgress(const List<int>& types, int progress, bool isNewType)
     const DataCenterUser& user = UserData();
     switch (ETaskKey(GetTaskKey(types[0], isNewType))) {
         case ETaskKey::InviteFriendsKey: return user.m_iInviteCount;
-        case ETaskKey::ClaimAchievementKey:
-            // TODO(profile): the step of the achievement types[1] once achievements keep records.
-            return 0;
+        case ETaskKey::ClaimAchievementKey: {
+            const DataUserAchievement* record =
+                LogicMgr::Get()->m_AchievementLogic->GetDateUserAchievement(At(types, 1));
+            return record ? record->step : 0;
+        }
         case ETaskKey::ReadAndCollectBooksKey: return ReadAndCollectedBooks();
         case ETaskKey::LoginContinueKey: return user.m_iLoginContinueDay;
         case ETaskKey::ChapterTotalKey: return user.m_iFinishChapterNum;
@@ -231,13 +237,11 @@ int TaskLogic::GetProgress(const List<int>& types, int progress, bool isNewType)
         case ETaskKey::LevelKey: return LogicMgr::Get()->m_PlayerLevelLogic->GetCurLevel();
         case ETaskKey::TimeDayKey: return Minutes(user.m_iDayOnlineTime);
         case ETaskKey::BindAccountKey: return user.m_iLoginType != int(ELoginType::Guest) ? 1 : 0;
-        case ETaskKey::CollectHeadFrameKey:
-        case ETaskKey::CollectHeadSculptureKey:
-        case ETaskKey::LikeReceiveKey:
-        case ETaskKey::FollowTotalKey:
-        case ETaskKey::FansTotalKey:
-            // TODO(profile): head frames and sculptures owned, likes received, follows and fans of the profile.
-            return 0;
+        case ETaskKey::CollectHeadFrameKey: return PropData().m_iHeadFrameCount;
+        case ETaskKey::CollectHeadSculptureKey: return PropData().m_iHeadSculptrueCount;
+        case ETaskKey::LikeReceiveKey: return LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().likeCount;
+        case ETaskKey::FollowTotalKey: return LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().follower;
+        case ETaskKey::FansTotalKey: return LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().fan;
         default: return progress;
     }
 }

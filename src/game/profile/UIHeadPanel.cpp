@@ -10,6 +10,8 @@
 #include "game/profile/HeadFrameLogic.h"
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/WardrobeUtil.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -89,9 +91,21 @@ void UIHeadPanel::SetHeadImage(int avatarId, int userId) {
     if (userId == 0) userId = UserData().m_iUserID;
     m_drawnUser = userId;
     if (const Shared<Texture>* cached = Cache().Find(userId)) return ShowWardrobeHead(*cached);
-    // TODO(wardrobe): the player's own head from WardrobeMgr.ReqWardrobeShare and GetWardrobeHead, when the outfit
-    // photo is on the device; until then it is downloaded like any other player's.
-    LoadNetHeadSculpture(userId);
+    if (userId != UserData().m_iUserID) return LoadNetHeadSculpture(userId);
+    // The own head comes from the wardrobe once its pictures are on the device; the code is not looked at.
+    const Ref<WardrobeMgr> wardrobe = WardrobeMgr::Get();
+    if (!wardrobe) return LoadNetHeadSculpture(userId);
+    wardrobe->ReqWardrobeShare({this, [this, userId] { ShowOwnHead(userId); }});
+}
+
+void UIHeadPanel::ShowOwnHead(int userId) {
+    if (m_drawnUser != userId) return;
+    const Ref<WardrobeMgr> wardrobe = WardrobeMgr::Get();
+    const Shared<Texture> head =
+        wardrobe && WardrobeUtil::GetWardrobeImageIsExist() ? wardrobe->GetWardrobeHead() : nullptr;
+    if (!head) return LoadNetHeadSculpture(userId);
+    Cache().TryAdd(userId, head);
+    ShowWardrobeHead(head);
 }
 
 void UIHeadPanel::ShowWardrobeHead(const Shared<Texture>& texture) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void ShowWardrobeHead(const Shared<Texture>& texture);
+    void ShowOwnHead(int userId);
     void OnHeadLoaded(int userId, const Shared<Texture>& texture);
     void SetBottom(const char* sprite);
 

@@ -8,6 +8,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIDayPassLogic.h"
 #include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
@@ -53,7 +54,8 @@ void HanldeActivityBuyOutBook(const BuyOutWholeBookRes& res, const BuyOutWholeBo
         if (const auto detail = UI::Get()->FindWindow<UIWholeBookBuyOutDetailWindow>()) detail->HandleBuyOutWholeBook();
         if (const auto list = UI::Get()->FindWindow<UIWholeBookBuyOutWindow>()) list->RefreshShow();
     }
-    // TODO(profile): the profile's book panels redraw.
+    if (UI::Get())
+        if (const auto profile = UI::Get()->FindWindow<UIProfileWindow>()) profile->UpdateBookPanels();
     if (UI::Get())
         if (const auto details = UI::Get()->FindWindow<UILobbyBookDetailsWindow>()) details->RefreshPlayBtnUI();
     UtilUI::Get()->RefreshUI();

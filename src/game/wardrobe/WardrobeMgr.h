@@ -9,6 +9,7 @@
 
 namespace Engine {
 class RenderTexture;
+class Texture;
 } // namespace Engine
 
 namespace Zandrel {
@@ -184,6 +185,8 @@ public:
     /// JPEG bytes of a fresh head picture and whole-body photo, each also written to its file.
     std::string GetWardrobeHeadBytes();
     std::string GetHomePageImageBytes();
+    /// The player's own head picture, from its file, rendered first when the file is missing or unreadable.
+    Shared<Texture> GetWardrobeHead();
     /// A fresh photo of the avatar for sharing, which the caller owns.
     Shared<ShareTexture> GetShareTexture();
 
@@ -191,7 +194,7 @@ public:
 
     /// Called with the result code and the list saved; -1 and none when nothing was sent.
     using SaveFinished = Action<int, const std::optional<List<int>>&>;
-    /// Makes the pictures and sends the save.
+    /// Makes the pictures and sends the save once they are encoded, a few frames later.
     void SaveWardrobeImage(const List<int>& ids, SaveFinished finished, const std::string& photo, bool lock);
     /// Answers with 0 once the player's photo exists, saving the default outfit with its pictures first if need be.
     void ReqWardrobeShare(Action<int> callback);
@@ -209,6 +212,9 @@ protected:
 
 private:
     void Init();
+    /// The second half of a save: the head's JPEG bytes and the photo's Base64 text are ready.
+    void SendSave(const List<int>& ids, SaveFinished finished, const std::string& head, const std::string& photo,
+                  bool lock);
     void StopTimeCounter();
     Routine CountTime();
     void InitItem(Item& item);

@@ -1,6 +1,9 @@
 // Buying clothes and saving the outfit with its pictures.
 
+#include "engine/core/Workers.h"
+#include "engine/gfx/Texture.h"
 #include "engine/io/Encoding.h"
+#include "engine/io/Files.h"
 #include "game/config/Config.h"
 #include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
 #include "game/kernel/LogicMgr.h"
@@ -11,6 +14,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/profile/HeadFrameLogic.h"
 #include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIConfirmWindow.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobePurchase.h"
@@ -116,13 +120,47 @@ void WardrobeUtil::HandleExitWardrobe(SaveFinished finished) {
                        {manager, [finished] { Finish(finished, -1); }}, "^text_wardrobe_save", "^text_ignore");
 }
 
+// The pictures are rendered and read back here; encoding and writing them, the longest part, runs on a worker, and the
+// save is sent when they are ready. A locked save keeps the screen blocked meanwhile.
 void WardrobeMgr::SaveWardrobeImage(const List<int>& ids, SaveFinished finished, const std::string& photo, bool lock) {
-    const std::string head = GetWardrobeHeadBytes();
+    struct Pictures {
+        Bitmap head, photo;
+        std::string headBytes, photoText;
+    };
+    if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
+    auto pictures = MakeShared<Pictures>();
+    if (mWardrobeCamera) {
+        pictures->head = mWardrobeCamera->RenderHead();
+        if (photo.empty()) pictures->photo = mWardrobeCamera->RenderWholePhoto();
+    }
+    const std::string headPath = WardrobeUtil::HeadPath(), photoPath = WardrobeUtil::PhotoPath();
+    if (lock) Dialogs::ShowWaiting();
+    const Ref<WardrobeMgr> manager = this;
+    Workers::Run(
+        [pictures, headPath, photoPath] {
+            if (!pictures->head.IsEmpty()) {
+                pictures->headBytes = WardrobeCamera::EncodeJpeg(pictures->head);
+                Files::WriteLater(headPath, pictures->headBytes);
+            }
+            if (!pictures->photo.IsEmpty()) {
+                std::string bytes = WardrobeCamera::EncodeJpeg(pictures->photo);
+                Files::WriteLater(photoPath, bytes);
+                pictures->photoText = Base64::Encode(bytes);
+            }
+        },
+        {Owner::None(), [manager, pictures, ids, finished, photo, lock] {
+             if (lock) Dialogs::HideWaiting();
+             if (!manager) return Finish(finished, -1);
+             manager->SendSave(ids, finished, pictures->headBytes, photo.empty() ? pictures->photoText : photo, lock);
+         }});
+}
+
+void WardrobeMgr::SendSave(const List<int>& ids, SaveFinished finished, const std::string& head,
+                           const std::string& photo, bool lock) {
     const std::string headIcon = Base64::Encode(head);
-    LogicMgr::Get()->m_headFrameLogic->UpdateHeadSculpture(headIcon);
-    const std::string body = photo.empty() ? Base64::Encode(GetHomePageImageBytes()) : photo;
+    LogicMgr::Get()->m_headFrameLogic->UpdateHeadSculpture(head);
     const SentRequest sent =
-        HttpMsgReq::SendChangeUserWardrobe(ids, headIcon, body, SexName(GetCharacterSexType()), finished, lock);
+        HttpMsgReq::SendChangeUserWardrobe(ids, headIcon, photo, SexName(GetCharacterSexType()), finished, lock);
     // A save for a share request answers its callers even when no reply reaches the handler.
     if (!IsShareWaiting()) return;
     if (!sent) return AnswerShare(-1);
@@ -179,6 +217,13 @@ void WardrobeMgr::AnswerShare(int code) {
 std::string WardrobeMgr::GetWardrobeHeadBytes() {
     if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
     return mWardrobeCamera ? mWardrobeCamera->GetHeadPNG() : std::string();
+}
+
+Shared<Texture> WardrobeMgr::GetWardrobeHead() {
+    if (const std::optional<std::string> bytes = Files::TryRead(WardrobeUtil::HeadPath()))
+        if (Shared<Texture> head = Texture::FromEncodedChecked(*bytes, WardrobeUtil::HeadPath())) return head;
+    const std::string rendered = GetWardrobeHeadBytes();
+    return rendered.empty() ? nullptr : Texture::FromEncodedChecked(rendered, WardrobeUtil::HeadPath());
 }
 
 std::string WardrobeMgr::GetHomePageImageBytes() {

@@ -1,12 +1,19 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/activities/tasks/DataDailyTask.h"
+#include "game/config/Config.h"
+#include "game/config/tasks/ConfigAchievementNew.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
+#include "game/net/records/social/AchievementRecords.h"
+#include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
+#include "game/playerdata/props/DataCenterProp.h"
+#include "game/profile/AchievementLogic.h"
+#include "game/profile/PlayerInfoLogic.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {
@@ -158,6 +165,43 @@ TEST_F(TaskHub, TheVipOfferHidesForAVipAndForTheUtcDayOfNotToday) {
     EXPECT_FALSE(Centre().IsShowVipReward());
     SetClock(Midnight + 24 * Hour + 1);
     EXPECT_TRUE(Centre().IsShowVipReward());
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+class TaskHubProfile : public TaskHub {};
+
+// The profile's own counts are the progress of its keys; old task types are the key less 100.
+TEST_F(TaskHubProfile, ProfileKeysCountWhatTheProfileHolds) {
+    PropData().m_iHeadFrameCount = 4;
+    PropData().m_iHeadSculptrueCount = 3;
+    PlayerInfoData& info = LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData();
+    info.likeCount = 12;
+    info.follower = 5;
+    info.fan = 7;
+    const auto& rows = Config::Get()->achievement_new->values();
+    ASSERT_FALSE(rows.empty());
+    const int achievement = rows.front()->achievementId;
+    LogicMgr::Get()->m_AchievementLogic->ParseInfo(Format(R"({{"p":{{}},"s":{{"{0}":2}}}})", achievement));
+    const struct {
+        ETaskKey key;
+        List<int> rest;
+        int progress;
+    } cases[] = {
+        {ETaskKey::CollectHeadFrameKey, {}, 4},   {ETaskKey::CollectHeadSculptureKey, {}, 3},
+        {ETaskKey::LikeReceiveKey, {}, 12},       {ETaskKey::FollowTotalKey, {}, 5},
+        {ETaskKey::FansTotalKey, {}, 7},          {ETaskKey::ClaimAchievementKey, {achievement}, 2},
+        {ETaskKey::ClaimAchievementKey, {-1}, 0},
+    };
+    for (const auto& c : cases) {
+        List<int> types{int(c.key) - 100};
+        for (int value : c.rest) types.push_back(value);
+        EXPECT_EQ(Hub().GetProgress(types, -1, false), c.progress) << int(c.key);
+    }
 }
 
 } // namespace

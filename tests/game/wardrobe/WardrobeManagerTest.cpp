@@ -1,10 +1,14 @@
+#include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/net/records/social/WardrobeRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/HeadFrameLogic.h"
+#include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobePrice.h"
 #include "game/wardrobe/WardrobePurchase.h"
 #include "game/wardrobe/WardrobeTest.h"
@@ -160,6 +164,28 @@ TEST_F(WardrobeShare, AWaitingShareStillLetsTheLoadingGoOn) {
     EXPECT_EQ(Manager().GetCurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
     EXPECT_THAT(m_answers, IsEmpty()) << "the callers wait for the save of the default outfit";
     EXPECT_THAT(Manager().GetCurItemList(), ElementsAre(100001, 100010, 100011));
+    TakeErrors();
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+// The pictures are encoded away from the main thread; the new head is the player's own at once, as a picture.
+TEST_F(WardrobeManager, ASaveSendsTheNewHeadAndShowsItAsThePlayersOwn) {
+    Manager().SetCurItemList({100001});
+    std::optional<int> answer;
+    Manager().SaveWardrobeImage({100001, 100010, 100011},
+                                {this, [&](int code, const std::optional<List<int>>&) { answer = code; }}, "", false);
+    ASSERT_TRUE(RunUntil([] { return Files::Exists(WardrobeUtil::HeadPath()); }));
+    ASSERT_TRUE(RunUntil([] { return Files::Exists(WardrobeUtil::PhotoPath()); }));
+    RunFrames(2);
+    const Shared<Texture>* head = LogicMgr::Get()->m_headFrameLogic->dicUserHead.Find(User().m_iUserID);
+    ASSERT_TRUE(head && *head);
+    EXPECT_EQ((*head)->Width(), WardrobeConstant::HEAD_SIZE);
+    EXPECT_EQ(Files::Read(WardrobeUtil::HeadPath()).substr(0, 2), "\xff\xd8");
     TakeErrors();
 }
 

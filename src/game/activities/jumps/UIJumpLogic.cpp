@@ -125,13 +125,16 @@ bool ValidBookFree(const std::string&) {
     return CanShowValid(ECustomActivity::TYPE_BOOK_FREE);
 }
 
+/// The profile window's page of achievements.
+constexpr int AchievementsPage = 2;
+
 bool ShowAchievements(const std::string&) {
     const auto profile = UI::Get()->GetWindow<UIProfileWindow>();
     if (!profile) return false;
     profile->Show();
     if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
         lobby->OnClickBottomBtn(ELobbyBottomBtnType::Profile, true);
-    // TODO(profile): the profile window's page 2, the achievements.
+    profile->SetPage(AchievementsPage);
     return true;
 }
 

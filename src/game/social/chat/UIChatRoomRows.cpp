@@ -1,7 +1,9 @@
 #include "game/social/chat/UIChatRoomRows.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Texture.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
@@ -11,8 +13,11 @@
 #include "game/net/push/SocketMsgReq.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/social/ChatRoomLogic.h"
 #include "game/social/chat/UIChatRoomReportWindow.h"
 #include "game/ui/UI.h"
+#include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 
 namespace Zandrel {
 
@@ -92,8 +97,50 @@ void UIChatRoomMsgR::RefreshShow(const TcpChatMessageResDef& msg) {
     txtMsg->SetLiteralText(msg.chatMsg);
 }
 
+void UIChatRoomShare::OnCreated() {
+    UIChatRoomRow::OnCreated();
+    m_defaultSize = btnShareImage->GetNode()->Size();
+    btnShareImage->onClick.Add(this, &UIChatRoomShare::OnClickShareImage);
+}
+
 void UIChatRoomShare::RefreshShow(const TcpChatMessageResDef& msg) {
     UIChatRoomRow::RefreshShow(msg);
+    m_successLoad = false;
+    imgDefault->SetActive(true);
+    rImgShare->GetNode()->SetActive(false);
+    rImgShare->SetTexture(nullptr);
+    objFrame->SetActive(false);
+    const uint64_t ticket = ++m_ticket;
+    LogicMgr::Get()->m_ChatRoomLogic->LoadWardrobeImage(
+        msg.chatMsg, ChatRoomLogic::ThumbQuality, {this, [this, ticket](Shared<Texture> texture, const std::string&) {
+                                                       LoadCallback(ticket, std::move(texture));
+                                                   }});
+}
+
+void UIChatRoomShare::LoadCallback(uint64_t ticket, Shared<Texture> texture) {
+    if (ticket != m_ticket || !texture) return;
+    m_successLoad = true;
+    // The thumbnail is the picture at 15 per cent: the whole one, fitted into the area, sets the size.
+    const Vec2 whole = texture->Size() / (ChatRoomLogic::ThumbQuality / 100.0f);
+    const float fit = std::min(m_defaultSize.x / whole.x, m_defaultSize.y / whole.y);
+    rImgShare->SetTexture(std::move(texture));
+    rImgShare->GetNode()->SetSize(whole * fit);
+    rImgShare->GetNode()->SetActive(true);
+    objFrame->SetSize(whole * fit);
+    objFrame->SetActive(true);
+    imgDefault->SetActive(false);
+}
+
+void UIChatRoomShare::OnClickShareImage() {
+    if (!m_successLoad) return;
+    Dialogs::ShowWaiting();
+    LogicMgr::Get()->m_ChatRoomLogic->LoadWardrobeImage(
+        m_msgRes.chatMsg, ChatRoomLogic::FullQuality,
+        {Owner::None(), [](Shared<Texture> texture, const std::string&) {
+             Dialogs::HideWaiting();
+             if (!texture) return;
+             if (const Ref<UI> ui = UI::Get()) ui->ShowWindow<UIWardrobePhotoWindow>()->ShowWindow(std::move(texture));
+         }});
 }
 
 void UIChatRoomTime::RefreshShow() {

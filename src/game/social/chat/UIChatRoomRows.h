@@ -5,6 +5,8 @@
 namespace Engine {
 class Label;
 class Button;
+class RawImage;
+class Texture;
 } // namespace Engine
 
 namespace Zandrel {
@@ -69,12 +71,27 @@ private:
     FIELDS(UIChatRoomMsgR, txtMsg)
 };
 
-/// A shared outfit: its address in the text.
-// TODO(social): the picture through ChatRoomLogic::LoadWardrobeImage (quality 15, full at 100 on a tap, to
-// UIWardrobePhotoWindow); until then the row shows its placeholder.
+/// A shared outfit: its address in the text. The list shows the picture scaled to 15 per cent; a tap on it opens the
+/// whole picture. A picture that arrives after the row has moved on to another line is dropped.
 class UIChatRoomShare : public UIChatRoomRow {
 public:
     void RefreshShow(const TcpChatMessageResDef& msg) override;
+    void OnClickShareImage();
+    bool IsLoaded() const { return m_successLoad; }
+
+private:
+    void OnCreated() override;
+    void LoadCallback(uint64_t ticket, Shared<Texture> texture);
+
+    Ref<Button> btnShareImage;
+    Ref<Node> imgDefault, objFrame;
+    Ref<RawImage> rImgShare;
+    FIELDS(UIChatRoomShare, btnShareImage, imgDefault, objFrame, rImgShare)
+
+    Vec2 m_defaultSize;
+    bool m_successLoad = false;
+    /// Counts the lines shown, so that a late picture knows whether it is still wanted.
+    uint64_t m_ticket = 0;
 };
 class UIChatRoomShareL : public UIChatRoomShare {};
 class UIChatRoomShareR : public UIChatRoomShare {};

@@ -127,7 +127,7 @@ void UICommentItemBook::OnClickDislike() {
 
 // The vote shows at once; the request waits until the taps rest, and carries the vote that the service holds, so
 // a refusal puts that back. The series is the comment's, not the row's, which may show another comment by then.
-void UICommentItemBook::Vote(int vote) {
+void UICommentItem::Vote(int vote) {
     if (!m_comment || m_comment->isLastTip) return;
     DataComment& comment = *m_comment;
     if (!comment.m_voteBeforeSeries) comment.m_voteBeforeSeries = comment.GetVote();
@@ -148,7 +148,7 @@ void UICommentItemBook::Vote(int vote) {
     comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { SendVote(target, likeCall); }});
 }
 
-void UICommentItemBook::SendVote(const Shared<DataComment>& comment, Action<int> likeCall) {
+void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> likeCall) {
     const DataComment::Vote before = comment->m_voteBeforeSeries.value_or(comment->GetVote());
     comment->m_voteBeforeSeries.reset();
     const int now = comment->m_iLike;

@@ -23,6 +23,11 @@ public:
     /// Draws the counts and the vote again.
     virtual void RefreshShow();
 
+    /// How long the taps on the vote buttons must rest before the vote goes to the service.
+    static constexpr float VoteRest = 1.f;
+    /// Like (1) or dislike (-1), or takes that back when it is the comment's vote already.
+    void Vote(int vote);
+
 protected:
     virtual void Fill() = 0;
     /// Asks the player to confirm, then deletes the comment on the service and tells the list.
@@ -34,6 +39,9 @@ protected:
     bool m_bMeasuring = false;
     Action<Shared<DataComment>> m_deleteCall;
     Action<int> m_likeCall;
+
+private:
+    static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
 };
 
 /// A comment or a reply of the book comment window: head, name, date, text, votes, replies and, for the player's
@@ -41,8 +49,6 @@ protected:
 /// taps have rested a second.
 class UICommentItemBook : public UICommentItem {
 public:
-    static constexpr float VoteRest = 1.f;
-
     void RefreshShow() override;
     /// None for a comment that the service hides.
     float MeasuredHeight() const override;
@@ -58,8 +64,6 @@ public:
 private:
     void OnCreated() override;
     void Fill() override;
-    void Vote(int vote);
-    static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
 
     Ref<Node> groupComment, groupLast, officialHead;
     Ref<UIHeadPanel> uiHeadPanel;

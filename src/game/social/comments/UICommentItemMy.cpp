@@ -2,7 +2,9 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Icon.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
 #include "engine/text/RichText.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -23,6 +25,8 @@ namespace {
 
 /// The answered author's mark; the name after it is the player's and shown as typed.
 constexpr std::string_view TargetMark = "<size=50>@</size>";
+constexpr int Liked = 1;
+constexpr int Disliked = -1;
 
 } // namespace
 
@@ -41,6 +45,16 @@ void UICommentItemMy::OnCreated() {
     btnFold->onClick.Add(this, &UICommentItemMy::OnClickUnfold);
     btnReply->onClick.Add(this, &UICommentItemMy::OnClickReply);
     btnDelete->onClick.Add(this, &UICommentItemMy::OnClickDelete);
+    btnLike->onClick.Add(this, &UICommentItemMy::OnClickLike);
+    btnDislike->onClick.Add(this, &UICommentItemMy::OnClickDislike);
+}
+
+void UICommentItemMy::OnClickLike() {
+    Vote(Liked);
+}
+
+void UICommentItemMy::OnClickDislike() {
+    Vote(Disliked);
 }
 
 void UICommentItemMy::Fill() {
@@ -72,6 +86,8 @@ void UICommentItemMy::RefreshShow() {
     labLikes->SetLiteralText(std::to_string(m_comment->m_iLikeCount));
     labDislikes->SetLiteralText(std::to_string(m_comment->m_iDislikeCount));
     labReplies->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iReplyCount));
+    iconLike->SetColor(Theme::ColorOf(m_comment->m_iLike == Liked ? "rose" : "textSoft"));
+    iconDislike->SetColor(Theme::ColorOf(m_comment->m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
 // Folded, the text stops with an ellipsis after the lines that the row has room for.

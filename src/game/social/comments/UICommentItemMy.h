@@ -3,6 +3,7 @@
 #include "game/social/comments/UICommentItem.h"
 
 namespace Engine {
+class Icon;
 class Image;
 } // namespace Engine
 
@@ -27,6 +28,8 @@ public:
     void OnClickUnfold();
     void OnClickReply();
     void OnClickDelete();
+    void OnClickLike();
+    void OnClickDislike();
 
     bool IsFolded() const { return m_bFolded; }
 
@@ -37,11 +40,13 @@ private:
 
     Ref<Node> transTarget, btnFoldGo, objNewImg, imgFold, imgUnFold;
     Ref<Label> labTarget, labContent, labDate, labLikes, labDislikes, labReplies, labBook;
-    Ref<Button> btnFold, btnReply, btnDelete;
+    Ref<Button> btnFold, btnReply, btnDelete, btnLike, btnDislike;
     Ref<UIBookIcon> rImgCover;
     Ref<Image> imgTagSelect;
+    Ref<Icon> iconLike, iconDislike;
     FIELDS(UICommentItemMy, transTarget, btnFoldGo, objNewImg, imgFold, imgUnFold, labTarget, labContent, labDate,
-           labLikes, labDislikes, labReplies, labBook, btnFold, btnReply, btnDelete, rImgCover, imgTagSelect)
+           labLikes, labDislikes, labReplies, labBook, btnFold, btnReply, btnDelete, rImgCover, imgTagSelect, btnLike,
+           btnDislike, iconLike, iconDislike)
 
     bool m_bFolded = true;
     bool m_bFoldable = false;

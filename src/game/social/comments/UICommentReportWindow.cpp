@@ -12,6 +12,7 @@
 #include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -33,9 +34,7 @@ void UICommentReportWindow::OnCreated() {
     inputField->onChange.Add(this, &UICommentReportWindow::InputChange);
     btnSubmit->onClick.Add(this, &UICommentReportWindow::OnSubmitBtn);
     btnAdd->onClick.Add(this, &UICommentReportWindow::OnClickAdd);
-    // TODO(social): the album's pictures go in part two's UIFeedBackUploadImageItem; until it lands there is nothing
-    // to add them to, so the button stays away.
-    imageButtonGroup->SetActive(false);
+    UIPlayerFeedBackUploadImageItem->SetActive(false);
     InputChange(inputField->Text());
 }
 
@@ -71,8 +70,14 @@ void UICommentReportWindow::OnClickAdd() {
     NativeSender::Get()->CallNative("choosePhoto", {"Photo album"});
 }
 
-void UICommentReportWindow::OnNativeUploadPhotoSucess(const std::string&) {
-    // TODO(social): a UIFeedBackUploadImageItem under imageGroup, ShowImg with the Base64 text and no delete callback.
+// Each picture keeps its own delete button; there is no limit to how many are attached.
+void UICommentReportWindow::OnNativeUploadPhotoSucess(const std::string& base64Image) {
+    // The album answers a window that has closed as well.
+    if (!GetNode()->IsActive() || base64Image.empty()) return;
+    const Ref<Node> item = UIPlayerFeedBackUploadImageItem->Clone(imageGroup);
+    item->SetActive(true);
+    item->SetAsLastSibling();
+    item->Get<UIFeedBackUploadImageItem>()->ShowImg(base64Image, {});
 }
 
 void UICommentReportWindow::OnSubmitBtn() {
@@ -87,7 +92,8 @@ void UICommentReportWindow::OnSubmitBtn() {
                             user.m_iCommentReportMaxCount));
     if (!m_reportComment) return;
     List<std::string> pictures;
-    // TODO(social): the m_base64Str of each UIFeedBackUploadImageItem under imageGroup, in order.
+    for (const Ref<Node>& child : imageGroup->Children())
+        if (const auto item = child->Get<UIFeedBackUploadImageItem>()) pictures.push_back(item->Base64());
     HttpMsgReq::SendCommentReportReq(int(ECommentModuleType::BookComment), m_reportComment->m_iAscriptionId,
                                      m_reportComment->m_iId, SelectedIssueType(), note, pictures);
 }

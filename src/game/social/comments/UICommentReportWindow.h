@@ -35,13 +35,13 @@ private:
     void OnClickClose() override;
     static void Alert(std::string_view message);
 
-    Ref<Node> dropdown, imageButtonGroup, imageGroup;
+    Ref<Node> dropdown, imageButtonGroup, imageGroup, UIPlayerFeedBackUploadImageItem;
     Ref<ToggleGroup> reasonGroup;
     Ref<Input> inputField;
     Ref<Label> textLimit;
     Ref<Button> btnSubmit, btnAdd;
     FIELDS(UICommentReportWindow, dropdown, imageButtonGroup, imageGroup, reasonGroup, inputField, textLimit, btnSubmit,
-           btnAdd)
+           btnAdd, UIPlayerFeedBackUploadImageItem)
 
     Shared<DataComment> m_reportComment;
 };

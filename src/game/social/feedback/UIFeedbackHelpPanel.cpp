@@ -1,7 +1,10 @@
 #include "game/social/feedback/UIFeedbackHelpPanel.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutItem.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/social/feedback/FeedbackLogic.h"
@@ -37,6 +40,7 @@ void UIFeedbackHelpItem::ShowInfo(int index) {
     m_sWholeContent = Text(Format("^text_feedback_qa_a{}", index));
     m_sPartContent = Shortened(m_sWholeContent);
     ChangeText(m_bIsExpand);
+    contentFrame->SetPreferredHeight(AnswerHeight());
 }
 
 void UIFeedbackHelpItem::OnArrowBtnClick() {
@@ -50,6 +54,20 @@ void UIFeedbackHelpItem::OnArrowClickEvent(int index) {
     } else {
         ChangeText(false);
     }
+    ResizeContent();
+}
+
+// The label's height at the width that the card gives it.
+float UIFeedbackHelpItem::AnswerHeight() {
+    Layout::RebuildNow(GetNode());
+    Layout::RebuildNow(labContent->GetNode());
+    return Layout::PreferredHeight(labContent->GetNode());
+}
+
+void UIFeedbackHelpItem::ResizeContent() {
+    const float from = contentFrame->GetNode()->Size().y, to = AnswerHeight();
+    Tweens::Kill(this);
+    Tweens::Value(this, from, to, ResizeSeconds, [this](float height) { contentFrame->SetPreferredHeight(height); });
 }
 
 void UIFeedbackHelpItem::ChangeText(bool Expand) {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Button;
+class LayoutItem;
 class Label;
 } // namespace Engine
 
@@ -13,6 +14,8 @@ namespace Zandrel {
 class UIFeedbackHelpItem : public Component {
 public:
     static constexpr int ShortAnswer = 80;
+    /// How long the answer takes to open or close.
+    static constexpr float ResizeSeconds = 0.15f;
 
     void ShowInfo(int index);
     void OnArrowBtnClick();
@@ -25,11 +28,15 @@ public:
 private:
     void OnCreated() override;
     void OnDeactivated() override;
+    /// Once the label has its new height, the frame follows it.
+    void ResizeContent();
+    float AnswerHeight();
 
     Ref<Label> labTitle, labContent;
     Ref<Node> open, close;
     Ref<Button> btnArrow;
-    FIELDS(UIFeedbackHelpItem, labTitle, labContent, open, close, btnArrow)
+    Ref<LayoutItem> contentFrame;
+    FIELDS(UIFeedbackHelpItem, labTitle, labContent, open, close, btnArrow, contentFrame)
 
     int m_iIndex = 0;
     std::string m_sWholeContent, m_sPartContent;

@@ -10,15 +10,21 @@
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/BookExposureData.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/banners/BookCardLinks.h"
+#include "game/lobby/covers/EBookResUrlType.h"
+#include "game/lobby/covers/UIBookIcon.h"
+#include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/gifts/UIGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -32,6 +38,7 @@ namespace {
 constexpr auto DateFormat = "yyyy-MM-dd HH:mm";
 constexpr auto OpenSource = "message";
 constexpr int PictureLink = 1;
+constexpr int BookPictureLink = 3;
 constexpr int VipShowType = 1;
 
 std::optional<int> IdIn(const std::string& text) {
@@ -49,6 +56,9 @@ const Dict<std::string, std::string>& NamedPages() {
 void UIMessageNotificationItem::OnCreated() {
     // The whole row is the button.
     OwnNode().Get<Button>()->onClick.Add(this, &UIMessageNotificationItem::OnClickItem);
+    objVisibleCheck = OwnNode().Get<ObjectVisibilityChecker>();
+    if (objVisibleCheck)
+        objVisibleCheck->OnVisibilityChangedEvent.Add(this, &UIMessageNotificationItem::OnVisibleChange);
 }
 
 void UIMessageNotificationItem::InitShow(const MailInfo& notification, int index) {
@@ -59,11 +69,26 @@ void UIMessageNotificationItem::InitShow(const MailInfo& notification, int index
     // From the epoch as the device's clock stood then, as the service's dates have always been shown.
     const DateTime epoch = UtilTime::ConvertToLocalDateTime(0);
     date->SetLiteralText(epoch.AddSeconds(notification.sendDate).ToString(DateFormat));
-    if (notification.InfoType == Book) m_iBookId = IdIn(notification.InfoLink).value_or(0);
+    m_iBookId = 0;
+    m_ExposureData = nullptr;
+    const Ref<UIBookIcon> bookIcon = cover->GetNode()->Get<UIBookIcon>();
+    if (bookIcon) bookIcon->ResetCover();
     const Shared<LinkType> link = UtilUI::ParseLink(notification.InfoImgUrl);
-    if (!link) return;
-    if (notification.InfoType != Book && link->type == PictureLink)
+    if (notification.InfoType == Book) {
+        m_iBookId = IdIn(notification.InfoLink).value_or(0);
+        if (link && link->type == BookPictureLink && bookIcon)
+            bookIcon->SetPropertyCurLanguage(link->bookResource, EBookResUrlType::information);
+        if (objVisibleCheck) objVisibleCheck->SetReady(true);
+        return;
+    }
+    if (link && link->type == PictureLink)
         ResDownloadMgr::Get()->LoadImageFromNet(UserData().m_sOssUrl + link->img, cover);
+}
+
+void UIMessageNotificationItem::OnVisibleChange(bool visible) {
+    if (!visible || m_iBookId == 0) return;
+    m_ExposureData = MakeShared<BookExposureData>("UIMessageWindow", "", m_index, m_iBookId);
+    BookCardLinks::LogShow(m_iBookId, m_ExposureData);
 }
 
 void UIMessageNotificationItem::OnClickItem() {
@@ -73,9 +98,10 @@ void UIMessageNotificationItem::OnClickItem() {
         case Book: {
             const int bookId = IdIn(target).value_or(0);
             if (bookId < 1) return;
-            BookCardLinks::LogClick(bookId, nullptr);
+            BookCardLinks::LogClick(bookId, m_ExposureData);
             LogicMgr::Get()->m_LobbyBookInfoLogic->OpenBookDetailsWindow(
-                BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{bookId})), 1, 0, OpenSource, nullptr, 0, "");
+                BookCardLinks::OverIds(MakeShared<List<int>>(List<int>{bookId})), 1, 0, OpenSource, m_ExposureData, 0,
+                "");
             return;
         }
         case Web: return OpenWeb();
@@ -96,8 +122,12 @@ void UIMessageNotificationItem::OpenWeb() {
 void UIMessageNotificationItem::OpenGift() {
     const int giftId = IdIn(m_Notification.InfoLink).value_or(0);
     if (giftId < 1) return;
-    if (Config::Get()->gift_config && Config::Get()->gift_config->GetGiftConfigById(giftId)) {
-        // TODO(shop): UIGiftWindow.SetGift with the gift, end time 0 and EGiftSourceType::Message_Notification.
+    if (const Shared<ConfigGift> gift =
+            Config::Get()->gift_config ? Config::Get()->gift_config->GetGiftConfigById(giftId) : nullptr) {
+        if (const Ref<UIGiftWindow> window = UI::Get()->GetWindow<UIGiftWindow>()) {
+            window->SetGift(gift, 0, EGiftSourceType::Message_Notification);
+            window->Show();
+        }
         return;
     }
     if (giftId == VipGiftId)

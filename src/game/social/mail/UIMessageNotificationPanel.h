@@ -11,6 +11,9 @@ class Button;
 
 namespace Zandrel {
 
+struct BookExposureData;
+class ObjectVisibilityChecker;
+
 /// One notification: its picture, title, text and date; a tap follows what it points at.
 class UIMessageNotificationItem : public Component {
 public:
@@ -19,6 +22,8 @@ public:
 
     void InitShow(const MailInfo& notification, int index);
     void OnClickItem();
+    /// A book's row logs a show each time it comes into view.
+    void OnVisibleChange(bool visible);
 
 private:
     void OnCreated() override;
@@ -31,7 +36,9 @@ private:
 
     MailInfo m_Notification;
     int m_index = 0;
+    Shared<BookExposureData> m_ExposureData;
     int m_iBookId = 0;
+    Ref<ObjectVisibilityChecker> objVisibleCheck;
 };
 
 /// The notifications page. Its rows are built once a window's life.

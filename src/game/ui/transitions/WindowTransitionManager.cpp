@@ -11,6 +11,8 @@
 #include "game/lobby/banners/BookCardLinks.h"
 #include "game/lobby/bookcase/UINewBookCaseWindow.h"
 #include "game/lobby/shell/UILobbyWindow.h"
+#include "game/profile/UIProfileWindow.h"
+#include "game/profile/page/UIProfileInfoPanel.h"
 #include "game/resources/ResLoader.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/chat/UIChatRoomWindow.h"
@@ -88,7 +90,8 @@ void OpenProfile(const OperationSequence::Args& args) {
 }
 
 void PreviewProfile(const OperationSequence::Args& args) {
-    // TODO(profile): UI::Get()->FindWindow<UIProfileWindow>()->m_UIProfileInfoPanel->OnClickPreview();
+    if (const auto profile = UI::Get()->FindWindow<UIProfileWindow>())
+        if (const auto& info = profile->GetInfoPanel()) info->OnClickPreview();
 }
 
 void OpenAchievements(const OperationSequence::Args& args) {

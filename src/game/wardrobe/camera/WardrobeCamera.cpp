@@ -24,8 +24,11 @@ constexpr float DesignRatio = 1.7777778f;
 constexpr float TallSpan = 0.4074074f;
 constexpr float CharacterCameraSize = 5;
 constexpr float HeadCameraSize = 0.9f;
-const Vec2 s_headCameraPos{-1.36f, 5.25f};
-const Vec2 s_maleHeadCameraPos{-1.3f, 5.9f};
+/// Where the head camera looks, beside the character: the face of this project's figures, a little above centre. The
+/// head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
+const Vec2 s_headCameraPos{-1.36f, 1.25f};
+const Vec2 s_maleHeadCameraPos{-1.3f, 1.9f};
+constexpr Color HeadBackground = Color::FromBytes(0x43, 0x2B, 0x68);
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
 constexpr const char* WatermarkLayer = "WardrobeWatermark";
@@ -58,6 +61,7 @@ void WardrobeCamera::OnCreated() {
     mPhotoCamera = MakeCamera("PhotoCamera", {CharacterLayer, BackgroundLayer});
     mHeadCamera = MakeCamera("HeadCamera", {CharacterLayer});
     mHeadCamera->SetOrthographicSize(HeadCameraSize);
+    mHeadCamera->SetBackgroundColor(HeadBackground);
     mHeadCameraNode = mHeadCamera->GetNode();
     SetCharacterScaleBySex(ESexType::female);
     AdaptationBg();
@@ -192,14 +196,23 @@ Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
                                          int height, const std::string& path) {
+    std::string bytes = EncodeJpeg(RenderToPixels(camera, texture, width, height));
+    Files::WriteLater(path, bytes);
+    return bytes;
+}
+
+Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
+                                      int height) {
     if (!texture) {
         texture = RenderTexture::Temporary(width, height);
         camera->SetTarget(texture);
     }
     camera->Render();
-    std::string bytes = texture->ReadPixels().EncodeJpeg(int(JpegQuality));
-    Files::WriteLater(path, bytes);
-    return bytes;
+    return texture->ReadPixels();
+}
+
+std::string WardrobeCamera::EncodeJpeg(const Bitmap& pixels) {
+    return pixels.EncodeJpeg(int(JpegQuality));
 }
 
 void WardrobeCamera::RenderPhoto(bool moveBackground) {
@@ -225,11 +238,20 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
 }
 
 std::string WardrobeCamera::GetWholePhotoPNG() {
-    RenderPhoto(true);
-    std::string bytes = mPhotoTexture->ReadPixels().EncodeJpeg(int(JpegQuality));
-    ReleasePhoto();
+    std::string bytes = EncodeJpeg(RenderWholePhoto());
     Files::WriteLater(WardrobeUtil::PhotoPath(), bytes);
     return bytes;
+}
+
+Bitmap WardrobeCamera::RenderWholePhoto() {
+    RenderPhoto(true);
+    Bitmap pixels = mPhotoTexture->ReadPixels();
+    ReleasePhoto();
+    return pixels;
+}
+
+Bitmap WardrobeCamera::RenderHead() {
+    return RenderToPixels(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE);
 }
 
 // The shared picture keeps the background behind the avatar, as the player sees it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/Bitmap.h"
 #include "game/kernel/Prelude.h"
 #include "game/wardrobe/model/WardrobeEnums.h"
 
@@ -47,6 +48,11 @@ public:
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
     std::string GetHeadPNG();
+    /// The same two pictures as pixels, for a caller that encodes and writes them away from the main thread.
+    Bitmap RenderWholePhoto();
+    Bitmap RenderHead();
+    /// The encoding both files have; any thread.
+    static std::string EncodeJpeg(const Bitmap& pixels);
     /// A fresh photo to share, which the caller owns; no file is written.
     Shared<ShareTexture> GetShareTexture();
     /// Gives back every texture.
@@ -76,6 +82,7 @@ private:
     void Slide(float characterX, float backgroundX);
     std::string RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height,
                              const std::string& path);
+    Bitmap RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height);
 
     Ref<Node> mCharacterTrans;
     Ref<Node> mBackgroundTrans;

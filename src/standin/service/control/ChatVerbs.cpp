@@ -1,6 +1,7 @@
 #include "standin/service/LocalService.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/ChatRoom.h"
+#include "standin/service/net/ScaledPicture.h"
 #include "standin/service/state/Terms.h"
 
 namespace Zandrel::Service {
@@ -50,8 +51,26 @@ void Chat(LocalService& service, Arguments& arguments, std::string& output) {
     output += "1\n";
 }
 
+/// `photo AS`: puts a drawn outfit picture where the wardrobe's upload of AS would lie, for seeds that share.
+void Photo(LocalService& service, Arguments& arguments, std::string& output) {
+    World& world = service.GetWorld();
+    const std::string as = arguments.Word();
+    world.Transact([&] {
+        Account account = Named(world, as);
+        if (account.wardrobeOssFolder.empty()) {
+            account.wardrobeOssFolder = "wardrobe";
+            world.store.Save(account);
+        }
+        const std::string name = Concat("cover/", account.wardrobeOssFolder, "/", account.userId, "_photo.png");
+        Files::Write(Files::Join(world.downloadFolder, name),
+                     ScaledPicture::Drawn(1080, 1920, account.userId * 47 % 360));
+    });
+    output += "1\n";
+}
+
 const bool s_registered = Verb::Register({
     {"chat", "AS TEXT|share [ago SECONDS]", Chat},
+    {"photo", "AS", Photo},
 });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/io/Encoding.h"
 #include "standin/service/handlers/Handler.h"
 #include "standin/service/net/Routes.h"
+#include "standin/service/net/ScaledPicture.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -66,7 +67,8 @@ Gateway::Gateway(World& world, Faults& faults, Journals& journals, int port, con
 
 WebReply Gateway::Serve(const WebRequest& request) {
     if (request.path == MessagePath) return ServeMessage(request.content);
-    if (request.path.starts_with(ContentPath)) return ServeDownload(request.path.substr(ContentPath.size()));
+    if (request.path.starts_with(ContentPath))
+        return ServeDownload(request.path.substr(ContentPath.size()), request.content);
     if (const Routes::Serve serve = Routes::Find(request.path)) return ServeRoute(serve, request);
     return {WebReply::NotFound};
 }
@@ -110,13 +112,15 @@ WebReply Gateway::ServeMessage(std::string_view form) {
     return Encoded(answer.json, fault);
 }
 
-WebReply Gateway::ServeDownload(const std::string& name) {
+WebReply Gateway::ServeDownload(const std::string& name, const std::string& query) {
     std::string folder;
     m_world.Transact([&] { folder = m_world.downloadFolder; });
     const std::string path = "/" + name;
     const std::optional<Fault> fault = m_faults.TakeForDownload(path);
     const std::optional<WebReply> failure = fault ? Failure(*fault) : std::nullopt;
     WebReply reply = failure ? *failure : FileAt(folder, name);
+    if (const std::optional<int> percent = ScaledPicture::PercentOf(query); percent && reply.status == WebReply::Ok)
+        reply.body = ScaledPicture::Scaled(std::move(reply.body), *percent);
     if (fault && fault->kind == EFault::Corrupt)
         for (std::size_t i = reply.body.size() / 2; i < reply.body.size(); ++i) reply.body[i] = ~reply.body[i];
     if (fault && fault->kind == EFault::Cut) reply.body.resize(reply.body.size() / 2);
