@@ -1,7 +1,9 @@
 #include "game/tester/CommandPanel.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/kernel/LevelStartor.h"
@@ -55,6 +57,10 @@ void CommandPanel::OnCreated() {
     objCommandDefault->SetActive(false);
     panelCommmon->SetActive(false);
     btnCloseCommand->onClick.Add(this, &CommandPanel::OnClickBackCommandPanel);
+    checkResBtn->onClick.Add(this, &CommandPanel::OnCheckResBtnClick);
+    btnCheckResClose->onClick.Add(this, &CommandPanel::OnClickCheckResPanelClose);
+    textOutput->SetActive(false);
+    checkResPanel->SetActive(false);
 }
 
 ShowCommandTree CommandPanel::Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&)) {
