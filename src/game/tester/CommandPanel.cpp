@@ -25,6 +25,7 @@
 #include "game/shop/BillingController.h"
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/AttributePanel.h"
+#include "game/tester/AutoRunPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/LanguageCheckPanel.h"
 #include "game/tester/TreeViewPanel.h"
@@ -269,8 +270,7 @@ void CommandPanel::CMD_Attribute(const std::string&) {
 }
 
 void CommandPanel::CMD_AutoRunBooks(const std::string&) {
-    // TODO(tester): automatic reading of books.
-    Log::Error("Automatic reading is not in this build");
+    if (DebugTools::instance) DebugTools::instance->AutoRunPanel->OwnNode().SetActive(true);
 }
 
 void CommandPanel::CMD_AutoTestBooks(const std::string&) {

@@ -13,6 +13,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/tester/AttributePanel.h"
 #include "game/tester/AutoPlayPanel.h"
+#include "game/tester/AutoRunPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/IntoBookPanel.h"
 #include "game/tester/LogPanel.h"
@@ -76,6 +77,7 @@ void DebugTools::OnEntry(const LogEntry& entry) {
 }
 
 void DebugTools::ResetForPlayer() {
+    AutoRunPanel->Pause();
     AutoPlayPanel->ResetToDefaults();
     Constant::autoPlayType = EAutoPlay::Null;
     Constant::cheatMode = false;

@@ -13,6 +13,8 @@ namespace Zandrel {
 
 class AttributePanel;
 class AutoPlayPanel;
+class AutoRunPanel;
+class AutoTestPanel;
 class CommandPanel;
 class DataOfficialBook;
 class LogPanel;
@@ -67,6 +69,7 @@ public:
     Ref<Zandrel::LogPanel> LogPanel;
     Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
     Ref<Zandrel::AttributePanel> AttributePanel;
+    Ref<Zandrel::AutoRunPanel> AutoRunPanel;
     /// On the console's root, so that its routines go on while its node is hidden.
     Ref<Zandrel::CommandPanel> CommandPanel;
 
@@ -80,7 +83,7 @@ private:
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
-           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI)
+           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;
