@@ -26,6 +26,7 @@
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/AttributePanel.h"
 #include "game/tester/AutoRunPanel.h"
+#include "game/tester/AutoTestPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/LanguageCheckPanel.h"
 #include "game/tester/TreeViewPanel.h"
@@ -274,8 +275,7 @@ void CommandPanel::CMD_AutoRunBooks(const std::string&) {
 }
 
 void CommandPanel::CMD_AutoTestBooks(const std::string&) {
-    // TODO(tester): the automatic test of scripts and resources.
-    Log::Error("The automatic test is not in this build");
+    if (DebugTools::instance) DebugTools::instance->AutoTestPanel->OwnNode().SetActive(true);
 }
 
 void CommandPanel::CMD_OnDeskFullLog(const std::string&) {

@@ -14,6 +14,7 @@
 #include "game/tester/AttributePanel.h"
 #include "game/tester/AutoPlayPanel.h"
 #include "game/tester/AutoRunPanel.h"
+#include "game/tester/AutoTestPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/IntoBookPanel.h"
 #include "game/tester/LogPanel.h"

@@ -70,6 +70,7 @@ public:
     Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
     Ref<Zandrel::AttributePanel> AttributePanel;
     Ref<Zandrel::AutoRunPanel> AutoRunPanel;
+    Ref<Zandrel::AutoTestPanel> AutoTestPanel;
     /// On the console's root, so that its routines go on while its node is hidden.
     Ref<Zandrel::CommandPanel> CommandPanel;
 
@@ -83,7 +84,8 @@ private:
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
-           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel)
+           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel,
+           AutoTestPanel)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;

@@ -6,6 +6,7 @@
 #include "game/reader/BookReaderMgr.h"
 #include "game/support/WindowTest.h"
 #include "game/tester/AutoRunPanel.h"
+#include "game/tester/AutoTestPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/LogPanel.h"
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         AutoRunPanel::AutoBooks.clear();
+        AutoTestPanel::AutoBooks.clear();
         AutoRunPanel::BooksAutoRunning = AutoRunPanel::Finished = false;
         WindowTest::TearDown();
     }
@@ -91,7 +93,7 @@ TEST_F(AutomaticTools, ThePlayerAfterATesterEndsTheRun) {
     EXPECT_TRUE(AutoRunPanel::AutoBooks.empty());
 }
 
-TEST_F(AutomaticTools, AResourceCheckIsRefusedWhileAChapterIsReadAndTheReaderIsKept) {
+TEST_F(AutomaticTools, ResourceChecksAndTestsAreRefusedWhileAChapterIsReadAndTheReaderIsKept) {
     EnterScene(EDomain::BookReader);
     const Ref<BookReaderMgr> reader = BookReaderMgr::Get();
     ASSERT_TRUE(reader);
@@ -99,7 +101,10 @@ TEST_F(AutomaticTools, AResourceCheckIsRefusedWhileAChapterIsReadAndTheReaderIsK
     chapters.chapterList.push_back({1, "begin\n* scene pier\nend\n"});
     DebugTools::instance->CommandPanel->CheckDownloadRes(chapters);
     DebugTools::instance->CommandPanel->OnCheckLocalRes(chapters);
+    AutoTestPanel::AutoBooks = {1002};
+    DebugTools::instance->AutoTestPanel->OnClickRun();
     RunFrames(2);
+    EXPECT_FALSE(DebugTools::instance->AutoTestPanel->IsTesting());
     EXPECT_EQ(BookReaderMgr::Get(), reader);
     EXPECT_TRUE(Logged(ScriptResources::NotWhileReading));
     EXPECT_TRUE(DebugTools::instance->CommandPanel->Outputs().empty());
