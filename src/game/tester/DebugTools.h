@@ -57,6 +57,8 @@ public:
     void OnClickIntoBookPanel();
     /// Shows the test window, and closes the console, which stands above every window.
     void OnClickTestUI();
+    /// Shows the window of resource tools, making its button the first time.
+    void OnClickDebugWindow();
 
     /// Shows or hides the command panel's node.
     void ShowCommandPanel(bool shown);
@@ -80,12 +82,12 @@ private:
 
     Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel;
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
-        btnRefresh, btnIntoBookPanel, btnTestUI;
+        btnRefresh, btnIntoBookPanel, btnTestUI, btnDebugWindow;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
            btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel,
-           AutoTestPanel)
+           AutoTestPanel, btnDebugWindow)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;
