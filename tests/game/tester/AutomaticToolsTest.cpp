@@ -1,9 +1,13 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/io/Files.h"
+#include "engine/templates/Theme.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/reader/BookReaderMgr.h"
+#include "game/resources/DownloadFileInfo.h"
+#include "game/resources/FileSystemMgr.h"
 #include "game/support/WindowTest.h"
 #include "game/tester/AutoRunPanel.h"
 #include "game/tester/AutoTestPanel.h"
@@ -91,6 +95,27 @@ TEST_F(AutomaticTools, ThePlayerAfterATesterEndsTheRun) {
     DebugTools::instance->ResetForPlayer();
     EXPECT_FALSE(AutoRunPanel::BooksAutoRunning);
     EXPECT_TRUE(AutoRunPanel::AutoBooks.empty());
+}
+
+TEST_F(AutomaticTools, AFileNoListHoldsIsARedLineUnderItsFirstChapterAndALaterAnswerStillWritesItsLine) {
+    // Roots whose lists hold nothing.
+    Node::Create("FileSystemMgr")->Add<FileSystemMgr>();
+    const Ref<CommandPanel> panel = DebugTools::instance->CommandPanel;
+    panel->DownloadRes({{"Books/tale/bg/nowhere.jpg", 2}, {"Books/tale/bg/gone.jpg", 5}});
+    ASSERT_EQ(panel->Outputs().Count(), 2);
+    EXPECT_EQ(panel->Outputs()[0]->Text(), "[Test]Missing: Books/tale/bg/nowhere.jpg, Chapter: 2");
+    EXPECT_EQ(panel->Outputs()[0]->GetColor(), Theme::ColorOf("danger"));
+    EXPECT_TRUE(panel->CheckResDone());
+    EXPECT_TRUE(Logged("[Test]服务器资源缺失:Books/tale/bg/gone.jpg"));
+
+    // A later answer for a file already counted still writes its line, and the check stays done.
+    const auto download = MakeShared<DownloadFileInfo>();
+    download->status = EResDownloadStatus::Failed;
+    download->url = "ResourcesDisk/Books/tale/bg/gone.jpg";
+    panel->OnFileDownloaded("Books/tale/bg/gone.jpg", download);
+    ASSERT_EQ(panel->Outputs().Count(), 3);
+    EXPECT_EQ(panel->Outputs()[2]->Text(), "[Test]Failed: ResourcesDisk/Books/tale/bg/gone.jpg");
+    EXPECT_TRUE(panel->CheckResDone());
 }
 
 TEST_F(AutomaticTools, ResourceChecksAndTestsAreRefusedWhileAChapterIsReadAndTheReaderIsKept) {
