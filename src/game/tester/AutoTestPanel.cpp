@@ -152,8 +152,8 @@ Routine AutoTestPanel::CheckBookScript(List<int> bookIds) {
                                     if (edition == bookLanguageId) CurRunning = false;
                                 }});
                 if (!sent) CurRunning = false;
-                Until answered([this] { return !CurRunning; });
-                co_await answered;
+                Until newWaitUtil([this] { return !CurRunning; });
+                co_await newWaitUtil;
                 ScriptResources::CloseReader();
             }
         }
