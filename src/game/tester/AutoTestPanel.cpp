@@ -24,9 +24,6 @@
 namespace Zandrel {
 namespace {
 
-/// Served after what the player is waiting for.
-constexpr int CheckPriority = 255;
-
 void CloseConsole() {
     if (DebugTools::instance) DebugTools::instance->OnClickCloseDebug();
 }
@@ -193,22 +190,14 @@ void AutoTestPanel::CheckDownloadAssets(const Dict<std::string, int>& files) {
 
 void AutoTestPanel::CheckOne(const std::string& name, int chapter) {
     const int edition = bookLanguageId;
-    const auto test = [&](const std::string& asked) {
-        return FileSystemMgr::Get()->TestDownloadFile(asked,
-                                                      {this,
-                                                       [this, edition, name](Shared<DownloadFileInfo> download) {
-                                                           if (edition == bookLanguageId)
-                                                               OnFileDownloaded(name, download);
-                                                       }},
-                                                      false, CheckPriority);
-    };
-    const Shared<DownloadFileInfo> first = test(name);
-    const Shared<DownloadFileInfo> second = test(ScriptResources::SecondName(name));
-    if (!first && !second) {
+    const auto found = ScriptResources::Lookup(name, {this, [this, edition, name](Shared<DownloadFileInfo> download) {
+                                                          if (edition == bookLanguageId)
+                                                              OnFileDownloaded(name, download);
+                                                      }});
+    if (found == ScriptResources::EFound::Unlisted) {
         Log::Error("服务器资源缺失:{0},chapter={1}", name, chapter);
-        return OnCheckOneFinished(name);
-    }
-    if ((first && first->url.empty()) || (second && second->url.empty())) {
+        OnCheckOneFinished(name);
+    } else if (found == ScriptResources::EFound::Present) {
         Log::Info("资源本地已存在:{0},chapter={1}", name, chapter);
         OnCheckOneFinished(name);
     }

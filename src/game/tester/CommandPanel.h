@@ -113,7 +113,6 @@ private:
     void ShowJumps(const Dict<std::string, int>& table, void (CommandPanel::*enter)(const std::string&));
     void Jump(const std::string& text);
     ShowCommandTree Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&));
-    Routine CheckLocalRes(GetChapterScriptListResDef chapters);
     void CountResult(const std::string& name);
 
     Ref<Node> objCommandContent, panelCommmon, objCommonContent;

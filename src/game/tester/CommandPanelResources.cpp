@@ -7,8 +7,6 @@
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/DownloadFileInfo.h"
-#include "game/resources/FileSystemMgr.h"
-#include "game/script/BookScriptParserList.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/ScriptResources.h"
@@ -17,9 +15,6 @@ namespace Zandrel {
 namespace {
 
 enum ELineType { Normal = 1, Failure = 2 };
-
-/// Served after what the player is waiting for.
-constexpr int CheckPriority = 255;
 
 std::string BookUnderTest() {
     const Ref<DebugTools> console = DebugTools::instance;
@@ -33,23 +28,7 @@ void CommandPanel::OnCheckLocalRes(const GetChapterScriptListResDef& chapters) {
     checkResPanel->SetActive(true);
     checkResBtn->SetActive(false);
     // On the console's root, so that hiding a panel does not stop it.
-    StartRoutine(CheckLocalRes(chapters));
-}
-
-Routine CommandPanel::CheckLocalRes(GetChapterScriptListResDef chapters) {
-    const std::string bookName = BookUnderTest();
-    if (!ScriptResources::OpenReader(bookName)) co_return;
-    const int count = chapters.chapterList.Count();
-    for (int i = 1; i <= count; ++i) {
-        Log::Info("检验第{0}/{1}章资源", i, count);
-        Log::Info(bookName);
-        const Ref<BookScriptParserList> compiler = BookScriptParserList::Get();
-        if (compiler && compiler->ParseContent(bookName, i, chapters.chapterList[i - 1].content))
-            compiler->CoCheckCmdRes();
-        TimeWait frame = EndOfFrame();
-        co_await frame;
-    }
-    ScriptResources::CloseReader();
+    StartRoutine(ScriptResources::CheckEachChapter(BookUnderTest(), chapters));
 }
 
 void CommandPanel::CheckDownloadRes(const GetChapterScriptListResDef& chapters) {
@@ -85,22 +64,14 @@ void CommandPanel::DownloadRes(const Dict<std::string, int>& files) {
 
 void CommandPanel::CheckOne(const std::string& name, int chapter) {
     const int run = m_checkRun;
-    const auto test = [&](const std::string& asked) {
-        return FileSystemMgr::Get()->TestDownloadFile(asked,
-                                                      {this,
-                                                       [this, run, name](Shared<DownloadFileInfo> download) {
-                                                           if (run == m_checkRun) OnFileDownloaded(name, download);
-                                                       }},
-                                                      false, CheckPriority);
-    };
-    const Shared<DownloadFileInfo> first = test(name);
-    const Shared<DownloadFileInfo> second = test(ScriptResources::SecondName(name));
-    if (!first && !second) {
+    const auto found = ScriptResources::Lookup(name, {this, [this, run, name](Shared<DownloadFileInfo> download) {
+                                                          if (run == m_checkRun) OnFileDownloaded(name, download);
+                                                      }});
+    if (found == ScriptResources::EFound::Unlisted) {
         Log::Error("[Test]服务器资源缺失:{0}", name);
         CountResult(name);
-        return OutputLog(Format("[Test]Missing: {0}, Chapter: {1}", name, chapter), Failure);
-    }
-    if ((first && first->url.empty()) || (second && second->url.empty())) {
+        OutputLog(Format("[Test]Missing: {0}, Chapter: {1}", name, chapter), Failure);
+    } else if (found == ScriptResources::EFound::Present) {
         Log::Info("[Test]资源本地已存在:{0}", name);
         CountResult(name);
         OutputLog(Concat("[Test]Existed: ", name), Normal);

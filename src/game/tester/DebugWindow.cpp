@@ -10,7 +10,6 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/ResLoader.h"
-#include "game/script/BookScriptParserList.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/ScriptResources.h"
 
@@ -106,20 +105,8 @@ void CheckResBooksWindow::CheckRes(const GetChapterScriptListResDef& chapters) {
 }
 
 Routine CheckResBooksWindow::CheckChapters(GetChapterScriptListResDef chapters) {
-    const std::string bookName = ResBookGrid::BookName;
-    if (ScriptResources::OpenReader(bookName)) {
-        const int count = chapters.chapterList.Count();
-        for (int i = 1; i <= count; ++i) {
-            Log::Info("检验第{0}/{1}章资源", i, count);
-            Log::Info(bookName);
-            const Ref<BookScriptParserList> compiler = BookScriptParserList::Get();
-            if (compiler && compiler->ParseContent(bookName, i, chapters.chapterList[i - 1].content))
-                compiler->CoCheckCmdRes();
-            TimeWait frame = EndOfFrame();
-            co_await frame;
-        }
-        ScriptResources::CloseReader();
-    }
+    Routine check = ScriptResources::CheckEachChapter(ResBookGrid::BookName, std::move(chapters));
+    co_await check;
     if (mask) mask->SetActive(false);
 }
 

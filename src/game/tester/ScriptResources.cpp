@@ -4,7 +4,10 @@
 #include "game/interpreter/BookScriptCmd.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/net/records/books/ChapterRecords.h"
 #include "game/reader/BookReaderMgr.h"
+#include "game/resources/DownloadFileInfo.h"
+#include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/script/BookScriptParserList.h"
 
@@ -55,6 +58,33 @@ List<BookResListBuilder::Info> ChapterFiles(const std::string& bookName, int cha
 
 std::string SecondName(const std::string& name) {
     return Concat(name, '/', Files::StemOf(name));
+}
+
+EFound Lookup(const std::string& name, const Action<Shared<DownloadFileInfo>>& downloaded) {
+    // Served after what the player is waiting for.
+    constexpr int CheckPriority = 255;
+    const Shared<DownloadFileInfo> first =
+        FileSystemMgr::Get()->TestDownloadFile(name, downloaded, false, CheckPriority);
+    const Shared<DownloadFileInfo> second =
+        FileSystemMgr::Get()->TestDownloadFile(SecondName(name), downloaded, false, CheckPriority);
+    if (!first && !second) return EFound::Unlisted;
+    if ((first && first->url.empty()) || (second && second->url.empty())) return EFound::Present;
+    return EFound::Queued;
+}
+
+Routine CheckEachChapter(std::string bookName, GetChapterScriptListResDef chapters) {
+    if (!OpenReader(bookName)) co_return;
+    const int count = chapters.chapterList.Count();
+    for (int i = 1; i <= count; ++i) {
+        Log::Info("检验第{0}/{1}章资源", i, count);
+        Log::Info(bookName);
+        const Ref<BookScriptParserList> compiler = BookScriptParserList::Get();
+        if (compiler && compiler->ParseContent(bookName, i, chapters.chapterList[i - 1].content))
+            compiler->CoCheckCmdRes();
+        TimeWait frame = EndOfFrame();
+        co_await frame;
+    }
+    CloseReader();
 }
 
 } // namespace Zandrel::ScriptResources

@@ -5,6 +5,7 @@
 namespace Zandrel {
 
 class BookReaderMgr;
+class DownloadFileInfo;
 struct GetChapterScriptListResDef;
 
 /// What the tester's resource checks share: a reader of their own to compile an edition's chapters with, outside
@@ -27,6 +28,15 @@ void CloseReader();
 List<BookResListBuilder::Info> ChapterFiles(const std::string& bookName, int chapter, std::string_view script);
 /// The name a resource is asked for under besides its own: the name, "/", and its file name without the ending.
 std::string SecondName(const std::string& name);
+
+enum class EFound { Unlisted, Present, Queued };
+/// Looks the resource up in the content server's lists under both of its names. While it is `Queued`, each download
+/// calls back when it ends.
+EFound Lookup(const std::string& name, const Action<Shared<DownloadFileInfo>>& downloaded);
+
+/// Makes the check's reader, then compiles a chapter a frame, each command checking that its files are there, and
+/// gives the reader back. Run it on the console's root, which no panel hides.
+Routine CheckEachChapter(std::string bookName, GetChapterScriptListResDef chapters);
 
 } // namespace ScriptResources
 } // namespace Zandrel
