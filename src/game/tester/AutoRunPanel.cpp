@@ -132,23 +132,30 @@ void AutoRunPanel::OnClickBack() {
     if (DebugTools::instance) DebugTools::instance->ShowCommandPanel(false);
 }
 
-void AutoRunGrid::OnCreated() {
-    toggle->onValueChanged.Add(this, &AutoRunGrid::OnToggleChanged);
-    // The whole row is a target for the thumb, not only its box.
-    if (const Ref<Button> row = OwnNode().Get<Button>())
-        row->onClick.Add(this, [this] { toggle->SetOn(!toggle->IsOn()); });
+void ChosenBookRow::OnCreated() {
+    toggle->onValueChanged.Add(this, &ChosenBookRow::OnToggleChanged);
+    if (const Ref<Button> row = OwnNode().Get<Button>()) row->onClick.Add(this, [this] { SetOn(!toggle->IsOn()); });
 }
 
-void AutoRunGrid::Init(int bookId) {
+void ChosenBookRow::Init(int bookId) {
     m_iBookId = bookId;
     if (const Shared<DataOfficialBook> book = BookData().GetBookDataById(bookId))
         texName->SetLiteralText(book->m_sGlobalName);
-    toggle->SetOnWithoutNotify(AutoRunPanel::AutoBooks.Contains(bookId));
+    toggle->SetOnWithoutNotify(Chosen().Contains(bookId));
 }
 
-void AutoRunGrid::OnToggleChanged(bool on) {
-    if (on && !AutoRunPanel::AutoBooks.Contains(m_iBookId)) AutoRunPanel::AutoBooks.push_back(m_iBookId);
-    if (!on) AutoRunPanel::AutoBooks.Remove(m_iBookId);
+void ChosenBookRow::SetOn(bool on) {
+    toggle->SetOn(on);
+}
+
+void ChosenBookRow::OnToggleChanged(bool on) {
+    List<int>& chosen = Chosen();
+    if (on && !chosen.Contains(m_iBookId)) chosen.push_back(m_iBookId);
+    if (!on) chosen.Remove(m_iBookId);
+}
+
+List<int>& AutoRunGrid::Chosen() const {
+    return AutoRunPanel::AutoBooks;
 }
 
 std::string AutoRunDebugLogger::Path() {

@@ -55,20 +55,29 @@ private:
     Dict<std::string, Ref<AutoRunGrid>> autoRunGrids;
 };
 
-/// A book of the auto-run's list, ticked when chosen.
-class AutoRunGrid : public Component {
+/// A book of a list of the console to choose from, ticked while its id is among the chosen. A tap anywhere on the
+/// row flips it.
+class ChosenBookRow : public Component {
 public:
     void Init(int bookId);
     void OnToggleChanged(bool on);
+    void SetOn(bool on);
 
     int m_iBookId = 0;
 
-private:
+protected:
     void OnCreated() override;
+    virtual List<int>& Chosen() const = 0;
 
+private:
     Ref<Label> texName;
     Ref<Toggle> toggle;
-    FIELDS(AutoRunGrid, texName, toggle)
+    FIELDS(ChosenBookRow, texName, toggle)
+};
+
+/// A book of the auto-run's list.
+class AutoRunGrid : public ChosenBookRow {
+    List<int>& Chosen() const override;
 };
 
 /// Keeps the errors met during an automatic run, a message and its indented stack an entry, in "Log/Log.txt" of

@@ -256,26 +256,8 @@ void AutoTestPanel::OnFinishedBtnClick() {
     progress->SetActive(false);
 }
 
-void AutoTestGrid::OnCreated() {
-    toggle->onValueChanged.Add(this, &AutoTestGrid::OnToggleChanged);
-    if (const Ref<Button> row = OwnNode().Get<Button>())
-        row->onClick.Add(this, [this] { toggle->SetOn(!toggle->IsOn()); });
-}
-
-void AutoTestGrid::Init(int bookId) {
-    m_iBookId = bookId;
-    if (const Shared<DataOfficialBook> book = BookData().GetBookDataById(bookId))
-        texName->SetLiteralText(book->m_sGlobalName);
-    toggle->SetOnWithoutNotify(AutoTestPanel::AutoBooks.Contains(bookId));
-}
-
-void AutoTestGrid::SetOn(bool on) {
-    toggle->SetOn(on);
-}
-
-void AutoTestGrid::OnToggleChanged(bool on) {
-    if (on && !AutoTestPanel::AutoBooks.Contains(m_iBookId)) AutoTestPanel::AutoBooks.push_back(m_iBookId);
-    if (!on) AutoTestPanel::AutoBooks.Remove(m_iBookId);
+List<int>& AutoTestGrid::Chosen() const {
+    return AutoTestPanel::AutoBooks;
 }
 
 } // namespace Zandrel

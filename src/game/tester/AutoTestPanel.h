@@ -4,6 +4,7 @@
 
 #include "game/playerdata/ELanguageType.h"
 #include "game/reader/BookResListBuilder.h"
+#include "game/tester/AutoRunPanel.h"
 
 namespace Engine {
 class Button;
@@ -93,21 +94,9 @@ private:
     DelayHandle m_write;
 };
 
-/// A book of the automatic test's list, ticked when chosen.
-class AutoTestGrid : public Component {
-public:
-    void Init(int bookId);
-    void OnToggleChanged(bool on);
-    void SetOn(bool on);
-
-    int m_iBookId = 0;
-
-private:
-    void OnCreated() override;
-
-    Ref<Label> texName;
-    Ref<Toggle> toggle;
-    FIELDS(AutoTestGrid, texName, toggle)
+/// A book of the automatic test's list.
+class AutoTestGrid : public ChosenBookRow {
+    List<int>& Chosen() const override;
 };
 
 } // namespace Zandrel
