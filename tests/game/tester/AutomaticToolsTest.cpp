@@ -118,6 +118,24 @@ TEST_F(AutomaticTools, AFileNoListHoldsIsARedLineUnderItsFirstChapterAndALaterAn
     EXPECT_TRUE(panel->CheckResDone());
 }
 
+TEST_F(AutomaticTools, TheCheckOfAnEditionCompilesAChapterAFrameOnAReaderOfItsOwnAndGivesItBack) {
+    GetChapterScriptListResDef chapters;
+    for (int id = 1; id <= 3; ++id) chapters.chapterList.push_back({id, "begin\nnarrator : Rain.\nend\n"});
+    DebugTools::instance->StartRoutine(ScriptResources::CheckEachChapter("tale", chapters));
+    const auto checked = [&] {
+        return DebugTools::instance->LogPanel->GetLogList().Filter(
+            [](const ShowLog& entry) { return entry.message.starts_with("检验第"); });
+    };
+    ASSERT_EQ(checked().Count(), 1);
+    EXPECT_EQ(checked()[0].message, "检验第1/3章资源");
+    EXPECT_TRUE(BookReaderMgr::Get());
+    RunFrames(1);
+    EXPECT_EQ(checked().Count(), 2);
+    RunFrames(2);
+    EXPECT_EQ(checked().back().message, "检验第3/3章资源");
+    EXPECT_FALSE(BookReaderMgr::Get());
+}
+
 TEST_F(AutomaticTools, ResourceChecksAndTestsAreRefusedWhileAChapterIsReadAndTheReaderIsKept) {
     EnterScene(EDomain::BookReader);
     const Ref<BookReaderMgr> reader = BookReaderMgr::Get();
