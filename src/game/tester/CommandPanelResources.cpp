@@ -28,7 +28,7 @@ void CommandPanel::OnCheckLocalRes(const GetChapterScriptListResDef& chapters) {
     checkResPanel->SetActive(true);
     checkResBtn->SetActive(false);
     // On the console's root, so that hiding a panel does not stop it.
-    StartRoutine(ScriptResources::CheckEachChapter(BookUnderTest(), chapters));
+    StartRoutine(ScriptResources::CheckLocalRes(BookUnderTest(), chapters));
 }
 
 void CommandPanel::CheckDownloadRes(const GetChapterScriptListResDef& chapters) {

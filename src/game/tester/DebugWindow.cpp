@@ -105,7 +105,7 @@ void CheckResBooksWindow::CheckRes(const GetChapterScriptListResDef& chapters) {
 }
 
 Routine CheckResBooksWindow::CheckChapters(GetChapterScriptListResDef chapters) {
-    Routine check = ScriptResources::CheckEachChapter(ResBookGrid::BookName, std::move(chapters));
+    Routine check = ScriptResources::CheckLocalRes(ResBookGrid::BookName, std::move(chapters));
     co_await check;
     if (mask) mask->SetActive(false);
 }

@@ -72,7 +72,7 @@ EFound Lookup(const std::string& name, const Action<Shared<DownloadFileInfo>>& d
     return EFound::Queued;
 }
 
-Routine CheckEachChapter(std::string bookName, GetChapterScriptListResDef chapters) {
+Routine CheckLocalRes(std::string bookName, GetChapterScriptListResDef chapters) {
     if (!OpenReader(bookName)) co_return;
     const int count = chapters.chapterList.Count();
     for (int i = 1; i <= count; ++i) {

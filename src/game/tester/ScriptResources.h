@@ -36,7 +36,7 @@ EFound Lookup(const std::string& name, const Action<Shared<DownloadFileInfo>>& d
 
 /// Makes the check's reader, then compiles a chapter a frame, each command checking that its files are there, and
 /// gives the reader back. Run it on the console's root, which no panel hides.
-Routine CheckEachChapter(std::string bookName, GetChapterScriptListResDef chapters);
+Routine CheckLocalRes(std::string bookName, GetChapterScriptListResDef chapters);
 
 } // namespace ScriptResources
 } // namespace Zandrel

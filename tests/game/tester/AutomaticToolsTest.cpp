@@ -121,7 +121,7 @@ TEST_F(AutomaticTools, AFileNoListHoldsIsARedLineUnderItsFirstChapterAndALaterAn
 TEST_F(AutomaticTools, TheCheckOfAnEditionCompilesAChapterAFrameOnAReaderOfItsOwnAndGivesItBack) {
     GetChapterScriptListResDef chapters;
     for (int id = 1; id <= 3; ++id) chapters.chapterList.push_back({id, "begin\nnarrator : Rain.\nend\n"});
-    DebugTools::instance->StartRoutine(ScriptResources::CheckEachChapter("tale", chapters));
+    DebugTools::instance->StartRoutine(ScriptResources::CheckLocalRes("tale", chapters));
     const auto checked = [&] {
         return DebugTools::instance->LogPanel->GetLogList().Filter(
             [](const ShowLog& entry) { return entry.message.starts_with("检验第"); });
