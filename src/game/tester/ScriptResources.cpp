@@ -76,6 +76,11 @@ Routine CheckLocalRes(std::string bookName, GetChapterScriptListResDef chapters)
     if (!OpenReader(bookName)) co_return;
     const int count = chapters.chapterList.Count();
     for (int i = 1; i <= count; ++i) {
+        // A chapter opened meanwhile has a reader of its own, which the check must leave alone.
+        if (WhileReading()) {
+            Log::Error(NotWhileReading);
+            co_return;
+        }
         Log::Info("检验第{0}/{1}章资源", i, count);
         Log::Info(bookName);
         const Ref<BookScriptParserList> compiler = BookScriptParserList::Get();
