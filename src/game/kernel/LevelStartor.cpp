@@ -31,6 +31,7 @@
 #include "game/storywindows/hud/UIBookFloatingWindow.h"
 #include "game/storywindows/hud/UIBookReaderWindow.h"
 #include "game/tester/AutoPlayPanel.h"
+#include "game/tester/AutoRunPanel.h"
 #include "game/tester/CommandPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/ui/UI.h"
@@ -147,9 +148,9 @@ void LevelStartor::OnLevelLoginInit() {
 
 void LevelStartor::OnLevelLobbyInit() {
     Apply(BrowsingLimits);
-    // TODO(tester): when AutoRunPanel::BooksAutoRunning and AutoRunPanel::Finished, show no lobby: enter the first of
-    // AutoRunPanel::AutoBooks by LobbyBookInfoLogic::ConfirmRead from the page "Debug", or else AutoRunPanel::Pause().
     ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Lobby));
+    // Between two books of the console's automatic run the next one opens, and the lobby is not shown.
+    if (AutoRunPanel::ContinueAtLobbyStart()) return;
     UI::Get()->ShowWindow<UILobbyWindow>();
     UI::Get()->ShowWindow<UILobbyBgWindow>();
     VideoManager::Get()->HideBannerAd();

@@ -88,16 +88,19 @@ void AutoPlayPanel::ShowModeButtons(float fill) {
 
 void AutoPlayPanel::OnPlayModeNormalChanged() {
     Constant::autoPlayType = EAutoPlay::Null;
+    togglePlayModeNormal->SetOnWithoutNotify(true);
     imgPause->SetFillAmount(NormalFill);
 }
 
 void AutoPlayPanel::OnPlayModeHalfChanged() {
     Constant::autoPlayType = EAutoPlay::Half;
+    togglePlayModeHalf->SetOnWithoutNotify(true);
     ShowModeButtons(HalfFill);
 }
 
 void AutoPlayPanel::OnPlayModeAllChanged() {
     Constant::autoPlayType = EAutoPlay::All;
+    togglePlayModeAll->SetOnWithoutNotify(true);
     ShowModeButtons(AllFill);
 }
 

@@ -1,7 +1,9 @@
 #include "game/tester/CommandPanel.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/kernel/LevelStartor.h"
@@ -23,6 +25,8 @@
 #include "game/shop/BillingController.h"
 #include "game/shop/PayReOrderLogic.h"
 #include "game/tester/AttributePanel.h"
+#include "game/tester/AutoRunPanel.h"
+#include "game/tester/AutoTestPanel.h"
 #include "game/tester/DebugTools.h"
 #include "game/tester/LanguageCheckPanel.h"
 #include "game/tester/TreeViewPanel.h"
@@ -55,6 +59,10 @@ void CommandPanel::OnCreated() {
     objCommandDefault->SetActive(false);
     panelCommmon->SetActive(false);
     btnCloseCommand->onClick.Add(this, &CommandPanel::OnClickBackCommandPanel);
+    checkResBtn->onClick.Add(this, &CommandPanel::OnCheckResBtnClick);
+    btnCheckResClose->onClick.Add(this, &CommandPanel::OnClickCheckResPanelClose);
+    textOutput->SetActive(false);
+    checkResPanel->SetActive(false);
 }
 
 ShowCommandTree CommandPanel::Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&)) {
@@ -263,13 +271,11 @@ void CommandPanel::CMD_Attribute(const std::string&) {
 }
 
 void CommandPanel::CMD_AutoRunBooks(const std::string&) {
-    // TODO(tester): automatic reading of books.
-    Log::Error("Automatic reading is not in this build");
+    if (DebugTools::instance) DebugTools::instance->AutoRunPanel->OwnNode().SetActive(true);
 }
 
 void CommandPanel::CMD_AutoTestBooks(const std::string&) {
-    // TODO(tester): the automatic test of scripts and resources.
-    Log::Error("The automatic test is not in this build");
+    if (DebugTools::instance) DebugTools::instance->AutoTestPanel->OwnNode().SetActive(true);
 }
 
 void CommandPanel::CMD_OnDeskFullLog(const std::string&) {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "game/kernel/SingletonObject.h"
+#include "game/reader/BookResListBuilder.h"
 #include "game/tester/ShowCommandTree.h"
 
 namespace Engine {
 class Input;
+class Label;
+class ScrollView;
 } // namespace Engine
 
 namespace Zandrel {
 
+class DownloadFileInfo;
 class LanguageCheckPanel;
 class TreeViewPanel;
+struct GetChapterScriptListResDef;
 
 /// The console's menu of commands, and its second list: the books with their chapters, the places of the running
 /// chapter to jump to, or the store's test switches. The compiler fills the jump tables while the panel exists, which
@@ -62,6 +69,28 @@ public:
     void NoAutoConsume(const std::string&);
     void NoAutoReOrder(const std::string&);
 
+    // The resource check of the book under test (`DebugTools::mBook`), given an edition's chapter scripts. Neither
+    // runs while a chapter is read: it would need the reader of its own that only another scene may have.
+
+    /// Compiles a chapter a frame, each command checking that its files are there.
+    void OnCheckLocalRes(const GetChapterScriptListResDef& chapters);
+    /// Looks every file the chapters need up in the content server's lists, fetching those that are not here, and
+    /// writes a line for each in the result view.
+    void CheckDownloadRes(const GetChapterScriptListResDef& chapters);
+    /// What a chapter's commands need; none when it does not compile.
+    List<BookResListBuilder::Info> GetBookResList(int chapter, const std::string& script);
+    /// Each file under the first chapter that needs it.
+    void DownloadRes(const Dict<std::string, int>& files);
+    void CheckOne(const std::string& name, int chapter);
+    /// The end of a file's download. A file counts once, at its first result; later ones only write their line.
+    void OnFileDownloaded(const std::string& name, const Shared<DownloadFileInfo>& download);
+    /// A line of the result view: 1 plain, 2 a failure, in red.
+    void OutputLog(const std::string& text, int type);
+    void OnCheckResBtnClick();
+    void OnClickCheckResPanelClose();
+    const List<Ref<Label>>& Outputs() const { return outputs; }
+    bool CheckResDone() const;
+
     /// The compiler's: emptied before each chapter's commands are numbered, then filled.
     void ClearIndexDic();
     void AddOptionIndexDic(const std::string& name, int index);
@@ -84,6 +113,7 @@ private:
     void ShowJumps(const Dict<std::string, int>& table, void (CommandPanel::*enter)(const std::string&));
     void Jump(const std::string& text);
     ShowCommandTree Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&));
+    void CountResult(const std::string& name);
 
     Ref<Node> objCommandContent, panelCommmon, objCommonContent;
     Ref<Button> btnCloseCommand;
@@ -91,8 +121,24 @@ private:
     Ref<Input> inputField;
     Ref<TreeViewPanel> treeViewPanel;
     Ref<LanguageCheckPanel> languageCheckPanel;
+    Ref<Node> checkResPanel, Content;
+    /// Shown once every result is in: closes the view and forgets its lines.
+    Ref<Button> checkResBtn;
+    /// Only hides the view.
+    Ref<Button> btnCheckResClose;
+    Ref<Label> textOutput;
+    Ref<ScrollView> checkScroll;
     FIELDS(CommandPanel, objCommandContent, panelCommmon, objCommonContent, btnCloseCommand, objCommandDefault,
-           inputField, treeViewPanel, languageCheckPanel)
+           inputField, treeViewPanel, languageCheckPanel, checkResPanel, checkResBtn, Content, textOutput, checkScroll,
+           btnCheckResClose)
+
+    List<Ref<Label>> outputs;
+    int checkIndex = 0;
+    int checkAllCount = 0;
+    /// The files of the latest check that have given their first result.
+    std::unordered_set<std::string> m_counted;
+    /// Tells the latest check's downloads from those of an earlier one.
+    int m_checkRun = 0;
 
     List<ShowCommandTree> m_listCommandTree;
     List<Ref<ShowCommandTreeItem>> m_listCommandTreeItem;

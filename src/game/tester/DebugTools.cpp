@@ -13,7 +13,10 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/tester/AttributePanel.h"
 #include "game/tester/AutoPlayPanel.h"
+#include "game/tester/AutoRunPanel.h"
+#include "game/tester/AutoTestPanel.h"
 #include "game/tester/CommandPanel.h"
+#include "game/tester/DebugWindow.h"
 #include "game/tester/IntoBookPanel.h"
 #include "game/tester/LogPanel.h"
 #include "game/tester/UITestWindow.h"
@@ -54,6 +57,7 @@ void DebugTools::OnCreated() {
     btnRefresh->onClick.Add(this, &DebugTools::OnClickRefreshLobby);
     btnIntoBookPanel->onClick.Add(this, &DebugTools::OnClickIntoBookPanel);
     btnTestUI->onClick.Add(this, &DebugTools::OnClickTestUI);
+    btnDebugWindow->onClick.Add(this, &DebugTools::OnClickDebugWindow);
 }
 
 void DebugTools::SetCanvasCamera(Ref<Camera> camera) {
@@ -76,6 +80,7 @@ void DebugTools::OnEntry(const LogEntry& entry) {
 }
 
 void DebugTools::ResetForPlayer() {
+    AutoRunPanel->Pause();
     AutoPlayPanel->ResetToDefaults();
     Constant::autoPlayType = EAutoPlay::Null;
     Constant::cheatMode = false;
@@ -145,6 +150,13 @@ void DebugTools::OnClickMediationTestSuite() {
 void DebugTools::OnClickTestUI() {
     if (const Ref<UI> ui = UI::Get()) ui->ShowWindow<UITestWindow>();
     OnClickCloseDebug();
+}
+
+void DebugTools::OnClickDebugWindow() {
+    const Ref<DebugWindow> window = DebugWindow::Instance;
+    if (!window) return;
+    window->OwnNode().SetActive(true);
+    if (!window->HasButtons()) window->ShowDebugWindow();
 }
 
 void DebugTools::OnClickIntoBookPanel() {

@@ -13,6 +13,8 @@ namespace Zandrel {
 
 class AttributePanel;
 class AutoPlayPanel;
+class AutoRunPanel;
+class AutoTestPanel;
 class CommandPanel;
 class DataOfficialBook;
 class LogPanel;
@@ -55,6 +57,8 @@ public:
     void OnClickIntoBookPanel();
     /// Shows the test window, and closes the console, which stands above every window.
     void OnClickTestUI();
+    /// Shows the window of resource tools, making its button the first time.
+    void OnClickDebugWindow();
 
     /// Shows or hides the command panel's node.
     void ShowCommandPanel(bool shown);
@@ -67,6 +71,8 @@ public:
     Ref<Zandrel::LogPanel> LogPanel;
     Ref<Zandrel::AutoPlayPanel> AutoPlayPanel;
     Ref<Zandrel::AttributePanel> AttributePanel;
+    Ref<Zandrel::AutoRunPanel> AutoRunPanel;
+    Ref<Zandrel::AutoTestPanel> AutoTestPanel;
     /// On the console's root, so that its routines go on while its node is hidden.
     Ref<Zandrel::CommandPanel> CommandPanel;
 
@@ -76,11 +82,12 @@ private:
 
     Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel;
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
-        btnRefresh, btnIntoBookPanel, btnTestUI;
+        btnRefresh, btnIntoBookPanel, btnTestUI, btnDebugWindow;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
-           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI)
+           btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel,
+           AutoTestPanel, btnDebugWindow)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;

@@ -45,7 +45,11 @@ void CheckLanguageGrid::LoadConfig() {
 }
 
 void CheckLanguageGrid::SendGetChapter() {
-    HttpMsgReq::SendGetChapterScriptListReq(languageBookId, {&LanguageCheckPanel::OnChapterScripts});
+    const SentRequest sent =
+        HttpMsgReq::SendGetChapterScriptListReq(languageBookId, {&LanguageCheckPanel::OnChapterScripts});
+    sent.OnFailure({Owner::None(), [edition = languageBookId](std::optional<int> code) {
+                        Log::Error("The chapters of edition {0} did not come (code {1})", edition, code.value_or(-1));
+                    }});
     Log::Info("发送协议获取章节列表: {0}", languageBookId);
     if (m_panel) m_panel->OnClickClose();
 }
@@ -85,8 +89,7 @@ void LanguageCheckPanel::OnActivated() {
 }
 
 void LanguageCheckPanel::OnChapterScripts(const GetChapterScriptListResDef& res) {
-    // TODO(tester): the command panel's resource check of these chapters, CheckDownloadRes.
-    Log::Error("The resource check is not in this build: {0} chapters came", res.chapterList.Count());
+    if (DebugTools::instance) DebugTools::instance->CommandPanel->CheckDownloadRes(res);
 }
 
 } // namespace Zandrel

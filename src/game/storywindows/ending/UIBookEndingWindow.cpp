@@ -41,6 +41,7 @@
 #include "game/social/feedback/UIGradeWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/ending/UIEndRecommendItem.h"
+#include "game/tester/AutoRunPanel.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -230,7 +231,7 @@ void UIBookEndingWindow::UpdateTicketState() {
 void UIBookEndingWindow::ComplateChapterResFinished() {
     Layout();
     if (m_book) AddToFinishedBooks();
-    // TODO(tester): AutoRunPanel::Finished = true.
+    AutoRunPanel::Finished = true;
     RecommendBook();
     if (Constant::autoPlayType == EAutoPlay::All) OnClickNextChapter();
     RefreshNextChapterCost();
@@ -339,7 +340,7 @@ void UIBookEndingWindow::OnClickNextChapter() {
             logic->HandleChapterBuyOut(m_book, m_book->m_exposureData, "", true);
         } else {
             logic->HandleConsumeTicketLogic(m_book, {this, [this](ETicketType type) { PlayBook(int(type)); }}, true);
-            // TODO(tester): AutoRunPanel::Finished = false.
+            AutoRunPanel::Finished = false;
         }
         logic->enterNextChapter = true;
     }

@@ -18,13 +18,21 @@ bool Fits(std::string_view name, std::string_view pattern) {
     return !name.empty() && name.front() == pattern.front() && Fits(name.substr(1), pattern.substr(1));
 }
 
-/// The files of the app's data that fit, as paths.
+/// The files of the app's data that fit, as paths, and those of the tester's logs beside it in the home, as
+/// "Log/..." and "CheckLog/...".
 List<std::string> FilesFitting(std::string_view pattern) {
-    const std::string root = Paths::Data();
-    if (!Files::IsFolder(root)) return {};
     List<std::string> found;
-    for (const std::string& name : Files::ListFilesRecursively(root))
-        if (Fits(name, pattern)) found.push_back(Files::Join(root, name));
+    const std::string root = Paths::Data();
+    if (Files::IsFolder(root))
+        for (const std::string& name : Files::ListFilesRecursively(root))
+            if (Fits(name, pattern)) found.push_back(Files::Join(root, name));
+    for (const std::string_view logs : {"Log", "CheckLog"}) {
+        const std::string folder = Files::Join(Paths::Home(), logs);
+        if (!Files::IsFolder(folder)) continue;
+        for (const std::string& name : Files::ListFilesRecursively(folder))
+            if (const std::string shown = Concat(logs, '/', name); Fits(shown, pattern))
+                found.push_back(Files::Join(folder, name));
+    }
     return found;
 }
 

@@ -102,6 +102,9 @@ ResHeadDef Claim(Call& call, const BonusRewardsGetRewardReq& request) {
 
 RefreshBonusRewardsRes Refresh(Call& call, const ReqHeadDef&) {
     if (call.account.enabledHideTask != 1) throw Refusal("Bonus rewards are not open to your account.");
+    // A tester's refresh starts the list of the day again at any time; everyone else's only past the reset.
+    if (call.account.tester)
+        call.account.hideTask = Json::Write(TaskList{.ut = LastReset(call), .l = ReadList(call).l});
     Current(call);
     return {.task = call.account.hideTask};
 }

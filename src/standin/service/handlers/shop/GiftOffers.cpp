@@ -141,9 +141,12 @@ RefreshExclusiveRes RefreshExclusive(Call& call, const ReqHeadDef&) {
     const Tables& tables = Tables::Of(call.world);
     if (account.exclusiveGiftEnable != 1 || tables.exclusive.empty()) return {.gift = account.exclusiveGift};
     const int today = ExclusiveDay(account, call.now);
-    if (BoughtDay(call) == today) return {.gift = ""};
     const ExclusiveGiftData current = CurrentExclusive(account);
-    if (current.gid > 0 && ExclusiveDay(account, current.ut) == today) return {.gift = account.exclusiveGift};
+    // A tester's refresh brings the next gift at any time; everyone else's only past the reset.
+    if (!account.tester) {
+        if (BoughtDay(call) == today) return {.gift = ""};
+        if (current.gid > 0 && ExclusiveDay(account, current.ut) == today) return {.gift = account.exclusiveGift};
+    }
     // The offers in turn, from the one after the last, which may have been bought.
     const int lastId = current.gid > 0 ? current.gid : LastBought(call).second;
     const int last = tables.exclusive.FindIndex([&](const Row& row) { return Int(row, "id") == lastId; });
