@@ -507,6 +507,43 @@ TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
     EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), LooksLike(Blue));
 }
 
+TEST_F(Drawing, ARoundedCardHidesWhatChangesWellInsideItsCornersAndBorder) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const Vec2 centre = m_camera->ScreenToWorld({540, 720});
+    const auto around = [&](Vec2 at, float half) {
+        return Rect{at - Vec2{half, half} * pixel, at + Vec2{half, half} * pixel};
+    };
+    // A card of 600 pixels with round corners of 100, a border and a soft edge; a spot moves below it.
+    Vec2 spot = centre;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(around(spot, 10), Red));
+        Mesh card;
+        Shape shape{.rect = around(centre, 300), .borderColor = Green, .borderWidth = 8 * pixel, .softness = 4 * pixel};
+        shape.SetColor(Blue);
+        shape.SetRadius(100 * pixel);
+        card.AddShape(shape);
+        list.Add(card);
+    });
+    const auto moveTo = [&](Vec2 to) {
+        Display::Draw();
+        spot = to;
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+    EXPECT_EQ(moveTo(centre + Vec2{20, 0} * pixel), 0);
+    // Near a round corner, the border or outside the card, it shows.
+    for (const Vec2 offset : {Vec2{270, 270}, Vec2{0, 290}, Vec2{330, 0}})
+        EXPECT_GT(moveTo(centre + offset * pixel), 0) << offset.x << ", " << offset.y;
+    // Back under the card, where it was still shows; from there on, nothing does.
+    EXPECT_GT(moveTo(centre), 0);
+    EXPECT_EQ(moveTo(centre - Vec2{0, 150} * pixel), 0);
+}
+
 TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     // The stage films its layer into a texture of the screen's size; the screen shows that over a red layer.
     Screen::SetShape(540, 720);

@@ -222,15 +222,58 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Whether a corner paints an opaque colour: the standard shader's picture mode, fully opaque, with no round clip.
+/// The standard shader's modes, as a corner's style names them.
+constexpr float PictureMode = 0, ShapeMode = 2;
+
+/// Whether a corner paints an opaque colour: the standard shader's picture mode, or a shape's fill, fully opaque, with
+/// no round clip.
 bool OpaqueCorner(const DrawList::PackedVertex& corner, const DrawList::Batch& batch) {
-    if (corner.color[3] != 255 || corner.extent.w != 1 || corner.style.x != 0) return false;
+    if (corner.color[3] != 255 || corner.extent.w != 1) return false;
     if ((batch.features & DrawList::Clips) && corner.extent.z != 0) return false;
+    // A shape's fill ignores the texture; what of it is opaque is found from its corners.
+    if (corner.style.x == ShapeMode) return (batch.features & DrawList::Shapes) != 0;
+    if (corner.style.x != PictureMode) return false;
     const int slot = int(corner.style.y);
     if (float(slot) != corner.style.y || slot >= batch.textureCount) return false;
     if (slot < 0) return true;
     const Texture* texture = batch.textures[slot].Get();
     return texture && texture->IsOpaque();
+}
+
+/// Where a shape's quad surely shows its fill's colour alone, in the world: inside its borders, its soft edge and the
+/// square around each round corner, mapped from its own coordinates along the quad's sides.
+std::optional<Rect> ShapeFill(const DrawList::PackedVertex* const (&corners)[6], const Rect& box) {
+    const DrawList::PackedVertex& shape = *corners[0];
+    std::optional<float> uvAt[2][2];
+    for (const auto* corner : corners) {
+        if (corner->style.x != ShapeMode || std::memcmp(&corner->style, &shape.style, sizeof(Vec4)) ||
+            std::memcmp(&corner->extent, &shape.extent, sizeof(Vec4)) ||
+            std::memcmp(&corner->radii, &shape.radii, sizeof(Vec4)))
+            return std::nullopt;
+        // Each side of the quad must keep one coordinate of the shape's own, or the shape is turned in it.
+        const bool atRight = corner->position.x == box.max.x, atTop = corner->position.y == box.max.y;
+        for (auto [slot, value] : {std::pair{&uvAt[0][atRight], corner->uv.x}, {&uvAt[1][atTop], corner->uv.y}}) {
+            if (*slot && **slot != value) return std::nullopt;
+            *slot = value;
+        }
+    }
+    const float radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w});
+    const float inset = radius + shape.style.z + 2 * shape.style.w;
+    const Vec2 half{shape.extent.x - inset, shape.extent.y - inset};
+    if (half.x <= 0 || half.y <= 0) return std::nullopt;
+    Rect fill;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = *uvAt[axis][0], to = *uvAt[axis][1];
+        if (from == to) return std::nullopt;
+        const float low = axis ? box.min.y : box.min.x, high = axis ? box.max.y : box.max.x;
+        const float extent = axis ? half.y : half.x;
+        const auto at = [&](float uv) { return low + (uv - from) / (to - from) * (high - low); };
+        const float a = at(-extent), b = at(extent);
+        (axis ? fill.min.y : fill.min.x) = std::max(std::min(a, b), low);
+        (axis ? fill.max.y : fill.max.x) = std::min(std::max(a, b), high);
+    }
+    if (fill.min.x >= fill.max.x || fill.min.y >= fill.max.y) return std::nullopt;
+    return fill;
 }
 
 /// The world rectangle that a pair of triangles covers, inside its clip, if they make up an upright rectangle of
@@ -264,6 +307,11 @@ std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batc
     const int first = missing(0), second = missing(3);
     if (first < 0 || second < 0 || first != 3 - second || box.min.x >= box.max.x || box.min.y >= box.max.y)
         return std::nullopt;
+    if (corners[0]->style.x == ShapeMode) {
+        const std::optional<Rect> fill = ShapeFill(corners, box);
+        if (!fill) return std::nullopt;
+        box = *fill;
+    }
     if (batch.features & DrawList::Clips) {
         const Vec4 clip = corners[0]->clip;
         box = box.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
