@@ -449,11 +449,99 @@ TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
     // same.
     extra = Under;
     Display::Draw();
-    const int64_t gone = change(Nothing);
-    EXPECT_GT(gone, 0);
-    EXPECT_LT(gone, Small);
+    // Hidden under the ground, it changes no pixel as it goes.
+    EXPECT_EQ(change(Nothing), 0);
     // A mask's reach is not its triangles.
     EXPECT_EQ(change(Masked), Whole);
+}
+
+TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
+    // A popup's opaque ground over the whole screen, and a fading, moving thing under it, as a lobby left running
+    // below a window; and a small cover that leaves the screen's edge free.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Small = 200 * 200;
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const Vec2 centre = m_camera->ScreenToWorld({540, 720});
+    bool covered = true, coverMoved = false;
+    float fadeBelow = 1, fade = 1;
+    Vec2 below = m_camera->ScreenToWorld({0, 700}), above = m_camera->ScreenToWorld({300, 300});
+    // In pixels of the screen.
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const auto around = [&](Vec2 at, float half) {
+        return Rect{at - Vec2{half, half} * pixel, at + Vec2{half, half} * pixel};
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(around(below, 40), Color{1, 1, 1, fadeBelow}));
+        if (covered) list.Add(Quad(everywhere, Blue));
+        list.Add(Quad(around(centre + Vec2{coverMoved ? 10 * pixel : 0.f, 0}, 100), Green));
+        list.Add(Quad(around(centre, 5), Color{1, 1, 1, fade}));
+        list.Add(Quad(around(above, 2), Red));
+    });
+    const auto step = [&](auto change) {
+        Display::Draw();
+        change();
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+
+    // Under the cover, even where the fading thing reaches past the screen's edge, nothing shows; what lies on it
+    // does, though it lies on a smaller cover too, as its own triangles.
+    EXPECT_EQ(step([&] { below.y += 3 * pixel, fadeBelow = 0.5f; }), 0);
+    const int64_t onTop = step([&] { above.x += 3 * pixel; });
+    EXPECT_GT(onTop, 0);
+    EXPECT_LT(onTop, Small);
+    const int64_t onSmallCover = step([&] { fade = 0.25f; });
+    EXPECT_GT(onSmallCover, 0);
+    EXPECT_LT(onSmallCover, Small);
+    EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), LooksLike(Blue));
+
+    // A cover that moves, came or went hides nothing of that frame's change.
+    EXPECT_GT(step([&] { coverMoved = true, below.y += 3 * pixel; }), 0);
+    EXPECT_GT(step([&] { covered = false, below.y += 3 * pixel; }), 0);
+    EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), testing::Not(LooksLike(Blue)));
+    EXPECT_GT(step([&] { covered = true, below.y += 3 * pixel; }), 0);
+    EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), LooksLike(Blue));
+}
+
+TEST_F(Drawing, ARoundedCardHidesWhatChangesWellInsideItsCornersAndBorder) {
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const Vec2 centre = m_camera->ScreenToWorld({540, 720});
+    const auto around = [&](Vec2 at, float half) {
+        return Rect{at - Vec2{half, half} * pixel, at + Vec2{half, half} * pixel};
+    };
+    // A card of 600 pixels with round corners of 100, a border and a soft edge; a spot moves below it.
+    Vec2 spot = centre;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(around(spot, 10), Red));
+        Mesh card;
+        Shape shape{.rect = around(centre, 300), .borderColor = Green, .borderWidth = 8 * pixel, .softness = 4 * pixel};
+        shape.SetColor(Blue);
+        shape.SetRadius(100 * pixel);
+        card.AddShape(shape);
+        list.Add(card);
+    });
+    const auto moveTo = [&](Vec2 to) {
+        Display::Draw();
+        spot = to;
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+    EXPECT_EQ(moveTo(centre + Vec2{20, 0} * pixel), 0);
+    // Near a round corner, the border or outside the card, it shows.
+    for (const Vec2 offset : {Vec2{270, 270}, Vec2{0, 290}, Vec2{330, 0}})
+        EXPECT_GT(moveTo(centre + offset * pixel), 0) << offset.x << ", " << offset.y;
+    // Back under the card, where it was still shows; from there on, nothing does.
+    EXPECT_GT(moveTo(centre), 0);
+    EXPECT_EQ(moveTo(centre - Vec2{0, 150} * pixel), 0);
 }
 
 TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 
 #include "engine/gfx/Mesh.h"
 
@@ -64,17 +65,21 @@ bool SameCorner(const DrawList& a, const DrawList::Batch& batchA, uint32_t first
     return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
 }
 
-/// Calls `take` with the world rectangle of each triangle of a batch.
+/// Which of the two lists compared a triangle is in.
+enum class EFrame { Before, Now };
+
+/// Calls `take` with the world rectangle of each triangle of a batch, the frame it is in and its first index.
 template <class Take>
-void ForEachTriangle(const DrawList& list, const DrawList::Batch& batch, Take take) {
+void ForEachTriangle(const DrawList& list, EFrame frame, const DrawList::Batch& batch, Take take) {
     for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
         Bounds bounds;
         bounds.Take(list, first, 3);
-        take(*bounds.Area());
+        take(*bounds.Area(), frame, first);
     }
 }
 
-/// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is. In a
+/// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is, with the
+/// frame it is in and its first index there. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
 /// from its start and from its end. A batch that draws otherwise, with another shader or a material, differs in all
 /// its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
@@ -110,8 +115,8 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
         if (masks(batchesA[i])) return false;
     for (size_t i = paired; i < endB; ++i)
         if (masks(batchesB[i])) return false;
-    for (size_t i = paired; i < endA; ++i) ForEachTriangle(before, batchesA[i], take);
-    for (size_t i = paired; i < endB; ++i) ForEachTriangle(now, batchesB[i], take);
+    for (size_t i = paired; i < endA; ++i) ForEachTriangle(before, EFrame::Before, batchesA[i], take);
+    for (size_t i = paired; i < endB; ++i) ForEachTriangle(now, EFrame::Now, batchesB[i], take);
     // The unchanged ones at the end differ in nothing.
     for (size_t pair = unchangedFirst; pair < paired; ++pair) {
         const DrawList::Batch &a = batchesA[pair], &b = batchesB[pair];
@@ -123,30 +128,32 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
                     return false;
             return true;
         };
-        const auto triangle = [&](const DrawList& list, const DrawList::Batch& of, int index) {
+        const auto triangle = [&](EFrame frame, int index) {
+            const DrawList& list = frame == EFrame::Before ? before : now;
+            const int first = (frame == EFrame::Before ? a : b).firstIndex + 3 * index;
             Bounds bounds;
-            bounds.Take(list, of.firstIndex + 3 * index, 3);
-            take(*bounds.Area());
+            bounds.Take(list, first, 3);
+            take(*bounds.Area(), frame, first);
         };
         if (countA == countB && SameKind(a, b)) {
             for (int i = 0; i < countB; ++i) {
                 if (same(i, i)) continue;
-                triangle(before, a, i);
-                triangle(now, b, i);
+                triangle(EFrame::Before, i);
+                triangle(EFrame::Now, i);
             }
             continue;
         }
         if (!SameKind(a, b)) {
-            ForEachTriangle(before, a, take);
-            ForEachTriangle(now, b, take);
+            ForEachTriangle(before, EFrame::Before, a, take);
+            ForEachTriangle(now, EFrame::Now, b, take);
             continue;
         }
         const int shorter = std::min(countA, countB);
         int head = 0, tail = 0;
         while (head < shorter && same(head, head)) ++head;
         while (tail < shorter - head && same(countA - 1 - tail, countB - 1 - tail)) ++tail;
-        for (int i = head; i < countA - tail; ++i) triangle(before, a, i);
-        for (int i = head; i < countB - tail; ++i) triangle(now, b, i);
+        for (int i = head; i < countA - tail; ++i) triangle(EFrame::Before, i);
+        for (int i = head; i < countB - tail; ++i) triangle(EFrame::Now, i);
     }
     return true;
 }
@@ -215,15 +222,58 @@ bool Contains(const PixelRect& outer, const PixelRect& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Whether a corner paints an opaque colour: the standard shader's picture mode, fully opaque, with no round clip.
+/// The standard shader's modes, as a corner's style names them.
+constexpr float PictureMode = 0, ShapeMode = 2;
+
+/// Whether a corner paints an opaque colour: the standard shader's picture mode, or a shape's fill, fully opaque, with
+/// no round clip.
 bool OpaqueCorner(const DrawList::PackedVertex& corner, const DrawList::Batch& batch) {
-    if (corner.color[3] != 255 || corner.extent.w != 1 || corner.style.x != 0) return false;
+    if (corner.color[3] != 255 || corner.extent.w != 1) return false;
     if ((batch.features & DrawList::Clips) && corner.extent.z != 0) return false;
+    // A shape's fill ignores the texture; what of it is opaque is found from its corners.
+    if (corner.style.x == ShapeMode) return (batch.features & DrawList::Shapes) != 0;
+    if (corner.style.x != PictureMode) return false;
     const int slot = int(corner.style.y);
     if (float(slot) != corner.style.y || slot >= batch.textureCount) return false;
     if (slot < 0) return true;
     const Texture* texture = batch.textures[slot].Get();
     return texture && texture->IsOpaque();
+}
+
+/// Where a shape's quad surely shows its fill's colour alone, in the world: inside its borders, its soft edge and the
+/// square around each round corner, mapped from its own coordinates along the quad's sides.
+std::optional<Rect> ShapeFill(const DrawList::PackedVertex* const (&corners)[6], const Rect& box) {
+    const DrawList::PackedVertex& shape = *corners[0];
+    std::optional<float> uvAt[2][2];
+    for (const auto* corner : corners) {
+        if (corner->style.x != ShapeMode || std::memcmp(&corner->style, &shape.style, sizeof(Vec4)) ||
+            std::memcmp(&corner->extent, &shape.extent, sizeof(Vec4)) ||
+            std::memcmp(&corner->radii, &shape.radii, sizeof(Vec4)))
+            return std::nullopt;
+        // Each side of the quad must keep one coordinate of the shape's own, or the shape is turned in it.
+        const bool atRight = corner->position.x == box.max.x, atTop = corner->position.y == box.max.y;
+        for (auto [slot, value] : {std::pair{&uvAt[0][atRight], corner->uv.x}, {&uvAt[1][atTop], corner->uv.y}}) {
+            if (*slot && **slot != value) return std::nullopt;
+            *slot = value;
+        }
+    }
+    const float radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w});
+    const float inset = radius + shape.style.z + 2 * shape.style.w;
+    const Vec2 half{shape.extent.x - inset, shape.extent.y - inset};
+    if (half.x <= 0 || half.y <= 0) return std::nullopt;
+    Rect fill;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = *uvAt[axis][0], to = *uvAt[axis][1];
+        if (from == to) return std::nullopt;
+        const float low = axis ? box.min.y : box.min.x, high = axis ? box.max.y : box.max.x;
+        const float extent = axis ? half.y : half.x;
+        const auto at = [&](float uv) { return low + (uv - from) / (to - from) * (high - low); };
+        const float a = at(-extent), b = at(extent);
+        (axis ? fill.min.y : fill.min.x) = std::max(std::min(a, b), low);
+        (axis ? fill.max.y : fill.max.x) = std::min(std::max(a, b), high);
+    }
+    if (fill.min.x >= fill.max.x || fill.min.y >= fill.max.y) return std::nullopt;
+    return fill;
 }
 
 /// The world rectangle that a pair of triangles covers, inside its clip, if they make up an upright rectangle of
@@ -257,6 +307,11 @@ std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batc
     const int first = missing(0), second = missing(3);
     if (first < 0 || second < 0 || first != 3 - second || box.min.x >= box.max.x || box.min.y >= box.max.y)
         return std::nullopt;
+    if (corners[0]->style.x == ShapeMode) {
+        const std::optional<Rect> fill = ShapeFill(corners, box);
+        if (!fill) return std::nullopt;
+        box = *fill;
+    }
     if (batch.features & DrawList::Clips) {
         const Vec4 clip = corners[0]->clip;
         box = box.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
@@ -270,10 +325,65 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
     const std::optional<Rect> box = OpaqueQuad(painted.list, batch, firstIndex);
     if (!box) return std::nullopt;
     // Only the pixels whose centres lie well inside, as edges may round either way.
+    // A side that reaches the edge of the view covers the surface up to its edge, as nothing lies beyond.
     const PixelRect outer = ToPixels(*box, painted.list.View(), painted.viewport);
-    const int inset = Margin + 1;
-    if (outer.width <= 2 * inset || outer.height <= 2 * inset) return std::nullopt;
-    return PixelRect{outer.x + 2 * inset, outer.y + 2 * inset, outer.width - 4 * inset, outer.height - 4 * inset};
+    const int inset = 2 * (Margin + 1);
+    const Rect& view = painted.list.View();
+    const PixelRect& edges = painted.viewport;
+    const int left = box->min.x <= view.min.x ? edges.x : outer.x + inset;
+    const int bottom = box->min.y <= view.min.y ? edges.y : outer.y + inset;
+    const int right = box->max.x >= view.max.x ? edges.x + edges.width : outer.x + outer.width - inset;
+    const int top = box->max.y >= view.max.y ? edges.y + edges.height : outer.y + outer.height - inset;
+    if (right - left <= 0 || top - bottom <= 0) return std::nullopt;
+    return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+/// Calls `take` with each opaque quad of the lists that hides what lies below it: the list, its batch, its first index
+/// and the pixels it surely covers.
+template <class Take>
+void ForEachHider(const List<Painted>& lists, Take take) {
+    for (size_t index = 0; index < lists.size(); ++index) {
+        const Painted& painted = lists[index];
+        for (const DrawList::Batch& batch : painted.list.Batches()) {
+            if (batch.material || batch.mask != DrawList::EMask::None) continue;
+            for (int corner = 0; corner + 5 < batch.indexCount; corner += 6)
+                if (const auto hidden = HiddenBy(painted, batch, batch.firstIndex + corner))
+                    take(index, batch, batch.firstIndex + corner, *hidden);
+        }
+    }
+}
+
+/// An opaque quad painted alike in both frames, with where it comes in each list.
+struct LastingHider {
+    size_t list;
+    int firstBefore, firstNow;
+    PixelRect hidden;
+};
+
+/// Two frames show the same pixels where a quad that both paint alike hides a change that comes before it in both:
+/// only what lies on the quad shows there, and what of that changed counts on its own.
+List<LastingHider> LastingHiders(const List<Painted>& before, const List<Painted>& now) {
+    struct Found {
+        const DrawList::Batch* batch;
+        int firstIndex;
+    };
+    std::map<std::tuple<size_t, int, int, int, int>, Found> earlier;
+    ForEachHider(before, [&](size_t list, const DrawList::Batch& batch, int firstIndex, const PixelRect& hidden) {
+        earlier[{list, hidden.x, hidden.y, hidden.width, hidden.height}] = {&batch, firstIndex};
+    });
+    List<LastingHider> lasting;
+    if (earlier.empty()) return lasting;
+    ForEachHider(now, [&](size_t list, const DrawList::Batch& batch, int firstIndex, const PixelRect& hidden) {
+        const auto found = earlier.find({list, hidden.x, hidden.y, hidden.width, hidden.height});
+        if (found == earlier.end()) return;
+        const DrawList &a = before[list].list, &b = now[list].list;
+        for (int k = 0; k < 6; ++k)
+            if (!SameCorner(a, *found->second.batch, a.Indices()[found->second.firstIndex + k], b, batch,
+                            b.Indices()[firstIndex + k]))
+                return;
+        lasting.push_back({list, found->second.firstIndex, firstIndex, hidden});
+    });
+    return lasting;
 }
 
 } // namespace
@@ -304,15 +414,9 @@ bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, co
 }
 
 Hiders::Hiders(const List<Painted>& lists) {
-    for (size_t index = 0; index < lists.size(); ++index) {
-        const Painted& painted = lists[index];
-        for (const DrawList::Batch& batch : painted.list.Batches()) {
-            if (batch.material || batch.mask != DrawList::EMask::None) continue;
-            for (int corner = 0; corner + 5 < batch.indexCount; corner += 6)
-                if (const auto hidden = HiddenBy(painted, batch, batch.firstIndex + corner))
-                    m_hiders.push_back({index, batch.firstIndex + corner, *hidden});
-        }
-    }
+    ForEachHider(lists, [&](size_t list, const DrawList::Batch&, int firstIndex, const PixelRect& hidden) {
+        m_hiders.push_back({list, firstIndex, hidden});
+    });
 }
 
 std::pair<size_t, int> Hiders::FirstShown(const PixelRect& part) const {
@@ -416,13 +520,22 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
 
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole) {
     if (before.size() != now.size()) return Region(whole);
+    for (size_t i = 0; i < now.size(); ++i)
+        if (!SamePlace(before[i], now[i])) return Region(whole);
+    const List<LastingHider> hiders = LastingHiders(before, now);
     Region changed;
     for (size_t i = 0; i < now.size(); ++i) {
-        if (!SamePlace(before[i], now[i])) return Region(whole);
         const Painted& painted = now[i];
-        const bool found = ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area) {
-            changed.Add(Inside(ToPixels(area, painted.list.View(), painted.viewport), whole));
-        });
+        const bool found =
+            ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area, EFrame frame, int firstIndex) {
+                const PixelRect pixels = Inside(ToPixels(area, painted.list.View(), painted.viewport), whole);
+                const bool hidden = hiders.Any([&](const LastingHider& hider) {
+                    const int hiderFirst = frame == EFrame::Before ? hider.firstBefore : hider.firstNow;
+                    return (hider.list > i || (hider.list == i && hiderFirst > firstIndex)) &&
+                           Contains(hider.hidden, pixels);
+                });
+                if (!hidden) changed.Add(pixels);
+            });
         if (!found) return Region(whole);
     }
     return changed;

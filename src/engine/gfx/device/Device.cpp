@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <mutex>
 
 #include "engine/gfx/device/Program.h"
@@ -55,6 +56,26 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
     return surface.texture ? surface.texture->Framebuffer(withStencil) : 0;
 }
 
+std::optional<std::map<std::string, Shading>> s_shading;
+
+void CountShadingOf(const std::string& what, double pixels, int triangles) {
+    if (!s_shading || pixels <= 0) return;
+    Shading& shading = (*s_shading)[what];
+    shading.what = what;
+    shading.pixels += int64_t(pixels);
+    shading.triangles += triangles;
+}
+
+void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles) {
+    if (!s_shading) return;
+    const Shared<Texture>& texture = batch.textures[0];
+    CountShadingOf(
+        Format("{} features={} slots={} mask={} texture={}x{}",
+               batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
+               batch.textureCount, int(batch.mask), texture ? texture->Width() : 0, texture ? texture->Height() : 0),
+        pixels, triangles);
+}
+
 std::optional<PixelRect> s_limit;
 /// Where the bound surface is drawn on.
 PixelRect s_scissor;
@@ -81,6 +102,7 @@ void Bind(const Surface& surface, bool withStencil = false) {
 
 void ClearBound(Color color) {
     s_counts.pixels += int64_t(s_scissor.width) * s_scissor.height;
+    CountShadingOf("clear", double(s_scissor.width) * s_scissor.height, 0);
     glColorMask(true, true, true, true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -241,8 +263,10 @@ void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> bl
     for (const DrawList::Batch& batch : list.Batches()) {
         starts.push_back(batch.firstIndex);
         counts.push_back(batch.indexCount);
+        const double before = shaded;
         for (int corner = 0; corner + 2 < batch.indexCount; corner += 3)
             placement.Touches(batch.firstIndex + corner, area, shaded);
+        CountShadingOf(batch, shaded - before, batch.indexCount / 3);
     }
     s_counts.pixels += int64_t(shaded);
     DrawBatches(list, surface, blend, pass, starts, counts);
@@ -318,12 +342,14 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
             const DrawList::Batch& batch = list.Batches()[i];
             starts.push_back(int(indices.size()));
             const int from = placement.Reaches(i, area) ? std::max(0, firstIndex - batch.firstIndex) : batch.indexCount;
+            const double before = shaded;
             for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
                 const size_t first = batch.firstIndex + corner;
                 if (!placement.Touches(first, area, shaded)) continue;
                 indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
             }
             counts.push_back(int(indices.size()) - starts.back());
+            CountShadingOf(batch, shaded - before, counts.back() / 3);
         }
         if (indices.empty() && !list.Batches().Any([](auto& batch) { return batch.clearsMask; })) continue;
         s_counts.pixels += int64_t(shaded);
@@ -353,6 +379,7 @@ void Copy(const Surface& from, const Surface& to) {
     glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     s_counts.pixels += PixelsOf(s_scissor);
+    CountShadingOf("copy", double(PixelsOf(s_scissor)), 0);
 }
 
 Bitmap ReadTexture(unsigned name, int width, int height) {
@@ -395,6 +422,21 @@ void DeleteDiscarded() {
 
 Counts TakeCounts() {
     return std::exchange(s_counts, {});
+}
+
+void CountShading(bool on) {
+    if (!on)
+        s_shading.reset();
+    else if (!s_shading)
+        s_shading.emplace();
+}
+
+List<Shading> TakeShading() {
+    List<Shading> shading;
+    if (!s_shading) return shading;
+    for (auto& [what, counted] : std::exchange(*s_shading, {})) shading.push_back(std::move(counted));
+    shading.Sort([](const Shading& a, const Shading& b) { return a.pixels > b.pixels; });
+    return shading;
 }
 
 } // namespace Engine::Device

@@ -63,5 +63,16 @@ struct Counts {
 /// What was drawn since the last call.
 Counts TakeCounts();
 
+/// While on, the pixels counted are kept apart by what drew them: clears, copies, and each shader with its features
+/// and first texture's size. For finding where the drawing of a frame goes.
+void CountShading(bool on);
+struct Shading {
+    std::string what;
+    int64_t pixels = 0;
+    int triangles = 0;
+};
+/// Since the last call, the most pixels first.
+List<Shading> TakeShading();
+
 } // namespace Device
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "engine/gfx/Display.h"
@@ -143,6 +144,43 @@ void Idle(Driver& driver, const Line& line) {
         100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each);
 }
 
+/// Where the drawing of the screen left alone goes: frames by the machine's clock, as `idle` runs them, and then what
+/// cleared, copied and shaded how much of the screen in the average frame drawn, the most first, and the changed
+/// parts of the screen that came up most often.
+void Shading(Driver& driver, const Line& line) {
+    const double seconds = line.Number(0);
+    if (seconds <= 0) throw Failure("shading SECONDS, more than none");
+    driver.Step();
+    Display::Draw();
+    Device::CountShading(true);
+    Device::TakeShading();
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const int drawnBefore = Display::Stats().framesDrawn;
+    std::map<std::string, int> parts;
+    while (Clock::now() < end) {
+        const int drawn = Display::Stats().framesDrawn;
+        Display::RunFrame();
+        Display::DrawIfChanged();
+        if (Display::Stats().framesDrawn == drawn) continue;
+        for (const PixelRect& part : ScenePainter::LastRepainted().Rects())
+            ++parts[Format("{}x{} at {},{}", part.width, part.height, part.x, part.y)];
+    }
+    const double drawn = std::max(Display::Stats().framesDrawn - drawnBefore, 1);
+    const double screen = double(Screen::Width()) * Screen::Height();
+    const List<Device::Shading> shading = Device::TakeShading();
+    Device::CountShading(false);
+    std::cout << Format("shading: drawn={}\n", Display::Stats().framesDrawn - drawnBefore);
+    for (const Device::Shading& each : shading)
+        std::cout << Format("  {:.2f} % of the screen, {:.0f} triangles: {}\n", 100 * each.pixels / drawn / screen,
+                            each.triangles / drawn, each.what);
+    List<std::pair<int, std::string>> often;
+    for (const auto& [part, count] : parts) often.push_back({count, part});
+    often.Sort([](auto& a, auto& b) { return a.first > b.first; });
+    for (int i = 0; i < std::min(often.Count(), 12); ++i)
+        std::cout << Format("  part {} in {} frames\n", often[i].second, often[i].first);
+}
+
 void Renderer(Driver& driver, const Line&) {
     driver.Step();
     // Drawing opens the device, without a window if there is none.
@@ -160,6 +198,9 @@ const bool s_registered = Command::Register({
      FirstFrame},
     {"idle", "SECONDS",
      "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
+    {"shading", "SECONDS",
+     "runs as idle does, and prints what cleared, copied and shaded how much of the screen, and the parts repainted",
+     Shading},
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
     {"repaints", "FRAMES",
      "draws so many frames, each only where it changed, and checks each against the screen painted whole", Repaints},
