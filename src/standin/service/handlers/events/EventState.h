@@ -21,7 +21,11 @@ struct EventState {
     List<int> flipNext;
     /// The anniversary gift's next drawn extras; scripts steer with it.
     List<int> giftExtra;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra)
+    /// The pieces that the next drops of the collect-puzzle event bring; scripts steer with it.
+    List<int> puzzleDrops;
+    /// The puzzle gift's pack (its place from 0) that the next draw offers first; scripts steer with it.
+    List<int> puzzlePack;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, puzzleDrops, puzzlePack)
 };
 
 } // namespace Zandrel::Service
