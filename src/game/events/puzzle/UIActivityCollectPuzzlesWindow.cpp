@@ -155,7 +155,10 @@ void UIActivityCollectGroup::InitGroup(const DataExchangePuzzle& entry,
 }
 
 void UIActivityCollectGroup::RefreshGroup() {
-    if (m_configPuzzle) InitGroup(*m_configPuzzle, m_dataCustomActivity);
+    if (!m_configPuzzle) return;
+    // InitGroup replaces the entry it is given.
+    const DataExchangePuzzle entry = *m_configPuzzle;
+    InitGroup(entry, m_dataCustomActivity);
 }
 
 void UIActivityCollectGroup::RefreshRewardShow() {

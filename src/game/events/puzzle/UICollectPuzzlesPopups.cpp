@@ -24,7 +24,6 @@ namespace {
 
 constexpr int IconSize = 295;
 constexpr int LargeGroup = 6;
-constexpr float FirstGapShift = 65, SecondGapShift = 70;
 constexpr int VipShowType = 1;
 constexpr float DropSeconds = 2.25f;
 /// Where the texts leave room for an icon.
@@ -48,14 +47,15 @@ int GapAt(const std::string& text, int from) {
     return at == std::u16string::npos ? -1 : int(at);
 }
 
-/// Lays `icon` over the gap at `index` of the label's text, `shift` units to the right.
-void PlaceAt(const Ref<Label>& label, Node& icon, int index, float shift) {
+/// Lays `icon` over the middle of the gap at `index` of the label's text.
+void PlaceAt(const Ref<Label>& label, Node& icon, int index) {
     if (index < 0) {
         icon.SetActive(false);
         return;
     }
-    const Vec2 pos = UtilUI::GetPosAtText2(label, index + 1);
-    icon.SetAnchoredPosition({pos.x + shift, pos.y});
+    const Vec2 first = UtilUI::GetPosAtText2(label, index + 1);
+    const Vec2 last = UtilUI::GetPosAtText2(label, index + int(Gap.size()));
+    icon.SetAnchoredPosition({(first.x + last.x) / 2, first.y});
     icon.SetActive(true);
 }
 
@@ -106,7 +106,7 @@ void UIActivityCollectPuzzlesAlertWindow::ShowRecyclePuzzle(int propId, int prop
     txtContent1->SetLiteralText(text);
     bg1Icon2->RefreshShow(propId, {}, IconSize);
     bg1Icon2->OwnNode().SetActive(true);
-    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), GapAt(text, 0), FirstGapShift);
+    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), GapAt(text, 0));
 }
 
 void UIActivityCollectPuzzlesAlertWindow::ShowExchangePuzzle(int propId, Action<> exchangeAction) {
@@ -119,11 +119,10 @@ void UIActivityCollectPuzzlesAlertWindow::ShowExchangePuzzle(int propId, Action<
     const std::string text = Text("^text_collect_exchange_confirm");
     txtContent1->SetLiteralText(text);
     const int first = GapAt(text, 0);
-    PlaceAt(txtContent1, *bg1Icon1, first, FirstGapShift);
+    PlaceAt(txtContent1, *bg1Icon1, first);
     bg1Icon2->RefreshShow(propId, {}, IconSize);
     bg1Icon2->OwnNode().SetActive(true);
-    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), first < 0 ? -1 : GapAt(text, first + int(Gap.size())),
-            SecondGapShift);
+    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), first < 0 ? -1 : GapAt(text, first + int(Gap.size())));
 }
 
 void UIActivityCollectPuzzlesAlertWindow::ShowConfirmChances(int chances) {
