@@ -24,6 +24,7 @@ namespace {
 
 constexpr int IconSize = 295;
 constexpr int LargeGroup = 6;
+constexpr float FirstGapShift = 65, SecondGapShift = 70;
 constexpr int VipShowType = 1;
 constexpr float DropSeconds = 2.25f;
 /// Where the texts leave room for an icon.
@@ -47,15 +48,14 @@ int GapAt(const std::string& text, int from) {
     return at == std::u16string::npos ? -1 : int(at);
 }
 
-/// Lays `icon` over the middle of the gap at `index` of the label's text.
-void PlaceAt(const Ref<Label>& label, Node& icon, int index) {
+/// Lays `icon` over the gap at `index` of the label's text, `shift` units right of the character before it.
+void PlaceAt(const Ref<Label>& label, Node& icon, int index, float shift) {
     if (index < 0) {
         icon.SetActive(false);
         return;
     }
-    const Vec2 first = UtilUI::GetPosAtText2(label, index + 1);
-    const Vec2 last = UtilUI::GetPosAtText2(label, index + int(Gap.size()));
-    icon.SetAnchoredPosition({(first.x + last.x) / 2, first.y});
+    const Vec2 pos = UtilUI::GetPosAtText2(label, index);
+    icon.SetAnchoredPosition({pos.x + shift, pos.y});
     icon.SetActive(true);
 }
 
@@ -105,8 +105,8 @@ void UIActivityCollectPuzzlesAlertWindow::ShowRecyclePuzzle(int propId, int prop
     const std::string text = Format(Text("^text_collect_exchange_all"), propNum);
     txtContent1->SetLiteralText(text);
     bg1Icon2->RefreshShow(propId, {}, IconSize);
-    bg1Icon2->OwnNode().SetActive(true);
-    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), GapAt(text, 0));
+    m_place.Stop();
+    m_place = StartRoutine(PlaceIcons(-1, GapAt(text, 0)));
 }
 
 void UIActivityCollectPuzzlesAlertWindow::ShowExchangePuzzle(int propId, Action<> exchangeAction) {
@@ -119,10 +119,18 @@ void UIActivityCollectPuzzlesAlertWindow::ShowExchangePuzzle(int propId, Action<
     const std::string text = Text("^text_collect_exchange_confirm");
     txtContent1->SetLiteralText(text);
     const int first = GapAt(text, 0);
-    PlaceAt(txtContent1, *bg1Icon1, first);
     bg1Icon2->RefreshShow(propId, {}, IconSize);
-    bg1Icon2->OwnNode().SetActive(true);
-    PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), first < 0 ? -1 : GapAt(text, first + int(Gap.size())));
+    m_place.Stop();
+    m_place = StartRoutine(PlaceIcons(first, first < 0 ? -1 : GapAt(text, first + int(Gap.size()))));
+}
+
+Routine UIActivityCollectPuzzlesAlertWindow::PlaceIcons(int wildGap, int pieceGap) {
+    bg1Icon1->SetActive(false);
+    bg1Icon2->OwnNode().Parent()->SetActive(false);
+    co_await NextFrame();
+    if (wildGap >= 0) PlaceAt(txtContent1, *bg1Icon1, wildGap, FirstGapShift);
+    if (pieceGap >= 0)
+        PlaceAt(txtContent1, *bg1Icon2->OwnNode().Parent(), pieceGap, wildGap >= 0 ? SecondGapShift : FirstGapShift);
 }
 
 void UIActivityCollectPuzzlesAlertWindow::ShowConfirmChances(int chances) {
@@ -165,6 +173,7 @@ void UIActivityCollectPuzzlesAlertWindow::OnCloseBtnClick() {
 
 void UIActivityCollectPuzzlesAlertWindow::Hide() {
     UIPopupWindow::Hide();
+    m_place.Stop();
     bg1Icon1->SetActive(false);
     bg1Icon2->OwnNode().Parent()->SetActive(false);
 }

@@ -33,6 +33,8 @@ protected:
 private:
     /// Shows the layout of text 1 or 2, hiding the other.
     void ShowLayout(bool first);
+    /// Once the text has its lines, lays the icons over its gaps (-1 for an icon that is not used).
+    Routine PlaceIcons(int wildGap, int pieceGap);
 
     Ref<Label> txtContent1, txtContent2;
     Ref<Node> objBg1, objBg2;
@@ -45,6 +47,7 @@ private:
     Shared<DataCustomActivity> m_dataCustomActivity;
     int m_groupId = 0;
     Action<> m_exchangeAction;
+    RoutineHandle m_place;
 };
 
 /// One identity's row in the get-more window: the exchanges it brings, claimed or not, and the claim or the way to

@@ -130,7 +130,7 @@ std::string RecycleSet(Call& call, const DataCustomActivity& activity, const Dat
         const int* owned = share.icons.Find(Concat(piece));
         if (!owned || *owned <= 0) continue;
         for (const Row& row : table) {
-            if (Numbers::ParseInt(row.Get("propId")).value_or(0) != piece) continue;
+            if (Numbers::ParseInt(row.Get("propid")).value_or(0) != piece) continue;
             const List<std::pair<int, int>> recycle = Pairs(row.Get("recycle"));
             if (recycle.empty()) break;
             prop = recycle[0].first;
