@@ -157,7 +157,8 @@ CollectPuzzleExchangeResDef ExchangeOrRecycle(Call& call, const CollectPuzzleExc
 
 CollectPuzzleGetMoreChanceResDef ClaimChances(Call& call, const CollectPuzzleGetMoreChanceReqDef& request) {
     const DataCustomActivity& activity = Require(call, PuzzleType);
-    const DataExchangePuzzle& group = GroupOf(GroupsOf(activity), request.exchangeId);
+    const List<DataExchangePuzzle> groups = GroupsOf(activity);
+    const DataExchangePuzzle& group = GroupOf(groups, request.exchangeId);
     const bool listed = group.extraTimes != "0" && Pairs(group.extraTimes).Any([&](const std::pair<int, int>& extra) {
         return extra.first == request.type;
     });
