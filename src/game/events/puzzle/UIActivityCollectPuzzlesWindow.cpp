@@ -88,34 +88,22 @@ void UIActivityCollectItem::OnItemClick() {
     const DataCollectPuzzles* state = State();
     if (!state || state->GetOwnedWildCardNum() <= 0 || !ValidNow(m_dataCustomActivity)) return;
     const int piece = m_propId;
-    const auto alert = UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityCollectPuzzlesAlertWindow>(
-        {this, [this, piece] {
-             const auto window = UI::Get()->FindWindow<UIActivityCollectPuzzlesAlertWindow>();
-             if (!window) return;
-             window->ShowExchangePuzzle(
-                 piece, {Logic(), [piece] {
-                             const auto logic = Logic();
-                             if (!logic) return;
-                             logic->SendExchangeWildPuzzle(
-                                 piece,
-                                 {logic, [piece] {
-                                      if (DataCollectPuzzles* now = State()) {
-                                          now->AddOwnedPuzzleNum(piece, 1);
-                                          now->AddOwnedWildCardNum(-1);
-                                      }
-                                      if (const auto events = UI::Get()->FindWindow<UIActivityCollectPuzzlesWindow>())
-                                          events->RefreshWindow();
-                                      if (const auto wild = UI::Get()->FindWindow<UIActivityExchangeUniversalWindow>())
-                                          wild->RefreshWindow();
-                                  }});
-                         }});
+    UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityCollectPuzzlesAlertWindow>(
+        {Logic(), [piece] {
+             if (const auto alert = UI::Get()->FindWindow<UIActivityCollectPuzzlesAlertWindow>())
+                 alert->ShowExchangePuzzle(piece, {Logic(), [piece] { SendExchangeWildCard(piece); }});
          }});
-    (void)alert;
 }
 
-void UIActivityCollectItem::OnExchangeReceived() {
+void UIActivityCollectItem::SendExchangeWildCard(int propId) {
+    // The logic holds the answer's callback: the piece's view may be gone by then.
+    if (const auto logic = Logic())
+        logic->SendExchangeWildPuzzle(propId, {logic, [propId] { OnExchangeReceived(propId); }});
+}
+
+void UIActivityCollectItem::OnExchangeReceived(int propId) {
     if (DataCollectPuzzles* state = State()) {
-        state->AddOwnedPuzzleNum(m_propId, 1);
+        state->AddOwnedPuzzleNum(propId, 1);
         state->AddOwnedWildCardNum(-1);
     }
     if (const auto events = UI::Get()->FindWindow<UIActivityCollectPuzzlesWindow>()) events->RefreshWindow();

@@ -19,8 +19,10 @@ public:
     /// A `condition` of 0 shows the owned count alone.
     void RefreshIcon(int propId, const Shared<DataCustomActivity>& dataCustomActivity, int condition);
     void OnItemClick();
-    /// The service made a wild card into this piece.
-    void OnExchangeReceived();
+    /// Asks the service to make a wild card into the piece.
+    static void SendExchangeWildCard(int propId);
+    /// The service made a wild card into the piece.
+    static void OnExchangeReceived(int propId);
 
     int m_propId = 0;
     int m_ownedNum = 0;
