@@ -6,10 +6,12 @@
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
+#include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/premium/PremiumOptionLogic.h"
+#include "game/events/puzzle/CollectPuzzleLogic.h"
 #include "game/events/signin/UISignInWindow.h"
 #include "game/events/wheel/WheelLogic.h"
 #include "game/kernel/LogicMgr.h"
@@ -147,6 +149,14 @@ bool ShowAnniversaryGift(const std::string&) {
     return true;
 }
 
+bool ShowPuzzleGift(const std::string&) {
+    return LogicMgr::Get()->m_PuzzleGiftLogic->Open(EGiftSourceType::Slap_Face);
+}
+
+bool ShowCollectIconWindow(const std::string&) {
+    return LogicMgr::Get()->m_CollectPuzzleLogic->OpenWindow();
+}
+
 bool ShowFlipCardWindow(const std::string&) {
     return LogicMgr::Get()->m_LuckyFlopLogic->OpenWindow();
 }
@@ -197,11 +207,11 @@ const KeyRule s_rules[] = {
     {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, ShowMoneyFreeWindow},
     {"TypeValentine", Always, ShowActivityCentre},
     {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
-    {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, NotYet},
+    {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, ShowPuzzleGift},
     {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, ShowAnniversaryGift},
     {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
     {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
-    {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, NotYet},
+    {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, ShowCollectIconWindow},
     {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, ShowGoodChoice},
     {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, ShowFlipCardWindow},
     {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/scroll/RecyclingList.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/activities/EActivityType.h"
 #include "game/config/Config.h"
@@ -30,6 +31,7 @@ namespace Zandrel {
 namespace {
 
 constexpr float ClaimedAlpha = 0.3f;
+constexpr float CloseFromScale = 0.2f, CloseSeconds = 0.3f;
 constexpr int BubbleMiddle = 0;
 
 BattlePassLogic& Pass() {
@@ -236,7 +238,7 @@ void UIBattlePassWindow::Reload() {
 
 void UIBattlePassWindow::Show() {
     UIPopupWindow::Show();
-    if (m_closeButton) m_closeButton->SetActive(true);
+    if (m_closeButton) m_closeButton->SetActive(false);
     OnRefresh();
     UtilUI::ForceRefresh(scrollview->GetNode());
     scrollview->JumpTo(Pass().GetTopRewards());
@@ -245,6 +247,16 @@ void UIBattlePassWindow::Show() {
     m_countDown.Stop();
     m_countDown = StartRoutine(SeasonCountDown(textTime));
     TATools::NewGiftShowWindow(EActivityType::BattlePass, BattlePassLogic::PayId);
+}
+
+void UIBattlePassWindow::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
+    if (!m_closeButton) return;
+    const Ref<Node> close = m_closeButton->GetNode();
+    close->SetActive(true);
+    Tweens::Kill(close);
+    close->SetLocalScale(Vec3::All(CloseFromScale));
+    Tweens::Scale(close, 1, CloseSeconds).Ease(EEase::OutBack);
 }
 
 void UIBattlePassWindow::ShowWindow(Action<int> hideCallback) {

@@ -120,6 +120,8 @@ public:
 protected:
     void OnCreated() override;
     void OnClickClose() override;
+    /// The close button pops in once the window has arrived.
+    void OnShowTweenComplete() override;
 
 private:
     void FillCell(Ref<Node> cell, int index);

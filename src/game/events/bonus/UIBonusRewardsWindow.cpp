@@ -4,6 +4,8 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/floats/UILobbyFloatIcon.h"
+#include "game/activities/floats/UILobbyNewFloatPanel.h"
 #include "game/ads/EAwardReasonType.h"
 #include "game/config/tasks/ConfigBonusReward.h"
 #include "game/events/BonusRewardLogic.h"
@@ -12,6 +14,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -22,6 +25,7 @@
 #include "game/shop/ShopLogic.h"
 #include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -164,10 +168,24 @@ void UIBonusRewardsWindow::AfterHide() {
     if (ISavedPrefs::GetInt(ISavedPrefs::BonusRewardsDayFirstShow, 0, true) == 1) {
         ISavedPrefs::SetInt(ISavedPrefs::BonusRewardsDayFirstShow, 0, true);
         RefreshFloat();
+        FlyToFloat();
     }
     // Taken first: the queue's next pop-up may show this window again.
     const Action<> callback = std::exchange(m_popupCallback, {});
     if (callback) callback();
+}
+
+void UIBonusRewardsWindow::FlyToFloat() {
+    const auto lobby = UI::Get()->FindVisibleWindow<UINewLobbyWindow>();
+    const Ref<Node> column = lobby ? lobby->GetFloatPanel() : nullptr;
+    const auto panel = column ? column->Get<UILobbyNewFloatPanel>() : nullptr;
+    if (!panel) return;
+    if (panel->IsHideState()) panel->OnClickArrow();
+    const auto icon = panel->GetIconByType(LobbyFloatRedPointType::BonusRewards);
+    if (!icon || !icon->OwnNode().IsActive()) return;
+    // The effect only shows the way; the next pop-up does not wait for it, so a page hidden meanwhile holds up nothing.
+    lobby->ShowCollectEffect(UtilUI::GetTransformPositionByParent(lobby->GetNode(), lobby->objEff), icon->GetNode(),
+                             {});
 }
 
 void UIBonusRewardsWindow::HandleRefreshBonusRewardsRes() {

@@ -64,6 +64,8 @@ protected:
 private:
     Routine CountDown();
     void AfterHide();
+    /// The day's first list, closed over the lobby: an effect flies to the lobby's bonus icon.
+    void FlyToFloat();
 
     Ref<Label> txtCountDown;
     Ref<Node> cardList;

@@ -1,12 +1,133 @@
 #include "game/events/puzzle/CollectPuzzleLogic.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/activities/centre/UIActivityItem.h"
+#include "game/config/Texts.h"
 #include "game/events/puzzle/DataCollectPuzzles.h"
+#include "game/events/puzzle/UIActivityCollectPuzzlesWindow.h"
+#include "game/events/puzzle/UICollectPuzzlesPopups.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/net/HttpMsgReq.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/ui/UI.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
+namespace {
+
+constexpr int RemainDayLimit = 1;
+
+} // namespace
+
+bool CollectPuzzleLogic::HaveRedPoint() {
+    return !m_dataCollectPuzzle || m_dataCollectPuzzle->HasRedPoint();
+}
+
+void CollectPuzzleLogic::InitShow(const Ref<UIActivityItem>& item) {
+    CustomActivityLogic::InitShow(item);
+    item->imgLimit->SetActive(false);
+    // The time text sits in the time row, which is shown with it.
+    item->imgTime->SetActive(true);
+    item->txtTime->GetNode()->SetActive(true);
+}
+
+void CollectPuzzleLogic::UpdateShow(const Ref<UIActivityItem>& item) {
+    CustomActivityLogic::UpdateShow(item);
+    if (IsValid()) {
+        item->txtTime->SetText(
+            UtilString::GetRemainTimeStr(activity->endTime, RemainDayLimit, EMulTextType::FirstUpper));
+        return;
+    }
+    if (GetShow()) {
+        item->txtTime->SetText(Text("^text_rebate_end"));
+        item->imgShade->SetActive(false);
+    }
+}
+
+void CollectPuzzleLogic::OnClickItem(const Ref<UIActivityItem>&) {
+    OpenWindow();
+}
+
+bool CollectPuzzleLogic::OpenWindow() {
+    if (!m_dataCollectPuzzle) {
+        if (!IsValid()) return false;
+        HttpMsgReq::SendCollectPuzzleGetInfoReq();
+        return true;
+    }
+    const Shared<DataCustomActivity> shown = GetShow();
+    if (!shown) return false;
+    UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityCollectPuzzlesWindow>(
+        {this, [shown] {
+             if (const auto window = UI::Get()->FindWindow<UIActivityCollectPuzzlesWindow>()) window->ShowWindow(shown);
+         }});
+    return true;
+}
+
+void CollectPuzzleLogic::SendExchangePuzzle(int groupId, int type, Action<std::string, int> callback) {
+    m_exchangeAction = std::move(callback);
+    HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type);
+}
+
+void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> callback) {
+    m_getTimesAction = std::move(callback);
+    HttpMsgReq::SendCollectPuzzleGetMoreChanceReq(groupId, identity);
+}
+
+void CollectPuzzleLogic::SendExchangeWildPuzzle(int puzzleId, Action<> callback) {
+    m_exchangeWildAction = std::move(callback);
+    HttpMsgReq::SendCollectPuzzleExchangeWildReq(puzzleId);
+}
+
+void CollectPuzzleLogic::OnReceiveExchangePuzzle(const CollectPuzzleExchangeResDef& res) {
+    const Action<std::string, int> action = m_exchangeAction;
+    if (action) action(res.award, res._pt);
+}
+
+void CollectPuzzleLogic::OnReceiveGetMoreTimes(const CollectPuzzleGetMoreChanceResDef&) {
+    const Action<> action = m_getTimesAction;
+    if (action) action();
+}
+
+void CollectPuzzleLogic::OnReceiveExchangeWildPuzzle(const CollectPuzzleExchangeWildResDef&) {
+    const Action<> action = m_exchangeWildAction;
+    if (action) action();
+}
+
+void CollectPuzzleLogic::ShowExchangeReward(int groupId, int type, const std::string& award, int propTime,
+                                            List<int> recycle) {
+    const List<List<int>> shown = type == DataCollectPuzzles::Recycle ? List<List<int>>{std::move(recycle)}
+                                                                      : UtilString::SplitStrToIntArr2(award);
+    const auto congratulations = UI::Get()->GetWindow<UICongratulationsWindow>();
+    congratulations->ShowWindow(shown, propTime,
+                                {this,
+                                 [this, groupId, type] {
+                                     if (m_dataCollectPuzzle) {
+                                         m_dataCollectPuzzle->ConsumeOwnedPuzzle(groupId, type);
+                                         m_dataCollectPuzzle->ConsumeExchangeTimes(groupId, type);
+                                     }
+                                     if (const auto window = UI::Get()->FindWindow<UIActivityCollectPuzzlesWindow>())
+                                         window->RefreshWindow();
+                                 }},
+                                EAwardReasonType::NORMAL, false, false);
+}
 
 void CollectPuzzleLogic::AddDropPuzzles(int puzzleId) {
-    if (puzzleId < 1 || !IsValid() || !m_dataCollectPuzzle) return;
-    m_dataCollectPuzzle->AddOwnedPuzzleNum(puzzleId, 1);
+    if (puzzleId < 1) return;
+    if (IsValid() && m_dataCollectPuzzle) m_dataCollectPuzzle->AddOwnedPuzzleNum(puzzleId, 1);
+    if (const auto ui = UI::Get()) ui->GetWindow<UIActivityPuzzlesDropWindow>()->ShowWindow(puzzleId);
+}
+
+bool CollectPuzzleLogic::GetIdentityEnable(int identity) {
+    DataCenterUser& user = *DataCenter::Get()->m_dataCenterUser;
+    switch (identity) {
+        case DataCollectPuzzles::VIP_Pass: return user.IsVip();
+        case DataCollectPuzzles::Reading_Reward: return user.m_iBuyAdvancement == 1;
+        case DataCollectPuzzles::Diamond_Card: return user.isDiamondVip();
+        default: return false;
+    }
 }
 
 } // namespace Zandrel

@@ -1,5 +1,8 @@
 #include "game/events/puzzle/DataCollectPuzzles.h"
 
+#include "game/events/puzzle/UIActivityCollectPuzzlesWindow.h"
+#include "game/ui/UI.h"
+
 namespace Zandrel {
 namespace {
 
@@ -134,6 +137,11 @@ void DataCollectPuzzles::ConsumeExchangeTimes(int groupId, int type) {
     if (type != Exchange) return;
     int& made = m_exchangedCount.GetOrAdd(Key(groupId));
     made = Numbers::Narrow(int64_t(made) + 1);
+}
+
+bool DataCollectPuzzles::HasRedPoint() const {
+    const auto window = UI::Get() ? UI::Get()->FindWindow<UIActivityCollectPuzzlesWindow>() : nullptr;
+    return !window || window->GetGroupRedPointState();
 }
 
 } // namespace Zandrel

@@ -36,6 +36,8 @@ public:
     int GetExchangeConditionByGroup(int groupId, int propId) const;
     void ConsumeOwnedPuzzle(int groupId, int type);
     void ConsumeExchangeTimes(int groupId, int type);
+    /// The open event window's test that some group can be exchanged or get more chances; true without the window.
+    bool HasRedPoint() const;
 
     List<DataExchangePuzzle> m_exchangeList;
     Dict<std::string, int> m_ownedPuzzles;

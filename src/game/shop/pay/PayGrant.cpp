@@ -4,6 +4,7 @@
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
+#include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -44,7 +45,8 @@ enum EAward {
     LifeGift = 14,
     GeneralGiftPack = 17,
     FlipGift = 12,
-    AnniversaryPack = 11
+    AnniversaryPack = 11,
+    PuzzlePack = 10
 };
 
 std::string TextOf(const Json& map, std::string_view key) {
@@ -187,6 +189,7 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
                 break;
             case LifeGift: reward = LogicMgr::Get()->m_LifeGiftLogic->GetAllAward(item.infull->payId); break;
             case AnniversaryPack: LogicMgr::Get()->m_AnniversaryGiftLogic->Bought(); break;
+            case PuzzlePack: reward = LogicMgr::Get()->m_PuzzleGiftLogic->Bought(grant.itemExtendDic); break;
             case FlipGift: reward = LogicMgr::Get()->m_LuckyFlopLogic->BoughtGift(grant.itemExtendDic, res._pt); break;
             case GeneralGiftPack:
                 reward = TextOf(grant.itemExtendDic, Key::GENERAL_GIFT_REWARD);

@@ -3,8 +3,11 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/events/BattlePassLogic.h"
+#include "game/events/UIBattlePassFloatingPanel.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -22,7 +25,9 @@ void UIBookTapHintWindow::Show() {
         tapAnimator->Play(m_sTapAnim);
         tapAnimator->Pose(m_sTapAnim, 0);
     }
-    // TODO(activities): the reading screen's float window shows the battle pass box for the next lines.
+    // The reading screen's pass box, when it is the float shown, stays for the next lines.
+    if (const auto floats = UI::Get()->FindVisibleWindow<UIBookActivityFloatWindow>())
+        if (const auto box = floats->GetNode()->GetInChildren<UIBattlePassFloatingPanel>()) box->ShowBox();
     if (const auto pass = LogicMgr::Get()->m_BattlePassLogic) pass->m_bHoldBox = true;
 }
 

@@ -131,6 +131,7 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     Events::CountBonusTask(call, Events::AnyOptions, 1);
     if (choice.price > 0) Events::CountBonusTask(call, Events::PaidOptions, 1);
     reply.addBpExp = Events::ChoiceExperience(call);
+    reply.dropIconNum = Events::DropPuzzle(call);
     Reading& reading = call.ReadingOf(edition.book);
     AddOnce(reading.chosenIn, choice.chapterId);
     const std::string* item = edition.book.optionItems.Find(Concat(choice.chapterId, ":", sign));

@@ -112,4 +112,21 @@ struct PuzzleGiftRandomResDef : ResHeadDef {
     FIELDS(PuzzleGiftRandomResDef, reward, payId)
 };
 
+/// What a bought puzzle gift's purchase tells in its item extension: what it gave, and the offer after it.
+struct AnniversaryPuzzleReward {
+    struct AfterBuy {
+        std::string reward;
+        int giftNum = 0;
+        int buyTimes = 0;
+        int payId = 0;
+        /// 1 when nothing more can be bought.
+        int giftGet = 0;
+        FIELDS(AfterBuy, reward, giftNum, buyTimes, payId, giftGet)
+    };
+    std::string reward;
+    std::string diamondCouponPropId;
+    AfterBuy afterBuy;
+    FIELDS(AnniversaryPuzzleReward, reward, diamondCouponPropId, afterBuy)
+};
+
 } // namespace Zandrel

@@ -23,7 +23,11 @@ struct EventState {
     List<int> giftExtra;
     /// When the online-time seconds were last taken; a report counts no more seconds than have passed since.
     int onlineAck = 0;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck)
+    /// The pieces that the next drops of the collect-puzzle event bring; scripts steer with it.
+    List<int> puzzleDrops;
+    /// The puzzle gift's pack (its place from 0) that the next draw offers first; scripts steer with it.
+    List<int> puzzlePack;
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck, puzzleDrops, puzzlePack)
 };
 
 } // namespace Zandrel::Service

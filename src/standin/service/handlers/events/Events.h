@@ -31,6 +31,13 @@ void CountFlipTask(Call& call, EBonusTask type, int amount);
 bool PayFlipGift(Call& call, Json& extend);
 /// The anniversary pack bought: pays its base and its drawn extra diamonds, once, and marks it bought.
 void PayAnniversaryGift(Call& call);
+/// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
+/// piece, or 0.
+int DropPuzzle(Call& call);
+/// Wild cards bought for the running collect-puzzle event.
+void AddWildCards(Call& call, int count);
+/// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy").
+void PayPuzzleGift(Call& call, int payId, Json& extend);
 
 /// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.
 void CountRebate(Call& call, int type, int amount);

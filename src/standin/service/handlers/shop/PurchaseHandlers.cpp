@@ -42,7 +42,8 @@ enum EAward {
     StarStones = 7,
     Bank = 9,
     FlipGift = 12,
-    AnniversaryPack = 11
+    AnniversaryPack = 11,
+    PuzzlePack = 10
 };
 
 const bool s_tables = Store::AddTables({
@@ -256,6 +257,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
             case AnniversaryPack: Events::PayAnniversaryGift(call); break;
+            case PuzzlePack: Events::PayPuzzleGift(call, row.id, extend); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {

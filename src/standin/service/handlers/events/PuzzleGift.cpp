@@ -1,0 +1,101 @@
+// The puzzle gift (281 and the purchase of award type 10): packs "payId;reward#..." in the activity's `param`. The
+// first 281 of an event run draws the pack to start from, kept in the player's record; each purchase pays the pack
+// (its wild cards into the running collect-puzzle event) and offers the next until every pack is bought. Scripts
+// steer the draw with `events.puzzlePack=[index from 0]`.
+
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/net/records/events/EventRecords.h"
+#include "game/playerdata/EventData.h"
+#include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/events/PlayerShares.h"
+
+namespace Zandrel::Service::Events {
+namespace {
+
+constexpr int GiftType = 10;
+constexpr int WildCard = 51;
+
+struct Pack {
+    int payId = 0;
+    std::string reward;
+};
+
+List<Pack> PacksOf(const DataCustomActivity& activity) {
+    List<Pack> packs;
+    for (const std::string& entry : Strings::SplitNonEmpty(activity.param, '#')) {
+        const List<std::string> parts = Strings::Split(entry, ';');
+        if (parts.Count() < 2) continue;
+        packs.push_back({Numbers::ParseInt(parts[0]).value_or(0), parts[1]});
+    }
+    return packs;
+}
+
+int IndexOf(const List<Pack>& packs, int payId) {
+    for (int i = 0; i < packs.Count(); ++i)
+        if (packs[i].payId == payId) return i;
+    return -1;
+}
+
+void Keep(Call& call, const DataCustomActivity& activity, const DataPuzzleGift& gift) {
+    RecordOf(call, activity.actiId).extendInfo = Json::Write(gift);
+}
+
+PuzzleGiftRandomResDef Draw(Call& call, const PuzzleGiftRandomReqDef&) {
+    const DataCustomActivity& activity = Require(call, GiftType);
+    const List<Pack> packs = PacksOf(activity);
+    if (packs.empty()) throw Refusal("^text_activity_finish");
+    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity.actiId).extendInfo);
+    if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.");
+    if (gift.payId == 0) {
+        List<int>& steered = call.account.events.puzzlePack;
+        int index = 0;
+        if (!steered.empty()) {
+            index = std::clamp(steered[0], 0, packs.Count() - 1);
+            steered.RemoveAt(0);
+        } else {
+            const uint64_t seed =
+                (uint64_t(uint32_t(call.account.userId)) * 0x9E3779B97F4A7C15ull) ^ uint32_t(activity.actiId);
+            index = int((seed >> 17) % uint64_t(packs.Count()));
+        }
+        gift = {.payId = packs[index].payId, .reward = packs[index].reward, .giftNum = packs.Count()};
+        Keep(call, activity, gift);
+    }
+    return {.reward = gift.reward, .payId = gift.payId};
+}
+
+const bool s_registered = Handler::Register({{HttpMsgId::PUZZLE_GIFT_RANDOM, Draw}});
+
+} // namespace
+
+void PayPuzzleGift(Call& call, int payId, Json& extend) {
+    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    if (!activity) return;
+    const List<Pack> packs = PacksOf(*activity);
+    const int index = IndexOf(packs, payId);
+    if (index < 0) return;
+    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
+    if (gift.giftGet == 1) return;
+    List<std::string> paid;
+    for (const std::string& entry : Strings::SplitNonEmpty(packs[index].reward, '|')) {
+        const List<std::string> parts = Strings::Split(entry, ',');
+        if (parts.Count() >= 2 && Numbers::ParseInt(parts[0]).value_or(0) == WildCard) {
+            AddWildCards(call, Numbers::ParseInt(parts[1]).value_or(0));
+            paid.push_back(entry);
+        } else {
+            paid.push_back(Wallet::Grant(call, entry));
+        }
+    }
+    gift.giftNum = packs.Count();
+    ++gift.buyTimes;
+    const Pack& next = packs[(index + 1) % packs.Count()];
+    gift.payId = next.payId;
+    gift.reward = next.reward;
+    gift.giftGet = gift.buyTimes >= gift.giftNum ? 1 : 0;
+    Keep(call, *activity, gift);
+    extend.AsObject().Set("reward", Strings::Join(paid, "|"));
+    extend.AsObject().Set("diamondCouponPropId", "");
+    extend.AsObject().Set("afterBuy", Json::From(gift));
+}
+
+} // namespace Zandrel::Service::Events
