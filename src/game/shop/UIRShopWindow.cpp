@@ -16,7 +16,10 @@
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/entries/UIShopBanners.h"
+#include "game/shop/entries/UIShopLimitSpecialItem.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
@@ -63,6 +66,18 @@ void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sou
                 std::move(backCallBack));
     Show();
     RefreshUI();
+    RefreshOffers();
+}
+
+void UIRShopWindow::RefreshOffers() {
+    uiShopBanners->RefreshShow();
+    iceBreakItem->InitItem(ShopSpecialOffers::IceBreakGift(), EShopLimtiSpecial::Icebreak, 0);
+    newerGiftItem->InitItem(ShopSpecialOffers::NewerGift(), EShopLimtiSpecial::NewerGift, 0);
+    for (int i = 0; i < limitGiftItems.Count(); ++i)
+        limitGiftItems[i]->InitItem(ShopSpecialOffers::LimitGift(i), EShopLimtiSpecial::LimitGift, i);
+    bool any = iceBreakItem->GetNode()->IsActiveSelf() || newerGiftItem->GetNode()->IsActiveSelf();
+    for (const Ref<UIShopLimitSpecialItem>& item : limitGiftItems) any = any || item->GetNode()->IsActiveSelf();
+    objSpecials->SetActive(any);
 }
 
 void UIRShopWindow::RefreshUI() {
@@ -92,6 +107,7 @@ void UIRShopWindow::OnFrame() {
     if (m_fDeltaSecondTime < 1) return;
     m_fDeltaSecondTime = 0;
     for (const Ref<UIRShopItem_New>& item : m_listItem) item->UpdateShow();
+    if (uiShopBanners->GetNode()->IsActiveSelf()) uiShopBanners->UpdateShow();
 }
 
 // The diamond shop comes over this one, which goes once it is there, and takes its back along.
