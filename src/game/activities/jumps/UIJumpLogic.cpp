@@ -3,6 +3,7 @@
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/TapjoyOfferWallLogic.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
@@ -87,10 +88,12 @@ bool ShowShop(const std::string&) {
     return true;
 }
 
+// The wall's own entry does it all: its red dot off, the wall, and "^text_loading" while it is on its way.
 bool ShowOfferWall(const std::string&) {
-    // TODO(ads): TapjoyManager::ShowContent(), the tips window with "^text_loading" when it gives more than 0, and
-    // the offer wall's red dot off. The offer wall is not connected yet.
-    return false;
+    const auto wall = LogicMgr::Get()->m_TapjoyOfferWallLogic;
+    if (!wall) return false;
+    wall->OnClickItem({});
+    return true;
 }
 
 bool CanInvite(const std::string& param) {
