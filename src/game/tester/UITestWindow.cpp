@@ -19,6 +19,7 @@
 #include "game/profile/others/UIRankWindow.h"
 #include "game/profile/titles/UITitleWindow.h"
 #include "game/resources/ResDownloadMgr.h"
+#include "game/shop/gifts/UINewBreakIceWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -152,8 +153,7 @@ void UITestWindow::SendGiveALike() {
 }
 
 void UITestWindow::OnClickBreakIce() {
-    // TODO(shop): UINewBreakIceWindow.ShowWindow without a callback, once the gift offers exist.
-    Log::Error("The ice-breaking gift window is not in this build");
+    UI::Get()->GetWindow<UINewBreakIceWindow>()->ShowWindow({});
 }
 
 void HttpTest::testc(const std::string& text) {

@@ -16,9 +16,11 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/ResDownloadMgr.h"
 #include "game/resources/ResLoader.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/gifts/UIGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 
@@ -96,8 +98,11 @@ void UIMessageNotificationItem::OpenWeb() {
 void UIMessageNotificationItem::OpenGift() {
     const int giftId = IdIn(m_Notification.InfoLink).value_or(0);
     if (giftId < 1) return;
-    if (Config::Get()->gift_config && Config::Get()->gift_config->GetGiftConfigById(giftId)) {
-        // TODO(shop): UIGiftWindow.SetGift with the gift, end time 0 and EGiftSourceType::Message_Notification.
+    if (const auto gift =
+            Config::Get()->gift_config ? Config::Get()->gift_config->GetGiftConfigById(giftId) : nullptr) {
+        const auto window = UI::Get()->GetWindow<UIGiftWindow>();
+        window->SetGift(gift, 0, EGiftSourceType::Message_Notification);
+        window->Show();
         return;
     }
     if (giftId == VipGiftId)
