@@ -140,10 +140,8 @@ void UIShopGeneralGiftBanner::RefreshRewards() {
 void UIShopGeneralGiftBanner::LoadBannerCallBack(const std::string& path) {
     // A late answer for a gift this banner no longer shows.
     if (!mDataGeneralGift || path != mDataGeneralGift->GetBannerPath()) return;
-    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(path)) {
-        imgBanner->SetSprite(sprite);
-        imgBanner->SetNativeSize();
-    }
+    // Drawn at half size and stretched over the banner: a soft ground needs no more pixels.
+    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(path)) imgBanner->SetSprite(sprite);
 }
 
 void UIShopGeneralGiftBanner::LoadRoleCallBack(const std::string& path) {
