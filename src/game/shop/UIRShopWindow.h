@@ -34,6 +34,8 @@ public:
     void RefreshUI();
     void OnClickDiamond();
     void OnClickExchange();
+    /// The free R-coin video, when it may be watched now.
+    void OnClickADFree();
 
 protected:
     void OnCreated() override;
@@ -44,12 +46,20 @@ private:
     Ref<UITopPanel> uiTopPanel;
     Ref<Node> rShopItem, nonVipContent, vipContent, objNonVip;
     Ref<Button> btnExchange, btnDiamondShop;
+    Ref<Node> adContent;
+    Ref<Button> btnVideoRCoin;
+    Ref<Label> txtVideoRCoin, txtFreeRCoin;
     Ref<UIShopBanners> uiShopBanners;
     Ref<Node> objSpecials;
     Ref<UIShopLimitSpecialItem> iceBreakItem, newerGiftItem;
     List<Ref<UIShopLimitSpecialItem>> limitGiftItems;
     FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop,
-           uiShopBanners, objSpecials, iceBreakItem, newerGiftItem, limitGiftItems)
+           uiShopBanners, objSpecials, iceBreakItem, newerGiftItem, limitGiftItems, adContent, btnVideoRCoin,
+           txtVideoRCoin, txtFreeRCoin)
+
+    /// The video button's state: ready, cooling down or not offered today.
+    void RefreshVideoRCoin();
+    int m_frames = 0;
 
     /// Binds the offers anew; the row of special entries hides when none of them is on offer.
     void RefreshOffers();
