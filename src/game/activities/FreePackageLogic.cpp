@@ -2,10 +2,12 @@
 
 #include "engine/canvas/text/Label.h"
 #include "game/activities/centre/UIActivityItem.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/EVipSourceType.h"
+#include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
 
@@ -16,8 +18,7 @@ bool FreePackageLogic::HaveRedPoint() {
 }
 
 bool FreePackageLogic::IsShow() {
-    // TODO(shop): and ShopLogic::IsShowRegularGift().
-    return SystemActivityLogic::IsShow() &&
+    return SystemActivityLogic::IsShow() && LogicMgr::Get()->m_ShopLogic->IsShowRegularGift() &&
            UtilTime::GetAbsDaysDifference(UserData().m_iGiftFreeRewardLastDate, UtilTime::GetServerTime()) > 0;
 }
 

@@ -10,6 +10,7 @@
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/centre/UIActivityGeneralGiftBanner.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/config/Texts.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
@@ -17,6 +18,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 
 namespace Zandrel {
 namespace {
@@ -122,7 +124,7 @@ void UIActivityWindow::UpdateShow() {
     for (int i = 0; i < 3; ++i) created = RefreshBannerItem(Modules[i], parents[i]) || created;
     if (created) RefreshOrder();
     for (const auto& row : Rows(currentModule))
-        if (row) row->UpdateShow();
+        if (IActivityComparator* shown = Comparator(row)) shown->UpdateShow();
     toggleActivityRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Offers)));
     toggleEventRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Events)));
     toggleFestivalRedPoint->SetActive(Banners().CheckRedPoint(int(EActivityModuleType::Festival)));
@@ -131,6 +133,11 @@ void UIActivityWindow::UpdateShow() {
 
 void UIActivityWindow::RefreshShow() {
     for (const auto& row : Rows(currentModule))
+        if (IActivityComparator* shown = Comparator(row)) shown->RefreshShow();
+}
+
+void UIActivityWindow::RefreshGeneralGiftItems() {
+    for (const auto& [giftId, row] : activityGiftDic)
         if (row) row->RefreshShow();
 }
 
@@ -139,8 +146,11 @@ bool UIActivityWindow::RefreshBannerItem(EActivityModuleType moduleType, const R
     if (!banners) return false;
     bool created = false;
     for (const ActivityBanner& banner : *banners) {
+        if (banner.funcType != int(EFuncType::SystemActivity) && banner.funcType != int(EFuncType::CustomActivity)) {
+            created = AddGiftRow(banner.funcId, moduleType, parent) || created;
+            continue;
+        }
         const Ref<ActivityLogic> logic = LogicOf(banner);
-        // TODO(shop): a banner of another function type names a general gift, whose row comes with the gifts.
         if (!logic || activityItemDic.Contains(logic.Get()) || !logic->IsShow()) continue;
         const Ref<Node> node = profActivityItem->Clone(parent);
         node->SetActive(true);
@@ -153,16 +163,34 @@ bool UIActivityWindow::RefreshBannerItem(EActivityModuleType moduleType, const R
     return created;
 }
 
+// A banner of any other function type names a general gift; without a gift of that id it makes no row.
+bool UIActivityWindow::AddGiftRow(int giftId, EActivityModuleType moduleType, const Ref<Node>& parent) {
+    if (activityGiftDic.Contains(giftId)) return false;
+    const Shared<DataGeneralGift> gift = LogicMgr::Get()->m_GeneralGiftLogic->GetDataGeneralGift(giftId);
+    if (!gift) return false;
+    const Ref<Node> node = profGeneralGiftBanner->Clone(parent);
+    node->SetActive(true);
+    const Ref<UIActivityGeneralGiftBanner> row = node->Get<UIActivityGeneralGiftBanner>();
+    row->InitBanner(gift);
+    activityGiftDic.Set(giftId, row);
+    Rows(moduleType).push_back(Ref<BaseBanner>(row.Get()));
+    return true;
+}
+
 void UIActivityWindow::RefreshOrder() {
-    List<Ref<UIActivityItem>>& rows = Rows(currentModule);
-    rows.RemoveIf([](const Ref<UIActivityItem>& row) { return !row; });
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return IActivityComparator::Before(*a, *b); });
-    for (int i = 0; i < rows.Count(); ++i) rows[i]->ReOrder(i);
+    List<Ref<BaseBanner>>& rows = Rows(currentModule);
+    rows.RemoveIf([](const Ref<BaseBanner>& row) { return !Comparator(row); });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return IActivityComparator::Before(*Comparator(a), *Comparator(b));
+    });
+    for (int i = 0; i < rows.Count(); ++i) Comparator(rows[i])->ReOrder(i);
 }
 
 bool UIActivityWindow::HasShowItem(EActivityModuleType moduleType) {
-    return Rows(moduleType).Any([](const Ref<UIActivityItem>& row) { return row && row->IsShow(); });
+    return Rows(moduleType).Any([](const Ref<BaseBanner>& row) {
+        IActivityComparator* shown = Comparator(row);
+        return shown && shown->IsShow();
+    });
 }
 
 void UIActivityWindow::CheckFestivalModel() {
@@ -173,12 +201,12 @@ void UIActivityWindow::CheckFestivalModel() {
 }
 
 void UIActivityWindow::StartAnimation() {
-    const List<Ref<UIActivityItem>>& rows = Rows(currentModule);
+    const List<Ref<BaseBanner>>& rows = Rows(currentModule);
     for (int i = 0; i < rows.Count(); ++i) {
-        if (!rows[i]) continue;
+        if (!Comparator(rows[i])) continue;
         float wait = 0;
         for (int k = 0; k <= std::min<int>(i, std::size(EnterSpacings) - 1); ++k) wait += EnterSpacings[k];
-        const Ref<Node> content = rows[i]->GetContent();
+        const Ref<Node> content = Comparator(rows[i])->GetContent();
         const Ref<Group> fade = content->GetOrAdd<Group>();
         const Vec3 rest = content->LocalPosition();
         content->SetLocalPosition({content->Size().x * EnterShift, rest.y, rest.z});
@@ -189,13 +217,22 @@ void UIActivityWindow::StartAnimation() {
 }
 
 void UIActivityWindow::OpenActivityItem(EFuncType funcType, int funcId) {
+    if (funcType == EFuncType::GeneralGift) {
+        if (const Ref<UIActivityGeneralGiftBanner>* row = activityGiftDic.Find(funcId))
+            if (*row) (*row)->OnClickItem();
+        return;
+    }
     const Ref<ActivityLogic> logic = LogicOf({.funcId = funcId, .funcType = int(funcType)});
     if (const Ref<UIActivityItem>* row = logic ? activityItemDic.Find(logic.Get()) : nullptr)
         if (*row) (*row)->OnClickItem();
 }
 
-List<Ref<UIActivityItem>>& UIActivityWindow::Rows(EActivityModuleType moduleType) {
+List<Ref<BaseBanner>>& UIActivityWindow::Rows(EActivityModuleType moduleType) {
     return comparators.GetOrAdd(int(moduleType));
+}
+
+IActivityComparator* UIActivityWindow::Comparator(const Ref<BaseBanner>& row) {
+    return row ? dynamic_cast<IActivityComparator*>(row.Get()) : nullptr;
 }
 
 } // namespace Zandrel

@@ -11,6 +11,8 @@ class Toggle;
 namespace Zandrel {
 
 class ActivityLogic;
+class BaseBanner;
+class UIActivityGeneralGiftBanner;
 class UIActivityItem;
 enum class EFuncType;
 
@@ -34,6 +36,8 @@ public:
     /// Makes the rows of banners that have become shown, refreshes the rows in front and the tabs' red points. Runs
     /// once a second while the centre is shown.
     void UpdateShow();
+    /// Redraws every general gift's row, as after a change of the player's layer.
+    void RefreshGeneralGiftItems();
     /// The back key does nothing here.
     void HandleEscape() override {}
 
@@ -46,11 +50,14 @@ private:
     void ChangeToggle(int index);
     void RefreshShow();
     bool RefreshBannerItem(EActivityModuleType moduleType, const Ref<Node>& parent);
+    bool AddGiftRow(int giftId, EActivityModuleType moduleType, const Ref<Node>& parent);
     void RefreshOrder();
     bool HasShowItem(EActivityModuleType moduleType);
     void CheckFestivalModel();
     void StartAnimation();
-    List<Ref<UIActivityItem>>& Rows(EActivityModuleType moduleType);
+    /// The rows of a tab, activities' and gifts' alike; a row that is gone is skipped.
+    List<Ref<BaseBanner>>& Rows(EActivityModuleType moduleType);
+    static IActivityComparator* Comparator(const Ref<BaseBanner>& row);
 
     Ref<Toggle> toggleActivity;
     Ref<Toggle> toggleEvent;
@@ -69,19 +76,21 @@ private:
     Ref<Node> eventNoneFrame;
     Ref<Node> festivalNoneFrame;
     Ref<Node> profActivityItem;
+    Ref<Node> profGeneralGiftBanner;
     FIELDS(UIActivityWindow, sidebarAnim, toggleActivity, toggleEvent, toggleFestival, toggleFestivalLabel,
            toggleActivityRedPoint, toggleEventRedPoint, toggleFestivalRedPoint, activityGroup, eventGroup,
            festivalGroup, activityContent, eventContent, festivalContent, activityNoneFrame, eventNoneFrame,
-           festivalNoneFrame, profActivityItem)
+           festivalNoneFrame, profActivityItem, profGeneralGiftBanner)
 
     bool m_init = false;
     float m_fDeltaSecondTime = 0;
     EActivityModuleType currentModule = EActivityModuleType::Offers;
     /// One row for each logic, whichever tab reached it first.
     Dict<const ActivityLogic*, Ref<UIActivityItem>> activityItemDic;
+    /// One row for each general gift, by gift id.
+    Dict<int, Ref<UIActivityGeneralGiftBanner>> activityGiftDic;
     /// By tab, in display order. Rows are never removed while the window lives.
-    // TODO(shop): the general gifts' rows join these once the gifts exist.
-    Dict<int, List<Ref<UIActivityItem>>> comparators;
+    Dict<int, List<Ref<BaseBanner>>> comparators;
 };
 
 } // namespace Zandrel

@@ -73,9 +73,9 @@ const Dict<int, std::string> Constant::TASK_TITLE_MUL_TABLE = ForEveryTaskType({
 });
 
 const List<Constant::PromptPictures> Constant::BOOK_TASK_PROGRESS_PROMPT_RES_NAME = {
-    {"seven_day_task_img_icon", "lobby_new_img_events_7_day_challenge_en"},        // TODO(activities): draw the prompts
-    {"bonus_reward_img_icon", "lobby_new_img_events_bonus_reward_en"},             // TODO(activities)
-    {"lobby_new_btn_events_weekly_task", "lobby_new_img_events_new_challenge_en"}, // TODO(activities)
+    {"seven_day_task_img_icon", "lobby_new_img_events_7_day_challenge_en"},
+    {"bonus_reward_img_icon", "lobby_new_img_events_bonus_reward_en"},
+    {"lobby_new_btn_events_weekly_task", "lobby_new_img_events_new_challenge_en"},
 };
 
 const List<std::string> Constant::PLOT_POINT_STATE_NAME = {

@@ -28,6 +28,7 @@
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
+#include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 
@@ -272,8 +273,8 @@ bool NewLobbyLogic::HasBanner(EFuncType type, int id) const {
             const auto logic = GetActLogic(kind, id);
             if (logic && logic->IsShow()) return true;
         } else if (type == EFuncType::GeneralGift) {
-            // TODO(shop): and the gift IsValid, once the shop's gift record exists.
-            if (LogicMgr::Get()->m_GeneralGiftLogic->GetDataGeneralGift(id)) return true;
+            const auto gift = LogicMgr::Get()->m_GeneralGiftLogic->GetDataGeneralGift(id);
+            if (gift && gift->IsValid()) return true;
         }
     }
     return false;

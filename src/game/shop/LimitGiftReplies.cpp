@@ -33,8 +33,9 @@ void TakeLimitGift(const UpdateLimitGiftResDef& res) {
 /// The caller goes on whatever the code: the lobby and the chapter's end wait for it.
 void HandleUpdateLimitGiftRes(const UpdateLimitGiftResDef& res, const Action<>& done) {
     if (res.code == HttpResultCode::SUCCESS) {
+        // The service's gifts first, so that the refreshed centre shows them.
+        LogicMgr::Get()->m_GeneralGiftLogic->HandleUpdateGift(res.generalGift);
         TakeLimitGift(res);
-        // TODO(shop): GeneralGiftLogic::HandleUpdateGift(res.generalGift).
     }
     if (done) done();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/shop/EShopLimtiSpecial.h"
 #include "game/shop/EShopShort.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/PayManager.h"
@@ -13,8 +14,6 @@ enum class EGiftSourceType;
 
 /// Where a reader ran short of currency.
 enum class ReadingRechargeFrom { OnSelect = 1, PayFrame = 2, FittingRoom = 3 };
-/// Which offer a reading screen's recharge opened.
-enum class EShopLimtiSpecial { Icebreak, LimitGift, NewerGift, Count };
 
 /// The one door to a store purchase, and the ways into the shops.
 class ShopLogic : public Object {

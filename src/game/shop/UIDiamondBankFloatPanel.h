@@ -4,8 +4,19 @@
 
 namespace Zandrel {
 
-/// The diamond bank's savings over the reading screen.
-// TODO(shop): idle: it holds nothing until the diamond bank runs.
-class UIDiamondBankFloatPanel : public UIFloatPanel {};
+/// The diamond bank over the reading screen, shown while its book red point is on: it glows while the bank is full,
+/// and a tap opens the bank.
+class UIDiamondBankFloatPanel : public UIFloatPanel {
+public:
+    /// The glow runs exactly while the bank is full.
+    void RefreshShow();
+    void OnClickItem() override;
+
+    Ref<Node> anim;
+    FIELDS(UIDiamondBankFloatPanel, anim)
+
+protected:
+    void OnActivated() override;
+};
 
 } // namespace Zandrel

@@ -6,17 +6,22 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "game/ads/UserLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/entries/UIShopBanners.h"
+#include "game/shop/entries/UIShopLimitSpecialItem.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
@@ -28,6 +33,8 @@ namespace Zandrel {
 namespace {
 
 enum EList { ForEveryone = 1, ForVips = 2 };
+/// The video button looks at itself this often, in frames.
+constexpr int VideoRefreshFrames = 20;
 enum EShow { OneProp = 1, Pack = 2 };
 enum ELimit { NoLimit = 1, Monthly = 2, Weekly = 3, Daily = 4, Timed = 5, TimedCounted = 6 };
 constexpr float BarHideSeconds = 0.2f;
@@ -55,6 +62,7 @@ void UIRShopWindow::OnCreated() {
     uiTopPanel->vipSourceType = EVipSourceType::RShop;
     btnExchange->onClick.Add(this, &UIRShopWindow::OnClickExchange);
     btnDiamondShop->onClick.Add(this, &UIRShopWindow::OnClickDiamond);
+    btnVideoRCoin->onClick.Add(this, &UIRShopWindow::OnClickADFree);
 }
 
 void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
@@ -63,6 +71,37 @@ void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sou
                 std::move(backCallBack));
     Show();
     RefreshUI();
+    RefreshOffers();
+    txtFreeRCoin->SetLiteralText(Concat(LogicMgr::Get()->m_userLogic->GetNewAdShopRCoin()));
+    RefreshVideoRCoin();
+}
+
+void UIRShopWindow::RefreshVideoRCoin() {
+    const UserLogic& ads = *LogicMgr::Get()->m_userLogic;
+    const bool offered = ads.IsShowAdShopRCoin();
+    const int cooldown = ads.UpdateNewAdShopRCoin();
+    std::string text =
+        !offered       ? Text("^text_ad_loading")
+        : cooldown > 0 ? UtilString::GetRemainTimeStr(UtilTime::GetServerTime() + cooldown, 1, EMulTextType::FirstUpper)
+                       : Text("^text_free");
+    btnVideoRCoin->SetInteractable(offered);
+    if (text != txtVideoRCoin->Text()) txtVideoRCoin->SetLiteralText(text);
+}
+
+void UIRShopWindow::OnClickADFree() {
+    UserLogic& ads = *LogicMgr::Get()->m_userLogic;
+    if (ads.IsShowAdShopRCoin() && ads.UpdateNewAdShopRCoin() < 1) ads.WatchNewAdShopRCoin({});
+}
+
+void UIRShopWindow::RefreshOffers() {
+    uiShopBanners->RefreshShow();
+    iceBreakItem->InitItem(ShopSpecialOffers::IceBreakGift(), EShopLimtiSpecial::Icebreak, 0);
+    newerGiftItem->InitItem(ShopSpecialOffers::NewerGift(), EShopLimtiSpecial::NewerGift, 0);
+    for (int i = 0; i < limitGiftItems.Count(); ++i)
+        limitGiftItems[i]->InitItem(ShopSpecialOffers::LimitGift(i), EShopLimtiSpecial::LimitGift, i);
+    bool any = iceBreakItem->GetNode()->IsActiveSelf() || newerGiftItem->GetNode()->IsActiveSelf();
+    for (const Ref<UIShopLimitSpecialItem>& item : limitGiftItems) any = any || item->GetNode()->IsActiveSelf();
+    objSpecials->SetActive(any);
 }
 
 void UIRShopWindow::RefreshUI() {
@@ -88,10 +127,15 @@ void UIRShopWindow::RefreshUI() {
 
 void UIRShopWindow::OnFrame() {
     UIShopPage::OnFrame();
+    if (++m_frames >= VideoRefreshFrames) {
+        m_frames = 0;
+        RefreshVideoRCoin();
+    }
     m_fDeltaSecondTime += Time::Delta();
     if (m_fDeltaSecondTime < 1) return;
     m_fDeltaSecondTime = 0;
     for (const Ref<UIRShopItem_New>& item : m_listItem) item->UpdateShow();
+    if (uiShopBanners->GetNode()->IsActiveSelf()) uiShopBanners->UpdateShow();
 }
 
 // The diamond shop comes over this one, which goes once it is there, and takes its back along.

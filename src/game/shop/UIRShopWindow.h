@@ -15,12 +15,16 @@ namespace Zandrel {
 
 struct ConfigRMoneyShop;
 class UIRShopItem_New;
+class UIShopBanners;
+class UIShopLimitSpecialItem;
 class UITopPanel;
 
 /// A row's picture of this prop.
 Shared<Sprite> RowIcon(int propId);
 
-/// The shop of what R coins buy: a list for players who are not VIPs, and a list that only VIPs may take from.
+/// The shop of what R coins buy: a list for players who are not VIPs, and a list that only VIPs may take from. Above
+/// them stand the gift offers of the moment: the general gifts' strip and the entries of the ice-break, limit and
+/// newer gifts.
 class UIRShopWindow : public UIShopPage {
 public:
     /// `shortType` is not used; the rest as for the diamond shop.
@@ -30,6 +34,8 @@ public:
     void RefreshUI();
     void OnClickDiamond();
     void OnClickExchange();
+    /// The free R-coin video, when it may be watched now.
+    void OnClickADFree();
 
 protected:
     void OnCreated() override;
@@ -40,7 +46,23 @@ private:
     Ref<UITopPanel> uiTopPanel;
     Ref<Node> rShopItem, nonVipContent, vipContent, objNonVip;
     Ref<Button> btnExchange, btnDiamondShop;
-    FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop)
+    Ref<Node> adContent;
+    Ref<Button> btnVideoRCoin;
+    Ref<Label> txtVideoRCoin, txtFreeRCoin;
+    Ref<UIShopBanners> uiShopBanners;
+    Ref<Node> objSpecials;
+    Ref<UIShopLimitSpecialItem> iceBreakItem, newerGiftItem;
+    List<Ref<UIShopLimitSpecialItem>> limitGiftItems;
+    FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop,
+           uiShopBanners, objSpecials, iceBreakItem, newerGiftItem, limitGiftItems, adContent, btnVideoRCoin,
+           txtVideoRCoin, txtFreeRCoin)
+
+    /// The video button's state: ready, cooling down or not offered today.
+    void RefreshVideoRCoin();
+    int m_frames = 0;
+
+    /// Binds the offers anew; the row of special entries hides when none of them is on offer.
+    void RefreshOffers();
 
     List<Ref<UIRShopItem_New>> m_listItem;
     float m_fDeltaSecondTime = 0;

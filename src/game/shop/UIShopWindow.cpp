@@ -4,12 +4,16 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/EPopUpType.h"
+#include "game/activities/TapjoyOfferWallLogic.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
+#include "game/ads/UserLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/config/shop/ConfigNewDiamondAdd.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -22,6 +26,19 @@ namespace {
 
 /// Award types of the rows that this shop lists.
 enum EShopRow { PaidDiamonds = 2, PaidTickets = 4, FreeDiamonds = 15, FreeTickets = 16 };
+
+/// Free rows look at themselves this often, in frames.
+constexpr int FreeRefreshFrames = 20;
+constexpr int CooldownDays = 1;
+
+UserLogic& Ads() {
+    return *LogicMgr::Get()->m_userLogic;
+}
+
+/// The time left of a video's cool-down, as a clock.
+std::string CooldownText(int seconds) {
+    return UtilString::GetRemainTimeStr(UtilTime::GetServerTime() + seconds, CooldownDays, EMulTextType::FirstUpper);
+}
 
 int BaseAmount(const Shared<ConfigInfull>& row) {
     const std::string numbers = Config::Get()->infull_config->GetRewardNum(row);
@@ -38,6 +55,8 @@ REGISTER_COMPONENT(UIShopItem_New)
 void UIShopWindow::OnCreated() {
     UIShopPage::OnCreated();
     btnBuyVip->onClick.Add(this, &UIShopWindow::OnClickBuyVip);
+    btnVideoDiamond->onClick.Add(this, &UIShopWindow::OnClickVideoDiamond);
+    btnTapjoy->onClick.Add(this, &UIShopWindow::OnClickTapjoy);
     uiTopPanel->vipSourceType = EVipSourceType::Shop;
 }
 
@@ -58,6 +77,10 @@ void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Acti
     txtVipNote->SetLiteralText(
         Strings::Replace(Text("^text_shop_vip_note"), "120", Concat(shop.GetVipImmediateDiamondCount())));
     UpdateVipRemainTimeShow();
+    const auto wall = LogicMgr::Get()->m_TapjoyOfferWallLogic;
+    objTapjoy->SetActive(wall && wall->IsShow());
+    freeModule->SetActive(listDiamond.Any([](const auto& row) { return row->awardType == FreeDiamonds; }) ||
+                          objTapjoy->IsActiveSelf());
     uiTopPanel->RefreshTopUI();
     if (const auto logics = LogicMgr::Get()) logics->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Shop);
 }
@@ -103,10 +126,51 @@ void UIShopWindow::OnClickBuyVip() {
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1, {}, true, EVipSourceType::Shop);
 }
 
+void UIShopWindow::OnClickVideoDiamond() {
+    if (Ads().IsShowAdShopDiamond() && Ads().UpdateNewAdShopDiamond() < 1) Ads().WatchNewAdShopDiamond({});
+}
+
+void UIShopWindow::OnClickTapjoy() {
+    if (const auto wall = LogicMgr::Get()->m_TapjoyOfferWallLogic) wall->OnClickItem({});
+}
+
+void UIShopWindow::RefreshVideoDiamond(bool enable, const std::string& text) {
+    btnVideoDiamond->SetInteractable(enable);
+    txtVideoDiamond->SetLiteralText(text);
+    txtFreeDiamond->SetLiteralText(Concat(Ads().GetNewAdShopDiamond()));
+}
+
 // One row
 
 void UIShopItem_New::OnCreated() {
     btnBuy->onClick.Add(this, &UIShopItem_New::OnClickBuy);
+    btnFree->onClick.Add(this, &UIShopItem_New::OnClickBuy);
+}
+
+bool UIShopItem_New::IsFreeRow() const {
+    return m_config && (m_config->awardType == FreeDiamonds || m_config->awardType == FreeTickets);
+}
+
+void UIShopItem_New::OnFrame() {
+    if (!IsFreeRow() || ++m_frames < FreeRefreshFrames) return;
+    m_frames = 0;
+    RefreshFreeTxtShow();
+}
+
+void UIShopItem_New::RefreshFreeTxtShow() {
+    if (!IsFreeRow()) return;
+    const bool diamonds = m_config->awardType == FreeDiamonds;
+    const bool offered = diamonds ? Ads().IsShowAdShopDiamond() : Ads().IsShowAdShopTicket();
+    const int cooldown = diamonds ? Ads().UpdateNewAdShopDiamond() : Ads().UpdateNewAdShopTicket();
+    // Diamonds are ready below one second left, tickets at none.
+    const bool ready = diamonds ? cooldown < 1 : cooldown <= 0;
+    std::string text = !offered ? Text("^text_ad_loading") : ready ? Text("^text_claim") : CooldownText(cooldown);
+    btnFree->SetInteractable(offered);
+    txtCount->SetLiteralText(Concat(diamonds ? Ads().GetNewAdShopDiamond() : Ads().GetNewAdShopTicket()));
+    if (diamonds)
+        if (const auto shop = UI::Get()->FindWindow<UIShopWindow>())
+            shop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
+    if (text != txtFree->Text()) txtFree->SetLiteralText(text);
 }
 
 void UIShopItem_New::Init(const Shared<ConfigInfull>& config, Action<> onPaid) {
@@ -119,6 +183,7 @@ void UIShopItem_New::RefreshUI(const Shared<ConfigInfull>& config) {
     imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(config->iconName, EAtlasType::Lobby));
     txtPrice->SetLiteralText(config->GetShowPrice());
     imgFree->SetActive(false);
+    btnFree->SetActive(false);
     objExtra->SetActive(false);
     btnBuy->SetActive(false);
     int amount = BaseAmount(config);
@@ -139,15 +204,25 @@ void UIShopItem_New::RefreshUI(const Shared<ConfigInfull>& config) {
             amount += config->addValue;
             break;
         default:
-            // TODO(ads): the free rows' videos; until they exist they stay grey and say so.
             imgFree->SetActive(true);
-            break;
+            btnFree->SetActive(true);
+            txtCount->SetLiteralText(Concat(amount));
+            RefreshFreeTxtShow();
+            return;
     }
     txtCount->SetLiteralText(Concat(amount));
 }
 
 void UIShopItem_New::OnClickBuy() {
-    if (!m_config || m_config->awardType == FreeDiamonds || m_config->awardType == FreeTickets) return;
+    if (!m_config) return;
+    if (m_config->awardType == FreeDiamonds) {
+        if (Ads().IsShowAdShopDiamond() && Ads().UpdateNewAdShopDiamond() < 1) Ads().WatchNewAdShopDiamond({});
+        return;
+    }
+    if (m_config->awardType == FreeTickets) {
+        if (Ads().IsShowAdShopTicket() && Ads().UpdateNewAdShopTicket() <= 0) Ads().WatchNewAdShopTicket({});
+        return;
+    }
     const Vec3 from = imgIcon->OwnNode().Position();
     LogicMgr::Get()->m_ShopLogic->StartPay(m_config, {this, &UIShopItem_New::PayResultCallBack}, "", {}, from);
 }

@@ -22,6 +22,11 @@ public:
     void ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack = {},
                     bool isShowTopAnim = true, Action<> backCallBack = {});
     void OnClickBuyVip();
+    /// The free module's video: as a tap on the free-diamond row.
+    void OnClickVideoDiamond();
+    void OnClickTapjoy();
+    /// The free-diamond row mirrors its state on the free module's video button.
+    void RefreshVideoDiamond(bool enable, const std::string& text);
 
 protected:
     void OnCreated() override;
@@ -38,8 +43,12 @@ private:
     Ref<Node> diamondContent, ticketContent, shopItem;
     Ref<Button> btnBuyVip, btnVipTime;
     Ref<Label> txtVipTime, txtVipDiamond, txtVipNote;
+    Ref<Node> freeModule, objTapjoy;
+    Ref<Button> btnVideoDiamond, btnTapjoy;
+    Ref<Label> txtVideoDiamond, txtFreeDiamond;
     FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem, btnBuyVip, btnVipTime, txtVipTime,
-           txtVipDiamond, txtVipNote)
+           txtVipDiamond, txtVipNote, freeModule, objTapjoy, btnVideoDiamond, btnTapjoy, txtVideoDiamond,
+           txtFreeDiamond)
 
     float m_fUpdateTime = 0;
 
@@ -52,20 +61,26 @@ class UIShopItem_New : public Component {
 public:
     void Init(const Shared<ConfigInfull>& config, Action<> paySuccessCB);
     void RefreshUI(const Shared<ConfigInfull>& config);
+    /// A free row: whether its video may be watched now, after a cool-down, or not today.
+    void RefreshFreeTxtShow();
+    /// Buys a paid row; plays a free row's video when it is ready.
     void OnClickBuy();
     void PayResultCallBack(int result);
+    bool IsFreeRow() const;
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
 
     Ref<Image> imgIcon;
     Ref<Node> objExtra, imgFree;
-    Ref<Label> txtPrice, txtCount, txtExtra;
-    Ref<Button> btnBuy;
-    FIELDS(UIShopItem_New, imgIcon, objExtra, imgFree, txtPrice, txtCount, txtExtra, btnBuy)
+    Ref<Label> txtPrice, txtCount, txtExtra, txtFree;
+    Ref<Button> btnBuy, btnFree;
+    FIELDS(UIShopItem_New, imgIcon, objExtra, imgFree, txtPrice, txtCount, txtExtra, txtFree, btnBuy, btnFree)
 
     Shared<ConfigInfull> m_config;
     Action<> paySuccessCB;
+    int m_frames = 0;
 };
 
 } // namespace Zandrel

@@ -3,6 +3,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/AllTicketFreeActLogic.h"
+#include "game/activities/jumps/JumpLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -77,7 +78,7 @@ void UIAllTicketFreeActWindow::LoadTitle(const std::string& name) {
 
 void UIAllTicketFreeActWindow::OnClickGo() {
     if (const auto lobby = UI::Get()->FindVisibleWindow<UILobbyWindow>()) {
-        // TODO(activities): JumpLogic::ClearJumpResume() once the jump router keeps a pending resume.
+        if (const auto jumps = LogicMgr::Get()->jumpLogic) jumps->ClearJumpResume();
         lobby->OnClickBottomBtn(ELobbyBottomBtnType::BookShelf, false);
     }
     Hide();

@@ -3,8 +3,10 @@
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/TapjoyOfferWallLogic.h"
 #include "game/ads/TapjoyManager.h"
 #include "game/config/Config.h"
+#include "game/config/shop/ConfigInfull.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
@@ -24,11 +26,16 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/shop/DiamondBankLogic.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/shop/bank/UIDiamondBankWindow.h"
+#include "game/shop/card/UIDiamondCardWindow.h"
+#include "game/shop/gifts/UIInfullPackageWindow.h"
 #include "game/shop/gradient/GradientLogic.h"
 #include "game/ui/UI.h"
 
@@ -90,10 +97,12 @@ bool ShowShop(const std::string&) {
     return true;
 }
 
+// The wall's own entry does it all: its red dot off, the wall, and "^text_loading" while it is on its way.
 bool ShowOfferWall(const std::string&) {
-    // TODO(ads): TapjoyManager::ShowContent(), the tips window with "^text_loading" when it gives more than 0, and
-    // the offer wall's red dot off. The offer wall is not connected yet.
-    return false;
+    const auto wall = LogicMgr::Get()->m_TapjoyOfferWallLogic;
+    if (!wall) return false;
+    wall->OnClickItem({});
+    return true;
 }
 
 bool CanInvite(const std::string& param) {
@@ -105,6 +114,26 @@ bool CanInvite(const std::string& param) {
 
 bool ShowGradientPackageWindow(const std::string&) {
     LogicMgr::Get()->m_GradientLogic->ShowWindow(EGiftSourceType::Slap_Face);
+    return true;
+}
+
+bool ShowDiamondCardWindow(const std::string&) {
+    UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
+    return true;
+}
+
+bool ShowDiamondBankWindow(const std::string&) {
+    ISavedPrefs::SetBool(ISavedPrefs::DiamondBankBannerHit, true, true);
+    UI::Get()->GetWindow<UIDiamondBankWindow>()->ShowWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Slap_Face);
+    return true;
+}
+
+/// The parameter names a top-up row by its id; anything else opens nothing.
+bool ShowInfullConfig(const std::string& param) {
+    const std::optional<int> infullId = Numbers::ParseInt(param);
+    const auto row = infullId ? Config::Get()->infull_config->GetInfullConfigById(*infullId) : nullptr;
+    if (!row) return false;
+    UI::Get()->GetWindow<UIInfullPackageWindow>()->ShowWindow(row, {});
     return true;
 }
 
@@ -185,15 +214,15 @@ struct KeyRule {
 const KeyRule s_rules[] = {
     {"SignIn", System<EActivityType::SignIn>, ShowSignIn},
     {"Login", System<EActivityType::Login>, ShowPlain<UILoginWindow>},
-    {"InfullPackage", System<EActivityType::InfullPackage>, NotYet},
+    {"InfullPackage", System<EActivityType::InfullPackage>, ShowInfullConfig},
     {"ExchangeCode", System<EActivityType::ExchangeCode>, NotYet},
     {"BuyVip", System<EActivityType::BuyVip>, ShowVipPurchase},
     {"VideoBigReward", System<EActivityType::VideoBigReward>, NotYet},
     {"FreePackage", System<EActivityType::FreePackage>, ShowShop},
-    {"DiamondCard", System<EActivityType::DiamondCard>, NotYet},
+    {"DiamondCard", System<EActivityType::DiamondCard>, ShowDiamondCardWindow},
     {"MonthCardDiscount", System<EActivityType::MonthCardDiscount>, ShowVipPurchase},
     {"BattlePass", System<EActivityType::BattlePass>, ShowBattlePass},
-    {"DiamondBank", System<EActivityType::DiamondBank>, NotYet},
+    {"DiamondBank", System<EActivityType::DiamondBank>, ShowDiamondBankWindow},
     {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
     {"GradientPackage", System<EActivityType::GradientPackage>, ShowGradientPackageWindow},
     {"InviteCode", System<EActivityType::InviteCode>, NotYet},

@@ -349,10 +349,22 @@ void PopUpLogic_PopUp_NewDayPass::PopUp(Action<> callback, Action<> success, Act
         }
     }
     if (user.m_iFudpBookId != 0 && user.m_iFudpExpireDate != 0) {
-        // TODO(shop): UIDayPassGainWindow for the held pass's book (by big id, else with the English fallback or
-        // from the service) with the success continuation, then record, and stop here.
+        // The held pass speaks for itself: a reply to the ask above no longer shows anything.
+        m_waiting = false;
+        if (const auto book = BookData().GetBookDataByBigId(user.m_iFudpBookId, false)) return ShowHeldPass(book);
+        BookData().GetLocalBookAndServerBookByBigid(user.m_iFudpBookId, {this, [this](Shared<DataOfficialBook> book) {
+                                                                             if (book) return ShowHeldPass(book);
+                                                                             callBack();
+                                                                         }});
+        return;
     }
     if (!m_waiting) callBack();
+}
+
+void PopUpLogic_PopUp_NewDayPass::ShowHeldPass(const Shared<DataOfficialBook>& book) {
+    if (!UI::Get()) return callBack();
+    UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, successCallBack);
+    UpdatePopUpTime();
 }
 
 void PopUpLogic_PopUp_NewDayPass::OnNewUserGetDayPassRes(const NewUserGetDayPassResDef& res) {

@@ -4,6 +4,8 @@
 
 namespace Zandrel {
 
+class DataOfficialBook;
+
 struct NewUserGetDayPassResDef;
 
 /// Asks the service whether the player may be asked to rate the game, and shows the question when it says so.
@@ -34,6 +36,8 @@ public:
 
 private:
     void OnRequestFailed(int asked);
+    /// The window of the new player's pass that is held already, for its book.
+    void ShowHeldPass(const Shared<DataOfficialBook>& book);
 
     Action<> callBack, successCallBack;
     int m_asked = 0;

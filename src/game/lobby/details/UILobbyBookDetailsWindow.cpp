@@ -24,6 +24,7 @@
 #include "game/lobby/details/UILobbyBookDetailsOpenAnim.h"
 #include "game/lobby/details/UILobbyBtnPlayPanel.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
@@ -96,9 +97,11 @@ void SetCover(const Ref<UIBigCoverPanel>& cover, const Shared<DataOfficialBook>&
     cover->SetProperty(book, false, NoLettering, CoverPriority);
 }
 
+/// The end of the buy-out activity's entry that runs now; 0 without one.
 int BuyOutEnd() {
-    // TODO(shop): the end time of the buy-out activity's valid entry (CustomActivityLogic::GetValid); none runs yet.
-    return 0;
+    const auto buyOut = LogicMgr::Get()->m_BuyOutLogic;
+    const Shared<DataCustomActivity> running = buyOut ? buyOut->GetValid() : nullptr;
+    return running ? running->endTime : 0;
 }
 
 void LittleAlert(std::string_view key) {

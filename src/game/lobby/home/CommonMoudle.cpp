@@ -1,5 +1,6 @@
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/activities/ActivityLogic.h"
+#include "game/activities/centre/UIActivityGeneralGiftBanner.h"
 #include "game/activities/centre/UIActivityItem.h"
 
 #include "engine/canvas/CanvasKit.h"
@@ -31,6 +32,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -191,11 +193,18 @@ void CommonMoudle::AddEntry(const Style& style, int id, int position, const Shar
         case MoudleFunctionType::SystemActivity:
         case MoudleFunctionType::CustemActivity:
         case MoudleFunctionType::Gift:
+            if (type == MoudleType::Banner && moudleConfig->IsGift()) {
+                const auto row = card.As<UIActivityGeneralGiftBanner>();
+                const auto gift = LogicMgr::Get()->m_GeneralGiftLogic->GetDataGeneralGift(id);
+                if (!row || !gift) return entry->SetActive(false);
+                row->InitBanner(gift);
+                row->RefreshShow();
+                break;
+            }
             if (type == MoudleType::Banner) {
                 const auto item = card.As<UIActivityItem>();
                 const auto logic =
                     LogicMgr::Get()->m_newLobbyLogic->GetActLogic(moudleConfig->GetMoudleFunctionType(), id);
-                // TODO(shop): a gift's row, InitBanner of the general gift, once the gifts exist.
                 if (!item || !logic) return entry->SetActive(false);
                 item->Init({}, logic);
                 item->RefreshShow();
@@ -322,7 +331,11 @@ void CommonMoudle::OnFrame() {
     if (++m_activityFrames < ActivityRefreshFrames) return;
     m_activityFrames = 0;
     for (const Ref<Node>& entry : m_entries)
-        if (const auto item = entry ? entry->Get<UIActivityItem>() : Ref<UIActivityItem>()) item->UpdateShow();
+        if (const auto item = entry ? entry->Get<UIActivityItem>() : Ref<UIActivityItem>())
+            item->UpdateShow();
+        else if (const auto gift =
+                     entry ? entry->Get<UIActivityGeneralGiftBanner>() : Ref<UIActivityGeneralGiftBanner>())
+            gift->UpdateShow();
 }
 
 } // namespace Zandrel

@@ -1,4 +1,5 @@
 #include "game/net/push/SocketScroll.h"
+#include "game/shop/UIBuyOutLogic.h"
 
 #include "game/events/bookwheel/BookWheelLogic.h"
 #include "game/kernel/LevelStartor.h"
@@ -95,8 +96,9 @@ bool SocketScroll::MayShow(int showScene) {
         case Anywhere: return true;
         case LobbyHome: return domain == EDomain::Lobby && IsLobbyHomeOnTop();
         case Reader: return domain == EDomain::BookReader;
-        // TODO(shop): in the lobby while UIBuyOutLogic is valid.
-        case BuyOut: return false;
+        case BuyOut:
+            return domain == EDomain::Lobby && LogicMgr::Get()->m_BuyOutLogic &&
+                   LogicMgr::Get()->m_BuyOutLogic->IsValid();
         case BookWheel:
             return LogicMgr::Get()->m_bookWheelLogic && LogicMgr::Get()->m_bookWheelLogic->IsValid() &&
                    (IsVisible("UIBookWheelWindow") || domain == EDomain::Lobby);

@@ -1,4 +1,7 @@
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
+#include "game/activities/EPopUpType.h"
+#include "game/activities/popups/LobbyPopupLogic.h"
+#include "game/shop/UIShopWindow.h"
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
@@ -37,8 +40,11 @@ HeadFrameLogic& Heads() {
 /// Not affordable: the diamond shop, or for R coins an alert that says which currency is short.
 void OfferCurrency(int costType) {
     if (costType == HeadFrameLogic::Diamond) {
-        // TODO(shop): UIShopWindow.ShowWindow from the head frames (source 27), then the pop-ups of lacking
-        // diamonds; until the shop exists nothing opens.
+        // Once the shop closes, the pop-ups of a player short of diamonds.
+        UI::Get()->GetWindow<UIShopWindow>()->ShowWindow(
+            {LogicMgr::Get()->m_LobbyPopupLogic.Get(),
+             [] { LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond); }},
+            EVipSourceType::HeadFrame, {}, true);
         return;
     }
     std::string message = Text("^text_not_enough_r");

@@ -4,8 +4,10 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/shop/ConfigGift.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/platform/TATools.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/shop/UIGiftLogic.h"
 
 namespace Zandrel {
 namespace {
@@ -83,32 +85,54 @@ void UIShopLimitSpecialItem::OnClickItem() {
     TATools::SendBtnClick(s_kinds[kind].buttonName);
 }
 
-// The gift offers, idle
+// The gift offers
+
+namespace {
+
+UIGiftLogic* Gifts() {
+    const auto logics = LogicMgr::Get();
+    return logics && logics->m_GiftLogic ? &*logics->m_GiftLogic : nullptr;
+}
+
+constexpr std::string_view SecondSource = "limit_special";
+
+} // namespace
 
 Shared<ConfigGift> ShopSpecialOffers::IceBreakGift() {
-    return nullptr;
+    return Gifts() ? Gifts()->GetIceBreakGift() : nullptr;
 }
 
 bool ShopSpecialOffers::IsIceBreakEnable() {
-    return false;
+    return Gifts() && Gifts()->IsIceBreakEnable();
 }
 
 Shared<ConfigGift> ShopSpecialOffers::NewerGift() {
-    return nullptr;
+    return Gifts() ? Gifts()->GetNewerGift() : nullptr;
 }
 
 bool ShopSpecialOffers::IsNewGiftEnable() {
-    return false;
+    return Gifts() && Gifts()->IsNewGiftEnable();
 }
 
 Shared<ConfigGift> ShopSpecialOffers::LimitGift(int index) {
-    return nullptr;
+    if (!Gifts() || !Gifts()->m_limitGiftConfigs.HasIndex(index)) return nullptr;
+    return Gifts()->m_limitGiftConfigs[index];
 }
 
 bool ShopSpecialOffers::IsLimitGiftBuyable(const Shared<ConfigGift>& gift) {
-    return false;
+    return gift && Gifts() && Gifts()->IsLimitGiftBuyable(gift);
 }
 
-void ShopSpecialOffers::ShowWindow(EShopLimtiSpecial shopType) {}
+void ShopSpecialOffers::ShowWindow(EShopLimtiSpecial shopType) {
+    UIGiftLogic* gifts = Gifts();
+    if (!gifts) return;
+    const std::string second(SecondSource);
+    switch (shopType) {
+        case EShopLimtiSpecial::Icebreak: gifts->ShowIceBreakWindow(EGiftSourceType::Shop, {}, {}, second); break;
+        case EShopLimtiSpecial::LimitGift: gifts->ShowLimitGiftWindow(EGiftSourceType::Shop, {}, {}, second); break;
+        case EShopLimtiSpecial::NewerGift: gifts->ShowNewGiftWindow(EGiftSourceType::Shop, {}, {}, second); break;
+        default: break;
+    }
+}
 
 } // namespace Zandrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/shop/EShopLimtiSpecial.h"
 
 namespace Engine {
 class Button;
@@ -11,9 +12,6 @@ class Label;
 namespace Zandrel {
 
 struct ConfigGift;
-
-/// The kinds of limited special entries on a shop page.
-enum class EShopLimtiSpecial { Icebreak = 0, LimitGift = 1, NewerGift = 2, Count = 3 };
 
 /// A shop page's entry of the ice-break, a limit or the newer gift: its picture and price while the gift is on
 /// offer; a tap opens the gift's window.
@@ -38,10 +36,7 @@ private:
     int m_iIndex = 0;
 };
 
-/// What the entries ask of the gift offers.
-// TODO(shop): UIGiftLogic's GetIceBreakGift, IsIceBreakEnable, GetNewerGift, IsNewGiftEnable, m_limitGiftConfigs,
-// IsLimitGiftBuyable and its Show…Window (source Shop, second source "limit_special") once the gift offers land.
-// Until then nothing is on offer, so the entries hide and a tap opens nothing.
+/// What the entries ask of the gift offers (`UIGiftLogic` of this login); nothing is on offer before it exists.
 namespace ShopSpecialOffers {
 Shared<ConfigGift> IceBreakGift();
 bool IsIceBreakEnable();

@@ -14,18 +14,27 @@ void ExclusiveGiftFloat::OnCreated() {
 }
 
 void ExclusiveGiftFloat::OnActivated() {
-    RefreshRedPoint();
+    RefreshShow();
+}
+
+void ExclusiveGiftFloat::OnFrame() {
+    m_fSinceRefresh += Time::Delta();
+    if (m_fSinceRefresh < 1) return;
+    m_fSinceRefresh = 0;
+    RefreshShow();
 }
 
 void ExclusiveGiftFloat::RefreshShow() {
     const auto logic = LogicMgr::Get()->m_ExclusiveGiftLogic;
-    btnExclusive->OwnNode().SetActive(logic && logic->IsEnable());
+    const bool shown = logic && logic->IsEnable();
+    if (btnExclusive->OwnNode().IsActiveSelf() != shown) btnExclusive->OwnNode().SetActive(shown);
     RefreshRedPoint();
 }
 
 void ExclusiveGiftFloat::RefreshRedPoint() {
     const auto logic = LogicMgr::Get()->m_ExclusiveGiftLogic;
-    imgRedPoint->SetActive(logic && logic->IsShowRedPoint());
+    const bool red = logic && logic->IsShowRedPoint();
+    if (imgRedPoint->IsActiveSelf() != red) imgRedPoint->SetActive(red);
 }
 
 void ExclusiveGiftFloat::OnClickExclusiveBtn() {

@@ -116,7 +116,10 @@ void GeneralGiftLogic::HandleUserLayerChange() {
     }
     CheckChangeift();
     if (!UI::Get()) return;
-    if (const auto centre = UI::Get()->FindVisibleWindow<UIActivityWindow>()) centre->UpdateShow();
+    if (const auto centre = UI::Get()->FindWindow<UIActivityWindow>()) {
+        centre->RefreshGeneralGiftItems();
+        if (centre->IsVisible()) centre->UpdateShow();
+    }
 }
 
 // Buying

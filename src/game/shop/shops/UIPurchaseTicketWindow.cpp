@@ -3,11 +3,15 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/ActivityRechargeLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -16,8 +20,12 @@
 namespace Zandrel {
 namespace {
 
-constexpr int PaidTickets = 4;
+constexpr int PaidDiamonds = 2, PaidTickets = 4;
 constexpr int FreeDiamonds = 15, FreeTickets = 16;
+/// The activity type of a double recharge.
+constexpr int DoubleRecharge = 2;
+/// A boosting activity's countdown shows below four days.
+constexpr int64_t CountdownSeconds = 345599;
 
 } // namespace
 
@@ -62,11 +70,29 @@ void UIShopItem::RefreshShow() {
     imgItemIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(m_config->iconName, EAtlasType::Lobby));
     const std::string numbers = Config::Get()->infull_config->GetRewardNum(m_config);
     const int amount = Numbers::ParseInt(Strings::Split(numbers, '|').front()).value_or(0);
-    const int extra = m_config->addValue;
-    // TODO(activities): the recharge activities' bonus and countdown; none runs yet.
+    int extra = m_config->addValue;
+    imgTime->SetActive(false);
     const DataCenterUser& user = UserData();
-    const bool isDouble = user.GetBuyHasDouble(m_config->payId) == 0 && user.IsRechargeFirstDouble(m_config->payId);
-    imgDouble->SetActive(isDouble);
+    bool isDouble = false, shownDouble = false;
+    const auto recharge = LogicMgr::Get()->m_ActivityRechargeLogic;
+    const Shared<DataCustomActivity> activity =
+        recharge && (m_config->awardType == PaidDiamonds || m_config->awardType == PaidTickets)
+            ? recharge->GetInfullActivity(m_config->payId)
+            : nullptr;
+    if (activity) {
+        // A boosting activity's countdown shows once it has less than four days to run.
+        const int64_t left = int64_t{activity->endTime} - UtilTime::GetServerTime();
+        if (left <= CountdownSeconds) {
+            txtTime->SetLiteralText(UtilString::ConvertSeconds2(std::max<int64_t>(left, 0)));
+            imgTime->SetActive(true);
+        }
+        shownDouble = activity->actiType == DoubleRecharge;
+        extra += recharge->GetInfullActivityValue(m_config->payId);
+    } else {
+        isDouble = user.GetBuyHasDouble(m_config->payId) == 0 && user.IsRechargeFirstDouble(m_config->payId);
+        shownDouble = isDouble;
+    }
+    imgDouble->SetActive(shownDouble);
     txtCount->SetLiteralText(isDouble ? Concat(amount, "+", amount) : Concat(amount));
     if (extra < 1)
         txtCountAdd->SetLiteralText("");

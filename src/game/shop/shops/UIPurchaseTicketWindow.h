@@ -29,9 +29,10 @@ private:
 
     Ref<Image> imgItemIcon;
     Ref<Label> txtCount, txtCountAdd, txtPrice;
-    Ref<Node> imgDouble;
+    Ref<Node> imgDouble, imgTime;
+    Ref<Label> txtTime;
     Ref<Button> btnBuy;
-    FIELDS(UIShopItem, imgItemIcon, txtCount, txtCountAdd, txtPrice, imgDouble, btnBuy)
+    FIELDS(UIShopItem, imgItemIcon, txtCount, txtCountAdd, txtPrice, imgDouble, imgTime, txtTime, btnBuy)
 
     Shared<ConfigInfull> m_config;
     Shared<ConfigGift> m_gift;

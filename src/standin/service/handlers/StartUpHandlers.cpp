@@ -7,6 +7,7 @@
 #include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
+#include "standin/service/handlers/shop/GiftOffers.h"
 #include "standin/service/handlers/shop/gifts/GiftTriggers.h"
 #include "standin/service/handlers/social/CommentStore.h"
 #include "standin/service/handlers/social/FeedbackStore.h"
@@ -107,6 +108,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     // The client changes to the account's language before it reads the books.
     if (account.language > 0) call.language = account.language;
     Events::Roll(call);
+    GiftOffers::RollExclusive(call);
     UserInfoResDef reply = CountLogin(call);
     reply.keyTester = account.tester ? Settings::Text("testerKey") : "";
     reply.ossUrl = call.world.contentUrl;

@@ -8,6 +8,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/UserFeatureRecords.h"
+#include "game/shop/UIDiamondBankFloatPanel.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -70,8 +71,18 @@ void ShowReaderFloats(Driver& driver) {
     floats->ShowStartedGiftEffect({0, -300, 0}, floats->OfferPosition());
 }
 
+/// A reader whose diamond bank floats over the story.
+void ShowReaderBankFloat(Driver& driver) {
+    OpenBookClear(driver, "en_salt_letter");
+    const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>();
+    // The window shows one offer at a time: the bank alone, as when none of higher rank is on.
+    for (const auto& panel : floats->GetNode()->GetAllInChildren<UIFloatPanel>(true)) panel->HidePanel();
+    if (const auto bank = floats->GetNode()->GetInChildren<UIDiamondBankFloatPanel>(true)) bank->ShowPanel();
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIBookActivityFloatWindow", ShowReaderFloats, 0.25f},
+    {"UIBookActivityFloatWindow-bank", ShowReaderBankFloat, 0.25f},
     {"UILimitTaskWindow", ShowLimitTask},
     {"UISlapFaceWindow", ShowDeck},
     {"UISlapFaceBigWindow", ShowBig},

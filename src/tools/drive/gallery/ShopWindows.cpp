@@ -1,6 +1,7 @@
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/shop/GiftRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -19,6 +20,7 @@
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/card/UINewDiamondCardWindow.h"
 #include "game/shop/coupons/UICoponWindow.h"
+#include "game/shop/general/GeneralGiftLogic.h"
 #include "game/shop/passes/UIDayPassGainWindow.h"
 #include "game/shop/passes/UIDayPassWindow.h"
 #include "game/shop/passes/UIDirectDayPassWindow.h"
@@ -56,6 +58,14 @@ void ShowRShop(Driver&) {
 }
 
 /// The second row of the R-coin shop, with R coins for two of it.
+// A player whom the general gifts reach: the strip of their banners above the rows.
+void ShowRShopOffers(Driver&) {
+    UserData().m_RegCountry = "US";
+    UserData().m_UserLayer = "A1";
+    LogicMgr::Get()->m_GeneralGiftLogic->ParseGift({});
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+}
+
 void ShowRShopProp(Driver&) {
     UserData().SetRMoney(700);
     const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
@@ -187,6 +197,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIPurchaseTicketWindow"},
     {"UICoponWindow", ShowCoupons, 2},
     {"UIRShopWindow", ShowRShop, 2},
+    {"UIRShopWindow-offers", ShowRShopOffers, 2},
     {"UIRShopPropWindow", ShowRShopProp, 2},
     {"UIRShopExchangeWindow"},
     {"UIRShopGiftWindow", ShowRShopGift, 2},

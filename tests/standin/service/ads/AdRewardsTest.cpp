@@ -132,5 +132,18 @@ TEST_F(AdRewards, TheOfferWallsCreditIsPaidOnceAndOnlyWithItsSignature) {
     Expect("user.diamond=105");
 }
 
+// A daily task's raised reward takes a watched video of its own: without one it is refused and nothing is paid; with
+// one the reward comes once more, and the video is used up.
+TEST_F(AdRewards, ADailyTasksRaisedRewardTakesAWatchedVideoOnce) {
+    Open(1);
+    Check(93, "'bookId':7,'chapterId':1");
+    Watch("ShopAd");
+    Check(531, "'taskId':2,'step':1,'video':1", "code=98");
+    Expect("user.rMoney=0");
+    Watch("DailyTask");
+    Check(531, "'taskId':2,'step':1,'video':1", "awardStr=3,10|3,10");
+    Expect("user.rMoney=20");
+}
+
 } // namespace
 } // namespace Zandrel::Service

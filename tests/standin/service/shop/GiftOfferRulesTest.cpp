@@ -88,6 +88,26 @@ TEST_F(GiftOfferRules, AKeepsakeBoxSellsUpToItsLimitAndOnlyWhilePushed) {
     Order(631, "", "code=103");
 }
 
+// A player with a reward index is paid the box's base diamonds grown as the client shows them: 150 × 1.2.
+TEST_F(GiftOfferRules, AKeepsakeBoxsDiamondsGrowWithTheRewardIndexAsTheClientShowsThem) {
+    Control(R"(set user.adjustPayRewardIndex=2 user.lifeGift={"id":1,"ut":5,"buy":{},"f":{"1":30,"2":100}})");
+    Pay(Order(632), 632, "zandrel.box_large");
+    Expect("user.diamond=280 user.ticket=8");
+}
+
+// Signing in on a later day brings that day's gift, as the client's refresh at the reset would; the same day keeps it.
+TEST_F(GiftOfferRules, SigningInOnALaterDayBringsThatDaysExclusiveGift) {
+    const int today = Now() - Now() % DaySeconds;
+    Control(Format(
+        R"(set user.exclusiveGiftEnable=1 user.exclusiveGiftResetTime=0:0:0 user.exclusiveGift={{"gid":1,"ut":{}}})",
+        today + 60));
+    Check(6, "", "exclusiveGift~\"gid\":1");
+    Control("clock +1d");
+    Check(6, "", "exclusiveGift~\"gid\":2");
+    Expect("user.exclusiveGift~\"gid\":2");
+    Order(763);
+}
+
 // Until the cycle is over the push stands; after it, one new push with a new time.
 TEST_F(GiftOfferRules, TheNextCyclesPushComesOnceTheCycleIsOver) {
     Control(Format(

@@ -17,6 +17,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/resources/UIAtlasMgr.h"
+#include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
@@ -88,9 +89,10 @@ void UIWardrobeWayItem::OnReqBookCallback(Shared<DataOfficialBook> book) {
 bool UIWardrobeWayItem::GetActivityIsShow() const {
     const LogicMgr& logic = *LogicMgr::Get();
     switch (EFuncType(mItemJumpParam.mIdentifier)) {
-        case EFuncType::GeneralGift:
-            // TODO(shop): and the pack is valid, once gift packs are kept.
-            return bool(logic.m_GeneralGiftLogic->GetDataGeneralGift(mItemJumpParam.mExtraParam));
+        case EFuncType::GeneralGift: {
+            const auto gift = logic.m_GeneralGiftLogic->GetDataGeneralGift(mItemJumpParam.mExtraParam);
+            return gift && gift->IsValid();
+        }
         case EFuncType::CustomActivity: {
             const auto activity = logic.GetCustomActivityLogic(ECustomActivity(mItemJumpParam.mExtraParam));
             return activity && activity->IsShow();

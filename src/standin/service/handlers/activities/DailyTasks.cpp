@@ -2,9 +2,13 @@
 
 #include "game/net/records/events/TaskRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/ads/AdWatches.h"
 
 namespace Zandrel::Service::DailyTasks {
 namespace {
+
+/// The videos that raise a reward, as the client announces them.
+constexpr auto VideoSource = "DailyTask";
 
 struct TaskRow {
     int taskId = 0;
@@ -101,16 +105,17 @@ GetDailyTaskRewardRes Claim(Call& call, const GetDailyTaskRewardReq& request) {
     if (request.step != claimed + 1 || request.step > row.targets.Count())
         throw Refusal("This reward has been claimed already.");
     if (Progress(call, row) < row.Target(claimed)) throw Refusal("This task is not done yet.");
-    if (request.video == 1) {
-        if (row.video != 1) throw Refusal("This task has no video reward.");
-        // TODO(ads): an unused rewarded watch of "DailyTask" raises the reward once more.
-        throw Refusal("The video reward is not available right now.");
-    }
     const std::string reward = row.Reward(claimed);
     if (reward.empty()) throw Refusal("This task has no reward.");
-    const bool vip = call.account.IsVip(call.now);
+    // A VIP takes the reward twice; a watched video raises it once more, as the client shows it.
+    int times = call.account.IsVip(call.now) ? 2 : 1;
+    if (request.video == 1) {
+        if (row.video != 1) throw Refusal("This task has no video reward.");
+        AdWatches::Claim(call, VideoSource);
+        ++times;
+    }
     std::string granted = Wallet::Grant(call, reward);
-    if (vip) granted = Concat(granted, '|', Wallet::Grant(call, reward));
+    for (int i = 1; i < times; ++i) granted = Concat(granted, '|', Wallet::Grant(call, reward));
     day.s.Set(id, request.step);
     if (TypeOf(row) == LoginEveryDay) call.account.loginRewardDate = call.now;
     Count(call, DailyTask, 1);

@@ -190,11 +190,13 @@ void CheckLifeBox(const Call& call, const Tables& tables, int payId) {
     if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
 }
 
-/// Its base award, give-away and float prop, merged as the client shows them.
-std::string BoxAward(const Row& box, int floatAmount) {
+/// Its base award (its diamonds grown by the reward index, as the client shows them), give-away and float prop,
+/// merged.
+std::string BoxAward(const Call& call, const Row& box, int floatAmount) {
     List<List<int>> entries;
     const std::string all =
-        Concat(box.Get("baseaward"), "|", box.Get("giveaway"), "|", Int(box, "floatproptype"), ",", floatAmount);
+        Concat(ShopCatalogue::Of(call.world).ScaleDiamonds(call.account, box.Get("baseaward"), Int(box, "payid")), "|",
+               box.Get("giveaway"), "|", Int(box, "floatproptype"), ",", floatAmount);
     for (const std::string& piece : Strings::SplitNonEmpty(all, '|')) {
         const List<int> entry = NumbersOf(piece);
         if (entry.Count() < 2) continue;
@@ -215,7 +217,7 @@ void GrantLifeBox(Call& call, const Tables& tables, int payId) {
     // Granted whatever the push became meanwhile; only a box still pushed is counted.
     if (key.empty()) return;
     if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
-        Wallet::Grant(call, BoxAward(*box, push.f.Get(key, 0)));
+        Wallet::Grant(call, BoxAward(call, *box, push.f.Get(key, 0)));
     push.buy.Set(key, push.buy.Get(key, 0) + 1);
     push.buyTime = call.now;
     call.account.lifeGift = Json::Write(push);
@@ -353,6 +355,12 @@ void Grant(Call& call, const PriceRow& row, Json& extend) {
     if (row.isGift) return;
     if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id);
     if (row.awardType == GeneralGiftPack) return GrantGeneral(call, tables, extend);
+}
+
+void RollExclusive(Call& call) {
+    const std::string before = call.account.exclusiveGift;
+    RefreshExclusive(call, {});
+    if (call.account.exclusiveGift != before) call.changed = true;
 }
 
 } // namespace Zandrel::Service::GiftOffers

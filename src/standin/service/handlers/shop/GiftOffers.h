@@ -15,5 +15,7 @@ namespace Zandrel::Service::GiftOffers {
 void CheckOrder(Call& call, const PriceRow& row, Json& extend);
 /// Credits what an offer's product gives beyond its row, counts the purchase and tells the client in `extend`.
 void Grant(Call& call, const PriceRow& row, Json& extend);
+/// At sign-in: a gift of an earlier day gives way to today's, as the daily refresh would.
+void RollExclusive(Call& call);
 
 } // namespace Zandrel::Service::GiftOffers

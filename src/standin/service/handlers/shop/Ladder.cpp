@@ -14,7 +14,6 @@ namespace {
 
 constexpr int MixFactor = 10000;
 constexpr int NotForSale = 103;
-constexpr int DiamondProp = 1;
 /// A chest's random part: the lowest amount, then how many steps of this size lie above it.
 constexpr int ChestStep = 10;
 
@@ -71,27 +70,8 @@ std::optional<Package> NextPackage(const Call& call) {
 
 /// Diamonds of a paid package grow with the player's reward index, as the client shows them.
 std::string ScaledRewards(const Call& call, const Package& package) {
-    const int index = call.account.adjustPayRewardIndex;
-    if (package.payItem == 0 || index == 0) return package.rewards;
-    float factor = 0;
-    for (const Row& row : ReadTable(call.world.tablesFolder, "infull_config")) {
-        if (Int(row, "payid") != package.payItem) continue;
-        const List<std::string> factors = Strings::Split(row.Get("adjustrewardstr"), ';');
-        const std::string& chosen = index >= 1 && index <= factors.Count() ? factors[index - 1] : row.Get("awardnum");
-        factor = Numbers::ParseFloat(chosen).value_or(0);
-    }
-    if (factor == 0) return package.rewards;
-    List<std::string> entries;
-    for (const std::string& entry : Strings::Split(package.rewards, '|')) {
-        List<std::string> cells = Strings::Split(entry, ',');
-        if (cells.Count() >= 2 && Numbers::ParseInt(cells[0]).value_or(0) == DiamondProp) {
-            const int scaled = int(factor * float(Numbers::ParseInt(cells[1]).value_or(0)));
-            const int rest = scaled % 10;
-            cells[1] = Concat(scaled - rest + (rest < 3 ? 0 : rest < 8 ? 5 : 10));
-        }
-        entries.push_back(Strings::Join(cells, ","));
-    }
-    return Strings::Join(entries, "|");
+    if (package.payItem == 0) return package.rewards;
+    return ShopCatalogue::Of(call.world).ScaleDiamonds(call.account, package.rewards, package.payItem);
 }
 
 /// What the package's chest holds this time: its random prop, drawn in steps, then its fixed part.

@@ -5,6 +5,8 @@ namespace {
 
 using Row = Dict<std::string, std::string>;
 
+constexpr int DiamondProp = 1;
+
 int Int(const Row& row, const char* column) {
     return Numbers::ParseInt(row.Get(column)).value_or(0);
 }
@@ -31,6 +33,7 @@ const ShopCatalogue& ShopCatalogue::Of(const World& world) {
                                      .payUsd = Int(row, "payusd"),
                                      .addValue = Int(row, "addvalue"),
                                      .awardNum = row.Get("awardnum"),
+                                     .adjustRewardStr = row.Get("adjustrewardstr"),
                                      .storeId = row.Get("googleplayitemid")});
     for (const Row& row : ReadTable(folder, "gift_config"))
         catalogue->m_rows.push_back({.id = Int(row, "giftid"),
@@ -50,6 +53,27 @@ const ShopCatalogue& ShopCatalogue::Of(const World& world) {
 std::optional<PriceRow> ShopCatalogue::Find(int id) const {
     const int index = m_rows.FindIndex([id](const PriceRow& row) { return row.id == id; });
     return index < 0 ? std::nullopt : std::optional(m_rows[index]);
+}
+
+std::string ShopCatalogue::ScaleDiamonds(const Account& account, const std::string& rewards, int payId) const {
+    const int index = account.adjustPayRewardIndex;
+    const std::optional<PriceRow> row = Find(payId);
+    if (index == 0 || !row || row->isGift) return rewards;
+    const List<std::string> factors = Strings::Split(row->adjustRewardStr, ';');
+    const std::string& chosen = index >= 1 && index <= factors.Count() ? factors[index - 1] : row->awardNum;
+    const float factor = Numbers::ParseFloat(chosen).value_or(0);
+    if (factor == 0) return rewards;
+    List<std::string> entries;
+    for (const std::string& entry : Strings::Split(rewards, '|')) {
+        List<std::string> cells = Strings::Split(entry, ',');
+        if (cells.Count() >= 2 && Numbers::ParseInt(cells[0]).value_or(0) == DiamondProp) {
+            const int scaled = int(factor * float(Numbers::ParseInt(cells[1]).value_or(0)));
+            const int rest = scaled % 10;
+            cells[1] = Concat(scaled - rest + (rest < 3 ? 0 : rest < 8 ? 5 : 10));
+        }
+        entries.push_back(Strings::Join(cells, ","));
+    }
+    return Strings::Join(entries, "|");
 }
 
 std::optional<PriceRow> ShopCatalogue::FindByStoreId(std::string_view storeId) const {

@@ -17,8 +17,9 @@ struct PriceRow {
     int giftType = 0;  ///< of a gift
     int payUsd = 0;
     int addValue = 0;
-    std::string awardNum; ///< of a top-up
-    std::string awardStr; ///< of a gift
+    std::string awardNum;        ///< of a top-up
+    std::string adjustRewardStr; ///< of a top-up: its factors by reward index, from 1, ";" between
+    std::string awardStr;        ///< of a gift
     std::string storeId;
 };
 
@@ -33,6 +34,9 @@ public:
     std::optional<PriceRow> FindByStoreId(std::string_view storeId) const;
     /// The bonus diamonds of a pack never bought before, for the player's country and layer.
     int FirstPurchaseBonus(const Account& account, int payId) const;
+    /// The diamonds of `rewards` grown as the player's reward index grows this top-up's, rounded to fives as the
+    /// client shows them; unchanged for index 0 or an unknown top-up.
+    std::string ScaleDiamonds(const Account& account, const std::string& rewards, int payId) const;
     /// A world parameter; `fallback` when absent.
     std::string Parameter(std::string_view key, std::string fallback) const;
     /// The second number of a coupon's `param`: the diamonds it gives back; its first, the lowest price it serves.
