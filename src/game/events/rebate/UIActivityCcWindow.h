@@ -92,7 +92,7 @@ class UIActivityCcWindow : public UIPopupWindow {
 public:
     static constexpr float ShortFrame = 805, TallFrame = 1228, ScrollGap = 70;
     /// What of the frame the title, the banner and the time take; the pages scroll in the rest.
-    static constexpr float FrameHead = 330;
+    static constexpr float FrameHead = 300;
 
     void ShowWindow(const Shared<DataCustomActivity>& activity);
     bool IsActivityOver();
