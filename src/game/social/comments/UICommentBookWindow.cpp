@@ -20,6 +20,7 @@
 #include "game/social/comments/UICommentScrollerControl.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 
@@ -30,6 +31,8 @@ namespace {
 using Comment = Shared<DataComment>;
 constexpr int HotTab = 0;
 constexpr int NewTab = 1;
+/// How long the tabs' underline takes to glide to the chosen one.
+constexpr float TabLineSeconds = 0.2f;
 constexpr int GuestLogin = 5;
 constexpr int BoundOnly = 2;
 constexpr int VoteTapped = 0;
@@ -48,6 +51,8 @@ void Alert(std::string_view message) {
 
 void UICommentBookWindow::OnCreated() {
     UIWindow::OnCreated();
+    uITweenerLine->Add(imgHotToggle);
+    uITweenerLine->Add(imgNewToggle);
     controlHot->InitScrollerCtrl(
         {this, &UICommentBookWindow::ShowHotCommentList}, {this, &UICommentBookWindow::HotListPullUp},
         {this, &UICommentBookWindow::OnCommentDelete}, {this, &UICommentBookWindow::OnLikeChange}, {}, 0);
@@ -112,8 +117,7 @@ void UICommentBookWindow::RefreshTop(int index) {
     // The theme's text colours stand for the two caption colours, which were made for a light bar.
     txtHotComment->SetColor(Theme::ColorOf(index == HotTab ? "gold" : "textFaint"));
     txtNewComment->SetColor(Theme::ColorOf(index == NewTab ? "gold" : "textFaint"));
-    imgHotToggle->SetActive(index == HotTab);
-    imgNewToggle->SetActive(index == NewTab);
+    uITweenerLine->JumpTo(index, TabLineSeconds);
 }
 
 void UICommentBookWindow::OnHotOptionClick() {

@@ -11,6 +11,8 @@ class Button;
 
 namespace Zandrel {
 
+class UITweenerLine;
+
 class UIBookIcon;
 class UICommentItemBook;
 class UICommentScrollerControl;
@@ -83,9 +85,10 @@ private:
     Ref<UICommentItemBook> m_mainLayerItem;
     Ref<UIBookIcon> rImgCover;
     Ref<Input> InputComment;
+    Ref<UITweenerLine> uITweenerLine;
     FIELDS(UICommentBookWindow, panelBook, panelReply, objNull, topGo, closeGo, option, txtHotComment, txtNewComment,
            labCharacters, labTitle, imgHotToggle, imgNewToggle, btnHot, btnNew, btnBack, btnSend, btnClose, controlHot,
-           controlNew, controlReply, m_mainLayerItem, rImgCover, InputComment)
+           controlNew, controlReply, m_mainLayerItem, rImgCover, InputComment, uITweenerLine)
 
     Shared<DataComment> m_mainLayerComment;
     CommentScrollerData m_mainLayerData;

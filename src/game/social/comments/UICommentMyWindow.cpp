@@ -12,6 +12,7 @@
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentScrollerControl.h"
 #include "game/ui/UI.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 
@@ -22,6 +23,9 @@ REGISTER_COMPONENT(UICommentMyWindow)
 namespace {
 
 using Comment = Shared<DataComment>;
+constexpr int NewTab = 0, HistoryTab = 1;
+/// How long the tabs' underline takes to glide to the chosen one.
+constexpr float TabLineSeconds = 0.2f;
 
 DataCenterComment& Comments() {
     return *DataCenter::Get()->m_dataCenterComment;
@@ -163,6 +167,8 @@ void UICommentHistoryPanel::DeleteHistoryComment(const List<Comment>& deleted) {
 
 void UICommentMyWindow::OnCreated() {
     UIWindow::OnCreated();
+    uITweenerLine->Add(imgNewToggle);
+    uITweenerLine->Add(imgHistoryToggle);
     btnNew->onClick.Add(this, &UICommentMyWindow::OnNewOptionClick);
     btnHistory->onClick.Add(this, &UICommentMyWindow::OnHistoryOptionClick);
     btnBack->onClick.Add(this, &UICommentMyWindow::OnBackBtnClick);
@@ -197,15 +203,13 @@ void UICommentMyWindow::OnChangeTop(int index) {
 void UICommentMyWindow::OnChangeToNew() {
     txtNew->SetColor(Theme::ColorOf("gold"));
     txtHistory->SetColor(Theme::ColorOf("textFaint"));
-    imgNewToggle->SetActive(true);
-    imgHistoryToggle->SetActive(false);
+    uITweenerLine->JumpTo(NewTab, TabLineSeconds);
 }
 
 void UICommentMyWindow::OnChangeToHistory() {
     txtNew->SetColor(Theme::ColorOf("textFaint"));
     txtHistory->SetColor(Theme::ColorOf("gold"));
-    imgNewToggle->SetActive(false);
-    imgHistoryToggle->SetActive(true);
+    uITweenerLine->JumpTo(HistoryTab, TabLineSeconds);
 }
 
 void UICommentMyWindow::ReturnFormReply(int replyId, const List<Comment>& deleted) {

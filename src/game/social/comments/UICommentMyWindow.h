@@ -10,6 +10,8 @@ class Button;
 
 namespace Zandrel {
 
+class UITweenerLine;
+
 class UICommentScrollerControl;
 
 /// The New tab of the player's own comments: those with replies that the player has not read. It asks the service
@@ -102,8 +104,9 @@ private:
     Ref<Button> btnNew, btnHistory, btnBack;
     Ref<UICommentNewPanel> uICommentNewPanel;
     Ref<UICommentHistoryPanel> uICommentHistoryPanel;
+    Ref<UITweenerLine> uITweenerLine;
     FIELDS(UICommentMyWindow, txtNew, txtHistory, imgNewToggle, imgHistoryToggle, btnNew, btnHistory, btnBack,
-           uICommentNewPanel, uICommentHistoryPanel)
+           uICommentNewPanel, uICommentHistoryPanel, uITweenerLine)
 
     int m_iCurOption = 0;
 };

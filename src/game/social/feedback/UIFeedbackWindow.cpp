@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/templates/Theme.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
 #include "game/social/feedback/FeedbackLogic.h"
 #include "game/social/feedback/UIFeedbackHelpPanel.h"
 #include "game/social/feedback/UIFeedbackSendPanel.h"
@@ -71,6 +72,9 @@ void UIFeedbackWindow::OnGetFeedbackListRes() {
 void UIFeedbackWindow::SelectTab(bool feedback) {
     labFeedback->SetColor(Theme::ColorOf(feedback ? "text" : "textFaint"));
     labHelp->SetColor(Theme::ColorOf(feedback ? "textFaint" : "text"));
+    // The chosen title is outlined in the chosen colour; the other's outline is clear.
+    labFeedback->SetOutlineColor(Util::HexToColor(feedback ? SELECTCOLOR : UNSELECTCOLOR));
+    labHelp->SetOutlineColor(Util::HexToColor(feedback ? UNSELECTCOLOR : SELECTCOLOR));
     imgFeedbackSelectBg->SetActive(feedback);
     imgHelpSelectBg->SetActive(!feedback);
     m_UIFeedbackPanel->OwnNode().SetActive(feedback);

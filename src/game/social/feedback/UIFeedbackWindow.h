@@ -38,6 +38,9 @@ private:
 /// Every opener calls `ShowWindow(false)`, which shows what the service has of the player's messages.
 class UIFeedbackWindow : public UIWindow {
 public:
+    /// The tab titles' outline, chosen and not, as RGBA hex.
+    static constexpr std::string_view SELECTCOLOR = "9C0A53ff", UNSELECTCOLOR = "ffffff00";
+
     /// With `showRobot` the assistant starts over at once; without, the first page is asked for.
     void ShowWindow(bool showRobot);
     void OnGetFeedbackListRes();

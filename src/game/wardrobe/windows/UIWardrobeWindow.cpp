@@ -32,6 +32,8 @@
 
 namespace Zandrel {
 namespace {
+/// The buy-all title's outline: thin, as the day pass's buttons have it.
+constexpr float BuyAllOutlineWidth = 2;
 
 WardrobeMgr& Manager() {
     return *WardrobeMgr::Get();
@@ -576,6 +578,11 @@ void UIWardrobeWindow::RefreshBuyPanel() {
     txtBuyRMoney->SetColor(UserData().GetRMoney() < mBuyRMoneyTotalPrice ? WardrobeUtil::GetColorByHex("#ff2146")
                                                                          : Color::White());
     btnBuyAllInterdict->SetActive(mNeedBuyComponentList.empty());
+    // The buy-all title's outline fades with the button when there is nothing to buy.
+    Color outline = WardrobeUtil::GetColorByHex(mNeedBuyComponentList.empty() ? "#703a55" : "#b8390d");
+    if (mNeedBuyComponentList.empty()) outline.a = 0.6f;
+    txtBuyAll->SetOutlineColor(outline);
+    if (txtBuyAll->OutlineWidth() <= 0) txtBuyAll->SetOutlineWidth(BuyAllOutlineWidth);
 }
 
 // The cells are filled when the panel opens; a purchase while it is open refreshes each bought cell by itself.

@@ -126,7 +126,7 @@ private:
         levelSecondItemBlueprint, levelThreeItemBlueprint;
     Ref<UIWardrobeScrollerControl> mainAreaScroll;
     Ref<Node> normalItemBlueprint, noItemsTipsPanel, itemBuyPanel, transBuyItemParent;
-    Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney;
+    Ref<Label> txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, txtBuyAll;
     Ref<Node> diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict;
     Ref<UIWardrobeTopPanel> topPanel;
     Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
@@ -139,7 +139,7 @@ private:
            transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu,
            levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
            transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
-           rMoneyPriceItem, btnBuyAllInterdict, topPanel)
+           rMoneyPriceItem, btnBuyAllInterdict, topPanel, txtBuyAll)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mWillSelectedFirstMenuItem = nullptr;
