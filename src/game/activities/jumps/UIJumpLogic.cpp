@@ -209,7 +209,7 @@ struct KeyRule {
     Open open;
 };
 
-// TODO(events), TODO(shop), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
+// TODO(events), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
 // features exist; until then their activities never show either, so the key gives false before it gets here.
 const KeyRule s_rules[] = {
     {"SignIn", System<EActivityType::SignIn>, ShowSignIn},
