@@ -123,8 +123,12 @@ void UIAnniversarySignInItem::Init(const DataAnniversaryTotalReward& reward, con
     PanelSpecialReward->SetActive(box);
     if (box) {
         imgSpecialVip->SetActive(m_iDoubleVip == 1);
-        for (const List<int>& entry : m_Reward)
-            prefUIAnniversaryBoxRewardItem->GetNode()->Clone(imgBottom)->Get<UIAnniversaryBoxRewardItem>()->Init(entry);
+        for (const List<int>& entry : m_Reward) {
+            // The row's template is kept inactive; each copy shows.
+            const Ref<Node> made = prefUIAnniversaryBoxRewardItem->GetNode()->Clone(imgBottom);
+            made->SetActive(true);
+            made->Get<UIAnniversaryBoxRewardItem>()->Init(entry);
+        }
         HideExtraRewardImmediately();
     } else if (!m_Reward.empty()) {
         txtCount->SetText(Concat(m_Reward[0][1]));

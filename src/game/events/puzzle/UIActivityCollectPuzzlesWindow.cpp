@@ -228,23 +228,12 @@ bool UIActivityCollectGroup::CanGetMoreChances() {
 
 void UIActivityCollectGroup::OnExchangeBtnClick() {
     if (!CanExchangeReward()) return;
-    const auto logic = Logic();
-    if (!logic) return;
-    if (Valid() && ExchangesLeft()) {
-        const int group = m_id;
-        logic->SendExchangePuzzle(group, DataCollectPuzzles::Exchange,
-                                  {logic, [group](std::string award, int propTime) {
-                                       if (const auto now = Logic())
-                                           now->ShowExchangeReward(group, DataCollectPuzzles::Exchange, award, propTime,
-                                                                   {});
-                                   }});
-        return;
-    }
     const int group = m_id;
+    if (Valid() && ExchangesLeft()) return SendExchange(group, DataCollectPuzzles::Exchange, {});
     const Shared<DataCustomActivity> activity = m_dataCustomActivity;
     if (Valid()) {
         UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityCollectPuzzlesAlertWindow>(
-            {logic, [group, activity] {
+            {Logic(), [group, activity] {
                  if (const auto alert = UI::Get()->FindWindow<UIActivityCollectPuzzlesAlertWindow>())
                      alert->ShowGetMore(group, activity);
              }});
@@ -252,26 +241,26 @@ void UIActivityCollectGroup::OnExchangeBtnClick() {
     }
     const int item = m_recycleItemId, count = m_recycleCount;
     UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityCollectPuzzlesAlertWindow>(
-        {logic, [group, item, count] {
-             const auto alert = UI::Get()->FindWindow<UIActivityCollectPuzzlesAlertWindow>();
-             if (!alert) return;
-             alert->ShowRecyclePuzzle(item, count, {Logic(), [group, item, count] {
-                                                        const auto logic = Logic();
-                                                        if (!logic) return;
-                                                        logic->SendExchangePuzzle(
-                                                            group, DataCollectPuzzles::Recycle,
-                                                            {logic, [group, item, count](std::string award, int pt) {
-                                                                 if (const auto now = Logic())
-                                                                     now->ShowExchangeReward(
-                                                                         group, DataCollectPuzzles::Recycle, award, pt,
-                                                                         {item, count});
-                                                             }});
-                                                    }});
+        {Logic(), [group, item, count] {
+             if (const auto alert = UI::Get()->FindWindow<UIActivityCollectPuzzlesAlertWindow>())
+                 alert->ShowRecyclePuzzle(item, count,
+                                          {Logic(), [group, item, count] { SendRecyclePuzzle(group, item, count); }});
          }});
 }
 
-void UIActivityCollectGroup::SendRecyclePuzzle() {
-    OnExchangeBtnClick();
+void UIActivityCollectGroup::SendRecyclePuzzle(int groupId, int recycleItemId, int recycleCount) {
+    SendExchange(groupId, DataCollectPuzzles::Recycle, {recycleItemId, recycleCount});
+}
+
+void UIActivityCollectGroup::SendExchange(int groupId, int type, List<int> recycle) {
+    // The type and the recycled value go with the callback, which the logic holds: the answer may come after the end,
+    // or after the window has rebuilt its groups.
+    const auto logic = Logic();
+    if (!logic) return;
+    logic->SendExchangePuzzle(groupId, type, {logic, [groupId, type, recycle](std::string award, int propTime) {
+                                                  if (const auto now = Logic())
+                                                      now->ShowExchangeReward(groupId, type, award, propTime, recycle);
+                                              }});
 }
 
 // The small and middle groups.

@@ -64,7 +64,9 @@ protected:
     bool ConditionMet() const;
     bool ExchangesLeft() const;
     bool AnyPiece() const;
-    void SendRecyclePuzzle();
+    /// Recycles the group's pieces for the value that it shows.
+    static void SendRecyclePuzzle(int groupId, int recycleItemId, int recycleCount);
+    static void SendExchange(int groupId, int type, List<int> recycle);
 
     Ref<UIPropIcon> rewardItem;
     Ref<Label> rewardNum;
