@@ -4,7 +4,7 @@
 #include "game/config/WorldParam.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
+#include "game/settings/UILobbyClearCacheWindow.h"
 #include "game/social/UIDeleteUserRequestWindow.h"
 #include "game/social/UIShareWindow.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
