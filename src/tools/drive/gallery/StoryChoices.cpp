@@ -124,8 +124,10 @@ void ShowRewards(Driver& driver) {
     UI::Get()->GetWindow<UIBookEndingCongratulationWindow>()->ShowWindow({{1, 20}, {3, 5}, {102, 1, 24}}, 0, {});
 }
 
+/// For a player of a segment that the table pays.
 void ShowVideoOffer(Driver& driver) {
     ReadBook(driver);
+    UserData().m_UserLayer = "A1";
     UI::Get()->GetWindow<UIBookEndingRewardWindow>()->ShowWindow({});
 }
 
