@@ -143,6 +143,13 @@ void ShowGift(Driver& driver) {
                                                                "Before you go, take this. You will need it tonight.");
 }
 
+/// The reading windows' diamond counter, here over a character's gift, for a player who holds 240 diamonds.
+void ShowPayFrame(Driver& driver) {
+    ReadBook(driver);
+    UserData().SetDiamond(240, false);
+    UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle", "Take this, and spend it well.");
+}
+
 void EndChapter() {
     const auto window = UI::Get()->GetWindow<UIBookEndingWindow>();
     window->ShowWindow();
@@ -181,6 +188,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookEndingWindow-finished", ShowFinishedBook, 3},
     {"UIBookOptionFeedBackWindow", ShowFeedback, 1.5f},
     {"UIBookGiftOptionWindow", ShowGift, 2.5f},
+    {"UIPayFrameWindow", ShowPayFrame, 2.5f},
 });
 
 } // namespace
