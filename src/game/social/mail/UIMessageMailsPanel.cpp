@@ -9,6 +9,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/RedDotLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/ResLoader.h"
@@ -158,7 +159,20 @@ void UIMessageMailsPanel::OnClickClaim() {
     List<int> ids;
     for (const MailInfo& mail : window->mailList)
         if (!mail.awardStr.empty()) ids.push_back(mail.id);
-    if (!ids.empty()) HttpMsgReq::SendGetSystemLetterAllAwardReq(ids);
+    if (ids.empty()) return;
+    const SentRequest sent = HttpMsgReq::SendGetSystemLetterAllAwardReq(ids);
+    if (!sent) return;
+    // An answer lost or garbled on its way back may follow a grant: while the mails still hold their attachments the
+    // claim goes once more as it went, and the service answers the repeat with its first reply.
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({this, [this, ids, record](std::optional<int> code) {
+                        if (code || !ids.Any([this](int id) {
+                                const MailInfo* mail = FindMail(id);
+                                return mail && !mail->awardStr.empty();
+                            }))
+                            return;
+                        HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, record, true);
+                    }});
 }
 
 void UIMessageMailsPanel::GetMailRewardRes(int propTime) {
