@@ -54,3 +54,6 @@ foreach(journey ${journeys})
     add_test(NAME Journey.${name} COMMAND zandrel-drive tests/journeys/${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The layers below the features include none of their headers.
+add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

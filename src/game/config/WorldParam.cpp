@@ -1,7 +1,7 @@
 #include "game/config/WorldParam.h"
 
-#include "game/activities/ActivityCoverLogic.h"
 #include "game/config/core/CSV.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 
 namespace Zandrel {
@@ -42,8 +42,7 @@ Vec3 ConfigWorldParamDic::GetParamValue(std::string_view key, Vec3 defaultValue)
 }
 
 std::string ConfigWorldParamDic::GetActivityCoverPrefix() const {
-    const Ref<ActivityCoverLogic> cover = LogicMgr::Get()->m_ActivityCoverLogic;
-    return cover ? cover->GetCoverPrefix() : "";
+    return FeatureCalls::Get().activityCoverPrefix();
 }
 
 std::string ConfigWorldParamDic::GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const {

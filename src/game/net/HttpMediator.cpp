@@ -1,7 +1,7 @@
 #include "game/net/HttpMediator.h"
 
-#include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/NetPrompts.h"
@@ -47,7 +47,7 @@ void HttpMediator::HandleNetMsg(int iMsgType, const std::string& pMsg, int iLen,
     try {
         const ResHeadDef head = Deliver(iMsgType, pMsg, reqObj);
         if (head.code != HttpResultCode::SUCCESS) reqObj->NotifyFailure(head.code);
-        if (!head._layerTag.empty()) LogicMgr::Get()->m_userLogic->SetUserType(head._layerTag);
+        if (!head._layerTag.empty()) FeatureCalls::Get().setUserLayer(head._layerTag);
     } catch (...) {
         reqObj->NotifyFailure();
         throw;

@@ -1,9 +1,8 @@
 #include "game/net/NetPrompts.h"
 
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
-#include "game/reader/opening/UIBookCoverWindow.h"
-#include "game/social/notice/UINoticePupupWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -49,11 +48,11 @@ Signal<const NetAlert&>& OnAlert() {
 
 void ShowMaintenanceNotice(const Notice& notice) {
     Log::Warning("{}: {}", notice.title, notice.content);
-    if (UI::Get()) UI::Get()->GetWindow<UINoticePupupWindow>()->ShowWindow(notice, {});
+    FeatureCalls::Get().showNotice(notice);
 }
 
 void CloseBookCover() {
-    if (const auto cover = LoadTransitonManager::Get()->FindWindow<UIBookCoverWindow>()) cover->CloseBook();
+    FeatureCalls::Get().closeBookCover();
 }
 
 void OpenUrl(const std::string& url) {

@@ -9,10 +9,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/templates/Template.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/kernel/util/UtilAesEncrypt.h"
-#include "game/reader/BookReaderMgr.h"
 #include "game/resources/BlueprintCache.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/streams/CachedBundleStream.h"
@@ -230,7 +230,7 @@ void ResLoader::LoadBookParser() {
 }
 
 void ResLoader::ReplaceReader(const std::string& assetName) {
-    if (const auto reader = BookReaderMgr::Get()) DestroyObjectImmediatly(reader->GetNode());
+    if (const Ref<Node> reader = FeatureCalls::Get().readerNode()) DestroyObjectImmediatly(reader);
     LoadFromAll(assetName);
 }
 

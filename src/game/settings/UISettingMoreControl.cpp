@@ -4,7 +4,7 @@
 #include "game/config/WorldParam.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
+#include "game/settings/UILobbyClearCacheWindow.h"
 #include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
 #include "game/social/share/UIShareWindow.h"

@@ -134,6 +134,21 @@ TEST_F(CanvasLayout, FittersFollowTheContentAndTheParent) {
     EXPECT_EQ(cover->Size(), (Vec2{1000, 500}));
 }
 
+TEST_F(CanvasLayout, AShrinkingBoxScalesDownToItsParentAndNeverUp) {
+    const Ref<Node> frame = Box(root, {1000, 1000}), box = Box(frame, {500, 1500});
+    box->Add<ShrinkToParent>()->SetMargin({0, 50});
+    Loop::Step();
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 0.6f) << "900 of room for 1500";
+
+    box->SetSize({500, 400});
+    Loop::Step();
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1) << "a box that fits keeps its size";
+
+    box->SetSize({2000, 400});
+    Loop::Step();
+    EXPECT_FLOAT_EQ(box->LocalScale().y, 0.5f) << "too wide";
+}
+
 TEST_F(CanvasLayout, AStillScreenCostsNothingAndADisabledGroupLetsGo) {
     const Ref<Node> page = Box(root), inner = Box(page);
     page->FillParent();

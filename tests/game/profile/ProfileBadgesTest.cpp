@@ -45,6 +45,9 @@ TEST(ProfileHeader, PullLimitAndAvatarPlaceFollowTheScreen) {
     EXPECT_NEAR(UIProfileWindow::LimitFor(2340), 376.33f, 0.01f);
     EXPECT_FLOAT_EQ(UIProfileRoleFix::StartY(1920, "female") - UIProfileRoleFix::StartY(1920, "male"), 100);
     EXPECT_FLOAT_EQ(UIProfileRoleFix::StartScale(1920), 1.5f);
+    EXPECT_FLOAT_EQ(UIProfileRoleFix::StartScale(1440), 1.5f) << "no larger than its scene";
+    EXPECT_FLOAT_EQ(UIProfileRoleFix::StartY(1440, "female"), UIProfileRoleFix::StartY(1920, "female"));
+    EXPECT_LT(UIProfileRoleFix::StartScale(2340), 1.5f);
 }
 
 class ProfileBadges : public WidgetTest {};

@@ -13,6 +13,9 @@
 namespace Zandrel {
 namespace {
 
+/// A segment that the chapter-end video table pays three diamonds.
+constexpr std::string_view PaidLayer = "T1";
+
 struct StoryEndingTest : StoryWindowsTest {
     Action<> Count() {
         return {this, [this] { ++continued; }};
@@ -123,6 +126,7 @@ TEST_F(StoryEndingTest, TimedRewardsCountFromTheReplysTime) {
 
 TEST_F(StoryEndingTest, TheVideoOfferGoesOnOnceWhateverBecomesOfIt) {
     ReadChapter(2, false);
+    UserData().m_UserLayer = PaidLayer;
     const auto offer = UI::Get()->GetWindow<UIBookEndingRewardWindow>();
     offer->ShowWindow(Count());
     Settle();
@@ -133,6 +137,23 @@ TEST_F(StoryEndingTest, TheVideoOfferGoesOnOnceWhateverBecomesOfIt) {
     offer->OnClickClose();
     offer->OnClickClose();
     offer->GetRewardSucess("");
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(StoryEndingTest, TheVideoOfferShowsTheSegmentsDiamondsAndIsSkippedWhenItHasNone) {
+    ReadChapter(2, false);
+    const auto offer = UI::Get()->GetWindow<UIBookEndingRewardWindow>();
+    UserData().m_UserLayer = "R1"; // no rule of the chapter-end table pays it
+    offer->ShowWindow(Count());
+    Settle();
+    EXPECT_FALSE(offer->IsVisible()) << "an offer of no diamonds";
+    EXPECT_EQ(continued, 1);
+
+    UserData().m_UserLayer = PaidLayer;
+    offer->ShowWindow(Count());
+    Settle();
+    EXPECT_TRUE(offer->IsVisible());
+    EXPECT_EQ(offer->awardDiamond, 3);
     EXPECT_EQ(continued, 1);
 }
 

@@ -7,6 +7,7 @@ namespace Engine {
 
 REGISTER_COMPONENT(Fitter)
 REGISTER_COMPONENT(AspectFitter)
+REGISTER_COMPONENT(ShrinkToParent)
 
 void Fitter::FitSelf(int axis) {
     if (Fits(axis)) LayoutPass::Resize(OwnNode(), axis, LayoutPass::Measure(OwnNode(), axis).preferred);
@@ -37,6 +38,21 @@ void AspectFitter::FitToParent() {
     const float width = m_aspectMode == EAspectMode::FitInParent ? inside : around;
     LayoutPass::Resize(node, 0, width);
     LayoutPass::Resize(node, 1, width / m_aspect);
+}
+
+void ShrinkToParent::SetMargin(Vec2 margin) {
+    m_margin = margin;
+    Apply();
+}
+
+void ShrinkToParent::Apply() {
+    Node& node = OwnNode();
+    const Node* parent = node.ParentPointer();
+    const Vec2 size = node.Size();
+    if (!parent || size.x <= 0 || size.y <= 0) return;
+    const Vec2 room = parent->Size() - m_margin * 2;
+    const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, 1.f);
+    if (node.LocalScale().x != scale) node.SetLocalScale({scale, scale, 1});
 }
 
 } // namespace Engine

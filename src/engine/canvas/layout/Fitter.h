@@ -44,4 +44,20 @@ private:
     FIELDS(AspectFitter, m_aspect, m_aspectMode)
 };
 
+/// Scales its node down, never up, so that it stays inside its parent with `m_margin` to spare on each side: a box
+/// whose content may be taller than a short screen shrinks as a whole instead of running off its edges.
+class ShrinkToParent : public Component {
+public:
+    void SetMargin(Vec2 margin);
+
+private:
+    void OnActivated() override { Apply(); }
+    void OnRectChanged() override { Apply(); }
+    void OnParentChanged() override { Apply(); }
+    void Apply();
+
+    Vec2 m_margin;
+    FIELDS(ShrinkToParent, m_margin)
+};
+
 } // namespace Engine

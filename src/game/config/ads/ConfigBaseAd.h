@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/ads/EAwardReasonType.h"
 #include "game/config/core/Segment.h"
 
 namespace Zandrel {
+
+enum class EAwardReasonType;
 
 /// The rule of one kind of ad for a segment. Nine tables share this row, and each fills some of its columns.
 struct ConfigBaseAd : ConfigSegmentRow {

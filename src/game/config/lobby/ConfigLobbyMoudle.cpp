@@ -2,10 +2,10 @@
 
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/lobby/NewLobbyLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 
@@ -80,13 +80,13 @@ bool ConfigLobbyMoudle::ShowDayOfWeek() const {
 }
 
 bool ConfigLobbyMoudle::IsEnable() const {
-    const auto model = LogicMgr::Get() ? LogicMgr::Get()->m_newLobbyLogic : Ref<NewLobbyLogic>();
-    if (IsBookMoudle()) return model && model->IsBookMoudleEnable(*this);
+    const FeatureCalls& lobby = FeatureCalls::Get();
+    if (IsBookMoudle()) return lobby.bookModuleEnabled(*this);
     if (IsSystemActivity() || IsCustomActivity() || IsGift()) {
         const EFuncType kind = IsSystemActivity() ? EFuncType::SystemActivity
                                : IsGift()         ? EFuncType::GeneralGift
                                                   : EFuncType::CustomActivity;
-        return model && GetMoudleExtendIds().Any([&](int entryId) { return model->HasBanner(kind, entryId); });
+        return GetMoudleExtendIds().Any([&](int entryId) { return lobby.lobbyHasBanner(kind, entryId); });
     }
     return IsCategory() || IsFunctions();
 }

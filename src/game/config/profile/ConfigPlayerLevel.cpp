@@ -1,8 +1,8 @@
 #include "game/config/profile/ConfigPlayerLevel.h"
 
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
-#include "game/profile/PlayerLevelLogic.h"
 
 namespace Zandrel {
 
@@ -35,14 +35,9 @@ Shared<ConfigPlayerLevelExp> ConfigPlayerLevelExpList::GetPlayerLevelExpConfig(i
     return FindFirst([method](const auto& row) { return !row.GetTasks().empty() && row.GetTasks().front() == method; });
 }
 
-Shared<ConfigPlayerLevelExp> ConfigPlayerLevelExpList::GetPlayerLevelExpConfig(
-    PlayerLevelUpConstant::LevelEnum method) const {
-    return GetPlayerLevelExpConfig(static_cast<int>(method));
-}
-
 bool ConfigPlayerLevelUnlockList::IsUnlock(int unlockType, int unlockId) const {
     const auto gate = GetConfig(unlockType, unlockId);
-    return !gate || LogicMgr::Get()->m_PlayerLevelLogic->GetCurLevel() >= gate->unlockLevel;
+    return !gate || FeatureCalls::Get().playerLevel() >= gate->unlockLevel;
 }
 
 bool ConfigPlayerLevelUnlockList::IsNormalFuncUnlock(NormalFunctionId id) const {

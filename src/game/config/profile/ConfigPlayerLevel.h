@@ -1,7 +1,7 @@
 #pragma once
 
+#include <type_traits>
 #include "game/config/core/ConfigTable.h"
-#include "game/profile/PlayerLevelUpConstant.h"
 
 namespace Zandrel {
 
@@ -43,7 +43,10 @@ private:
 class ConfigPlayerLevelExpList : public TConfigList<ConfigPlayerLevelExp> {
 public:
     Shared<ConfigPlayerLevelExp> GetPlayerLevelExpConfig(int method) const;
-    Shared<ConfigPlayerLevelExp> GetPlayerLevelExpConfig(PlayerLevelUpConstant::LevelEnum method) const;
+    /// For a `PlayerLevelUpConstant::LevelEnum`.
+    template <class Method>
+    requires std::is_enum_v<Method> Shared<ConfigPlayerLevelExp> GetPlayerLevelExpConfig(Method method)
+    const { return GetPlayerLevelExpConfig(static_cast<int>(method)); }
 };
 
 enum class NormalFunctionId { Chat = 1, MessageBoard = 2 };

@@ -1,6 +1,7 @@
 #include "game/config/shop/ConfigInfull.h"
 
 #include "game/kernel/Constant.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
@@ -11,18 +12,6 @@ namespace Zandrel {
 namespace {
 
 constexpr int DiamondPropId = 1;
-
-bool FollowsRewardIndex(const ConfigInfull& product) {
-    const auto payItem = static_cast<EPayItem>(product.payId);
-    switch (static_cast<ERewardType>(product.awardType)) {
-        case ERewardType::Diamond:
-        case ERewardType::Gradient:
-        case ERewardType::UserCallBack:
-        case ERewardType::LifeGift: return true;
-        case ERewardType::Gift_DT: return payItem == EPayItem::VIP || payItem == EPayItem::DiamondCard;
-        default: return false;
-    }
-}
 
 } // namespace
 
@@ -35,7 +24,7 @@ std::string ConfigInfull::GetShowPrice(bool useCurrecyTable) const {
 }
 
 bool ConfigInfull::IsSubscription() const {
-    return payId == static_cast<int>(EPayItem::VipSubscription);
+    return FeatureCalls::Get().isSubscription(payId);
 }
 
 void ConfigInfull::ParseLocalPirce() {
@@ -71,7 +60,8 @@ List<Shared<ConfigInfull>> ConfigInfullList::GetInfullConfigsByType(ERewardType 
 
 std::string ConfigInfullList::GetRewardNum(const Shared<ConfigInfull>& configInfull) const {
     if (!configInfull) return "";
-    if (!FollowsRewardIndex(*configInfull)) return configInfull->awardNum;
+    if (!FeatureCalls::Get().rewardFollowsIndex(configInfull->awardType, configInfull->payId))
+        return configInfull->awardNum;
     return adjustRewards.ForPlayer(configInfull->payId, configInfull->awardNum);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/config/shop/ConfigStoreProduct.h"
-#include "game/shop/EPayItem.h"
-#include "game/shop/ERewardType.h"
 
 namespace Zandrel {
+
+enum class ERewardType;
 
 /// A top-up: diamonds, tickets, a membership, a pass, or the product behind an offer.
 struct ConfigInfull : ConfigStoreProduct {

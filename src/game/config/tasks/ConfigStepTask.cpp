@@ -1,6 +1,6 @@
 #include "game/config/tasks/ConfigStepTask.h"
 
-#include "game/activities/TaskLogic.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 
@@ -35,7 +35,7 @@ std::string ConfigStepTask::GetReward(int index) const {
 }
 
 bool ConfigStepTask::Counts(int taskKey, const List<int>& parameters) const {
-    return LogicMgr::Get()->m_TaskLogic->IsType(m_taskTypes, taskKey, true, parameters);
+    return FeatureCalls::Get().taskCounts(m_taskTypes, taskKey, parameters);
 }
 
 } // namespace Zandrel

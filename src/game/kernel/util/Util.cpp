@@ -1,12 +1,12 @@
 // Numbers, geometry, names and rewards. The files, pictures and platform have a file each.
 
 #include "game/kernel/util/Util.h"
+#include "game/kernel/FeatureCalls.h"
 
 #include <limits>
 
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/reader/BookReaderMgr.h"
 
 namespace Zandrel {
 namespace {
@@ -126,8 +126,8 @@ void Util::LogProgress(std::string_view text) {
 void Util::BookLog(std::string_view text) {}
 
 void Util::BookLogError(int line, std::string_view content, std::string_view message) {
-    const auto reader = BookReaderMgr::Get();
-    BookLogError(reader ? reader->mBookName : "", reader ? reader->GetCurChapterIndex() : 0, line, content, message);
+    const auto [book, chapter] = FeatureCalls::Get().openChapter();
+    BookLogError(book, chapter, line, content, message);
 }
 
 void Util::BookLogError(std::string_view book, int chapter, int line, std::string_view content,

@@ -2,9 +2,9 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/io/Encoding.h"
 #include "engine/motion/Tweens.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
-#include "game/social/ShareTexture.h"
 
 namespace Zandrel {
 namespace {
@@ -29,10 +29,8 @@ Shared<ShareTexture> Util::GetShareTexture(RenderTexture& target) {
     Bitmap picture = target.ReadPixels();
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, picture.GetPixel(x, y).WithAlpha(1));
-    const auto share = MakeShared<ShareTexture>();
-    share->mTexture = Texture::FromBitmap(picture);
-    share->mBase64 = Base64::Encode(picture.EncodeJpeg(ShareQuality));
-    return share;
+    return FeatureCalls::Get().shareTexture(Texture::FromBitmap(picture),
+                                            Base64::Encode(picture.EncodeJpeg(ShareQuality)));
 }
 
 Color Util::HexToColor(std::string_view text) {

@@ -4,13 +4,13 @@
 #include "engine/io/Paths.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/DataGameParam.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/PlatformAPI.h"
 #include "game/kernel/util/Util.h"
 #include "game/platform/FootPrint.h"
 #include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/tester/DebugTools.h"
 
 namespace Zandrel {
 namespace {
@@ -56,7 +56,7 @@ float Util::GetFreeSpace() {
 }
 
 bool Util::IsDebugOpenBook() {
-    return DebugTools::m_bToolsOpenBook;
+    return FeatureCalls::Get().testerOpensBooks();
 }
 
 bool Util::IsAutoPlaying() {

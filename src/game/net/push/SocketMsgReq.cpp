@@ -1,10 +1,10 @@
 #include "game/net/push/SocketMsgReq.h"
 
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/push/SocketClient.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/profile/PlayerLevelLogic.h"
 
 namespace Zandrel::SocketMsgReq {
 namespace {
@@ -36,7 +36,7 @@ void SendChatQuitReq() {
 }
 
 void SendChatSendReq(uint8_t chatType, const std::string& chatMsg) {
-    const int level = LogicMgr::Get()->m_PlayerLevelLogic->GetCurLevel();
+    const int level = FeatureCalls::Get().playerLevel();
     Send(MSG_CHAT_SEND_REQ, TcpChatSendReqDef{.chatType = chatType, .chatMsg = chatMsg, .lv = level}, true);
 }
 

@@ -2,12 +2,11 @@
 
 #include "game/config/Config.h"
 #include "game/config/texts/ConfigMulLanguage.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/social/chat/UIChatRoomRows.h"
-#include "game/social/chat/UIChatRoomWindow.h"
 #include "game/ui/UI.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
 
@@ -39,7 +38,7 @@ void HandleHeartBeatRes(const TcpHeartBeatResDef& res) {
 }
 
 void HandleChatJoinRes(const TcpChatJoinResDef& res) {
-    if (res.code == TcpSuccess && UI::Get()) UI::Get()->GetWindow<UIChatRoomWindow>()->ShowWindow(res);
+    if (res.code == TcpSuccess) FeatureCalls::Get().chatJoined(res);
 }
 
 void HandleChatQuitRes(const TcpChatQuitResDef&) {}
@@ -47,16 +46,14 @@ void HandleChatQuitRes(const TcpChatQuitResDef&) {}
 void HandleChatSendRes(const TcpChatSendResDef& res, const Pending* pending) {
     const TcpChatSendReqDef req =
         pending ? Json::Read<TcpChatSendReqDef>(pending->m_reqMsg.Dump()) : TcpChatSendReqDef{};
-    if (UI::Get())
-        if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>()) room->OnSendRes(res, req);
+    FeatureCalls::Get().chatSent(res, req);
     if (!pending || res.code != TcpSuccess) return;
     if (req.chatType == SharedChat) HttpMsgReq::SendShareChatRoom();
 }
 
 void HandleChatTranslateRes(const TcpChatTranslateResDef& res, const Pending* pending) {
     if (res.code != TcpSuccess) return;
-    if (const Ref<Object> view = ExtraOf<Ref<Object>>(pending))
-        if (const auto row = view.As<UIChatRoomMsgL>()) row->OnTranslateRes(res);
+    if (const Ref<Object> view = ExtraOf<Ref<Object>>(pending)) FeatureCalls::Get().chatTranslated(view, res);
 }
 
 void HandleChatReportRes(const TcpChatReportResDef& res, const Pending* pending) {
@@ -85,9 +82,7 @@ void HandleGameScrollRes(const TcpGameScrollResDef& res) {
 
 // A line pushed while the room is closed is lost.
 void HandleChatMessageRes(const TcpChatMessageResDef& res) {
-    if (!UI::Get()) return;
-    if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>(); room && UI::IsWindowVisible(room))
-        room->OnMessageRes(res);
+    FeatureCalls::Get().chatMessage(res);
 }
 
 } // namespace

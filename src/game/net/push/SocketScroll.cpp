@@ -1,10 +1,8 @@
 #include "game/net/push/SocketScroll.h"
-#include "game/shop/UIBuyOutLogic.h"
 
-#include "game/events/bookwheel/BookWheelLogic.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
-#include "game/social/notice/UIScrollNewsWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -77,17 +75,17 @@ void SocketScroll::Clear() {
 void SocketScroll::RefreshMsg() {
     const std::optional<EDomain> domain = Domain();
     if (!UI::Get() || (domain != EDomain::Lobby && domain != EDomain::BookReader)) return;
-    const auto marquee = UI::Get()->FindWindow<UIScrollNewsWindow>();
-    if (marquee && marquee->IsScrolling()) return;
+    const FeatureCalls& marquee = FeatureCalls::Get();
+    if (marquee.marqueeScrolling()) return;
     if (m_priorityQueMsg.empty() && m_queMsg.empty()) {
-        if (marquee && marquee->IsVisible()) marquee->Hide();
+        marquee.hideMarquee();
         return;
     }
 
     const DataScrollNew line = TakeOldest(m_priorityQueMsg.empty() ? m_queMsg : m_priorityQueMsg);
     if (!MayShow(line.showScene)) return;
     OnShown()(line);
-    UI::Get()->GetWindow<UIScrollNewsWindow>()->ShowWindow(line);
+    marquee.showMarquee(line);
 }
 
 bool SocketScroll::MayShow(int showScene) {
@@ -96,11 +94,9 @@ bool SocketScroll::MayShow(int showScene) {
         case Anywhere: return true;
         case LobbyHome: return domain == EDomain::Lobby && IsLobbyHomeOnTop();
         case Reader: return domain == EDomain::BookReader;
-        case BuyOut:
-            return domain == EDomain::Lobby && LogicMgr::Get()->m_BuyOutLogic &&
-                   LogicMgr::Get()->m_BuyOutLogic->IsValid();
+        case BuyOut: return domain == EDomain::Lobby && FeatureCalls::Get().buyOutValid();
         case BookWheel:
-            return LogicMgr::Get()->m_bookWheelLogic && LogicMgr::Get()->m_bookWheelLogic->IsValid() &&
+            return FeatureCalls::Get().bookWheelRunning() &&
                    (IsVisible("UIBookWheelWindow") || domain == EDomain::Lobby);
         default: {
             const std::string_view window = s_windowScenes.Get(showScene);

@@ -1,9 +1,8 @@
 #include "game/net/replies/CentralCodes.h"
 
-#include "game/ads/VideoManager.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
-#include "game/interpreter/BookScriptCmdMgr.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/net/NetPrompts.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
@@ -11,8 +10,6 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/reader/BookReaderMgr.h"
-#include "game/shop/PayManager.h"
 
 namespace Zandrel::CentralCodes {
 namespace {
@@ -39,7 +36,7 @@ void OpenStoreAndReload() {
 }
 
 void WatchForcedAd() {
-    VideoManager::Get()->StartWatchForceAd("safe_error", nullptr, 0, 0, false, "");
+    FeatureCalls::Get().watchForcedAd();
 }
 
 bool IsPurchaseStep(int msgType) {
@@ -67,7 +64,7 @@ bool IsMissingBook(int msgType, int code) {
 
 void Handle(int msgType, const ResHeadDef& head) {
     Log::Warning("异常,code={} 协议{},errorMsg={}", head.code, msgType, head.errorMsg);
-    if (PayManager::s_bPaying && IsPurchaseStep(msgType)) PayManager::OnPayFailed("", "");
+    if (IsPurchaseStep(msgType)) FeatureCalls::Get().failPurchase();
 
     OnRefused()(msgType);
     switch (head.code) {
@@ -81,7 +78,7 @@ void Handle(int msgType, const ResHeadDef& head) {
             break;
         case UPDATE_VERSION: Alert(head, &OpenStoreAndReload, EClose::Shown); break;
         case SAFE_ERROR:
-            if (const auto reader = BookReaderMgr::Get()) reader->cmdMgr->SetCanReading(false);
+            FeatureCalls::Get().stopReading();
             Alert(head, &WatchForcedAd, EClose::Hidden);
             break;
         default:

@@ -1,9 +1,9 @@
 #include "engine/io/Settings.h"
 #include "game/kernel/Constant.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/net/records/account/ReportRecords.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/net/records/books/BookSaveRecords.h"
@@ -15,8 +15,6 @@
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/requests/Sending.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/reader/opening/ScriptCache.h"
-#include "game/shop/GuildLogic.h"
 
 namespace Zandrel {
 
@@ -64,7 +62,7 @@ SentRequest HttpMsgReq::SendOpenOfficalBookReq(int bookId, int chapterId, int ty
     return SendLocked(HANDLE_OPEN_BOOK,
                       OpenOfficalBookReqDef{.bookId = bookId,
                                             .chapterId = chapterId,
-                                            .updateTime = ScriptCache::UpdateTime(bookId, chapterId),
+                                            .updateTime = FeatureCalls::Get().scriptUpdateTime(bookId, chapterId),
                                             .autoCollectionType = 2,
                                             .Tester = tester,
                                             .openSource = openSource,
@@ -75,7 +73,7 @@ SentRequest HttpMsgReq::SendOpenOfficalBookReq(int bookId, int chapterId, int ty
                                             .bookCacheIndex = WholeCacheIndex(),
                                             .buyoutType = buyoutType,
                                             .buyoutPrice = buyoutPrice,
-                                            .guideSelectItem = LogicMgr::Get()->m_guildLogic->m_selectItem});
+                                            .guideSelectItem = FeatureCalls::Get().guideSelection()});
 }
 
 SentRequest HttpMsgReq::SendBookChoiceReq(int bookId, int chapterId, const std::string& title,
@@ -121,7 +119,7 @@ SentRequest HttpMsgReq::SendOfficalCompleteChapterReq(int bookId, int chapterId,
 }
 
 SentRequest HttpMsgReq::SendCloseBookReq(int closeType, int bookId) {
-    const int64_t openTime = int64_t{UtilTime::GetServerTime()} - LogicMgr::Get()->m_LobbyBookInfoLogic->readTime;
+    const int64_t openTime = int64_t{UtilTime::GetServerTime()} - FeatureCalls::Get().bookReadTime();
     return SendLocked(CLOSE_BOOK,
                       CloseBookReqDef{.openTime = Numbers::Narrow(openTime), .closeType = closeType, .bookId = bookId});
 }

@@ -1,4 +1,4 @@
-#include "game/events/onlinetime/TimeManager.h"
+#include "game/kernel/FeatureCalls.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
 #include "game/net/records/events/LuckRecords.h"
@@ -20,7 +20,7 @@ SentRequest HttpMsgReq::SendCustomActiGetInfoReq() {
 
 SentRequest HttpMsgReq::SendAccunOnlineTimeGetRewardReq(int onlineTimeId) {
     return SendLocked(ACC_TIME_GET_REWARD, AccumOnlineTimeGetRewardReq{.rewardId = onlineTimeId,
-                                                                       .lastTime = TimeManager::Get()->onlineTime});
+                                                                       .lastTime = FeatureCalls::Get().onlineTime()});
 }
 
 SentRequest HttpMsgReq::SendSignInReq() {

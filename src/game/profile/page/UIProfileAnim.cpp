@@ -56,12 +56,13 @@ void UIProfileAnim::Apply() {
     profileBg->SetAlpha(m_pose.backgroundAlpha);
 }
 
+// A screen shorter than 1920 would grow the avatar past its scene, so it stands there as on one of 1920.
 float UIProfileRoleFix::StartScale(float screenMax) {
-    return SCALE / (screenMax / SIZE);
+    return SCALE / (std::max(screenMax, SIZE) / SIZE);
 }
 
 float UIProfileRoleFix::StartY(float screenMax, const std::string& wardrobeName) {
-    const float y = (screenMax - SIZE) * RoleRise + RoleBaseY;
+    const float y = (std::max(screenMax, SIZE) - SIZE) * RoleRise + RoleBaseY;
     return wardrobeName == "male" ? y - MaleDrop : y;
 }
 

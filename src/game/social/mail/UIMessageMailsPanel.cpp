@@ -9,6 +9,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/RedDotLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/ResLoader.h"
@@ -29,6 +30,17 @@ constexpr auto ExpiryFormat = " yyyy/MM/dd";
 
 Ref<UIMessageWindow> OpenWindow() {
     return UI::Get() ? UI::Get()->FindWindow<UIMessageWindow>() : nullptr;
+}
+
+/// An answer lost or garbled on its way back may follow a grant: while `owed` says the claim has not been settled
+/// here, it goes once more as it went, and the service answers the repeat with its first reply.
+void SendAgainIfLost(const Ref<UIMessageMailsPanel>& owner, const SentRequest& sent, int msgType,
+                     std::function<bool()> owed) {
+    if (!sent) return;
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({owner, [record, msgType, owed](std::optional<int> code) {
+                        if (!code && owed()) HttpMsgReq::HttpSendAgain(msgType, record, true);
+                    }});
 }
 
 void RefreshMailDots() {
@@ -88,7 +100,11 @@ void UIMessageMailItem::OnClickItem() {
     const Ref<UIMessageMailsPanel> panel = m_MailPanel;
     UI::Get()->GetWindow<UIMailRewardWindow>()->ShowWindow(
         mail.sendNickName, mail.content, mail.awardStr, mail.expireDate,
-        {panel, [id] { HttpMsgReq::SendGetMailRewardReq(id); }},
+        {panel,
+         [id, panel] {
+             SendAgainIfLost(panel, HttpMsgReq::SendGetMailRewardReq(id), HttpMsgId::HANDLE_GET_SYSTEM_LETTER_AWARD,
+                             [] { return UI::Get() && UI::Get()->FindVisibleWindow<UIMailRewardWindow>(); });
+         }},
         {panel, [panel, mail, row] { panel->RemoveReadMail(mail, row); }});
     UIMessageMailsPanel::m_haveReadMails.insert(UIMessageMailsPanel::KeyOf(mail));
     if (mail.awardStr.empty() || mail.expireDate == 0) date->SetActive(false);
@@ -158,7 +174,14 @@ void UIMessageMailsPanel::OnClickClaim() {
     List<int> ids;
     for (const MailInfo& mail : window->mailList)
         if (!mail.awardStr.empty()) ids.push_back(mail.id);
-    if (!ids.empty()) HttpMsgReq::SendGetSystemLetterAllAwardReq(ids);
+    if (ids.empty()) return;
+    SendAgainIfLost(this, HttpMsgReq::SendGetSystemLetterAllAwardReq(ids),
+                    HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, [this, ids] {
+                        return ids.Any([this](int id) {
+                            const MailInfo* mail = FindMail(id);
+                            return mail && !mail->awardStr.empty();
+                        });
+                    });
 }
 
 void UIMessageMailsPanel::GetMailRewardRes(int propTime) {

@@ -45,10 +45,15 @@ void UIBookEndingRewardWindow::OnCreated() {
 }
 
 void UIBookEndingRewardWindow::ShowWindow(Action<> action) {
+    awardDiamond = LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount();
+    // No rule pays the player's segment: there is nothing to offer, and the chapter's end goes on.
+    if (awardDiamond < 1) {
+        if (action) action();
+        return;
+    }
     Show();
     m_Action = std::move(action);
     if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>()) floats->HideAllFloat();
-    awardDiamond = LogicMgr::Get()->m_userLogic->GetChapterEndAdRewardCount();
     txtDiamondCount->SetText("×{0}", awardDiamond);
     if (const auto book = BookData().GetBookDataById(UserData().m_iCurBookId)) {
         const int order = book->GetCurChapterOrderNum();

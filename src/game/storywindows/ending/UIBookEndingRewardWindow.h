@@ -12,7 +12,8 @@ namespace Zandrel {
 enum class EVideoResultType;
 
 /// Offers diamonds at the end of a chapter for watching a video. Whatever happens, the chapter's end goes on once:
-/// after the reward has been presented, after a refused or lost request, or when the player closes the offer.
+/// after the reward has been presented, after a refused or lost request, or when the player closes the offer. An
+/// offer of no diamonds is not shown at all.
 class UIBookEndingRewardWindow : public UIPopupWindow {
 public:
     void ShowWindow(Action<> action);

@@ -1,6 +1,6 @@
-#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
 #include "game/settings/UIAboutWindow.h"
 #include "game/settings/UILanguageSetWindow.h"
+#include "game/settings/UILobbyClearCacheWindow.h"
 #include "game/settings/UISettingsWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 

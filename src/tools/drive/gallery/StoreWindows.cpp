@@ -87,9 +87,9 @@ const bool s_registered = GalleryEntry::Register({
     {"UICategoryWindow-tag", ShowCategoryTag, 3},
     {"UICategoryWindow-cards", ShowCardKinds, 3},
     {"UITopChartWindow", ShowCharts<0>, 3},
-    {"UINewLobbyWindow-bookcase", ShowBookcase<0>, 2},
-    {"UINewLobbyWindow-charts", ShowBookcase<20>, 2},
-    {"UINewLobbyWindow-feed", ShowBookcase<100>, 2},
+    {"UINewBookCaseWindow", ShowBookcase<0>, 2},
+    {"UINewBookCaseWindow-charts", ShowBookcase<20>, 2},
+    {"UINewBookCaseWindow-feed", ShowBookcase<100>, 2},
     {"UITopChartWindow-trending", ShowCharts<1>, 3},
 });
 

@@ -124,8 +124,10 @@ void ShowRewards(Driver& driver) {
     UI::Get()->GetWindow<UIBookEndingCongratulationWindow>()->ShowWindow({{1, 20}, {3, 5}, {102, 1, 24}}, 0, {});
 }
 
+/// For a player of a segment that the table pays.
 void ShowVideoOffer(Driver& driver) {
     ReadBook(driver);
+    UserData().m_UserLayer = "A1";
     UI::Get()->GetWindow<UIBookEndingRewardWindow>()->ShowWindow({});
 }
 
@@ -139,6 +141,13 @@ void ShowGift(Driver& driver) {
     ReadBook(driver);
     UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle",
                                                                "Before you go, take this. You will need it tonight.");
+}
+
+/// The reading windows' diamond counter, here over a character's gift, for a player who holds 240 diamonds.
+void ShowPayFrame(Driver& driver) {
+    ReadBook(driver);
+    UserData().SetDiamond(240, false);
+    UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle", "Take this, and spend it well.");
 }
 
 void EndChapter() {
@@ -179,6 +188,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIBookEndingWindow-finished", ShowFinishedBook, 3},
     {"UIBookOptionFeedBackWindow", ShowFeedback, 1.5f},
     {"UIBookGiftOptionWindow", ShowGift, 2.5f},
+    {"UIPayFrameWindow", ShowPayFrame, 2.5f},
 });
 
 } // namespace

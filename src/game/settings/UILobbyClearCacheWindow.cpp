@@ -1,4 +1,4 @@
-#include "game/resources/bookcache/UILobbyClearCacheWindow.h"
+#include "game/settings/UILobbyClearCacheWindow.h"
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"

@@ -1,0 +1,10 @@
+#include "game/kernel/FeatureCalls.h"
+
+namespace Zandrel {
+
+FeatureCalls& FeatureCalls::Get() {
+    static FeatureCalls calls;
+    return calls;
+}
+
+} // namespace Zandrel
