@@ -69,7 +69,13 @@ void DrawPhase() {
         DrawIfChanged();
 }
 
+/// Each frame's draw lists take and free a megabyte or so of the heap. Were its free top handed back at once, every
+/// frame would fault those pages in again: an eighth of a core in a window where only a small spot moves. What
+/// stays free is handed back with the scraps above.
+constexpr int KeptFreeHeap = 8 << 20;
+
 [[maybe_unused]] const bool s_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, LargeBlock);
+[[maybe_unused]] const bool s_freeHeapKept = mallopt(M_TRIM_THRESHOLD, KeptFreeHeap);
 [[maybe_unused]] const bool s_joined =
     Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] { s_state = {}; });
 

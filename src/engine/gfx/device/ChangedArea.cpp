@@ -261,7 +261,7 @@ std::optional<Rect> ShapeFill(const DrawList::PackedVertex* const (&corners)[6],
     const float inset = radius + shape.style.z + 2 * shape.style.w;
     const Vec2 half{shape.extent.x - inset, shape.extent.y - inset};
     if (half.x <= 0 || half.y <= 0) return std::nullopt;
-    Rect fill;
+    Rect fill{};
     for (int axis = 0; axis < 2; ++axis) {
         const float from = *uvAt[axis][0], to = *uvAt[axis][1];
         if (from == to) return std::nullopt;
