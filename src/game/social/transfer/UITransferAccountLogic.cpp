@@ -6,6 +6,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
+#include "game/social/transfer/UITransferAccountWindows.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -97,7 +99,14 @@ List<DataTransferAccountRecord>& UITransferAccountLogic::GetSortedRecords() {
 }
 
 void UITransferAccountLogic::JumpToMainPage() {
-    // TODO(social): the transfer windows, once they are built, close here in turn.
+    const auto ui = UI::Get();
+    if (!ui) return;
+    if (const auto window = ui->FindWindow<UITransferAccountCheckPersonalWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckSuccessWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckAccountWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckFailWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountStartWindow>()) window->Hide();
+    // TODO(social): the other-method, record detail and record windows, once they are built.
 }
 
 const EvidenceContent& UITransferAccountLogic::GetDataEvident(DataTransferAccountRecord& record) {
