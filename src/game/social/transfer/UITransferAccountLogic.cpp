@@ -6,6 +6,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
+#include "game/social/transfer/UITransferAccountRecordWindow.h"
 #include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 
@@ -105,8 +106,10 @@ void UITransferAccountLogic::JumpToMainPage() {
     if (const auto window = ui->FindWindow<UITransferAccountCheckSuccessWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountCheckAccountWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountCheckFailWindow>()) window->Hide();
+    // TODO(social): the other-method window, once it is built.
+    if (const auto window = ui->FindWindow<UITransferAccountRecordDetailWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountRecordWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountStartWindow>()) window->Hide();
-    // TODO(social): the other-method, record detail and record windows, once they are built.
 }
 
 const EvidenceContent& UITransferAccountLogic::GetDataEvident(DataTransferAccountRecord& record) {

@@ -17,6 +17,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
+#include "game/social/transfer/UITransferAccountRecordWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -44,6 +45,11 @@ UITransferAccountLogic& Logic() {
 void UITransferAccountMainWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnStart->onClick.Add(this, &UITransferAccountMainWindow::OnClickStart);
+    btnRecords->onClick.Add(this, &UITransferAccountMainWindow::OnClickRecords);
+}
+
+void UITransferAccountMainWindow::OnClickRecords() {
+    UI::Get()->GetWindow<UITransferAccountRecordWindow>()->Show();
 }
 
 void UITransferAccountMainWindow::Show() {

@@ -22,14 +22,15 @@ public:
     void HandleEscape() override { Hide(); }
     void RefreshButtonsState();
     void OnClickStart();
+    void OnClickRecords();
 
 private:
     void OnCreated() override;
 
     Ref<Label> txtStart, txtCost;
     Ref<Group> canvasGroup;
-    Ref<Button> btnStart;
-    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, btnStart)
+    Ref<Button> btnStart, btnRecords;
+    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, btnStart, btnRecords)
 
     bool m_bFirstInit = true;
 };

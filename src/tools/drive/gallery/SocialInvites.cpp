@@ -6,6 +6,7 @@
 #include "game/social/invite/UIInviteWindow.h"
 #include "game/social/share/UIShareWindow.h"
 #include "game/social/transfer/UIToolWindow.h"
+#include "game/social/transfer/UITransferAccountRecordWindow.h"
 #include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -70,6 +71,19 @@ void ShowTransferEvidence(Driver& driver) {
     driver.Do("wait UITransferAccountCheckPersonalWindow");
 }
 
+/// A request refused because the account moved had too few login days.
+void ShowTransferRecord(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountRecordDetailWindow>()->ShowWindow(
+        {.utrId = 1,
+         .fromUserId = 10000008,
+         .toUserId = 10000005,
+         .requestDate = 1798000000,
+         .processDate = 1798300000,
+         .evidenceContent = R"({"method":"","note":"My old phone","refuse":4})",
+         .processResult = 2});
+    driver.Do("wait UITransferAccountRecordDetailWindow");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIInviteWindow", ShowInvites, 2},
     {"UIInviteCodeWindow", ShowCodeEntry, 1},
@@ -87,6 +101,8 @@ const bool s_registered = GalleryEntry::Register({
     {"UITransferAccountCheckSuccessWindow", ShowTransferFound, 1},
     {"UITransferAccountCheckFailWindow", ShowTransferNotFound, 1},
     {"UITransferAccountCheckPersonalWindow", ShowTransferEvidence, 1},
+    {"UITransferAccountRecordWindow", nullptr, 1},
+    {"UITransferAccountRecordDetailWindow", ShowTransferRecord, 1},
 });
 
 } // namespace
