@@ -48,7 +48,7 @@ void ShowSource(DataTransferAccountRecord& record, const Ref<Label>& caption, co
         caption->SetText("^text_transfer_account_id");
         return;
     }
-    const std::string method = UITransferAccountLogic::GetDataEvident(record).method;
+    const std::string method = UITransferAccountLogic::GetMethod(record);
     if (method.empty()) return;
     value->SetLiteralText(method);
     caption->SetLiteralText(TextInCase("^text_transfer_account_otherType", EMulTextType::FirstUpper));
@@ -111,8 +111,7 @@ void UITransferAccountRecordDetailWindow::ShowWindow(const DataTransferAccountRe
     if (record.processResult == UITransferAccountLogic::Refused) {
         txtFinish->SetText("^text_transfer_account_fail");
         txtFinish->SetColor(Theme::ColorOf("transferRefused"));
-        txtFinishTip->SetLiteralText(
-            Logic().GetRefuseReason(UITransferAccountLogic::GetDataEvident(m_DataRecord).refuse));
+        txtFinishTip->SetLiteralText(Logic().GetRefuseReason(UITransferAccountLogic::GetRefuse(m_DataRecord)));
         txtFinishTip->SetColor(Theme::ColorOf("transferRefused"));
     } else {
         txtFinish->SetText("^text_transfer_account_finish");
