@@ -106,7 +106,7 @@ void UITransferAccountLogic::JumpToMainPage() {
     if (const auto window = ui->FindWindow<UITransferAccountCheckSuccessWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountCheckAccountWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountCheckFailWindow>()) window->Hide();
-    // TODO(social): the other-method window, once it is built.
+    if (const auto window = ui->FindWindow<UITransferAccountOtherMethodWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountRecordDetailWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountRecordWindow>()) window->Hide();
     if (const auto window = ui->FindWindow<UITransferAccountStartWindow>()) window->Hide();

@@ -2,9 +2,12 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/images/Panel.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -14,6 +17,7 @@
 #include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELoginType.h"
 #include "game/resources/ResLoader.h"
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
@@ -29,6 +33,8 @@ REGISTER_COMPONENT(UITransferAccountCheckAccountWindow)
 REGISTER_COMPONENT(UITransferAccountCheckSuccessWindow)
 REGISTER_COMPONENT(UITransferAccountCheckFailWindow)
 REGISTER_COMPONENT(UITransferAccountCheckPersonalWindow)
+REGISTER_COMPONENT(UITransferAccountMethodItem)
+REGISTER_COMPONENT(UITransferAccountOtherMethodWindow)
 
 namespace {
 
@@ -112,6 +118,11 @@ void UITransferAccountCheckAccountWindow::OnCreated() {
     UIWindow::OnCreated();
     inputField->onEndEdit.Add(this, &UITransferAccountCheckAccountWindow::OnEndEdit);
     btnCheck->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickCheck);
+    btnOtherMethod->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickOtherMethod);
+}
+
+void UITransferAccountCheckAccountWindow::OnClickOtherMethod() {
+    UI::Get()->GetWindow<UITransferAccountOtherMethodWindow>()->Show();
 }
 
 void UITransferAccountCheckAccountWindow::Show() {
@@ -181,6 +192,44 @@ void UITransferAccountCheckFailWindow::ShowWindow(int accountId, int result) {
         panelNotFound->SetActive(result == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND);
         panelFrequent->SetActive(result == HttpResultCode::TRANSFER_ACCOUNT_NOT_MATCAH);
     }
+}
+
+// ---- Choosing the sign-in method
+
+void UITransferAccountMethodItem::OnCreated() {
+    toggle->onValueChanged.Add(this, &UITransferAccountMethodItem::OnChanged);
+    OnChanged(toggle->IsOn());
+}
+
+void UITransferAccountMethodItem::OnChanged(bool on) {
+    imgBottom->SetColor(Theme::ColorOf(on ? SELECTIMAGE : UNSELECTIMAGE));
+}
+
+void UITransferAccountOtherMethodWindow::OnCreated() {
+    UIWindow::OnCreated();
+    btnConfirm->onClick.Add(this, &UITransferAccountOtherMethodWindow::OnClickConfirm);
+}
+
+void UITransferAccountOtherMethodWindow::Show() {
+    UIWindow::Show();
+    if (std::exchange(m_bFirstInit, false)) {
+        const ELoginType login = ELoginType(UserData().m_iLoginType);
+        toggleFaceBook->GetNode()->SetActive(login != ELoginType::Facebook);
+        toggleGoogle->GetNode()->SetActive(login != ELoginType::Google);
+        // Apple is never offered.
+        toggleApple->GetNode()->SetActive(false);
+    }
+    if (toggleFaceBook->GetNode()->IsActiveSelf()) toggleFaceBook->toggle->SetOn(true);
+}
+
+void UITransferAccountOtherMethodWindow::OnClickConfirm() {
+    const Ref<UITransferAccountMethodItem> options[] = {toggleFaceBook, toggleGoogle, toggleApple};
+    for (int i = 0; i < 3; ++i)
+        if (options[i]->GetNode()->IsActiveSelf() && options[i]->toggle->IsOn()) {
+            m_iMethod = i + 1;
+            break;
+        }
+    UI::Get()->GetWindow<UITransferAccountCheckPersonalWindow>()->ShowWindow(m_iMethod, 0);
 }
 
 // ---- Evidence

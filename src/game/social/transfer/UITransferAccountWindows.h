@@ -4,6 +4,8 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Toggle;
+class Panel;
 class Group;
 class Input;
 class Label;
@@ -65,6 +67,7 @@ public:
     void Show() override;
     void HandleEscape() override { Hide(); }
     void OnClickCheck();
+    void OnClickOtherMethod();
 
 protected:
     void OnCreated() override;
@@ -75,8 +78,8 @@ private:
 
     Ref<Label> txtRules, txtConfirmButton;
     Ref<Input> inputField;
-    Ref<Button> btnCheck;
-    FIELDS(UITransferAccountCheckAccountWindow, txtRules, txtConfirmButton, inputField, btnCheck)
+    Ref<Button> btnCheck, btnOtherMethod;
+    FIELDS(UITransferAccountCheckAccountWindow, txtRules, txtConfirmButton, inputField, btnCheck, btnOtherMethod)
 
     int m_iAccountId = 0;
     bool m_bfisrtInit = true;
@@ -120,6 +123,44 @@ private:
     bool m_bFirstInit = true;
     int m_iAccountId = 0;
     int m_iResult = 0;
+};
+
+/// The look of one sign-in method of the choice: bright while it is on.
+class UITransferAccountMethodItem : public Component {
+public:
+    static constexpr auto SELECTIMAGE = "transferMethodOn";
+    static constexpr auto UNSELECTIMAGE = "transferMethodOff";
+
+    Ref<Toggle> toggle;
+
+private:
+    void OnCreated() override;
+    void OnChanged(bool on);
+
+    Ref<Panel> imgBottom;
+
+public:
+    FIELDS(UITransferAccountMethodItem, toggle, imgBottom)
+};
+
+/// The account to move named by the way it signs in, other than the way the player is signed in now.
+class UITransferAccountOtherMethodWindow : public UIWindow {
+public:
+    void Show() override;
+    void HandleEscape() override { Hide(); }
+    void OnClickConfirm();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Label> txtConfirm;
+    Ref<UITransferAccountMethodItem> toggleFaceBook, toggleGoogle, toggleApple;
+    Ref<Button> btnConfirm;
+    FIELDS(UITransferAccountOtherMethodWindow, txtConfirm, toggleFaceBook, toggleGoogle, toggleApple, btnConfirm)
+
+    int m_iMethod = 0;
+    bool m_bFirstInit = true;
 };
 
 /// The evidence: a description and up to three photos; submitting charges the cost, by the service's word.

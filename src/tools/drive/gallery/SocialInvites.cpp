@@ -101,6 +101,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UITransferAccountCheckSuccessWindow", ShowTransferFound, 1},
     {"UITransferAccountCheckFailWindow", ShowTransferNotFound, 1},
     {"UITransferAccountCheckPersonalWindow", ShowTransferEvidence, 1},
+    {"UITransferAccountOtherMethodWindow", nullptr, 1},
     {"UITransferAccountRecordWindow", nullptr, 1},
     {"UITransferAccountRecordDetailWindow", ShowTransferRecord, 1},
 });
