@@ -27,6 +27,7 @@
 #include "game/social/mail/UIMessageWindow.h"
 #include "game/social/notice/NoticeLogic.h"
 #include "game/social/notice/UINoticePupupWindow.h"
+#include "game/social/transfer/UIToolWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -235,7 +236,7 @@ void UINavigationPopupWindow::OnClickLogin() {
 }
 
 void UINavigationPopupWindow::OnClickTools() {
-    // TODO(social): UIToolWindow.
+    UI::Get()->GetWindow<UIToolWindow>()->Show();
 }
 
 void UINavigationPopupWindow::OnClickMask() {

@@ -4,6 +4,8 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
+#include "game/social/transfer/UITransferAccountWindows.h"
+#include "game/ui/UI.h"
 
 // The transfer replies. The records follow what the service says; nothing here touches a balance.
 namespace Zandrel {
@@ -23,14 +25,16 @@ REPLY_HANDLER(TRANSFER_ACCOUNT_CHECK, HandleCheck)
 void HandleRecords(const TransferAccountRecordRes& res) {
     if (res.code != HttpResultCode::SUCCESS || !res.recordList) return;
     UserData().m_listDataTransferAccountRecords = *res.recordList;
-    // TODO(social): UITransferAccountMainWindow shows here once it is built.
+    if (UI::Get()) UI::Get()->GetWindow<UITransferAccountMainWindow>()->Show();
 }
 REPLY_HANDLER(TRANSFER_ACCOUNT_RECORD, HandleRecords)
 
 void HandleApply(const TransferAccountApplyRes& res, const TransferAccountApplyReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     Logic()->AddRecord(res.utrId, req);
-    // TODO(social): the main page's start button and the evidence page's notice, once they are built.
+    if (!UI::Get()) return;
+    if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
+    if (const auto page = UI::Get()->FindWindow<UITransferAccountCheckPersonalWindow>()) page->HandleSubmitCallBack();
 }
 REPLY_HANDLER(TRANSFER_ACCOUNT_APPLY, HandleApply)
 
@@ -38,6 +42,8 @@ void HandleWithdraw(const TransferAccountDeleteRes& res, const TransferAccountDe
     if (res.code != HttpResultCode::SUCCESS) return;
     Logic()->RemoveRecord(req.utrId);
     Logic()->JumpToMainPage();
+    if (!UI::Get()) return;
+    if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
 }
 REPLY_HANDLER(TRANSFER_ACCOUNT_DELETE, HandleWithdraw)
 

@@ -6,6 +6,9 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
+#include "game/social/transfer/UITransferAccountRecordWindow.h"
+#include "game/social/transfer/UITransferAccountWindows.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -97,7 +100,16 @@ List<DataTransferAccountRecord>& UITransferAccountLogic::GetSortedRecords() {
 }
 
 void UITransferAccountLogic::JumpToMainPage() {
-    // TODO(social): the transfer windows, once they are built, close here in turn.
+    const auto ui = UI::Get();
+    if (!ui) return;
+    if (const auto window = ui->FindWindow<UITransferAccountCheckPersonalWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckSuccessWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckAccountWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountCheckFailWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountOtherMethodWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountRecordDetailWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountRecordWindow>()) window->Hide();
+    if (const auto window = ui->FindWindow<UITransferAccountStartWindow>()) window->Hide();
 }
 
 const EvidenceContent& UITransferAccountLogic::GetDataEvident(DataTransferAccountRecord& record) {

@@ -39,6 +39,8 @@ public:
     static bool IsRequestFinished(const DataTransferAccountRecord& record) { return record.processResult != Open; }
     /// The evidence, read from its text on first use and kept.
     static const EvidenceContent& GetDataEvident(DataTransferAccountRecord& record);
+    static std::string GetMethod(DataTransferAccountRecord& record) { return GetDataEvident(record).method; }
+    static int GetRefuse(DataTransferAccountRecord& record) { return GetDataEvident(record).refuse; }
 
     bool m_bIsRequestRecord = false;
 

@@ -1,9 +1,13 @@
+#include "game/net/records/HttpResultCode.h"
 #include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/invite/UIInviteCodeWindow.h"
 #include "game/social/invite/UIInviteFriendWindow.h"
 #include "game/social/invite/UIInviteTipWindow.h"
 #include "game/social/invite/UIInviteWindow.h"
 #include "game/social/share/UIShareWindow.h"
+#include "game/social/transfer/UIToolWindow.h"
+#include "game/social/transfer/UITransferAccountRecordWindow.h"
+#include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -51,6 +55,35 @@ void ShowInviteShare(Driver& driver) {
     driver.Do("wait UIShareWindow");
 }
 
+void ShowTransferFound(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountCheckSuccessWindow>()->ShowWindow(10000008, "Marlowe");
+    driver.Do("wait UITransferAccountCheckSuccessWindow");
+}
+
+void ShowTransferNotFound(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountCheckFailWindow>()->ShowWindow(99999,
+                                                                         HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND);
+    driver.Do("wait UITransferAccountCheckFailWindow");
+}
+
+void ShowTransferEvidence(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountCheckPersonalWindow>()->ShowWindow(0, 10000008);
+    driver.Do("wait UITransferAccountCheckPersonalWindow");
+}
+
+/// A request refused because the account moved had too few login days.
+void ShowTransferRecord(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountRecordDetailWindow>()->ShowWindow(
+        {.utrId = 1,
+         .fromUserId = 10000008,
+         .toUserId = 10000005,
+         .requestDate = 1798000000,
+         .processDate = 1798300000,
+         .evidenceContent = R"({"method":"","note":"My old phone","refuse":4})",
+         .processResult = 2});
+    driver.Do("wait UITransferAccountRecordDetailWindow");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIInviteWindow", ShowInvites, 2},
     {"UIInviteCodeWindow", ShowCodeEntry, 1},
@@ -61,6 +94,16 @@ const bool s_registered = GalleryEntry::Register({
     {"UIDeleteUserRequestWindow", nullptr, 1},
     {"UIDeleteUserRequestWindow-ready", nullptr, 17},
     {"UIDeleteUserWindow", nullptr, 1},
+    {"UIToolWindow", nullptr, 1},
+    {"UITransferAccountMainWindow", nullptr, 1},
+    {"UITransferAccountStartWindow", nullptr, 1},
+    {"UITransferAccountCheckAccountWindow", nullptr, 1},
+    {"UITransferAccountCheckSuccessWindow", ShowTransferFound, 1},
+    {"UITransferAccountCheckFailWindow", ShowTransferNotFound, 1},
+    {"UITransferAccountCheckPersonalWindow", ShowTransferEvidence, 1},
+    {"UITransferAccountOtherMethodWindow", nullptr, 1},
+    {"UITransferAccountRecordWindow", nullptr, 1},
+    {"UITransferAccountRecordDetailWindow", ShowTransferRecord, 1},
 });
 
 } // namespace

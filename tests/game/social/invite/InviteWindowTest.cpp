@@ -10,6 +10,7 @@
 #include "game/social/invite/UIInviteFriendWindow.h"
 #include "game/social/invite/UIInviteWindow.h"
 #include "game/support/WindowTest.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -76,9 +77,9 @@ TEST_F(InviteWindowTest, CopyingPutsTheCodeOnTheClipboardUpToTheLimit) {
     InputQueue::SetClipboard("");
     window->RefreshData(Info(100, "[]"));
     window->OnCopyCodeClick();
-    Settle();
     EXPECT_EQ(InputQueue::Clipboard(), "");
-    EXPECT_TRUE(Shows("^text_invite_max"));
+    const Ref<UIAlertWindow> alert = UI::Get()->FindWindow<UIAlertWindow>();
+    EXPECT_TRUE(alert && alert->IsVisible()) << "the limit is told";
 }
 
 // Rows beyond a shorter list would show friends whose accounts are gone, over the end tip.

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "game/net/records/account/AccountRemovalRecords.h"
+#include "game/ui/UIPopupWindow.h"
+
+namespace Engine {
+class Toggle;
+class Panel;
+class Group;
+class Input;
+class Label;
+class ScrollView;
+} // namespace Engine
+
+namespace Zandrel {
+
+class UIFeedBackUploadImageItem;
+class UITransferAccountLogic;
+
+/// The transfer's main page: what it costs, and the start, dimmed while a request is open.
+class UITransferAccountMainWindow : public UIPopupWindow {
+public:
+    void Show() override;
+    void HandleEscape() override { Hide(); }
+    void RefreshButtonsState();
+    void OnClickStart();
+    void OnClickRecords();
+
+private:
+    void OnCreated() override;
+
+    Ref<Label> txtStart, txtCost;
+    Ref<Group> canvasGroup;
+    Ref<Button> btnStart, btnRecords;
+    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, btnStart, btnRecords)
+
+    bool m_bFirstInit = true;
+};
+
+/// The terms, to be read to the end before the transfer can go on.
+class UITransferAccountStartWindow : public UIWindow {
+public:
+    void Show() override;
+    void HandleEscape() override { Hide(); }
+    void OnClickConfirm();
+    bool IsToBottom() const { return m_bIsToBottom; }
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+
+private:
+    Ref<Label> txtRules, txtRule7, txtConfrim;
+    Ref<ScrollView> scroll;
+    Ref<Group> canvasGroup;
+    Ref<Button> btnConfirm;
+    FIELDS(UITransferAccountStartWindow, txtRules, txtRule7, txtConfrim, scroll, canvasGroup, btnConfirm)
+
+    bool m_bFirstInit = true;
+    bool m_bIsToBottom = false;
+    std::string m_sRule7, m_sWithoutRule7;
+};
+
+/// The account to move, named by its user id and checked by the service.
+class UITransferAccountCheckAccountWindow : public UIWindow {
+public:
+    void Show() override;
+    void HandleEscape() override { Hide(); }
+    void OnClickCheck();
+    void OnClickOtherMethod();
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnEndEdit(const std::string& text);
+    void OnChecked(const TransferAccountCheckRes& res);
+
+    Ref<Label> txtRules, txtConfirmButton;
+    Ref<Input> inputField;
+    Ref<Button> btnCheck, btnOtherMethod;
+    FIELDS(UITransferAccountCheckAccountWindow, txtRules, txtConfirmButton, inputField, btnCheck, btnOtherMethod)
+
+    int m_iAccountId = 0;
+    bool m_bfisrtInit = true;
+};
+
+/// The account was found and can be moved.
+class UITransferAccountCheckSuccessWindow : public UIWindow {
+public:
+    void ShowWindow(int accountId, const std::string& userName);
+    void HandleEscape() override { Hide(); }
+    void OnClickContinue();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Label> txtAccountId, txtUserName;
+    Ref<Button> btnContinue;
+    FIELDS(UITransferAccountCheckSuccessWindow, txtAccountId, txtUserName, btnContinue)
+
+    int m_iMethodType = 0;
+    int m_iAccountId = 0;
+    std::string m_sUserName;
+};
+
+/// The account was not found (128), or cannot be moved now (129).
+class UITransferAccountCheckFailWindow : public UIWindow {
+public:
+    void ShowWindow(int accountId, int result);
+    void HandleEscape() override { Hide(); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Label> txtAccountId, txtRules;
+    Ref<Node> panelNotFound, panelFrequent;
+    Ref<Button> btnCheckAgain;
+    FIELDS(UITransferAccountCheckFailWindow, txtAccountId, txtRules, panelNotFound, panelFrequent, btnCheckAgain)
+
+    bool m_bFirstInit = true;
+    int m_iAccountId = 0;
+    int m_iResult = 0;
+};
+
+/// The look of one sign-in method of the choice: bright while it is on.
+class UITransferAccountMethodItem : public Component {
+public:
+    static constexpr auto SELECTIMAGE = "transferMethodOn";
+    static constexpr auto UNSELECTIMAGE = "transferMethodOff";
+
+    Ref<Toggle> toggle;
+
+private:
+    void OnCreated() override;
+    void OnChanged(bool on);
+
+    Ref<Panel> imgBottom;
+
+public:
+    FIELDS(UITransferAccountMethodItem, toggle, imgBottom)
+};
+
+/// The account to move named by the way it signs in, other than the way the player is signed in now.
+class UITransferAccountOtherMethodWindow : public UIWindow {
+public:
+    void Show() override;
+    void HandleEscape() override { Hide(); }
+    void OnClickConfirm();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Ref<Label> txtConfirm;
+    Ref<UITransferAccountMethodItem> toggleFaceBook, toggleGoogle, toggleApple;
+    Ref<Button> btnConfirm;
+    FIELDS(UITransferAccountOtherMethodWindow, txtConfirm, toggleFaceBook, toggleGoogle, toggleApple, btnConfirm)
+
+    int m_iMethod = 0;
+    bool m_bFirstInit = true;
+};
+
+/// The evidence: a description and up to three photos; submitting charges the cost, by the service's word.
+class UITransferAccountCheckPersonalWindow : public UIWindow {
+public:
+    static constexpr int MostPhotos = 3;
+    static constexpr int LongestNote = 300;
+
+    void ShowWindow(int methodType, int accountId);
+    void Hide() override;
+    void HandleEscape() override { Hide(); }
+    void HandleSubmitCallBack();
+    void OnClickAddPhoto();
+    void OnClickSubmit();
+    void OnPhoto(const std::string& base64);
+    int PhotoCount() const { return photos.Count(); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnDescriptionChanged(const std::string& text);
+    void OnPhotoDeleted(Ref<UIFeedBackUploadImageItem> item);
+
+    Ref<Input> inputField;
+    Ref<Label> txtLimit, txtCost;
+    Ref<Node> UIPlayerFeedBackUploadImageItem, imageGroup;
+    Ref<Button> btnAddPhoto, btnSubmit;
+    FIELDS(UITransferAccountCheckPersonalWindow, inputField, txtLimit, txtCost, UIPlayerFeedBackUploadImageItem,
+           imageGroup, btnAddPhoto, btnSubmit)
+
+    int m_iMethodType = 0;
+    int m_iAccountId = 0;
+    List<Ref<UIFeedBackUploadImageItem>> photos;
+};
+
+} // namespace Zandrel
