@@ -1,12 +1,19 @@
 #include "game/activities/jumps/UIJumpLogic.h"
 
 #include "game/activities/ActivityLogic.h"
+#include "game/activities/AllTicketFreeActLogic.h"
+#include "game/activities/BookRewardLogic.h"
 #include "game/activities/EActivityType.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/TapjoyOfferWallLogic.h"
+#include "game/activities/UIActivityBookWindow.h"
+#include "game/activities/entries/UIAllTicketFreeActWindow.h"
 #include "game/ads/TapjoyManager.h"
+#include "game/ads/adfree/UIActivityRemoveAdWindow.h"
+#include "game/ads/video/UIVideoBigRewardWindow.h"
 #include "game/config/Config.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/events/AnniversarySignInLogic.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
@@ -22,12 +29,14 @@
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/bag/UIExchangeCodeWindow.h"
 #include "game/shop/DiamondBankLogic.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/EVipSourceType.h"
@@ -37,7 +46,10 @@
 #include "game/shop/card/UIDiamondCardWindow.h"
 #include "game/shop/gifts/UIInfullPackageWindow.h"
 #include "game/shop/gradient/GradientLogic.h"
+#include "game/social/invite/UIInviteCodeWindow.h"
+#include "game/social/invite/UIInviteWindow.h"
 #include "game/ui/UI.h"
+#include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -70,8 +82,8 @@ bool ShowPlain(const std::string&) {
     return true;
 }
 
-/// A window of a feature that is not built yet: nothing opens, so the jump gives false.
-bool NotYet(const std::string&) {
+/// A key that the table knows and that never opens anything.
+bool Never(const std::string&) {
     return false;
 }
 
@@ -203,21 +215,72 @@ bool AskRebate(const std::string&) {
     return true;
 }
 
+bool ShowVideoBigReward(const std::string&) {
+    UI::Get()->GetWindow<UIVideoBigRewardWindow>()->ShowWindow({});
+    return true;
+}
+
+bool ShowInviteCode(const std::string&) {
+    const auto window = UI::Get()->GetWindow<UIInviteCodeWindow>();
+    window->Show();
+    window->Refresh();
+    return true;
+}
+
+bool ShowInvite(const std::string&) {
+    const auto window = UI::Get()->GetWindow<UIInviteWindow>();
+    window->Show();
+    window->ForceRefresh();
+    return true;
+}
+
+// Opened as its centre entry opens it, so that the window shows its price.
+bool ShowRemoveAd(const std::string&) {
+    UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityRemoveAdWindow>([] {
+        if (UI::Get())
+            UI::Get()->GetWindow<UIActivityRemoveAdWindow>()->ShowWindow(ENormalAdFreeOpenType::NormalBanner,
+                                                                         EVipAdFreeOpenType::None);
+    });
+    return true;
+}
+
+bool ShowBookReward(const std::string&) {
+    const auto logic = LogicMgr::Get()->m_BookRewardLogic;
+    if (!logic || !logic->activity) return false;
+    UI::Get()->GetWindow<UIActivityBookWindow>()->ShowWindow(logic->activity->actiType, logic->GetBigBookIds());
+    return true;
+}
+
+bool ValidAnniversarySignIn(const std::string&) {
+    return CanShowValid(ECustomActivity::ANNIVERSARY_SIGNIN);
+}
+
+// The calendar's own entry sets its first visit and opens it through the waiting window with its record.
+bool ShowAnniversarySignIn(const std::string&) {
+    const auto logic = LogicMgr::Get()->m_AnniversarySignInLogic;
+    if (!logic) return false;
+    logic->OnClickItem({});
+    return true;
+}
+
+bool ShowAllTicketFree(const std::string&) {
+    UI::Get()->GetWindow<UIAllTicketFreeActWindow>()->ShowWindow();
+    return true;
+}
+
 struct KeyRule {
     std::string_view key;
     Can can;
     Open open;
 };
 
-// TODO(events), TODO(social), TODO(ads), TODO(profile): the windows marked NotYet open once their
-// features exist; until then their activities never show either, so the key gives false before it gets here.
 const KeyRule s_rules[] = {
     {"SignIn", System<EActivityType::SignIn>, ShowSignIn},
     {"Login", System<EActivityType::Login>, ShowPlain<UILoginWindow>},
     {"InfullPackage", System<EActivityType::InfullPackage>, ShowInfullConfig},
-    {"ExchangeCode", System<EActivityType::ExchangeCode>, NotYet},
+    {"ExchangeCode", System<EActivityType::ExchangeCode>, ShowPlain<UIExchangeCodeWindow>},
     {"BuyVip", System<EActivityType::BuyVip>, ShowVipPurchase},
-    {"VideoBigReward", System<EActivityType::VideoBigReward>, NotYet},
+    {"VideoBigReward", System<EActivityType::VideoBigReward>, ShowVideoBigReward},
     {"FreePackage", System<EActivityType::FreePackage>, ShowShop},
     {"DiamondCard", System<EActivityType::DiamondCard>, ShowDiamondCardWindow},
     {"MonthCardDiscount", System<EActivityType::MonthCardDiscount>, ShowVipPurchase},
@@ -225,27 +288,27 @@ const KeyRule s_rules[] = {
     {"DiamondBank", System<EActivityType::DiamondBank>, ShowDiamondBankWindow},
     {"TapjoyOfferWall", System<EActivityType::TapjoyOfferWall>, ShowOfferWall},
     {"GradientPackage", System<EActivityType::GradientPackage>, ShowGradientPackageWindow},
-    {"InviteCode", System<EActivityType::InviteCode>, NotYet},
-    {"Invite", CanInvite, NotYet},
-    {"RemoveAd", System<EActivityType::RemoveAd>, NotYet},
+    {"InviteCode", System<EActivityType::InviteCode>, ShowInviteCode},
+    {"Invite", CanInvite, ShowInvite},
+    {"RemoveAd", System<EActivityType::RemoveAd>, ShowRemoveAd},
     {"TypeRechargeDouble", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
     // The rebate key asks for the double recharge, as the table has always done.
     {"TypeRechargeRebate", Custom<ECustomActivity::TYPE_RECHARGE_DOUBLE>, ShowShop},
     {"TypeBookFree", ValidBookFree, ShowFreeBooks},
-    {"TypeBookReward", Custom<ECustomActivity::TYPE_BOOK_REWARD>, NotYet},
+    {"TypeBookReward", Custom<ECustomActivity::TYPE_BOOK_REWARD>, ShowBookReward},
     {"TypeMoneyTree", Custom<ECustomActivity::TYPE_MONEY_TREE>, ShowMoneyFreeWindow},
     {"TypeValentine", Always, ShowActivityCentre},
     {"CumulativeConsumption", Custom<ECustomActivity::CUMULATIVE_CONSUMPTION>, AskRebate},
     {"PuzzleGift", Custom<ECustomActivity::PUZZLE_GIFT>, ShowPuzzleGift},
     {"AnniversaryGift", Custom<ECustomActivity::ANNIVERSARY_GIFT>, ShowAnniversaryGift},
-    {"AnniversarySignin", Custom<ECustomActivity::ANNIVERSARY_SIGNIN>, NotYet},
+    {"AnniversarySignin", ValidAnniversarySignIn, ShowAnniversarySignIn},
     {"WheelGift", Custom<ECustomActivity::WHEEL_GIFT>, ShowWheelWindow},
     {"CollectPuzzle", Custom<ECustomActivity::COLLECT_PUZZLE>, ShowCollectIconWindow},
     {"GoodChoice", Custom<ECustomActivity::HIGH_QUALITY_CHOICE>, ShowGoodChoice},
     {"FlipCard", Custom<ECustomActivity::FLIP_CARD>, ShowFlipCardWindow},
-    {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, NotYet},
+    {"Anniversary_New", Custom<ECustomActivity::ALL_TICKET_FREE>, ShowAllTicketFree},
     {"Achievement", Always, ShowAchievements},
-    {"TypeContineLogin", NotYet, NotYet},
+    {"TypeContineLogin", Never, Never},
 };
 
 } // namespace

@@ -50,8 +50,9 @@ protected:
 // credited, and the set's pieces and one exchange are used up, as the service did.
 TEST_F(CollectPuzzleWindow, AnExchangeAnsweredAfterTheEndStaysAnExchange) {
     const int rCoins = User().GetRMoney();
-    Control(Format("fault 291 delay {}", EndsIn + 3));
     Window()->Groups()[0]->OnExchangeBtnClick();
+    // The event ends while the answer is on its way: no frame has run, so the answer is not read yet.
+    Logic()->activity->endTime = UtilTime::GetServerTime() - 1;
     ASSERT_TRUE(RunUntil([] { return UI::Get()->FindVisibleWindow<UICongratulationsWindow>() != nullptr; }, 20));
     EXPECT_TRUE(Window()->IsActivityOver());
     UI::Get()->FindVisibleWindow<UICongratulationsWindow>()->Hide();

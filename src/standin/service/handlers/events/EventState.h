@@ -27,7 +27,8 @@ struct EventState {
     List<int> puzzleDrops;
     /// The puzzle gift's pack (its place from 0) that the next draw offers first; scripts steer with it.
     List<int> puzzlePack;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck, puzzleDrops, puzzlePack)
+    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck, puzzleDrops,
+           puzzlePack)
 };
 
 } // namespace Zandrel::Service
