@@ -364,8 +364,9 @@ void UIInviteWindow::HandleEscape() {
 }
 
 void UIInviteWindow::Hide() {
+    // The window's hiding is heard by the lobby's pop-up registry, which lists it among those that go on with the
+    // lobby's queue.
     UIPopupWindow::Hide();
-    // TODO(activities): the lobby's pop-up queue goes on once this window is hidden.
 }
 
 } // namespace Zandrel

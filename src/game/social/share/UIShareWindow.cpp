@@ -1,6 +1,8 @@
 #include "game/social/share/UIShareWindow.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "game/activities/ETaskKey.h"
+#include "game/activities/TaskLogic.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/PlatformAPI.h"
@@ -24,7 +26,7 @@ constexpr int PlainPlatform = 1;
 
 void HandleShareRes(const HandleShareRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    // TODO(activities): TaskLogic::UpdateTask(ETaskKey::ShareAppKey), once the share task counts.
+    LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::ShareAppKey, 1, EFinishTaskType::add);
     if (!UI::Get()) return;
     if (const auto window = UI::Get()->FindWindow<UIShareWindow>()) window->Hide();
 }
