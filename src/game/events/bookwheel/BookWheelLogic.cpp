@@ -78,7 +78,8 @@ bool BookWheelLogic::HaveRedPoint() {
 void BookWheelLogic::InitShow(const Ref<UIActivityItem>& item) {
     CustomActivityLogic::InitShow(item);
     item->imgLimit->SetActive(false);
-    item->imgTime->SetActive(false);
+    // The time text sits in the time row, which is shown with it.
+    item->imgTime->SetActive(true);
     item->txtTime->GetNode()->SetActive(true);
 }
 

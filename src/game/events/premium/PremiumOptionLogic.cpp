@@ -90,7 +90,8 @@ bool PremiumOptionLogic::HaveRedPoint() {
 void PremiumOptionLogic::InitShow(const Ref<UIActivityItem>& item) {
     CustomActivityLogic::InitShow(item);
     item->imgLimit->SetActive(false);
-    item->imgTime->SetActive(false);
+    // The time text sits in the time row, which is shown with it.
+    item->imgTime->SetActive(true);
     item->txtTime->GetNode()->SetActive(true);
 }
 
