@@ -199,11 +199,12 @@ TEST_F(OnlineTimeService, AClaimTakesTheReportedSecondsAsFarAsTheyCanHaveBeenPla
     EXPECT_EQ(User().onlineTime, 600);
     EXPECT_EQ(TimeManager::Get()->onlineTime, 0);
     EXPECT_EQ(User().GetRMoney(), coins); // the reward window credits it, and none is open
-    // A report of more seconds than have passed since the last one takes only those.
+    // A report of more seconds than have passed since the last one takes only those: the 100 s moved here, and
+    // the few real seconds that the test itself takes.
     Control("clock +100");
     HttpMsgReq::SendAccumOnlineTimeSyncTimeReq(100000);
     Sent("370 code=0");
-    Control("expect user.accumulateTimeTask~700");
+    Control("expect user.accumulateTimeTask~:70");
 }
 
 } // namespace
