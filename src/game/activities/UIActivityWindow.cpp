@@ -117,7 +117,10 @@ void UIActivityWindow::OpenFunc() {
         ChangeToggle(front);
         m_init = true;
     }
-    if (!Banners().m_festivalName.empty()) toggleFestivalLabel->SetText(Banners().m_festivalName);
+    // The service names the festival by a text key; one that no table has keeps the tab's own title.
+    if (!Banners().m_festivalName.empty())
+        if (const std::string festival = Text(Banners().m_festivalName); !festival.empty())
+            toggleFestivalLabel->SetText(festival);
     UpdateShow();
     RefreshShow();
     eventNoneFrame->SetActive(!HasShowItem(EActivityModuleType::Offers));
