@@ -12,7 +12,7 @@ public:
     /// Cards of ids left out are hidden, the others reused in the new order.
     void ShowWindow(int actiType, const List<int>& bigBookIdArray);
     /// The big book ids the window shows.
-    Shared<List<int>> GetBigBookIds() const { return m_bigBookIds; }
+    Shared<List<int>> GetBigBookIds() const { return m_bigBookIdArray; }
 
 private:
     void OnCreated() override;
@@ -23,7 +23,7 @@ private:
     FIELDS(UIActivityBookWindow, scrollContent, profActivityItem)
 
     List<Ref<UIActivityBookItem>> m_list;
-    Shared<List<int>> m_bigBookIds = MakeShared<List<int>>();
+    Shared<List<int>> m_bigBookIdArray = MakeShared<List<int>>();
     int m_iActiType = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/text/Label.h"
@@ -15,10 +16,16 @@
 #include "game/config/Texts.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/shop/general/GeneralGiftLogic.h"
+#include "game/ui/UI.h"
+#include "game/widgets/carousels/CardCollection.h"
+#include "game/widgets/scrolling/DragEventScrollRect.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 namespace {
@@ -26,8 +33,13 @@ namespace {
 constexpr float UpdateSeconds = 1;
 constexpr float EnterSeconds = 0.33f;
 constexpr float EnterShift = 0.75f;
-/// The waits before the first rows enter; the fifth and later rows wait the sum of all.
-constexpr float EnterSpacings[] = {0.05f, 0.06f, 0.07f, 0.08f, 0.09f};
+constexpr float TabSeconds = 0.23f;
+constexpr float LineFadeDelay = 0.3f;
+constexpr float TwoTabWidth = 540, ThreeTabWidth = 360;
+constexpr float DesignWidth = 1080, DesignHeight = 1920;
+constexpr int FestivalCard = 3;
+constexpr auto FestivalCardName = "3";
+constexpr auto FestivalClick = "events_festival";
 constexpr EActivityModuleType Modules[] = {EActivityModuleType::Offers, EActivityModuleType::Events,
                                            EActivityModuleType::Festival};
 
@@ -49,17 +61,44 @@ REGISTER_COMPONENT(UIActivityWindow)
 
 void UIActivityWindow::OnCreated() {
     UIWindow::OnCreated();
+    rectActivity = toggleActivity->GetNode();
+    rectEvent = toggleEvent->GetNode();
+    rectFestival = toggleFestival->GetNode();
+    cardCollection->SpawnRegister(1, activityGroup->GetNode());
+    cardCollection->SpawnRegister(2, eventGroup->GetNode());
+    // Bound to the window, the listener goes with it.
+    cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int index) { OnTopChange(index); });
     toggleActivity->onValueChanged.Add(this, [this](bool on) {
-        if (on) ChangeToggle(0);
+        if (on) OnClickActivity();
     });
     toggleEvent->onValueChanged.Add(this, [this](bool on) {
-        if (on) ChangeToggle(1);
+        if (on) OnClickEvent();
     });
     toggleFestival->onValueChanged.Add(this, [this](bool on) {
-        if (on) ChangeToggle(2);
+        if (on) OnClickFestival();
     });
-    festivalGroup->SetActive(false);
-    toggleFestival->GetNode()->SetActive(false);
+    SetTabWidths(false);
+    festivalGroup->GetNode()->SetActive(false);
+    rectFestival->SetActive(false);
+
+    for (const Ref<Node>& image : {imgActivityToggle, imgEventToggle, imgFestivalToggle}) uITweenerLine->Add(image);
+    if (const Ref<Graphic> line = uITweenerLine->GetNode()->Get<Graphic>()) {
+        line->SetAlpha(0);
+        Tweens::Fade(line, 1, TabSeconds).Delay(LineFadeDelay);
+    }
+}
+
+void UIActivityWindow::OnStarted() {
+    UIWindow::OnStarted();
+    const float scale = std::max(UI::SCREEN_WIDTH / DesignWidth, UI::SCREEN_HEIGHT / DesignHeight);
+    imgBg->SetLocalScale(imgBg->LocalScale() * scale);
+}
+
+void UIActivityWindow::SetTabWidths(bool withFestival) {
+    const float width = withFestival ? ThreeTabWidth : TwoTabWidth;
+    rectActivity->SetWidth(width);
+    rectEvent->SetWidth(width);
+    if (withFestival) rectFestival->SetWidth(width);
 }
 
 void UIActivityWindow::ShowWindow() {
@@ -73,15 +112,22 @@ void UIActivityWindow::OpenFunc() {
     if (!m_init) {
         const bool offers = Banners().CheckRedPoint(int(EActivityModuleType::Offers));
         const bool events = Banners().CheckRedPoint(int(EActivityModuleType::Events));
-        ChangeToggle(offers || !events ? 0 : 1);
+        const int front = offers || !events ? 0 : 1;
+        cardCollection->MoveTo(front, TabSeconds);
+        ChangeToggle(front);
         m_init = true;
     }
-    if (!Banners().m_festivalName.empty()) toggleFestivalLabel->SetText(Banners().m_festivalName);
+    // The service names the festival by a text key; one that no table has keeps the tab's own title.
+    if (!Banners().m_festivalName.empty())
+        if (const std::string festival = Text(Banners().m_festivalName); !festival.empty())
+            toggleFestivalLabel->SetText(festival);
     UpdateShow();
     RefreshShow();
     eventNoneFrame->SetActive(!HasShowItem(EActivityModuleType::Offers));
     activityNoneFrame->SetActive(!HasShowItem(EActivityModuleType::Events));
     festivalNoneFrame->SetActive(false);
+    for (const Ref<Node>& content : {activityContent, eventContent, festivalContent})
+        content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
     StartAnimation();
 }
 
@@ -94,26 +140,32 @@ void UIActivityWindow::OnFrame() {
 }
 
 void UIActivityWindow::OnClickActivity() {
-    toggleActivity->SetOn(true);
+    cardCollection->MoveTo(0, TabSeconds);
 }
 
 void UIActivityWindow::OnClickEvent() {
-    toggleEvent->SetOn(true);
+    cardCollection->MoveTo(1, TabSeconds);
 }
 
 void UIActivityWindow::OnClickFestival() {
-    if (toggleFestival->GetNode()->IsActiveSelf()) toggleFestival->SetOn(true);
+    cardCollection->MoveTo(2, TabSeconds);
+}
+
+void UIActivityWindow::OnTopChange(int index) {
+    ChangeToggle(index);
 }
 
 void UIActivityWindow::ChangeToggle(int index) {
     if (index < 0 || index > 2) return;
     currentModule = Modules[index];
     const Ref<Toggle> toggles[] = {toggleActivity, toggleEvent, toggleFestival};
-    const Ref<Node> groups[] = {activityGroup, eventGroup, festivalGroup};
+    const Ref<Label> labels[] = {toggleActivityLabel, toggleEventLabel, toggleFestivalLabel};
     for (int i = 0; i < 3; ++i) {
         toggles[i]->SetOnWithoutNotify(i == index);
-        groups[i]->SetActive(i == index);
+        labels[i]->SetColor(Util::HexToColor(i == index ? SELECTFONTCOLOR : UNSELECTFONTCOLOR));
     }
+    if (currentModule == EActivityModuleType::Festival) TATools::SendBtnClick(FestivalClick);
+    uITweenerLine->JumpTo(index, TabSeconds);
     UpdateShow();
     RefreshShow();
 }
@@ -180,8 +232,8 @@ bool UIActivityWindow::AddGiftRow(int giftId, EActivityModuleType moduleType, co
 void UIActivityWindow::RefreshOrder() {
     List<Ref<BaseBanner>>& rows = Rows(currentModule);
     rows.RemoveIf([](const Ref<BaseBanner>& row) { return !Comparator(row); });
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return IActivityComparator::Before(*Comparator(a), *Comparator(b));
+    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
+        return m_itemOrderComparer(*Comparator(a), *Comparator(b));
     });
     for (int i = 0; i < rows.Count(); ++i) Comparator(rows[i])->ReOrder(i);
 }
@@ -195,17 +247,27 @@ bool UIActivityWindow::HasShowItem(EActivityModuleType moduleType) {
 
 void UIActivityWindow::CheckFestivalModel() {
     const bool festival = HasShowItem(EActivityModuleType::Festival);
-    if (toggleFestival->GetNode()->IsActiveSelf() == festival) return;
-    toggleFestival->GetNode()->SetActive(festival);
-    if (!festival && currentModule == EActivityModuleType::Festival) ChangeToggle(0);
+    const bool isCard = bool(cardCollection->GetCardByName(FestivalCardName));
+    if (isCard == festival) return;
+    if (festival) {
+        cardCollection->SpawnRegister(FestivalCard, festivalGroup->GetNode());
+    } else {
+        // The carousel turns to a remaining page when it loses the one in front, and says so.
+        cardCollection->Remove(FestivalCardName);
+        festivalGroup->GetNode()->SetActive(false);
+    }
+    SetTabWidths(festival);
+    rectFestival->SetActive(festival);
 }
 
 void UIActivityWindow::StartAnimation() {
+    const float spacings[] = {ani_banner_space_1, ani_banner_space_2, ani_banner_space_3, ani_banner_space_4,
+                              ani_banner_space_5};
     const List<Ref<BaseBanner>>& rows = Rows(currentModule);
     for (int i = 0; i < rows.Count(); ++i) {
         if (!Comparator(rows[i])) continue;
         float wait = 0;
-        for (int k = 0; k <= std::min<int>(i, std::size(EnterSpacings) - 1); ++k) wait += EnterSpacings[k];
+        for (int k = 0; k <= std::min<int>(i, std::size(spacings) - 1); ++k) wait += spacings[k];
         const Ref<Node> content = Comparator(rows[i])->GetContent();
         const Ref<Group> fade = content->GetOrAdd<Group>();
         const Vec3 rest = content->LocalPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/activities/centre/IActivityComparator.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
@@ -12,8 +13,10 @@ namespace Zandrel {
 
 class ActivityLogic;
 class BaseBanner;
+class CardCollection;
+class DragEventScrollRect;
 class UIActivityGeneralGiftBanner;
-class UIActivityItem;
+class UITweenerLine;
 enum class EFuncType;
 
 /// The activity centre, the lobby's event tab: a banner row for every activity that is shown, on the tabs Offers,
@@ -43,10 +46,20 @@ public:
 
     /// What the navigation slides aside as it opens.
     OptionalRef<Node> sidebarAnim;
+    /// The waits between the rows of the tab in front as they glide in; the fifth and later rows wait all five.
+    float ani_banner_space_1 = 0, ani_banner_space_2 = 0, ani_banner_space_3 = 0, ani_banner_space_4 = 0,
+          ani_banner_space_5 = 0;
+
+    /// The tab in front.
+    EActivityModuleType CurrentModule() const { return currentModule; }
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
     void OnFrame() override;
+    void OnTopChange(int index);
+    /// Each tab's width: two of half the screen, or three of a third while the festival's tab shows.
+    void SetTabWidths(bool withFestival);
     void ChangeToggle(int index);
     void RefreshShow();
     bool RefreshBannerItem(EActivityModuleType moduleType, const Ref<Node>& parent);
@@ -62,13 +75,22 @@ private:
     Ref<Toggle> toggleActivity;
     Ref<Toggle> toggleEvent;
     Ref<Toggle> toggleFestival;
+    /// Where the underline lies at each tab.
+    Ref<Node> imgActivityToggle;
+    Ref<Node> imgEventToggle;
+    Ref<Node> imgFestivalToggle;
+    Ref<Label> toggleActivityLabel;
+    Ref<Label> toggleEventLabel;
     Ref<Label> toggleFestivalLabel;
     Ref<Node> toggleActivityRedPoint;
     Ref<Node> toggleEventRedPoint;
     Ref<Node> toggleFestivalRedPoint;
-    Ref<Node> activityGroup;
-    Ref<Node> eventGroup;
-    Ref<Node> festivalGroup;
+    Ref<UITweenerLine> uITweenerLine;
+    /// The pages: Offers and Events always, Festival as the third while one of its rows shows.
+    Ref<CardCollection> cardCollection;
+    Ref<DragEventScrollRect> activityGroup;
+    Ref<DragEventScrollRect> eventGroup;
+    Ref<DragEventScrollRect> festivalGroup;
     Ref<Node> activityContent;
     Ref<Node> eventContent;
     Ref<Node> festivalContent;
@@ -77,13 +99,19 @@ private:
     Ref<Node> festivalNoneFrame;
     Ref<Node> profActivityItem;
     Ref<Node> profGeneralGiftBanner;
-    FIELDS(UIActivityWindow, sidebarAnim, toggleActivity, toggleEvent, toggleFestival, toggleFestivalLabel,
-           toggleActivityRedPoint, toggleEventRedPoint, toggleFestivalRedPoint, activityGroup, eventGroup,
-           festivalGroup, activityContent, eventContent, festivalContent, activityNoneFrame, eventNoneFrame,
-           festivalNoneFrame, profActivityItem, profGeneralGiftBanner)
+    Ref<Node> imgBg;
+    FIELDS(UIActivityWindow, sidebarAnim, ani_banner_space_1, ani_banner_space_2, ani_banner_space_3,
+           ani_banner_space_4, ani_banner_space_5, toggleActivity, toggleEvent, toggleFestival, imgActivityToggle,
+           imgEventToggle, imgFestivalToggle, toggleActivityLabel, toggleEventLabel, toggleFestivalLabel,
+           toggleActivityRedPoint, toggleEventRedPoint, toggleFestivalRedPoint, uITweenerLine, cardCollection,
+           activityGroup, eventGroup, festivalGroup, activityContent, eventContent, festivalContent, activityNoneFrame,
+           eventNoneFrame, festivalNoneFrame, profActivityItem, profGeneralGiftBanner, imgBg)
 
     bool m_init = false;
     float m_fDeltaSecondTime = 0;
+    UIActivityItem::OrderComparer m_itemOrderComparer;
+    /// The tab buttons, whose widths change as the festival's tab comes and goes.
+    Ref<Node> rectActivity, rectEvent, rectFestival;
     EActivityModuleType currentModule = EActivityModuleType::Offers;
     /// One row for each logic, whichever tab reached it first.
     Dict<const ActivityLogic*, Ref<UIActivityItem>> activityItemDic;

@@ -4,12 +4,23 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/activities/tasks/UITaskInfoWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/platform/TATools.h"
 #include "game/profile/AchievementLogic.h"
+#include "game/profile/achievements/UIAchievementNewWindow.h"
+#include "game/widgets/carousels/CardCollection.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr float RefreshSeconds = 1;
+constexpr float TabSeconds = 0.23f;
+constexpr int TaskPage = 0, AchievementPage = 1;
+
+void ScrollToTop(const Ref<Node>& page) {
+    if (const Ref<Node> content = page->FindDescendant("scrollContent"))
+        content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+}
 
 } // namespace
 
@@ -17,6 +28,11 @@ REGISTER_COMPONENT(UITaskCenterWindow)
 
 void UITaskCenterWindow::OnCreated() {
     UIWindow::OnCreated();
+    cardCollection->SpawnRegister(TaskPage, uITaskInfoWindow->GetNode());
+    cardCollection->SpawnRegister(AchievementPage, uIAchievementNewWindow);
+    for (const Ref<Toggle>& tab : {imgTaskToggle, imgAchievementToggle})
+        uITweenerLine->Add(tab->GetNode()->Find("mark"));
+    cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int index) { OnTopChange(index); });
     imgTaskToggle->onValueChanged.Add(this, [this](bool on) {
         if (on) OnClickTask();
     });
@@ -28,8 +44,13 @@ void UITaskCenterWindow::OnCreated() {
 void UITaskCenterWindow::Show() {
     UIWindow::Show();
     m_fDeltaTime = 0;
-    ShowPage(true);
+    cardCollection->MoveToImmediately(TaskPage);
+    OnTopChange(TaskPage);
     uITaskInfoWindow->Show();
+    if (!std::exchange(m_bInit, true)) uIAchievementNewWindow->Get<UIAchievementNewWindow>()->Show();
+    uITweenerLine->JumpTo(TaskPage, 0);
+    ScrollToTop(uITaskInfoWindow->GetNode());
+    ScrollToTop(uIAchievementNewWindow);
     UpdateShow();
 }
 
@@ -49,24 +70,27 @@ void UITaskCenterWindow::UpdateShow() {
 }
 
 void UITaskCenterWindow::RefreshShow(bool anim) {
-    if (m_bShowTask) uITaskInfoWindow->RefreshPanel(anim);
+    if (m_bShowTask)
+        uITaskInfoWindow->RefreshPanel(anim);
+    else
+        uIAchievementNewWindow->Get<UIAchievementNewWindow>()->RefreshShow();
     UpdateShow();
 }
 
 void UITaskCenterWindow::OnClickTask() {
-    ShowPage(true);
+    cardCollection->MoveTo(TaskPage, TabSeconds);
 }
 
 void UITaskCenterWindow::OnClickAchievement() {
-    ShowPage(false);
+    cardCollection->MoveTo(AchievementPage, TabSeconds);
+    TATools::SendBtnClick(BtnName::pf_achievement);
 }
 
-void UITaskCenterWindow::ShowPage(bool task) {
-    m_bShowTask = task;
-    uITaskInfoWindow->GetNode()->SetActive(task);
-    uIAchievementNewWindow->SetActive(!task);
-    imgTaskToggle->SetOnWithoutNotify(task);
-    imgAchievementToggle->SetOnWithoutNotify(!task);
+void UITaskCenterWindow::OnTopChange(int index) {
+    m_bShowTask = index == TaskPage;
+    imgTaskToggle->SetOnWithoutNotify(m_bShowTask);
+    imgAchievementToggle->SetOnWithoutNotify(!m_bShowTask);
+    uITweenerLine->JumpTo(index, TabSeconds);
 }
 
 } // namespace Zandrel

@@ -8,7 +8,9 @@ class Toggle;
 
 namespace Zandrel {
 
+class CardCollection;
 class UITaskInfoWindow;
+class UITweenerLine;
 
 /// The task centre, the lobby's task tab: the task page and the achievement page, each behind its tab with a red
 /// point. It refreshes once a second, which also turns the daily tasks over at the player's midnight.
@@ -28,21 +30,27 @@ private:
     void OnCreated() override;
     void OnFrame() override;
     void UpdateShow();
-    void ShowPage(bool task);
+    /// The carousel brought page `index` to the front: 0 the tasks, any other the achievements.
+    void OnTopChange(int index);
 
-    /// The two tabs.
+    /// The two tabs; the line glides to the mark of the page in front.
     Ref<Toggle> imgTaskToggle;
     Ref<Toggle> imgAchievementToggle;
+    Ref<UITweenerLine> uITweenerLine;
+    /// The two pages as sliding cards, the tasks first.
+    Ref<CardCollection> cardCollection;
     Ref<Node> ToggleTaskRedPoint;
     Ref<Node> ToggleAchievementRedPoint;
     Ref<UITaskInfoWindow> uITaskInfoWindow;
     /// The achievements' own page comes with them.
     Ref<Node> uIAchievementNewWindow;
-    FIELDS(UITaskCenterWindow, sidebarAnim, imgTaskToggle, imgAchievementToggle, ToggleTaskRedPoint,
-           ToggleAchievementRedPoint, uITaskInfoWindow, uIAchievementNewWindow)
+    FIELDS(UITaskCenterWindow, sidebarAnim, imgTaskToggle, imgAchievementToggle, uITweenerLine, cardCollection,
+           ToggleTaskRedPoint, ToggleAchievementRedPoint, uITaskInfoWindow, uIAchievementNewWindow)
 
     bool m_bShowTask = true;
     float m_fDeltaTime = 0;
+    /// Both pages have been filled once.
+    bool m_bInit = false;
 };
 
 } // namespace Zandrel

@@ -11,8 +11,8 @@ constexpr int RemoveAdsPayId = 550;
 
 } // namespace
 
-void AdFreeDataLogic::Init(int dailyWatchBookAd, const Shared<ConfigAdFreeDic>& configProvider) {
-    mDailyWatchBookAdCount = dailyWatchBookAd;
+void AdFreeDataLogic::Init(int dailyWatchBookAdCount, const Shared<ConfigAdFreeDic>& configProvider) {
+    mDailyWatchBookAdCount = dailyWatchBookAdCount;
     const Shared<ConfigAdFree> row = configProvider ? configProvider->GetAdFreeConfig() : nullptr;
     mPopupPrivilegeCount = row ? row->triggerCount : 0;
     mFloatingShowSecond = row ? row->floatShowSecond : 0;

@@ -10,7 +10,7 @@ namespace Zandrel {
 class AdFreeDataLogic : public Object {
 public:
     /// From the user information: the service's count of today's reading ads, and the player's row.
-    void Init(int dailyWatchBookAd, const Shared<ConfigAdFreeDic>& configProvider);
+    void Init(int dailyWatchBookAdCount, const Shared<ConfigAdFreeDic>& configProvider);
     /// The remove-ads product or VIP.
     bool HasAdFree() const;
     /// What to show after this ad; counts it.

@@ -38,6 +38,13 @@ struct AdShop {
     Dict<int, int> twDic;
 };
 
+/// A row's last watch, of the ad shop's family of records; nothing sends or keeps it yet.
+struct AdShopProgress {
+    int id = 0;
+    int lastWatchTime = 0;
+    FIELDS(AdShopProgress, id, lastWatchTime)
+};
+
 /// The rewarded videos for diamonds (d), tickets (t) and R coins (r): when last, and how many on that day.
 struct NewAdShop {
     int lwdt = 0;

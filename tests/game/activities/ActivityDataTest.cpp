@@ -587,3 +587,110 @@ TEST_F(ReadRewardWindow, OnlyTheFrontCardShowsItsDecoration) {
 
 } // namespace
 } // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+/// An entry of the centre whose showing and red point the test sets; it draws nothing on its row.
+class TabbedActivity : public CustomActivityLogic {
+public:
+    bool shown = true, red = false;
+    bool IsShow() override { return shown; }
+    bool IsValid() override { return shown; }
+    bool HaveRedPoint() override { return red; }
+    void InitShow(const Ref<UIActivityItem>&) override {}
+    void UpdateShow(const Ref<UIActivityItem>&) override {}
+    void RefreshShow() override {}
+};
+
+/// The centre over three entries registered in place of the types below.
+class CentreTabs : public ActivityData {
+protected:
+    void SetUp() override {
+        ActivityData::SetUp();
+        InstallPackedContent();
+        for (ECustomActivity type : Types) {
+            logics.push_back(MakeShared<TabbedActivity>());
+            logics.back()->activity = MakeShared<DataCustomActivity>(Running(logics.Count(), type));
+            LogicMgr::Get()->customActivityLogicDic.Set(type, Ref<CustomActivityLogic>(logics.back().Get()));
+        }
+        Data().mRefreshTime = Now();
+    }
+    void TearDown() override {
+        for (ECustomActivity type : Types) LogicMgr::Get()->customActivityLogicDic.Remove(type);
+        ActivityData::TearDown();
+    }
+    static constexpr ECustomActivity Types[] = {Rebate, Double, Cover};
+    TabbedActivity& Logic(int i) { return *logics[i]; }
+    static Ref<UIActivityWindow> Open() {
+        const auto window = UI::Get()->GetWindow<UIActivityWindow>();
+        window->ShowWindow();
+        RunFrames(30);
+        return window;
+    }
+    static Ref<Node> Part(const Ref<UIActivityWindow>& window, std::string_view id) {
+        return window->GetNode()->FindDescendant(id);
+    }
+    List<Shared<TabbedActivity>> logics;
+};
+
+TEST_F(CentreTabs, TheFirstOpeningFrontsEventsOnlyWhenItAloneHasARedPoint) {
+    struct Case {
+        bool offersRed, eventsRed;
+        EActivityModuleType front;
+    };
+    for (const Case& c :
+         {Case{true, true, EActivityModuleType::Offers}, Case{false, false, EActivityModuleType::Offers},
+          Case{true, false, EActivityModuleType::Offers}, Case{false, true, EActivityModuleType::Events}}) {
+        SCOPED_TRACE(Concat(c.offersRed, c.eventsRed));
+        Logic(0).red = c.offersRed;
+        Logic(1).red = c.eventsRed;
+        Data().Init(Concat("k", c.offersRed, c.eventsRed),
+                    {Banner(EFuncType::CustomActivity, int(Rebate), 1, 1),
+                     Banner(EFuncType::CustomActivity, int(Double), 2, 1)},
+                    "");
+        const auto window = Open();
+        EXPECT_EQ(window->CurrentModule(), c.front);
+        UI::Get()->RemoveWindow(window);
+        RunFrames(2);
+    }
+}
+
+TEST_F(CentreTabs, RowsOfEqualSortGoByFunctionIdAndTheFestivalTabComesAndGoesWithItsRows) {
+    // Banner order puts the larger function id first; the centre puts it second.
+    Data().Init(
+        "k",
+        {Banner(EFuncType::CustomActivity, int(Cover), 1, 4), Banner(EFuncType::CustomActivity, int(Double), 1, 4),
+         Banner(EFuncType::CustomActivity, int(Rebate), 3, 1)},
+        "");
+    Logic(0).shown = false;
+    const auto window = Open();
+    List<const ActivityLogic*> order;
+    for (const Ref<Node>& row : Part(window, "activityContent")->Children())
+        order.push_back(row->Get<UIActivityItem>()->GetLogic().Get());
+    EXPECT_EQ(order, (List<const ActivityLogic*>{&Logic(1), &Logic(2)}));
+    EXPECT_FALSE(Part(window, "toggleFestival")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Part(window, "toggleActivity")->Size().x, 540);
+
+    // A festival row that shows brings the third tab and page; all three tabs narrow to a third.
+    Logic(0).shown = true;
+    RunFrames(70);
+    EXPECT_TRUE(Part(window, "toggleFestival")->IsActiveSelf());
+    EXPECT_EQ(Part(window, "cardCollection")->Get<CardCollection>()->GetCurrentCardCount(), 3);
+    for (auto tab : {"toggleActivity", "toggleEvent", "toggleFestival"})
+        EXPECT_FLOAT_EQ(Part(window, tab)->Size().x, 360);
+    window->OnClickFestival();
+    RunFrames(30);
+    EXPECT_EQ(window->CurrentModule(), EActivityModuleType::Festival);
+
+    // Once it stops showing, the tab and page go, the others widen, and the centre turns to a page that remains.
+    Logic(0).shown = false;
+    RunFrames(70);
+    EXPECT_FALSE(Part(window, "toggleFestival")->IsActiveSelf());
+    EXPECT_EQ(Part(window, "cardCollection")->Get<CardCollection>()->GetCurrentCardCount(), 2);
+    EXPECT_FLOAT_EQ(Part(window, "toggleActivity")->Size().x, 540);
+    EXPECT_EQ(window->CurrentModule(), EActivityModuleType::Events);
+}
+
+} // namespace
+} // namespace Zandrel

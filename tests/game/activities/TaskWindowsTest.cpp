@@ -1,10 +1,14 @@
+#include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/TaskLogic.h"
+#include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/widgets/carousels/CardCollection.h"
 
 namespace Zandrel {
 namespace {
@@ -133,6 +137,38 @@ TEST_F(TaskPrompt, ASingleEntryShowsRawNumbersWithAFullBarAndStillEmptiesThePend
     EXPECT_FLOAT_EQ(BarShare(), 1);
     EXPECT_EQ(Watch(), List<std::string>{"Read five chapters"});
     EXPECT_TRUE(Pending().empty());
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using TaskCentre = WindowTest;
+
+TEST_F(TaskCentre, EachShowingStartsOnTheTaskPageAndTheTabsSlideThePages) {
+    InstallPackedContent();
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    const auto part = [&](std::string_view id) { return centre->GetNode()->FindDescendant(id); };
+    centre->ShowWindow();
+    Settle();
+    const auto pages = part("cardCollection")->Get<CardCollection>();
+    EXPECT_EQ(pages->GetCurrent(), 0);
+
+    Tap("UITaskCenterWindow/imgAchievementToggle");
+    Settle();
+    EXPECT_EQ(pages->GetCurrent(), 1);
+    EXPECT_TRUE(part("imgAchievementToggle")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(part("imgTaskToggle")->Get<Toggle>()->IsOn());
+
+    // Left on the achievements, it opens again on the tasks.
+    centre->Hide();
+    Settle();
+    centre->ShowWindow();
+    Settle();
+    EXPECT_EQ(pages->GetCurrent(), 0);
+    EXPECT_TRUE(part("imgTaskToggle")->Get<Toggle>()->IsOn());
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 namespace Zandrel {
 namespace {
 
-constexpr int ReadingRewardPopup = 5004;
-constexpr int TicketFreePopup = 5003;
+constexpr int limit_time_reading_reward = 5004;
+constexpr int limit_time_ticket_free = 5003;
 constexpr int CoverPriority = 255;
 
 } // namespace
@@ -33,19 +33,19 @@ void UIActivityBookWindow::OnCreated() {
 
 void UIActivityBookWindow::ShowWindow(int actiType, const List<int>& bigBookIdArray) {
     m_iActiType = actiType;
-    *m_bigBookIds = bigBookIdArray;
+    *m_bigBookIdArray = bigBookIdArray;
     Show();
     if (const auto lobby = UI::Get()->FindWindow<UILobbyWindow>())
         lobby->HideBottomWithBackBtn({this, [this] { Hide(); }}, true, false, true);
     RefreshList();
-    TATools::SendPopupWindow(ReadingRewardPopup);
+    TATools::SendPopupWindow(limit_time_reading_reward);
 }
 
 void UIActivityBookWindow::RefreshList() {
     for (const Ref<UIActivityBookItem>& card : m_list) card->SetActive(false);
     const Ref<UIActivityBookWindow> self(this);
-    for (int index = 0; index < m_bigBookIds->Count(); ++index) {
-        const int bigBookId = (*m_bigBookIds)[index];
+    for (int index = 0; index < m_bigBookIdArray->Count(); ++index) {
+        const int bigBookId = (*m_bigBookIdArray)[index];
         const int reused =
             m_list.FindIndex([&](const Ref<UIActivityBookItem>& card) { return card->m_iBigBookId == bigBookId; });
         const Ref<UIActivityBookItem> card =
@@ -85,7 +85,7 @@ void UIActivityFreeBookWindow::ShowWindow() {
             m_lstBookItems.push_back(card);
         }
     }
-    TATools::SendPopupWindow(TicketFreePopup);
+    TATools::SendPopupWindow(limit_time_ticket_free);
 }
 
 void UIActivityFreeBookWindow::OnClickClose() {

@@ -26,9 +26,6 @@ public:
     virtual bool IsShow() = 0;
     virtual void UpdateShow() = 0;
     virtual void RefreshShow() = 0;
-
-    /// By sort id, then by function id, both ascending.
-    static bool Before(IActivityComparator& a, IActivityComparator& b);
 };
 
 } // namespace Zandrel

@@ -15,9 +15,11 @@ namespace Zandrel {
 
 REGISTER_COMPONENT(UIActivityItem)
 
-bool IActivityComparator::Before(IActivityComparator& a, IActivityComparator& b) {
-    if (a.GetSortId() != b.GetSortId()) return a.GetSortId() < b.GetSortId();
-    return a.GetFuncId() < b.GetFuncId();
+int UIActivityItem::OrderComparer::Compare(IActivityComparator& a, IActivityComparator& b) const {
+    // Compared, not subtracted: the ids come from the service and may lie far apart.
+    const auto order = [](int x, int y) { return (x > y) - (x < y); };
+    if (a.GetSortId() != b.GetSortId()) return order(a.GetSortId(), b.GetSortId());
+    return order(a.GetFuncId(), b.GetFuncId());
 }
 
 void UIActivityItem::OnCreated() {

@@ -17,6 +17,13 @@ class UIDiskResources;
 /// The row of one activity in the activity centre, or in a lobby list of banners. The activity draws on its parts.
 class UIActivityItem : public BaseBanner, public IActivityComparator {
 public:
+    /// The centre's row order: by sort id, then by function id, both ascending.
+    struct OrderComparer {
+        /// Below zero when `a` comes first, zero when the two tie.
+        int Compare(IActivityComparator& a, IActivityComparator& b) const;
+        bool operator()(IActivityComparator& a, IActivityComparator& b) const { return Compare(a, b) < 0; }
+    };
+
     /// The window is empty for a row of the lobby's lists.
     void Init(const Ref<UIActivityWindow>& window, const Ref<ActivityLogic>& logic);
     /// Active exactly while the activity is shown.

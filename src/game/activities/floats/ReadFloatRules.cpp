@@ -21,15 +21,15 @@ EReadOffer ChooseReadOffer(const ReadOffers& offers) {
 
 FloatBand FloatBand::ForCanvas(Vec2 canvasSize) {
     FloatBand band;
-    band.xRate = canvasSize.x / DesignWidth;
-    band.yRate = canvasSize.y / DesignHeight;
+    band.m_fXrate = canvasSize.x / DesignWidth;
+    band.m_fYrate = canvasSize.y / DesignHeight;
     band.yMax = canvasSize.y * 0.5f - TopRoom;
     return band;
 }
 
 Vec3 FloatBand::Clamp(Vec3 position, bool adFreeShown) const {
-    const float floor = yMin * yRate + (adFreeShown ? FloorOverAdFree : Floor);
-    position.x = std::clamp(position.x, xMin * xRate, std::max(xMin * xRate, xMax * xRate));
+    const float floor = yMin * m_fYrate + (adFreeShown ? FloorOverAdFree : Floor);
+    position.x = std::clamp(position.x, xMin * m_fXrate, std::max(xMin * m_fXrate, xMax * m_fXrate));
     position.y = std::clamp(position.y, floor, std::max(floor, yMax));
     return position;
 }
@@ -40,7 +40,7 @@ float FloatBand::SlideAway(float droppedY, float droppedReach, float otherY, flo
     if (bottom > otherTop || top < otherBottom) return droppedY;
     const float above = otherTop + SlideGap, below = otherBottom - SlideGap;
     if (droppedY >= otherY) return above > yMax ? below : above;
-    return below < yMin * yRate + Floor ? above : below;
+    return below < yMin * m_fYrate + Floor ? above : below;
 }
 
 } // namespace Zandrel

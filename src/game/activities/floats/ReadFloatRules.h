@@ -21,7 +21,7 @@ EReadOffer ChooseReadOffer(const ReadOffers& offers);
 struct FloatBand {
     /// The design band, x from `xMin` to `xMax` and y from `yMin` to `yMax`; `yMax` follows the canvas's height.
     float xMin = -440, xMax = 440, yMin = -900, yMax = 665;
-    float xRate = 1, yRate = 1;
+    float m_fXrate = 1, m_fYrate = 1;
 
     /// Half the height that each float claims when two are compared, and how far past the other's edge one slides.
     static constexpr float OfferReach = 100, PanelReach = 80, SlideGap = 180;

@@ -75,15 +75,15 @@ void UILimitTaskLogic::Init() {
         allLimitTasks.push_back(MakeShared<LimitTask>(LimitTask{.id = row->id}));
 }
 
-void UILimitTaskLogic::ParseLimitTask(const std::string& json) {
+void UILimitTaskLogic::ParseLimitTask(const std::string& jsonStr) {
     auto& user = UserData();
-    if (json.empty()) {
+    if (jsonStr.empty()) {
         if (user.curLimitTask) user.curLimitTask->enable = false;
         return;
     }
-    const auto root = Json::TryParse(json);
+    const auto root = Json::TryParse(jsonStr);
     if (!root || !root->IsObject()) {
-        Log::Warning("The limit tasks do not read: {}", json);
+        Log::Warning("The limit tasks do not read: {}", jsonStr);
         if (user.curLimitTask) user.curLimitTask->enable = false;
         return;
     }

@@ -41,7 +41,7 @@ public:
     /// One template a row of the table, each with its trigger progress at 0.
     void Init();
     /// The service's `limitTimeTask`; empty turns the current task off.
-    void ParseLimitTask(const std::string& json);
+    void ParseLimitTask(const std::string& jsonStr);
     /// A report of the task hub, for one phase.
     void UpdateProgress(int taskKey, int num, EFinishTaskType reduce, ELimitTaskStateType stateType);
     /// The task when this report took it to its target, else null.

@@ -41,7 +41,7 @@ void UILimitTaskWindow::ShowWindow(const Shared<LimitTask>& limitTask, Action<> 
     m_taskConfig = Config::Get()->limit_time_task->Find(limitTask->id);
     SetUpTriggerPanel();
     hideCallBack = std::move(hideCB);
-    TATools::SendPopupWindow(PopupId);
+    TATools::SendPopupWindow(limit_task_trigger);
 }
 
 void UILimitTaskWindow::SetUpTriggerPanel() {

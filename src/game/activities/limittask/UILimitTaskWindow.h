@@ -16,7 +16,7 @@ class UILimitTaskTriggerPanel;
 /// on this device it flies away to the home page's icon as it closes.
 class UILimitTaskWindow : public UIPopupWindow {
 public:
-    static constexpr int PopupId = 7001;
+    static constexpr int limit_task_trigger = 7001;
     static constexpr float FlySeconds = 0.5f, FlyScale = 0.1f, FlyAlpha = 0.4f;
     static constexpr float ShrinkSeconds = 0.07f, VanishSeconds = 0.1f;
 

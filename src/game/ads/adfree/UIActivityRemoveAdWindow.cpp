@@ -15,8 +15,8 @@ namespace Zandrel {
 
 namespace {
 
-constexpr int NormalAdFreePopupId = 8001;
-constexpr int RemoveAdPopupId = 1010;
+constexpr int popup_normal_ad_free = 8001;
+constexpr int remove_ad = 1010;
 constexpr int Bought = 1;
 
 } // namespace
@@ -35,7 +35,7 @@ void UIActivityRemoveAdWindow::ShowWindow(ENormalAdFreeOpenType type, EVipAdFree
     Show();
     const auto product = Config::Get()->infull_config->GetInfullConfigById(RemoveAdsPayId);
     txtCost->SetLiteralText(product ? product->GetShowPrice(true) : std::string());
-    TATools::SendPopupWindow(type == ENormalAdFreeOpenType::NormalBanner ? RemoveAdPopupId : NormalAdFreePopupId,
+    TATools::SendPopupWindow(type == ENormalAdFreeOpenType::NormalBanner ? remove_ad : popup_normal_ad_free,
                              ActivityName());
     TATools::NewGiftShowWindow(ActivityName(), RemoveAdsPayId);
 }

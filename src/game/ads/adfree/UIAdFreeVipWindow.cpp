@@ -15,7 +15,7 @@ namespace Zandrel {
 
 namespace {
 
-constexpr int VipAdFreePopupId = 8002;
+constexpr int popup_vip_ad_free = 8002;
 constexpr int VipGoodsId = 302;
 constexpr int VipSubscriptionPage = 1;
 constexpr int Bought = 1;
@@ -35,7 +35,7 @@ void UIAdFreeVipWindow::ShowWindow(EVipAdFreeOpenType type) {
     mClickCloseBtn = false;
     m_fly.ResetUI();
     Show();
-    TATools::SendPopupWindow(VipAdFreePopupId, EnumName(type));
+    TATools::SendPopupWindow(popup_vip_ad_free, EnumName(type));
     TATools::NewGiftShowWindow(type, VipGoodsId);
 }
 

@@ -39,7 +39,7 @@ void UIVideoBigRewardWindow::OnCreated() {
 void UIVideoBigRewardWindow::ShowWindow(Action<> hideCallBack) {
     m_hideCallBack = std::move(hideCallBack);
     Show();
-    TATools::SendPopupWindow(PopupId);
+    TATools::SendPopupWindow(big_video);
 }
 
 void UIVideoBigRewardWindow::Show() {

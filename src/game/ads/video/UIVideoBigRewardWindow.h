@@ -14,7 +14,7 @@ enum class EVideoResultType;
 /// ends, a second after the reward was given at the latest.
 class UIVideoBigRewardWindow : public UIPopupWindow {
 public:
-    static constexpr int PopupId = 7004;
+    static constexpr int big_video = 7004;
 
     void ShowWindow(Action<> hideCallBack);
     void Show() override;

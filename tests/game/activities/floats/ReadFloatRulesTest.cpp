@@ -23,8 +23,8 @@ TEST(ReadFloatRulesTest, TheFirstOfferThatHoldsFloats) {
 
 TEST(ReadFloatRulesTest, TheBandFollowsTheCanvasAndHoldsTheFloatsInside) {
     const FloatBand tall = FloatBand::ForCanvas({1080, 1920});
-    EXPECT_FLOAT_EQ(tall.xRate, 1);
-    EXPECT_FLOAT_EQ(tall.yRate, 1);
+    EXPECT_FLOAT_EQ(tall.m_fXrate, 1);
+    EXPECT_FLOAT_EQ(tall.m_fYrate, 1);
     EXPECT_FLOAT_EQ(tall.yMax, 665);
 
     // Only the band limits a float; the ad-free entrance raises the floor.
@@ -34,7 +34,7 @@ TEST(ReadFloatRulesTest, TheBandFollowsTheCanvasAndHoldsTheFloatsInside) {
     EXPECT_EQ(tall.Clamp({100, 20, 0}, true), (Vec3{100, 20, 0}));
 
     const FloatBand wide = FloatBand::ForCanvas({1080, 1440});
-    EXPECT_FLOAT_EQ(wide.yRate, 0.75f);
+    EXPECT_FLOAT_EQ(wide.m_fYrate, 0.75f);
     EXPECT_FLOAT_EQ(wide.yMax, 425);
     EXPECT_EQ(wide.Clamp({0, -2000, 0}, false), (Vec3{0, -525, 0}));
 }
