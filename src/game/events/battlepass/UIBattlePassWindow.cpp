@@ -54,11 +54,15 @@ REGISTER_COMPONENT(UIBattlePassLevelGrid)
 REGISTER_COMPONENT(UIBattlePassWindow)
 REGISTER_COMPONENT(UIBattlePassTipsWindow)
 
-Routine SeasonCountDown(Ref<Label> label) {
+Routine SeasonCountDown(Ref<Label> label, Action<> restarted) {
+    // The end is the one of the season that was running when the count began; taken anew each second, it would
+    // always lie ahead and the season would never end here.
+    int end = UtilTime::GetNextFirstDayOfMonth();
     while (label) {
-        const int end = UtilTime::GetNextFirstDayOfMonth();
         if (UtilTime::GetServerTime() >= end) {
             Pass().Reset();
+            end = UtilTime::GetNextFirstDayOfMonth();
+            if (restarted) restarted();
             continue;
         }
         label->SetText(UtilString::GetRemainTimeStr(end, 1, EMulTextType::FirstUpper));
@@ -245,7 +249,7 @@ void UIBattlePassWindow::Show() {
     btnUpgrade->SetActive(UserData().m_iBuyAdvancement != 1);
     SetLocalCost();
     m_countDown.Stop();
-    m_countDown = StartRoutine(SeasonCountDown(textTime));
+    m_countDown = StartRoutine(SeasonCountDown(textTime, {this, &UIBattlePassWindow::OnSeasonRestarted}));
     TATools::NewGiftShowWindow(EActivityType::BattlePass, BattlePassLogic::PayId);
 }
 
@@ -316,6 +320,13 @@ void UIBattlePassWindow::OnClickClaim() {
 
 void UIBattlePassWindow::OnUpgraded() {
     btnUpgrade->SetActive(UserData().m_iBuyAdvancement != 1);
+}
+
+void UIBattlePassWindow::OnSeasonRestarted() {
+    // The list would otherwise go on offering the old season's claims, which the service refuses.
+    OnRefresh();
+    scrollview->JumpTo(Pass().GetTopRewards());
+    OnUpgraded();
 }
 
 void UIBattlePassWindow::OnClickClose() {

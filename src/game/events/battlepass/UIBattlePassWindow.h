@@ -17,8 +17,8 @@ class UIPropBubble;
 class UIPropIcon;
 
 /// Writes the time left of the season into a label once a second. At the season's end the pass starts afresh and
-/// the count goes on for the next month.
-Routine SeasonCountDown(Ref<Label> label);
+/// the count goes on for the next month; `restarted`, when given, redraws what showed the old season.
+Routine SeasonCountDown(Ref<Label> label, Action<> restarted = {});
 
 /// The head of the level list, lit once a level is reached.
 class BattlePassTopGrid : public Component {
@@ -126,6 +126,8 @@ protected:
 private:
     void FillCell(Ref<Node> cell, int index);
     void OnUpgraded();
+    /// A new season began while the window was open: it shows that season from its start.
+    void OnSeasonRestarted();
     void Reload();
 
     Ref<Label> textTime;
