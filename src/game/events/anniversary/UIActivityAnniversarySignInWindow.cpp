@@ -14,6 +14,7 @@
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/anniversary/DataAnniversarySignIn.h"
 #include "game/events/rebate/UIActivityCcWindow.h"
+#include "game/events/signin/SingnInSource.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -159,7 +160,7 @@ void UIAnniversarySignInItem::RefreshShow() {
 
 void UIAnniversarySignInItem::SendClaim() {
     HttpMsgReq::SendAnniversaryAddReq(m_iId);
-    TATools::SendCaculateSignReward(UIActivityAnniversarySignInWindow::SignInSource, m_iSigninDays);
+    TATools::SendCaculateSignReward(SingnInSource::activity, m_iSigninDays);
 }
 
 void UIAnniversarySignInItem::OnClickClaimButton() {
@@ -227,7 +228,7 @@ void UIActivityAnniversarySignInWindow::ShowWindow(const Shared<DataCustomActivi
         m_bFirstInit = false;
     }
     RefreshShow();
-    TATools::SendPopupWindow(PopupId, "");
+    TATools::SendPopupWindow(activity_signin, "");
 }
 
 void UIActivityAnniversarySignInWindow::BuildCells() {
@@ -308,7 +309,7 @@ void UIActivityAnniversarySignInWindow::HandleCheckIn(int signDays, const std::s
     UI::Get()->GetWindow<UIActivityAnniversaryCongratulationWindow>()->ShowWindow(
         dayAward, propTime, signDays, {this, &UIActivityAnniversarySignInWindow::RefreshShow}, EAwardReasonType::NORMAL,
         true);
-    TATools::SendSignin(SignInSource, signDays);
+    TATools::SendSignin(SingnInSource::activity, signDays);
 }
 
 void UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards(const List<int>& claimed, const std::string& award,

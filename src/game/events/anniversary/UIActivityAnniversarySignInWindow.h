@@ -90,8 +90,8 @@ private:
 /// The anniversary calendar: one check-in a UTC day, and the rewards for numbers of check-in days along its bar.
 class UIActivityAnniversarySignInWindow : public UIPopupWindow {
 public:
-    static constexpr int PopupId = 5012;
-    static constexpr int SignInSource = 3;
+    /// The analytics id of the calendar's showing.
+    static constexpr int activity_signin = 5012;
     static constexpr auto IMAGECLAIMEDBOTTOM = "anniversary_sign_in_btn_bottom02";
     static constexpr auto IMAGEUNCLAIMEDBOTTOM = "anniversary_sign_in_btn_bottom01";
     static constexpr auto IMAGECLAIMED = "anniversary_sign_in_img_checked";

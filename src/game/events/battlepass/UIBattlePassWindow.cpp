@@ -23,6 +23,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/widgets/buttons/CloseBtnAnim.h"
 #include "game/widgets/buttons/CustomButton.h"
 #include "game/widgets/props/UIPropBubble.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -31,7 +32,6 @@ namespace Zandrel {
 namespace {
 
 constexpr float ClaimedAlpha = 0.3f;
-constexpr float CloseFromScale = 0.2f, CloseSeconds = 0.3f;
 constexpr int BubbleMiddle = 0;
 
 BattlePassLogic& Pass() {
@@ -73,7 +73,7 @@ Routine SeasonCountDown(Ref<Label> label, Action<> restarted) {
 // The head
 
 void BattlePassTopGrid::Setdata() {
-    highlightFrame->SetActive(Pass().GetTargetLevel() > 0);
+    hightLightFrame->SetActive(Pass().GetTargetLevel() > 0);
 }
 
 // A level
@@ -222,6 +222,10 @@ void UIBattlePassWindow::OnCreated() {
     btnUpgrade->onClick.Add(this, &UIBattlePassWindow::OnClickUpgrade);
     scrollview->onBeginDrag.Add(this, [this](const PointerEvent&) { bubble->HideBubbleImmediate(); });
     Pass().onHandleButtlePassUpgrage.Add(this, &UIBattlePassWindow::OnUpgraded);
+    if (m_closeButton) {
+        closeBtnAnim = m_closeButton->GetNode()->GetOrAdd<CloseBtnAnim>();
+        closeBtnAnim->closeBtnType = ECloseBtnType::close;
+    }
 }
 
 void UIBattlePassWindow::FillCell(Ref<Node> cell, int index) {
@@ -242,6 +246,7 @@ void UIBattlePassWindow::Reload() {
 
 void UIBattlePassWindow::Show() {
     UIPopupWindow::Show();
+    m_bClosing = false;
     if (m_closeButton) m_closeButton->SetActive(false);
     OnRefresh();
     UtilUI::ForceRefresh(scrollview->GetNode());
@@ -255,12 +260,7 @@ void UIBattlePassWindow::Show() {
 
 void UIBattlePassWindow::OnShowTweenComplete() {
     UIPopupWindow::OnShowTweenComplete();
-    if (!m_closeButton) return;
-    const Ref<Node> close = m_closeButton->GetNode();
-    close->SetActive(true);
-    Tweens::Kill(close);
-    close->SetLocalScale(Vec3::All(CloseFromScale));
-    Tweens::Scale(close, 1, CloseSeconds).Ease(EEase::OutBack);
+    if (closeBtnAnim) closeBtnAnim->PlayShowAnim();
 }
 
 void UIBattlePassWindow::ShowWindow(Action<int> hideCallback) {
@@ -330,6 +330,14 @@ void UIBattlePassWindow::OnSeasonRestarted() {
 }
 
 void UIBattlePassWindow::OnClickClose() {
+    if (m_bClosing) return;
+    m_bClosing = true;
+    if (!closeBtnAnim || !closeBtnAnim->IsActiveAndEnabled()) return FinishClose();
+    closeBtnAnim->PlayHideAnim({this, &UIBattlePassWindow::FinishClose});
+}
+
+void UIBattlePassWindow::FinishClose() {
+    m_bClosing = false;
     Hide();
     const Action<> after = callBack;
     if (after) after();
