@@ -5,6 +5,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Strings.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/activities/ECustomActivity.h"
@@ -30,6 +31,8 @@
 
 namespace Zandrel {
 namespace {
+
+constexpr auto FlowClip = "flow_light";
 
 constexpr int CellIconSize = 167;
 constexpr auto RulesKey = "^text_anniversary_rules";
@@ -260,6 +263,8 @@ void UIActivityAnniversarySignInWindow::RefreshShow() {
 void UIActivityAnniversarySignInWindow::RefreshButton() {
     const bool checked = IsChecked();
     effectClaim->SetActive(!checked);
+    // The flowing light runs over the button only while there is a check-in to make.
+    FlowLight3->SetActive(!checked);
     const auto atlases = UIAtlasMgr::Get();
     if (const auto bottom =
             atlases->GetSpriteByName(checked ? IMAGECLAIMEDBOTTOM : IMAGEUNCLAIMEDBOTTOM, EAtlasType::Lobby))
@@ -329,12 +334,16 @@ void UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards(const List<
 void UIActivityAnniversarySignInWindow::OnShowEffectObject() {
     UIPopupWindow::OnShowEffectObject();
     effectClaim->SetActive(!IsChecked() || !m_customActivity);
+    const bool open = m_customActivity && !IsChecked();
+    FlowLight3->SetActive(open);
+    if (const auto flow = FlowLight3->Get<Animator>(); flow && open) flow->Play(FlowClip);
     for (const auto& cell : m_lstCumulativeRewards) cell->ShowEffect();
 }
 
 void UIActivityAnniversarySignInWindow::OnHideEffectObject() {
     UIPopupWindow::OnHideEffectObject();
     effectClaim->SetActive(false);
+    FlowLight3->SetActive(false);
     for (const auto& cell : m_lstCumulativeRewards) cell->HideEffect();
 }
 

@@ -128,8 +128,10 @@ private:
     Ref<UIAnniversarySignInItem> prefAnniversarySignInItem;
     Ref<Node> effectExplore;
     Ref<Node> effectClaim;
+    /// The light that flows across the check-in button while a check-in is open.
+    Ref<Node> FlowLight3;
     FIELDS(UIActivityAnniversarySignInWindow, txtRules, imgBottom2, imgClaim, btnCheckIn, imgProgress1, imgProgress2,
-           PanelCumulativeReward, prefAnniversarySignInItem, effectExplore, effectClaim)
+           PanelCumulativeReward, prefAnniversarySignInItem, effectExplore, effectClaim, FlowLight3)
 
     bool m_bFirstInit = true;
     Shared<DataCustomActivity> m_customActivity;
