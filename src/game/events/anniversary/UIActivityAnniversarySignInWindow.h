@@ -70,11 +70,12 @@ private:
     Ref<Node> effectClaim;
     Ref<Node> animWave;
     Ref<Label> txtDay;
+    Ref<Label> txtDayUnit;
     Ref<Label> txtCount;
     Ref<Button> btnCell;
     FIELDS(UIAnniversarySignInItem, PanelNormalReward, PanelSpecialReward, PanelExtraReward, PanelReward, PanelDayCount,
            prefUIAnniversaryBoxRewardItem, imgReward, imgNormalVip, imgSpecialVip, imgBottom, imgTick, effectClaim,
-           animWave, txtDay, txtCount, btnCell)
+           animWave, txtDay, txtCount, btnCell, txtDayUnit)
 
     int m_iId = 0;
     int m_iSigninDays = 0;
