@@ -61,6 +61,10 @@ void AnniversarySignInLogic::InitShow(const Ref<UIActivityItem>& item) {
 
 void AnniversarySignInLogic::UpdateShow(const Ref<UIActivityItem>& item) {
     CustomActivityLogic::UpdateShow(item);
+    HandleAnniversarySigninShow(item);
+}
+
+void AnniversarySignInLogic::HandleAnniversarySigninShow(const Ref<UIActivityItem>& item) {
     if (IsValid()) {
         item->txtTime->SetText(UtilString::GetRemainTimeStr(activity->endTime, 1, EMulTextType::FirstUpper));
         return;

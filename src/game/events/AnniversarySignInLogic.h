@@ -18,6 +18,10 @@ public:
               const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) override;
 
     Shared<DataAnniversarySignIn> m_dataAniversarySignin;
+
+private:
+    /// The entry's time left while the calendar runs; after its end, while still shown, "ended" over a shade.
+    void HandleAnniversarySigninShow(const Ref<UIActivityItem>& activityItem);
 };
 
 } // namespace Zandrel

@@ -10,6 +10,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigBonusReward.h"
+#include "game/events/bonus/EBonusRewardUserType.h"
 #include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
@@ -62,7 +63,8 @@ void RefreshOpenList() {
 REPLY_HANDLER(HIDE_TASK_GET_REWARD, HandleGetRewardRes)
 
 bool IsPromotion(const DataBonusRewardsTask& task) {
-    return task.mTaskConfig->userTaskType == 1 || task.mTaskConfig->userTaskType == 2;
+    const int type = task.mTaskConfig->userTaskType;
+    return type == EBonusRewardUserType::ReadingUpgrade || type == EBonusRewardUserType::ConsumeUpgrade;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Strings.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/activities/ECustomActivity.h"
@@ -14,6 +15,7 @@
 #include "game/events/AnniversarySignInLogic.h"
 #include "game/events/anniversary/DataAnniversarySignIn.h"
 #include "game/events/rebate/UIActivityCcWindow.h"
+#include "game/events/signin/SingnInSource.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -29,6 +31,8 @@
 
 namespace Zandrel {
 namespace {
+
+constexpr auto FlowClip = "flow_light";
 
 constexpr int CellIconSize = 167;
 constexpr auto RulesKey = "^text_anniversary_rules";
@@ -117,6 +121,7 @@ void UIAnniversarySignInItem::Init(const DataAnniversaryTotalReward& reward, con
     m_iNextDay = nextDay;
     m_Reward = UtilString::SplitStrToIntArr2(reward.awardStr).Filter([](const List<int>& e) { return e.Count() >= 2; });
     txtDay->SetText(Concat(m_iSigninDays));
+    txtDayUnit->SetText(m_iSigninDays < 2 ? "^text_day" : "^text_days");
     const bool box = IsBox();
     PanelNormalReward->SetActive(!box);
     txtCount->SetActive(!box);
@@ -159,7 +164,7 @@ void UIAnniversarySignInItem::RefreshShow() {
 
 void UIAnniversarySignInItem::SendClaim() {
     HttpMsgReq::SendAnniversaryAddReq(m_iId);
-    TATools::SendCaculateSignReward(UIActivityAnniversarySignInWindow::SignInSource, m_iSigninDays);
+    TATools::SendCaculateSignReward(SingnInSource::activity, m_iSigninDays);
 }
 
 void UIAnniversarySignInItem::OnClickClaimButton() {
@@ -227,7 +232,7 @@ void UIActivityAnniversarySignInWindow::ShowWindow(const Shared<DataCustomActivi
         m_bFirstInit = false;
     }
     RefreshShow();
-    TATools::SendPopupWindow(PopupId, "");
+    TATools::SendPopupWindow(activity_signin, "");
 }
 
 void UIActivityAnniversarySignInWindow::BuildCells() {
@@ -259,6 +264,8 @@ void UIActivityAnniversarySignInWindow::RefreshShow() {
 void UIActivityAnniversarySignInWindow::RefreshButton() {
     const bool checked = IsChecked();
     effectClaim->SetActive(!checked);
+    // The flowing light runs over the button only while there is a check-in to make.
+    FlowLight3->SetActive(!checked);
     const auto atlases = UIAtlasMgr::Get();
     if (const auto bottom =
             atlases->GetSpriteByName(checked ? IMAGECLAIMEDBOTTOM : IMAGEUNCLAIMEDBOTTOM, EAtlasType::Lobby))
@@ -308,7 +315,7 @@ void UIActivityAnniversarySignInWindow::HandleCheckIn(int signDays, const std::s
     UI::Get()->GetWindow<UIActivityAnniversaryCongratulationWindow>()->ShowWindow(
         dayAward, propTime, signDays, {this, &UIActivityAnniversarySignInWindow::RefreshShow}, EAwardReasonType::NORMAL,
         true);
-    TATools::SendSignin(SignInSource, signDays);
+    TATools::SendSignin(SingnInSource::activity, signDays);
 }
 
 void UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards(const List<int>& claimed, const std::string& award,
@@ -328,12 +335,16 @@ void UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards(const List<
 void UIActivityAnniversarySignInWindow::OnShowEffectObject() {
     UIPopupWindow::OnShowEffectObject();
     effectClaim->SetActive(!IsChecked() || !m_customActivity);
+    const bool open = m_customActivity && !IsChecked();
+    FlowLight3->SetActive(open);
+    if (const auto flow = FlowLight3->Get<Animator>(); flow && open) flow->Play(FlowClip);
     for (const auto& cell : m_lstCumulativeRewards) cell->ShowEffect();
 }
 
 void UIActivityAnniversarySignInWindow::OnHideEffectObject() {
     UIPopupWindow::OnHideEffectObject();
     effectClaim->SetActive(false);
+    FlowLight3->SetActive(false);
     for (const auto& cell : m_lstCumulativeRewards) cell->HideEffect();
 }
 

@@ -70,11 +70,12 @@ private:
     Ref<Node> effectClaim;
     Ref<Node> animWave;
     Ref<Label> txtDay;
+    Ref<Label> txtDayUnit;
     Ref<Label> txtCount;
     Ref<Button> btnCell;
     FIELDS(UIAnniversarySignInItem, PanelNormalReward, PanelSpecialReward, PanelExtraReward, PanelReward, PanelDayCount,
            prefUIAnniversaryBoxRewardItem, imgReward, imgNormalVip, imgSpecialVip, imgBottom, imgTick, effectClaim,
-           animWave, txtDay, txtCount, btnCell)
+           animWave, txtDay, txtCount, btnCell, txtDayUnit)
 
     int m_iId = 0;
     int m_iSigninDays = 0;
@@ -90,8 +91,8 @@ private:
 /// The anniversary calendar: one check-in a UTC day, and the rewards for numbers of check-in days along its bar.
 class UIActivityAnniversarySignInWindow : public UIPopupWindow {
 public:
-    static constexpr int PopupId = 5012;
-    static constexpr int SignInSource = 3;
+    /// The analytics id of the calendar's showing.
+    static constexpr int activity_signin = 5012;
     static constexpr auto IMAGECLAIMEDBOTTOM = "anniversary_sign_in_btn_bottom02";
     static constexpr auto IMAGEUNCLAIMEDBOTTOM = "anniversary_sign_in_btn_bottom01";
     static constexpr auto IMAGECLAIMED = "anniversary_sign_in_img_checked";
@@ -128,8 +129,10 @@ private:
     Ref<UIAnniversarySignInItem> prefAnniversarySignInItem;
     Ref<Node> effectExplore;
     Ref<Node> effectClaim;
+    /// The light that flows across the check-in button while a check-in is open.
+    Ref<Node> FlowLight3;
     FIELDS(UIActivityAnniversarySignInWindow, txtRules, imgBottom2, imgClaim, btnCheckIn, imgProgress1, imgProgress2,
-           PanelCumulativeReward, prefAnniversarySignInItem, effectExplore, effectClaim)
+           PanelCumulativeReward, prefAnniversarySignInItem, effectExplore, effectClaim, FlowLight3)
 
     bool m_bFirstInit = true;
     Shared<DataCustomActivity> m_customActivity;

@@ -23,6 +23,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/widgets/buttons/CloseBtnAnim.h"
 #include "game/widgets/buttons/CustomButton.h"
 #include "game/widgets/props/UIPropBubble.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -31,7 +32,6 @@ namespace Zandrel {
 namespace {
 
 constexpr float ClaimedAlpha = 0.3f;
-constexpr float CloseFromScale = 0.2f, CloseSeconds = 0.3f;
 constexpr int BubbleMiddle = 0;
 
 BattlePassLogic& Pass() {
@@ -54,11 +54,15 @@ REGISTER_COMPONENT(UIBattlePassLevelGrid)
 REGISTER_COMPONENT(UIBattlePassWindow)
 REGISTER_COMPONENT(UIBattlePassTipsWindow)
 
-Routine SeasonCountDown(Ref<Label> label) {
+Routine SeasonCountDown(Ref<Label> label, Action<> restarted) {
+    // The end is the one of the season that was running when the count began; taken anew each second, it would
+    // always lie ahead and the season would never end here.
+    int end = UtilTime::GetNextFirstDayOfMonth();
     while (label) {
-        const int end = UtilTime::GetNextFirstDayOfMonth();
         if (UtilTime::GetServerTime() >= end) {
             Pass().Reset();
+            end = UtilTime::GetNextFirstDayOfMonth();
+            if (restarted) restarted();
             continue;
         }
         label->SetText(UtilString::GetRemainTimeStr(end, 1, EMulTextType::FirstUpper));
@@ -69,7 +73,7 @@ Routine SeasonCountDown(Ref<Label> label) {
 // The head
 
 void BattlePassTopGrid::Setdata() {
-    highlightFrame->SetActive(Pass().GetTargetLevel() > 0);
+    hightLightFrame->SetActive(Pass().GetTargetLevel() > 0);
 }
 
 // A level
@@ -218,6 +222,10 @@ void UIBattlePassWindow::OnCreated() {
     btnUpgrade->onClick.Add(this, &UIBattlePassWindow::OnClickUpgrade);
     scrollview->onBeginDrag.Add(this, [this](const PointerEvent&) { bubble->HideBubbleImmediate(); });
     Pass().onHandleButtlePassUpgrage.Add(this, &UIBattlePassWindow::OnUpgraded);
+    if (m_closeButton) {
+        closeBtnAnim = m_closeButton->GetNode()->GetOrAdd<CloseBtnAnim>();
+        closeBtnAnim->closeBtnType = ECloseBtnType::close;
+    }
 }
 
 void UIBattlePassWindow::FillCell(Ref<Node> cell, int index) {
@@ -238,6 +246,7 @@ void UIBattlePassWindow::Reload() {
 
 void UIBattlePassWindow::Show() {
     UIPopupWindow::Show();
+    m_bClosing = false;
     if (m_closeButton) m_closeButton->SetActive(false);
     OnRefresh();
     UtilUI::ForceRefresh(scrollview->GetNode());
@@ -245,18 +254,13 @@ void UIBattlePassWindow::Show() {
     btnUpgrade->SetActive(UserData().m_iBuyAdvancement != 1);
     SetLocalCost();
     m_countDown.Stop();
-    m_countDown = StartRoutine(SeasonCountDown(textTime));
+    m_countDown = StartRoutine(SeasonCountDown(textTime, {this, &UIBattlePassWindow::OnSeasonRestarted}));
     TATools::NewGiftShowWindow(EActivityType::BattlePass, BattlePassLogic::PayId);
 }
 
 void UIBattlePassWindow::OnShowTweenComplete() {
     UIPopupWindow::OnShowTweenComplete();
-    if (!m_closeButton) return;
-    const Ref<Node> close = m_closeButton->GetNode();
-    close->SetActive(true);
-    Tweens::Kill(close);
-    close->SetLocalScale(Vec3::All(CloseFromScale));
-    Tweens::Scale(close, 1, CloseSeconds).Ease(EEase::OutBack);
+    if (closeBtnAnim) closeBtnAnim->PlayShowAnim();
 }
 
 void UIBattlePassWindow::ShowWindow(Action<int> hideCallback) {
@@ -318,7 +322,22 @@ void UIBattlePassWindow::OnUpgraded() {
     btnUpgrade->SetActive(UserData().m_iBuyAdvancement != 1);
 }
 
+void UIBattlePassWindow::OnSeasonRestarted() {
+    // The list would otherwise go on offering the old season's claims, which the service refuses.
+    OnRefresh();
+    scrollview->JumpTo(Pass().GetTopRewards());
+    OnUpgraded();
+}
+
 void UIBattlePassWindow::OnClickClose() {
+    if (m_bClosing) return;
+    m_bClosing = true;
+    if (!closeBtnAnim || !closeBtnAnim->IsActiveAndEnabled()) return FinishClose();
+    closeBtnAnim->PlayHideAnim({this, &UIBattlePassWindow::FinishClose});
+}
+
+void UIBattlePassWindow::FinishClose() {
+    m_bClosing = false;
     Hide();
     const Action<> after = callBack;
     if (after) after();

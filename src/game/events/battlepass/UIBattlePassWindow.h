@@ -12,13 +12,14 @@ class SkeletonGraphic;
 
 namespace Zandrel {
 
+class CloseBtnAnim;
 class CustomButton;
 class UIPropBubble;
 class UIPropIcon;
 
 /// Writes the time left of the season into a label once a second. At the season's end the pass starts afresh and
-/// the count goes on for the next month.
-Routine SeasonCountDown(Ref<Label> label);
+/// the count goes on for the next month; `restarted`, when given, redraws what showed the old season.
+Routine SeasonCountDown(Ref<Label> label, Action<> restarted = {});
 
 /// The head of the level list, lit once a level is reached.
 class BattlePassTopGrid : public Component {
@@ -26,8 +27,8 @@ public:
     void Setdata();
 
 private:
-    Ref<Node> highlightFrame;
-    FIELDS(BattlePassTopGrid, highlightFrame)
+    Ref<Node> hightLightFrame;
+    FIELDS(BattlePassTopGrid, hightLightFrame)
 };
 
 /// The line between the level reached and the next one.
@@ -119,13 +120,17 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The close button fades away, then the window hides.
     void OnClickClose() override;
-    /// The close button pops in once the window has arrived.
+    /// The close button drops in once the window has arrived.
     void OnShowTweenComplete() override;
 
 private:
+    void FinishClose();
     void FillCell(Ref<Node> cell, int index);
     void OnUpgraded();
+    /// A new season began while the window was open: it shows that season from its start.
+    void OnSeasonRestarted();
     void Reload();
 
     Ref<Label> textTime;
@@ -142,8 +147,11 @@ private:
     FIELDS(UIBattlePassWindow, textTime, btnHelp, slider, texLevel, texExp, btnAdd, scrollview, btnClaim, btnUpgrade,
            texUpgrage, bubble)
 
+    /// The close button's own show and hide, made on the dialog's close button.
+    Ref<CloseBtnAnim> closeBtnAnim;
     Action<int> m_hideCallback;
     RoutineHandle m_countDown;
+    bool m_bClosing = false;
 };
 
 /// How the pass works, with the season's count-down.

@@ -9,6 +9,7 @@
 #include "game/ads/EAwardReasonType.h"
 #include "game/config/tasks/ConfigBonusReward.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/EBonusRewardUserType.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
@@ -53,11 +54,13 @@ BonusRewardLogic& Bonus() {
 
 /// The random-gift kinds have art of their own; the others are promotion packages.
 bool IsRandom(const ConfigBonusReward& row) {
-    return row.userTaskType == 3 || row.userTaskType == 4;
+    return row.userTaskType == EBonusRewardUserType::ReadingRandom ||
+           row.userTaskType == EBonusRewardUserType::ConsumeRandom;
 }
 
 bool IsReading(const ConfigBonusReward& row) {
-    return row.userTaskType == 1 || row.userTaskType == 3;
+    return row.userTaskType == EBonusRewardUserType::ReadingUpgrade ||
+           row.userTaskType == EBonusRewardUserType::ReadingRandom;
 }
 
 void RefreshFloat() {

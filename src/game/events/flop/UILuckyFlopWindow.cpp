@@ -67,6 +67,7 @@ void UILuckyFlopGrid::OnRefresh() {
     if (logic->freeTime == 0 || !reward.empty()) {
         m_sweep.Stop();
         liuguang->SetActive(false);
+        trailRenderer->SetActive(false);
     } else if (!m_sweep.IsRunning()) {
         m_sweep = StartRoutine(Sweep());
     }
@@ -79,13 +80,18 @@ Routine UILuckyFlopGrid::Sweep() {
         const auto logic = Logic();
         if (!logic || logic->freeTime == 0 || !reward.empty()) {
             liuguang->SetActive(false);
+            trailRenderer->SetActive(false);
             co_return;
         }
+        // The trail starts each sweep afresh, where the clip puts it.
+        trailRenderer->SetAnchoredPosition({});
+        trailRenderer->SetActive(true);
         liuguang->SetActive(true);
         liuguangTween->Play("anim_shengdanhuodong_richangfanpai");
         const TimeWait sweeping = Seconds(SweepSeconds);
         co_await sweeping;
         liuguang->SetActive(false);
+        trailRenderer->SetActive(false);
     }
 }
 
@@ -125,6 +131,8 @@ void UILuckyFlopGrid::Hide() {
     liuguangTween->Stop();
     liuguang->SetActive(false);
     liuguang->SetAnchoredPosition({});
+    trailRenderer->SetActive(false);
+    trailRenderer->SetAnchoredPosition({});
 }
 
 void UILuckyFlopTaskGrid::OnRefresh() {

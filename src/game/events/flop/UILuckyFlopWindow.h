@@ -36,12 +36,14 @@ private:
 
     Ref<Button> button;
     Ref<Node> show, imageClaimed, effectExplore, liuguang, bg, bgMask;
+    /// The fainter glow that trails the light sweep.
+    Ref<Node> trailRenderer;
     Ref<UIPropIcon> icon;
     Ref<Label> text;
     Ref<Group> canvasGroup;
     Ref<Animator> showTween, liuguangTween;
     FIELDS(UILuckyFlopGrid, button, show, imageClaimed, effectExplore, liuguang, bg, bgMask, icon, text, canvasGroup,
-           showTween, liuguangTween)
+           showTween, liuguangTween, trailRenderer)
 
     List<int> reward;
     RoutineHandle m_sweep;

@@ -42,7 +42,6 @@ constexpr auto VipLeftSprite = "beginner_guide_btn_anniu1";
 constexpr auto VipSpentSprite = "beginner_guide_btn_anniu6";
 constexpr auto FreeOutline = "4B15A8";
 constexpr auto SpentOutline = "643753";
-constexpr auto SupplyPlaceholder = "\u3000\u3000\u3000";
 constexpr int PaidSupply = 1, VipSupply = 2;
 /// From the point that the text gives for its placeholder to the middle of the gap.
 constexpr float DiamondShift = 80;
@@ -207,12 +206,12 @@ void UIMonthlyAccumRewardItem::RefreshShow() {
     canvasGroup->SetAlpha(claimable ? 1 : FaintAlpha);
     imgFinished->SetActive(claimed);
     imgBg->SetActive(claimable);
-    m_bob.Kill();
+    animCuveMove.Kill();
     imgIcon->GetNode()->SetLocalPosition({0, 0, 0});
     if (claimable)
-        m_bob = Tweens::MoveY(imgIcon->GetNode(), BobHeight, BobSeconds)
-                    .Ease(EEase::InOutSine)
-                    .Loops(Tween::Forever, ELoop::Yoyo);
+        animCuveMove = Tweens::MoveY(imgIcon->GetNode(), BobHeight, BobSeconds)
+                           .Ease(EEase::InOutSine)
+                           .Loops(Tween::Forever, ELoop::Yoyo);
 }
 
 void UIMonthlyAccumRewardItem::OnClickItem() {
@@ -351,7 +350,9 @@ void UIMonthlyAccumWindow::RefreshButton() {
     if (const auto sprite =
             UIAtlasMgr::Get()->GetSpriteByName(freeLeft ? VipLeftSprite : VipSpentSprite, EAtlasType::NineGrid))
         imgRecoverBg->SetSprite(sprite);
-    txtVipSupplyCount->SetOutlineColor(Util::HexToColor(freeLeft ? FreeOutline : SpentOutline));
+    const Color outline = Util::HexToColor(freeLeft ? FreeOutline : SpentOutline);
+    outLineVipRecover->SetOutlineColor(outline);
+    txtVipSupplyCount->SetOutlineColor(outline);
 }
 
 Ref<UIMonthlyAccumSignItem> UIMonthlyAccumWindow::GetCurrentItem() const {
@@ -422,7 +423,7 @@ void UIMonthlyAccumRecoverWindow::Show() {
     texInfo->SetText("^text_monthly_supply_tips", done, m_iCost);
     // The diamond stands in the gap that the text leaves for it.
     UtilUI::ForceRefresh(texInfo->GetNode());
-    const Vec2 gap = UtilUI::GetPosAtText(texInfo, SupplyPlaceholder);
+    const Vec2 gap = UtilUI::GetPosAtText(texInfo, m_sReplace);
     imgDiamond->SetLocalPosition({gap.x + DiamondShift, gap.y, 0});
 }
 

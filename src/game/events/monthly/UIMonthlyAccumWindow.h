@@ -97,7 +97,8 @@ private:
     Shared<ConfigMonthlyAccumExtra> m_configMonthlyAccumExtra;
     float m_fProgressWidth = 0;
     Ref<UIMonthlyAccumWindow> m_window;
-    Tween m_bob;
+    /// The icon's looping bob while the reward waits to be claimed.
+    Tween animCuveMove;
 };
 
 /// The month's one VIP reward.
@@ -168,6 +169,8 @@ private:
     Ref<Label> txtVipSupplyCount;
     Ref<Label> txtSupplyCost;
     Ref<Image> imgRecoverBg;
+    /// The free make-up's words, outlined in the colour of its button's state as the count is.
+    Ref<Label> outLineVipRecover;
     Ref<Node> notEmptyPanel;
     Ref<Node> emptyPanel;
     Ref<Node> recoverPanel;
@@ -186,7 +189,7 @@ private:
     FIELDS(UIMonthlyAccumWindow, txtMonthlyAccumsignin, txtSigninDays, txtRecoverTip, txtVipSupplyCount, txtSupplyCost,
            imgRecoverBg, notEmptyPanel, emptyPanel, recoverPanel, signinPanel, content, scroll, imgProgressBottom,
            imgProgress, uiMonthlyAccumSignItem, uiMonthlyAccumRewardItems, uiMonthlyVipExtraPanel, Bubble, btnClaim,
-           btnRecover, btnVipRecover)
+           btnRecover, btnVipRecover, outLineVipRecover)
 
     Dict<int, Ref<UIMonthlyAccumSignItem>> m_dicItems;
     Shared<DataMonthlyAccum> m_DataMonthlyAccum;
@@ -216,6 +219,8 @@ private:
     Shared<DataMonthlyAccum> m_DataMonthlyAccum;
     Shared<ConfigMonthlyAccum> m_ConfigMonthlyAccum;
     int m_iCost = 0;
+    /// The gap of three ideographic spaces that the text leaves for the diamond.
+    const std::string m_sReplace = "\u3000\u3000\u3000";
 };
 
 } // namespace Zandrel

@@ -26,7 +26,7 @@
 namespace Zandrel {
 namespace {
 
-constexpr int CollectPopup = 5014;
+constexpr int collect_char = 5014;
 constexpr int OwnedIconSize = 295, MissingIconSize = 230;
 constexpr int RemainDayLimit = 1;
 constexpr float LongFontSize = 48, ShortFontSize = 58;
@@ -358,7 +358,7 @@ void UIActivityCollectPuzzlesWindow::ShowWindow(const Shared<DataCustomActivity>
         }
     }
     RefreshTopPanel();
-    TATools::SendPopupWindow(CollectPopup);
+    TATools::SendPopupWindow(collect_char);
 }
 
 void UIActivityCollectPuzzlesWindow::RefreshWindow() {

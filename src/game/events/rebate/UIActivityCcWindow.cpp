@@ -37,7 +37,7 @@ constexpr auto BannerFolder = "banner";
 constexpr auto RewardLogo = "rebate_time_img_reward";
 constexpr int RemainDayLimit = 1;
 constexpr int GridIconSize = 282, TypeIconSize = 295, FrameIconSize = 230;
-constexpr int RebatePopup = 5009;
+constexpr int caculate_charge = 5009;
 constexpr int VipShowType = 1;
 
 Shared<DataCc> State() {
@@ -268,7 +268,7 @@ void UIActivityCcWindow::ShowWindow(const Shared<DataCustomActivity>& activity) 
     IsActivityOver();
     SetActivityWindow();
     rebateScroll->SetVerticalPosition(1);
-    TATools::SendPopupWindow(RebatePopup, "");
+    TATools::SendPopupWindow(caculate_charge, "");
 }
 
 void UIActivityCcWindow::RecordActivity() {

@@ -49,7 +49,7 @@ void UILoopDayAnimEvent::AnimEndCallBack() {
 }
 
 void UILoopDayItem::SetDay(int digit) {
-    m_roll.Kill();
+    animDay.Kill();
     m_shown = digit;
     txtDay->SetText(Concat(digit));
     txtDay->GetNode()->SetLocalPosition({0, 0, 0});
@@ -71,9 +71,9 @@ void UILoopDayItem::PlayAnim(int digit) {
     txtDay->GetNode()->SetLocalPosition({0, 0, 0});
     txtDayAnim->GetNode()->SetLocalPosition({0, -RollHeight, 0});
     Tweens::MoveY(txtDay->GetNode(), RollHeight, RollSeconds).Ease(EEase::InOutCubic);
-    m_roll = Tweens::MoveY(txtDayAnim->GetNode(), 0, RollSeconds)
-                 .Ease(EEase::InOutCubic)
-                 .OnComplete({this, [this] { animEvent->AnimEndCallBack(); }});
+    animDay = Tweens::MoveY(txtDayAnim->GetNode(), 0, RollSeconds)
+                  .Ease(EEase::InOutCubic)
+                  .OnComplete({this, [this] { animEvent->AnimEndCallBack(); }});
 }
 
 // A day of the week

@@ -44,7 +44,8 @@ private:
     FIELDS(UILoopDayItem, txtDay, txtDayAnim, animEvent)
 
     int m_shown = -1;
-    Tween m_roll;
+    /// The roll that brings the incoming digit up into place.
+    Tween animDay;
 };
 
 /// A day of the loop calendar's week.

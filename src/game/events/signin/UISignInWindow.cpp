@@ -12,6 +12,7 @@
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
 #include "game/config/signin/ConfigSignInReward.h"
+#include "game/events/signin/SingnInSource.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -62,7 +63,7 @@ int UISignInWindow::DaysSinceClaim() {
 void UISignInWindow::ShowWindow(Action<> hideCallBack) {
     m_hideCallBack = std::move(hideCallBack);
     Show();
-    TATools::SendPopupWindow(PopupId, "");
+    TATools::SendPopupWindow(seven_sign_in, "");
 }
 
 void UISignInWindow::Show() {
@@ -145,7 +146,7 @@ void UISignInWindow::SignInRes(const std::string& awardStr, int propTime, int fr
     for (const Ref<UISignInItem>& item : m_list)
         if ((taken = item->SignInRes(awardStr, propTime, freeUnlockCount))) break;
     if (!taken) itemSeven->SignInRes(awardStr, propTime, freeUnlockCount);
-    TATools::SendSignin(SignInSource, UserData().m_iSignDays);
+    TATools::SendSignin(SingnInSource::seven, UserData().m_iSignDays);
 }
 
 // A day

@@ -20,9 +20,8 @@ class UISignInItemSeven;
 /// While a claim plays, the close button and the back key do nothing.
 class UISignInWindow : public UIPopupWindow {
 public:
-    static constexpr int PopupId = 2001;
-    /// The source of the analytics sign-in event.
-    static constexpr int SignInSource = 1;
+    /// The analytics id of the calendar's showing.
+    static constexpr int seven_sign_in = 2001;
 
     /// `hideCallBack` runs each time the calendar has hidden.
     void ShowWindow(Action<> hideCallBack = {});

@@ -36,7 +36,7 @@
 namespace Zandrel {
 namespace {
 
-constexpr int TurntablePopup = 5013;
+constexpr int turntable = 5013;
 constexpr int CostIconSize = 295;
 constexpr int PrizeIconSize = 250;
 constexpr float SwitchSeconds = 0.74f;
@@ -83,7 +83,7 @@ void UIActivityWheelWindow::Show() {
     dianji->SetActive(false);
     mask->SetActive(false);
     if (const auto lobby = Lobby()) lobby->HideBottomWithBackBtn({this, [this] { Hide(); }}, true, false, true);
-    TATools::SendPopupWindow(TurntablePopup);
+    TATools::SendPopupWindow(turntable);
 }
 
 void UIActivityWheelWindow::Hide() {

@@ -80,6 +80,13 @@ void SpendDiamonds(Call& call, int count) {
     Events::CountRebate(call, Diamond, count);
 }
 
+void SpendRCoins(Call& call, int count) {
+    if (count < 0) throw Refusal("This price is not valid.");
+    if (count > call.account.rMoney) throw Refusal("You don't have enough R coins.");
+    call.account.rMoney -= count;
+    Events::CountRebate(call, RCoin, count);
+}
+
 void SpendTicket(Call& call, int ticketType) {
     if (ticketType != 0) return SpendVideoTicket(call);
     Account& account = call.account;

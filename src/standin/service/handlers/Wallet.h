@@ -19,6 +19,8 @@ enum EProp {
 /// Pays "prop,count[,hours]|...", and gives the same text back for the reply.
 std::string Grant(Call& call, const std::string& reward);
 void SpendDiamonds(Call& call, int count);
+/// R coins spent on anything the player buys with them; every such spend counts toward the rebate.
+void SpendRCoins(Call& call, int count);
 /// A reading ticket for the type 0, else one of the day's video tickets.
 void SpendTicket(Call& call, int ticketType);
 void SpendProp(Call& call, int propId, int expireTime, int count);

@@ -2,7 +2,7 @@
 // extraReward" apart by ";", numbered 1, 2, ... within each type in that order; an extra reward of "0" is none. A
 // `resetType` of 1 starts the player's state again each UTC day. The player's record keeps the amount spent by
 // type and the claimed orders; spending counts while the activity runs, as the service charges it: diamonds,
-// reading tickets and R coins of the R-coin shop.
+// reading tickets, and R coins whatever they buy (the shop, clothes, heads and frames, the lucky wheel).
 
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"

@@ -110,8 +110,7 @@ WheelPrizesResDef Spin(Call& call, const WheelPrizesReqDef& request) {
         own.freeTime = call.now;
         record.extendInfo = Json::Write(own);
     } else if (request.type == RCoinSpin) {
-        if (call.account.rMoney < cost) throw Refusal("You don't have enough R coins.");
-        call.account.rMoney -= cost;
+        Wallet::SpendRCoins(call, cost);
     } else {
         Wallet::SpendDiamonds(call, cost);
     }

@@ -19,8 +19,7 @@ void Sell(Call& call, int id, const std::string* price, const std::string& named
     if (currency == Wallet::Diamond) {
         Wallet::SpendDiamonds(call, count);
     } else if (currency == Wallet::RCoin) {
-        if (call.account.rMoney < count) throw Refusal("You don't have enough R coins.");
-        call.account.rMoney -= count;
+        Wallet::SpendRCoins(call, count);
     } else {
         throw Refusal("This cannot be bought.");
     }

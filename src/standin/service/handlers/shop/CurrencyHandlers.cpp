@@ -2,7 +2,6 @@
 
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "standin/service/handlers/Wallet.h"
-#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service {
@@ -72,9 +71,7 @@ RmoneyShopExchangeResDef ExchangeRCoins(Call& call, const RmoneyShopExchangeReqD
     const bool counted = kind != Unlimited && kind != Timed;
     if (counted && int64_t{exchanged.count} + request.exchangeCount > most)
         throw Refusal("You have exchanged as many as you may.");
-    if (account.rMoney < request.price) throw Refusal("You do not have enough R coins.");
-    account.rMoney -= request.price;
-    Events::CountRebate(call, Wallet::RCoin, request.price);
+    Wallet::SpendRCoins(call, request.price);
     exchanged.count += request.exchangeCount;
     exchanged.updateTime = call.now;
     return {.awardStr = Wallet::Grant(call, Times(row->Get("awardstr"), request.exchangeCount))};

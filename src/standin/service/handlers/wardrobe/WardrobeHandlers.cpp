@@ -105,7 +105,7 @@ BuyUserWardrobeRes BuyWardrobe(Call& call, const BuyUserWardrobeReq& request) {
         SpendPasses(call, passes);
     else
         Wallet::SpendDiamonds(call, cost.diamonds);
-    call.account.rMoney -= cost.rCoins;
+    Wallet::SpendRCoins(call, cost.rCoins);
     for (int id : request.wardrobeList) call.account.wardrobe.items.Set(id, 1);
     return {};
 }
