@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/images/Panel.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
@@ -22,8 +23,10 @@
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
 #include "game/social/transfer/UITransferAccountRecordWindow.h"
+#include "game/social/transfer/UITransferAccountRuleWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
 
@@ -52,6 +55,17 @@ void UITransferAccountMainWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnStart->onClick.Add(this, &UITransferAccountMainWindow::OnClickStart);
     btnRecords->onClick.Add(this, &UITransferAccountMainWindow::OnClickRecords);
+    btnRules->onClick.Add(this, &UITransferAccountMainWindow::OnClickRules);
+    imgBanner->RefreshShow(UITransferAccountRuleWindow::BannerFolder, UITransferAccountRuleWindow::BannerFile,
+                           {this, [this](int result) {
+                                if (result != 1) return;
+                                imgBanner->GetNode()->SetActive(true);
+                                imgDefault->SetActive(false);
+                            }});
+}
+
+void UITransferAccountMainWindow::OnClickRules() {
+    UI::Get()->GetWindow<UITransferAccountRuleWindow>()->Show();
 }
 
 void UITransferAccountMainWindow::OnClickRecords() {
@@ -60,7 +74,10 @@ void UITransferAccountMainWindow::OnClickRecords() {
 
 void UITransferAccountMainWindow::Show() {
     UIPopupWindow::Show();
-    if (std::exchange(m_bFirstInit, false)) txtCost->SetLiteralText(Concat(Logic().GetCostDiamond()));
+    if (std::exchange(m_bFirstInit, false)) {
+        txtCost->SetLiteralText(Concat(Logic().GetCostDiamond()));
+        Layout::RebuildNow(content);
+    }
     RefreshButtonsState();
 }
 
@@ -89,13 +106,15 @@ void UITransferAccountStartWindow::Show() {
         m_sWithoutRule7 = detail.substr(0, seventh);
         m_sRule7 =
             seventh == std::string::npos ? "" : Strings::Trim(Strings::Replace(detail.substr(seventh), "\n", ""));
-        const int days = Logic().GetFinishedDays();
+        m_Logic = LogicMgr::Get()->m_TransferAccountLogic;
+        const int days = m_Logic->GetFinishedDays();
         const std::string terms =
-            Format(m_sWithoutRule7, days, Logic().GetLoginLimit(), days, Logic().GetCostDiamond(), days);
+            Format(m_sWithoutRule7, days, m_Logic->GetLoginLimit(), days, m_Logic->GetCostDiamond(), days);
         txtRules->SetLiteralText(Concat(Text("^text_transfer_account_user_to_know1"), "\n",
                                         Text("^text_transfer_account_user_to_know2"), "\n", terms));
         txtRule7->SetLiteralText(m_sRule7);
         txtConfrim->SetText("^text_transfer_account_user_to_know_confirm291");
+        PlacePictureInText(txtRules, UITransferAccountRuleWindow::PictureGap, panelImage);
     }
     canvasGroup->SetAlpha(m_bIsToBottom ? 1 : Dimmed);
 }

@@ -14,10 +14,12 @@ class ScrollView;
 
 namespace Zandrel {
 
+class UIDiskResources;
 class UIFeedBackUploadImageItem;
 class UITransferAccountLogic;
 
-/// The transfer's main page: what it costs, and the start, dimmed while a request is open.
+/// The transfer's main page: what it costs, and the start, dimmed while a request is open; the player's requests
+/// and the rules.
 class UITransferAccountMainWindow : public UIPopupWindow {
 public:
     void Show() override;
@@ -25,14 +27,18 @@ public:
     void RefreshButtonsState();
     void OnClickStart();
     void OnClickRecords();
+    void OnClickRules();
 
 private:
     void OnCreated() override;
 
     Ref<Label> txtStart, txtCost;
     Ref<Group> canvasGroup;
-    Ref<Button> btnStart, btnRecords;
-    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, btnStart, btnRecords)
+    Ref<UIDiskResources> imgBanner;
+    Ref<Node> imgDefault, content;
+    Ref<Button> btnStart, btnRecords, btnRules;
+    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, imgBanner, imgDefault, content, btnStart,
+           btnRecords, btnRules)
 
     bool m_bFirstInit = true;
 };
@@ -53,8 +59,11 @@ private:
     Ref<Label> txtRules, txtRule7, txtConfrim;
     Ref<ScrollView> scroll;
     Ref<Group> canvasGroup;
+    Ref<Node> panelImage;
     Ref<Button> btnConfirm;
-    FIELDS(UITransferAccountStartWindow, txtRules, txtRule7, txtConfrim, scroll, canvasGroup, btnConfirm)
+    FIELDS(UITransferAccountStartWindow, txtRules, txtRule7, txtConfrim, scroll, canvasGroup, panelImage, btnConfirm)
+
+    Ref<UITransferAccountLogic> m_Logic;
 
     bool m_bFirstInit = true;
     bool m_bIsToBottom = false;
