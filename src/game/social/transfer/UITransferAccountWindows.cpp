@@ -3,6 +3,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/Panel.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scroll/ScrollView.h"
@@ -20,6 +21,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/resources/ResLoader.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
 #include "game/social/transfer/UITransferAccountRecordWindow.h"
@@ -45,6 +47,13 @@ constexpr float Dimmed = 0.4f;
 
 UITransferAccountLogic& Logic() {
     return *LogicMgr::Get()->m_TransferAccountLogic;
+}
+
+/// The conditions over a page, their card as tall as their text and the room around it.
+void ShowRulePanel(const Ref<Node>& panelRule, const Ref<Node>& imgBg, const Ref<Label>& txtRules, float room) {
+    panelRule->SetActive(true);
+    Layout::RebuildNow(imgBg);
+    imgBg->SetSizeDelta({imgBg->SizeDelta().x, Layout::PreferredHeight(txtRules->GetNode()) + room});
 }
 
 } // namespace
@@ -138,6 +147,17 @@ void UITransferAccountCheckAccountWindow::OnCreated() {
     inputField->onEndEdit.Add(this, &UITransferAccountCheckAccountWindow::OnEndEdit);
     btnCheck->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickCheck);
     btnOtherMethod->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickOtherMethod);
+    btnRule->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickRule);
+    btnCloseRule->onClick.Add(this, [this] { panelRule->SetActive(false); });
+}
+
+void UITransferAccountCheckAccountWindow::OnClickRule() {
+    ShowRulePanel(panelRule, imgBg, txtRules, RuleRoom);
+}
+
+void UITransferAccountCheckAccountWindow::HandleEscape() {
+    if (panelRule->IsActiveSelf()) return panelRule->SetActive(false);
+    Hide();
 }
 
 void UITransferAccountCheckAccountWindow::OnClickOtherMethod() {
@@ -146,7 +166,10 @@ void UITransferAccountCheckAccountWindow::OnClickOtherMethod() {
 
 void UITransferAccountCheckAccountWindow::Show() {
     UIWindow::Show();
-    if (std::exchange(m_bfisrtInit, false)) txtRules->SetLiteralText(Logic().GetRules());
+    if (std::exchange(m_bfisrtInit, false)) {
+        txtRules->SetLiteralText(Logic().GetRules());
+        Layout::RebuildNow(txtRules->GetNode());
+    }
     inputField->SetText("");
     m_iAccountId = 0;
     txtConfirmButton->SetText("^text_transfer_account_start_check");
@@ -199,13 +222,33 @@ void UITransferAccountCheckSuccessWindow::OnClickContinue() {
 void UITransferAccountCheckFailWindow::OnCreated() {
     UIWindow::OnCreated();
     btnCheckAgain->onClick.Add(this, &UITransferAccountCheckFailWindow::Hide);
+    btnOtherMethod->onClick.Add(this, &UITransferAccountCheckFailWindow::OnClickOtherMethod);
+    btnRule->onClick.Add(this, &UITransferAccountCheckFailWindow::OnClickRule);
+    btnCloseRule->onClick.Add(this, [this] { panelRule->SetActive(false); });
+}
+
+void UITransferAccountCheckFailWindow::OnClickOtherMethod() {
+    UI::Get()->GetWindow<UITransferAccountOtherMethodWindow>()->Show();
+    Hide();
+}
+
+void UITransferAccountCheckFailWindow::OnClickRule() {
+    ShowRulePanel(panelRule, imgBg, txtRules, RuleRoom);
+}
+
+void UITransferAccountCheckFailWindow::HandleEscape() {
+    if (panelRule->IsActiveSelf()) return panelRule->SetActive(false);
+    Hide();
 }
 
 void UITransferAccountCheckFailWindow::ShowWindow(int accountId, int result) {
     Show();
     m_iAccountId = accountId;
     m_iResult = result;
-    if (std::exchange(m_bFirstInit, false)) txtRules->SetLiteralText(Logic().GetRules());
+    if (std::exchange(m_bFirstInit, false)) {
+        txtRules->SetLiteralText(Logic().GetRules());
+        Layout::RebuildNow(txtRules->GetNode());
+    }
     txtAccountId->SetLiteralText(Concat(accountId));
     if (result == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND || result == HttpResultCode::TRANSFER_ACCOUNT_NOT_MATCAH) {
         panelNotFound->SetActive(result == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND);
@@ -221,7 +264,8 @@ void UITransferAccountMethodItem::OnCreated() {
 }
 
 void UITransferAccountMethodItem::OnChanged(bool on) {
-    imgBottom->SetColor(Theme::ColorOf(on ? SELECTIMAGE : UNSELECTIMAGE));
+    imgBottom->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(on ? SELECTIMAGE : UNSELECTIMAGE, EAtlasType::NineGrid));
+    outline->SetOutlineColor(Theme::ColorOf(on ? "transferMethodOn" : "transferMethodOff"));
 }
 
 void UITransferAccountOtherMethodWindow::OnCreated() {

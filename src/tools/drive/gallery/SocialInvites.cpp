@@ -86,6 +86,13 @@ void ShowTransferRecord(Driver& driver) {
     driver.Do("wait UITransferAccountRecordDetailWindow");
 }
 
+/// A check that found no account, with its conditions open over it.
+void ShowTransferNotFoundRules(Driver& driver) {
+    ShowTransferNotFound(driver);
+    UI::Get()->GetWindow<UITransferAccountCheckFailWindow>()->OnClickRule();
+    driver.Do("wait UITransferAccountCheckFailWindow/panelRule");
+}
+
 /// The rules page with the first question's answer open, its picture under the text.
 void ShowTransferAnswer(Driver& driver) {
     const auto window = UI::Get()->GetWindow<UITransferAccountRuleWindow>();
@@ -116,6 +123,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UITransferAccountCheckAccountWindow", nullptr, 1},
     {"UITransferAccountCheckSuccessWindow", ShowTransferFound, 1},
     {"UITransferAccountCheckFailWindow", ShowTransferNotFound, 1},
+    {"UITransferAccountCheckFailWindow-rules", ShowTransferNotFoundRules, 1},
     {"UITransferAccountCheckPersonalWindow", ShowTransferEvidence, 1},
     {"UITransferAccountOtherMethodWindow", nullptr, 1},
     {"UITransferAccountRecordWindow", nullptr, 1},
