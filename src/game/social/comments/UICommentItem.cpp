@@ -67,11 +67,7 @@ void UICommentItemBook::Fill() {
     groupLast->SetActive(comment.isLastTip);
     groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
     if (comment.isLastTip || comment.m_sContent.empty()) return;
-    // The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
-    // that shows another author by then. The editors have their crest.
-    officialHead->SetActive(comment.IsOfficial());
-    uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
-    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
+    SetPlayerHead();
     if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
         labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
                            RichText::Escape(comment.m_sReplyNickName) + ":</color>");
@@ -87,6 +83,15 @@ void UICommentItemBook::Fill() {
     if (btnFeedback->GetNode()->IsActiveSelf() == own) btnFeedback->GetNode()->SetActive(!own);
     btnReply->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
     RefreshShow();
+}
+
+// The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
+// that shows another author by then. The editors have their crest.
+void UICommentItemBook::SetPlayerHead() {
+    const DataComment& comment = *m_comment;
+    officialHead->SetActive(comment.IsOfficial());
+    uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
+    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
 }
 
 void UICommentItemBook::RefreshShow() {
@@ -161,10 +166,10 @@ void UICommentItem::Vote(int vote) {
     comment.m_voteSend.Cancel();
     const Shared<DataComment> target = m_comment;
     const Action<int> likeCall = m_likeCall;
-    comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { SendVote(target, likeCall); }});
+    comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { ConfirmLike(target, likeCall); }});
 }
 
-void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> likeCall) {
+void UICommentItem::ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall) {
     const DataComment::Vote before = comment->m_voteBeforeSeries.value_or(comment->GetVote());
     comment->m_voteBeforeSeries.reset();
     const int now = comment->m_iLike;
@@ -172,7 +177,7 @@ void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> lik
         likeCall(VoteEnded);
         return;
     }
-    const auto ended = [likeCall](int) { likeCall(VoteEnded); };
+    const auto ended = [likeCall](int result) { LikeReqFinish(result, likeCall); };
     if (now == 0)
         Comments().SendCommentCancelLikeReq(comment, ECommentModuleType::BookComment,
                                             before.like == Liked ? ECommentLikeType::Like : ECommentLikeType::Dislike,
@@ -181,6 +186,11 @@ void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> lik
         Comments().SendCommentGiveLikeReq(comment, ECommentModuleType::BookComment,
                                           now == Liked ? ECommentLikeType::Like : ECommentLikeType::Dislike,
                                           {Owner::None(), ended}, before);
+}
+
+// Whatever the service answered, the list waits for no vote any more; a refusal has put the vote back already.
+void UICommentItem::LikeReqFinish(int, const Action<int>& likeCall) {
+    likeCall(VoteEnded);
 }
 
 void UICommentItemBook::OnClickReplyBtn() {
@@ -205,7 +215,7 @@ void UICommentItem::ConfirmDelete() {
     if (!m_comment) return;
     const Shared<DataComment> comment = m_comment;
     const Action<Shared<DataComment>> deleted = m_deleteCall;
-    Dialogs::Confirm("^text_tips_title", "^text_comment_delete_confirm",
+    Dialogs::Confirm("^text_tips_title", "^text_comment_delete",
                      {Owner::None(), [comment, deleted] {
                           Comments().SendCommentDeleteReq(ECommentModuleType::BookComment, comment,
                                                           {Owner::None(), [comment, deleted](int result) {

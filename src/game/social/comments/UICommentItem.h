@@ -44,7 +44,9 @@ protected:
     Action<int> m_likeCall;
 
 private:
-    static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
+    /// Sends the vote that the taps left, unless they came back to the vote before them.
+    static void ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall);
+    static void LikeReqFinish(int result, const Action<int>& likeCall);
 };
 
 /// A comment or a reply of the book comment window: head, name, date, text, votes, replies and, for the player's
@@ -69,6 +71,7 @@ private:
     void Fill() override;
     /// The vote shown and both counts.
     void HandleRefreshLike();
+    void SetPlayerHead();
     void RefreshReplyCount();
     void RefreshCreateDate();
 
