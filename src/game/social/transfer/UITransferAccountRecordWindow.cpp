@@ -119,7 +119,7 @@ void UITransferAccountRecordWindow::Show() {
     UIWindow::Show();
     m_records = Logic().GetSortedRecords();
     prefUITransferAccountRecordItem->SetActive(false);
-    if (std::exchange(m_bFirstInit, false)) m_UserInfo = &UserData();
+    if (std::exchange(m_bFirstInit, false)) m_UserInfo = DataCenter::Get()->m_dataCenterUser;
     nullObj->SetActive(m_UserInfo->m_listDataTransferAccountRecords.empty());
     for (int i = 0; i < m_records.Count(); ++i) {
         if (!m_RecordItems.HasIndex(i))

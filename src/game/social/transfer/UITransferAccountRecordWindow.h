@@ -45,7 +45,8 @@ private:
     bool m_bFirstInit = true;
     List<Ref<UITransferAccountRecordItem>> m_RecordItems;
     List<DataTransferAccountRecord> m_records;
-    DataCenterUser* m_UserInfo = nullptr;
+    /// The player the list was first shown for; its records decide whether the list is empty.
+    Shared<DataCenterUser> m_UserInfo;
 };
 
 /// One request: its figures, its progress from asking to the end, how it ended, and the withdrawal of one still
