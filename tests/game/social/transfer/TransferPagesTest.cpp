@@ -22,13 +22,13 @@ protected:
         WindowTest::SetUp();
         InstallPackedContent();
     }
-    static Ref<Node> Part(const Ref<UIWindow>& window, std::string_view id) {
+    static Ref<Node> NodeOf(const Ref<UIWindow>& window, std::string_view id) {
         const Ref<Node> node = window->GetNode()->FindDescendant(id);
         EXPECT_TRUE(node) << id;
         return node;
     }
     static std::string SpriteOf(const Ref<UIWindow>& window, std::string_view id) {
-        const Shared<Sprite>& sprite = Part(window, id)->Get<Image>()->GetSprite();
+        const Shared<Sprite>& sprite = NodeOf(window, id)->Get<Image>()->GetSprite();
         return sprite ? sprite->name : "";
     }
     static float HeightOf(const Ref<Node>& node) { return Layout::PreferredHeight(node); }
@@ -40,10 +40,10 @@ TEST_F(TransferPagesTest, TheQuestionsFollowTheirCountAndEachAnswerCardFitsItsTe
     EXPECT_EQ(window->QuestionCount(), 3);
     EXPECT_TRUE(Shows("^text_transfer_account_faqQ3"));
     EXPECT_FALSE(Shows("^text_transfer_account_faqQ4"));
-    EXPECT_TRUE(Part(window, "panelTips")->IsActiveSelf()) << "the rules text leaves room for its picture";
+    EXPECT_TRUE(NodeOf(window, "panelTips")->IsActiveSelf()) << "the rules text leaves room for its picture";
 
     const Ref<UITransferAccountFAQPanel> panel = window->FAQPanel();
-    const Ref<Node> card = panel->GetNode()->FindDescendant("imgBg"), picture = Part(window, "panelImage");
+    const Ref<Node> card = panel->GetNode()->FindDescendant("imgBg"), picture = NodeOf(window, "panelImage");
     // The question rows have nodes of these names too.
     const auto textsHeight = [&] {
         return HeightOf(card->FindDescendant("txtQuestion")) + HeightOf(card->FindDescendant("txtAnswer"));
@@ -113,7 +113,7 @@ TEST_F(TransferPagesTest, RecordsListNewestFirstWithTheirStateArrowAndSourceAndS
     for (const auto& row : rows) shown += row->GetNode()->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(Shows("GOOGLE"));
-    EXPECT_FALSE(Part(window, "nullObj")->IsActiveSelf());
+    EXPECT_FALSE(NodeOf(window, "nullObj")->IsActiveSelf());
 }
 
 TEST_F(TransferPagesTest, TheDetailDrawsEachStateAndWaitsOnItsQuestionBeforeTheBackKey) {
@@ -136,7 +136,7 @@ TEST_F(TransferPagesTest, TheDetailDrawsEachStateAndWaitsOnItsQuestionBeforeTheB
         Settle();
         EXPECT_THAT(SpriteOf(window, "imgLine2"), testing::EndsWith(c.line)) << c.state;
         EXPECT_THAT(SpriteOf(window, "pointEnd"), testing::EndsWith(c.point)) << c.state;
-        EXPECT_EQ(Part(window, "btnCancelRequest")->IsActiveSelf(), c.withdrawable) << c.state;
+        EXPECT_EQ(NodeOf(window, "btnCancelRequest")->IsActiveSelf(), c.withdrawable) << c.state;
     }
     EXPECT_FALSE(Shows(LogicMgr::Get()->m_TransferAccountLogic->GetRefuseReason(4))) << "only a refusal says why";
     window->ShowWindow({.utrId = 5, .evidenceContent = R"({"method":"","note":"","refuse":4})", .processResult = 2});
@@ -148,7 +148,7 @@ TEST_F(TransferPagesTest, TheDetailDrawsEachStateAndWaitsOnItsQuestionBeforeTheB
     PressBack();
     Settle();
     EXPECT_TRUE(window->IsVisible());
-    EXPECT_TRUE(Part(window, "confirmTipPanel")->IsActiveSelf());
+    EXPECT_TRUE(NodeOf(window, "confirmTipPanel")->IsActiveSelf());
     Tap("UITransferAccountRecordDetailWindow/btnKeepRequest");
     PressBack();
     Settle();
