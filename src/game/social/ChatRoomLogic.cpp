@@ -1,9 +1,12 @@
 #include "game/social/ChatRoomLogic.h"
 
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/core/Workers.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/net/push/SocketMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -68,6 +71,13 @@ Routine Download(std::string address, std::string path, ChatRoomLogic::OnImageLo
 }
 
 } // namespace
+
+void ChatRoomLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    if (!activityItem->txtBtn || !activityItem->imgBtn) return;
+    activityItem->txtBtn->SetText("^text_join");
+    activityItem->imgBtn->SetActive(true);
+}
 
 void ChatRoomLogic::OnClickItem(const Ref<UIActivityItem>&) {
     SocketMsgReq::SendChatJoinReq();

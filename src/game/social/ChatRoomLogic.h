@@ -20,6 +20,8 @@ public:
     static constexpr int ThumbQuality = 15;
     static constexpr int FullQuality = 100;
 
+    /// The entry's button asks to join.
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
     void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     void LoadWardrobeImage(const std::string& url, int quality, OnImageLoaded callback);
 

@@ -9,6 +9,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentBookWindow.h"
@@ -52,10 +54,10 @@ float UICommentItem::MeasuredHeight() const {
 void UICommentItem::RefreshShow() {}
 
 void UICommentItemBook::OnCreated() {
-    btnLike->onClick.Add(this, &UICommentItemBook::OnClickLike);
-    btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislike);
-    btnReply->onClick.Add(this, &UICommentItemBook::OnClickReply);
-    btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDelete);
+    btnLike->onClick.Add(this, &UICommentItemBook::onClickLikeBtn);
+    btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislikeBtn);
+    btnReply->onClick.Add(this, &UICommentItemBook::OnClickReplyBtn);
+    btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDeleteBtn);
     btnFeedback->onClick.Add(this, &UICommentItemBook::OnClickFeedBackBtn);
 }
 
@@ -65,11 +67,7 @@ void UICommentItemBook::Fill() {
     groupLast->SetActive(comment.isLastTip);
     groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
     if (comment.isLastTip || comment.m_sContent.empty()) return;
-    // The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
-    // that shows another author by then. The editors have their crest.
-    officialHead->SetActive(comment.IsOfficial());
-    uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
-    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
+    SetPlayerHead();
     if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
         labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
                            RichText::Escape(comment.m_sReplyNickName) + ":</color>");
@@ -77,7 +75,8 @@ void UICommentItemBook::Fill() {
         labName->SetText("^text_comment_official");
     else
         labName->SetLiteralText(comment.m_sNickName);
-    labDate->SetLiteralText(UtilString::GetTimeFormat(comment.m_iCreateDate, "yyyy-MM-dd HH:mm"));
+    imgDoneReading->SetActive(comment.m_ExtentParam && comment.m_ExtentParam->IsFinish == 1);
+    RefreshCreateDate();
     labContent->SetLiteralText(comment.m_sContent);
     const bool own = comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID;
     if (btnDelete->GetNode()->IsActiveSelf() != own) btnDelete->GetNode()->SetActive(own);
@@ -86,15 +85,36 @@ void UICommentItemBook::Fill() {
     RefreshShow();
 }
 
+// The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
+// that shows another author by then. The editors have their crest.
+void UICommentItemBook::SetPlayerHead() {
+    const DataComment& comment = *m_comment;
+    officialHead->SetActive(comment.IsOfficial());
+    uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
+    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
+}
+
 void UICommentItemBook::RefreshShow() {
     if (!m_comment || m_comment->isLastTip) return;
+    RefreshReplyCount();
+    HandleRefreshLike();
+}
+
+void UICommentItemBook::HandleRefreshLike() {
     const DataComment& comment = *m_comment;
     labLikes->SetLiteralText(std::to_string(comment.m_iLikeCount));
     labDislikes->SetLiteralText(std::to_string(comment.m_iDislikeCount));
-    labReplies->SetLiteralText(std::to_string(comment.m_iReplyCount));
-    labReplies->GetNode()->SetActive(comment.m_iReplyId == 0);
     iconLike->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
     iconDislike->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
+}
+
+void UICommentItemBook::RefreshReplyCount() {
+    labReplies->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
+    labReplies->GetNode()->SetActive(m_comment->m_iReplyId == 0);
+}
+
+void UICommentItemBook::RefreshCreateDate() {
+    labDate->SetLiteralText(UtilString::GetTimeFormat(m_comment->m_iCreateDate, "yyyy-MM-dd HH:mm"));
 }
 
 float UICommentItemBook::MeasuredHeight() const {
@@ -109,6 +129,7 @@ void UICommentItemBook::SetNullState() {
     groupComment->SetActive(true);
     officialHead->SetActive(false);
     uiHeadPanel->GetNode()->SetActive(false);
+    imgDoneReading->SetActive(false);
     labName->SetText("^text_comment_main_null_name");
     labDate->SetText("^text_comment_main_null_date");
     labContent->SetText("^text_comment_main_null_content");
@@ -117,11 +138,11 @@ void UICommentItemBook::SetNullState() {
     btnFeedback->GetNode()->SetActive(false);
 }
 
-void UICommentItemBook::OnClickLike() {
+void UICommentItemBook::onClickLikeBtn() {
     Vote(Liked);
 }
 
-void UICommentItemBook::OnClickDislike() {
+void UICommentItemBook::OnClickDislikeBtn() {
     Vote(Disliked);
 }
 
@@ -145,10 +166,10 @@ void UICommentItem::Vote(int vote) {
     comment.m_voteSend.Cancel();
     const Shared<DataComment> target = m_comment;
     const Action<int> likeCall = m_likeCall;
-    comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { SendVote(target, likeCall); }});
+    comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { ConfirmLike(target, likeCall); }});
 }
 
-void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> likeCall) {
+void UICommentItem::ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall) {
     const DataComment::Vote before = comment->m_voteBeforeSeries.value_or(comment->GetVote());
     comment->m_voteBeforeSeries.reset();
     const int now = comment->m_iLike;
@@ -156,7 +177,7 @@ void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> lik
         likeCall(VoteEnded);
         return;
     }
-    const auto ended = [likeCall](int) { likeCall(VoteEnded); };
+    const auto ended = [likeCall](int result) { LikeReqFinish(result, likeCall); };
     if (now == 0)
         Comments().SendCommentCancelLikeReq(comment, ECommentModuleType::BookComment,
                                             before.like == Liked ? ECommentLikeType::Like : ECommentLikeType::Dislike,
@@ -167,7 +188,12 @@ void UICommentItem::SendVote(const Shared<DataComment>& comment, Action<int> lik
                                           {Owner::None(), ended}, before);
 }
 
-void UICommentItemBook::OnClickReply() {
+// Whatever the service answered, the list waits for no vote any more; a refusal has put the vote back already.
+void UICommentItem::LikeReqFinish(int, const Action<int>& likeCall) {
+    likeCall(VoteEnded);
+}
+
+void UICommentItemBook::OnClickReplyBtn() {
     if (!m_comment) return;
     const Ref<UICommentBookWindow> window = UI::Get()->FindWindow<UICommentBookWindow>();
     if (!window) return;
@@ -181,7 +207,7 @@ void UICommentItemBook::OnClickFeedBackBtn() {
     if (m_comment) UI::Get()->GetWindow<UICommentReportWindow>()->ShowWindow(m_comment);
 }
 
-void UICommentItemBook::OnClickDelete() {
+void UICommentItemBook::OnClickDeleteBtn() {
     ConfirmDelete();
 }
 
@@ -189,12 +215,27 @@ void UICommentItem::ConfirmDelete() {
     if (!m_comment) return;
     const Shared<DataComment> comment = m_comment;
     const Action<Shared<DataComment>> deleted = m_deleteCall;
-    Dialogs::Confirm("^text_tips_title", "^text_comment_delete_confirm",
+    Dialogs::Confirm("^text_tips_title", "^text_comment_delete",
                      {Owner::None(), [comment, deleted] {
-                          Comments().SendCommentDeleteReq(
-                              ECommentModuleType::BookComment, comment,
-                              {Owner::None(), [comment, deleted](int) { deleted(comment); }});
+                          Comments().SendCommentDeleteReq(ECommentModuleType::BookComment, comment,
+                                                          {Owner::None(), [comment, deleted](int result) {
+                                                               DeleteReqFinish(result, comment, deleted);
+                                                           }});
                       }});
+}
+
+// The book's count goes down by the comment and its replies, in every edition of the story, before the list hears.
+void UICommentItem::DeleteReqFinish(int result, const Shared<DataComment>& comment,
+                                    const Action<Shared<DataComment>>& deleteCall) {
+    if (result != 0) return;
+    if (comment->m_moduleType != ECommentModuleType::NewsComment) {
+        if (const auto book = BookData().GetBookDataById(comment->m_iAscriptionId, true)) {
+            book->m_iCommentCount = std::max(0, book->m_iCommentCount - (comment->m_iReplyCount + 1));
+            book->SyncCommonData();
+            Log::Info("评论删除完成 {0}", book->m_iCommentCount);
+        }
+    }
+    if (deleteCall) deleteCall(comment);
 }
 
 } // namespace Zandrel

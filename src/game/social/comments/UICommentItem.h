@@ -27,6 +27,9 @@ public:
     static constexpr float VoteRest = 1.f;
     /// Like (1) or dislike (-1), or takes that back when it is the comment's vote already.
     void Vote(int vote);
+    /// A delete that the service accepted (result 0) lowers the book's comment count and tells the list.
+    static void DeleteReqFinish(int result, const Shared<DataComment>& comment,
+                                const Action<Shared<DataComment>>& deleteCall);
 
 protected:
     virtual void Fill() = 0;
@@ -41,7 +44,9 @@ protected:
     Action<int> m_likeCall;
 
 private:
-    static void SendVote(const Shared<DataComment>& comment, Action<int> likeCall);
+    /// Sends the vote that the taps left, unless they came back to the vote before them.
+    static void ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall);
+    static void LikeReqFinish(int result, const Action<int>& likeCall);
 };
 
 /// A comment or a reply of the book comment window: head, name, date, text, votes, replies and, for the player's
@@ -52,10 +57,10 @@ public:
     void RefreshShow() override;
     /// None for a comment that the service hides.
     float MeasuredHeight() const override;
-    void OnClickLike();
-    void OnClickDislike();
-    void OnClickReply();
-    void OnClickDelete();
+    void onClickLikeBtn();
+    void OnClickDislikeBtn();
+    void OnClickReplyBtn();
+    void OnClickDeleteBtn();
     /// Opens the report window on another's comment.
     void OnClickFeedBackBtn();
     /// The empty state of a top comment that is gone.
@@ -64,16 +69,21 @@ public:
 private:
     void OnCreated() override;
     void Fill() override;
+    /// The vote shown and both counts.
+    void HandleRefreshLike();
+    void SetPlayerHead();
+    void RefreshReplyCount();
+    void RefreshCreateDate();
 
-    Ref<Node> groupComment, groupLast, officialHead;
+    Ref<Node> groupComment, groupLast, officialHead, imgDoneReading;
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Icon> iconHead;
     Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
     Ref<Button> btnLike, btnDislike, btnReply, btnDelete, btnFeedback;
     Ref<Icon> iconLike, iconDislike;
-    FIELDS(UICommentItemBook, groupComment, groupLast, officialHead, uiHeadPanel, iconHead, labName, labDate,
-           labContent, labLikes, labDislikes, labReplies, btnLike, btnDislike, btnReply, btnDelete, btnFeedback,
-           iconLike, iconDislike)
+    FIELDS(UICommentItemBook, groupComment, groupLast, officialHead, imgDoneReading, uiHeadPanel, iconHead, labName,
+           labDate, labContent, labLikes, labDislikes, labReplies, btnLike, btnDislike, btnReply, btnDelete,
+           btnFeedback, iconLike, iconDislike)
 };
 
 } // namespace Zandrel

@@ -74,7 +74,7 @@ void UIGradeWindow::PrepareOnce() {
         .Append(Tweens::Move(imgFinger, {rest.x + FingerShift.x, rest.y + FingerShift.y, rest.z}, FingerMove))
         .Join(Tweens::Scale(imgFinger, 1, FingerMove))
         .Loops(Tween::Forever, ELoop::Yoyo);
-    TATools::SendPopupWindow(PopupId, "");
+    TATools::SendPopupWindow(app_judge, "");
 }
 
 void UIGradeWindow::Show() {

@@ -32,8 +32,8 @@ private:
 /// app while the last one lies more than 29 days back, else on the store's page.
 class UIGradeWindow : public UIPopupWindow {
 public:
-    /// The pop-up id `app_judge` of the analytics.
-    static constexpr int PopupId = 1004;
+    /// The analytics id of the rating pop-up.
+    static constexpr int app_judge = 1004;
     static constexpr int PreselectedStars = 3;
     static constexpr int ReviewDays = 29;
 

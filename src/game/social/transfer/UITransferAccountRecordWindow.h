@@ -4,10 +4,16 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Image;
 class Label;
 } // namespace Engine
 
 namespace Zandrel {
+
+class DataCenterUser;
+
+/// The arrow of a request's state, in the lobby's atlas; none for a state the client does not know.
+const char* TransferStateArrow(int state);
 
 /// One request of the list: the account to move, when it was asked for, and how it stands.
 class UITransferAccountRecordItem : public Component {
@@ -20,7 +26,8 @@ private:
     void OnCreated() override;
 
     Ref<Label> txtIntoAccount, txtIntoAccountId, txtRequestDate, txtCurrentState;
-    FIELDS(UITransferAccountRecordItem, txtIntoAccount, txtIntoAccountId, txtRequestDate, txtCurrentState)
+    Ref<Image> imgArrow;
+    FIELDS(UITransferAccountRecordItem, txtIntoAccount, txtIntoAccountId, txtRequestDate, txtCurrentState, imgArrow)
 
     DataTransferAccountRecord m_data;
 };
@@ -35,10 +42,15 @@ private:
     Ref<Node> scroll, prefUITransferAccountRecordItem, nullObj;
     FIELDS(UITransferAccountRecordWindow, scroll, prefUITransferAccountRecordItem, nullObj)
 
+    bool m_bFirstInit = true;
     List<Ref<UITransferAccountRecordItem>> m_RecordItems;
+    List<DataTransferAccountRecord> m_records;
+    /// The player the list was first shown for; its records decide whether the list is empty.
+    Shared<DataCenterUser> m_UserInfo;
 };
 
-/// One request: its figures and how it ended, and the withdrawal of one still open.
+/// One request: its figures, its progress from asking to the end, how it ended, and the withdrawal of one still
+/// open.
 class UITransferAccountRecordDetailWindow : public UIWindow {
 public:
     void ShowWindow(const DataTransferAccountRecord& record);
@@ -51,13 +63,24 @@ protected:
     void OnCreated() override;
 
 private:
-    Ref<Label> txtCost, txtTime, txtOutAccountId, txtIntoAccountId, txtIntoAccount, txtFinish, txtFinishTip;
+    /// The last step's line and point: reached, refused, or still to come.
+    void SetProgress();
+    void SetFinishTips();
+    void SetTargetAccount();
+
+    Ref<Label> txtCost, txtTransferringTip, txtTime, txtOutAccountId, txtIntoAccountId, txtIntoAccount, txtFinish,
+        txtFinishTip, txtAlertTitle, txtAlertContent;
     Ref<Button> btnCancelRequest, btnConfirmCancel, btnKeepRequest;
-    Ref<Node> confirmTipPanel;
-    FIELDS(UITransferAccountRecordDetailWindow, txtCost, txtTime, txtOutAccountId, txtIntoAccountId, txtIntoAccount,
-           txtFinish, txtFinishTip, btnCancelRequest, btnConfirmCancel, btnKeepRequest, confirmTipPanel)
+    Ref<Image> imgLine2, pointEnd;
+    Ref<Node> confirmTipPanel, content;
+    FIELDS(UITransferAccountRecordDetailWindow, txtCost, txtTransferringTip, txtTime, txtOutAccountId, txtIntoAccountId,
+           txtIntoAccount, txtFinish, txtFinishTip, txtAlertTitle, txtAlertContent, btnCancelRequest, btnConfirmCancel,
+           btnKeepRequest, imgLine2, pointEnd, confirmTipPanel, content)
 
     DataTransferAccountRecord m_DataRecord;
+    bool m_bFirstInit = true;
+    /// Looked up when the window is made; the withdrawal asks in the window's own panel.
+    std::string m_sAlertTitle, m_sAlertContent;
 };
 
 } // namespace Zandrel

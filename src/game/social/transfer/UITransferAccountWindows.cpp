@@ -3,7 +3,9 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/Panel.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
@@ -19,11 +21,14 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/resources/ResLoader.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/transfer/UITransferAccountLogic.h"
 #include "game/social/transfer/UITransferAccountRecordWindow.h"
+#include "game/social/transfer/UITransferAccountRuleWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
 
@@ -44,6 +49,13 @@ UITransferAccountLogic& Logic() {
     return *LogicMgr::Get()->m_TransferAccountLogic;
 }
 
+/// The conditions over a page, their card as tall as their text and the room around it.
+void ShowRulePanel(const Ref<Node>& panelRule, const Ref<Node>& imgBg, const Ref<Label>& txtRules, float room) {
+    panelRule->SetActive(true);
+    Layout::RebuildNow(imgBg);
+    imgBg->SetSizeDelta({imgBg->SizeDelta().x, Layout::PreferredHeight(txtRules->GetNode()) + room});
+}
+
 } // namespace
 
 // ---- Main page
@@ -52,6 +64,17 @@ void UITransferAccountMainWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     btnStart->onClick.Add(this, &UITransferAccountMainWindow::OnClickStart);
     btnRecords->onClick.Add(this, &UITransferAccountMainWindow::OnClickRecords);
+    btnRules->onClick.Add(this, &UITransferAccountMainWindow::OnClickRules);
+    imgBanner->RefreshShow(UITransferAccountRuleWindow::BannerFolder, UITransferAccountRuleWindow::BannerFile,
+                           {this, [this](int result) {
+                                if (result != 1) return;
+                                imgBanner->GetNode()->SetActive(true);
+                                imgDefault->SetActive(false);
+                            }});
+}
+
+void UITransferAccountMainWindow::OnClickRules() {
+    UI::Get()->GetWindow<UITransferAccountRuleWindow>()->Show();
 }
 
 void UITransferAccountMainWindow::OnClickRecords() {
@@ -60,7 +83,10 @@ void UITransferAccountMainWindow::OnClickRecords() {
 
 void UITransferAccountMainWindow::Show() {
     UIPopupWindow::Show();
-    if (std::exchange(m_bFirstInit, false)) txtCost->SetLiteralText(Concat(Logic().GetCostDiamond()));
+    if (std::exchange(m_bFirstInit, false)) {
+        txtCost->SetLiteralText(Concat(Logic().GetCostDiamond()));
+        Layout::RebuildNow(content);
+    }
     RefreshButtonsState();
 }
 
@@ -89,13 +115,15 @@ void UITransferAccountStartWindow::Show() {
         m_sWithoutRule7 = detail.substr(0, seventh);
         m_sRule7 =
             seventh == std::string::npos ? "" : Strings::Trim(Strings::Replace(detail.substr(seventh), "\n", ""));
-        const int days = Logic().GetFinishedDays();
+        m_Logic = LogicMgr::Get()->m_TransferAccountLogic;
+        const int days = m_Logic->GetFinishedDays();
         const std::string terms =
-            Format(m_sWithoutRule7, days, Logic().GetLoginLimit(), days, Logic().GetCostDiamond(), days);
+            Format(m_sWithoutRule7, days, m_Logic->GetLoginLimit(), days, m_Logic->GetCostDiamond(), days);
         txtRules->SetLiteralText(Concat(Text("^text_transfer_account_user_to_know1"), "\n",
                                         Text("^text_transfer_account_user_to_know2"), "\n", terms));
         txtRule7->SetLiteralText(m_sRule7);
         txtConfrim->SetText("^text_transfer_account_user_to_know_confirm291");
+        PlacePictureInText(txtRules, UITransferAccountRuleWindow::PictureGap, panelImage);
     }
     canvasGroup->SetAlpha(m_bIsToBottom ? 1 : Dimmed);
 }
@@ -119,6 +147,17 @@ void UITransferAccountCheckAccountWindow::OnCreated() {
     inputField->onEndEdit.Add(this, &UITransferAccountCheckAccountWindow::OnEndEdit);
     btnCheck->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickCheck);
     btnOtherMethod->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickOtherMethod);
+    btnRule->onClick.Add(this, &UITransferAccountCheckAccountWindow::OnClickRule);
+    btnCloseRule->onClick.Add(this, [this] { panelRule->SetActive(false); });
+}
+
+void UITransferAccountCheckAccountWindow::OnClickRule() {
+    ShowRulePanel(panelRule, imgBg, txtRules, RuleRoom);
+}
+
+void UITransferAccountCheckAccountWindow::HandleEscape() {
+    if (panelRule->IsActiveSelf()) return panelRule->SetActive(false);
+    Hide();
 }
 
 void UITransferAccountCheckAccountWindow::OnClickOtherMethod() {
@@ -127,7 +166,10 @@ void UITransferAccountCheckAccountWindow::OnClickOtherMethod() {
 
 void UITransferAccountCheckAccountWindow::Show() {
     UIWindow::Show();
-    if (std::exchange(m_bfisrtInit, false)) txtRules->SetLiteralText(Logic().GetRules());
+    if (std::exchange(m_bfisrtInit, false)) {
+        txtRules->SetLiteralText(Logic().GetRules());
+        Layout::RebuildNow(txtRules->GetNode());
+    }
     inputField->SetText("");
     m_iAccountId = 0;
     txtConfirmButton->SetText("^text_transfer_account_start_check");
@@ -180,13 +222,33 @@ void UITransferAccountCheckSuccessWindow::OnClickContinue() {
 void UITransferAccountCheckFailWindow::OnCreated() {
     UIWindow::OnCreated();
     btnCheckAgain->onClick.Add(this, &UITransferAccountCheckFailWindow::Hide);
+    btnOtherMethod->onClick.Add(this, &UITransferAccountCheckFailWindow::OnClickOtherMethod);
+    btnRule->onClick.Add(this, &UITransferAccountCheckFailWindow::OnClickRule);
+    btnCloseRule->onClick.Add(this, [this] { panelRule->SetActive(false); });
+}
+
+void UITransferAccountCheckFailWindow::OnClickOtherMethod() {
+    UI::Get()->GetWindow<UITransferAccountOtherMethodWindow>()->Show();
+    Hide();
+}
+
+void UITransferAccountCheckFailWindow::OnClickRule() {
+    ShowRulePanel(panelRule, imgBg, txtRules, RuleRoom);
+}
+
+void UITransferAccountCheckFailWindow::HandleEscape() {
+    if (panelRule->IsActiveSelf()) return panelRule->SetActive(false);
+    Hide();
 }
 
 void UITransferAccountCheckFailWindow::ShowWindow(int accountId, int result) {
     Show();
     m_iAccountId = accountId;
     m_iResult = result;
-    if (std::exchange(m_bFirstInit, false)) txtRules->SetLiteralText(Logic().GetRules());
+    if (std::exchange(m_bFirstInit, false)) {
+        txtRules->SetLiteralText(Logic().GetRules());
+        Layout::RebuildNow(txtRules->GetNode());
+    }
     txtAccountId->SetLiteralText(Concat(accountId));
     if (result == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND || result == HttpResultCode::TRANSFER_ACCOUNT_NOT_MATCAH) {
         panelNotFound->SetActive(result == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND);
@@ -202,7 +264,8 @@ void UITransferAccountMethodItem::OnCreated() {
 }
 
 void UITransferAccountMethodItem::OnChanged(bool on) {
-    imgBottom->SetColor(Theme::ColorOf(on ? SELECTIMAGE : UNSELECTIMAGE));
+    imgBottom->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(on ? SELECTIMAGE : UNSELECTIMAGE, EAtlasType::NineGrid));
+    outline->SetOutlineColor(Theme::ColorOf(on ? "transferMethodOn" : "transferMethodOff"));
 }
 
 void UITransferAccountOtherMethodWindow::OnCreated() {

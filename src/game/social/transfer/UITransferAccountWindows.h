@@ -4,6 +4,7 @@
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
+class Image;
 class Toggle;
 class Panel;
 class Group;
@@ -14,10 +15,12 @@ class ScrollView;
 
 namespace Zandrel {
 
+class UIDiskResources;
 class UIFeedBackUploadImageItem;
 class UITransferAccountLogic;
 
-/// The transfer's main page: what it costs, and the start, dimmed while a request is open.
+/// The transfer's main page: what it costs, and the start, dimmed while a request is open; the player's requests
+/// and the rules.
 class UITransferAccountMainWindow : public UIPopupWindow {
 public:
     void Show() override;
@@ -25,14 +28,18 @@ public:
     void RefreshButtonsState();
     void OnClickStart();
     void OnClickRecords();
+    void OnClickRules();
 
 private:
     void OnCreated() override;
 
     Ref<Label> txtStart, txtCost;
     Ref<Group> canvasGroup;
-    Ref<Button> btnStart, btnRecords;
-    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, btnStart, btnRecords)
+    Ref<UIDiskResources> imgBanner;
+    Ref<Node> imgDefault, content;
+    Ref<Button> btnStart, btnRecords, btnRules;
+    FIELDS(UITransferAccountMainWindow, txtStart, txtCost, canvasGroup, imgBanner, imgDefault, content, btnStart,
+           btnRecords, btnRules)
 
     bool m_bFirstInit = true;
 };
@@ -53,21 +60,29 @@ private:
     Ref<Label> txtRules, txtRule7, txtConfrim;
     Ref<ScrollView> scroll;
     Ref<Group> canvasGroup;
+    Ref<Node> panelImage;
     Ref<Button> btnConfirm;
-    FIELDS(UITransferAccountStartWindow, txtRules, txtRule7, txtConfrim, scroll, canvasGroup, btnConfirm)
+    FIELDS(UITransferAccountStartWindow, txtRules, txtRule7, txtConfrim, scroll, canvasGroup, panelImage, btnConfirm)
+
+    Ref<UITransferAccountLogic> m_Logic;
 
     bool m_bFirstInit = true;
     bool m_bIsToBottom = false;
     std::string m_sRule7, m_sWithoutRule7;
 };
 
-/// The account to move, named by its user id and checked by the service.
+/// The account to move, named by its user id and checked by the service. The conditions open over the page.
 class UITransferAccountCheckAccountWindow : public UIWindow {
 public:
+    /// Room of the conditions' card beyond their text.
+    static constexpr float RuleRoom = 540;
+
     void Show() override;
-    void HandleEscape() override { Hide(); }
+    /// Closes the conditions first.
+    void HandleEscape() override;
     void OnClickCheck();
     void OnClickOtherMethod();
+    void OnClickRule();
 
 protected:
     void OnCreated() override;
@@ -78,8 +93,10 @@ private:
 
     Ref<Label> txtRules, txtConfirmButton;
     Ref<Input> inputField;
-    Ref<Button> btnCheck, btnOtherMethod;
-    FIELDS(UITransferAccountCheckAccountWindow, txtRules, txtConfirmButton, inputField, btnCheck, btnOtherMethod)
+    Ref<Node> panelRule, imgBg;
+    Ref<Button> btnCheck, btnOtherMethod, btnRule, btnCloseRule;
+    FIELDS(UITransferAccountCheckAccountWindow, txtRules, txtConfirmButton, inputField, panelRule, imgBg, btnCheck,
+           btnOtherMethod, btnRule, btnCloseRule)
 
     int m_iAccountId = 0;
     bool m_bfisrtInit = true;
@@ -97,39 +114,48 @@ protected:
 
 private:
     Ref<Label> txtAccountId, txtUserName;
+    Ref<Node> panelAccount;
     Ref<Button> btnContinue;
-    FIELDS(UITransferAccountCheckSuccessWindow, txtAccountId, txtUserName, btnContinue)
+    FIELDS(UITransferAccountCheckSuccessWindow, txtAccountId, txtUserName, panelAccount, btnContinue)
 
     int m_iMethodType = 0;
     int m_iAccountId = 0;
     std::string m_sUserName;
 };
 
-/// The account was not found (128), or cannot be moved now (129).
+/// The account was not found (128), or cannot be moved now (129): check another id, name the account by its sign-in
+/// method, or read the conditions.
 class UITransferAccountCheckFailWindow : public UIWindow {
 public:
+    static constexpr float RuleRoom = 557;
+
     void ShowWindow(int accountId, int result);
-    void HandleEscape() override { Hide(); }
+    /// Closes the conditions first.
+    void HandleEscape() override;
+    void OnClickOtherMethod();
+    void OnClickRule();
 
 protected:
     void OnCreated() override;
 
 private:
     Ref<Label> txtAccountId, txtRules;
-    Ref<Node> panelNotFound, panelFrequent;
-    Ref<Button> btnCheckAgain;
-    FIELDS(UITransferAccountCheckFailWindow, txtAccountId, txtRules, panelNotFound, panelFrequent, btnCheckAgain)
+    Ref<Node> panelAccount, panelRule, panelNotFound, panelFrequent, imgBg;
+    Ref<Button> btnCheckAgain, btnOtherMethod, btnRule, btnCloseRule;
+    FIELDS(UITransferAccountCheckFailWindow, txtAccountId, txtRules, panelAccount, panelRule, panelNotFound,
+           panelFrequent, imgBg, btnCheckAgain, btnOtherMethod, btnRule, btnCloseRule)
 
     bool m_bFirstInit = true;
     int m_iAccountId = 0;
     int m_iResult = 0;
 };
 
-/// The look of one sign-in method of the choice: bright while it is on.
+/// The look of one sign-in method of the choice: its plate and its name's outline, bright while it is on.
 class UITransferAccountMethodItem : public Component {
 public:
-    static constexpr auto SELECTIMAGE = "transferMethodOn";
-    static constexpr auto UNSELECTIMAGE = "transferMethodOff";
+    /// Plates in the nine-grid atlas.
+    static constexpr auto SELECTIMAGE = "account_transfer_btn_bottom_checked";
+    static constexpr auto UNSELECTIMAGE = "account_transfer_btn_bottom02";
 
     Ref<Toggle> toggle;
 
@@ -137,10 +163,11 @@ private:
     void OnCreated() override;
     void OnChanged(bool on);
 
-    Ref<Panel> imgBottom;
+    Ref<Image> imgBottom;
+    Ref<Label> outline;
 
 public:
-    FIELDS(UITransferAccountMethodItem, toggle, imgBottom)
+    FIELDS(UITransferAccountMethodItem, toggle, imgBottom, outline)
 };
 
 /// The account to move named by the way it signs in, other than the way the player is signed in now.

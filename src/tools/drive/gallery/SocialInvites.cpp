@@ -6,7 +6,9 @@
 #include "game/social/invite/UIInviteWindow.h"
 #include "game/social/share/UIShareWindow.h"
 #include "game/social/transfer/UIToolWindow.h"
+#include "game/social/transfer/UITransferAccountDeleteAlertWindow.h"
 #include "game/social/transfer/UITransferAccountRecordWindow.h"
+#include "game/social/transfer/UITransferAccountRuleWindow.h"
 #include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 #include "tools/drive/gallery/Gallery.h"
@@ -84,6 +86,27 @@ void ShowTransferRecord(Driver& driver) {
     driver.Do("wait UITransferAccountRecordDetailWindow");
 }
 
+/// A check that found no account, with its conditions open over it.
+void ShowTransferNotFoundRules(Driver& driver) {
+    ShowTransferNotFound(driver);
+    UI::Get()->GetWindow<UITransferAccountCheckFailWindow>()->OnClickRule();
+    driver.Do("wait UITransferAccountCheckFailWindow/panelRule");
+}
+
+/// The rules page with the first question's answer open, its picture under the text.
+void ShowTransferAnswer(Driver& driver) {
+    const auto window = UI::Get()->GetWindow<UITransferAccountRuleWindow>();
+    window->Show();
+    window->OnClickHelpItem(1);
+    driver.Do("wait UITransferAccountRuleWindow");
+}
+
+void ShowTransferAlert(Driver& driver) {
+    UI::Get()->GetWindow<UITransferAccountDeleteAlertWindow>()->ShowWindow(
+        "Withdraw the request?", "The diamonds it cost are not given back.", {}, {});
+    driver.Do("wait UITransferAccountDeleteAlertWindow");
+}
+
 const bool s_registered = GalleryEntry::Register({
     {"UIInviteWindow", ShowInvites, 2},
     {"UIInviteCodeWindow", ShowCodeEntry, 1},
@@ -100,10 +123,14 @@ const bool s_registered = GalleryEntry::Register({
     {"UITransferAccountCheckAccountWindow", nullptr, 1},
     {"UITransferAccountCheckSuccessWindow", ShowTransferFound, 1},
     {"UITransferAccountCheckFailWindow", ShowTransferNotFound, 1},
+    {"UITransferAccountCheckFailWindow-rules", ShowTransferNotFoundRules, 1},
     {"UITransferAccountCheckPersonalWindow", ShowTransferEvidence, 1},
     {"UITransferAccountOtherMethodWindow", nullptr, 1},
     {"UITransferAccountRecordWindow", nullptr, 1},
     {"UITransferAccountRecordDetailWindow", ShowTransferRecord, 1},
+    {"UITransferAccountRuleWindow", nullptr, 1},
+    {"UITransferAccountRuleWindow-answer", ShowTransferAnswer, 1},
+    {"UITransferAccountDeleteAlertWindow", ShowTransferAlert, 1},
 });
 
 } // namespace
