@@ -173,8 +173,8 @@ void WardrobeMgr::OnSaveAccepted(const List<int>& ids, const std::string& sexNam
 }
 
 void WardrobeMgr::ReqWardrobeShare(Action<int> callback) {
-    mShareCallbacks.push_back(std::move(callback));
-    if (mShareCallbacks.Count() > 1) return;
+    mShareCallback.push_back(std::move(callback));
+    if (mShareCallback.Count() > 1) return;
     if (WardrobeUtil::GetWardrobeImageIsExist()) return SaveWardrobeFinishedCallback(0, std::nullopt);
     if (!mInit) DisplayImage();
     if (!GetCurItemList().empty()) return SaveWardrobeFinishedCallback(0, std::nullopt);
@@ -209,7 +209,7 @@ void WardrobeMgr::SaveWardrobeFinishedCallback(int code, const std::optional<Lis
 }
 
 void WardrobeMgr::AnswerShare(int code) {
-    const List<Action<int>> waiting = std::exchange(mShareCallbacks, {});
+    const List<Action<int>> waiting = std::exchange(mShareCallback, {});
     for (const Action<int>& callback : waiting)
         if (callback) callback(code);
 }

@@ -11,6 +11,7 @@
 #include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
+#include "game/resources/EResDownloadDir.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
@@ -31,6 +32,8 @@ constexpr float DetailsWidth = 260;
 /// How far a chosen cell's contents shrink inside its frame.
 constexpr float SelectedScale = 0.8f;
 constexpr float SpinSeconds = 1;
+/// Room for the last figure's overhang, which a text's measured width leaves out.
+constexpr float PriceRoom = 6;
 
 float Discount() {
     const auto& rows = Config::Get()->wardrobe_item_discount;
@@ -73,9 +76,12 @@ void UIWardrobeNormalItem::OnDestroyed() {
 }
 
 void UIWardrobeNormalItem::SetData(int index, Item* item, IWardrobeItemListener* listener) {
-    m_index = index;
+    DataIndex = index;
     m_item = item;
     m_listener = listener;
+    mFullResName = item ? Concat(EnumName(EResDownloadDir::ResourcesWardrobe), "/", item->GetResName(), ".assetbundle")
+                        : std::string();
+    mIsPressDown = mIsLongPressing = false;
     WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
     ShowIcon();
     Refresh();
@@ -88,16 +94,17 @@ void UIWardrobeNormalItem::ShowIcon() {
     imgIcon->GetNode()->SetActive(bool(icon));
     const bool waiting = m_item && !icon;
     loadingPanel->SetActive(waiting);
-    Tweens::Kill(loadingPanel);
-    if (waiting) Tweens::Rotate(loadingPanel, -360, SpinSeconds).Relative().Loops(Tween::Forever);
-    if (!waiting) return;
-    const std::string bundle = m_item->GetResName() + ".assetbundle";
-    WardrobeMgr::Get()->GetDownloadMgr().AddObserver(
-        {this, [this, bundle](EResDownloadStatus, const std::string& name) {
-             if (!name.ends_with(bundle)) return;
-             WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
-             ShowIcon();
-         }});
+    Tweens::Kill(loadingAnim);
+    if (waiting) Tweens::Rotate(loadingAnim, -360, SpinSeconds).Relative().Loops(Tween::Forever);
+    if (waiting) WardrobeMgr::Get()->GetDownloadMgr().AddObserver({this, &UIWardrobeNormalItem::DownloadFinished});
+}
+
+// Packs name their files under their own folder, so the bundle's own name is matched at the end too.
+void UIWardrobeNormalItem::DownloadFinished(EResDownloadStatus status, const std::string& fileName) {
+    if (status != EResDownloadStatus::Success || !m_item) return;
+    if (fileName != mFullResName && !fileName.ends_with(m_item->GetResName() + ".assetbundle")) return;
+    WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
+    ShowIcon();
 }
 
 void UIWardrobeNormalItem::Refresh() {
@@ -112,7 +119,7 @@ void UIWardrobeNormalItem::Refresh() {
 void UIWardrobeNormalItem::RefreshBaseInfo() {
     Item& item = *m_item;
     txtName->SetText(item.GetName());
-    txtNumber->SetText(Concat(m_index + 1));
+    txtNumber->SetText(Concat(DataIndex + 1));
     objNew->SetActive(item.IsNew);
     const WardrobeMgr& manager = *WardrobeMgr::Get();
     const bool conflict = manager.HasCharacter() && (manager.GetCharacter().GetItemIsConflictMenu(item) ||
@@ -127,7 +134,7 @@ void UIWardrobeNormalItem::RefreshWay() {
     const bool elsewhere = !owned && item.IsCanJump();
     const bool forSale = !owned && !elsewhere && item.IsForSale();
     specialPanel->SetActive(elsewhere);
-    objPrice->SetActive(forSale);
+    pricePanel->SetActive(forSale);
     if (elsewhere) {
         const std::string type = Concat(item.GetJumpParam().front().mType);
         imgSpecialBg->SetSprite(
@@ -138,10 +145,13 @@ void UIWardrobeNormalItem::RefreshWay() {
     if (!forSale) return;
     const List<int>& price = item.GetPrice();
     const std::string amount = Concat(WardrobePrice::Charge(price[1], Discount()));
-    txtPrice->SetText(amount);
+    textBuyPrice->SetText(amount);
     txtConfirmPrice->SetText(amount);
-    imgCurrency->SetSprite(CurrencyIcon(price[0]));
+    imgPriceIcon->SetSprite(CurrencyIcon(price[0]));
     imgConfirmIcon->SetSprite(CurrencyIcon(price[0]));
+    // Each price sits on a plate as wide as its icon and its number.
+    pricePanel->SetWidth(priceIconPanel->Size().x + textBuyPrice->PreferredWidth() + PriceRoom);
+    ConfirmPricePanel->SetWidth(confirmPriceIconPanel->Size().x + txtConfirmPrice->PreferredWidth() + PriceRoom);
 }
 
 // A chosen cell is framed; an unbought one that is sold offers to buy just itself.
@@ -159,7 +169,7 @@ void UIWardrobeNormalItem::SelectedChanged(bool selected) {
     if (!priced || !btnItemConfirm->GetNode()->IsActiveSelf()) btnItemBuy->GetNode()->SetActive(priced);
     if (!priced) btnItemConfirm->GetNode()->SetActive(false);
     // The buy and confirm buttons stand where the price does.
-    objPrice->SetActive(!priced && !owned && !item.IsCanJump() && item.IsForSale());
+    pricePanel->SetActive(!priced && !owned && !item.IsCanJump() && item.IsForSale());
 }
 
 void UIWardrobeNormalItem::OnClickBuy() {
@@ -173,23 +183,27 @@ void UIWardrobeNormalItem::OnClickBuyConfirm() {
 
 // Only an item whose pictures are here can be held.
 void UIWardrobeNormalItem::OnPointerDown() {
-    mIsLongPressing = false;
     m_press.Stop();
-    if (m_item && imgIcon->GetNode()->IsActiveSelf()) m_press = StartRoutine(WatchPress());
+    mIsPressDown = mIsLongPressing = false;
+    if (!m_item || !imgIcon->GetNode()->IsActiveSelf()) return;
+    mIsPressDown = true;
+    pressStartTime = Time::Now();
+    m_press = StartRoutine(WatchPress());
 }
 
 void UIWardrobeNormalItem::OnPointerUp() {
+    mIsPressDown = false;
     m_press.Stop();
 }
 
+// Looks at the press once a frame while it lasts; only a cell being held pays for it.
 Routine UIWardrobeNormalItem::WatchPress() {
-    const float start = Time::Now();
-    while (Time::Now() - start <= mLongPressDuration) co_await NextFrame();
+    while (mIsPressDown && Time::Now() - pressStartTime <= mLongPressDuration) co_await NextFrame();
     Item* item = m_item.Get();
-    if (!item) co_return;
+    if (!mIsPressDown || !item) co_return;
     mIsLongPressing = true;
-    const float width = UI::mOffRatioY < 1 ? DetailsWidth * UI::mOffRatioY : DetailsWidth;
-    UI::Get()->GetWindow<UIWardrobeDetailsWindow>()->ShowWindow(item->GetId(), true, width);
+    mWidth = UI::mOffRatioY < 1 ? DetailsWidth * UI::mOffRatioY : DetailsWidth;
+    UI::Get()->GetWindow<UIWardrobeDetailsWindow>()->ShowWindow(item->GetId(), true, mWidth);
 }
 
 // A tap wears the item, or takes the worn one off; an item got elsewhere shows where instead. The end of a long press
