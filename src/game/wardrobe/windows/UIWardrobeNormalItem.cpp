@@ -15,6 +15,7 @@
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobePrice.h"
 #include "game/wardrobe/WardrobeUtil.h"
@@ -53,6 +54,7 @@ const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeGetItemEv
 REGISTER_COMPONENT(UIWardrobeNormalItem)
 
 void UIWardrobeNormalItem::OnCreated() {
+    Adaptation();
     btnItem->onClick.Add(this, &UIWardrobeNormalItem::OnClickItem);
     btnItemBuy->onClick.Add(this, &UIWardrobeNormalItem::OnClickBuy);
     btnItemConfirm->onClick.Add(this, &UIWardrobeNormalItem::OnClickBuyConfirm);
@@ -75,7 +77,18 @@ void UIWardrobeNormalItem::OnDestroyed() {
     for (int i = 0; i < 3; ++i) events->Unsubscribe(s_events[i], handlers[i]);
 }
 
+// On a screen squatter than 16:9 the cell and its contents shrink with it.
+void UIWardrobeNormalItem::Adaptation() {
+    constexpr float Wide = 1.7777778f;
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    if (ratio >= Wide) return;
+    const float s = ratio / Wide;
+    OwnNode().SetSize({WardrobeConstant::NORMAL_ITEM_WIDTH * s, WardrobeConstant::NORMAL_ITEM_HEIGHT * s});
+    content->SetLocalScale(s);
+}
+
 void UIWardrobeNormalItem::SetData(int index, Item* item, IWardrobeItemListener* listener) {
+    Adaptation();
     DataIndex = index;
     m_item = item;
     m_listener = listener;

@@ -45,6 +45,7 @@ private:
     void OnClickItem();
     /// Takes the worn item of a menu that is never left empty off by putting the menu's default on.
     void SwitchToDefault(Item& item);
+    void Adaptation();
     void ShowIcon();
     /// Shows the icon once the item's own bundle has arrived.
     void DownloadFinished(EResDownloadStatus status, const std::string& fileName);
@@ -61,13 +62,13 @@ private:
 
     Ref<Button> btnItem, btnItemBuy, btnItemConfirm;
     Ref<Image> imgIcon, imgBg, imgPriceIcon, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
-    Ref<Node> fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel, confirmPriceIconPanel, specialPanel,
-        objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel, loadingAnim;
+    Ref<Node> content, fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel, confirmPriceIconPanel,
+        specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel, loadingAnim;
     Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice;
-    FIELDS(UIWardrobeNormalItem, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgPriceIcon, imgConfirmIcon,
-           imgSpecialBg, imgSpecialIcon, fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel,
-           confirmPriceIconPanel, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel,
-           loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice)
+    FIELDS(UIWardrobeNormalItem, content, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgPriceIcon,
+           imgConfirmIcon, imgSpecialBg, imgSpecialIcon, fixArea, extraPanel, pricePanel, priceIconPanel,
+           ConfirmPricePanel, confirmPriceIconPanel, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent,
+           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice)
 
     Ref<Item> m_item;
     IWardrobeItemListener* m_listener = nullptr;
