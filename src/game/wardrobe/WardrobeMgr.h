@@ -188,6 +188,12 @@ public:
     std::string GetHomePageImageBytes();
     /// The player's own head picture, from its file, rendered first when the file is missing or unreadable.
     Shared<Texture> GetWardrobeHead();
+    Shared<Texture> GetHeadTexture();
+    /// The same for the whole-body photo.
+    Shared<Texture> GetHomePagePhoto();
+    Shared<Texture> GetPhotoTexture();
+    /// A fresh photo, also written as the photo file; the caller owns it.
+    Shared<Texture> GetWholePhotoTexture();
     /// A fresh photo of the avatar for sharing, which the caller owns.
     Shared<ShareTexture> GetShareTexture();
 

@@ -4,7 +4,10 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/io/Files.h"
 #include "game/support/GameTest.h"
+#include "game/wardrobe/WardrobeTest.h"
+#include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
 
 namespace Zandrel {
@@ -35,6 +38,45 @@ TEST_F(WardrobeCameraTest, TheRoleTextureKeepsNothingOfAnEarlierPicture) {
         ASSERT_GT(middle().a, 0.9f) << flags;
         piece->SetPosition({3, 3, 0});
         EXPECT_EQ(middle().a, 0) << "mode " << flags << " left the piece where it was";
+    }
+}
+
+class WardrobePicturesTest : public WardrobeTest {};
+
+// The profile's pictures come from their files when these are there and readable; otherwise the camera draws them and
+// writes the files, which the next call reads.
+TEST_F(WardrobePicturesTest, APictureComesFromItsFileOnceTheCameraHasWrittenIt) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> path;
+        std::function<Shared<Texture>()> get;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"photo", WardrobeUtil::PhotoPath, [] { return Manager().GetPhotoTexture(); }, 1080, 1920},
+        {"head", WardrobeUtil::HeadPath, [] { return Manager().GetHeadTexture(); }, 246, 246},
+    };
+    Manager().InitDisplayBase();
+    for (const Case& c : cases) {
+        for (const std::string& damaged : {std::string(), std::string("not a picture")}) {
+            if (damaged.empty())
+                Files::Delete(c.path());
+            else
+                Files::Write(c.path(), damaged);
+            const Shared<Texture> drawn = c.get();
+            ASSERT_TRUE(drawn) << c.name;
+            Files::Flush();
+            const std::optional<std::string> written = Files::TryRead(c.path());
+            ASSERT_TRUE(written) << c.name;
+            const Bitmap file = Bitmap::Decode(*written);
+            EXPECT_EQ(file.Width(), c.width) << c.name;
+            EXPECT_EQ(file.Height(), c.height) << c.name;
+
+            const Shared<Texture> read = c.get();
+            ASSERT_TRUE(read) << c.name;
+            EXPECT_FALSE(dynamic_cast<RenderTexture*>(read.Get())) << c.name << " was drawn again";
+            EXPECT_EQ(read->Width(), c.width) << c.name;
+        }
     }
 }
 

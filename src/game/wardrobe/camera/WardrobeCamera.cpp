@@ -24,10 +24,7 @@ constexpr float DesignRatio = 1.7777778f;
 constexpr float TallSpan = 0.4074074f;
 constexpr float CharacterCameraSize = 5;
 constexpr float HeadCameraSize = 0.9f;
-/// Where the head camera looks, beside the character: the face of this project's figures, a little above centre. The
-/// head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
-const Vec2 s_headCameraPos{-1.36f, 1.25f};
-const Vec2 s_maleHeadCameraPos{-1.3f, 1.9f};
+/// The head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
 constexpr Color HeadBackground = Color::FromBytes(0x43, 0x2B, 0x68);
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
@@ -119,7 +116,7 @@ void WardrobeCamera::SetCharacterScaleBySex(ESexType sex) {
     mCharacterTrans->SetLocalPosition(position);
     const float extra =
         AdaptationPosY(male ? maleCharacterPosY : femaleCharacterPosY, male ? malePosOffsetY : femalePosOffsetY);
-    const Vec2 head = male ? s_maleHeadCameraPos : s_headCameraPos;
+    const Vec2 head = male ? mMaleHeadCameraPos : mHeadCameraPos;
     mHeadCameraNode->SetLocalPosition({head.x, head.y + extra, 0});
     const float scale = male ? mMaleCharacterScale : mCharacterScale;
     mCharacterTrans->SetLocalScale({-scale, scale, mCharacterTrans->LocalScale().z});
@@ -195,19 +192,22 @@ Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
 }
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
-                                         int height, const std::string& path) {
-    std::string bytes = EncodeJpeg(RenderToPixels(camera, texture, width, height));
-    Files::WriteLater(path, bytes);
-    return bytes;
+                                         int height, const std::string& name) {
+    RenderInto(camera, texture, width, height);
+    return WardrobeUtil::SaveRenderTextureToJPG(*texture, WardrobeUtil::WardrobeImageFolder(), name);
 }
 
-Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
-                                      int height) {
+void WardrobeCamera::RenderInto(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height) {
     if (!texture) {
         texture = RenderTexture::Temporary(width, height);
         camera->SetTarget(texture);
     }
     camera->Render();
+}
+
+Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
+                                      int height) {
+    RenderInto(camera, texture, width, height);
     return texture->ReadPixels();
 }
 
@@ -250,6 +250,21 @@ Bitmap WardrobeCamera::RenderWholePhoto() {
     return pixels;
 }
 
+// The caller keeps the photo's target: the next photo takes a new one.
+Shared<RenderTexture> WardrobeCamera::GetWholePhotoTexture() {
+    RenderPhoto(true);
+    WardrobeUtil::SaveRenderTextureToJPG(*mPhotoTexture, WardrobeUtil::WardrobeImageFolder(),
+                                         WardrobeUtil::PhotoName());
+    mPhotoCamera->SetTarget(nullptr);
+    return std::exchange(mPhotoTexture, nullptr);
+}
+
+Shared<RenderTexture> WardrobeCamera::GetRenderHead() {
+    RenderToJpeg(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE,
+                 WardrobeUtil::HeadName());
+    return mHeadTexture;
+}
+
 Bitmap WardrobeCamera::RenderHead() {
     return RenderToPixels(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE);
 }
@@ -272,7 +287,7 @@ void WardrobeCamera::ReleasePhoto() {
 
 std::string WardrobeCamera::GetHeadPNG() {
     return RenderToJpeg(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE,
-                        WardrobeUtil::HeadPath());
+                        WardrobeUtil::HeadName());
 }
 
 bool WardrobeCamera::Release() {
