@@ -41,6 +41,33 @@ TEST_F(WardrobeCameraTest, TheRoleTextureKeepsNothingOfAnEarlierPicture) {
     }
 }
 
+// While no screen shows the avatar the rig is hidden, and its two square pictures give their memory back; shown again,
+// it draws them again.
+TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown) {
+    const Ref<WardrobeCamera> camera = WardrobeCamera::Create(Node::Create("Rig"));
+    const Shared<RenderTexture> role = camera->GetRoleTexture();
+    const Shared<RenderTexture> background = camera->GetBackgroundTexture();
+    const Ref<Node> piece = Node::Create("Piece", camera->CharacterParent());
+    piece->SetLayer(camera->CharacterParent()->Layer());
+    piece->Add<SpriteRenderer>()->SetSprite(
+        Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
+    piece->SetPosition({0, 0, 0});
+    const auto middle = [&] {
+        Display::Draw();
+        const Bitmap picture = role->ReadPixels();
+        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
+    };
+    ASSERT_GT(middle().a, 0.9f);
+    ASSERT_TRUE(role->IsUploaded() && background->IsUploaded());
+
+    camera->OwnNode().SetActive(false);
+    EXPECT_FALSE(role->IsUploaded());
+    EXPECT_FALSE(background->IsUploaded());
+
+    EXPECT_EQ(camera->GetRoleTexture(), role);
+    EXPECT_GT(middle().a, 0.9f) << "the avatar was not drawn again";
+}
+
 class WardrobePicturesTest : public WardrobeTest {};
 
 // The profile's pictures come from their files when these are there and readable; otherwise the camera draws them and

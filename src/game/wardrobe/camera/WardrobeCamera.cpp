@@ -290,6 +290,11 @@ std::string WardrobeCamera::GetHeadPNG() {
                         WardrobeUtil::HeadName());
 }
 
+void WardrobeCamera::OnDeactivated() {
+    for (const Shared<RenderTexture>& texture : {mRoleTexture, mBackgroundTexture})
+        if (texture) texture->Release();
+}
+
 bool WardrobeCamera::Release() {
     const auto release = [](const Ref<Camera>& camera, Shared<RenderTexture>& texture) {
         if (!texture) return;

@@ -77,6 +77,9 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Hidden, the rig gives back the memory of the avatar's and the background's pictures; the textures stay, and are
+    /// drawn again once it is shown.
+    void OnDeactivated() override;
 
 private:
     /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.

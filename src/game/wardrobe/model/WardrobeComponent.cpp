@@ -61,9 +61,12 @@ void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName
     mNode->SetActive(mShown);
 }
 
+// A sprite waiting in the pool holds no picture, so that a picture nothing wears can go.
 void WardrobeSprite::Release() {
     mShown = false;
-    if (mNode) mNode->SetActive(false);
+    if (!mNode) return;
+    mNode->SetActive(false);
+    if (const Ref<SpriteRenderer> renderer = mNode->Get<SpriteRenderer>()) renderer->SetSprite(nullptr);
 }
 
 void WardrobeComponent::SetData(std::shared_ptr<const WardrobeItemImageData> data, Item* item) {
