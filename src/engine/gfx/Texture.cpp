@@ -200,7 +200,6 @@ void Texture::Unload() {
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
     m_opaque = false;
     s_uploadedBytes -= ByteCount();
-    if (getenv("R5TEX")) fprintf(stderr, "TEXDN %s %dx%d %lld\n", name.empty() ? "-" : name.c_str(), m_width, m_height, (long long)ByteCount());
     // A texture that is dropped shows nowhere any more; one still shown is uploaded again, and changes then.
     ++s_revision;
 }
@@ -231,7 +230,6 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
-    if (getenv("R5TEX")) fprintf(stderr, "TEXUP %s %dx%d %lld\n", name.empty() ? "-" : name.c_str(), m_width, m_height, (long long)ByteCount());
     Revise(std::nullopt);
 }
 
