@@ -13,51 +13,49 @@
 namespace Zandrel {
 namespace {
 
-class WardrobeCameraTest : public GameTest {};
+/// A rig filming one opaque square in the middle of its role texture.
+class WardrobeCameraTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        camera = WardrobeCamera::Create(Node::Create("Rig"));
+        role = camera->GetRoleTexture();
+        piece = Node::Create("Piece", camera->CharacterParent());
+        piece->SetLayer(camera->CharacterParent()->Layer());
+        piece->Add<SpriteRenderer>()->SetSprite(
+            Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
+        piece->SetPosition({0, 0, 0});
+    }
+    /// The role texture's middle pixel, drawn afresh.
+    Color Middle() const {
+        Display::Draw();
+        const Bitmap picture = role->ReadPixels();
+        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
+    }
+
+    Ref<WardrobeCamera> camera;
+    Shared<RenderTexture> role;
+    Ref<Node> piece;
+};
 
 // Once the wardrobe has loaded, the character camera is set to keep depth only. What it painted before, another
 // outfit, the other sex or the avatar before the slide to the preview, must not stay in the role texture.
 TEST_F(WardrobeCameraTest, TheRoleTextureKeepsNothingOfAnEarlierPicture) {
-    const Ref<WardrobeCamera> camera = WardrobeCamera::Create(Node::Create("Rig"));
-    const Shared<RenderTexture> role = camera->GetRoleTexture();
-    const Ref<Node> piece = Node::Create("Piece", camera->CharacterParent());
-    piece->SetLayer(camera->CharacterParent()->Layer());
-    piece->Add<SpriteRenderer>()->SetSprite(
-        Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
-    piece->SetPosition({0, 0, 0});
-    const auto middle = [&] {
-        Display::Draw();
-        const Bitmap picture = role->ReadPixels();
-        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
-    };
-    ASSERT_GT(middle().a, 0.9f);
-
+    ASSERT_GT(Middle().a, 0.9f);
     for (const int flags : {WardrobeCamera::ClearDepth, WardrobeCamera::ClearNothing, WardrobeCamera::ClearColor}) {
         camera->ChangeCameraClearFlags(flags);
         piece->SetPosition({0, 0, 0});
-        ASSERT_GT(middle().a, 0.9f) << flags;
+        ASSERT_GT(Middle().a, 0.9f) << flags;
         piece->SetPosition({3, 3, 0});
-        EXPECT_EQ(middle().a, 0) << "mode " << flags << " left the piece where it was";
+        EXPECT_EQ(Middle().a, 0) << "mode " << flags << " left the piece where it was";
     }
 }
 
 // While no screen shows the avatar the rig is hidden, and its two square pictures give their memory back; shown again,
 // it draws them again.
 TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown) {
-    const Ref<WardrobeCamera> camera = WardrobeCamera::Create(Node::Create("Rig"));
-    const Shared<RenderTexture> role = camera->GetRoleTexture();
     const Shared<RenderTexture> background = camera->GetBackgroundTexture();
-    const Ref<Node> piece = Node::Create("Piece", camera->CharacterParent());
-    piece->SetLayer(camera->CharacterParent()->Layer());
-    piece->Add<SpriteRenderer>()->SetSprite(
-        Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
-    piece->SetPosition({0, 0, 0});
-    const auto middle = [&] {
-        Display::Draw();
-        const Bitmap picture = role->ReadPixels();
-        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
-    };
-    ASSERT_GT(middle().a, 0.9f);
+    ASSERT_GT(Middle().a, 0.9f);
     ASSERT_TRUE(role->IsUploaded() && background->IsUploaded());
 
     camera->OwnNode().SetActive(false);
@@ -65,7 +63,7 @@ TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown)
     EXPECT_FALSE(background->IsUploaded());
 
     EXPECT_EQ(camera->GetRoleTexture(), role);
-    EXPECT_GT(middle().a, 0.9f) << "the avatar was not drawn again";
+    EXPECT_GT(Middle().a, 0.9f) << "the avatar was not drawn again";
 }
 
 class WardrobePicturesTest : public WardrobeTest {};
