@@ -66,6 +66,21 @@ TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown)
     EXPECT_GT(Middle().a, 0.9f) << "the avatar was not drawn again";
 }
 
+// The head picture is read straight from what the head camera has just painted, without the whole scene being drawn
+// first: it must still hold the face it was aimed at, on the panels' colour around it.
+TEST_F(WardrobeCameraTest, TheHeadPictureHoldsWhatTheHeadCameraSees) {
+    camera->SetCharacterScaleBySex(ESexType::female);
+    const Vec2 face = Vec2(camera->CharacterParent()->Parent()->ToWorld(
+        {WardrobeCamera::mHeadCameraPos.x, WardrobeCamera::mHeadCameraPos.y}));
+    piece->SetPosition({face.x, face.y, 0});
+    const Bitmap head = camera->RenderHead();
+    ASSERT_EQ(head.Width(), 246);
+    const Color middle = head.GetPixel(123, 123), corner = head.GetPixel(2, 2);
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_LT(middle.g, 0.1f);
+    EXPECT_NE(corner, middle);
+}
+
 class WardrobePicturesTest : public WardrobeTest {};
 
 // The profile's pictures come from their files when these are there and readable; otherwise the camera draws them and

@@ -208,7 +208,14 @@ void WardrobeCamera::RenderInto(const Ref<Camera>& camera, Shared<RenderTexture>
 Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
                                       int height) {
     RenderInto(camera, texture, width, height);
-    return texture->ReadPixels();
+    return ReadBack(*texture);
+}
+
+// The camera has just painted the picture. A render texture's own read-back first draws the whole scene when anything
+// changed, and the photo's slide and slide back always change it: the screen and the avatar's two squares would be
+// painted again for nothing, twice a save.
+Bitmap WardrobeCamera::ReadBack(RenderTexture& texture) {
+    return texture.Texture::ReadPixels();
 }
 
 std::string WardrobeCamera::EncodeJpeg(const Bitmap& pixels) {
@@ -245,7 +252,7 @@ std::string WardrobeCamera::GetWholePhotoPNG() {
 
 Bitmap WardrobeCamera::RenderWholePhoto() {
     RenderPhoto(true);
-    Bitmap pixels = mPhotoTexture->ReadPixels();
+    Bitmap pixels = ReadBack(*mPhotoTexture);
     ReleasePhoto();
     return pixels;
 }

@@ -94,6 +94,7 @@ private:
                              const std::string& name);
     void RenderInto(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height);
     Bitmap RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height);
+    static Bitmap ReadBack(RenderTexture& texture);
 
     Ref<Node> mCharacterTrans;
     Ref<Node> mBackgroundTrans;
