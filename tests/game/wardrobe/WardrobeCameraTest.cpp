@@ -20,11 +20,11 @@ protected:
         GameTest::SetUp();
         camera = WardrobeCamera::Create(Node::Create("Rig"));
         role = camera->GetRoleTexture();
-        piece = Node::Create("Piece", camera->CharacterParent());
-        piece->SetLayer(camera->CharacterParent()->Layer());
-        piece->Add<SpriteRenderer>()->SetSprite(
+        square = Node::Create("Square", camera->CharacterParent());
+        square->SetLayer(camera->CharacterParent()->Layer());
+        square->Add<SpriteRenderer>()->SetSprite(
             Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
-        piece->SetPosition({0, 0, 0});
+        square->SetPosition({0, 0, 0});
     }
     /// The role texture's middle pixel, drawn afresh.
     Color Middle() const {
@@ -35,7 +35,7 @@ protected:
 
     Ref<WardrobeCamera> camera;
     Shared<RenderTexture> role;
-    Ref<Node> piece;
+    Ref<Node> square;
 };
 
 // Once the wardrobe has loaded, the character camera is set to keep depth only. What it painted before, another
@@ -44,10 +44,10 @@ TEST_F(WardrobeCameraTest, TheRoleTextureKeepsNothingOfAnEarlierPicture) {
     ASSERT_GT(Middle().a, 0.9f);
     for (const int flags : {WardrobeCamera::ClearDepth, WardrobeCamera::ClearNothing, WardrobeCamera::ClearColor}) {
         camera->ChangeCameraClearFlags(flags);
-        piece->SetPosition({0, 0, 0});
+        square->SetPosition({0, 0, 0});
         ASSERT_GT(Middle().a, 0.9f) << flags;
-        piece->SetPosition({3, 3, 0});
-        EXPECT_EQ(Middle().a, 0) << "mode " << flags << " left the piece where it was";
+        square->SetPosition({3, 3, 0});
+        EXPECT_EQ(Middle().a, 0) << "mode " << flags << " left the square where it was";
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(WardrobeCameraTest, TheHeadPictureHoldsWhatTheHeadCameraSees) {
     camera->SetCharacterScaleBySex(ESexType::female);
     const Vec2 face = Vec2(camera->CharacterParent()->Parent()->ToWorld(
         {WardrobeCamera::mHeadCameraPos.x, WardrobeCamera::mHeadCameraPos.y}));
-    piece->SetPosition({face.x, face.y, 0});
+    square->SetPosition({face.x, face.y, 0});
     const Bitmap head = camera->RenderHead();
     ASSERT_EQ(head.Width(), 246);
     const Color middle = head.GetPixel(123, 123), corner = head.GetPixel(2, 2);
