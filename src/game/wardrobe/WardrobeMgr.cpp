@@ -81,8 +81,8 @@ void WardrobeMgr::Exit() {
 void WardrobeMgr::Clear() {
     ClearFilter();
     ChangeCameraClearFlags(WardrobeCamera::ClearColor);
-    mFilter.styles.clear();
-    mFilter.tags.clear();
+    mSelectedStyleSet.clear();
+    mSelectedTagSet.clear();
     mCommandMgr->Clear();
     if (mCharacter) mCharacter->Clear();
     if (mWardrobeCamera) mWardrobeCamera->OwnNode().SetActive(false);
@@ -224,9 +224,15 @@ void WardrobeMgr::RecordClickedState(int itemId) {
     if (mClickedItemIds.insert(itemId).second) WardrobeUtil::SaveClickedStates(mClickedItemIds);
 }
 
+void WardrobeMgr::SetFilter(const WardrobeFilter& filter) {
+    mSelectedStyleSet = filter.styles;
+    mSelectedTagSet = filter.tags;
+    mFilterLogic = filter.logic;
+}
+
 void WardrobeMgr::ClearFilter() {
-    mFilter.styles.clear();
-    mFilter.tags.clear();
+    mSelectedStyleSet.clear();
+    mSelectedTagSet.clear();
     mEntityMgr->ClearNotice();
 }
 

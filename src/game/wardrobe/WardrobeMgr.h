@@ -57,8 +57,9 @@ public:
     void DisplayImage() { InitDisplayBase(); }
     bool IsInit() const { return mInit; }
     void ChangeCameraClearFlags(int flags);
-    int GetCurSegmentStage() const { return mCurSegmentStage; }
-    void SetCurSegmentStage(int stage) { mCurSegmentStage = stage; }
+    /// Where the loading window has come to; it moves it on, and waits for the manager to set `DownLoadZip`.
+    int CurSegmentStage() const { return mCurSegmentStage; }
+    void CurSegmentStage(int stage) { mCurSegmentStage = stage; }
 
     // Saved outfit and sex
 
@@ -89,20 +90,20 @@ public:
 
     // Filter
 
-    void SetFilter(const WardrobeFilter& filter) { mFilter = filter; }
+    void SetFilter(const WardrobeFilter& filter);
     void ClearFilter();
-    bool IsHaveFilter() const { return !mFilter.IsEmpty(); }
-    const WardrobeFilter& GetFilter() const { return mFilter; }
-    const std::set<std::string>& GetSelectedStyleSet() const { return mFilter.styles; }
-    const std::set<std::string>& GetSelectedTagSet() const { return mFilter.tags; }
-    EWardrobeFilterLogic GetFilterLogic() const { return mFilter.logic; }
+    bool IsHaveFilter() const { return !mSelectedStyleSet.empty() || !mSelectedTagSet.empty(); }
+    WardrobeFilter GetFilter() const { return {mSelectedStyleSet, mSelectedTagSet, mFilterLogic}; }
+    const std::set<std::string>& GetSelectedStyleSet() const { return mSelectedStyleSet; }
+    const std::set<std::string>& GetSelectedTagSet() const { return mSelectedTagSet; }
+    EWardrobeFilterLogic GetFilterLogic() const { return mFilterLogic; }
     List<Menu*> GetFilterFirstMenuList(const WardrobeFilter& filter);
 
     // Flags
 
     /// Set on the way back from the wardrobe, so that the lobby shows no pop-ups then.
-    bool GetIsNotShowPopupWindow() const { return m_isNotShowPopupWindow; }
-    void SetIsNotShowPopupWindow(bool notShow) { m_isNotShowPopupWindow = notShow; }
+    bool GetIsNotShowPopupWindow() const { return mIsNotShowPopupWindow; }
+    void SetIsNotShowPopupWindow(bool notShow) { mIsNotShowPopupWindow = notShow; }
     bool IsPopupClearShapeTips() const { return mIsPopupClearShapeTips; }
     void SetPopupClearShapeTips(bool ask) { mIsPopupClearShapeTips = ask; }
 
@@ -187,6 +188,12 @@ public:
     std::string GetHomePageImageBytes();
     /// The player's own head picture, from its file, rendered first when the file is missing or unreadable.
     Shared<Texture> GetWardrobeHead();
+    Shared<Texture> GetHeadTexture();
+    /// The same for the whole-body photo.
+    Shared<Texture> GetHomePagePhoto();
+    Shared<Texture> GetPhotoTexture();
+    /// A fresh photo, also written as the photo file; the caller owns it.
+    Shared<Texture> GetWholePhotoTexture();
     /// A fresh photo of the avatar for sharing, which the caller owns.
     Shared<ShareTexture> GetShareTexture();
 
@@ -205,7 +212,7 @@ public:
     void KeepLostBuy(RequestRecord record) { mLostBuy = std::move(record); }
     const RequestRecord& GetLostBuy() const { return mLostBuy; }
     void ForgetLostBuy() { mLostBuy = {}; }
-    bool IsShareWaiting() const { return !mShareCallbacks.empty(); }
+    bool IsShareWaiting() const { return !mShareCallback.empty(); }
 
 protected:
     void OnDestroyed() override;
@@ -238,12 +245,14 @@ private:
     bool mIsSelf = false;
     std::string mSaveWardrobeName;
     /// Every caller waiting for a share request, each answered once.
-    List<Action<int>> mShareCallbacks;
-    WardrobeFilter mFilter;
+    List<Action<int>> mShareCallback;
+    std::set<std::string> mSelectedStyleSet;
+    std::set<std::string> mSelectedTagSet;
+    EWardrobeFilterLogic mFilterLogic = EWardrobeFilterLogic::And;
     std::set<int> mClickedItemIds;
     int wardrobeTime = 0;
     RoutineHandle mTimeCounter;
-    bool m_isNotShowPopupWindow = false;
+    bool mIsNotShowPopupWindow = false;
     EWardrobeEnterSource mEWardrobeEnterSource = EWardrobeEnterSource::Profile;
     RequestRecord mLostBuy;
     static inline ImageSource s_imageSource;

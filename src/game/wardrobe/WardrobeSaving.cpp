@@ -1,6 +1,7 @@
 // Buying clothes and saving the outfit with its pictures.
 
 #include "engine/core/Workers.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
@@ -173,8 +174,8 @@ void WardrobeMgr::OnSaveAccepted(const List<int>& ids, const std::string& sexNam
 }
 
 void WardrobeMgr::ReqWardrobeShare(Action<int> callback) {
-    mShareCallbacks.push_back(std::move(callback));
-    if (mShareCallbacks.Count() > 1) return;
+    mShareCallback.push_back(std::move(callback));
+    if (mShareCallback.Count() > 1) return;
     if (WardrobeUtil::GetWardrobeImageIsExist()) return SaveWardrobeFinishedCallback(0, std::nullopt);
     if (!mInit) DisplayImage();
     if (!GetCurItemList().empty()) return SaveWardrobeFinishedCallback(0, std::nullopt);
@@ -209,7 +210,7 @@ void WardrobeMgr::SaveWardrobeFinishedCallback(int code, const std::optional<Lis
 }
 
 void WardrobeMgr::AnswerShare(int code) {
-    const List<Action<int>> waiting = std::exchange(mShareCallbacks, {});
+    const List<Action<int>> waiting = std::exchange(mShareCallback, {});
     for (const Action<int>& callback : waiting)
         if (callback) callback(code);
 }
@@ -219,11 +220,45 @@ std::string WardrobeMgr::GetWardrobeHeadBytes() {
     return mWardrobeCamera ? mWardrobeCamera->GetHeadPNG() : std::string();
 }
 
+namespace {
+
+/// A picture file decoded, or nothing when it is missing or damaged.
+Shared<Texture> ReadPicture(const std::string& path) {
+    const std::optional<std::string> bytes = Files::TryRead(path);
+    return bytes ? Texture::FromEncodedChecked(*bytes, path) : nullptr;
+}
+
+} // namespace
+
 Shared<Texture> WardrobeMgr::GetWardrobeHead() {
-    if (const std::optional<std::string> bytes = Files::TryRead(WardrobeUtil::HeadPath()))
-        if (Shared<Texture> head = Texture::FromEncodedChecked(*bytes, WardrobeUtil::HeadPath())) return head;
-    const std::string rendered = GetWardrobeHeadBytes();
-    return rendered.empty() ? nullptr : Texture::FromEncodedChecked(rendered, WardrobeUtil::HeadPath());
+    if (!WardrobeUtil::GetWardrobeHeadIsExist()) DisplayImage();
+    return GetHeadTexture();
+}
+
+// An unreadable file is drawn again, as a missing one is.
+Shared<Texture> WardrobeMgr::GetHeadTexture() {
+    if (WardrobeUtil::GetWardrobeHeadIsExist())
+        if (Shared<Texture> head = ReadPicture(WardrobeUtil::mWardrobeHomeHeadPath)) return head;
+    if (!mInit) DisplayImage();
+    // A copy: the camera's own target is drawn over by the next head and emptied when the wardrobe is released.
+    const Shared<RenderTexture> head = mWardrobeCamera ? mWardrobeCamera->GetRenderHead() : nullptr;
+    return head ? Texture::FromBitmap(head->ReadPixels(), WardrobeUtil::HeadPath()) : nullptr;
+}
+
+Shared<Texture> WardrobeMgr::GetHomePagePhoto() {
+    if (!WardrobeUtil::GetWardrobeImageIsExist()) DisplayImage();
+    return GetPhotoTexture();
+}
+
+Shared<Texture> WardrobeMgr::GetPhotoTexture() {
+    if (WardrobeUtil::GetWardrobeImageIsExist())
+        if (Shared<Texture> photo = ReadPicture(WardrobeUtil::mWardrobeHomeImagePath)) return photo;
+    return GetWholePhotoTexture();
+}
+
+Shared<Texture> WardrobeMgr::GetWholePhotoTexture() {
+    if (!mInit) DisplayImage();
+    return mWardrobeCamera ? mWardrobeCamera->GetWholePhotoTexture() : nullptr;
 }
 
 std::string WardrobeMgr::GetHomePageImageBytes() {

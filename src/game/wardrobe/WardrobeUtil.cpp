@@ -1,5 +1,6 @@
 #include "game/wardrobe/WardrobeUtil.h"
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -17,6 +18,8 @@
 
 namespace Zandrel {
 namespace {
+
+constexpr int JpegQuality = 85;
 
 const char* const s_femaleSkinKeys[] = {"wardrobe_f_white_skin_id", "wardrobe_f_brown_skin_id",
                                         "wardrobe_f_yellow_skin_id", "wardrobe_f_black_skin_id"};
@@ -221,20 +224,38 @@ std::string WardrobeUtil::WardrobeImageFolder() {
     return Files::Join(Paths::Data(), "WardrobeImage");
 }
 
+std::string WardrobeUtil::PhotoName() {
+    return UserId() + "_photo";
+}
+
+std::string WardrobeUtil::HeadName() {
+    return UserId() + "_head";
+}
+
 std::string WardrobeUtil::PhotoPath() {
-    return Files::Join(WardrobeImageFolder(), UserId() + "_photo.jpg");
+    return Files::Join(WardrobeImageFolder(), PhotoName() + ".jpg");
 }
 
 std::string WardrobeUtil::HeadPath() {
-    return Files::Join(WardrobeImageFolder(), UserId() + "_head.jpg");
+    return Files::Join(WardrobeImageFolder(), HeadName() + ".jpg");
 }
 
 bool WardrobeUtil::GetWardrobeImageIsExist() {
-    return Files::Exists(PhotoPath());
+    mWardrobeHomeImagePath = PhotoPath();
+    return Files::Exists(mWardrobeHomeImagePath);
 }
 
 bool WardrobeUtil::GetWardrobeHeadIsExist() {
-    return Files::Exists(HeadPath());
+    mWardrobeHomeHeadPath = HeadPath();
+    return Files::Exists(mWardrobeHomeHeadPath);
+}
+
+// The queue writes after any earlier write of the same file, so a read that follows sees this picture.
+std::string WardrobeUtil::SaveRenderTextureToJPG(RenderTexture& texture, const std::string& folderPath,
+                                                 const std::string& fileName) {
+    std::string bytes = texture.ReadPixels().EncodeJpeg(JpegQuality);
+    Files::WriteLater(Files::Join(folderPath, fileName + ".jpg"), bytes);
+    return bytes;
 }
 
 std::string WardrobeUtil::GetNetWardrobeImagePhotoPath(int playerId) {

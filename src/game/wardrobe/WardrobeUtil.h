@@ -5,6 +5,7 @@
 #include "game/wardrobe/model/WardrobeEnums.h"
 
 namespace Engine {
+class RenderTexture;
 struct Sprite;
 } // namespace Engine
 
@@ -55,8 +56,17 @@ public:
     static std::string WardrobeImageFolder();
     static std::string PhotoPath();
     static std::string HeadPath();
+    /// The two files' names in that folder, without ".jpg".
+    static std::string PhotoName();
+    static std::string HeadName();
+    /// Whether the file is there; each also keeps its path, for the reader that follows at once.
     static bool GetWardrobeImageIsExist();
     static bool GetWardrobeHeadIsExist();
+    static inline std::string mWardrobeHomeImagePath;
+    static inline std::string mWardrobeHomeHeadPath;
+    /// Writes the picture as JPEG to `name` + ".jpg" in the folder, which is made when missing; gives the bytes.
+    static std::string SaveRenderTextureToJPG(RenderTexture& texture, const std::string& folderPath,
+                                              const std::string& fileName);
     static std::string GetNetWardrobeImagePhotoPath(int playerId);
     static std::string GetNetWardrobeImageHeadPath(int playerId);
 

@@ -4,37 +4,119 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/io/Files.h"
 #include "game/support/GameTest.h"
+#include "game/wardrobe/WardrobeTest.h"
+#include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
 
 namespace Zandrel {
 namespace {
 
-class WardrobeCameraTest : public GameTest {};
+/// A rig filming one opaque square in the middle of its role texture.
+class WardrobeCameraTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        camera = WardrobeCamera::Create(Node::Create("Rig"));
+        role = camera->GetRoleTexture();
+        square = Node::Create("Square", camera->CharacterParent());
+        square->SetLayer(camera->CharacterParent()->Layer());
+        square->Add<SpriteRenderer>()->SetSprite(
+            Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
+        square->SetPosition({0, 0, 0});
+    }
+    /// The role texture's middle pixel, drawn afresh.
+    Color Middle() const {
+        Display::Draw();
+        const Bitmap picture = role->ReadPixels();
+        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
+    }
+
+    Ref<WardrobeCamera> camera;
+    Shared<RenderTexture> role;
+    Ref<Node> square;
+};
 
 // Once the wardrobe has loaded, the character camera is set to keep depth only. What it painted before, another
 // outfit, the other sex or the avatar before the slide to the preview, must not stay in the role texture.
 TEST_F(WardrobeCameraTest, TheRoleTextureKeepsNothingOfAnEarlierPicture) {
-    const Ref<WardrobeCamera> camera = WardrobeCamera::Create(Node::Create("Rig"));
-    const Shared<RenderTexture> role = camera->GetRoleTexture();
-    const Ref<Node> piece = Node::Create("Piece", camera->CharacterParent());
-    piece->SetLayer(camera->CharacterParent()->Layer());
-    piece->Add<SpriteRenderer>()->SetSprite(
-        Sprite::FromTexture(Texture::FromBitmap(Bitmap(100, 100, Color(1, 0, 0, 1)))));
-    piece->SetPosition({0, 0, 0});
-    const auto middle = [&] {
-        Display::Draw();
-        const Bitmap picture = role->ReadPixels();
-        return picture.GetPixel(picture.Width() / 2, picture.Height() / 2);
-    };
-    ASSERT_GT(middle().a, 0.9f);
-
+    ASSERT_GT(Middle().a, 0.9f);
     for (const int flags : {WardrobeCamera::ClearDepth, WardrobeCamera::ClearNothing, WardrobeCamera::ClearColor}) {
         camera->ChangeCameraClearFlags(flags);
-        piece->SetPosition({0, 0, 0});
-        ASSERT_GT(middle().a, 0.9f) << flags;
-        piece->SetPosition({3, 3, 0});
-        EXPECT_EQ(middle().a, 0) << "mode " << flags << " left the piece where it was";
+        square->SetPosition({0, 0, 0});
+        ASSERT_GT(Middle().a, 0.9f) << flags;
+        square->SetPosition({3, 3, 0});
+        EXPECT_EQ(Middle().a, 0) << "mode " << flags << " left the square where it was";
+    }
+}
+
+// While no screen shows the avatar the rig is hidden, and its two square pictures give their memory back; shown again,
+// it draws them again.
+TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown) {
+    const Shared<RenderTexture> background = camera->GetBackgroundTexture();
+    ASSERT_GT(Middle().a, 0.9f);
+    ASSERT_TRUE(role->IsUploaded() && background->IsUploaded());
+
+    camera->OwnNode().SetActive(false);
+    EXPECT_FALSE(role->IsUploaded());
+    EXPECT_FALSE(background->IsUploaded());
+
+    EXPECT_EQ(camera->GetRoleTexture(), role);
+    EXPECT_GT(Middle().a, 0.9f) << "the avatar was not drawn again";
+}
+
+// The head picture is read straight from what the head camera has just painted, without the whole scene being drawn
+// first: it must still hold the face it was aimed at, on the panels' colour around it.
+TEST_F(WardrobeCameraTest, TheHeadPictureHoldsWhatTheHeadCameraSees) {
+    camera->SetCharacterScaleBySex(ESexType::female);
+    const Vec2 face = Vec2(camera->CharacterParent()->Parent()->ToWorld(
+        {WardrobeCamera::mHeadCameraPos.x, WardrobeCamera::mHeadCameraPos.y}));
+    square->SetPosition({face.x, face.y, 0});
+    const Bitmap head = camera->RenderHead();
+    ASSERT_EQ(head.Width(), 246);
+    const Color middle = head.GetPixel(123, 123), corner = head.GetPixel(2, 2);
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_LT(middle.g, 0.1f);
+    EXPECT_NE(corner, middle);
+}
+
+class WardrobePicturesTest : public WardrobeTest {};
+
+// The profile's pictures come from their files when these are there and readable; otherwise the camera draws them and
+// writes the files, which the next call reads.
+TEST_F(WardrobePicturesTest, APictureComesFromItsFileOnceTheCameraHasWrittenIt) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> path;
+        std::function<Shared<Texture>()> get;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"photo", WardrobeUtil::PhotoPath, [] { return Manager().GetPhotoTexture(); }, 1080, 1920},
+        {"head", WardrobeUtil::HeadPath, [] { return Manager().GetHeadTexture(); }, 246, 246},
+    };
+    Manager().InitDisplayBase();
+    for (const Case& c : cases) {
+        for (const std::string& damaged : {std::string(), std::string("not a picture")}) {
+            if (damaged.empty())
+                Files::Delete(c.path());
+            else
+                Files::Write(c.path(), damaged);
+            const Shared<Texture> drawn = c.get();
+            ASSERT_TRUE(drawn) << c.name;
+            Files::Flush();
+            const std::optional<std::string> written = Files::TryRead(c.path());
+            ASSERT_TRUE(written) << c.name;
+            const Bitmap file = Bitmap::Decode(*written);
+            EXPECT_EQ(file.Width(), c.width) << c.name;
+            EXPECT_EQ(file.Height(), c.height) << c.name;
+
+            const Shared<Texture> read = c.get();
+            ASSERT_TRUE(read) << c.name;
+            EXPECT_FALSE(dynamic_cast<RenderTexture*>(read.Get())) << c.name << " was drawn again";
+            EXPECT_EQ(read->Width(), c.width) << c.name;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
+#include "engine/gfx/SpriteRenderer.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/wardrobe/WardrobeTest.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/WardrobeCamera.h"
 #include "game/wardrobe/commands/CommandInvoker.h"
 #include "game/wardrobe/model/Character.h"
 
@@ -266,6 +268,27 @@ TEST_F(WardrobeChanges, DefaultUnderwearIsNeededOnlyWhenNothingStandsInForIt) {
     Wear(Blouse);
     EXPECT_FALSE(avatar.GetIsWearDefaultBra(List<WardrobeComponent*>(), ""));
     EXPECT_TRUE(avatar.GetIsWearDefaultBra(*Held("top"), "")) << "the blouse comes off";
+}
+
+// A mask image draws nothing itself: it shows the images of its sorting range only inside its shape. It must not be
+// drawn as a plain picture over the outfit.
+TEST_F(WardrobeChanges, AMaskImageMasksTheLayersOfItsRangeInsteadOfBeingDrawn) {
+    m_images.Set("blouse", R"({"images":[{"mResName":"blouse_pic","mLayer":6,"mOffX":0,"mOffY":0,"mMaskable":1},
+        {"mResName":"blouse_cut","mLayer":6,"mOffX":0,"mOffY":0,"mSpecialType":1,
+         "mMaskLayer":[{"front":7,"back":5}]}]})");
+    Wear(Blouse);
+    const Ref<Node> stage = Manager().GetCamera()->CharacterParent();
+    Ref<SpriteMask> mask;
+    for (const Ref<SpriteMask>& found : stage->GetAllInChildren<SpriteMask>())
+        if (found->IsEnabled() && found->GetNode()->Parent()->Name() == "blouse_cut") mask = found;
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->Covers(6) && mask->Covers(7));
+    EXPECT_FALSE(mask->Covers(5));
+    for (const Ref<SpriteRenderer>& renderer : stage->GetAllInChildren<SpriteRenderer>()) {
+        if (renderer->GetNode()->Name() == "blouse_cut") EXPECT_FALSE(renderer->IsEnabled());
+        if (renderer->GetNode()->Name() == "blouse_pic")
+            EXPECT_EQ(renderer->MaskInteraction(), EMaskInteraction::VisibleInside);
+    }
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(WardrobeManager, DressesAFirstTimePlayerInTheFemaleDefaults) {
     EXPECT_EQ(Manager().GetSaveWardrobeName(), "female");
     EXPECT_EQ(Manager().GetCharacterSexType(), ESexType::female);
     EXPECT_THAT(Manager().GetCurItemList(), ElementsAre(100001, 100010, 100011));
-    EXPECT_EQ(Manager().GetCurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
+    EXPECT_EQ(Manager().CurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
     EXPECT_EQ(WardrobeUtil::mTicketDeductionDiamond, 20);
 }
 
@@ -159,9 +159,9 @@ TEST_F(WardrobeShare, AWaitingShareStillLetsTheLoadingGoOn) {
     Ask();
     Ask();
     GetUserWardrobeInfoRes info = Info({}, "female");
-    Manager().SetCurSegmentStage(1);
+    Manager().CurSegmentStage(1);
     Manager().ParseInfo(info);
-    EXPECT_EQ(Manager().GetCurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
+    EXPECT_EQ(Manager().CurSegmentStage(), int(EWardrobeSegment::DownLoadZip));
     EXPECT_THAT(m_answers, IsEmpty()) << "the callers wait for the save of the default outfit";
     EXPECT_THAT(Manager().GetCurItemList(), ElementsAre(100001, 100010, 100011));
     TakeErrors();

@@ -24,10 +24,7 @@ constexpr float DesignRatio = 1.7777778f;
 constexpr float TallSpan = 0.4074074f;
 constexpr float CharacterCameraSize = 5;
 constexpr float HeadCameraSize = 0.9f;
-/// Where the head camera looks, beside the character: the face of this project's figures, a little above centre. The
-/// head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
-const Vec2 s_headCameraPos{-1.36f, 1.25f};
-const Vec2 s_maleHeadCameraPos{-1.3f, 1.9f};
+/// The head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
 constexpr Color HeadBackground = Color::FromBytes(0x43, 0x2B, 0x68);
 constexpr const char* CharacterLayer = "WardrobeCharacter";
 constexpr const char* BackgroundLayer = "WardrobeBackground";
@@ -119,7 +116,7 @@ void WardrobeCamera::SetCharacterScaleBySex(ESexType sex) {
     mCharacterTrans->SetLocalPosition(position);
     const float extra =
         AdaptationPosY(male ? maleCharacterPosY : femaleCharacterPosY, male ? malePosOffsetY : femalePosOffsetY);
-    const Vec2 head = male ? s_maleHeadCameraPos : s_headCameraPos;
+    const Vec2 head = male ? mMaleHeadCameraPos : mHeadCameraPos;
     mHeadCameraNode->SetLocalPosition({head.x, head.y + extra, 0});
     const float scale = male ? mMaleCharacterScale : mCharacterScale;
     mCharacterTrans->SetLocalScale({-scale, scale, mCharacterTrans->LocalScale().z});
@@ -195,20 +192,30 @@ Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
 }
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
-                                         int height, const std::string& path) {
-    std::string bytes = EncodeJpeg(RenderToPixels(camera, texture, width, height));
-    Files::WriteLater(path, bytes);
-    return bytes;
+                                         int height, const std::string& name) {
+    RenderInto(camera, texture, width, height);
+    return WardrobeUtil::SaveRenderTextureToJPG(*texture, WardrobeUtil::WardrobeImageFolder(), name);
 }
 
-Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
-                                      int height) {
+void WardrobeCamera::RenderInto(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height) {
     if (!texture) {
         texture = RenderTexture::Temporary(width, height);
         camera->SetTarget(texture);
     }
     camera->Render();
-    return texture->ReadPixels();
+}
+
+Bitmap WardrobeCamera::RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
+                                      int height) {
+    RenderInto(camera, texture, width, height);
+    return ReadBack(*texture);
+}
+
+// The camera has just painted the picture. A render texture's own read-back first draws the whole scene when anything
+// changed, and the photo's slide and slide back always change it: the screen and the avatar's two squares would be
+// painted again for nothing, twice a save.
+Bitmap WardrobeCamera::ReadBack(RenderTexture& texture) {
+    return texture.Texture::ReadPixels();
 }
 
 std::string WardrobeCamera::EncodeJpeg(const Bitmap& pixels) {
@@ -245,9 +252,24 @@ std::string WardrobeCamera::GetWholePhotoPNG() {
 
 Bitmap WardrobeCamera::RenderWholePhoto() {
     RenderPhoto(true);
-    Bitmap pixels = mPhotoTexture->ReadPixels();
+    Bitmap pixels = ReadBack(*mPhotoTexture);
     ReleasePhoto();
     return pixels;
+}
+
+// The caller keeps the photo's target: the next photo takes a new one.
+Shared<RenderTexture> WardrobeCamera::GetWholePhotoTexture() {
+    RenderPhoto(true);
+    WardrobeUtil::SaveRenderTextureToJPG(*mPhotoTexture, WardrobeUtil::WardrobeImageFolder(),
+                                         WardrobeUtil::PhotoName());
+    mPhotoCamera->SetTarget(nullptr);
+    return std::exchange(mPhotoTexture, nullptr);
+}
+
+Shared<RenderTexture> WardrobeCamera::GetRenderHead() {
+    RenderToJpeg(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE,
+                 WardrobeUtil::HeadName());
+    return mHeadTexture;
 }
 
 Bitmap WardrobeCamera::RenderHead() {
@@ -272,7 +294,12 @@ void WardrobeCamera::ReleasePhoto() {
 
 std::string WardrobeCamera::GetHeadPNG() {
     return RenderToJpeg(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE,
-                        WardrobeUtil::HeadPath());
+                        WardrobeUtil::HeadName());
+}
+
+void WardrobeCamera::OnDeactivated() {
+    for (const Shared<RenderTexture>& texture : {mRoleTexture, mBackgroundTexture})
+        if (texture) texture->Release();
 }
 
 bool WardrobeCamera::Release() {

@@ -53,6 +53,9 @@ public:
     Bitmap RenderHead();
     /// The encoding both files have; any thread.
     static std::string EncodeJpeg(const Bitmap& pixels);
+    /// The same two pictures as textures, each also written as its file. The photo's is the caller's alone.
+    Shared<RenderTexture> GetWholePhotoTexture();
+    Shared<RenderTexture> GetRenderHead();
     /// A fresh photo to share, which the caller owns; no file is written.
     Shared<ShareTexture> GetShareTexture();
     /// Gives back every texture.
@@ -68,9 +71,15 @@ public:
     static constexpr float mMaleCharacterScale = 0.7f;
     static constexpr float logoOffsetX = -0.99f;
     static constexpr float logoOffsetY = 0.67f;
+    /// Where the head camera looks beside the character: the face of this project's figures, a little above centre.
+    static constexpr Vec2 mHeadCameraPos{-1.36f, 1.25f};
+    static constexpr Vec2 mMaleHeadCameraPos{-1.3f, 1.9f};
 
 protected:
     void OnCreated() override;
+    /// Hidden, the rig gives back the memory of the avatar's and the background's pictures; the textures stay, and are
+    /// drawn again once it is shown.
+    void OnDeactivated() override;
 
 private:
     /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
@@ -80,9 +89,12 @@ private:
     void ReleasePhoto();
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
+    /// Renders into the texture, made on first use, and writes it under that name in the pictures' folder.
     std::string RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height,
-                             const std::string& path);
+                             const std::string& name);
+    void RenderInto(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height);
     Bitmap RenderToPixels(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width, int height);
+    static Bitmap ReadBack(RenderTexture& texture);
 
     Ref<Node> mCharacterTrans;
     Ref<Node> mBackgroundTrans;

@@ -86,17 +86,30 @@ void Character::RemoveComponent(const std::string& menuName, bool cannotUndo) {
 
 void Character::UpdateHiddenLayers(WardrobeComponent* component, bool wearing) {
     for (int layer : component->GetHideLayer()) {
-        if (wearing) {
-            ++mHideLayerCounts.GetOrAdd(layer);
-            List<WardrobeComponent*>& sources = layerHideSources.GetOrAdd(layer);
-            if (!sources.Contains(component)) sources.push_back(component);
-            continue;
-        }
-        if (int* count = mHideLayerCounts.Find(layer); count && --*count <= 0) mHideLayerCounts.Remove(layer);
-        if (List<WardrobeComponent*>* sources = layerHideSources.Find(layer)) {
-            sources->Remove(component);
-            if (sources->empty()) layerHideSources.Remove(layer);
-        }
+        UpdateLayerCount(layer, wearing);
+        UpdateLayerSources(layer, component, wearing);
+    }
+}
+
+// How many worn components cover the layer; a layer nobody covers has no count.
+void Character::UpdateLayerCount(int layer, bool wearing) {
+    if (wearing) {
+        ++mHideLayerCounts.GetOrAdd(layer);
+        return;
+    }
+    if (int* count = mHideLayerCounts.Find(layer); count && --*count <= 0) mHideLayerCounts.Remove(layer);
+}
+
+// Which components cover the layer, each once.
+void Character::UpdateLayerSources(int layer, WardrobeComponent* component, bool wearing) {
+    if (wearing) {
+        List<WardrobeComponent*>& sources = layerHideSources.GetOrAdd(layer);
+        if (!sources.Contains(component)) sources.push_back(component);
+        return;
+    }
+    if (List<WardrobeComponent*>* sources = layerHideSources.Find(layer)) {
+        sources->Remove(component);
+        if (sources->empty()) layerHideSources.Remove(layer);
     }
 }
 
@@ -237,11 +250,17 @@ bool Character::GetIsWearDefaultPants(const List<WardrobeComponent*>& takenOff, 
 }
 
 bool Character::GetIsWearDefaultBra(const WardrobeComponent& takenOff, std::string_view menuName) const {
-    return CheckDefaultWearRequirement(WardrobeUtil::mTopComponentMenuNames, {takenOff.GetMenuName()}, menuName);
+    return CheckMenuIsWear(WardrobeUtil::mTopComponentMenuNames, takenOff.GetMenuName(), menuName);
 }
 
 bool Character::GetIsWearDefaultPants(const WardrobeComponent& takenOff, std::string_view menuName) const {
-    return CheckDefaultWearRequirement(WardrobeUtil::mBottomComponentMenuNames, {takenOff.GetMenuName()}, menuName);
+    return CheckMenuIsWear(WardrobeUtil::mBottomComponentMenuNames, takenOff.GetMenuName(), menuName);
+}
+
+// The walk of `CheckDefaultWearRequirement` with one menu being taken off.
+bool Character::CheckMenuIsWear(const List<std::string>& menus, const std::string& takenOff,
+                                std::string_view menuName) const {
+    return CheckDefaultWearRequirement(menus, {takenOff}, menuName);
 }
 
 bool Character::GetMenuIsConflict(std::string_view menuName) const {
@@ -303,7 +322,13 @@ void Character::CalculatePrices() const {
         }
         ids.push_back(component->GetId());
     }
-    for (ICharacterObserver* observer : List(mObservers)) observer->OnItemChange(ids, diamonds, rCoins, needBuy);
+    ItemChange(ids, diamonds, rCoins, needBuy);
+}
+
+void Character::ItemChange(const List<int>& ids, int diamonds, int rCoins,
+                           const List<WardrobeComponent*>& needBuyComponentList) const {
+    for (ICharacterObserver* observer : List(mObservers))
+        observer->OnItemChange(ids, diamonds, rCoins, needBuyComponentList);
 }
 
 } // namespace Zandrel

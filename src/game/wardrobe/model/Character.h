@@ -63,6 +63,12 @@ public:
 private:
     void Put(const std::string& menuName, WardrobeComponent* component, bool worn);
     void UpdateHiddenLayers(WardrobeComponent* component, bool wearing);
+    void UpdateLayerCount(int layer, bool wearing);
+    void UpdateLayerSources(int layer, WardrobeComponent* component, bool wearing);
+    bool CheckMenuIsWear(const List<std::string>& menus, const std::string& takenOff, std::string_view menuName) const;
+    /// Tells every observer the outfit's ids, its totals still to pay and what must still be bought.
+    void ItemChange(const List<int>& ids, int diamonds, int rCoins,
+                    const List<WardrobeComponent*>& needBuyComponentList) const;
     void HideMatchingLayers(const WardrobeComponent& component);
     void UpdateSpritesVisibility();
     void CheckHideSprites(const WardrobeComponent& component);

@@ -122,7 +122,7 @@ List<Menu*> EntityMgr::GetFirstMenusWithMatchingItem(const WardrobeFilter& filte
 }
 
 List<Menu*> EntityMgr::GetMenusWithMatchingItems(const Menu& menu, const WardrobeFilter& filter) const {
-    return menu.GetChildMenus(filter);
+    return menu.GetFilterMenus(filter);
 }
 
 void EntityMgr::ClearNotice() {

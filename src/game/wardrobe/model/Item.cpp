@@ -105,8 +105,8 @@ bool Item::IsForSale() const {
 }
 
 void Item::SetSelected(bool selected) {
-    if (m_selected == selected) return;
-    m_selected = selected;
+    if (_selected == selected) return;
+    _selected = selected;
     if (selectedChanged) selectedChanged(selected);
 }
 

@@ -55,7 +55,7 @@ public:
     /// Priced, with an amount of at least 1, and not got another way.
     bool IsForSale() const;
 
-    bool GetSelected() const { return m_selected; }
+    bool GetSelected() const { return _selected; }
     /// Calls `selectedChanged` only when the value changes.
     void SetSelected(bool selected);
 
@@ -80,7 +80,7 @@ private:
     List<std::string> mStyleKeys;
     List<std::string> mTagStringNames;
     int mCount = 0;
-    bool m_selected = false;
+    bool _selected = false;
 };
 
 } // namespace Zandrel

@@ -44,6 +44,7 @@ public:
     List<Menu*> GetChildMenus() const;
     /// The children that have, at any depth below them, an item that passes the filter; by `sort`.
     List<Menu*> GetChildMenus(const WardrobeFilter& filter) const;
+    List<Menu*> GetFilterMenus(const WardrobeFilter& filter) const { return GetChildMenus(filter); }
     /// Items of the avatar's sex (and common ones), filtered by the wardrobe's filter while it has one.
     List<Item*> GetItems() const;
     List<Item*> FilterItemsByGender() const;

@@ -46,7 +46,9 @@ void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName
     if (!parent) return;
     if (!mNode) {
         mNode = Node::Create("WardrobeSprite", parent);
-        mNode->Add<SpriteRenderer>();
+        spRenderer = mNode->Add<SpriteRenderer>();
+        // A mask is a renderer of its own kind, so it has a node of its own at the same place.
+        spMask = Node::Create("Mask", mNode)->Add<SpriteMask>();
     } else {
         mNode->SetParent(parent);
     }
@@ -54,16 +56,29 @@ void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName
     mNode->SetLayerRecursively(Layers::Named(layerName));
     mNode->SetLocalPosition({mConfig.mOffX, mConfig.mOffY, 0});
     mNode->SetLocalScale({mConfig.mScaleX, mConfig.mScaleY, 1});
-    const Ref<SpriteRenderer> renderer = mNode->Get<SpriteRenderer>();
-    renderer->SetSprite(ResLoader::LoadSprite(mBundleName + "/" + mConfig.mResName));
-    renderer->SetSortingOrder(GetSortingOrder());
-    renderer->SetMaskInteraction(EMaskInteraction(std::clamp(mConfig.mMaskable, 0, 2)));
+    spRenderer->SetMaskInteraction(EMaskInteraction(std::clamp(mConfig.mMaskable, 0, 2)));
+    const Shared<Sprite> picture = ResLoader::LoadSprite(mBundleName + "/" + mConfig.mResName);
+    const bool mask = mConfig.mSpecialType == int(EWardrobeSpriteType::Mask);
+    spRenderer->SetEnabled(!mask);
+    spMask->SetEnabled(mask);
+    spRenderer->SetSprite(mask ? nullptr : picture);
+    spMask->SetSprite(mask ? picture : nullptr);
+    if (mask) {
+        spMask->SetSortingOrder(mConfig.mLayer);
+        spMask->SetRange(mConfig.mBack, mConfig.mFront);
+    } else {
+        spRenderer->SetSortingOrder(GetSortingOrder());
+    }
     mNode->SetActive(mShown);
 }
 
+// A sprite waiting in the pool holds no picture, so that a picture nothing wears can go.
 void WardrobeSprite::Release() {
     mShown = false;
-    if (mNode) mNode->SetActive(false);
+    if (!mNode) return;
+    mNode->SetActive(false);
+    if (spRenderer) spRenderer->SetSprite(nullptr);
+    if (spMask) spMask->SetSprite(nullptr);
 }
 
 void WardrobeComponent::SetData(std::shared_ptr<const WardrobeItemImageData> data, Item* item) {
@@ -149,16 +164,21 @@ void WardrobeComponent::Display(const Character& character) {
     for (int i = 0; i < images.Count(); ++i) {
         if (ShouldSkipImage(i) || SpBodyCheckSkip(character, i)) continue;
         WardrobeSprite* sprite = GetOrCreateSprite(position++);
-        sprite->SetConfig(images[i], GetMenuName(), mItem->GetResName());
-        sprite->SetCommandId(mCommandId);
+        ConfigureSprite(*sprite, images[i]);
         ShouldHideSprite(character, *sprite) ? sprite->Hide() : sprite->Show();
-        const bool background = sprite->IsBackground() || mLayerName == "WardrobeBackground";
-        if (const auto manager = WardrobeMgr::Get())
-            if (const auto camera = manager->GetCamera())
-                sprite->Display(background ? camera->BackgroundParent() : camera->CharacterParent(),
-                                background ? "WardrobeBackground" : "WardrobeCharacter");
     }
     mIsDisplayed = true;
+}
+
+// A pose's background stands behind everything, on the background's layer; every other image on the component's own.
+void WardrobeComponent::ConfigureSprite(WardrobeSprite& sprite, const WardrobeSpriteData& entry) {
+    sprite.SetConfig(entry, GetMenuName(), mItem->GetResName());
+    sprite.SetCommandId(mCommandId);
+    const bool background = sprite.IsBackground() || mLayerName == "WardrobeBackground";
+    if (const auto manager = WardrobeMgr::Get())
+        if (const auto camera = manager->GetCamera())
+            sprite.Display(background ? camera->BackgroundParent() : camera->CharacterParent(),
+                           background ? "WardrobeBackground" : "WardrobeCharacter");
 }
 
 bool WardrobeComponent::ShouldSkipImage(int index) const {

@@ -5,6 +5,11 @@
 #include "game/wardrobe/model/Item.h"
 #include "game/wardrobe/model/WardrobeItemImageData.h"
 
+namespace Engine {
+class SpriteMask;
+class SpriteRenderer;
+} // namespace Engine
+
 namespace Zandrel {
 
 class Character;
@@ -41,6 +46,9 @@ private:
     int64_t mCommandId = 0;
     bool mShown = false;
     Ref<Node> mNode;
+    /// Draws a plain image; a mask image shows or hides, by its shape, the images in its range instead.
+    Ref<SpriteRenderer> spRenderer;
+    Ref<SpriteMask> spMask;
 };
 
 /// A worn item on the avatar (or its background): the item, its images and the sprites shown of them. The change
@@ -97,6 +105,8 @@ private:
     bool SpBodyCheckSkip(const Character& character, int index) const;
     WardrobeSprite* GetOrCreateSprite(int index);
     bool ShouldHideSprite(const Character& character, const WardrobeSprite& sprite) const;
+    /// Fills the sprite from its image and puts it on the stage.
+    void ConfigureSprite(WardrobeSprite& sprite, const WardrobeSpriteData& entry);
     bool ShouldSelfHideLayer(const Character& character, int layer) const;
 
     Ref<Item> mItem;

@@ -20,7 +20,7 @@ double Optional(const Json& element, std::string_view key, double fallback) {
     return element.Contains(key) ? NumberOf(element[key]) : fallback;
 }
 
-WardrobeSpriteData CommonFields(const Json& element) {
+WardrobeSpriteData CreateWardrobeSpriteData(const Json& element) {
     if (!element.Contains("mResName")) throw Error("An image of the item lacks \"mResName\"");
     const Json& name = element["mResName"];
     WardrobeSpriteData data;
@@ -43,7 +43,7 @@ void WardrobeItemImageData::FromJson(std::string_view json) {
     const Json& elements = root["images"];
     for (int i = 0; i < elements.Count(); ++i) {
         const Json& element = elements[i];
-        WardrobeSpriteData data = CommonFields(element);
+        WardrobeSpriteData data = CreateWardrobeSpriteData(element);
         if (data.mSpecialType != int(EWardrobeSpriteType::Mask)) {
             images.push_back(std::move(data));
             continue;

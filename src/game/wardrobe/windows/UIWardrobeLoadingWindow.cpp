@@ -6,6 +6,7 @@
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/kernel/device/PerfManager.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/platform/NativeShareController.h"
@@ -30,6 +31,7 @@ constexpr int MenuPicturePriority = 255;
 constexpr float CreepPercent = 0.02f;
 constexpr float CreepSeconds = 0.02f;
 constexpr float BackToProfileSeconds = 0.5f;
+constexpr float EffectSettleSeconds = 0.2f;
 
 WardrobeMgr& Manager() {
     return *WardrobeMgr::Get();
@@ -49,13 +51,27 @@ int UIWardrobeLoadingWindow::GetNextSegment(int segment) {
 }
 
 bool UIWardrobeLoadingWindow::CheckEnterSegment(int segment) {
-    const int stage = Manager().GetCurSegmentStage();
     switch (segment) {
-        case DownLoadZip: return stage == DownLoadZip;
-        case LoadIconAsync: return stage == LoadIconAsync;
-        case LoadUIAsync: return stage == LoadUIAsync;
+        case DownLoadZip: return CheckLoadZipAsync();
+        case LoadIconAsync: return CheckLoadIconAsync();
+        case LoadUIAsync: return CheckEnterUIAsync();
         default: return true;
     }
+}
+
+// The manager has applied the wardrobe information.
+bool UIWardrobeLoadingWindow::CheckLoadZipAsync() {
+    return Manager().CurSegmentStage() == DownLoadZip;
+}
+
+// The worn outfit's files are here.
+bool UIWardrobeLoadingWindow::CheckLoadIconAsync() {
+    return Manager().CurSegmentStage() == LoadIconAsync;
+}
+
+// The icons are here.
+bool UIWardrobeLoadingWindow::CheckEnterUIAsync() {
+    return Manager().CurSegmentStage() == LoadUIAsync;
 }
 
 void UIWardrobeLoadingWindow::OnCreated() {
@@ -94,20 +110,42 @@ void UIWardrobeLoadingWindow::Adaptation() {
 }
 
 void UIWardrobeLoadingWindow::EntryAnimation() {
-    for (const Ref<SkeletonGraphic>& skeleton : {skeletonGraphicBg, skeletonGraphicTable, skeletonGraphicLight}) {
+    using Handler = void (UIWardrobeLoadingWindow::*)();
+    const std::pair<Ref<SkeletonGraphic>, Handler> animations[] = {
+        {skeletonGraphicBg, &UIWardrobeLoadingWindow::OnBgAnimationComplete},
+        {skeletonGraphicTable, &UIWardrobeLoadingWindow::OnTableAnimationComplete},
+        {skeletonGraphicLight, &UIWardrobeLoadingWindow::OnLightAnimationComplete}};
+    for (const auto& [skeleton, handler] : animations) {
         if (!skeleton->HasSkeleton()) continue;
-        const Shared<TrackEntry> entry = skeleton->Play(mEntryAnimationName);
-        entry->OnComplete.Add(this, [skeleton] {
-            if (skeleton) skeleton->Play(mIdleAnimationName, true);
-        });
+        skeleton->Play(mEntryAnimationName)->OnComplete.Add(this, handler);
     }
+}
+
+void UIWardrobeLoadingWindow::OnBgAnimationComplete() {
+    Idle(skeletonGraphicBg);
+}
+
+void UIWardrobeLoadingWindow::OnTableAnimationComplete() {
+    Idle(skeletonGraphicTable);
+}
+
+void UIWardrobeLoadingWindow::OnLightAnimationComplete() {
+    Idle(skeletonGraphicLight);
+}
+
+// Only the end of the entry gives way to the idle loop.
+void UIWardrobeLoadingWindow::Idle(const Ref<SkeletonGraphic>& skeleton) {
+    if (!skeleton || !skeleton->HasSkeleton()) return;
+    const Shared<TrackEntry> current = skeleton->Tracks().Current(0);
+    if (current && current->animation && current->animation->name == mEntryAnimationName)
+        skeleton->Play(mIdleAnimationName, true);
 }
 
 void UIWardrobeLoadingWindow::OnShowAnimFinish() {
     BaseLoadingWindow::OnShowAnimFinish();
     if (!wardrobeDownloadZip) wardrobeDownloadZip = OwnNode().GetOrAdd<WardrobeDownloadZip>();
     ResDownloadMgr::Get()->ChangeDownloadTagAndClear(EnumName(EDomain::Wardrobe));
-    Manager().SetCurSegmentStage(ResetAsync);
+    Manager().CurSegmentStage(ResetAsync);
     EntryAnimation();
     mLoadingCoroutine = StartRoutine(LoadDataAsync());
 }
@@ -158,17 +196,27 @@ void UIWardrobeLoadingWindow::LoadSegmentAsync(int segment) {
     switch (segment) {
         case ResetAsync: return ResetData();
         case DownLoadMenuResourcesAsync: return DownLoadMenuResources();
-        case GetInfoAsync: HttpMsgReq::SendGetUserWardrobeInfo(); return Complete();
-        case DownLoadZip: return wardrobeDownloadZip->StartDownload({this, &UIWardrobeLoadingWindow::Complete});
+        case GetInfoAsync: return GetWardrobeInfoAsync();
+        case DownLoadZip: return LoadZipAsync();
         case LoadSceneAsync:
             operation = ResLoader::LoadSceneAsync(EnumName(EDomain::Wardrobe));
             operation->allowActivation = false;
             return Complete();
         case LoadMainResourcesAsync: return LoadFiles(true);
         case LoadIconAsync: return LoadFiles(false);
-        case LoadCharacterAsync: return LoadCharacter();
+        case LoadCharacterAsync: m_character = StartRoutine(LoadCharacter()); return;
         default: return Complete();
     }
+}
+
+// The reply's handler moves the stage to 35, which lets the bar on.
+void UIWardrobeLoadingWindow::GetWardrobeInfoAsync() {
+    HttpMsgReq::SendGetUserWardrobeInfo();
+    Complete();
+}
+
+void UIWardrobeLoadingWindow::LoadZipAsync() {
+    wardrobeDownloadZip->StartDownload({this, &UIWardrobeLoadingWindow::Complete});
 }
 
 void UIWardrobeLoadingWindow::ResetData() {
@@ -209,13 +257,19 @@ void UIWardrobeLoadingWindow::LoadFiles(bool outfit) {
     for (const Shared<FileSystemInfo>& file : files) mResDownloadList->AddFile(file->fileName);
     const int stage = outfit ? LoadIconAsync : LoadUIAsync;
     mResDownloadList->DownloadStart({this, [this, stage] {
-                                         Manager().SetCurSegmentStage(stage);
+                                         Manager().CurSegmentStage(stage);
                                          Complete();
                                      }});
 }
 
-void UIWardrobeLoadingWindow::LoadCharacter() {
-    Manager().SetCharacterEffectActive(true);
+// A slow device dresses the avatar without its stars; any other lets the stars settle for a moment first.
+Routine UIWardrobeLoadingWindow::LoadCharacter() {
+    const bool low = !PerfManager::Get() || PerfManager::Get()->GetPerformanceLevel() == EPerfLevel::Low;
+    if (!low) {
+        Manager().LoadCharacterEffect();
+        co_await Seconds(EffectSettleSeconds);
+        Manager().SetCharacterEffectActive(true);
+    }
     Manager().InitImage();
     Complete();
 }
@@ -224,12 +278,18 @@ void UIWardrobeLoadingWindow::Finish() {
     Manager().ChangeCameraClearFlags(WardrobeCamera::ClearDepth);
     operation->completed.Add({this, [] { LoadTransitonManager::Get()->HideWindow<UIWardrobeLoadingWindow>(); }});
     operation->allowActivation = true;
-    Manager().StartDownLoadAll();
+    DownloadAllRes();
     Manager().StartWardrobe();
+}
+
+// What the outfit and the icons did not need goes on arriving behind the wardrobe.
+void UIWardrobeLoadingWindow::DownloadAllRes() {
+    Manager().StartDownLoadAll();
 }
 
 void UIWardrobeLoadingWindow::OnClickBackBtn() {
     mLoadingCoroutine.Stop();
+    m_character.Stop();
     mForcedStop = true;
     if (mResDownloadList) mResDownloadList->StopDownLoad();
     Manager().StopDownLoadAll();

@@ -48,12 +48,18 @@ protected:
 private:
     /// Whether the bar may run into that step.
     static bool CheckEnterSegment(int segment);
+    static bool CheckLoadZipAsync();
+    static bool CheckLoadIconAsync();
+    static bool CheckEnterUIAsync();
     Routine LoadDataAsync();
     void LoadSegmentAsync(int segment);
     void ResetData();
+    void GetWardrobeInfoAsync();
+    void LoadZipAsync();
+    void DownloadAllRes();
     void DownLoadMenuResources();
     void LoadFiles(bool outfit);
-    void LoadCharacter();
+    Routine LoadCharacter();
     void Finish();
     void OnClickBackBtn();
     void OnClickFeedbackBtn();
@@ -62,6 +68,10 @@ private:
     void Adaptation();
     /// Each animation plays its entry once, then idles.
     void EntryAnimation();
+    void OnBgAnimationComplete();
+    void OnTableAnimationComplete();
+    void OnLightAnimationComplete();
+    void Idle(const Ref<SkeletonGraphic>& skeleton);
 
     Ref<Slider> imgProgress;
     Ref<Label> txtProgress;
@@ -78,6 +88,7 @@ private:
     bool mForcedStop = false;
     bool m_segmentDone = false;
     RoutineHandle mLoadingCoroutine;
+    RoutineHandle m_character;
     float mLoadingTime = 0;
     Shared<SceneLoad> operation;
     static constexpr float mBackBtnShowTime = 15;

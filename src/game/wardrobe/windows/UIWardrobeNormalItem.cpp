@@ -11,9 +11,11 @@
 #include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
+#include "game/resources/EResDownloadDir.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/ui/UI.h"
+#include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobePrice.h"
 #include "game/wardrobe/WardrobeUtil.h"
@@ -31,6 +33,8 @@ constexpr float DetailsWidth = 260;
 /// How far a chosen cell's contents shrink inside its frame.
 constexpr float SelectedScale = 0.8f;
 constexpr float SpinSeconds = 1;
+/// Room for the last figure's overhang, which a text's measured width leaves out.
+constexpr float PriceRoom = 6;
 
 float Discount() {
     const auto& rows = Config::Get()->wardrobe_item_discount;
@@ -50,6 +54,7 @@ const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeGetItemEv
 REGISTER_COMPONENT(UIWardrobeNormalItem)
 
 void UIWardrobeNormalItem::OnCreated() {
+    Adaptation();
     btnItem->onClick.Add(this, &UIWardrobeNormalItem::OnClickItem);
     btnItemBuy->onClick.Add(this, &UIWardrobeNormalItem::OnClickBuy);
     btnItemConfirm->onClick.Add(this, &UIWardrobeNormalItem::OnClickBuyConfirm);
@@ -72,10 +77,24 @@ void UIWardrobeNormalItem::OnDestroyed() {
     for (int i = 0; i < 3; ++i) events->Unsubscribe(s_events[i], handlers[i]);
 }
 
+// On a screen squatter than 16:9 the cell and its contents shrink with it.
+void UIWardrobeNormalItem::Adaptation() {
+    constexpr float Wide = 1.7777778f;
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    if (ratio >= Wide) return;
+    const float s = ratio / Wide;
+    OwnNode().SetSize({WardrobeConstant::NORMAL_ITEM_WIDTH * s, WardrobeConstant::NORMAL_ITEM_HEIGHT * s});
+    content->SetLocalScale(s);
+}
+
 void UIWardrobeNormalItem::SetData(int index, Item* item, IWardrobeItemListener* listener) {
-    m_index = index;
+    Adaptation();
+    DataIndex = index;
     m_item = item;
     m_listener = listener;
+    mFullResName = item ? Concat(EnumName(EResDownloadDir::ResourcesWardrobe), "/", item->GetResName(), ".assetbundle")
+                        : std::string();
+    mIsPressDown = mIsLongPressing = false;
     WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
     ShowIcon();
     Refresh();
@@ -88,16 +107,17 @@ void UIWardrobeNormalItem::ShowIcon() {
     imgIcon->GetNode()->SetActive(bool(icon));
     const bool waiting = m_item && !icon;
     loadingPanel->SetActive(waiting);
-    Tweens::Kill(loadingPanel);
-    if (waiting) Tweens::Rotate(loadingPanel, -360, SpinSeconds).Relative().Loops(Tween::Forever);
-    if (!waiting) return;
-    const std::string bundle = m_item->GetResName() + ".assetbundle";
-    WardrobeMgr::Get()->GetDownloadMgr().AddObserver(
-        {this, [this, bundle](EResDownloadStatus, const std::string& name) {
-             if (!name.ends_with(bundle)) return;
-             WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
-             ShowIcon();
-         }});
+    Tweens::Kill(loadingAnim);
+    if (waiting) Tweens::Rotate(loadingAnim, -360, SpinSeconds).Relative().Loops(Tween::Forever);
+    if (waiting) WardrobeMgr::Get()->GetDownloadMgr().AddObserver({this, &UIWardrobeNormalItem::DownloadFinished});
+}
+
+// Packs name their files under their own folder, so the bundle's own name is matched at the end too.
+void UIWardrobeNormalItem::DownloadFinished(EResDownloadStatus status, const std::string& fileName) {
+    if (status != EResDownloadStatus::Success || !m_item) return;
+    if (fileName != mFullResName && !fileName.ends_with(m_item->GetResName() + ".assetbundle")) return;
+    WardrobeMgr::Get()->GetDownloadMgr().RemoveObserver(this);
+    ShowIcon();
 }
 
 void UIWardrobeNormalItem::Refresh() {
@@ -112,7 +132,7 @@ void UIWardrobeNormalItem::Refresh() {
 void UIWardrobeNormalItem::RefreshBaseInfo() {
     Item& item = *m_item;
     txtName->SetText(item.GetName());
-    txtNumber->SetText(Concat(m_index + 1));
+    txtNumber->SetText(Concat(DataIndex + 1));
     objNew->SetActive(item.IsNew);
     const WardrobeMgr& manager = *WardrobeMgr::Get();
     const bool conflict = manager.HasCharacter() && (manager.GetCharacter().GetItemIsConflictMenu(item) ||
@@ -127,7 +147,7 @@ void UIWardrobeNormalItem::RefreshWay() {
     const bool elsewhere = !owned && item.IsCanJump();
     const bool forSale = !owned && !elsewhere && item.IsForSale();
     specialPanel->SetActive(elsewhere);
-    objPrice->SetActive(forSale);
+    pricePanel->SetActive(forSale);
     if (elsewhere) {
         const std::string type = Concat(item.GetJumpParam().front().mType);
         imgSpecialBg->SetSprite(
@@ -138,10 +158,13 @@ void UIWardrobeNormalItem::RefreshWay() {
     if (!forSale) return;
     const List<int>& price = item.GetPrice();
     const std::string amount = Concat(WardrobePrice::Charge(price[1], Discount()));
-    txtPrice->SetText(amount);
+    textBuyPrice->SetText(amount);
     txtConfirmPrice->SetText(amount);
-    imgCurrency->SetSprite(CurrencyIcon(price[0]));
+    imgPriceIcon->SetSprite(CurrencyIcon(price[0]));
     imgConfirmIcon->SetSprite(CurrencyIcon(price[0]));
+    // Each price sits on a plate as wide as its icon and its number.
+    pricePanel->SetWidth(priceIconPanel->Size().x + textBuyPrice->PreferredWidth() + PriceRoom);
+    ConfirmPricePanel->SetWidth(confirmPriceIconPanel->Size().x + txtConfirmPrice->PreferredWidth() + PriceRoom);
 }
 
 // A chosen cell is framed; an unbought one that is sold offers to buy just itself.
@@ -159,7 +182,7 @@ void UIWardrobeNormalItem::SelectedChanged(bool selected) {
     if (!priced || !btnItemConfirm->GetNode()->IsActiveSelf()) btnItemBuy->GetNode()->SetActive(priced);
     if (!priced) btnItemConfirm->GetNode()->SetActive(false);
     // The buy and confirm buttons stand where the price does.
-    objPrice->SetActive(!priced && !owned && !item.IsCanJump() && item.IsForSale());
+    pricePanel->SetActive(!priced && !owned && !item.IsCanJump() && item.IsForSale());
 }
 
 void UIWardrobeNormalItem::OnClickBuy() {
@@ -173,23 +196,27 @@ void UIWardrobeNormalItem::OnClickBuyConfirm() {
 
 // Only an item whose pictures are here can be held.
 void UIWardrobeNormalItem::OnPointerDown() {
-    mIsLongPressing = false;
     m_press.Stop();
-    if (m_item && imgIcon->GetNode()->IsActiveSelf()) m_press = StartRoutine(WatchPress());
+    mIsPressDown = mIsLongPressing = false;
+    if (!m_item || !imgIcon->GetNode()->IsActiveSelf()) return;
+    mIsPressDown = true;
+    pressStartTime = Time::Now();
+    m_press = StartRoutine(WatchPress());
 }
 
 void UIWardrobeNormalItem::OnPointerUp() {
+    mIsPressDown = false;
     m_press.Stop();
 }
 
+// Looks at the press once a frame while it lasts; only a cell being held pays for it.
 Routine UIWardrobeNormalItem::WatchPress() {
-    const float start = Time::Now();
-    while (Time::Now() - start <= mLongPressDuration) co_await NextFrame();
+    while (mIsPressDown && Time::Now() - pressStartTime <= mLongPressDuration) co_await NextFrame();
     Item* item = m_item.Get();
-    if (!item) co_return;
+    if (!mIsPressDown || !item) co_return;
     mIsLongPressing = true;
-    const float width = UI::mOffRatioY < 1 ? DetailsWidth * UI::mOffRatioY : DetailsWidth;
-    UI::Get()->GetWindow<UIWardrobeDetailsWindow>()->ShowWindow(item->GetId(), true, width);
+    mWidth = UI::mOffRatioY < 1 ? DetailsWidth * UI::mOffRatioY : DetailsWidth;
+    UI::Get()->GetWindow<UIWardrobeDetailsWindow>()->ShowWindow(item->GetId(), true, mWidth);
 }
 
 // A tap wears the item, or takes the worn one off; an item got elsewhere shows where instead. The end of a long press

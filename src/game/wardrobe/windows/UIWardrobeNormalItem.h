@@ -11,6 +11,7 @@ class Label;
 namespace Zandrel {
 
 class Item;
+enum class EResDownloadStatus;
 class UIWardrobeNormalItem;
 
 /// Hears an item cell's taps.
@@ -29,7 +30,9 @@ public:
     /// Draws price, marks and selection again.
     void Refresh();
     Item* GetItem() const { return m_item.Get(); }
-    int GetIndex() const { return m_index; }
+    int GetIndex() const { return DataIndex; }
+    /// The item's place in the list that bound the cell.
+    int DataIndex = 0;
 
     void OnClickBuy();
     void OnClickBuyConfirm();
@@ -42,7 +45,10 @@ private:
     void OnClickItem();
     /// Takes the worn item of a menu that is never left empty off by putting the menu's default on.
     void SwitchToDefault(Item& item);
+    void Adaptation();
     void ShowIcon();
+    /// Shows the icon once the item's own bundle has arrived.
+    void DownloadFinished(EResDownloadStatus status, const std::string& fileName);
     void RefreshBaseInfo();
     void RefreshWay();
     void SelectedChanged(bool selected);
@@ -55,19 +61,26 @@ private:
     Routine WatchPress();
 
     Ref<Button> btnItem, btnItemBuy, btnItemConfirm;
-    Ref<Image> imgIcon, imgBg, imgCurrency, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
-    Ref<Node> fixArea, objPrice, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel;
-    Ref<Label> txtPrice, txtName, txtNumber, txtConfirmPrice;
-    FIELDS(UIWardrobeNormalItem, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgCurrency, imgConfirmIcon,
-           imgSpecialBg, imgSpecialIcon, fixArea, objPrice, specialPanel, objNew, imgConflict, imgHaveSelected,
-           rarityParent, loadingPanel, txtPrice, txtName, txtNumber, txtConfirmPrice)
+    Ref<Image> imgIcon, imgBg, imgPriceIcon, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
+    Ref<Node> content, fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel, confirmPriceIconPanel,
+        specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel, loadingAnim;
+    Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice;
+    FIELDS(UIWardrobeNormalItem, content, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgPriceIcon,
+           imgConfirmIcon, imgSpecialBg, imgSpecialIcon, fixArea, extraPanel, pricePanel, priceIconPanel,
+           ConfirmPricePanel, confirmPriceIconPanel, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent,
+           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice)
 
     Ref<Item> m_item;
     IWardrobeItemListener* m_listener = nullptr;
-    int m_index = 0;
+    /// The bundle whose arrival brings the icon.
+    std::string mFullResName;
     RoutineHandle m_press;
+    bool mIsPressDown = false;
+    float pressStartTime = 0;
     bool mIsLongPressing = false;
     float mLongPressDuration = 0.5f;
+    /// The docked card's width.
+    float mWidth = 0;
 };
 
 } // namespace Zandrel

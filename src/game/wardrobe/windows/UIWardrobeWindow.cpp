@@ -129,6 +129,31 @@ void UIWardrobeWindow::AdaptLayout() {
     }
     if (const auto column = transLevelSecondMenu->Get<Column>()) column->SetSpacing(spacing);
     firstMenu_ScaleAdaptation->SetLocalScale(scale);
+    if (ratio < Wide) FitShortScreen(ratio / Wide);
+}
+
+// A squat screen keeps the avatar in sight: the menu panel and the avatar shrink with the screen, and the tools stand
+// between the balances and the panel, smaller if they must.
+void UIWardrobeWindow::FitShortScreen(float s) {
+    // The second level's four rows keep the room they need above the save button.
+    constexpr float PanelHeight = 860, MinPanelHeight = 700, RoleSize = 1300, RoleTop = -120, ToolsTop = 150,
+                    ToolsGap = 20;
+    const float panel = std::max(PanelHeight * s, MinPanelHeight);
+    bottomPanel->SetHeight(panel);
+    // The menu column shrinks toward its top, where its first menu is.
+    firstMenu_ScaleAdaptation->SetPivot({firstMenu_ScaleAdaptation->Pivot().x, 1});
+    const float role = s * (UI::SCREEN_HEIGHT - panel) / (UI::SCREEN_HEIGHT - PanelHeight * s);
+    imgRole->GetNode()->SetSize({RoleSize * role, RoleSize * role});
+    imgRole->GetNode()->SetAnchoredPosition({0, RoleTop * role});
+    Layout::Flush();
+    const float tools = RightPanel->Size().y;
+    if (tools <= 0) return;
+    const float room = UI::SCREEN_HEIGHT - panel - ToolsTop - ToolsGap;
+    const float scale = std::min(1.f, room / tools);
+    RightPanel->SetLocalScale(scale);
+    Vec2 position = RightPanel->AnchoredPosition();
+    position.y = UI::SCREEN_HEIGHT / 2 - ToolsTop - tools * scale / 2;
+    RightPanel->SetAnchoredPosition(position);
 }
 
 void UIWardrobeWindow::Show() {

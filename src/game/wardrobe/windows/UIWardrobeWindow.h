@@ -92,6 +92,7 @@ private:
                     void (UIWardrobeWindow::*apply)());
     void OnBuyAnimationBecomesInvisible();
     void AdaptLayout();
+    void FitShortScreen(float s);
     void RefreshFirstMenu(const List<Menu*>& menus);
     void RefreshSecondMenu(const List<Menu*>& menus);
     void RefreshThirdMenu(const List<Menu*>& menus);
