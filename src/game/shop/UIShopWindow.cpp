@@ -81,6 +81,10 @@ void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Acti
     objTapjoy->SetActive(wall && wall->IsShow());
     freeModule->SetActive(listDiamond.Any([](const auto& row) { return row->awardType == FreeDiamonds; }) ||
                           objTapjoy->IsActiveSelf());
+    // A free row hidden while it would pay nothing comes back once the player's segment pays.
+    for (const Ref<Node>& content : {diamondContent, ticketContent})
+        for (const Ref<UIShopItem_New>& item : content->GetAllInChildren<UIShopItem_New>(true))
+            item->RefreshFreeTxtShow();
     uiTopPanel->RefreshTopUI();
     if (const auto logics = LogicMgr::Get()) logics->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Shop);
 }
@@ -135,9 +139,13 @@ void UIShopWindow::OnClickTapjoy() {
 }
 
 void UIShopWindow::RefreshVideoDiamond(bool enable, const std::string& text) {
+    // A video that would pay nothing is not offered: without a rule of the player's segment the row reads 0.
+    const int reward = Ads().GetNewAdShopDiamond();
+    btnVideoDiamond->SetActive(reward > 0);
+    freeModule->SetActive(reward > 0 || objTapjoy->IsActiveSelf());
     btnVideoDiamond->SetInteractable(enable);
     txtVideoDiamond->SetLiteralText(text);
-    txtFreeDiamond->SetLiteralText(Concat(Ads().GetNewAdShopDiamond()));
+    txtFreeDiamond->SetLiteralText(Concat(reward));
 }
 
 // One row
@@ -166,7 +174,10 @@ void UIShopItem_New::RefreshFreeTxtShow() {
     const bool ready = diamonds ? cooldown < 1 : cooldown <= 0;
     std::string text = !offered ? Text("^text_ad_loading") : ready ? Text("^text_claim") : CooldownText(cooldown);
     btnFree->SetInteractable(offered);
-    txtCount->SetLiteralText(Concat(diamonds ? Ads().GetNewAdShopDiamond() : Ads().GetNewAdShopTicket()));
+    const int reward = diamonds ? Ads().GetNewAdShopDiamond() : Ads().GetNewAdShopTicket();
+    // A video that would pay nothing is not offered.
+    OwnNode().SetActive(reward > 0);
+    txtCount->SetLiteralText(Concat(reward));
     if (diamonds)
         if (const auto shop = UI::Get()->FindWindow<UIShopWindow>())
             shop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
