@@ -174,11 +174,7 @@ void UIProfileWindow::WearDefault(bool forceClear) {
     ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(forceClear));
 }
 
-// The wardrobe films the avatar into a square picture, standing left of the middle, and its background into another;
-// the page shows the part of each that its own frames hold.
 void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
-    static const Rect AvatarPart{{0.147f, 0.05f}, {0.597f, 0.71f}};
-    static const Rect ScenePart{{0.1f, 0}, {0.9f, 1}};
     roleImg->SetActive(true);
     sceneImg->OwnNode().SetActive(true);
     const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();

@@ -31,6 +31,10 @@ class UIProfileRoleFix;
 class UIProfileWindow : public UIWindow, public IBalanceDisplay {
 public:
     static constexpr float DEFAULTY = 709;
+    /// The wardrobe films the avatar into a square picture, standing left of the middle, and its background into
+    /// another; the profile shows these parts of them.
+    static constexpr Rect AvatarPart{{0.147f, 0.05f}, {0.597f, 0.71f}};
+    static constexpr Rect ScenePart{{0.1f, 0}, {0.9f, 1}};
     /// How far the page must be pulled down to open the own card, for a screen of this height.
     static float LimitFor(float screenHeight);
 
