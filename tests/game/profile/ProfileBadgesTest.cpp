@@ -1,3 +1,8 @@
+#include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/gfx/Material.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
@@ -15,6 +20,7 @@
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/social/ShareTexture.h"
 #include "game/widgets/WidgetTest.h"
+#include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
 namespace {
@@ -204,6 +210,30 @@ TEST_F(ProfileBadges, AnotherPlayersBadgesCountOnlyWhileHeld) {
     EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5002));
     EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 5003));
     EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5004));
+}
+
+TEST_F(ProfileBadges, AnotherPlayersMedalsComeInRowsOfFiveHeldOnesInColourTheRestGrey) {
+    const auto preview = UI::Get()->GetWindow<UIPreviewMedalWindow>();
+    preview->ShowWindow({{.propId = 5003, .propNum = 1}});
+    const auto rows = preview->GetNode()->GetAllInChildren<UIPreviewMedalItemGroup>();
+    const int medals = Config::Get()->prop->GetMedals().Count();
+    ASSERT_GT(medals, UIPreviewMedalItemGroup::PerRow);
+    ASSERT_EQ(rows.Count(), (medals + 4) / 5);
+    EXPECT_EQ(rows[0]->Count(), UIPreviewMedalItemGroup::PerRow);
+    RunFrames(2);
+    EXPECT_LT(rows[1]->GetNode()->GetInChildren<Group>()->Alpha(), 1) << "the second row comes after the first";
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(rows[1]->GetNode()->GetInChildren<Group>()->Alpha(), 1);
+
+    const auto items = rows[0]->GetNode()->GetAllInChildren<UIPreviewMedalItem>();
+    const auto grey = [&](int i) {
+        return items[i]->GetNode()->GetInChildren<UIPropIcon>()->GetImage()->SharedMaterial();
+    };
+    ASSERT_TRUE(grey(0) && grey(1));
+    EXPECT_FLOAT_EQ(grey(0)->GetFloat("_Grey"), 1) << "held, first";
+    EXPECT_FLOAT_EQ(grey(1)->GetFloat("_Grey"), 0);
+    EXPECT_NE(grey(0), grey(1)) << "each its own copy";
+    TakeErrors();
 }
 
 } // namespace

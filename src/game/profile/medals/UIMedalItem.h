@@ -7,6 +7,7 @@ namespace Engine {
 class Button;
 class Group;
 class Image;
+class Material;
 } // namespace Engine
 
 namespace Zandrel {
@@ -14,8 +15,11 @@ namespace Zandrel {
 class UIPropIcon;
 struct ConfigProp;
 
-/// Draws a medal owned in colour and one not owned in grey, faint either way when `faint`.
-void PaintMedal(UIPropIcon& icon, bool owned, bool faint);
+/// Draws a medal owned in colour and one not owned in grey, faint either way when `faint`. The grey is the badge's
+/// own copy of the grey material, made at the first call: its "_Grey" is 1 for colour and 0 for grey.
+void PaintMedal(UIPropIcon& icon, bool owned, bool faint, Shared<Material>& medalGrayMat);
+/// The material that greys a badge by its "_Grey"; badges draw with copies of it.
+const Shared<Material>& BadgeGrayMaterial();
 
 /// One medal of the collection: in colour when owned, faint when chosen, grey when not owned. A tap on an owned
 /// medal hands it to the window.
@@ -43,6 +47,7 @@ private:
     Shared<ConfigProp> configProp;
     SelectAction selectAction;
     BadgePress m_press;
+    Shared<Material> medalGrayMat;
 };
 
 /// One of the slots of the medals worn; an empty one shows a plus. A tap takes its medal off.
