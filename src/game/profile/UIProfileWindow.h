@@ -4,6 +4,7 @@
 #include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Group;
 class Image;
@@ -68,6 +69,8 @@ public:
     void ShowHideButton();
     void OnAnimFinish();
     void ResetWindow();
+    /// The info panel and the shelf, once for the window's life.
+    void InitBookPanels();
     void OnClickRanking();
     /// Into the wardrobe.
     void OnClickCloset();
@@ -112,13 +115,15 @@ private:
     Ref<Group> canvasContent;
     Ref<UIProfileAnim> uiProfileAnim;
     Ref<UIProfileRoleFix> uiProfileRoleFix;
+    /// The avatar's entrance as the page opens, and its return from the own card.
+    Ref<Animator> roleAnim;
     FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, m_achievementPanel, loveItem, txtClosetValue,
            btnCloset, imgRanking, btnHide, pageScroll, roleImg, content, sceneImg, canvasTopBg, canvasLoveItem,
-           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture)
+           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture, roleAnim)
 
     bool m_bInit = false;
     /// The files of the outfit being worn, fetched before the avatar shows it.
-    Shared<ResDownloadList> m_wardrobeFiles;
+    Shared<ResDownloadList> downLoadList;
     bool m_bPanelsReady = false;
     bool canClickCloset = true, canClickRanking = true;
     Vec2 roleOriginPos;

@@ -1,5 +1,6 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/gfx/Material.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
@@ -171,6 +172,19 @@ TEST_F(ProfileBadges, ACardPulledFromThePageTakesBackOnlyOnceItHasFlownInAndFlie
     RunSeconds(1);
     card->OnClickBack();
     EXPECT_FALSE(card->IsVisible());
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, ThePageScrollsOnlyOnceItsAvatarHasSlidIn) {
+    const auto page = UI::Get()->ShowWindow<UIProfileWindow>();
+    const Ref<Node> root = page->GetNode();
+    const auto scroll = root->FindDescendant("pageScroll")->Get<ScrollView>();
+    RunFrames(2);
+    EXPECT_FALSE(scroll->IsEnabled());
+    EXPECT_LT(root->FindDescendant("roleImg")->AnchoredPosition().x, -100);
+    RunSeconds(1);
+    EXPECT_TRUE(scroll->IsEnabled());
+    EXPECT_NEAR(root->FindDescendant("roleImg")->AnchoredPosition().x, -23, 0.5f);
     TakeErrors();
 }
 
