@@ -114,18 +114,21 @@ void UIEquipMedalItem::OnClick() {
 
 void UIMedalItemGroup::AddMedalItem(const Ref<UIMedalItem>& item) {
     if (itemList.Count() >= PerRow) return;
-    Node& node = item->OwnNode();
-    node.SetParent(transParent);
-    node.SetLocalScale(1);
+    Place(item->OwnNode());
     itemList.push_back(item);
 }
 
-void UIMedalItemGroup::DelayAnim(float delay) {
+void UIBadgeRowGroup::Place(Node& item) {
+    item.SetParent(transParent);
+    item.SetLocalScale(1);
+}
+
+void UIBadgeRowGroup::DelayAnim(float delay) {
     m_entrance.Stop();
     m_entrance = StartRoutine(PlayEntrance(delay));
 }
 
-Routine UIMedalItemGroup::PlayEntrance(float delay) {
+Routine UIBadgeRowGroup::PlayEntrance(float delay) {
     canvasGroup->SetAlpha(0);
     if (delay > 0) co_await Seconds(delay);
     co_await NextFrame();

@@ -76,25 +76,36 @@ private:
 template <class Info>
 void ShowBadgeInfo(const Shared<ConfigProp>& prop);
 
-/// A row of up to five medals that fades in after its delay.
-class UIMedalItemGroup : public Component {
+/// A row of up to five badges that fades in after its delay.
+class UIBadgeRowGroup : public Component {
 public:
     static constexpr int PerRow = 5;
 
-    void ClearItems() { itemList.clear(); }
-    void AddMedalItem(const Ref<UIMedalItem>& item);
     void DelayAnim(float delay);
-    int Count() const { return itemList.Count(); }
+
+protected:
+    /// Moves an item's node onto the row.
+    void Place(Node& item);
 
 private:
     Routine PlayEntrance(float delay);
 
     Ref<Node> transParent;
     Ref<Group> canvasGroup;
-    FIELDS(UIMedalItemGroup, transParent, canvasGroup)
+    FIELDS(UIBadgeRowGroup, transParent, canvasGroup)
 
-    List<Ref<UIMedalItem>> itemList;
     RoutineHandle m_entrance;
+};
+
+/// A row of the player's own medals.
+class UIMedalItemGroup : public UIBadgeRowGroup {
+public:
+    void ClearItems() { itemList.clear(); }
+    void AddMedalItem(const Ref<UIMedalItem>& item);
+    int Count() const { return itemList.Count(); }
+
+private:
+    List<Ref<UIMedalItem>> itemList;
 };
 
 } // namespace Zandrel

@@ -54,21 +54,8 @@ bool UIPreviewBadgeWindow::Holds(const List<DataProp>& propList, int propId) {
 
 void UIPreviewMedalItemGroup::AddMedalItem(const Ref<UIPreviewMedalItem>& item) {
     if (itemList.Count() >= PerRow) return;
-    item->OwnNode().SetParent(transParent);
-    item->OwnNode().SetLocalScale(1);
+    Place(item->OwnNode());
     itemList.push_back(item);
-}
-
-void UIPreviewMedalItemGroup::DelayAnim(float delay) {
-    m_entrance.Stop();
-    m_entrance = StartRoutine(PlayEntrance(delay));
-}
-
-Routine UIPreviewMedalItemGroup::PlayEntrance(float delay) {
-    canvasGroup->SetAlpha(0);
-    if (delay > 0) co_await Seconds(delay);
-    co_await NextFrame();
-    Tweens::Fade(canvasGroup, 1, FadeSeconds);
 }
 
 void UIPreviewBadgeWindow::OnCreated() {

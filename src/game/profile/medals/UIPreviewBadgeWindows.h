@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/profile/medals/UIBadgeInfoWindow.h"
+#include "game/profile/medals/UIMedalItem.h"
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
@@ -37,25 +38,15 @@ private:
 /// One title of another player's collection.
 class UIPreviewTitleItem : public UIPreviewMedalItem {};
 
-/// A row of up to five of another player's medals that fades in after its delay, as the own collection's rows do.
-class UIPreviewMedalItemGroup : public Component {
+/// A row of another player's medals, coming in as the own collection's rows do.
+class UIPreviewMedalItemGroup : public UIBadgeRowGroup {
 public:
-    static constexpr int PerRow = 5;
-
     void ClearItems() { itemList.clear(); }
     void AddMedalItem(const Ref<UIPreviewMedalItem>& item);
-    void DelayAnim(float delay);
     int Count() const { return itemList.Count(); }
 
 private:
-    Routine PlayEntrance(float delay);
-
-    Ref<Node> transParent;
-    Ref<Group> canvasGroup;
-    FIELDS(UIPreviewMedalItemGroup, transParent, canvasGroup)
-
     List<Ref<UIPreviewMedalItem>> itemList;
-    RoutineHandle m_entrance;
 };
 
 /// Another player's medals or titles, those held first; what the window lists is a kind of the prop table.
