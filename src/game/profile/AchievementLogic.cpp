@@ -3,6 +3,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigAchievementNew.h"
+#include "game/kernel/GlobalObject.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
@@ -27,10 +28,19 @@ void HandleClaim(const GetAchievementNewRewardRes& res, const GetAchievementNewR
 }
 REPLY_HANDLER(GET_ACHIEVEMENT_NEW_REWARD, HandleClaim)
 
-void HandleEquip(const ResHeadDef& res, const AchievementEquipReqDef& req) {
+void HandleEquip(const AchievementEquipResDef& res, const AchievementEquipReqDef& req) {
     if (res.code == HttpResultCode::SUCCESS) Achievements().HandleAchievementEquip(req);
 }
 REPLY_HANDLER(ACHIEVEMENT_EQUIP, HandleEquip)
+
+void HandleFollowingOfficial(const AchievementFollowingOfficialResDef& res,
+                             const AchievementFollowingOfficialReqDef& req) {
+    if (res.code == HttpResultCode::SUCCESS) Achievements().HandleAchievementFollowingOfficial(res, req);
+}
+REPLY_HANDLER(ACHIEVEMENT_FOLLOWING_OFFICIAL, HandleFollowingOfficial)
+
+/// The service counts a follow of the official account a little after it answers.
+constexpr float FollowingOfficialSettles = 3;
 
 } // namespace
 
@@ -112,6 +122,22 @@ void AchievementLogic::HandleGetAchievementReward(const GetAchievementNewRewardR
 void AchievementLogic::SendAchievementEquipReq(int achievementNum, int operate) {
     if (operate == Equip && UserData().equipedAchievementList.Count() >= MaxEquipped) return;
     HttpMsgReq::SendAchievementEquipReq(achievementNum, operate);
+}
+
+void AchievementLogic::HandleAchievementFollowingOfficial(const AchievementFollowingOfficialResDef&,
+                                                          const AchievementFollowingOfficialReqDef&) {
+    const auto global = GlobalObject::Get();
+    if (!global) return;
+    m_followingOfficialRefresh.Stop();
+    m_followingOfficialRefresh = global->StartRoutine(RefreshAfterFollowingOfficial());
+}
+
+Routine AchievementLogic::RefreshAfterFollowingOfficial() {
+    co_await Seconds(FollowingOfficialSettles);
+    // Shown or hidden, a detail window that exists shows the follow from its first stage.
+    const auto ui = UI::Get();
+    if (const auto detail = ui ? ui->FindWindow<UIAchievementDetailWindow>() : Ref<UIAchievementDetailWindow>{})
+        detail->RefreshUI(0);
 }
 
 void AchievementLogic::HandleAchievementEquip(const AchievementEquipReqDef& req) {

@@ -5,6 +5,8 @@
 namespace Zandrel {
 
 struct AchievementEquipReqDef;
+struct AchievementFollowingOfficialReqDef;
+struct AchievementFollowingOfficialResDef;
 struct DataUserAchievement;
 struct GetAchievementNewRewardReq;
 struct GetAchievementNewRewardRes;
@@ -31,6 +33,9 @@ public:
     /// A fourth achievement to wear sends nothing.
     void SendAchievementEquipReq(int achievementNum, int operate);
     void HandleAchievementEquip(const AchievementEquipReqDef& req);
+    /// A follow of the official account shows on the detail window a few seconds after the service confirmed it.
+    void HandleAchievementFollowingOfficial(const AchievementFollowingOfficialResDef& res,
+                                            const AchievementFollowingOfficialReqDef& req);
 
     Signal<> OnAchievementEquip;
     Signal<> OnAchievementInfo;
@@ -38,7 +43,10 @@ public:
     Signal<const DataUserAchievement&> OnAchievementFinished;
 
 private:
+    Routine RefreshAfterFollowingOfficial();
+
     Dict<int, Shared<DataUserAchievement>> m_dicUserAchievements;
+    RoutineHandle m_followingOfficialRefresh;
 };
 
 } // namespace Zandrel

@@ -42,14 +42,14 @@ void HandleGetLikeUserList(const GetUserLikeListRes& res) {
 }
 REPLY_HANDLER(GET_LIKE_USER_LIST, HandleGetLikeUserList)
 
-void HandleEquipMedal(const ResHeadDef& res, const EquipPlayerMedalReq& req, const Action<>& done) {
+void HandleEquipMedal(const EquipPlayerMedalRes& res, const EquipPlayerMedalReq& req, const Action<>& done) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_PlayerInfoLogic->EquipMedals(req.medalIds);
     if (done) done();
 }
 REPLY_HANDLER(EQUIP_PLAYER_MEDAL, HandleEquipMedal)
 
-void HandleEquipTitle(const ResHeadDef& res, const EquipPlayerTitleReq& req, const Action<>& done) {
+void HandleEquipTitle(const EquipPlayerTitleRes& res, const EquipPlayerTitleReq& req, const Action<>& done) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_PlayerInfoLogic->EquipTitle(req.title);
     if (done) done();

@@ -7,6 +7,7 @@
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr float DesignHeight = 1920;
 constexpr int AchievementsPage = 2;
 /// The avatar starts off to the left and walks in.
-constexpr float RoleEntryX = -500, RoleEntrySeconds = 0.4f;
+constexpr auto EntranceClip = "sidebar_animation_ruchang", ReturnClip = "sidebar_animation_jinchang";
 constexpr float HideScroll = 0.133f, HideFade = 0.176f, HideBottom = 0.03f, HideTop = 0.066f, HideLobby = 0.25f;
 constexpr float ShowLobby = 0.2f, ShowContent = 0.33f;
 /// The pauses between the steps of the slide away.
@@ -57,6 +58,7 @@ float UIProfileWindow::LimitFor(float screenHeight) {
 void UIProfileWindow::OnCreated() {
     UIWindow::OnCreated();
     canvasContent = content->Get<Group>();
+    roleAnim->OwnNode().Get<UIProfileAnimEvent>()->uiProfileWindow = this;
     btnCloset->onClick.Add(this, &UIProfileWindow::OnClickCloset);
     imgRanking->onClick.Add(this, &UIProfileWindow::OnClickRanking);
     btnHide->onClick.Add(this, &UIProfileWindow::OnClickHideButton);
@@ -80,10 +82,7 @@ void UIProfileWindow::Show() {
         uiProfileRoleFix->InitRoleStartInfo(SexName(wardrobe.GetCharacterSexType()));
         roleOriginPos = roleImg->AnchoredPosition();
     }
-    if (!std::exchange(m_bPanelsReady, true)) {
-        m_UIProfileInfoPanel->RefreshShow();
-        uiMyBooksPanel->InitPanel();
-    }
+    InitBookPanels();
     uiProfileAnim->UnEnableScroll();
     ResetWindow();
     pageScroll->SetEnabled(false);
@@ -96,10 +95,14 @@ void UIProfileWindow::Show() {
     events.Subscribe(BookFavoriteEventArgs::EventId, {this, &UIProfileWindow::BookFavoriteEvent});
     UIWindow::Show();
     RefreshShow(true);
-    roleImg->SetAnchoredPosition({RoleEntryX, roleOriginPos.y});
-    Tweens::SlideX(roleImg, roleOriginPos.x, RoleEntrySeconds)
-        .Ease(EEase::OutCubic)
-        .OnComplete({this, &UIProfileWindow::OnAnimFinish});
+    // Its end lets the page scroll.
+    roleAnim->Play(EntranceClip);
+}
+
+void UIProfileWindow::InitBookPanels() {
+    if (std::exchange(m_bPanelsReady, true)) return;
+    m_UIProfileInfoPanel->RefreshShow();
+    uiMyBooksPanel->InitPanel();
 }
 
 void UIProfileWindow::Hide() {
@@ -174,11 +177,7 @@ void UIProfileWindow::WearDefault(bool forceClear) {
     ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(forceClear));
 }
 
-// The wardrobe films the avatar into a square picture, standing left of the middle, and its background into another;
-// the page shows the part of each that its own frames hold.
 void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
-    static const Rect AvatarPart{{0.147f, 0.05f}, {0.597f, 0.71f}};
-    static const Rect ScenePart{{0.1f, 0}, {0.9f, 1}};
     roleImg->SetActive(true);
     sceneImg->OwnNode().SetActive(true);
     const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();
@@ -199,13 +198,13 @@ void UIProfileWindow::DownLoadWardrobeFile() {
     if (const Ref<FileSystemMgr> fileSystems = FileSystemMgr::Get())
         fileSystems->wardrobeFileSystem()->NetList().CollectWardrobeCurItemRes(WardrobeMgr::Get()->GetCurItemList(),
                                                                                files);
-    if (m_wardrobeFiles) m_wardrobeFiles->StopDownLoad();
-    m_wardrobeFiles = MakeShared<ResDownloadList>();
-    for (const Shared<FileSystemInfo>& file : files) m_wardrobeFiles->AddFile(file->fileName);
-    m_wardrobeFiles->DownloadStart({this, [this] {
-                                        LogicMgr::Get()->m_ProfileLogic->m_bLoadFinish = true;
-                                        RefreshWardrobe(true);
-                                    }});
+    if (downLoadList) downLoadList->StopDownLoad();
+    downLoadList = MakeShared<ResDownloadList>();
+    for (const Shared<FileSystemInfo>& file : files) downLoadList->AddFile(file->fileName);
+    downLoadList->DownloadStart({this, [this] {
+                                     LogicMgr::Get()->m_ProfileLogic->m_bLoadFinish = true;
+                                     RefreshWardrobe(true);
+                                 }});
 }
 
 void UIProfileWindow::ScrollToTop() {
@@ -274,6 +273,7 @@ Routine UIProfileWindow::PlayHideAnim(Action<> endCallBack) {
 }
 
 void UIProfileWindow::PlayShowAnim() {
+    roleAnim->Play(ReturnClip);
     if (const auto lobby = Lobby()) {
         lobby->PlayShowAnim({}, ShowLobby);
         lobby->SetBottomAlpha(0);

@@ -4,6 +4,7 @@
 #include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class Group;
 class Image;
@@ -31,6 +32,10 @@ class UIProfileRoleFix;
 class UIProfileWindow : public UIWindow, public IBalanceDisplay {
 public:
     static constexpr float DEFAULTY = 709;
+    /// The wardrobe films the avatar into a square picture, standing left of the middle, and its background into
+    /// another; the profile shows these parts of them.
+    static constexpr Rect AvatarPart{{0.147f, 0.05f}, {0.597f, 0.71f}};
+    static constexpr Rect ScenePart{{0.1f, 0}, {0.9f, 1}};
     /// How far the page must be pulled down to open the own card, for a screen of this height.
     static float LimitFor(float screenHeight);
 
@@ -64,6 +69,8 @@ public:
     void ShowHideButton();
     void OnAnimFinish();
     void ResetWindow();
+    /// The info panel and the shelf, once for the window's life.
+    void InitBookPanels();
     void OnClickRanking();
     /// Into the wardrobe.
     void OnClickCloset();
@@ -108,13 +115,15 @@ private:
     Ref<Group> canvasContent;
     Ref<UIProfileAnim> uiProfileAnim;
     Ref<UIProfileRoleFix> uiProfileRoleFix;
+    /// The avatar's entrance as the page opens, and its return from the own card.
+    Ref<Animator> roleAnim;
     FIELDS(UIProfileWindow, uiMyBooksPanel, m_UIProfileInfoPanel, m_achievementPanel, loveItem, txtClosetValue,
            btnCloset, imgRanking, btnHide, pageScroll, roleImg, content, sceneImg, canvasTopBg, canvasLoveItem,
-           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture)
+           canvasCloset, canvasScore, uiProfileAnim, uiProfileRoleFix, sidebarAnim, roleTexture, sceneTexture, roleAnim)
 
     bool m_bInit = false;
     /// The files of the outfit being worn, fetched before the avatar shows it.
-    Shared<ResDownloadList> m_wardrobeFiles;
+    Shared<ResDownloadList> downLoadList;
     bool m_bPanelsReady = false;
     bool canClickCloset = true, canClickRanking = true;
     Vec2 roleOriginPos;

@@ -74,6 +74,23 @@ TEST_F(AchievementWindowsTest, AStageAheadShowsItsTargetLockedAndTheCurrentOneOf
     EXPECT_TRUE(Shows("^text_achievement_locked"));
 }
 
+TEST_F(AchievementWindowsTest, AFollowOfTheOfficialAccountRedrawsTheDetailFromItsFirstStageOnceItSettles) {
+    Logic().ParseInfo(R"({"p":{"1":6},"s":{"1":1}})");
+    const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();
+    detail->ShowWindow(Record(1));
+    Settle();
+    detail->OnClickIcon(2);
+    Logic().HandleAchievementFollowingOfficial({}, {});
+    RunSeconds(2.5f);
+    EXPECT_EQ(detail->CurIndex(), 2) << "not yet";
+    RunSeconds(1);
+    EXPECT_EQ(detail->CurIndex(), 0);
+    // Once: a later choice stays.
+    detail->OnClickIcon(2);
+    RunSeconds(4);
+    EXPECT_EQ(detail->CurIndex(), 2);
+}
+
 TEST_F(AchievementWindowsTest, StagesReachedWhileReadingFloatOneAfterAnotherSixSecondsApart) {
     Logic().ParseInfo("");
     const auto floats = UI::Get()->ShowWindow<UIBookActivityFloatWindow>();

@@ -56,5 +56,25 @@ TEST_F(AvatarSettings, FramesAndAvatarsListThoseOwnedFirstThenById) {
     EXPECT_EQ(avatars, (List<int>{0, 601, 602, 605, 603, 604, 606}));
 }
 
+TEST_F(AvatarSettings, EachSectionFrameGrowsRoundItsAvatarsAndTheTabsMoveTheLineUnderThem) {
+    const auto window = UI::Get()->GetWindow<UIAvatarSettingWindow>();
+    window->ShowWindow(false, {});
+    Settle();
+    const Ref<Node> root = window->GetNode();
+    for (const auto& [section, items] : {std::pair{"femalPanel", "femaleContent"}, {"malePanel", "maleContent"}}) {
+        const Ref<Node> content = root->FindDescendant(items);
+        EXPECT_GT(content->Size().y, 0) << items;
+        EXPECT_FLOAT_EQ(root->FindDescendant(section)->Size().y, content->Size().y + 190) << section;
+    }
+    window->OnClcikAvatarFrame();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(window->IsShowingAvatars());
+    const Ref<Node> line = root->FindDescendant("uiTweenerLine");
+    EXPECT_NEAR(line->Position().x, root->FindDescendant("imgFrameToggle")->Position().x, 1);
+    window->OnClickGameAvatar();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(line->Position().x, root->FindDescendant("imgAvatarToggle")->Position().x, 1);
+}
+
 } // namespace
 } // namespace Zandrel

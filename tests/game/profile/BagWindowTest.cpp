@@ -75,6 +75,22 @@ TEST_F(BagWindowTest, SevenPropsFillThreeLinesAndATimedOneLeavesTheBagAndThePlay
     EXPECT_EQ(PropData().m_lstProps.Count(), 6);
 }
 
+TEST_F(BagWindowTest, TheCloseButtonDropsInOnceTheBagHasOpenedAndRisesAwayBeforeItCloses) {
+    const auto bag = UI::Get()->ShowWindow<UIBagWindow>();
+    const Ref<Node> close = bag->GetNode()->FindDescendant("btnBack");
+    EXPECT_FALSE(close->IsActive()) << "while the bag opens";
+    Settle();
+    EXPECT_TRUE(close->IsActive());
+    Tap("UIBagWindow/btnBack");
+    Tap("UIBagWindow/btnBack");
+    EXPECT_TRUE(bag->IsVisible()) << "the button rises first";
+    Settle();
+    EXPECT_FALSE(bag->IsVisible());
+    // Shown again, it comes back with its button.
+    Show<UIBagWindow>();
+    EXPECT_TRUE(close->IsActive());
+}
+
 TEST_F(BagWindowTest, AnEmptyBagShowsItsNoticeAndHiddenPropsLeaveTwoBlankLines) {
     Show<UIBagWindow>();
     EXPECT_TRUE(Shows("^text_bag_empty"));

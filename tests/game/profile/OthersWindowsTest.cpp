@@ -1,3 +1,4 @@
+#include "engine/canvas/Group.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -65,12 +66,17 @@ TEST_F(OthersWindows, AShortBoardShowsItsPlayersThenFreePlaces) {
 
 TEST_F(OthersWindows, ACardShowsOneSlotForNoneOrOneAchievementAndAtMostThree) {
     const auto panel = Make<UIProfileDetailAchievementEquipPanel>(R"(
-      <Row with="UIProfileDetailAchievementEquipPanel" height="190">
-        <Node repeat="3" id="items" with="UIProfileDetailAchievementItem" size="180">
-          <Image id="imgEmpty" anchor="fill"/>
-          <UIAchievementIcon id="uiAchievementIcon" anchor="fill" active="false"/>
+      <Node with="UIProfileDetailAchievementEquipPanel" size="600 190">
+        <Node id="uiThreeSelectPanel" with="UIThreeSelectPanel" anchor="fill">
+          <UITouch id="mTouchEvenet" anchor="fill"/>
+          <Node id="leftPos"/><Node id="topPos" pos="-200 0"/><Node id="rightPos" pos="200 0"/>
+          <Node id="leftTopMidPos"/><Node id="topRightMidPos"/><Node id="leftRightMidPos"/>
+          <Node repeat="3" id="moveRects" with="UIProfileDetailAchievementItem" size="180">
+            <Image id="imgEmpty" anchor="fill"/>
+            <UIAchievementIcon id="uiAchievementIcon" anchor="fill" active="false"/>
+          </Node>
         </Node>
-      </Row>)");
+      </Node>)");
     ASSERT_TRUE(panel);
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 3}};
     for (const auto& [worn, slots] : cases) {
@@ -78,6 +84,11 @@ TEST_F(OthersWindows, ACardShowsOneSlotForNoneOrOneAchievementAndAtMostThree) {
         for (int i = 0; i < worn; ++i) equips.push_back({.id = 1 + i, .step = 1});
         panel->ShowPanel(equips);
         EXPECT_EQ(panel->ShownSlots(), slots) << worn;
+        // The carousel starts over on its first slot, the only bright one.
+        const auto items = panel->GetNode()->GetAllInChildren<UIProfileDetailAchievementItem>(true);
+        ASSERT_EQ(items.Count(), 3);
+        EXPECT_FLOAT_EQ(items[0]->canvasGroup()->Alpha(), 1) << worn;
+        EXPECT_FLOAT_EQ(items[1]->canvasGroup()->Alpha(), 0.3f) << worn;
     }
     TakeErrors();
 }

@@ -1,6 +1,13 @@
+#include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/scroll/ScrollView.h"
+#include "engine/gfx/Material.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
+#include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
@@ -8,11 +15,13 @@
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerSign.h"
 #include "game/profile/badges/UIPlayerTitle.h"
+#include "game/profile/card/UIProfileDetailWindow.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
 #include "game/social/ShareTexture.h"
 #include "game/widgets/WidgetTest.h"
+#include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
 namespace {
@@ -119,7 +128,8 @@ TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamond
     heart->OnClickLikeBtn();
     EXPECT_FALSE(UI::Get()->FindWindow("UILikeDetailWindow"));
     RunSeconds(4);
-    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+    EXPECT_NEAR(heart->GetValue(), LoveItem::GetLoveProgress(3), 1e-4f);
+    EXPECT_NEAR(heart->GetFillShare(), 0.3f, 1e-4f);
 
     // Shown again with the same state, nothing plays; once claimed, the heart comes back.
     heart->Refresh();
@@ -128,7 +138,65 @@ TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamond
     heart->Refresh();
     EXPECT_EQ(ISavedPrefs::GetInt(LoveItem::USER_LOVE_STATE_KEY, -1, true), LoveItem::Love);
     RunSeconds(2);
-    EXPECT_NEAR(heart->GetValue(), 0.3f, 1e-4f);
+    EXPECT_NEAR(heart->GetValue(), LoveItem::GetLoveProgress(3), 1e-4f);
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, ACardPulledFromThePageTakesBackOnlyOnceItHasFlownInAndFliesOutBeforeItHides) {
+    Show<UIProfileWindow>();
+    const auto card = UI::Get()->GetWindow<UIProfileDetailWindow>();
+    const auto info = MakeShared<PlayerInfo>();
+    info->userId = 77;
+    info->exist = 1;
+    info->nickName = "Ava";
+    card->ShowWindow(info, {}, Vec3{100, 300, 0});
+    EXPECT_TRUE(card->IsPlayingAnim());
+    card->OnClickBack();
+    RunFrames();
+    EXPECT_TRUE(card->IsVisible()) << "back waits for the fly-in";
+    RunSeconds(1);
+    EXPECT_FALSE(card->IsPlayingAnim());
+
+    card->OnClickArrow();
+    EXPECT_FALSE(card->IsInfoShown());
+    card->OnClickBack();
+    EXPECT_TRUE(card->IsPlayingAnim());
+    RunFrames();
+    EXPECT_TRUE(card->IsVisible()) << "flying out";
+    RunSeconds(1);
+    EXPECT_FALSE(card->IsVisible());
+
+    // Shown again from a list, it opens unfolded and hides at once on back.
+    card->ShowWindow(info, {});
+    EXPECT_TRUE(card->IsInfoShown());
+    RunSeconds(1);
+    card->OnClickBack();
+    EXPECT_FALSE(card->IsVisible());
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, ThePageScrollsOnlyOnceItsAvatarHasSlidIn) {
+    const auto page = UI::Get()->ShowWindow<UIProfileWindow>();
+    const Ref<Node> root = page->GetNode();
+    const auto scroll = root->FindDescendant("pageScroll")->Get<ScrollView>();
+    RunFrames(2);
+    EXPECT_FALSE(scroll->IsEnabled());
+    EXPECT_LT(root->FindDescendant("roleImg")->AnchoredPosition().x, -100);
+    RunSeconds(1);
+    EXPECT_TRUE(scroll->IsEnabled());
+    EXPECT_NEAR(root->FindDescendant("roleImg")->AnchoredPosition().x, -23, 0.5f);
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, TheGaugeRunsFromAnEmptyHeartToAFullOneAndStopsThere) {
+    const std::pair<int, float> cases[] = {{-2, 0.485f}, {0, 0.485f}, {5, 0.3525f}, {10, 0.22f}, {14, 0.22f}};
+    for (const auto& [likes, gauge] : cases) EXPECT_NEAR(LoveItem::GetLoveProgress(likes), gauge, 1e-5f) << likes;
+    // The guide's circle counts percent.
+    const auto page = Show<UIProfileWindow>();
+    const auto heart = page->GetLoveItem();
+    heart->SetValueByLikeCount(50, 100);
+    EXPECT_NEAR(heart->GetValue(), 0.3525f, 1e-5f);
+    EXPECT_NEAR(heart->GetFillShare(), 0.5f, 1e-5f);
     TakeErrors();
 }
 
@@ -156,6 +224,30 @@ TEST_F(ProfileBadges, AnotherPlayersBadgesCountOnlyWhileHeld) {
     EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5002));
     EXPECT_TRUE(UIPreviewBadgeWindow::Holds(props, 5003));
     EXPECT_FALSE(UIPreviewBadgeWindow::Holds(props, 5004));
+}
+
+TEST_F(ProfileBadges, AnotherPlayersMedalsComeInRowsOfFiveHeldOnesInColourTheRestGrey) {
+    const auto preview = UI::Get()->GetWindow<UIPreviewMedalWindow>();
+    preview->ShowWindow({{.propId = 5003, .propNum = 1}});
+    const auto rows = preview->GetNode()->GetAllInChildren<UIPreviewMedalItemGroup>();
+    const int medals = Config::Get()->prop->GetMedals().Count();
+    ASSERT_GT(medals, UIPreviewMedalItemGroup::PerRow);
+    ASSERT_EQ(rows.Count(), (medals + 4) / 5);
+    EXPECT_EQ(rows[0]->Count(), UIPreviewMedalItemGroup::PerRow);
+    RunFrames(2);
+    EXPECT_LT(rows[1]->GetNode()->GetInChildren<Group>()->Alpha(), 1) << "the second row comes after the first";
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(rows[1]->GetNode()->GetInChildren<Group>()->Alpha(), 1);
+
+    const auto items = rows[0]->GetNode()->GetAllInChildren<UIPreviewMedalItem>();
+    const auto grey = [&](int i) {
+        return items[i]->GetNode()->GetInChildren<UIPropIcon>()->GetImage()->SharedMaterial();
+    };
+    ASSERT_TRUE(grey(0) && grey(1));
+    EXPECT_FLOAT_EQ(grey(0)->GetFloat("_Grey"), 1) << "held, first";
+    EXPECT_FLOAT_EQ(grey(1)->GetFloat("_Grey"), 0);
+    EXPECT_NE(grey(0), grey(1)) << "each its own copy";
+    TakeErrors();
 }
 
 } // namespace

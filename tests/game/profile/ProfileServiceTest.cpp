@@ -17,6 +17,7 @@
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/UserRankLogic.h"
 #include "game/profile/card/UIProfileDetailWindow.h"
+#include "game/profile/page/LoveItem.h"
 #include "game/support/ServiceTest.h"
 #include "game/ui/UI.h"
 
@@ -353,16 +354,20 @@ TEST_F(ProfileServiceTest, ACardIsFollowedAndLikedOnceAndAFailedLikeEmptiesItsHe
     LogicMgr::Get()->m_ProfileLogic->ShowProfileDetailWindow(other);
     ASSERT_TRUE(RunUntil([] { return UI::Get()->IsWindowVisible<UIProfileDetailWindow>(); }));
     const auto card = UI::Get()->FindWindow<UIProfileDetailWindow>();
-    const auto heartFull = [&] { return card->OwnNode().FindDescendant("loveFull")->IsActiveSelf(); };
-    EXPECT_FALSE(heartFull());
+    const Ref<LoveItem> heart = card->GetLoveItem();
+    const auto heartFull = [&] { return heart->GetValue() == LoveItem::FullProgress; };
+    EXPECT_FLOAT_EQ(heart->GetValue(), LoveItem::EmptyProgress);
 
     Control("fault 548 code 98");
     card->OnClickLoveItem();
-    EXPECT_TRUE(heartFull()) << "full while the like goes";
+    EXPECT_TRUE(heart->IsLikingOthers()) << "filling while the like goes";
     Sent("548 reply.code=98");
-    EXPECT_FALSE(heartFull()) << "empty again, as the card is not liked";
+    EXPECT_FALSE(heart->IsLikingOthers());
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(heart->GetValue(), LoveItem::EmptyProgress) << "empty again, as the card is not liked";
     card->OnClickLoveItem();
     Sent("548 code=0");
+    ASSERT_TRUE(RunUntil([&] { return !heart->IsLikingOthers(); }));
     EXPECT_TRUE(heartFull());
     EXPECT_EQ(card->GetPlayerInfo()->likeCount, 1);
     Control("forget");

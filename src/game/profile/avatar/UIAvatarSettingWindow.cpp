@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
@@ -19,7 +20,9 @@
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/widgets/props/UIPropIcon.h"
+#include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
 namespace {
@@ -66,6 +69,8 @@ List<int> SortedSculptures(int sex) {
 REGISTER_COMPONENT(UIAvatarFrameItem)
 REGISTER_COMPONENT(UIGameAvatarItem)
 REGISTER_COMPONENT(UIAvatarSettingWindow)
+REGISTER_COMPONENT(UIAvatarFramePanel)
+REGISTER_COMPONENT(UIGameAvatarPanel)
 
 // Frame items
 
@@ -149,54 +154,34 @@ List<int> UIAvatarSettingWindow::SortedAvatars(int& femaleCount) {
     return ids;
 }
 
-void UIAvatarSettingWindow::OnCreated() {
-    UIPopupWindow::OnCreated();
-    btnAvatarTab->onClick.Add(this, &UIAvatarSettingWindow::OnClickGameAvatar);
-    btnFrameTab->onClick.Add(this, &UIAvatarSettingWindow::OnClcikAvatarFrame);
-    prefUIGameAvatarItem->OwnNode().SetActive(false);
+void UIAvatarFramePanel::OnCreated() {
     uIAvatarFrameItem->OwnNode().SetActive(false);
 }
 
-void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
-    m_backCallBack = std::move(backCallBack);
-    Show();
-    m_fDeltaTime = 0;
-    ShowPage(true);
-    RefreshShow();
-    UpdateShow();
+void UIAvatarFramePanel::ShowPanel() {
+    scollRect->StopMovement();
+    scollRect->SetVerticalPosition(1);
 }
 
-void UIAvatarSettingWindow::ShowPage(bool avatars) {
-    m_bShowAvatar = avatars;
-    uIGameAvatarPanel->SetActive(avatars);
-    uiAvatarFramePanel->SetActive(!avatars);
-    // The two tabs share the row in halves: the line sits under the middle of one of them.
-    const float quarter = uiTweenerLine->Parent()->Size().x / 4;
-    Tweens::SlideX(uiTweenerLine, avatars ? -quarter : quarter, LineSeconds);
-}
-
-void UIAvatarSettingWindow::RefreshShow() {
-    if (m_bShowAvatar)
-        RefreshAvatars();
-    else
-        RefreshFrames();
-    RefreshHeadFrame();
-}
-
-void UIAvatarSettingWindow::RefreshHeadFrame() {
-    uiHeadPanel->RefreshShow(OwnFrame, OwnAvatar, 0);
-}
-
-void UIAvatarSettingWindow::RefreshFrames() {
-    const List<Shared<ConfigHeadFrame>> frames = SortedFrames();
+void UIAvatarFramePanel::RefreshShow() {
+    const List<Shared<ConfigHeadFrame>> frames = UIAvatarSettingWindow::SortedFrames();
     for (int i = 0; i < frames.Count(); ++i)
-        ItemAt(listAvatarFrameItems, uIAvatarFrameItem, frameContent, i)->RefreshShow(frames, i);
+        ItemAt(listAvatarFrameItems, uIAvatarFrameItem, content, i)->RefreshShow(frames, i);
     HideFrom(listAvatarFrameItems, frames.Count());
 }
 
-void UIAvatarSettingWindow::RefreshAvatars() {
+void UIGameAvatarPanel::OnCreated() {
+    prefUIGameAvatarItem->OwnNode().SetActive(false);
+}
+
+void UIGameAvatarPanel::ShowPanel() {
+    scrollRect->StopMovement();
+    scrollRect->SetVerticalPosition(1);
+}
+
+void UIGameAvatarPanel::RefreshShow() {
     int femaleCount = 0;
-    const List<int> ids = SortedAvatars(femaleCount);
+    const List<int> ids = UIAvatarSettingWindow::SortedAvatars(femaleCount);
     myAvatarItem->RefreshShow(ids, 0);
     for (int i = 0; i < femaleCount; ++i)
         ItemAt(m_listFemaleItems, prefUIGameAvatarItem, femaleContent, i)->RefreshShow(ids, 1 + i);
@@ -205,6 +190,49 @@ void UIAvatarSettingWindow::RefreshAvatars() {
     for (int i = 0; i < maleCount; ++i)
         ItemAt(m_listMaleItems, prefUIGameAvatarItem, maleContent, i)->RefreshShow(ids, 1 + femaleCount + i);
     HideFrom(m_listMaleItems, maleCount);
+    // Each section's frame grows round its items.
+    for (const auto& [section, items] : {std::pair{femalPanel, femaleContent}, {malePanel, maleContent}}) {
+        UtilUI::ForceRefresh(items);
+        section->SetHeight(items->Size().y + m_fOffsetY);
+    }
+}
+
+void UIAvatarSettingWindow::OnCreated() {
+    UIPopupWindow::OnCreated();
+    btnAvatarTab->onClick.Add(this, &UIAvatarSettingWindow::OnClickGameAvatar);
+    btnFrameTab->onClick.Add(this, &UIAvatarSettingWindow::OnClcikAvatarFrame);
+    uiTweenerLine->Add(imgAvatarToggle);
+    uiTweenerLine->Add(imgFrameToggle);
+}
+
+void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
+    m_backCallBack = std::move(backCallBack);
+    Show();
+    m_fDeltaTime = 0;
+    uIGameAvatarPanel->ShowPanel();
+    uiAvatarFramePanel->ShowPanel();
+    ShowPage(true, 0);
+    RefreshShow();
+    UpdateShow();
+}
+
+void UIAvatarSettingWindow::ShowPage(bool avatars, float lineSeconds) {
+    m_bShowAvatar = avatars;
+    uIGameAvatarPanel->OwnNode().SetActive(avatars);
+    uiAvatarFramePanel->OwnNode().SetActive(!avatars);
+    uiTweenerLine->JumpTo(avatars ? 0 : 1, lineSeconds);
+}
+
+void UIAvatarSettingWindow::RefreshShow() {
+    if (m_bShowAvatar)
+        uIGameAvatarPanel->RefreshShow();
+    else
+        uiAvatarFramePanel->RefreshShow();
+    RefreshHeadFrame();
+}
+
+void UIAvatarSettingWindow::RefreshHeadFrame() {
+    uiHeadPanel->RefreshShow(OwnFrame, OwnAvatar, 0);
 }
 
 void UIAvatarSettingWindow::UpdateShow() {
@@ -220,13 +248,13 @@ void UIAvatarSettingWindow::OnFrame() {
 }
 
 void UIAvatarSettingWindow::OnClickGameAvatar() {
-    ShowPage(true);
-    RefreshAvatars();
+    ShowPage(true, LineSeconds);
+    uIGameAvatarPanel->RefreshShow();
 }
 
 void UIAvatarSettingWindow::OnClcikAvatarFrame() {
-    ShowPage(false);
-    RefreshFrames();
+    ShowPage(false, LineSeconds);
+    uiAvatarFramePanel->RefreshShow();
 }
 
 void UIAvatarSettingWindow::OnClickClose() {

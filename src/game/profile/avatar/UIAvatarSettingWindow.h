@@ -6,12 +6,14 @@ namespace Engine {
 class Button;
 class Group;
 class Label;
+class ScrollView;
 } // namespace Engine
 
 namespace Zandrel {
 
 class UIHeadPanel;
 class UIPropIcon;
+class UITweenerLine;
 struct ConfigHeadFrame;
 
 /// One frame of the frame page: dimmed unless owned and not worn, with its lock or price.
@@ -58,6 +60,43 @@ private:
     int m_index = 0;
 };
 
+/// The frame page: every frame, those owned first.
+class UIAvatarFramePanel : public Component {
+public:
+    void ShowPanel();
+    void RefreshShow();
+
+private:
+    void OnCreated() override;
+
+    Ref<Node> content;
+    Ref<UIAvatarFrameItem> uIAvatarFrameItem;
+    Ref<ScrollView> scollRect;
+    FIELDS(UIAvatarFramePanel, content, uIAvatarFrameItem, scollRect)
+
+    List<Ref<UIAvatarFrameItem>> listAvatarFrameItems;
+};
+
+/// The avatar page: the wardrobe head, then a framed section of her sculptures and one of his, each owned first.
+class UIGameAvatarPanel : public Component {
+public:
+    void ShowPanel();
+    void RefreshShow();
+
+private:
+    void OnCreated() override;
+
+    Ref<ScrollView> scrollRect;
+    Ref<UIGameAvatarItem> prefUIGameAvatarItem, myAvatarItem;
+    Ref<Node> femaleContent, maleContent, femalPanel, malePanel;
+    /// What a section's frame holds besides its items: its title and its margins.
+    float m_fOffsetY = 190;
+    FIELDS(UIGameAvatarPanel, scrollRect, prefUIGameAvatarItem, myAvatarItem, femaleContent, maleContent, femalPanel,
+           malePanel, m_fOffsetY)
+
+    List<Ref<UIGameAvatarItem>> m_listFemaleItems, m_listMaleItems;
+};
+
 /// Where the player chooses the avatar and the frame: the own head on top, a tab for each, and on each page the
 /// owned ones first. Each entry opens its detail, which applies, buys or shows it as locked.
 class UIAvatarSettingWindow : public UIPopupWindow {
@@ -85,22 +124,19 @@ protected:
     void OnFrame() override;
 
 private:
-    void ShowPage(bool avatars);
-    void RefreshFrames();
-    void RefreshAvatars();
+    void ShowPage(bool avatars, float lineSeconds);
 
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Button> btnAvatarTab, btnFrameTab;
-    Ref<Node> ToggleAvatarRedPoint, ToggleFrameRedPoint, uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel;
-    Ref<Node> femaleContent, maleContent, frameContent;
-    Ref<UIGameAvatarItem> myAvatarItem, prefUIGameAvatarItem;
-    Ref<UIAvatarFrameItem> uIAvatarFrameItem;
+    Ref<Node> ToggleAvatarRedPoint, ToggleFrameRedPoint;
+    /// Where the underline stands under each tab.
+    Ref<Node> imgAvatarToggle, imgFrameToggle;
+    Ref<UITweenerLine> uiTweenerLine;
+    Ref<UIGameAvatarPanel> uIGameAvatarPanel;
+    Ref<UIAvatarFramePanel> uiAvatarFramePanel;
     FIELDS(UIAvatarSettingWindow, uiHeadPanel, btnAvatarTab, btnFrameTab, ToggleAvatarRedPoint, ToggleFrameRedPoint,
-           uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel, femaleContent, maleContent, frameContent, myAvatarItem,
-           prefUIGameAvatarItem, uIAvatarFrameItem)
+           imgAvatarToggle, imgFrameToggle, uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel)
 
-    List<Ref<UIGameAvatarItem>> m_listFemaleItems, m_listMaleItems;
-    List<Ref<UIAvatarFrameItem>> listAvatarFrameItems;
     bool m_bShowAvatar = true;
     float m_fDeltaTime = 0;
     Action<> m_backCallBack;

@@ -57,7 +57,15 @@ int UIBagUsageWindow::GetCurrentDesCount(const ConfigProp& row, int page) {
 void UIBagUsageWindow::ShowPropUsage() {
     if (!mProp || mIndex > mCount) return;
     mImgName = PictureName(mProp->usageImg, mIndex);
-    ResLoader::LoadLobbyUIRawImage(Concat(PictureRoot, mImgName), imgUsage);
+    ResLoader::LoadLobbyUIRawImage(GetUsePictureName(), imgUsage);
+    InitTextDes();
+}
+
+std::string UIBagUsageWindow::GetUsePictureName() const {
+    return Concat(PictureRoot, mImgName);
+}
+
+void UIBagUsageWindow::InitTextDes() {
     const int count = GetCurrentDesCount(*mProp, mIndex);
     for (int i = 0; i < count; ++i) {
         if (i >= m_listTextUsages.Count()) {

@@ -41,6 +41,10 @@ protected:
 
 private:
     void ShowPropUsage();
+    /// The file of the page's picture.
+    std::string GetUsePictureName() const;
+    /// The page's bubbles, reusing those made for earlier pages.
+    void InitTextDes();
     void SetNextBtn();
 
     Ref<RawImage> imgUsage;

@@ -23,6 +23,7 @@
 #include "game/profile/bag/UIBagUsageWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
+#include "game/widgets/buttons/CloseBtnAnim.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -132,11 +133,21 @@ void UIBagWindow::OnCreated() {
     btnSort->onClick.Add(this, &UIBagWindow::OnClickSortTypeButton);
     btnHowToUse->onClick.Add(this, &UIBagWindow::OnHowToUseClick);
     btnBack->onClick.Add(this, &UIBagWindow::OnClickBackButton);
+    closeBtnAnim = btnBack->OwnNode().GetOrAdd<CloseBtnAnim>();
+    closeBtnAnim->closeBtnType = ECloseBtnType::close;
 }
 
 void UIBagWindow::Show() {
     UIPopupWindow::Show();
+    m_bClosing = false;
     RefreshBag();
+    btnBack->OwnNode().SetActive(false);
+}
+
+void UIBagWindow::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
+    btnBack->OwnNode().SetActive(true);
+    closeBtnAnim->PlayShowAnim();
 }
 
 List<Shared<DataProp>> UIBagWindow::Sorted(List<Shared<DataProp>> props, EBagSortType type) {
@@ -215,6 +226,13 @@ void UIBagWindow::ChangeSortType() {
 }
 
 void UIBagWindow::OnClickBackButton() {
+    if (std::exchange(m_bClosing, true)) return;
+    // The button may still be on its way in: closing then does not wait for it.
+    if (!btnBack->OwnNode().IsActive()) return CloseBag();
+    closeBtnAnim->PlayHideAnim({this, &UIBagWindow::CloseBag});
+}
+
+void UIBagWindow::CloseBag() {
     if (const auto sort = UI::Get()->FindWindow<UIBagSortWindow>(); sort && sort->IsVisible()) sort->Hide();
     LogicMgr::Get()->m_ProfileLogic->RefreshRedPoint();
     LogicMgr::Get()->m_RedDotLogic->RefreshLobbyWindowRedDot();

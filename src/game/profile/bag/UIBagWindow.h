@@ -11,6 +11,7 @@ class Toggle;
 
 namespace Zandrel {
 
+class CloseBtnAnim;
 class UIBagWindow;
 class UIPropIcon;
 struct DataProp;
@@ -81,9 +82,12 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnShowTweenComplete() override;
 
 private:
     void SetDescriptionState(int line, int slot);
+    /// What closing does once the close button has gone.
+    void CloseBag();
     void RefreshTimes();
 
     Ref<Node> NoItemPanel, bagContentPanel, UIBagItemPanel, Description, TakePlace, panelExpire, imgArray,
@@ -95,6 +99,9 @@ private:
            imgDescriptionBG, prefBagLine, txtExpireTime, txtSortType, txtName, txtRuleContent, txtUsageContent, btnSort,
            btnHowToUse, btnBack)
 
+    /// The close button drops in once the bag has opened, and rises away before it closes.
+    Ref<CloseBtnAnim> closeBtnAnim;
+    bool m_bClosing = false;
     int sortType = 0;
     List<Shared<DataProp>> dueProps;
     List<Ref<UIBagLine>> BagLines;

@@ -1,5 +1,6 @@
 #include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
 
+#include "engine/canvas/Group.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigAchievementNew.h"
 #include "game/profile/achievements/UIAchievementIcon.h"
@@ -23,21 +24,27 @@ void UIProfileDetailAchievementItem::RefreshShow(const PlayerAchievement* worn) 
 }
 
 void UIProfileDetailAchievementItem::OnSelect() {
-    uiAchievementIcon->SetAlpha(Selected);
+    canvasGroup()->SetAlpha(Selected);
 }
 
 void UIProfileDetailAchievementItem::UnSelect() {
-    uiAchievementIcon->SetAlpha(NotSelected);
+    canvasGroup()->SetAlpha(NotSelected);
+}
+
+void UIProfileDetailAchievementEquipPanel::OnCreated() {
+    for (const Ref<UIThreeSelectItem>& item : uiThreeSelectPanel->moveRects)
+        items.push_back(item->OwnNode().Get<UIProfileDetailAchievementItem>());
 }
 
 void UIProfileDetailAchievementEquipPanel::ShowPanel(const List<PlayerAchievement>& equipped) {
     equips = equipped;
     const int shown = ShownSlots();
     for (int i = 0; i < items.Count(); ++i) items[i]->OwnNode().SetActive(i < shown);
+    uiThreeSelectPanel->ShowPanel(GetSelectType());
     RefreshIcons();
 }
 
-UIProfileDetailAchievementEquipPanel::EThreeSelectType UIProfileDetailAchievementEquipPanel::GetSelectType() const {
+EThreeSelectType UIProfileDetailAchievementEquipPanel::GetSelectType() const {
     if (equips.Count() < 2) return EThreeSelectType::One;
     if (equips.Count() == 2) return EThreeSelectType::Two;
     return EThreeSelectType::Three;

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/net/records/social/AchievementRecords.h"
+#include "game/widgets/carousels/UIThreeSelectPanel.h"
 
 namespace Zandrel {
 
 class UIAchievementIcon;
 
-/// One achievement a card's player wears, or the empty slot.
-class UIProfileDetailAchievementItem : public Component {
+/// One achievement a card's player wears, or the empty slot; bright while it is the carousel's choice.
+class UIProfileDetailAchievementItem : public UIThreeSelectItem {
 public:
     void RefreshShow(const PlayerAchievement* playerAchievement);
-    void OnSelect();
-    void UnSelect();
+    void OnSelect() override;
+    void UnSelect() override;
 
 private:
     Ref<UIAchievementIcon> uiAchievementIcon;
@@ -19,20 +20,22 @@ private:
     FIELDS(UIProfileDetailAchievementItem, uiAchievementIcon, imgEmpty)
 };
 
-/// The achievements a card's player wears: one slot for none or one, two for two, three for more.
+/// The achievements a card's player wears, on a carousel of one slot for none or one, two for two, three for more.
 class UIProfileDetailAchievementEquipPanel : public Component {
 public:
-    enum class EThreeSelectType { One = 1, Two = 2, Three = 3 };
-
     void ShowPanel(const List<PlayerAchievement>& equipped);
     EThreeSelectType GetSelectType() const;
     void RefreshIcons();
     int ShownSlots() const;
 
 private:
-    List<Ref<UIProfileDetailAchievementItem>> items;
-    FIELDS(UIProfileDetailAchievementEquipPanel, items)
+    void OnCreated() override;
 
+    Ref<UIThreeSelectPanel> uiThreeSelectPanel;
+    FIELDS(UIProfileDetailAchievementEquipPanel, uiThreeSelectPanel)
+
+    /// The carousel's items, in its order.
+    List<Ref<UIProfileDetailAchievementItem>> items;
     List<PlayerAchievement> equips;
 };
 

@@ -2,17 +2,24 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
+#include "game/config/texts/ConfigMulLanguage.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/profile/FriendLogic.h"
+#include "game/profile/ProfileLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/UIProfileWindow.h"
 #include "game/profile/badges/UIPlayerMedal.h"
@@ -21,23 +28,41 @@
 #include "game/profile/card/UIProfileDetailAchievementEquipPanel.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/others/UILikeDetailWindow.h"
+#include "game/profile/page/LoveItem.h"
+#include "game/profile/page/UIProfileAnim.h"
 #include "game/profile/page/UIProfileInfoLikesDetail.h"
+#include "game/resources/FileSystem.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResDownloadList.h"
+#include "game/resources/lists/FileList.h"
 #include "game/social/board/UIMessageBoardWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 #include "game/widgets/motion/UIBubbleAnim.h"
 
 namespace Zandrel {
 namespace {
 
 enum ERelation { Own = -1, None = 0, Follows = 1, FollowedBy = 2, Both = 3 };
-constexpr float BrightenSeconds = 0.4f;
+constexpr auto EnterClip = "access_animation_ruchang", LeaveClip = "access_animation_tuichang";
+constexpr auto ExpandClip = "access_animation_zhankai", CollapseClip = "access_animation_shouhui";
+/// The fly-in: the avatar and the scene take this long; the heart's glitter returns after the first wait.
+constexpr float EnterSeconds = 0.4f, EnterGlitterAfter = 0.166f, EnterGlitterSeconds = 0.2f, EnterRest = 0.384f;
+constexpr float SceneEndScale = 1.07f;
+/// The fly-out, step by step.
+constexpr float LeaveFirst = 0.1f, LeaveGlitterSeconds = 0.333f, LeaveSecond = 0.133f;
+constexpr float LeaveMoveSeconds = 0.333f, LeaveSceneScaleSeconds = 0.33f, LeaveLast = 0.217f;
+/// Around the level's text, and the badge's own scale.
+constexpr float LevelBadgePadding = 47.5f, LevelBadgeScale = 0.8f;
+constexpr float RussianOutline = 3, Outline = 5;
 
-void SetButtonsHeight(const Ref<Node>& row, float height) {
-    if (!row) return;
-    Vec2 size = row->SizeDelta();
+void SetHeight(const Ref<Node>& node, float height) {
+    if (!node) return;
+    Vec2 size = node->SizeDelta();
     size.y = height;
-    row->SetSizeDelta(size);
+    node->SetSizeDelta(size);
 }
 
 } // namespace
@@ -47,8 +72,11 @@ REGISTER_COMPONENT(UIProfileDetailWindow)
 void UIProfileDetailWindow::OnCreated() {
     UIWindow::OnCreated();
     btnBack->onClick.Add(this, &UIProfileDetailWindow::OnClickBack);
+    btnShare->onClick.Add(this, &UIProfileDetailWindow::OnClickShare);
+    btnArrow->onClick.Add(this, &UIProfileDetailWindow::OnClickArrow);
     btnFollow->onClick.Add(this, &UIProfileDetailWindow::OnClickButton);
-    btnLove->onClick.Add(this, &UIProfileDetailWindow::OnClickLoveItem);
+    loveItem->GetNode()->FindDescendant("btnLove")->Get<Button>()->onClick.Add(this,
+                                                                               &UIProfileDetailWindow::OnClickLoveItem);
     btnFollowers->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowers);
     btnFollowing->onClick.Add(this, &UIProfileDetailWindow::OnClickFollowing);
     btnThreads->onClick.Add(this, &UIProfileDetailWindow::OnClickThreads);
@@ -59,6 +87,16 @@ void UIProfileDetailWindow::OnCreated() {
     // Made active, so that their components exist for the binding; hidden until asked for.
     hideButton->OwnNode().SetActive(false);
     uiProfileInfoLikesDetail->OwnNode().SetActive(false);
+    // The name's outline is thinner where the script is dense.
+    const bool russian = CurrentLanguage() == ELanguageType::RU;
+    txtNickName->SetOutlineWidth(russian ? RussianOutline : Outline);
+}
+
+void UIProfileDetailWindow::OnDeactivated() {
+    UIWindow::OnDeactivated();
+    // A redraw for an outfit still coming would dress the shared avatar after the card has gone.
+    if (downLoadList) downLoadList->StopDownLoad();
+    downLoadList = nullptr;
 }
 
 void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const List<DataProp>& propList,
@@ -66,6 +104,9 @@ void UIProfileDetailWindow::ShowWindow(const Shared<PlayerInfo>& info, const Lis
     m_PlayerInfo = info;
     m_propList = propList;
     m_RoleStartPos = roleStartPos;
+    if (m_PlayerInfo) uiProfileRoleFix->InitRoleStartInfo(m_PlayerInfo->wardrobeName);
+    endPosFix->InitRoleEndInfo();
+    endPos = roleStartPos.value_or(this->roleStartPos->Position());
     Show();
 }
 
@@ -80,23 +121,114 @@ void UIProfileDetailWindow::Hide() {
 
 void UIProfileDetailWindow::Show() {
     UIWindow::Show();
-    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
-    hideButton->OwnNode().SetActive(false);
+    ResetWindow();
+    m_bIsPlayingAnim = false;
     if (!m_PlayerInfo) return;
     RefreshShow();
+    WearDefault();
+    DownLoadWardrobeFile();
     RefreshLoveItem();
     RefreshButton();
     btnShare->OwnNode().SetActive(IsSelf());
-    PlayEnterAnim();
+    m_anim.Stop();
+    m_anim = StartRoutine(PlayEnterAnim());
 }
 
-void UIProfileDetailWindow::PlayEnterAnim() {
-    const Ref<Group> veil = darkVeil->GetOrAdd<Group>();
-    Tweens::Kill(veil);
-    darkVeil->SetActive(!m_RoleStartPos);
-    if (m_RoleStartPos) return;
-    veil->SetAlpha(1);
-    Tweens::Fade(veil, 0, BrightenSeconds).OnComplete({this, [this] { darkVeil->SetActive(false); }});
+void UIProfileDetailWindow::ResetWindow() {
+    btnBack->OwnNode().SetActive(true);
+    imgShare->SetAlpha(1);
+    infoPanel->SetActive(true);
+    btnArrow->OwnNode().SetLocalRotation({});
+    for (const auto& [block, y] :
+         {std::pair{infoPanelAnim, InfoPanelY}, {loveItemAnim, LoveItemY}, {scorePanelAnim, ScorePanelY}})
+        block->SetAnchoredPosition({block->AnchoredPosition().x, y});
+    m_bIsShow = true;
+    uiProfileInfoLikesDetail->OwnNode().SetActive(false);
+    hideButton->OwnNode().SetActive(false);
+}
+
+void UIProfileDetailWindow::TintPictures(Color color, float seconds) {
+    const Ref<Graphic> pictures[] = {roleImg->Get<Image>(), roleTexture, sceneImg, sceneTexture};
+    for (const Ref<Graphic>& picture : pictures) {
+        Tweens::Kill(picture);
+        const Color tinted = Color(color.r, color.g, color.b, picture->Alpha());
+        if (seconds <= 0)
+            picture->SetColor(tinted);
+        else
+            Tweens::Tint(picture, tinted, seconds);
+    }
+}
+
+Routine UIProfileDetailWindow::PlayEnterAnim() {
+    m_bIsPlayingAnim = true;
+    if (!m_RoleStartPos) TintPictures(DarkTint, 0);
+    anim->Play(EnterClip);
+    for (const Ref<Node>& moving : {roleImg, Ref<Node>(sceneImg->GetNode())}) Tweens::Kill(moving);
+    roleImg->SetPosition(endPos);
+    roleImg->SetLocalScale(roleStartPos->LocalScale().x);
+    Tweens::Move(roleImg, roleEndPos->Position(), EnterSeconds).Ease(EEase::OutCubic);
+    Tweens::Scale(roleImg, roleEndPos->LocalScale().x, EnterSeconds).Ease(EEase::OutCubic);
+    const Ref<Node> scene = sceneImg->GetNode();
+    scene->SetPosition(sceneStartPos->Position());
+    scene->SetLocalScale(1);
+    Tweens::Move(scene, sceneEndPos->Position(), EnterSeconds);
+    Tweens::Scale(scene, SceneEndScale, EnterSeconds);
+    TintPictures(Color::White(), EnterSeconds);
+    loveItem->SetParticlesAlpha(0);
+    co_await Seconds(EnterGlitterAfter);
+    loveItem->SetParticlesAlpha(1, EnterGlitterSeconds);
+    co_await Seconds(EnterRest);
+    m_bIsPlayingAnim = false;
+}
+
+Routine UIProfileDetailWindow::PlayExitAnim() {
+    m_bIsPlayingAnim = true;
+    anim->Play(LeaveClip);
+    co_await Seconds(LeaveFirst);
+    loveItem->SetParticlesAlpha(0, LeaveGlitterSeconds);
+    co_await Seconds(LeaveSecond);
+    Tweens::Move(roleImg, roleStartPos->Position(), LeaveMoveSeconds);
+    Tweens::Scale(roleImg, roleStartPos->LocalScale().x, LeaveMoveSeconds);
+    const Ref<Node> scene = sceneImg->GetNode();
+    Tweens::Move(scene, sceneStartPos->Position(), LeaveMoveSeconds);
+    Tweens::Scale(scene, 1, LeaveSceneScaleSeconds);
+    co_await Seconds(LeaveLast);
+    m_bIsPlayingAnim = false;
+    Hide();
+}
+
+void UIProfileDetailWindow::RefreshWardrobe() {
+    const PlayerInfo& info = *m_PlayerInfo;
+    ShowAvatar(WardrobeMgr::Get()->GetRoleTextureByItemList(info.itemList, info.wardrobeName, true, true));
+}
+
+void UIProfileDetailWindow::WearDefault() {
+    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(true));
+}
+
+// The wardrobe's pictures cover the drawn stand-ins, which show again without them.
+void UIProfileDetailWindow::ShowAvatar(const Shared<RenderTexture>& role) {
+    const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();
+    for (const auto& [image, texture, part] : {std::tuple{roleTexture, role, UIProfileWindow::AvatarPart},
+                                               {sceneTexture, scene, UIProfileWindow::ScenePart}}) {
+        image->SetTexture(texture);
+        image->SetUvRect(part);
+        image->OwnNode().SetActive(bool(texture));
+    }
+    roleImg->Get<Image>()->SetAlpha(role ? 0 : 1);
+    sceneImg->SetAlpha(scene ? 0 : 1);
+}
+
+void UIProfileDetailWindow::DownLoadWardrobeFile() {
+    FileInfoList files;
+    if (const Ref<FileSystemMgr> fileSystems = FileSystemMgr::Get())
+        fileSystems->wardrobeFileSystem()->NetList().CollectWardrobeCurItemRes(m_PlayerInfo->itemList, files);
+    if (downLoadList) downLoadList->StopDownLoad();
+    downLoadList = MakeShared<ResDownloadList>();
+    for (const Shared<FileSystemInfo>& file : files) downLoadList->AddFile(file->fileName);
+    downLoadList->DownloadStart({this, [this] {
+                                     if (m_PlayerInfo) RefreshWardrobe();
+                                 }});
 }
 
 bool UIProfileDetailWindow::IsSelf() const {
@@ -114,9 +246,21 @@ void UIProfileDetailWindow::RefreshShow() {
     txtNickName->SetLiteralText(info.nickName);
     txtUserId->SetLiteralText(IsExist() ? Format("ID:{}", info.userId) : "");
     txtLv->SetLiteralText(Format("Lv{}", Config::Get()->player_level->GetCurPlayerLevel(info.exp)));
+    Vec2 badge = imgLv->SizeDelta();
+    badge.x = (txtLv->PreferredWidth() + LevelBadgePadding) / LevelBadgeScale;
+    imgLv->SetSizeDelta(badge);
     txtClosetValue->SetLiteralText(std::to_string(info.score));
-    uiPlayerSign->ShowSign(info.personalSign, {this, [this] { SetButtonsHeight(panelButtons, m_fOpenHeight); }},
-                           {this, [this] { SetButtonsHeight(panelButtons, m_fCloseHeight); }});
+    // The block keeps its height: the counters give up some of theirs while the signature is unfolded.
+    uiPlayerSign->ShowSign(info.personalSign,
+                           {this,
+                            [this] {
+                                SetHeight(panelButtons, m_fOpenHeight);
+                                SetHeight(uiPlayerSign->GetNode(), uiPlayerSign->SIGN_OPEN_H);
+                            }},
+                           {this, [this] {
+                                SetHeight(panelButtons, m_fCloseHeight);
+                                SetHeight(uiPlayerSign->GetNode(), uiPlayerSign->SIGN_CLOSE_H);
+                            }});
     uiPlayerTitle->RefreshShow(info.title, UIPlayerTitle::ShowType::Preview);
     uiMedalPanel->RefreshShow(info.medal, UIPlayerMedal::ShowType::Preview);
     uiProfileDetailAchievementEquipPanel->ShowPanel(info.achievement);
@@ -131,10 +275,25 @@ void UIProfileDetailWindow::RefreshFansCount() {
 }
 
 void UIProfileDetailWindow::RefreshLoveItem() {
-    btnLove->OwnNode().SetActive(IsExist());
-    const bool full = IsSelf() || m_PlayerInfo->isLikeUser != 0;
-    loveFull->SetActive(full);
-    loveEmpty->SetActive(!full);
+    loveItem->OwnNode().SetActive(IsExist());
+    if (!IsExist()) return;
+    if (IsSelf()) return loveItem->Refresh();
+    loveItem->SetState(LoveItem::Love);
+    loveItem->PlayFlyIcon(m_PlayerInfo->likeUserInfos);
+    loveItem->SetLoveDiamondShown(false);
+    loveItem->SetValueByLikeCount(m_PlayerInfo->isLikeUser != 0 ? LoveItem::GaugeLikes : 0, LoveItem::GaugeLikes);
+}
+
+void UIProfileDetailWindow::OnShowEffectObject() {
+    UIWindow::OnShowEffectObject();
+    if (!m_PlayerInfo) return;
+    loveItem->OwnNode().SetActive(true);
+    RefreshLoveItem();
+}
+
+void UIProfileDetailWindow::OnHideEffectObject() {
+    UIWindow::OnHideEffectObject();
+    loveItem->OwnNode().SetActive(false);
 }
 
 void UIProfileDetailWindow::RefreshButton() {
@@ -146,7 +305,29 @@ void UIProfileDetailWindow::RefreshButton() {
 }
 
 void UIProfileDetailWindow::OnClickBack() {
-    Hide();
+    if (m_bIsPlayingAnim) return;
+    if (!m_RoleStartPos) return Hide();
+    m_anim.Stop();
+    m_anim = StartRoutine(PlayExitAnim());
+}
+
+void UIProfileDetailWindow::OnClickShare() {
+    if (m_bIsPlayingAnim || !IsSelf()) return;
+    const Ref<UI> ui = UI::Get();
+    if (!LogicMgr::Get()->m_ProfileLogic->IsSelfLoadFinished())
+        return ui->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", "^text_wardrobe_share_tips");
+    // The picture is of the card alone, without the buttons around it.
+    const Ref<Node> buttons[] = {btnBack->GetNode(), btnShare->GetNode(), btnArrow->GetNode()};
+    for (const Ref<Node>& button : buttons) button->SetActive(false);
+    const Shared<ShareTexture> picture = LogicMgr::Get()->m_ProfileLogic->GetProfileTexture();
+    for (const Ref<Node>& button : buttons) button->SetActive(true);
+    btnShare->OwnNode().SetActive(IsSelf());
+    ui->GetWindow<UIWardrobeShareWindow>()->ShowWindow(btnShare->GetNode(), picture, false);
+}
+
+void UIProfileDetailWindow::OnClickArrow() {
+    const bool wasShown = std::exchange(m_bIsShow, !m_bIsShow);
+    anim->Play(wasShown ? CollapseClip : ExpandClip);
 }
 
 void UIProfileDetailWindow::OnClickButton() {
@@ -186,21 +367,26 @@ void UIProfileDetailWindow::OnClickLoveItem() {
         if (const auto likers = UI::Get()->ShowWindow<UILikeDetailWindow>()) likers->ShowWindow();
         return;
     }
-    if (m_PlayerInfo->isLikeUser != 0) return;
+    if (m_PlayerInfo->isLikeUser != 0 || loveItem->IsLikingOthers()) return;
     const SentRequest sent =
         HttpMsgReq::SendGivesALike(m_PlayerInfo->userId, {this, &UIProfileDetailWindow::LikeCallBack});
     if (!sent) return;
-    // The heart fills as the like goes; a like that fails draws it again from the card, which it left unliked.
-    loveFull->SetActive(true);
-    loveEmpty->SetActive(false);
-    sent.OnFailure({this, [this](std::optional<int>) { RefreshLoveItem(); }});
+    // The heart fills as the like goes; a like that fails stops it and draws it again from the card, which it left
+    // unliked.
+    loveItem->SetLoveOthersAnim({});
+    sent.OnFailure({this, [this](std::optional<int>) {
+                        loveItem->StopLoveOthersAnim();
+                        RefreshLoveItem();
+                    }});
 }
 
 void UIProfileDetailWindow::LikeCallBack() {
     m_PlayerInfo->isLikeUser = 1;
     ++m_PlayerInfo->likeCount;
     txtLikesCount->SetLiteralText(UtilString::GetSimpleNumber(m_PlayerInfo->likeCount));
-    RefreshLoveItem();
+    if (IsLikesDetailShown()) uiProfileInfoLikesDetail->RefreshShow(m_PlayerInfo->likeCount);
+    // A heart still filling ends full by itself.
+    if (!loveItem->IsLikingOthers()) RefreshLoveItem();
 }
 
 void UIProfileDetailWindow::OnClickThreads() {

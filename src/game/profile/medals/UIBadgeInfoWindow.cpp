@@ -59,11 +59,11 @@ void UIBadgeInfoWindow::OnFrame() {
 
 bool BadgePress::Step(bool pressed, float seconds) {
     // A new press starts from nothing; a finished one keeps its time for the release to judge.
-    if (pressed && !m_wasPressed) pressTime = 0;
-    m_wasPressed = pressed;
+    if (pressed && !isPressed) pressTime = 0;
+    isPressed = pressed;
     if (!pressed) return false;
     pressTime += seconds;
-    if (pressTime < UIBadgeInfoWindow::LongPressSeconds) return false;
+    if (pressTime < longPressDuration) return false;
     pressTime = 0;
     return true;
 }

@@ -59,9 +59,12 @@ public:
     /// On release: whether it was a tap.
     bool Released();
 
+    bool IsPressed() const { return isPressed; }
+
 private:
     float pressTime = 0;
-    bool m_wasPressed = false;
+    bool isPressed = false;
+    float longPressDuration = UIBadgeInfoWindow::LongPressSeconds;
 };
 
 } // namespace Zandrel

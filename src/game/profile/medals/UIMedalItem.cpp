@@ -4,6 +4,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Material.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
@@ -16,8 +17,15 @@ namespace {
 
 constexpr int IconSize = 295;
 constexpr float FaintAlpha = 0.25f, FadeSeconds = 0.1f;
-/// Without a grey material, a medal not owned is tinted towards grey.
-constexpr Color GreyTint{0.5f, 0.48f, 0.52f, 1};
+constexpr auto GreyMaterial = R"(shader Profile/BadgeGrey
+float _Grey 1
+code
+uniform float _Grey;
+vec4 Shade(vec2 uv) {
+    vec4 color = Standard();
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(mix(vec3(grey), color.rgb, _Grey), color.a);
+})";
 
 bool Owns(const ConfigProp& prop) {
     return LogicMgr::Get()->m_PlayerInfoLogic->HasMedal(prop.propNumber);
@@ -25,9 +33,18 @@ bool Owns(const ConfigProp& prop) {
 
 } // namespace
 
-void PaintMedal(UIPropIcon& icon, bool owned, bool faint) {
-    if (const Ref<Image> image = icon.GetImage())
-        image->SetColor((owned ? Color::White() : GreyTint).WithAlpha(faint ? FaintAlpha : 1));
+const Shared<Material>& BadgeGrayMaterial() {
+    static const Shared<Material> grey = Material::Parse(GreyMaterial);
+    return grey;
+}
+
+void PaintMedal(UIPropIcon& icon, bool owned, bool faint, Shared<Material>& medalGrayMat) {
+    const Ref<Image> image = icon.GetImage();
+    if (!image) return;
+    if (!medalGrayMat) medalGrayMat = BadgeGrayMaterial()->Clone();
+    medalGrayMat->SetFloat("_Grey", owned ? 1.f : 0.f);
+    image->SetMaterial(medalGrayMat);
+    image->SetColor(Color::White().WithAlpha(faint ? FaintAlpha : 1));
 }
 
 template <class Info>
@@ -62,7 +79,7 @@ void UIMedalItem::SetSelect(bool chosen) {
         select->SetActive(true);
         selectFrame->SetActive(true);
     }
-    PaintMedal(*propIcon, curHas, chosen || !curHas);
+    PaintMedal(*propIcon, curHas, chosen || !curHas, medalGrayMat);
 }
 
 void UIMedalItem::OnFrame() {
@@ -97,18 +114,21 @@ void UIEquipMedalItem::OnClick() {
 
 void UIMedalItemGroup::AddMedalItem(const Ref<UIMedalItem>& item) {
     if (itemList.Count() >= PerRow) return;
-    Node& node = item->OwnNode();
-    node.SetParent(transParent);
-    node.SetLocalScale(1);
+    Place(item->OwnNode());
     itemList.push_back(item);
 }
 
-void UIMedalItemGroup::DelayAnim(float delay) {
+void UIBadgeRowGroup::Place(Node& item) {
+    item.SetParent(transParent);
+    item.SetLocalScale(1);
+}
+
+void UIBadgeRowGroup::DelayAnim(float delay) {
     m_entrance.Stop();
     m_entrance = StartRoutine(PlayEntrance(delay));
 }
 
-Routine UIMedalItemGroup::PlayEntrance(float delay) {
+Routine UIBadgeRowGroup::PlayEntrance(float delay) {
     canvasGroup->SetAlpha(0);
     if (delay > 0) co_await Seconds(delay);
     co_await NextFrame();

@@ -7,6 +7,7 @@ namespace Engine {
 class Button;
 class Group;
 class Image;
+class Material;
 } // namespace Engine
 
 namespace Zandrel {
@@ -14,8 +15,11 @@ namespace Zandrel {
 class UIPropIcon;
 struct ConfigProp;
 
-/// Draws a medal owned in colour and one not owned in grey, faint either way when `faint`.
-void PaintMedal(UIPropIcon& icon, bool owned, bool faint);
+/// Draws a medal owned in colour and one not owned in grey, faint either way when `faint`. The grey is the badge's
+/// own copy of the grey material, made at the first call: its "_Grey" is 1 for colour and 0 for grey.
+void PaintMedal(UIPropIcon& icon, bool owned, bool faint, Shared<Material>& medalGrayMat);
+/// The material that greys a badge by its "_Grey"; badges draw with copies of it.
+const Shared<Material>& BadgeGrayMaterial();
 
 /// One medal of the collection: in colour when owned, faint when chosen, grey when not owned. A tap on an owned
 /// medal hands it to the window.
@@ -43,6 +47,7 @@ private:
     Shared<ConfigProp> configProp;
     SelectAction selectAction;
     BadgePress m_press;
+    Shared<Material> medalGrayMat;
 };
 
 /// One of the slots of the medals worn; an empty one shows a plus. A tap takes its medal off.
@@ -71,25 +76,36 @@ private:
 template <class Info>
 void ShowBadgeInfo(const Shared<ConfigProp>& prop);
 
-/// A row of up to five medals that fades in after its delay.
-class UIMedalItemGroup : public Component {
+/// A row of up to five badges that fades in after its delay.
+class UIBadgeRowGroup : public Component {
 public:
     static constexpr int PerRow = 5;
 
-    void ClearItems() { itemList.clear(); }
-    void AddMedalItem(const Ref<UIMedalItem>& item);
     void DelayAnim(float delay);
-    int Count() const { return itemList.Count(); }
+
+protected:
+    /// Moves an item's node onto the row.
+    void Place(Node& item);
 
 private:
     Routine PlayEntrance(float delay);
 
     Ref<Node> transParent;
     Ref<Group> canvasGroup;
-    FIELDS(UIMedalItemGroup, transParent, canvasGroup)
+    FIELDS(UIBadgeRowGroup, transParent, canvasGroup)
 
-    List<Ref<UIMedalItem>> itemList;
     RoutineHandle m_entrance;
+};
+
+/// A row of the player's own medals.
+class UIMedalItemGroup : public UIBadgeRowGroup {
+public:
+    void ClearItems() { itemList.clear(); }
+    void AddMedalItem(const Ref<UIMedalItem>& item);
+    int Count() const { return itemList.Count(); }
+
+private:
+    List<Ref<UIMedalItem>> itemList;
 };
 
 } // namespace Zandrel

@@ -119,8 +119,12 @@ void UIMedalWindow::HideAll() {
 }
 
 float UIMedalWindow::GetMedalGroupAnimTime(int group) const {
+    return GroupDelay(group, delayTime);
+}
+
+float UIMedalWindow::GroupDelay(int group, float previousDelay) {
     if (group < int(std::size(FirstDelays))) return FirstDelays[group];
-    return delayTime + LaterStep;
+    return previousDelay + LaterStep;
 }
 
 Ref<UIMedalItem> UIMedalWindow::GetMedalItem(int index) {

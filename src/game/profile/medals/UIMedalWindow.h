@@ -29,6 +29,8 @@ public:
     void HideAll();
     /// When the row of this index fades in: 0, 0.1 and 0.16 s, then 0.03 s more for each further row.
     float GetMedalGroupAnimTime(int group) const;
+    /// The same for any collection, from the delay of the row before.
+    static float GroupDelay(int group, float previousDelay);
 
     const List<int>& GetEquipMedals() const { return equipMedals; }
     const List<Ref<UIMedalItem>>& GetMedalItems() const { return medalItems; }

@@ -9,6 +9,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/profile/medals/UIMedalItem.h"
+#include "game/profile/medals/UIMedalWindow.h"
 #include "game/ui/UI.h"
 #include "game/widgets/props/UIPropIcon.h"
 
@@ -21,6 +22,8 @@ constexpr float FadeSeconds = 0.1f;
 } // namespace
 
 REGISTER_COMPONENT(UIPreviewMedalItem)
+REGISTER_COMPONENT(UIPreviewTitleItem)
+REGISTER_COMPONENT(UIPreviewMedalItemGroup)
 REGISTER_COMPONENT(UIPreviewMedalWindow)
 REGISTER_COMPONENT(UIPreviewTitleWindow)
 
@@ -28,7 +31,7 @@ void UIPreviewMedalItem::Refresh(const Shared<ConfigProp>& prop, bool owned, boo
     configProp = prop;
     m_isTitle = isTitle;
     propIcon->RefreshShow(prop->propNumber, {}, IconSize);
-    PaintMedal(*propIcon, owned, !owned);
+    PaintMedal(*propIcon, owned, !owned, medalGrayMat);
 }
 
 void UIPreviewMedalItem::OnFrame() {
@@ -49,10 +52,34 @@ bool UIPreviewBadgeWindow::Holds(const List<DataProp>& propList, int propId) {
     });
 }
 
+void UIPreviewMedalItemGroup::AddMedalItem(const Ref<UIPreviewMedalItem>& item) {
+    if (itemList.Count() >= PerRow) return;
+    Place(item->OwnNode());
+    itemList.push_back(item);
+}
+
 void UIPreviewBadgeWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     canvasContent = content->Get<Group>();
     previewItem->OwnNode().SetActive(false);
+    if (itemGroup) itemGroup->OwnNode().SetActive(false);
+}
+
+Ref<Node> UIPreviewBadgeWindow::ItemParent(int index) {
+    if (!itemGroup) return content;
+    const int row = index / UIPreviewMedalItemGroup::PerRow;
+    while (m_groups.Count() <= row) {
+        const Ref<Node> made = itemGroup->OwnNode().Clone(content);
+        made->SetActive(true);
+        m_groups.push_back(made->Get<UIPreviewMedalItemGroup>());
+    }
+    const Ref<UIPreviewMedalItemGroup> group = m_groups[row];
+    if (index % UIPreviewMedalItemGroup::PerRow == 0) {
+        group->ClearItems();
+        m_groupDelay = UIMedalWindow::GroupDelay(row, m_groupDelay);
+        group->DelayAnim(m_groupDelay);
+    }
+    return group->GetNode();
 }
 
 void UIPreviewBadgeWindow::ShowWindow(const List<DataProp>& propList) {
@@ -72,10 +99,17 @@ void UIPreviewBadgeWindow::RefreshShow() {
     for (int i = 0; i < held.Count(); ++i) {
         while (m_items.Count() <= i)
             m_items.push_back(previewItem->OwnNode().Clone(content)->Get<UIPreviewMedalItem>());
+        const Ref<Node> parent = ItemParent(i);
+        if (itemGroup)
+            m_groups[i / UIPreviewMedalItemGroup::PerRow]->AddMedalItem(m_items[i]);
+        else if (m_items[i]->OwnNode().Parent() != parent)
+            m_items[i]->OwnNode().SetParent(parent);
         m_items[i]->OwnNode().SetActive(true);
         m_items[i]->Refresh(held[i], i < heldCount, IsTitle());
     }
     for (int i = held.Count(); i < m_items.Count(); ++i) m_items[i]->OwnNode().SetActive(false);
+    const int rows = (held.Count() + UIPreviewMedalItemGroup::PerRow - 1) / UIPreviewMedalItemGroup::PerRow;
+    for (int row = 0; row < m_groups.Count(); ++row) m_groups[row]->OwnNode().SetActive(row < rows);
 }
 
 void UIPreviewBadgeWindow::HandleEscape() {

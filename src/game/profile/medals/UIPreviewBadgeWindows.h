@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/profile/medals/UIBadgeInfoWindow.h"
+#include "game/profile/medals/UIMedalItem.h"
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
 class Button;
 class Group;
+class Material;
 } // namespace Engine
 
 namespace Zandrel {
@@ -30,6 +32,21 @@ private:
     Shared<ConfigProp> configProp;
     bool m_isTitle = false;
     BadgePress m_press;
+    Shared<Material> medalGrayMat;
+};
+
+/// One title of another player's collection.
+class UIPreviewTitleItem : public UIPreviewMedalItem {};
+
+/// A row of another player's medals, coming in as the own collection's rows do.
+class UIPreviewMedalItemGroup : public UIBadgeRowGroup {
+public:
+    void ClearItems() { itemList.clear(); }
+    void AddMedalItem(const Ref<UIPreviewMedalItem>& item);
+    int Count() const { return itemList.Count(); }
+
+private:
+    List<Ref<UIPreviewMedalItem>> itemList;
 };
 
 /// Another player's medals or titles, those held first; what the window lists is a kind of the prop table.
@@ -47,15 +64,21 @@ protected:
     virtual bool IsTitle() const = 0;
 
 private:
+    /// Where an item goes: its row of five, made when first needed, when the template has rows.
+    Ref<Node> ItemParent(int index);
+
     Ref<Node> content;
     Ref<UIPreviewMedalItem> previewItem;
-    FIELDS(UIPreviewBadgeWindow, content, previewItem)
+    OptionalRef<UIPreviewMedalItemGroup> itemGroup;
+    FIELDS(UIPreviewBadgeWindow, content, previewItem, itemGroup)
 
     /// The content's own fade.
     Ref<Group> canvasContent;
 
     List<DataProp> m_propList;
     List<Ref<UIPreviewMedalItem>> m_items;
+    List<Ref<UIPreviewMedalItemGroup>> m_groups;
+    float m_groupDelay = 0;
 };
 
 class UIPreviewMedalWindow : public UIPreviewBadgeWindow {

@@ -100,19 +100,23 @@ void TopRankItem::PlayTopAnim() {
     }
 }
 
-void TopRankItem::SetData(UserRankData& data, UserRankType type, int dataIndex) {
+void IRankItem::TakeData(UserRankData& data, UserRankType type, int dataIndex) {
+    rankData = data;
     mDataIndex = dataIndex;
     rankType = type;
-    const List<Shared<UserRankInfo>>& entries = data.GetData();
+}
+
+void TopRankItem::SetData(UserRankData& data, UserRankType type, int dataIndex) {
+    TakeData(data, type, dataIndex);
+    const List<Shared<UserRankInfo>>& entries = rankData.GetData();
     for (int i = 0; i < subRankItemList.Count(); ++i)
         subRankItemList[i]->SetData(i < entries.Count() ? entries[i] : nullptr, type, 0);
     rankNameText->SetLiteralText(LogicMgr::Get()->m_userRankLogic->GetRankName(type));
 }
 
 void NormalRankItem::SetData(UserRankData& data, UserRankType type, int dataIndex) {
-    mDataIndex = dataIndex;
-    rankType = type;
-    const List<Shared<UserRankInfo>>& entries = data.GetData();
+    TakeData(data, type, dataIndex);
+    const List<Shared<UserRankInfo>>& entries = rankData.GetData();
     for (int i = 0; i < subRankItemList.Count(); ++i) {
         const bool held = i < entries.Count();
         subRankItemList[i]->SetData(held ? entries[i] : nullptr, type, held ? dataIndex + 3 : 0);

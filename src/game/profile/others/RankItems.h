@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/net/records/social/FriendRecords.h"
+#include "game/profile/UserRankLogic.h"
 
 namespace Engine {
 class Button;
@@ -12,7 +13,6 @@ namespace Zandrel {
 
 class GameEventArgs;
 class UIHeadPanel;
-class UserRankData;
 
 /// One place of a board: the number, the head that leads to the player's card, the name and the score, with the
 /// board's crown or heart. A place nobody holds yet is offered as up for grabs.
@@ -44,9 +44,13 @@ public:
     virtual float GetCellViewHeight() const = 0;
 
 protected:
+    /// Keeps the row's places for as long as it shows them.
+    void TakeData(UserRankData& data, UserRankType type, int dataIndex);
+
     List<Ref<SubRankItem>> subRankItemList;
     FIELDS(IRankItem, subRankItemList)
 
+    UserRankData rankData;
     int mDataIndex = 0;
     UserRankType rankType = UserRankType::None;
 };

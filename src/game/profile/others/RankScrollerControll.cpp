@@ -21,16 +21,17 @@ UserRankLogic& Ranks() {
 REGISTER_COMPONENT(RankScrollerControll)
 
 void RankScrollerControll::OnCreated() {
-    Scroller();
+    m_dragEventScrollRect->onValueChanged.Add(this, &RankScrollerControll::OnScrolled);
+    m_dragEventScrollRect->onBeginDrag.Add(this, &RankScrollerControll::OnBeginDrag);
+    m_dragEventScrollRect->onEndDrag.Add(this, &RankScrollerControll::OnEndDrag);
 }
 
 const Ref<RecyclingList>& RankScrollerControll::Scroller() {
-    if (m_list) return m_list;
-    m_list = GetNode()->Get<RecyclingList>();
-    m_list->onValueChanged.Add(this, &RankScrollerControll::OnScrolled);
-    m_list->onBeginDrag.Add(this, &RankScrollerControll::OnBeginDrag);
-    m_list->onEndDrag.Add(this, &RankScrollerControll::OnEndDrag);
-    return m_list;
+    return m_dragEventScrollRect;
+}
+
+float RankScrollerControll::GetCellViewSize(int index) const {
+    return index == 0 ? topRankItem->GetCellViewHeight() : normalRankItem->GetCellViewHeight();
 }
 
 int RankScrollerControll::GetNumberOfCells() const {

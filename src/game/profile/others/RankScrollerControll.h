@@ -9,17 +9,18 @@ struct PointerEvent;
 
 namespace Zandrel {
 
+class NormalRankItem;
+class TopRankItem;
 class UserRankData;
 
 /// A board's list: the podium row, then a row a place, recycled; a drag past the end asks for the next page. Which
 /// board it shows is set in the window's template.
 class RankScrollerControll : public Component {
 public:
-    static constexpr float TopHeight = 956, RowHeight = 220;
-
     UserRankType RankType() const { return static_cast<UserRankType>(m_eUserRankType); }
     int GetNumberOfCells() const;
-    float GetCellViewSize(int index) const { return index == 0 ? TopHeight : RowHeight; }
+    /// The podium's height for the first row, a place's for the others.
+    float GetCellViewSize(int index) const;
     void GetCellView(const Ref<Node>& cell, int index);
     UserRankData* GetData(int index) const;
 
@@ -42,9 +43,13 @@ private:
 
     /// A `UserRankType`.
     int m_eUserRankType = 0;
-    FIELDS(RankScrollerControll, m_eUserRankType)
+    /// The two kinds of row, the list's templates.
+    Ref<TopRankItem> topRankItem;
+    Ref<NormalRankItem> normalRankItem;
+    /// The list, whose drags ask for more.
+    Ref<RecyclingList> m_dragEventScrollRect;
+    FIELDS(RankScrollerControll, m_eUserRankType, topRankItem, normalRankItem, m_dragEventScrollRect)
 
-    Ref<RecyclingList> m_list;
     bool m_bDragging = false;
     bool m_bIsLoadingNew = false;
     int m_iCurIndex = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Group.h"
+#include "engine/motion/Animator.h"
+#include "game/profile/UIProfileWindow.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -18,6 +20,7 @@ constexpr float MaleDrop = 100, RoleBaseY = 223, RoleRise = 47.f / 480.f, EndX =
 
 REGISTER_COMPONENT(UIProfileAnim)
 REGISTER_COMPONENT(UIProfileRoleFix)
+REGISTER_COMPONENT(UIProfileAnimEvent)
 
 UIProfileAnim::Pose UIProfileAnim::PoseAt(float rate) {
     Pose pose{};
@@ -64,6 +67,17 @@ float UIProfileRoleFix::StartScale(float screenMax) {
 float UIProfileRoleFix::StartY(float screenMax, const std::string& wardrobeName) {
     const float y = (std::max(screenMax, SIZE) - SIZE) * RoleRise + RoleBaseY;
     return wardrobeName == "male" ? y - MaleDrop : y;
+}
+
+void UIProfileAnimEvent::OnCreated() {
+    if (const Ref<Animator> anim = OwnNode().Get<Animator>())
+        anim->OnEvent.Add(this, [this](const std::string& name) {
+            if (name == "finish") OnAnimFinish();
+        });
+}
+
+void UIProfileAnimEvent::OnAnimFinish() {
+    if (uiProfileWindow) uiProfileWindow->OnAnimFinish();
 }
 
 void UIProfileRoleFix::InitRoleStartInfo(const std::string& wardrobeName) {

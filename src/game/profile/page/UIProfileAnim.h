@@ -9,6 +9,8 @@ class Group;
 
 namespace Zandrel {
 
+class UIProfileWindow;
+
 /// Shrinks and fades the own page's header as the page scrolls: the rate is 0 at the top of the page and 1 at the
 /// bottom.
 class UIProfileAnim : public Component {
@@ -47,6 +49,18 @@ private:
 };
 
 /// Sizes and places the avatar for the screen's shape.
+/// Hands the end of the avatar's entrance to the page, which lets it scroll from then on.
+class UIProfileAnimEvent : public Component {
+public:
+    void OnAnimFinish();
+
+    /// Set by the page.
+    Ref<UIProfileWindow> uiProfileWindow;
+
+private:
+    void OnCreated() override;
+};
+
 class UIProfileRoleFix : public Component {
 public:
     static constexpr float SCALE = 1.5f, END_SCALE = 1.0f, SIZE = 1920;

@@ -22,6 +22,7 @@ void UIProfileInfoLvDetail::RefreshShow() {
     const Shared<ConfigPlayerLevel> current = level.GetCurLevelConfig();
     const Shared<ConfigPlayerLevel> next = level.GetNextConfig(data);
     txtLv->SetLiteralText(Format("Lv{}", current ? current->level : 0));
+    transImgLine->SetWidth(std::min(txtNote->PreferredWidth(), LineMaxWidth));
     // The bar fills its ground from the left, whatever the ground's width comes to be.
     if (!current || !next || next->exp <= current->exp) {
         transImgProgress->SetLocalScale(Vec3{1, 1, 1});

@@ -12,14 +12,17 @@ namespace Zandrel {
 class UIProfileInfoLvDetail : public Component {
 public:
     static constexpr float TopY = 329;
+    /// The note's underline follows the note, up to this width.
+    static constexpr float LineMaxWidth = 600;
 
     void SetPos(bool isTop);
     void RefreshShow();
 
 private:
-    Ref<Label> txtLv, txtProgress;
-    Ref<Node> transImgProgressBg, transImgProgress, imgArrowTop, imgArrowBottom;
-    FIELDS(UIProfileInfoLvDetail, txtLv, txtProgress, transImgProgressBg, transImgProgress, imgArrowTop, imgArrowBottom)
+    Ref<Label> txtLv, txtProgress, txtNote;
+    Ref<Node> transImgProgressBg, transImgProgress, imgArrowTop, imgArrowBottom, transImgLine;
+    FIELDS(UIProfileInfoLvDetail, txtLv, txtProgress, txtNote, transImgProgressBg, transImgProgress, imgArrowTop,
+           imgArrowBottom, transImgLine)
 };
 
 } // namespace Zandrel

@@ -25,7 +25,7 @@ REGISTER_COMPONENT(TitleItem)
 REGISTER_COMPONENT(UITitleWindow)
 
 void TitleItem::OnCreated() {
-    btnTitle->onClick.Add(this, &TitleItem::OnClick);
+    btnTitle->onClick.Add(this, &TitleItem::OnClickEquip);
 }
 
 void TitleItem::Refresh(const Shared<ConfigProp>& prop, SelectAction action) {
@@ -38,14 +38,14 @@ void TitleItem::RefreshEquip(int chosenId) {
     curHas = configProp && Info().HasTitle(configProp->propNumber);
     const bool chosen = curHas && configProp->propNumber == chosenId;
     selectImg->SetActive(chosen);
-    PaintMedal(*propIcon, curHas, chosen || !curHas);
+    PaintMedal(*propIcon, curHas, chosen || !curHas, medalGrayMat);
 }
 
 void TitleItem::OnFrame() {
     if (m_press.Step(btnTitle->IsPressed(), Time::Delta())) ShowBadgeInfo<UITitleInfoWindow>(configProp);
 }
 
-void TitleItem::OnClick() {
+void TitleItem::OnClickEquip() {
     if (!m_press.Released()) return;
     if (configProp && Info().HasTitle(configProp->propNumber) && selectAction) selectAction(configProp);
 }

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Material;
 } // namespace Engine
 
 namespace Zandrel {
@@ -19,7 +20,8 @@ public:
 
     void Refresh(const Shared<ConfigProp>& prop, SelectAction action);
     void RefreshEquip(int chosenId);
-    void OnClick();
+    /// A tap on a title the player holds chooses it.
+    void OnClickEquip();
 
     const Shared<ConfigProp>& GetConfigProp() const { return configProp; }
     /// Owned when last drawn.
@@ -37,6 +39,7 @@ private:
     Shared<ConfigProp> configProp;
     SelectAction selectAction;
     BadgePress m_press;
+    Shared<Material> medalGrayMat;
 };
 
 /// Every title of the game, owned ones first, and the one the player wears, or none. The choice is sent when the

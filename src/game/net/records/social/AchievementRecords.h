@@ -90,4 +90,8 @@ struct AchievementFollowingOfficialReqDef : ReqHeadDef {
     FIELDS(AchievementFollowingOfficialReqDef, appType)
 };
 
+/// The replies to putting an achievement on or off, and to following the official account: the head alone.
+struct AchievementEquipResDef : ResHeadDef {};
+struct AchievementFollowingOfficialResDef : ResHeadDef {};
+
 } // namespace Zandrel

@@ -148,6 +148,10 @@ struct EquipPlayerTitleReq : ReqHeadDef {
     FIELDS(EquipPlayerTitleReq, title)
 };
 
+/// The replies to choosing medals and a title: the head alone.
+struct EquipPlayerMedalRes : ResHeadDef {};
+struct EquipPlayerTitleRes : ResHeadDef {};
+
 struct HeadFrameBuyReqDef : ReqHeadDef {
     int frameNum = 0;
     int price = 0; ///< never set: the price is the table's, named by `cost`
