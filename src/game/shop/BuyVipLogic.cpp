@@ -24,7 +24,7 @@ bool BuyVipLogic::IsShow() {
     return SystemActivityLogic::IsShow() && user.m_iEnableVip == 1 && !user.IsVip();
 }
 
-void BuyVipLogic::OnClickItem() {
+void BuyVipLogic::OnClickItem(const Ref<UIActivityItem>&) {
     VipPoint()->Set(false);
     // The activity window that lists the entry redraws when the page closes, whatever became of it.
     LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(1,

@@ -15,7 +15,7 @@ public:
     bool HaveRedPoint() override;
     bool IsShow() override;
     /// Opens the VIP page.
-    void OnClickItem();
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// The red dot, per player; made on first use, once the player is known.
     const Shared<LocalSwitch>& VipPoint();
 

@@ -60,7 +60,7 @@ bool DiamondBankLogic::IsShow() {
     return SystemActivityLogic::IsShow() && IsDiamondBankEnable();
 }
 
-void DiamondBankLogic::OnClickItem() {
+void DiamondBankLogic::OnClickItem(const Ref<UIActivityItem>&) {
     TATools::SetPopupWindowSource(GiftSource::BannerOffer);
     ISavedPrefs::SetBool("DiamondBankBannerHit", true, true);
     ShowBankWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Banner);

@@ -21,7 +21,7 @@ public:
     void Init();
     bool HaveRedPoint() override;
     bool IsShow() override;
-    void OnClickItem();
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// Opens the bank's window and notes where from.
     void ShowBankWindow(EDiamondBankOpenType openType, EGiftSourceType giftSource);
 

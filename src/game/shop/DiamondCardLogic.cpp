@@ -39,7 +39,7 @@ bool DiamondCardLogic::HaveRedPoint() {
     return DiamondCardPoint()->State();
 }
 
-void DiamondCardLogic::OnClickItem() {
+void DiamondCardLogic::OnClickItem(const Ref<UIActivityItem>&) {
     ShowDiamondCardWindow();
 }
 

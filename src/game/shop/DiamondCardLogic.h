@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view PointKey = "activityDiamondCardPointV5";
 
     bool HaveRedPoint() override;
-    void OnClickItem();
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// The new window, or for a card bought before it the older one.
     void ShowDiamondCardWindow();
     /// A card whose end is this very second still runs here.

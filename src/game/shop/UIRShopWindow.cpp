@@ -11,6 +11,7 @@
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
@@ -39,6 +40,8 @@ enum EShow { OneProp = 1, Pack = 2 };
 enum ELimit { NoLimit = 1, Monthly = 2, Weekly = 3, Daily = 4, Timed = 5, TimedCounted = 6 };
 constexpr float BarHideSeconds = 0.2f;
 constexpr float DimmedAlpha = 0.5f;
+/// A row's time left reads as a clock within this many days.
+constexpr int RemainTimeClockDays = 3;
 
 } // namespace
 
@@ -185,7 +188,44 @@ void UIRShopItem_New::RefreshUI() {
     const std::string label = GetCountLimitStr();
     txtRemain->SetLiteralText(label);
     txtRemain->OwnNode().SetActive(!label.empty());
+    txtTime->OwnNode().SetActive(false);
+    ReadTimeWindow();
     UpdateShow();
+}
+
+void UIRShopItem_New::ReadTimeWindow() {
+    m_startTime = m_endTime = 0;
+    const int kind = m_limitData.empty() ? NoLimit : m_limitData.front();
+    if (kind != Timed && kind != TimedCounted) return;
+    const auto start = DateTime::Parse(m_config->startTime);
+    const auto end = DateTime::Parse(m_config->endTime);
+    if (!start || !end) {
+        Log::Error("二级货币，转换时间失败，startTime = ", m_config->startTime, " endTime = ", m_config->endTime);
+        return;
+    }
+    m_startTime = UtilTime::CovertDateTimeToInt(*start);
+    m_endTime = UtilTime::CovertDateTimeToInt(*end);
+    Log::Info("二级货币，转换时间，m_startTime = ", m_startTime, " m_endTime = ", m_endTime);
+}
+
+bool UIRShopItem_New::IsLimited() const {
+    return !m_limitData.empty() && m_limitData.front() != NoLimit;
+}
+
+bool UIRShopItem_New::IsInTimeWindow() const {
+    if (m_startTime == 0 || m_endTime == 0) return true;
+    const int64_t now = UtilTime::GetServerTime();
+    return m_startTime <= now && now <= m_endTime;
+}
+
+void UIRShopItem_New::RefreshRemainTime() {
+    if (m_startTime == 0 || m_endTime == 0) return;
+    const bool inside = IsInTimeWindow();
+    OwnNode().SetActive(inside);
+    txtTime->OwnNode().SetActive(inside);
+    if (!inside) return;
+    const std::string left = UtilString::GetRemainTimeStr(m_endTime, RemainTimeClockDays, EMulTextType::FirstUpper);
+    if (left != txtTime->Text()) txtTime->SetLiteralText(left);
 }
 
 int UIRShopItem_New::GetRemainCount() const {
@@ -211,6 +251,11 @@ bool UIRShopItem_New::IsDimmed() const {
 }
 
 void UIRShopItem_New::UpdateShow() {
+    RefreshRemainTime();
+    RefreshSoldState();
+}
+
+void UIRShopItem_New::RefreshSoldState() {
     imgSoldout->SetActive(!HaveRemainCount());
     canvasGroup->SetAlpha(IsDimmed() ? DimmedAlpha : 1);
 }

@@ -75,8 +75,16 @@ public:
 
     void Init(const Shared<ConfigRMoneyShop>& config);
     void RefreshUI();
-    /// Once a second: the sold state.
+    /// Once a second: the time window and the sold state.
     void UpdateShow();
+    /// A row with a time window shows only within it, with the time left; the others always show.
+    void RefreshRemainTime();
+    void RefreshSoldState();
+    /// Whether a row with a time window is within it now; true for the others.
+    bool IsInTimeWindow() const;
+    int64_t GetEndTime() const { return m_endTime; }
+    /// Any limit but none: a counted one or a time window.
+    bool IsLimited() const;
     int GetRemainCount() const;
     bool HaveRemainCount() const { return GetRemainCount() > 0; }
     /// The label of a counted limit; empty for the others.
@@ -90,15 +98,21 @@ private:
     bool IsDimmed() const;
 
     Ref<Image> imgIcon;
-    Ref<Label> txtPrice, txtCount, txtName, txtRemain, txtOrigin;
+    Ref<Label> txtPrice, txtCount, txtName, txtRemain, txtOrigin, txtTime;
     Ref<Node> imgSoldout, objDiscount;
     Ref<Label> txtDiscount;
     Ref<Group> canvasGroup;
     Ref<Button> btnItem;
-    FIELDS(UIRShopItem_New, imgIcon, txtPrice, txtCount, txtName, txtRemain, txtOrigin, imgSoldout, objDiscount,
-           txtDiscount, canvasGroup, btnItem)
+    FIELDS(UIRShopItem_New, imgIcon, txtPrice, txtCount, txtName, txtRemain, txtOrigin, txtTime, imgSoldout,
+           objDiscount, txtDiscount, canvasGroup, btnItem)
+
+    /// Reads the row's time window; a text that does not parse leaves the row without one.
+    void ReadTimeWindow();
 
     List<int> m_limitData;
+    /// Unix seconds; both 0 for a row without a time window.
+    int64_t m_startTime = 0;
+    int64_t m_endTime = 0;
 };
 
 } // namespace Zandrel

@@ -9,7 +9,7 @@ class VipExperienceLogic : public SystemActivityLogic {
 public:
     bool HaveRedPoint() override;
     bool IsShow() override;
-    void OnClickItem();
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 };
 
 } // namespace Zandrel

@@ -9,7 +9,7 @@ class VipRewardLogic : public SystemActivityLogic {
 public:
     bool HaveRedPoint() override;
     bool IsShow() override;
-    void OnClickItem();
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 };
 
 } // namespace Zandrel

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/activities/ActivityLogic.h"
+#include "game/activities/EActivityType.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
@@ -101,6 +103,43 @@ TEST_F(VipPage, TheSubscriptionStartsSelectedAndTheMonthShowsItsFullPriceUnlessT
     EXPECT_TRUE(Shows("$4.99"));
     page->OnClickPurchaseItem(1);
     EXPECT_EQ(page->BuyType(), 1);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+using ShopEntries = WindowTest;
+
+// The activity centre hands a tap to the entry through the base logic; each of the shop's entries opens its window.
+TEST_F(ShopEntries, ATappedEntryOfTheActivityCentreOpensItsWindow) {
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    DataCenterUser& user = User();
+    user.m_iMonthCardOver = UtilTime::GetServerTime() + UtilTime::DAY_SECOND;
+    user.m_iEnableVip = 1;
+    user.m_iHaveFreeVip = 1;
+    struct Case {
+        EActivityType type;
+        std::string_view window;
+    };
+    for (const Case& c : List<Case>{{EActivityType::BuyVip, "UINewVipPassWindow"},
+                                    {EActivityType::DiamondCard, "UINewDiamondCardWindow"},
+                                    {EActivityType::DiamondBank, "UIDiamondBankWindow"},
+                                    {EActivityType::VipReward, "UIVipPassRewardWindow"},
+                                    {EActivityType::VipExperience, "UIVipExperienceWindow"}}) {
+        SCOPED_TRACE(c.window);
+        const Ref<ActivityLogic> entry = LogicMgr::Get()->GetSystemActivityLogic(c.type);
+        ASSERT_TRUE(entry);
+        entry->OnClickItem({});
+        RunFrames(5);
+        const Ref<UIWindow> window = UI::Get()->FindWindow(c.window);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->IsVisible());
+        window->Hide();
+        RunFrames(30);
+    }
 }
 
 } // namespace

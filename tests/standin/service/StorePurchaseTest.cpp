@@ -92,6 +92,18 @@ TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimit
     Check(251, "", "diamond=97");
 }
 
+// Row 8 is on sale from 2026-12-01 to 2027-03-01, twice.
+TEST_F(StorePurchases, ARowWithATimeWindowIsSoldOnlyWithinIt) {
+    Control("set user.rMoney=1000");
+    Control("clock 1796083199");
+    Check(242, "'itemId':8,'exchangeCount':1,'price':150", "code=98");
+    Control("clock 1803859200");
+    Check(242, "'itemId':8,'exchangeCount':1,'price':150", "awardStr=104,1");
+    Control("clock 1803859201");
+    Check(242, "'itemId':8,'exchangeCount':1,'price':150", "code=98");
+    Expect("user.rMoney=850 user.rExchangeList.0.count=1");
+}
+
 TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Control("set user.haveFreeVip=1 user.MonthCardOver=0");
     Check(68, "", "awardStr=1,30 MonthCardOver>now+2d");

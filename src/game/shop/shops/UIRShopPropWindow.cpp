@@ -3,21 +3,38 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "game/config/Config.h"
 #include "game/config/Texts.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/DataCenterProp.h"
+#include "game/playerdata/props/EPropId.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
+#include "game/widgets/buttons/PressRelays.h"
 
 namespace Zandrel {
 namespace {
+
+/// A held arrow steps first this long after the press, then at this pace.
+constexpr int64_t HoldFirstRepeatMs = 500;
+constexpr int64_t HoldRepeatMs = 50;
+/// The time left reads as a clock within this many days.
+constexpr int RemainTimeClockDays = 3;
+constexpr int ShowVipBuy = 1;
+constexpr int VipBought = 1;
 
 // The R coins go and the count rises only once the service has answered.
 void HandleExchange(const RmoneyShopExchangeResDef& res, const RmoneyShopExchangeReqDef& req) {
@@ -41,21 +58,58 @@ void UIRShopPropWindow::OnCreated() {
     btnRight->onClick.Add(this, &UIRShopPropWindow::OnClickRight);
     btnMax->onClick.Add(this, &UIRShopPropWindow::OnClickMax);
     btnClaim->onClick.Add(this, &UIRShopPropWindow::OnClickClaim);
+    btnVipClaim->onClick.Add(this, &UIRShopPropWindow::OnClickVipClaim);
+    const Ref<ButtonListener> left = btnLeft->OwnNode().GetOrAdd<ButtonListener>();
+    left->m_downAction.Add(this, &UIRShopPropWindow::OnClickLeftDown);
+    left->m_downingAction.Add(this, &UIRShopPropWindow::OnClickLeftDowning);
+    left->m_upAction.Add(this, &UIRShopPropWindow::OnClickLeftUp);
+    const Ref<ButtonListener> right = btnRight->OwnNode().GetOrAdd<ButtonListener>();
+    right->m_downAction.Add(this, &UIRShopPropWindow::OnClickRightDown);
+    right->m_downingAction.Add(this, &UIRShopPropWindow::OnClickRightDowning);
+    right->m_upAction.Add(this, &UIRShopPropWindow::OnClickRightUp);
 }
 
 void UIRShopPropWindow::ShowWindow(const Ref<UIRShopItem_New>& item, const Shared<ConfigRMoneyShop>& config) {
     m_item = item;
     m_config = config;
+    m_downNextTime = 0;
     const List<std::string> award = Strings::Split(config->awardStr, ',');
     const int propId = Numbers::ParseInt(award.front()).value_or(0);
+    const int count = award.HasIndex(1) ? Numbers::ParseInt(award[1]).value_or(1) : 1;
     imgIcon->SetSprite(RowIcon(propId));
     Show();
     txtItemName->SetText(config->itemName);
-    txtPropCount->SetLiteralText(Concat("×", award.HasIndex(1) ? award[1] : "1"));
+    ShowNote(propId, count);
     const std::string limit = item->GetCountLimitStr();
-    txtLimit->OwnNode().SetActive(!limit.empty());
-    if (!limit.empty()) txtLimit->SetLiteralText(Concat(Text("^text_limited1"), ": ", limit));
+    txtLimit->OwnNode().SetActive(item->IsLimited());
+    txtLimit->SetLiteralText(limit.empty() ? "" : Concat(Text("^text_limited1"), ": ", limit));
+    RefreshRemainTime();
+    RefreshLimitNote(award);
     RefreshShow();
+}
+
+// A prop of the prop table says what it is and how it is used; the currencies only say how many.
+void UIRShopPropWindow::ShowNote(int propId, int count) {
+    const auto prop = Config::Get()->prop->GetPropByPropType(propId);
+    panelNote->SetActive(prop != nullptr);
+    if (prop) {
+        const std::string name = prop->GetPropName();
+        txtPropCount->SetLiteralText(Concat(count, " ", name));
+        txtItemDesc->SetLiteralText(Concat(Text("^text_bag_rule"), "\n", prop->GetPropDes(), "\n\n",
+                                           Text("^text_bag_usage"), "\n", prop->GetPropUsage()));
+        return;
+    }
+    if (propId == int(EPropId::Diamond) || propId == int(EPropId::Ticket)) {
+        const std::string key = Concat("^text_prop_name", propId, count > 1 ? "_complex" : "");
+        return txtPropCount->SetLiteralText(Concat(count, " ", Text(key)));
+    }
+    txtPropCount->SetLiteralText(Concat(count));
+}
+
+void UIRShopPropWindow::RefreshLimitNote(const List<std::string>& award) {
+    const bool note = award.HasIndex(2) && !award[2].empty();
+    txtLimitProp->OwnNode().SetActive(note);
+    if (note) txtLimitProp->SetText("^text_rshop_limit", award[2]);
 }
 
 void UIRShopPropWindow::RefreshShow() {
@@ -64,13 +118,39 @@ void UIRShopPropWindow::RefreshShow() {
     m_currentCount = m_maxCount > 0 ? 1 : 0;
     panelNotEnough->SetActive(m_maxCount < 1);
     btnClaim->SetActive(m_maxCount >= 1);
-    txtNotEnough->SetText("^text_not_enough_r");
+    txtNotEnough->SetLiteralText(Strings::TrimEnd(Text("^text_not_enough_r")));
+    RefreshVipOffer();
     RedrawCount();
+}
+
+void UIRShopPropWindow::RefreshVipOffer() {
+    constexpr int ForEveryone = 1;
+    const bool offered = m_config->vipMoneyPrice > 0 && m_config->exchangeType == ForEveryone;
+    btnVipClaim->SetActive(offered);
+    if (offered) txtVipPrice->SetLiteralText(Concat(m_config->vipMoneyPrice));
 }
 
 void UIRShopPropWindow::RedrawCount() {
     txtBuyCount->SetLiteralText(Concat(m_currentCount, "/", m_maxCount));
-    txtPrice->SetLiteralText(Concat(m_config->rmoneyPrice * std::max(1, m_currentCount)));
+    const std::string price = Concat(int64_t{m_config->rmoneyPrice} * std::max(1, m_currentCount));
+    txtPrice->SetLiteralText(price);
+    txtNotPrice->SetLiteralText(price);
+}
+
+void UIRShopPropWindow::OnFrame() {
+    UIPopupWindow::OnFrame();
+    m_fDeltaSecondTime += Time::Delta();
+    if (m_fDeltaSecondTime < 1) return;
+    m_fDeltaSecondTime = 0;
+    RefreshRemainTime();
+}
+
+void UIRShopPropWindow::RefreshRemainTime() {
+    if (!m_item || m_item->GetEndTime() == 0) return;
+    if (!m_item->IsInTimeWindow()) return Hide();
+    const std::string left =
+        UtilString::GetRemainTimeStr(m_item->GetEndTime(), RemainTimeClockDays, EMulTextType::FirstUpper);
+    if (left != txtLimit->Text()) txtLimit->SetLiteralText(left);
 }
 
 void UIRShopPropWindow::OnClickLeft() {
@@ -88,9 +168,57 @@ void UIRShopPropWindow::OnClickMax() {
     RedrawCount();
 }
 
+void UIRShopPropWindow::OnClickLeftDown() {
+    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+}
+
+void UIRShopPropWindow::OnClickLeftDowning() {
+    Repeat(&UIRShopPropWindow::OnClickLeft);
+}
+
+void UIRShopPropWindow::OnClickLeftUp() {
+    m_downNextTime = 0;
+}
+
+void UIRShopPropWindow::OnClickRightDown() {
+    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+}
+
+void UIRShopPropWindow::OnClickRightDowning() {
+    Repeat(&UIRShopPropWindow::OnClickRight);
+}
+
+void UIRShopPropWindow::OnClickRightUp() {
+    m_downNextTime = 0;
+}
+
+void UIRShopPropWindow::Repeat(void (UIRShopPropWindow::*step)()) {
+    if (m_downNextTime == 0) return;
+    const int64_t now = UtilTime::GetServerMSTime();
+    if (now < m_downNextTime) return;
+    (this->*step)();
+    m_downNextTime = now + HoldRepeatMs;
+}
+
 void UIRShopPropWindow::OnClickClaim() {
     if (m_currentCount < 1 || m_currentCount > m_maxCount) return;
     HttpMsgReq::SendRmoneyShopExchangeReq(m_config->itemId, m_currentCount, m_currentCount * m_config->rmoneyPrice);
+}
+
+void UIRShopPropWindow::OnClickVipClaim() {
+    LogicMgr::Get()->m_ShopLogic->ShowBuyVipWindow(ShowVipBuy, {this, &UIRShopPropWindow::OnBuyVipCB}, true,
+                                                   EVipSourceType::RShop);
+}
+
+// A new VIP sees the VIP rows open, and the list for everyone goes.
+void UIRShopPropWindow::OnBuyVipCB(int result) {
+    if (result != VipBought) return;
+    Hide();
+    if (const auto shop = UI::Get()->FindWindow<UIRShopWindow>(); shop && shop->IsVisible()) shop->RefreshUI();
+}
+
+void UIRShopPropWindow::OnClickClose() {
+    Hide();
 }
 
 } // namespace Zandrel

@@ -13,7 +13,8 @@ namespace Zandrel {
 struct ConfigRMoneyShop;
 class UIRShopItem_New;
 
-/// Picks how many of one R-coin row to take, up to what is left and what the player's R coins pay for.
+/// Picks how many of one R-coin row to take, up to what is left and what the player's R coins pay for. A row for
+/// everyone with a VIP price offers VIP beside it; a row with a time window closes once the window has passed.
 class UIRShopPropWindow : public UIPopupWindow {
 public:
     void ShowWindow(const Ref<UIRShopItem_New>& item, const Shared<ConfigRMoneyShop>& config);
@@ -21,25 +22,48 @@ public:
     void OnClickRight();
     void OnClickMax();
     void OnClickClaim();
+    void OnClickVipClaim();
+    void OnClickClose();
+    /// Held arrows: the first repeat half a second after the press, then one every 50 ms until the release.
+    void OnClickLeftDown();
+    void OnClickLeftDowning();
+    void OnClickLeftUp();
+    void OnClickRightDown();
+    void OnClickRightDowning();
+    void OnClickRightUp();
 
 protected:
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
+    void ShowNote(int propId, int count);
     void RefreshShow();
+    void RefreshVipOffer();
+    void RefreshLimitNote(const List<std::string>& award);
+    /// The time left of a row with a time window; the window closes once it has passed.
+    void RefreshRemainTime();
     void RedrawCount();
+    void OnBuyVipCB(int result);
+    /// Steps once when the held arrow's next repeat is due.
+    void Repeat(void (UIRShopPropWindow::*step)());
 
-    Ref<Image> imgIcon;
-    Ref<Label> txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit, txtNotEnough;
-    Ref<Node> panelNotEnough;
-    Ref<Button> btnClaim, btnLeft, btnRight, btnMax;
-    FIELDS(UIRShopPropWindow, imgIcon, txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit, txtNotEnough,
-           panelNotEnough, btnClaim, btnLeft, btnRight, btnMax)
+    Ref<Image> imgIcon, imgBtnClaim;
+    Ref<Label> txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit, txtNotEnough, txtNotPrice, txtItemDesc,
+        txtLimitProp, txtVipPrice;
+    Ref<Node> panelNotEnough, panelNote;
+    Ref<Button> btnClaim, btnLeft, btnRight, btnMax, btnVipClaim;
+    FIELDS(UIRShopPropWindow, imgIcon, imgBtnClaim, txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit,
+           txtNotEnough, txtNotPrice, txtItemDesc, txtLimitProp, txtVipPrice, panelNotEnough, panelNote, btnClaim,
+           btnLeft, btnRight, btnMax, btnVipClaim)
 
     Ref<UIRShopItem_New> m_item;
     Shared<ConfigRMoneyShop> m_config;
     int m_currentCount = 0;
     int m_maxCount = 0;
+    /// Milliseconds of the service's clock at which a held arrow steps next; 0 while none is held.
+    int64_t m_downNextTime = 0;
+    float m_fDeltaSecondTime = 0;
 };
 
 } // namespace Zandrel

@@ -18,7 +18,7 @@ bool VipExperienceLogic::IsShow() {
     return SystemActivityLogic::IsShow() && UserData().IsCanGetExperienceVip();
 }
 
-void VipExperienceLogic::OnClickItem() {
+void VipExperienceLogic::OnClickItem(const Ref<UIActivityItem>&) {
     UI::Get()->GetWindow<UIVipExperienceWindow>()->ShowWindow();
 }
 
@@ -30,7 +30,7 @@ bool VipRewardLogic::IsShow() {
     return SystemActivityLogic::IsShow() && UserData().IsCanGetVipAward();
 }
 
-void VipRewardLogic::OnClickItem() {
+void VipRewardLogic::OnClickItem(const Ref<UIActivityItem>&) {
     UI::Get()->GetWindow<UIVipPassRewardWindow>()->ShowWindow();
 }
 

@@ -1,5 +1,8 @@
 // What R coins buy in the R-coin shop, and diamonds changed into R coins, at the service's prices.
 
+#include <cstdio>
+#include <ctime>
+
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
@@ -44,6 +47,25 @@ DataRExchange& ExchangeOf(Account& account, int itemId, int now, int limit) {
     return entry;
 }
 
+/// Unix seconds of a table's "2027-01-31 18:00:00", read as UTC; nothing for a text that is not one.
+std::optional<int64_t> TableTime(const std::string& text) {
+    std::tm parts{};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &parts.tm_year, &parts.tm_mon, &parts.tm_mday, &parts.tm_hour,
+                    &parts.tm_min, &parts.tm_sec, &rest) != 6)
+        return std::nullopt;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return int64_t{timegm(&parts)};
+}
+
+/// A row with a time window is on sale only within it. One whose times do not read has none, as the client shows it.
+bool OnSaleNow(const Dict<std::string, std::string>& row, int kind, int now) {
+    if (kind != Timed && kind != TimedCounted) return true;
+    const auto start = TableTime(row.Get("starttime")), end = TableTime(row.Get("endtime"));
+    return !start || !end || (*start <= now && now <= *end);
+}
+
 /// The awards of one exchange, `times` over.
 std::string Times(const std::string& award, int times) {
     List<std::string> entries;
@@ -64,6 +86,7 @@ RmoneyShopExchangeResDef ExchangeRCoins(Call& call, const RmoneyShopExchangeReqD
     const List<std::string> limit = Strings::Split(row->Get("limitstr"), ',');
     const int kind = Numbers::ParseInt(limit.front()).value_or(Unlimited);
     const int most = limit.Count() > 1 ? Numbers::ParseInt(limit[1]).value_or(0) : 0;
+    if (!OnSaleNow(*row, kind, call.now)) throw Refusal("This item is not on sale now.");
     const int price = Int(*row, "rmoneyprice");
     if (request.exchangeCount < 1 || price < 1 || int64_t{price} * request.exchangeCount != request.price)
         throw Refusal("The price has changed. Please try again.");
