@@ -102,7 +102,15 @@ void TaskCenterLogic::UpdateProgress(int taskKey, int num, const List<int>& para
 
 void TaskCenterLogic::SendGetDailyTaskReward(int taskId, int step, int video) {
     m_claimStamps.Set(taskId, GetDailyTask().m_iUpdateTime);
-    HttpMsgReq::SendGetDailyTaskReward(taskId, step, video);
+    const SentRequest sent = HttpMsgReq::SendGetDailyTaskReward(taskId, step, video);
+    if (!sent) return;
+    // An answer cut or garbled on its way back may follow the grant: while no answer has settled the claim it goes
+    // once more as it went, and the service answers the repeat with its first reply.
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({this, [this, taskId, record](std::optional<int> code) {
+                        if (code || !m_claimStamps.Find(taskId)) return;
+                        HttpMsgReq::HttpSendAgain(HttpMsgId::GET_DAILY_TASK_REWARD, record, true);
+                    }});
 }
 
 void TaskCenterLogic::ClaimDailyTaskReward(int taskId, int step) {
