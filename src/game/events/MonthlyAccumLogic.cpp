@@ -141,7 +141,13 @@ void MonthlyAccumLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
 }
 
 void MonthlyAccumLogic::MonthlyAccumSingin(const ConfigMonthlyAccum& cell) {
-    HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day);
+    const SentRequest sent = HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day);
+    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
+    // service answers the repeat with its first reply.
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
+                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::MONTHLY_ACCUM_SIGNIN, record, true);
+                    }});
 }
 
 void MonthlyAccumLogic::MonthlyAccumSupply(const ConfigMonthlyAccum& cell, int supplyType, int cost) {

@@ -8,6 +8,7 @@
 #include "game/events/puzzle/UICollectPuzzlesPopups.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -68,7 +69,13 @@ bool CollectPuzzleLogic::OpenWindow() {
 
 void CollectPuzzleLogic::SendExchangePuzzle(int groupId, int type, Action<std::string, int> callback) {
     m_exchangeAction = std::move(callback);
-    HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type);
+    const SentRequest sent = HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type);
+    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
+    // service answers the repeat with its first reply.
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
+                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::COLLECT_ICONS_EXCHANGE, record, true);
+                    }});
 }
 
 void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> callback) {
