@@ -225,7 +225,13 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
     onHandleBpGetReward = std::move(callback);
     tempTypeBpGetReward = type;
     tempLevelBpGetReward = level;
-    HttpMsgReq::SendBpGetRewardReq(type, level);
+    const SentRequest sent = HttpMsgReq::SendBpGetRewardReq(type, level);
+    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
+    // service answers the repeat with its first reply.
+    const RequestRecord record = sent.Record();
+    sent.OnFailure({this, [record](std::optional<int> code) {
+                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BP_GET_REWARD, record, true);
+                    }});
 }
 
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {
