@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/TaskRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -102,15 +103,10 @@ void TaskCenterLogic::UpdateProgress(int taskKey, int num, const List<int>& para
 
 void TaskCenterLogic::SendGetDailyTaskReward(int taskId, int step, int video) {
     m_claimStamps.Set(taskId, GetDailyTask().m_iUpdateTime);
-    const SentRequest sent = HttpMsgReq::SendGetDailyTaskReward(taskId, step, video);
-    if (!sent) return;
     // An answer cut or garbled on its way back may follow the grant: while no answer has settled the claim it goes
-    // once more as it went, and the service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({this, [this, taskId, record](std::optional<int> code) {
-                        if (code || !m_claimStamps.Find(taskId)) return;
-                        HttpMsgReq::HttpSendAgain(HttpMsgId::GET_DAILY_TASK_REWARD, record, true);
-                    }});
+    // once more as it went.
+    SendAgainWhenLost(HttpMsgReq::SendGetDailyTaskReward(taskId, step, video), HttpMsgId::GET_DAILY_TASK_REWARD,
+                      [this, taskId] { return m_claimStamps.Find(taskId) != nullptr; });
 }
 
 void TaskCenterLogic::ClaimDailyTaskReward(int taskId, int step) {

@@ -11,6 +11,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/EventRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -225,13 +226,7 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
     onHandleBpGetReward = std::move(callback);
     tempTypeBpGetReward = type;
     tempLevelBpGetReward = level;
-    const SentRequest sent = HttpMsgReq::SendBpGetRewardReq(type, level);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({this, [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BP_GET_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendBpGetRewardReq(type, level), HttpMsgId::HANDLE_BP_GET_REWARD);
 }
 
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {

@@ -10,6 +10,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/SignInRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -141,13 +142,7 @@ void MonthlyAccumLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
 }
 
 void MonthlyAccumLogic::MonthlyAccumSingin(const ConfigMonthlyAccum& cell) {
-    const SentRequest sent = HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::MONTHLY_ACCUM_SIGNIN, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day), HttpMsgId::MONTHLY_ACCUM_SIGNIN);
 }
 
 void MonthlyAccumLogic::MonthlyAccumSupply(const ConfigMonthlyAccum& cell, int supplyType, int cost) {

@@ -10,6 +10,7 @@
 #include "game/kernel/events/GameEvents.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -23,13 +24,7 @@ constexpr int OnceOnly = -1;
 
 Routine AskForLevelReward() {
     co_await Seconds(PlayerLevelLogic::RewardDelaySeconds);
-    const SentRequest sent = HttpMsgReq::SendGetPlayerLevelUpReward();
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::GET_PLAYER_LEVEL_UP_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendGetPlayerLevelUpReward(), HttpMsgId::GET_PLAYER_LEVEL_UP_REWARD);
 }
 
 void HandleGetPlayerLevelUpReward(const GetPlayerLevelUpRewardRes& res) {

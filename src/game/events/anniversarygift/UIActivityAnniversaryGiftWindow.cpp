@@ -10,6 +10,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/LuckRecords.h"
 #include "game/platform/TATools.h"
@@ -89,13 +90,7 @@ void UIActivityAnniversaryGiftWindow::OnClickClaim() {
         TATools::NewGiftClickBuyBtn(ECustomActivity::ANNIVERSARY_GIFT, m_Data->payId);
         return;
     }
-    const SentRequest sent = HttpMsgReq::SendAnniversaryGiftRandomReq(Draw);
-    // An answer cut or garbled on its way back may follow the draw: it goes once more as it went, and the service
-    // answers the repeat with the bonus it drew the first time.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::ANNIVERSARY_GIFT_RANDOM, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendAnniversaryGiftRandomReq(Draw), HttpMsgId::ANNIVERSARY_GIFT_RANDOM);
     imageMask->SetActive(true);
     m_guard.Stop();
     m_guard = StartRoutine(Guard());

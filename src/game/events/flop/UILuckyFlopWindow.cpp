@@ -14,6 +14,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
@@ -94,13 +95,7 @@ void UILuckyFlopGrid::OnClickButton() {
     const auto logic = Logic();
     if (!logic || !reward.empty()) return;
     if (logic->freeTime > 0) {
-        const SentRequest sent = HttpMsgReq::SendFlipCard(m_iIndex);
-        // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-        // service answers the repeat with its first reply.
-        const RequestRecord record = sent.Record();
-        sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                            if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::FLIP_CARD, record, true);
-                        }});
+        SendAgainWhenLost(HttpMsgReq::SendFlipCard(m_iIndex), HttpMsgId::FLIP_CARD);
         return;
     }
     UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title",

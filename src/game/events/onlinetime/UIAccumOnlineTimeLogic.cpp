@@ -16,6 +16,7 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -139,13 +140,7 @@ void UIAccumOnlineTimeLogic::ReSortAccumOnlineTimeList() {
 }
 
 void UIAccumOnlineTimeLogic::SendAccumOnlineTimeGetReward(int id) {
-    const SentRequest sent = HttpMsgReq::SendAccunOnlineTimeGetRewardReq(id);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::ACC_TIME_GET_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendAccunOnlineTimeGetRewardReq(id), HttpMsgId::ACC_TIME_GET_REWARD);
 }
 
 void UIAccumOnlineTimeLogic::SendSyncAccumOnlineTime(int time) {

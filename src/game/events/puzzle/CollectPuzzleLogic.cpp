@@ -8,6 +8,7 @@
 #include "game/events/puzzle/UICollectPuzzlesPopups.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -69,13 +70,7 @@ bool CollectPuzzleLogic::OpenWindow() {
 
 void CollectPuzzleLogic::SendExchangePuzzle(int groupId, int type, Action<std::string, int> callback) {
     m_exchangeAction = std::move(callback);
-    const SentRequest sent = HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::COLLECT_ICONS_EXCHANGE, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type), HttpMsgId::COLLECT_ICONS_EXCHANGE);
 }
 
 void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> callback) {

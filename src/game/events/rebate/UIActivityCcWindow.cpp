@@ -17,6 +17,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
@@ -236,13 +237,8 @@ void UIActivityCcReward::OnClickCliam() {
 void UIActivityCcReward::ClaimReward() {
     const auto state = State();
     if (!m_dataCcReward || !state || !state->HasReward(*m_dataCcReward)) return;
-    const SentRequest sent = HttpMsgReq::SendCcGetRewardReq(m_dataCcReward->type, m_dataCcReward->order);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::CC_GET_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendCcGetRewardReq(m_dataCcReward->type, m_dataCcReward->order),
+                      HttpMsgId::CC_GET_REWARD);
 }
 
 // The window

@@ -14,6 +14,7 @@
 #include "game/config/profile/ConfigHeadSculpture.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -176,13 +177,8 @@ void UIHeadFrameDetailWindow::SendSet() {
 
 void UIHeadFrameDetailWindow::SendBuy() {
     m_bNeedRefresh = true;
-    const SentRequest sent = HttpMsgReq::SendBuyHeadFrameReq(m_iFrameId, m_configs[m_iIndex]->costNew);
-    // An answer cut or garbled on its way back may follow the charge: the purchase goes once more as it went, and the
-    // service answers the repeat with its first reply, so the frame and the wallet show what it holds.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::PICTURE_FRAME_BUY, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendBuyHeadFrameReq(m_iFrameId, m_configs[m_iIndex]->costNew),
+                      HttpMsgId::PICTURE_FRAME_BUY);
 }
 
 // Sculptures

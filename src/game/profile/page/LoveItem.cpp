@@ -6,6 +6,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -180,13 +181,7 @@ void LoveItem::SetValue(float value) {
 }
 
 void LoveItem::OnClikcGetReward() {
-    const SentRequest sent = HttpMsgReq::SendGetUserLikeReward();
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({&Likes(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::GET_LIKE_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendGetUserLikeReward(), HttpMsgId::GET_LIKE_REWARD);
 }
 
 void LoveItem::OnClickLikeBtn() {

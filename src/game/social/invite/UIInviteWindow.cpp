@@ -12,6 +12,7 @@
 #include "game/config/tasks/ConfigInvite.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -94,13 +95,7 @@ void UIInviteProcessItem::Refersh() {
 
 void UIInviteProcessItem::OnOkClick() {
     if (!config || got || !canGet) return;
-    const SentRequest sent = HttpMsgReq::SendGetInviteReward(1, config->id, 1);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::INVITE_GET_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendGetInviteReward(1, config->id, 1), HttpMsgId::INVITE_GET_REWARD);
 }
 
 // ---- One task
@@ -158,13 +153,7 @@ void UIInviteRewardItem::RefreshReward() {
 
 void UIInviteRewardItem::OnOkClick() {
     if (!config || gotNum >= rewardNum) return;
-    const SentRequest sent = HttpMsgReq::SendGetInviteReward(2, config->id, gotNum + 1);
-    // An answer cut or garbled on its way back may follow the grant: the claim goes once more as it went, and the
-    // service answers the repeat with its first reply.
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({Owner::None(), [record](std::optional<int> code) {
-                        if (!code) HttpMsgReq::HttpSendAgain(HttpMsgId::INVITE_GET_REWARD, record, true);
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendGetInviteReward(2, config->id, gotNum + 1), HttpMsgId::INVITE_GET_REWARD);
 }
 
 // ---- The window

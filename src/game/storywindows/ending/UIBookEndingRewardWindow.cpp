@@ -12,6 +12,7 @@
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/AdRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -78,13 +79,8 @@ void UIBookEndingRewardWindow::OnWatched(EVideoResultType result) {
     tasks.UpdateTask(ETaskKey::VideoTotalKey, 1);
     // A refused or lost reward must not strand the chapter's end. An answer cut or garbled on its way back may follow
     // the grant, so the claim goes once more as it went, and the service answers the repeat with its first reply.
-    const SentRequest sent = HttpMsgReq::SendGetChapterEndAdReward();
-    const RequestRecord record = sent.Record();
-    sent.OnFailure({this, [this, record](std::optional<int> code) {
-                        if (code) return Continue();
-                        HttpMsgReq::HttpSendAgain(HttpMsgId::GET_CHPATER_END_AD_REWARD, record, true)
-                            .OnFailure({this, [this](std::optional<int>) { Continue(); }});
-                    }});
+    SendAgainWhenLost(HttpMsgReq::SendGetChapterEndAdReward(), HttpMsgId::GET_CHPATER_END_AD_REWARD, {},
+                      {this, [this](std::optional<int>) { Continue(); }});
 }
 
 void UIBookEndingRewardWindow::OnClickClose() {
