@@ -8,6 +8,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/TaskRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -102,7 +103,10 @@ void TaskCenterLogic::UpdateProgress(int taskKey, int num, const List<int>& para
 
 void TaskCenterLogic::SendGetDailyTaskReward(int taskId, int step, int video) {
     m_claimStamps.Set(taskId, GetDailyTask().m_iUpdateTime);
-    HttpMsgReq::SendGetDailyTaskReward(taskId, step, video);
+    // An answer cut or garbled on its way back may follow the grant: while no answer has settled the claim it goes
+    // once more as it went.
+    SendAgainWhenLost(HttpMsgReq::SendGetDailyTaskReward(taskId, step, video), HttpMsgId::GET_DAILY_TASK_REWARD,
+                      [this, taskId] { return m_claimStamps.Find(taskId) != nullptr; });
 }
 
 void TaskCenterLogic::ClaimDailyTaskReward(int taskId, int step) {

@@ -11,6 +11,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/EventRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -225,7 +226,7 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
     onHandleBpGetReward = std::move(callback);
     tempTypeBpGetReward = type;
     tempLevelBpGetReward = level;
-    HttpMsgReq::SendBpGetRewardReq(type, level);
+    SendAgainWhenLost(HttpMsgReq::SendBpGetRewardReq(type, level), HttpMsgId::HANDLE_BP_GET_REWARD);
 }
 
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {

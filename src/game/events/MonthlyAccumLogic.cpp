@@ -10,6 +10,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/SignInRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -141,7 +142,7 @@ void MonthlyAccumLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
 }
 
 void MonthlyAccumLogic::MonthlyAccumSingin(const ConfigMonthlyAccum& cell) {
-    HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day);
+    SendAgainWhenLost(HttpMsgReq::SendMonthlyAccumSignin(cell.groupId, cell.day), HttpMsgId::MONTHLY_ACCUM_SIGNIN);
 }
 
 void MonthlyAccumLogic::MonthlyAccumSupply(const ConfigMonthlyAccum& cell, int supplyType, int cost) {

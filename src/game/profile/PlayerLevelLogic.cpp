@@ -10,6 +10,8 @@
 #include "game/kernel/events/GameEvents.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/profile/level/UIPlayerLevelUpWindow.h"
@@ -22,7 +24,7 @@ constexpr int OnceOnly = -1;
 
 Routine AskForLevelReward() {
     co_await Seconds(PlayerLevelLogic::RewardDelaySeconds);
-    HttpMsgReq::SendGetPlayerLevelUpReward();
+    SendAgainWhenLost(HttpMsgReq::SendGetPlayerLevelUpReward(), HttpMsgId::GET_PLAYER_LEVEL_UP_REWARD);
 }
 
 void HandleGetPlayerLevelUpReward(const GetPlayerLevelUpRewardRes& res) {

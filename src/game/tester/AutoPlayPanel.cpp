@@ -6,6 +6,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/tester/AwardPopups.h"
 
 namespace Zandrel {
 namespace {
@@ -102,6 +103,7 @@ void AutoPlayPanel::OnPlayModeAllChanged() {
     Constant::autoPlayType = EAutoPlay::All;
     togglePlayModeAll->SetOnWithoutNotify(true);
     ShowModeButtons(AllFill);
+    AwardPopups::AnswerWhileAllPlays();
 }
 
 void AutoPlayPanel::OnToggleSafeClick(bool on) {

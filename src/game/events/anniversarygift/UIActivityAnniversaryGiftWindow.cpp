@@ -10,6 +10,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/LuckRecords.h"
 #include "game/platform/TATools.h"
 #include "game/shop/ShopLogic.h"
@@ -88,7 +90,7 @@ void UIActivityAnniversaryGiftWindow::OnClickClaim() {
         TATools::NewGiftClickBuyBtn(ECustomActivity::ANNIVERSARY_GIFT, m_Data->payId);
         return;
     }
-    HttpMsgReq::SendAnniversaryGiftRandomReq(Draw);
+    SendAgainWhenLost(HttpMsgReq::SendAnniversaryGiftRandomReq(Draw), HttpMsgId::ANNIVERSARY_GIFT_RANDOM);
     imageMask->SetActive(true);
     m_guard.Stop();
     m_guard = StartRoutine(Guard());

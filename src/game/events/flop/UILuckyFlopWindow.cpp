@@ -14,6 +14,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/shop/ShopLogic.h"
@@ -99,7 +101,7 @@ void UILuckyFlopGrid::OnClickButton() {
     const auto logic = Logic();
     if (!logic || !reward.empty()) return;
     if (logic->freeTime > 0) {
-        HttpMsgReq::SendFlipCard(m_iIndex);
+        SendAgainWhenLost(HttpMsgReq::SendFlipCard(m_iIndex), HttpMsgId::FLIP_CARD);
         return;
     }
     UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title",

@@ -16,6 +16,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/ui/UI.h"
@@ -138,7 +140,7 @@ void UIAccumOnlineTimeLogic::ReSortAccumOnlineTimeList() {
 }
 
 void UIAccumOnlineTimeLogic::SendAccumOnlineTimeGetReward(int id) {
-    HttpMsgReq::SendAccunOnlineTimeGetRewardReq(id);
+    SendAgainWhenLost(HttpMsgReq::SendAccunOnlineTimeGetRewardReq(id), HttpMsgId::ACC_TIME_GET_REWARD);
 }
 
 void UIAccumOnlineTimeLogic::SendSyncAccumOnlineTime(int time) {

@@ -8,6 +8,8 @@
 #include "game/events/puzzle/UICollectPuzzlesPopups.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -68,7 +70,7 @@ bool CollectPuzzleLogic::OpenWindow() {
 
 void CollectPuzzleLogic::SendExchangePuzzle(int groupId, int type, Action<std::string, int> callback) {
     m_exchangeAction = std::move(callback);
-    HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type);
+    SendAgainWhenLost(HttpMsgReq::SendCollectPuzzleExchangeReq(groupId, type), HttpMsgId::COLLECT_ICONS_EXCHANGE);
 }
 
 void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> callback) {

@@ -17,6 +17,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -235,7 +237,8 @@ void UIActivityCcReward::OnClickCliam() {
 void UIActivityCcReward::ClaimReward() {
     const auto state = State();
     if (!m_dataCcReward || !state || !state->HasReward(*m_dataCcReward)) return;
-    HttpMsgReq::SendCcGetRewardReq(m_dataCcReward->type, m_dataCcReward->order);
+    SendAgainWhenLost(HttpMsgReq::SendCcGetRewardReq(m_dataCcReward->type, m_dataCcReward->order),
+                      HttpMsgId::CC_GET_REWARD);
 }
 
 // The window

@@ -10,12 +10,12 @@
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/config/signin/ConfigSevenDaySigninLevel.h"
 #include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/SevenDaySigninClaim.h"
 #include "game/events/signin/UISevenDaySigninWindows.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -184,8 +184,7 @@ void UILoopSigninPanel::CheckSupply() {
 void UILoopSigninPanel::OnClickButton() {
     if (!m_DataSevenDaySignin || !m_DataSevenDaySignin->CanCalim()) return;
     if (!UserData().IsVip()) return UI::Get()->GetWindow<UISevenDaySigninVipWindow>()->Show();
-    HttpMsgReq::SendGetSevenDaySignIn(m_DataSevenDaySignin->m_iSigninType, m_DataSevenDaySignin->m_iId,
-                                      m_DataSevenDaySignin->m_iSigninDays + 1);
+    ClaimNextSevenDaySignin(m_DataSevenDaySignin);
 }
 
 void UILoopSigninPanel::OnClickRule() {

@@ -8,11 +8,11 @@
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/SevenDaySigninClaim.h"
 #include "game/events/signin/SevenDaySigninConstant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
-#include "game/net/HttpMsgReq.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/widgets/props/UIPropIcon.h"
 
@@ -159,8 +159,7 @@ void UINormalSignInPanel::UpdatePanel() {
 
 void UINormalSignInPanel::OnClickButton() {
     if (!m_DataSevenDaySign || !m_DataSevenDaySign->CanCalim()) return;
-    HttpMsgReq::SendGetSevenDaySignIn(m_DataSevenDaySign->m_iSigninType, m_DataSevenDaySign->m_iId,
-                                      m_DataSevenDaySign->m_iSigninDays + 1);
+    ClaimNextSevenDaySignin(m_DataSevenDaySign);
 }
 
 } // namespace Zandrel

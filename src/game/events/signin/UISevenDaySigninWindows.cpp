@@ -14,6 +14,7 @@
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/config/signin/ConfigSevenDaySigninLevel.h"
 #include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/SevenDaySigninClaim.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
@@ -293,8 +294,7 @@ void UISevenDaySigninVipWindow::OnVipClosed(int bought) {
 
 void UISevenDaySigninVipWindow::OnClickClaimButton() {
     Hide();
-    const DataSevenDaySignin& data = *m_DateSevenDaySignin;
-    HttpMsgReq::SendGetSevenDaySignIn(data.m_iSigninType, data.m_iId, data.m_iSigninDays + 1);
+    ClaimNextSevenDaySignin(m_DateSevenDaySignin);
 }
 
 } // namespace Zandrel

@@ -14,6 +14,8 @@
 #include "game/config/profile/ConfigHeadSculpture.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -175,7 +177,8 @@ void UIHeadFrameDetailWindow::SendSet() {
 
 void UIHeadFrameDetailWindow::SendBuy() {
     m_bNeedRefresh = true;
-    HttpMsgReq::SendBuyHeadFrameReq(m_iFrameId, m_configs[m_iIndex]->costNew);
+    SendAgainWhenLost(HttpMsgReq::SendBuyHeadFrameReq(m_iFrameId, m_configs[m_iIndex]->costNew),
+                      HttpMsgId::PICTURE_FRAME_BUY);
 }
 
 // Sculptures

@@ -10,6 +10,8 @@
 #include "game/activities/TaskLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -301,7 +303,7 @@ float LoveItem::GetFillShare() const {
 }
 
 void LoveItem::OnClikcGetReward() {
-    HttpMsgReq::SendGetUserLikeReward();
+    SendAgainWhenLost(HttpMsgReq::SendGetUserLikeReward(), HttpMsgId::GET_LIKE_REWARD);
 }
 
 void LoveItem::OnClickLikeBtn() {

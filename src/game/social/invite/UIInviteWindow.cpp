@@ -12,6 +12,8 @@
 #include "game/config/tasks/ConfigInvite.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -92,7 +94,8 @@ void UIInviteProcessItem::Refersh() {
 }
 
 void UIInviteProcessItem::OnOkClick() {
-    if (config && !got && canGet) HttpMsgReq::SendGetInviteReward(1, config->id, 1);
+    if (!config || got || !canGet) return;
+    SendAgainWhenLost(HttpMsgReq::SendGetInviteReward(1, config->id, 1), HttpMsgId::INVITE_GET_REWARD);
 }
 
 // ---- One task
@@ -149,7 +152,8 @@ void UIInviteRewardItem::RefreshReward() {
 }
 
 void UIInviteRewardItem::OnOkClick() {
-    if (config && gotNum < rewardNum) HttpMsgReq::SendGetInviteReward(2, config->id, gotNum + 1);
+    if (!config || gotNum >= rewardNum) return;
+    SendAgainWhenLost(HttpMsgReq::SendGetInviteReward(2, config->id, gotNum + 1), HttpMsgId::INVITE_GET_REWARD);
 }
 
 // ---- The window

@@ -12,6 +12,8 @@
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/AdRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/TATools.h"
@@ -75,8 +77,10 @@ void UIBookEndingRewardWindow::OnWatched(EVideoResultType result) {
     TaskLogic& tasks = *LogicMgr::Get()->m_TaskLogic;
     tasks.UpdateTask(ETaskKey::VideoChapterKey, 1);
     tasks.UpdateTask(ETaskKey::VideoTotalKey, 1);
-    // A refused or lost reward must not strand the chapter's end.
-    HttpMsgReq::SendGetChapterEndAdReward().OnFailure({this, [this](std::optional<int>) { Continue(); }});
+    // A refused or lost reward must not strand the chapter's end. An answer cut or garbled on its way back may follow
+    // the grant, so the claim goes once more as it went, and the service answers the repeat with its first reply.
+    SendAgainWhenLost(HttpMsgReq::SendGetChapterEndAdReward(), HttpMsgId::GET_CHPATER_END_AD_REWARD, {},
+                      {this, [this](std::optional<int>) { Continue(); }});
 }
 
 void UIBookEndingRewardWindow::OnClickClose() {

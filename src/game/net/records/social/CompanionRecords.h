@@ -1,6 +1,6 @@
 #pragma once
 
-// The companion side game. No message carries these yet.
+// The companion side game: the wire format only. No message id, send or reply handler uses these records.
 
 #include "game/net/records/MessageHeads.h"
 
