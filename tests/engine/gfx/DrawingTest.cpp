@@ -600,6 +600,68 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
 }
 
+TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
+    // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
+    // card holds; each part painted again shows one or two of them, and is shaded by a shader of just what those need.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto gradient = [](Color from, Color to) {
+        Bitmap bitmap(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, from * (1 - (x + y) / 30.f) + to * ((x + y) / 30.f));
+        return Texture::FromBitmap(bitmap);
+    };
+    const List<Shared<Texture>> textures{gradient(Red, Blue), gradient(Green, Red), gradient(Blue, Green)};
+    std::array<uint8_t, 16> ramp;
+    for (int x = 0; x < 16; ++x) ramp[x] = uint8_t(x * 16 + 8);
+    const auto field = MakeShared<Texture>(16, 1, Texture::EFormat::OneChannel);
+    field->Update({0, 0, 16, 1}, ramp.data());
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const auto at = [&](Vec2 screen, float half) {
+        const Vec2 centre = m_camera->ScreenToWorld(screen);
+        return Rect{centre - Vec2{half, half} * pixel, centre + Vec2{half, half} * pixel};
+    };
+    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f};
+    Draw([&](DrawList& list) {
+        for (int slot = 0; slot < 3; ++slot)
+            list.Add(Quad(at({150.f + 200 * slot, 150}, 60), Color{1, 1, 1, 0.8f}, textures[slot]));
+        list.Add(Quad(at(picture, 37.5f), Color{1, 1, 1, 0.9f}, textures[2]));
+        Mesh text{.texture = field};
+        text.AddRect(
+            at(glyph, 40), {{0, 0}, {1, 1}},
+            {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Blue, .edgeWidth = 0.2f, .fieldPerUnit = 0.4f});
+        list.Add(text);
+        Shape card{.rect = at(shape, 50), .radii = {0, 12, 5, 20}, .borderColor = Green, .borderWidth = 3};
+        card.SetColor(Color{1, 0.5f, 0, 0.7f});
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        list.PushClip(at({800, 1200}, 30), 8);
+        list.Add(Quad(at({810, 1210}, 35), Color::White(), textures[1]));
+        list.PopClip();
+    });
+    const auto step = [&](Vec2& moved, const std::string& drawnAs) {
+        Display::Draw();
+        moved = moved + Vec2{3.4f, -2.7f};
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        Device::CountShading(false);
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), 200 * 200);
+        EXPECT_TRUE(shading.Any([&](const Device::Shading& each) { return each.what.ends_with(drawnAs); }))
+            << "nothing was " << drawnAs;
+        ExpectSameAsPaintedWhole();
+    };
+    Display::Draw();
+    ASSERT_EQ(Display::Stats().drawCalls, 1);
+    step(picture, "drawn as features=0 slot=2");
+    step(glyph, "drawn as features=1 slot=3");
+    step(shape, "drawn as features=2 slot=-1");
+}
+
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
     InputQueue::PushBack();
     InputQueue::PushPointerDown({1, 2});
