@@ -105,9 +105,13 @@ Program::Program(int slots, int features, int soleSlot, const std::string& code)
 
 const Program& Program::For(const DrawList::Batch& batch, const std::optional<Needs>& needs) {
     static Dict<std::string, std::optional<Program>> programs;
+    // The standard shader's are found without making a name: each part of a frame asks for a few.
+    constexpr int FeatureSets = 16;
+    static std::optional<Program>* standard[DrawList::TextureSlots + 1][FeatureSets][DrawList::TextureSlots] = {};
+    static const std::string none;
     // Three textures share the program for four: compiling takes long on a software renderer.
     int slots = batch.textureCount > 2 ? DrawList::TextureSlots : batch.textureCount;
-    const std::string code = batch.material ? batch.material->GetShader().code : "";
+    const std::string& code = batch.material ? batch.material->GetShader().code : none;
     int features = batch.features, soleSlot = AnySlot;
     if (needs && code.empty()) {
         features = batch.features & needs->features;
@@ -119,7 +123,10 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
             soleSlot = needs->slot;
         }
     }
+    std::optional<Program>** known = code.empty() ? &standard[slots][features][std::max(soleSlot, 0)] : nullptr;
+    if (known && *known && **known) return ***known;
     std::optional<Program>& program = programs.GetOrAdd(Concat(slots, ' ', features, ' ', soleSlot, ' ', code));
+    if (known) *known = &program;
     if (program) return *program;
     try {
         program = Program(slots, features, soleSlot, code);
