@@ -662,6 +662,70 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
     step(shape, "drawn as features=2 slot=-1");
 }
 
+TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {
+    // A page of an atlas that only a closed window showed, beside one that the still screen shows and a picture
+    // that the game drew into.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Side = 1024;
+    constexpr int64_t Page = int64_t(Side) * Side * 4;
+    const auto encoded = [](int seed) {
+        Bitmap bitmap(Side, Side);
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                bitmap.SetPixel(x, y, {(x * seed % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        return bitmap.EncodePng();
+    };
+    const Shared<Texture> closed = Texture::FromEncoded(encoded(3), "closed"),
+                          still = Texture::FromEncoded(encoded(5), "still"),
+                          drawnInto = Texture::FromEncoded(encoded(9), "drawn into");
+    bool windowOpen = true;
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const Vec2 corner = m_camera->ScreenToWorld({100, 100});
+    const auto at = [&](float x, float y) {
+        return Rect::FromSize(corner + Vec2{x, y} * pixel, Vec2{300, 300} * pixel);
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(0, 0), Color::White(), still));
+        if (windowOpen) {
+            list.Add(Quad(at(400, 0), Color::White(), closed));
+            list.Add(Quad(at(0, 400), Color::White(), drawnInto));
+        }
+    });
+    Display::Draw();
+    drawnInto->Update({0, 0, 1, 1}, Bitmap(1, 1, Red).Data());
+    const Bitmap open = Display::Screenshot();
+    const auto waitAndRelease = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Loop::Step();
+        ScenePainter::ReleaseUnshownTextures();
+    };
+
+    // Closed, only the picture that nothing else holds goes, once unseen for a while.
+    windowOpen = false;
+    Loop::MarkChanged();
+    Display::Draw();
+    waitAndRelease(10);
+    EXPECT_TRUE(closed->IsUploaded());
+    const int64_t uploaded = Texture::UploadedBytes();
+    waitAndRelease(150);
+    EXPECT_FALSE(closed->IsUploaded());
+    EXPECT_LE(Texture::UploadedBytes(), uploaded - Page);
+    EXPECT_TRUE(still->IsUploaded());
+    EXPECT_TRUE(drawnInto->IsUploaded());
+
+    // Opened again, it shows as it did.
+    windowOpen = true;
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_TRUE(closed->IsUploaded());
+    const Bitmap again = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < 1440; y += 3)
+        for (int x = 0; x < 1080; x += 3) differing += open.GetPixel(x, y) != again.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
     InputQueue::PushBack();
     InputQueue::PushPointerDown({1, 2});
