@@ -640,7 +640,7 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         list.Add(Quad(at({810, 1210}, 35), Color::White(), textures[1]));
         list.PopClip();
     });
-    const auto step = [&](Vec2& moved, const std::string& drawnAs) {
+    const auto step = [&](Vec2& moved, const std::string& needing) {
         Display::Draw();
         moved = moved + Vec2{3.4f, -2.7f};
         Loop::MarkChanged();
@@ -651,15 +651,15 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         Device::CountShading(false);
         EXPECT_GT(Repainted(), 0);
         EXPECT_LT(Repainted(), 200 * 200);
-        EXPECT_TRUE(shading.Any([&](const Device::Shading& each) { return each.what.ends_with(drawnAs); }))
-            << "nothing was " << drawnAs;
+        EXPECT_TRUE(shading.Any([&](const Device::Shading& each) { return each.what.ends_with(needing); }))
+            << "nothing was drawn " << needing;
         ExpectSameAsPaintedWhole();
     };
     Display::Draw();
     ASSERT_EQ(Display::Stats().drawCalls, 1);
-    step(picture, "drawn as features=0 slot=2");
-    step(glyph, "drawn as features=1 slot=3");
-    step(shape, "drawn as features=2 slot=-1");
+    step(picture, "needing features=0 slot=2");
+    step(glyph, "needing features=1 slot=3");
+    step(shape, "needing features=2 slot=-1");
 }
 
 TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {

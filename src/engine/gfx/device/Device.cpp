@@ -71,7 +71,7 @@ void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
     if (!s_shading) return;
     const Shared<Texture>& texture = batch.textures[0];
     const std::string narrowed =
-        needs ? Format(" drawn as features={} slot={}", int(needs->features & batch.features), needs->slot) : "";
+        needs ? Format(" needing features={} slot={}", int(needs->features & batch.features), needs->slot) : "";
     CountShadingOf(Format("{} features={} slots={} mask={} texture={}x{}{}",
                           batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
                           batch.textureCount, int(batch.mask), texture ? texture->Width() : 0,

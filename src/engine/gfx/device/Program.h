@@ -16,7 +16,8 @@ public:
 
     /// What the triangles drawn of a batch need of the standard shader, where they are only some of its own: a part
     /// of the screen painted again often shows plain pictures of one texture out of a batch that also holds glyphs,
-    /// shapes, clips and three more textures. Each triangle is shaded by the narrower shader exactly as by the whole.
+    /// shapes, clips and three more textures. Those are shaded without glyphs and shapes, and with that texture alone,
+    /// exactly as by the whole.
     struct Needs {
         /// Of the batch's features, those its drawn triangles use.
         uint8_t features = 0;
