@@ -602,7 +602,8 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
 
 TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
     // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
-    // card holds; each part painted again shows one or two of them, and is shaded by a shader of just what those need.
+    // card holds; each part painted again shows one or two of them, and is shaded by a narrower shader where they
+    // need less.
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
     const auto gradient = [](Color from, Color to) {
@@ -657,9 +658,9 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
     };
     Display::Draw();
     ASSERT_EQ(Display::Stats().drawCalls, 1);
-    step(picture, "needing features=0 slot=2");
-    step(glyph, "needing features=1 slot=3");
-    step(shape, "needing features=2 slot=-1");
+    step(picture, "needing features=4 slot=2");
+    step(glyph, "needing features=5 slot=3");
+    step(shape, "needing features=6 slot=-1");
 }
 
 TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {

@@ -240,10 +240,6 @@ public:
         const auto mode = EVertexMode(vertex.style.x);
         if (mode == EVertexMode::Glyph) m_needs.features |= DrawList::Glyphs;
         if (mode == EVertexMode::Shape) m_needs.features |= DrawList::Shapes;
-        // Unclipped triangles carry a clip that reaches past every view, and no round corners.
-        if (vertex.clip.x > -Unbounded || vertex.clip.y > -Unbounded || vertex.clip.z < Unbounded ||
-            vertex.clip.w < Unbounded || vertex.extent.z > 0)
-            m_needs.features |= DrawList::Clips;
         const int slot = int(vertex.style.y);
         if (slot == Program::NoSlot || m_needs.slot == Program::AnySlot) return;
         m_needs.slot = m_needs.slot == Program::NoSlot || m_needs.slot == slot ? slot : Program::AnySlot;
@@ -251,8 +247,8 @@ public:
     Program::Needs Take() { return std::exchange(m_needs, Fresh()); }
 
 private:
-    static constexpr float Unbounded = 1e9f;
-    static Program::Needs Fresh() { return {DrawList::MaskCutoff, Program::NoSlot}; }
+    /// Clips and the mask's cutoff stay as the batch has them.
+    static Program::Needs Fresh() { return {DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot}; }
     Program::Needs m_needs = Fresh();
 };
 
