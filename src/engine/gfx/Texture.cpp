@@ -238,14 +238,15 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
 
 void Texture::Unload() {
     if (!IsUploaded()) return;
-    if (m_reloadable) {
-        const std::lock_guard lock(Reloadables().mutex);
-        Reloadables().uploaded.erase(this);
-    }
+    if (!m_reloadable) return DropFromDevice();
+    const std::lock_guard lock(Reloadables().mutex);
+    Reloadables().uploaded.erase(this);
     DropFromDevice();
 }
 
 void Texture::DropFromDevice() {
+    // A texture dropped on another thread may meet the sweep of unseen ones: the second call finds nothing.
+    if (!IsUploaded()) return;
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
     m_opaque = false;
     s_uploadedBytes -= ByteCount();
