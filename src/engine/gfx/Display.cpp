@@ -54,7 +54,11 @@ constexpr int LargeBlock = 1 << 20;
 constexpr int ReturnFreedEvery = 10 * DefaultFrameRate;
 int s_framesSinceReturn = 0;
 
+/// Large pictures unseen for a while leave the device once a second.
+constexpr int ReleaseTexturesEvery = DefaultFrameRate;
+
 void ReturnFreedMemory() {
+    if (Time::FrameCount() % ReleaseTexturesEvery == 0) ScenePainter::ReleaseUnshownTextures();
     if (++s_framesSinceReturn < ReturnFreedEvery) return;
     s_framesSinceReturn = 0;
     malloc_trim(0);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Workers.h"
 #include "engine/gfx/device/Device.h"
@@ -21,6 +22,20 @@ struct ChangeLog {
     bool placed = true;
 } s_changes;
 std::atomic<bool> s_changedElsewhere;
+
+/// From this size a picture decoded from its file keeps the file, which takes a tenth of it or less, so that it may
+/// leave the device while unseen.
+constexpr int64_t ReloadableFrom = 4 << 20;
+
+/// The reloadable textures on the device. Textures may be dropped on any thread.
+struct Reloadable {
+    std::mutex mutex;
+    std::unordered_set<Texture*> uploaded;
+};
+Reloadable& Reloadables() {
+    static auto* reloadable = new Reloadable;
+    return *reloadable;
+}
 
 [[maybe_unused]] const bool s_registered =
     Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
@@ -81,6 +96,7 @@ Shared<Texture> Texture::FromEncoded(std::string bytes, std::string name) {
     auto texture = MakeShared<Texture>(width, height);
     texture->name = std::move(name);
     texture->m_encoded = std::move(bytes);
+    texture->m_reloadable = texture->ByteCount() >= ReloadableFrom;
     return texture;
 }
 
@@ -99,6 +115,14 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
         area.height > m_height - area.y)
         throw Error(Format("The update does not lie inside the texture '{}'", name));
     if (area.width == 0 || area.height == 0) return;
+    // Its pixels are its own from now on, and stay on the device.
+    if (std::exchange(m_reloadable, false)) {
+        if (IsUploaded()) {
+            const std::lock_guard lock(Reloadables().mutex);
+            Reloadables().uploaded.erase(this);
+            std::string().swap(m_encoded);
+        }
+    }
 
     const int bottom = m_height - area.y - area.height;
     if (IsUploaded()) {
@@ -132,7 +156,7 @@ void Texture::SetSmooth(bool smooth) {
 }
 
 Bitmap Texture::ReadPixels() {
-    if (!m_encoded.empty()) return DecodeOrClear();
+    if (!m_encoded.empty() && !IsUploaded()) return DecodeOrClear();
     Bitmap bitmap;
     if (IsUploaded()) {
         bitmap = Device::ReadTexture(m_deviceName, m_width, m_height);
@@ -149,6 +173,7 @@ Bitmap Texture::ReadPixels() {
 
 unsigned Texture::DeviceName() {
     if (!IsUploaded()) Upload();
+    m_drawnInFrame = Time::FrameCount();
     if (std::exchange(m_samplingStale, false)) {
         glBindTexture(GL_TEXTURE_2D, m_deviceName);
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -195,7 +220,32 @@ std::optional<List<Texture::Change>> Texture::TakeChanges() {
     return std::move(taken.changes);
 }
 
+int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames) {
+    const std::lock_guard lock(Reloadables().mutex);
+    int released = 0;
+    for (auto it = Reloadables().uploaded.begin(); it != Reloadables().uploaded.end();) {
+        Texture* const texture = *it;
+        if (shown.contains(texture) || Time::FrameCount() - texture->m_drawnInFrame <= frames) {
+            ++it;
+            continue;
+        }
+        it = Reloadables().uploaded.erase(it);
+        texture->DropFromDevice();
+        ++released;
+    }
+    return released;
+}
+
 void Texture::Unload() {
+    if (!IsUploaded()) return;
+    if (!m_reloadable) return DropFromDevice();
+    const std::lock_guard lock(Reloadables().mutex);
+    Reloadables().uploaded.erase(this);
+    DropFromDevice();
+}
+
+void Texture::DropFromDevice() {
+    // A texture dropped on another thread may meet the sweep of unseen ones: the second call finds nothing.
     if (!IsUploaded()) return;
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
     m_opaque = false;
@@ -216,7 +266,7 @@ void Texture::Unpack() {
     m_pixels.resize(ByteCount());
     if (m_encoded.empty()) return;
     CopyForDevice(DecodeOrClear().Data(), m_width, m_height, 4, m_pixels.data(), m_width);
-    std::string().swap(m_encoded);
+    if (!m_reloadable) std::string().swap(m_encoded);
 }
 
 void Texture::Upload() {
@@ -230,6 +280,10 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
+    if (m_reloadable) {
+        const std::lock_guard lock(Reloadables().mutex);
+        Reloadables().uploaded.insert(this);
+    }
     Revise(std::nullopt);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Shared.h"
 #include "engine/gfx/Bitmap.h"
@@ -64,6 +66,11 @@ public:
     /// The changes since the last call, or none when some could not be placed.
     static std::optional<List<Change>> TakeChanges();
 
+    /// Gives back the device's memory of each large picture decoded from its file and never changed since, that none
+    /// of `shown` is and that was not drawn in the last `frames` frames, such as the pages of an atlas that only a
+    /// closed window used. Each is decoded again, to the same pixels, when next drawn. Tells how many went.
+    static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
+
 protected:
     void Unload();
     void SetOpaque(bool opaque) { m_opaque = opaque; }
@@ -74,6 +81,7 @@ private:
     Bitmap DecodeOrClear() const;
     void Unpack();
     void Upload();
+    void DropFromDevice();
 
     int m_width, m_height;
     EFormat m_format;
@@ -86,6 +94,9 @@ private:
     std::string m_encoded;
     std::vector<uint8_t> m_pixels;
     unsigned m_deviceName = 0;
+    /// Its file stays beside it, so that it may leave the device while unseen.
+    bool m_reloadable = false;
+    int m_drawnInFrame = 0;
 };
 
 /// A picture's resource path. An empty text gives no texture.

@@ -600,6 +600,133 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
 }
 
+TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
+    // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
+    // card holds; each part painted again shows one or two of them, and is shaded by a narrower shader where they
+    // need less.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto gradient = [](Color from, Color to) {
+        Bitmap bitmap(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, from * (1 - (x + y) / 30.f) + to * ((x + y) / 30.f));
+        return Texture::FromBitmap(bitmap);
+    };
+    const List<Shared<Texture>> textures{gradient(Red, Blue), gradient(Green, Red), gradient(Blue, Green)};
+    std::array<uint8_t, 16> ramp;
+    for (int x = 0; x < 16; ++x) ramp[x] = uint8_t(x * 16 + 8);
+    const auto field = MakeShared<Texture>(16, 1, Texture::EFormat::OneChannel);
+    field->Update({0, 0, 16, 1}, ramp.data());
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const auto at = [&](Vec2 screen, float half) {
+        const Vec2 centre = m_camera->ScreenToWorld(screen);
+        return Rect{centre - Vec2{half, half} * pixel, centre + Vec2{half, half} * pixel};
+    };
+    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f};
+    Draw([&](DrawList& list) {
+        for (int slot = 0; slot < 3; ++slot)
+            list.Add(Quad(at({150.f + 200 * slot, 150}, 60), Color{1, 1, 1, 0.8f}, textures[slot]));
+        list.Add(Quad(at(picture, 37.5f), Color{1, 1, 1, 0.9f}, textures[2]));
+        Mesh text{.texture = field};
+        text.AddRect(
+            at(glyph, 40), {{0, 0}, {1, 1}},
+            {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Blue, .edgeWidth = 0.2f, .fieldPerUnit = 0.4f});
+        list.Add(text);
+        Shape card{.rect = at(shape, 50), .radii = {0, 12, 5, 20}, .borderColor = Green, .borderWidth = 3};
+        card.SetColor(Color{1, 0.5f, 0, 0.7f});
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        list.PushClip(at({800, 1200}, 30), 8);
+        list.Add(Quad(at({810, 1210}, 35), Color::White(), textures[1]));
+        list.PopClip();
+    });
+    const auto step = [&](Vec2& moved, const std::string& needing) {
+        Display::Draw();
+        moved = moved + Vec2{3.4f, -2.7f};
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        Device::CountShading(false);
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), 200 * 200);
+        EXPECT_TRUE(shading.Any([&](const Device::Shading& each) { return each.what.ends_with(needing); }))
+            << "nothing was drawn " << needing;
+        ExpectSameAsPaintedWhole();
+    };
+    Display::Draw();
+    ASSERT_EQ(Display::Stats().drawCalls, 1);
+    step(picture, "needing features=4 slot=2");
+    step(glyph, "needing features=5 slot=3");
+    step(shape, "needing features=6 slot=-1");
+}
+
+TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {
+    // A page of an atlas that only a closed window showed, beside one that the still screen shows and a picture
+    // that the game drew into.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Side = 1024;
+    constexpr int64_t Page = int64_t(Side) * Side * 4;
+    const auto encoded = [](int seed) {
+        Bitmap bitmap(Side, Side);
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                bitmap.SetPixel(x, y, {(x * seed % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        return bitmap.EncodePng();
+    };
+    const Shared<Texture> closed = Texture::FromEncoded(encoded(3), "closed"),
+                          still = Texture::FromEncoded(encoded(5), "still"),
+                          drawnInto = Texture::FromEncoded(encoded(9), "drawn into");
+    bool windowOpen = true;
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const Vec2 corner = m_camera->ScreenToWorld({100, 100});
+    const auto at = [&](float x, float y) {
+        return Rect::FromSize(corner + Vec2{x, y} * pixel, Vec2{300, 300} * pixel);
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(0, 0), Color::White(), still));
+        if (windowOpen) {
+            list.Add(Quad(at(400, 0), Color::White(), closed));
+            list.Add(Quad(at(0, 400), Color::White(), drawnInto));
+        }
+    });
+    Display::Draw();
+    drawnInto->Update({0, 0, 1, 1}, Bitmap(1, 1, Red).Data());
+    const Bitmap open = Display::Screenshot();
+    const auto waitAndRelease = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Loop::Step();
+        ScenePainter::ReleaseUnshownTextures();
+    };
+
+    // Closed, only the picture that nothing else holds goes, once unseen for a while.
+    windowOpen = false;
+    Loop::MarkChanged();
+    Display::Draw();
+    waitAndRelease(10);
+    EXPECT_TRUE(closed->IsUploaded());
+    const int64_t uploaded = Texture::UploadedBytes();
+    waitAndRelease(150);
+    EXPECT_FALSE(closed->IsUploaded());
+    EXPECT_LE(Texture::UploadedBytes(), uploaded - Page);
+    EXPECT_TRUE(still->IsUploaded());
+    EXPECT_TRUE(drawnInto->IsUploaded());
+
+    // Opened again, it shows as it did.
+    windowOpen = true;
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_TRUE(closed->IsUploaded());
+    const Bitmap again = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < 1440; y += 3)
+        for (int x = 0; x < 1080; x += 3) differing += open.GetPixel(x, y) != again.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
     InputQueue::PushBack();
     InputQueue::PushPointerDown({1, 2});

@@ -66,14 +66,17 @@ void CountShadingOf(const std::string& what, double pixels, int triangles) {
     shading.triangles += triangles;
 }
 
-void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles) {
+void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
+                    const std::optional<Program::Needs>& needs = std::nullopt) {
     if (!s_shading) return;
     const Shared<Texture>& texture = batch.textures[0];
-    CountShadingOf(
-        Format("{} features={} slots={} mask={} texture={}x{}",
-               batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
-               batch.textureCount, int(batch.mask), texture ? texture->Width() : 0, texture ? texture->Height() : 0),
-        pixels, triangles);
+    const std::string narrowed =
+        needs ? Format(" needing features={} slot={}", int(needs->features & batch.features), needs->slot) : "";
+    CountShadingOf(Format("{} features={} slots={} mask={} texture={}x{}{}",
+                          batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
+                          batch.textureCount, int(batch.mask), texture ? texture->Width() : 0,
+                          texture ? texture->Height() : 0, narrowed),
+                   pixels, triangles);
 }
 
 std::optional<PixelRect> s_limit;
@@ -230,9 +233,29 @@ bool NeedsStencil(const DrawList& list) {
     return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
 }
 
-/// Draws the batches from the index buffer, each with `counts` of its indices from `starts`.
+/// What the triangles of a batch drawn in a part need of its shader, gathered one triangle at a time.
+class NeedsOfTriangles {
+public:
+    void Add(const DrawList::PackedVertex& vertex) {
+        const auto mode = EVertexMode(vertex.style.x);
+        if (mode == EVertexMode::Glyph) m_needs.features |= DrawList::Glyphs;
+        if (mode == EVertexMode::Shape) m_needs.features |= DrawList::Shapes;
+        const int slot = int(vertex.style.y);
+        if (slot == Program::NoSlot || m_needs.slot == Program::AnySlot) return;
+        m_needs.slot = m_needs.slot == Program::NoSlot || m_needs.slot == slot ? slot : Program::AnySlot;
+    }
+    Program::Needs Take() { return std::exchange(m_needs, Fresh()); }
+
+private:
+    /// Clips and the mask's cutoff stay as the batch has them.
+    static Program::Needs Fresh() { return {DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot}; }
+    Program::Needs m_needs = Fresh();
+};
+
+/// Draws the batches from the index buffer, each with `counts` of its indices from `starts`, and with a shader
+/// narrowed to what its drawn triangles need where `needs` says.
 void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass,
-                 const List<int>& starts, const List<int>& counts) {
+                 const List<int>& starts, const List<int>& counts, const List<Program::Needs>& needs = {}) {
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
     for (size_t i = 0; i < list.Batches().size(); ++i) {
         const DrawList::Batch& batch = list.Batches()[i];
@@ -241,7 +264,9 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
             if (batch.clearsMask) glClear(GL_STENCIL_BUFFER_BIT);
             continue;
         }
-        Program::For(batch).Use(batch, inputs);
+        const std::optional<Program::Needs> narrowed =
+            needs.empty() ? std::nullopt : std::optional<Program::Needs>(needs[i]);
+        Program::For(batch, narrowed).Use(batch, inputs);
         SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
         SetMasks(batch);
         glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[i] * sizeof(uint32_t)));
@@ -329,6 +354,8 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
     bool uploaded = false;
     std::vector<uint32_t> indices;
     List<int> starts, counts;
+    List<Program::Needs> needs;
+    NeedsOfTriangles gathered;
     for (const auto& [part, firstIndex] : parts) {
         LimitTo(part);
         if (before && firstIndex == 0) before();
@@ -336,6 +363,7 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
         indices.clear();
         starts.clear();
         counts.clear();
+        needs.clear();
         double shaded = 0;
         const PixelRect area = Within(Within(surface.viewport, part), limit);
         for (int i = 0; i < list.Batches().Count(); ++i) {
@@ -347,16 +375,18 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
                 const size_t first = batch.firstIndex + corner;
                 if (!placement.Touches(first, area, shaded)) continue;
                 indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
+                gathered.Add(list.Vertices()[list.Indices()[first]]);
             }
             counts.push_back(int(indices.size()) - starts.back());
-            CountShadingOf(batch, shaded - before, counts.back() / 3);
+            needs.push_back(gathered.Take());
+            CountShadingOf(batch, shaded - before, counts.back() / 3, needs.back());
         }
         if (indices.empty() && !list.Batches().Any([](auto& batch) { return batch.clearsMask; })) continue;
         s_counts.pixels += int64_t(shaded);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
-        DrawBatches(list, surface, std::nullopt, 0, starts, counts);
+        DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
     }
     LimitTo(limit);
 }

@@ -78,13 +78,15 @@ void SetUniform(GLint location, GLenum type, Vec4 value) {
 
 } // namespace
 
-Program::Program(int slots, int features, const std::string& code) : m_name(glCreateProgram()) {
+Program::Program(int slots, int features, int soleSlot, const std::string& code) : m_name(glCreateProgram()) {
     const auto has = [&](int feature) { return features & feature ? 1 : 0; };
-    const std::string head = Format(
+    std::string head = Format(
         "#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
         "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
         slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips), has(DrawList::MaskCutoff),
         code.empty() ? 0 : 1);
+    if (soleSlot >= 0)
+        head += Format("#define SOLE_SLOT {}.0\n#define SOLE_SAMPLER {}\n", soleSlot, SlotNames[soleSlot]);
     Attach(m_name, GL_VERTEX_SHADER, head + StandardShader::Vertex);
     Attach(m_name, GL_FRAGMENT_SHADER,
            Concat(head, StandardShader::Fragment, "\n#line 1\n", code.empty() ? StandardShader::Shade : code));
@@ -101,19 +103,40 @@ Program::Program(int slots, int features, const std::string& code) : m_name(glCr
     }
 }
 
-const Program& Program::For(const DrawList::Batch& batch) {
+const Program& Program::For(const DrawList::Batch& batch, const std::optional<Needs>& needs) {
     static Dict<std::string, std::optional<Program>> programs;
+    // The standard shader's are found without making a name: each part of a frame asks for a few.
+    constexpr int FeatureSets = 16;
+    static std::optional<Program>* standard[DrawList::TextureSlots + 1][FeatureSets][DrawList::TextureSlots] = {};
+    static const std::string none;
     // Three textures share the program for four: compiling takes long on a software renderer.
-    const int slots = batch.textureCount > 2 ? DrawList::TextureSlots : batch.textureCount;
-    const std::string code = batch.material ? batch.material->GetShader().code : "";
-    std::optional<Program>& program = programs.GetOrAdd(Concat(slots, ' ', batch.features, ' ', code));
+    int slots = batch.textureCount > 2 ? DrawList::TextureSlots : batch.textureCount;
+    const std::string& code = batch.material ? batch.material->GetShader().code : none;
+    int features = batch.features, soleSlot = AnySlot;
+    if (needs && code.empty()) {
+        // Only the costliest part is left out, glyphs and shapes together, so that few programs are compiled: each
+        // takes time and memory on a software renderer.
+        constexpr int Outlines = DrawList::Glyphs | DrawList::Shapes;
+        if ((needs->features & Outlines) == 0) features &= ~Outlines;
+        // The first slot alone is the program of one texture; another alone is read in its own.
+        if (needs->slot == NoSlot) slots = 0;
+        if (needs->slot == 0) slots = 1;
+        if (needs->slot > 0) {
+            slots = 0;
+            soleSlot = needs->slot;
+        }
+    }
+    std::optional<Program>** known = code.empty() ? &standard[slots][features][std::max(soleSlot, 0)] : nullptr;
+    if (known && *known && **known) return ***known;
+    std::optional<Program>& program = programs.GetOrAdd(Concat(slots, ' ', features, ' ', soleSlot, ' ', code));
+    if (known) *known = &program;
     if (program) return *program;
     try {
-        program = Program(slots, batch.features, code);
+        program = Program(slots, features, soleSlot, code);
     } catch (const Error& error) {
         if (code.empty()) throw;
         Log::Error("The shader '{}' is faulty: {}", batch.material->ShaderName(), error.what());
-        program = Program(slots, batch.features, {});
+        program = Program(slots, features, soleSlot, {});
     }
     return *program;
 }

@@ -14,8 +14,21 @@ public:
         int pass;
     };
 
+    /// What the triangles drawn of a batch need of the standard shader, where they are only some of its own: a part
+    /// of the screen painted again often shows plain pictures of one texture out of a batch that also holds glyphs,
+    /// shapes, clips and three more textures. Those are shaded without glyphs and shapes, and with that texture alone,
+    /// exactly as by the whole.
+    struct Needs {
+        /// Of the batch's features, those its drawn triangles use; clips and the mask's cutoff count as used.
+        uint8_t features = 0;
+        /// The one texture slot that they read, `NoSlot` when they read none, `AnySlot` when they read several.
+        int slot = AnySlot;
+    };
+    static constexpr int NoSlot = -1, AnySlot = -2;
+
     /// Compiled at the first use. A material whose code is faulty is logged once and drawn with the standard shader.
-    static const Program& For(const DrawList::Batch& batch);
+    /// A material's own code gets the batch's whole shader, whatever the triangles need.
+    static const Program& For(const DrawList::Batch& batch, const std::optional<Needs>& needs = std::nullopt);
 
     /// Makes it the current one, with the batch's textures and the material's values.
     void Use(const DrawList::Batch& batch, const Inputs& inputs) const;
@@ -28,7 +41,7 @@ private:
     };
 
     /// Throws the compiler's messages.
-    Program(int slots, int features, const std::string& code);
+    Program(int slots, int features, int soleSlot, const std::string& code);
 
     unsigned m_name;
     List<Uniform> m_uniforms;

@@ -344,6 +344,20 @@ void OverlookDrawingSince(uint64_t revision) {
     Texture::TakeChanges();
 }
 
+void ReleaseUnshownTextures() {
+    // A picture seen in a frame that the screen shows still may be needed in the next part painted again.
+    constexpr int UnseenFrames = 120;
+    std::unordered_set<const Texture*> shown;
+    const auto add = [&](const List<ChangedArea::Painted>& lists) {
+        for (const ChangedArea::Painted& painted : lists)
+            for (const DrawList::Batch& batch : painted.list.Batches())
+                for (int slot = 0; slot < batch.textureCount; ++slot) shown.insert(batch.textures[slot].Get());
+    };
+    add(s_picture.painted);
+    for (const TargetPicture& target : s_picture.targets) add(target.painted);
+    Texture::ReleaseUnshown(shown, UnseenFrames);
+}
+
 bool HasRunningEffects() {
     return Camera::All().Any([](const Ref<Camera>& camera) { return !RunningEffects(*camera).empty(); });
 }

@@ -26,5 +26,8 @@ void ForgetPicture();
 /// into textures shows nowhere, so the next picture may still paint only what changed. Without effects running and
 /// with no texture changed since `revision`, taken after that frame, the picture forgets that drawing.
 void OverlookDrawingSince(uint64_t revision);
+/// Gives back the device's memory of the large pictures that the screen's picture no longer shows and that were not
+/// drawn for a while; see `Texture::ReleaseUnshown`.
+void ReleaseUnshownTextures();
 
 } // namespace Engine::ScenePainter

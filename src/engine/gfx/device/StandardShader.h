@@ -80,6 +80,9 @@ vec4 SlotTexel() {
     if (vStyle.y == 2.0) texel = textureLod(uTexture2, vUv, 0.0);
     if (vStyle.y == 3.0) texel = textureLod(uTexture3, vUv, 0.0);
 #endif
+#ifdef SOLE_SLOT
+    if (vStyle.y == SOLE_SLOT) texel = textureLod(SOLE_SAMPLER, vUv, 0.0);
+#endif
     return texel;
 }
 

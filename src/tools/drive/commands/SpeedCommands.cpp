@@ -120,7 +120,7 @@ void Idle(Driver& driver, const Line& line) {
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int frames = 0;
-    double repainted = 0, pixels = 0, triangles = 0;
+    double repainted = 0, pixels = 0, triangles = 0, calls = 0;
     for (; Clock::now() < end; ++frames) {
         // A window draws within the frame; without one only what is asked for is drawn.
         const int drawn = Display::Stats().framesDrawn;
@@ -130,18 +130,19 @@ void Idle(Driver& driver, const Line& line) {
         repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
         pixels += double(Display::Stats().pixels);
         triangles += Display::Stats().triangles;
+        calls += Display::Stats().drawCalls;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const int drawn = Display::Stats().framesDrawn - drawnBefore;
     ExpectSameAsPaintedWhole();
-    // Drawn frames may repaint only the part of the screen that changed. The pixels and triangles are of the average
-    // frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's.
+    // Drawn frames may repaint only the part of the screen that changed. The pixels, triangles and calls are of the
+    // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's.
     const double each = std::max(drawn, 1);
     std::cout << Format(
         "idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f} pixels_percent={:.1f} "
-        "triangles={:.0f}\n",
+        "triangles={:.0f} draw_calls={:.0f}\n",
         wall, frames, drawn, 100 * repainted / each, 100 * (ProcessorSeconds() - processorBefore) / wall,
-        100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each);
+        100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each);
 }
 
 /// Where the drawing of the screen left alone goes: frames by the machine's clock, as `idle` runs them, and then what
