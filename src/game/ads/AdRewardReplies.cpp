@@ -33,10 +33,10 @@ void HandleWatchAdInAdShop(const WatchAdInAdShopRes& res, const WatchAdInAdShopR
 }
 REPLY_HANDLER(WATCH_AD_IN_ADSHOP, HandleWatchAdInAdShop)
 
-void HandleGetAdShopReward(const GetAdShopRewardRes& res, const GetAdShopRewardReq& req) {
+void HandleGetRewardInAdShop(const GetAdShopRewardRes& res, const GetAdShopRewardReq& req) {
     if (res.code == HttpResultCode::SUCCESS) LogicMgr::Get()->m_adLogic->AddWatchReward(req.id, res.reward);
 }
-REPLY_HANDLER(GET_REWARD_IN_ADSHOP, HandleGetAdShopReward)
+REPLY_HANDLER(GET_REWARD_IN_ADSHOP, HandleGetRewardInAdShop)
 
 void HandleGetNewAdShopReward(const GetNewAdShopRewardRes& res, const GetNewAdShopRewardReq& req,
                               const Action<>& succCallback) {

@@ -23,18 +23,18 @@ Ref<UIActivityAnniversarySignInWindow> OpenWindow() {
                      : Ref<UIActivityAnniversarySignInWindow>();
 }
 
-void HandleDayAward(const AnniversaryDayAwardRes& res) {
+void HandleGetAnniversarySignInReward(const AnniversaryDayAwardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (const auto window = OpenWindow()) window->HandleCheckIn(res.signDays, res.dayAward, res._pt);
 }
-REPLY_HANDLER(ANNIVERSARY_SIGN_DAY_AWARD, HandleDayAward)
+REPLY_HANDLER(ANNIVERSARY_SIGN_DAY_AWARD, HandleGetAnniversarySignInReward)
 
-void HandleAddAward(const AnniversaryAddAwardRes& res) {
+void HandleGetAnniversaryAddReward(const AnniversaryAddAwardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (const auto window = OpenWindow())
         window->HandleClaimCumulativeRewards(UtilString::SplitToInt(res.addAwardIds, ','), res.addAward, res._pt);
 }
-REPLY_HANDLER(ANNIVERSARY_SIGN_ADD_AWARD, HandleAddAward)
+REPLY_HANDLER(ANNIVERSARY_SIGN_ADD_AWARD, HandleGetAnniversaryAddReward)
 
 } // namespace
 

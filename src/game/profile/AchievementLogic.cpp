@@ -23,10 +23,10 @@ AchievementLogic& Achievements() {
     return *LogicMgr::Get()->m_AchievementLogic;
 }
 
-void HandleClaim(const GetAchievementNewRewardRes& res, const GetAchievementNewRewardReq& req) {
+void HandleGetAchievementNewReward(const GetAchievementNewRewardRes& res, const GetAchievementNewRewardReq& req) {
     if (res.code == HttpResultCode::SUCCESS) Achievements().HandleGetAchievementReward(res, req);
 }
-REPLY_HANDLER(GET_ACHIEVEMENT_NEW_REWARD, HandleClaim)
+REPLY_HANDLER(GET_ACHIEVEMENT_NEW_REWARD, HandleGetAchievementNewReward)
 
 void HandleEquip(const AchievementEquipResDef& res, const AchievementEquipReqDef& req) {
     if (res.code == HttpResultCode::SUCCESS) Achievements().HandleAchievementEquip(req);

@@ -30,26 +30,26 @@ int& Following() {
     return LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().follower;
 }
 
-void HandleFollow(const FriendFollowRes& res, const FriendFollowReq& req, const Action<int>& callBack) {
+void HandleFriendFollow(const FriendFollowRes& res, const FriendFollowReq& req, const Action<int>& callBack) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (callBack) callBack(req.followUserId);
     ++Following();
     LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::FollowKey, 1, EFinishTaskType::add);
     RefreshWindows();
 }
-REPLY_HANDLER(FRIEND_FOLLOW, HandleFollow)
+REPLY_HANDLER(FRIEND_FOLLOW, HandleFriendFollow)
 
-void HandleCancelFollow(const FriendCancelFollowRes& res, const FriendCancelFollowReq& req,
-                        const Action<int>& callBack) {
+void HandleFriendCancelFollow(const FriendCancelFollowRes& res, const FriendCancelFollowReq& req,
+                              const Action<int>& callBack) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (callBack) callBack(req.followUserId);
     Following() = std::max(Following() - 1, 0);
     RefreshWindows();
 }
-REPLY_HANDLER(FRIEND_CANCEL_FOLLOW, HandleCancelFollow)
+REPLY_HANDLER(FRIEND_CANCEL_FOLLOW, HandleFriendCancelFollow)
 
-void HandleFriendList(const FriendGetListRes& res, const FriendGetListReq& req,
-                      const Action<const List<UserFriend>&, int>& callBack) {
+void HandleFriendGetList(const FriendGetListRes& res, const FriendGetListReq& req,
+                         const Action<const List<UserFriend>&, int>& callBack) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (req.requestId == UserData().m_iUserID) {
         PlayerInfoData& own = LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData();
@@ -63,7 +63,7 @@ void HandleFriendList(const FriendGetListRes& res, const FriendGetListReq& req,
     RefreshWindows();
     if (callBack) callBack(res.userList, req.dataType);
 }
-REPLY_HANDLER(FRIEND_GET_LIST, HandleFriendList)
+REPLY_HANDLER(FRIEND_GET_LIST, HandleFriendGetList)
 
 /// A follow turns 0 into 1 and 2 into 3; an unfollow undoes it.
 constexpr int Follows = 1;

@@ -42,19 +42,19 @@ void HandleGetLikeUserList(const GetUserLikeListRes& res) {
 }
 REPLY_HANDLER(GET_LIKE_USER_LIST, HandleGetLikeUserList)
 
-void HandleEquipMedal(const EquipPlayerMedalRes& res, const EquipPlayerMedalReq& req, const Action<>& done) {
+void HandleEquipPlayerMedal(const EquipPlayerMedalRes& res, const EquipPlayerMedalReq& req, const Action<>& done) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_PlayerInfoLogic->EquipMedals(req.medalIds);
     if (done) done();
 }
-REPLY_HANDLER(EQUIP_PLAYER_MEDAL, HandleEquipMedal)
+REPLY_HANDLER(EQUIP_PLAYER_MEDAL, HandleEquipPlayerMedal)
 
-void HandleEquipTitle(const EquipPlayerTitleRes& res, const EquipPlayerTitleReq& req, const Action<>& done) {
+void HandleEquipPlayerTitle(const EquipPlayerTitleRes& res, const EquipPlayerTitleReq& req, const Action<>& done) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_PlayerInfoLogic->EquipTitle(req.title);
     if (done) done();
 }
-REPLY_HANDLER(EQUIP_PLAYER_TITLE, HandleEquipTitle)
+REPLY_HANDLER(EQUIP_PLAYER_TITLE, HandleEquipPlayerTitle)
 
 } // namespace
 

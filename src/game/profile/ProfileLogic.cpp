@@ -47,10 +47,10 @@ void HandleRefreshPersonal(const RefreshPersonalRes& res, const Action<>& action
 }
 REPLY_HANDLER(REFRESH_PERSONAL_INFO, HandleRefreshPersonal)
 
-void HandlePlayerInfo(const GetPlayerInfoRes& res) {
+void HandleGetPlayerInfoRes(const GetPlayerInfoRes& res) {
     if (res.code == HttpResultCode::SUCCESS) LogicMgr::Get()->m_ProfileLogic->HandleGetPlayerInfo(res);
 }
-REPLY_HANDLER(GET_PLAYER_INFO, HandlePlayerInfo)
+REPLY_HANDLER(GET_PLAYER_INFO, HandleGetPlayerInfoRes)
 
 /// What a card shows of a player the service does not know.
 void MakeUnknown(PlayerInfo& info) {

@@ -18,15 +18,15 @@ namespace {
 constexpr int OrderClosed = 126;
 constexpr int RestoreFields = 2;
 
-void HandleAppleReceipt(const SubmitAppleReceiptResDef& res, const SubmitAppleReceiptReqDef& req) {
+void HandleSubmitAppleReceipt(const SubmitAppleReceiptResDef& res, const SubmitAppleReceiptReqDef& req) {
     IosPayManager::OnDeduction(res, req);
 }
-REPLY_HANDLER(HANDLE_IOS_SUBMIT_RECEIPT, HandleAppleReceipt)
+REPLY_HANDLER(HANDLE_IOS_SUBMIT_RECEIPT, HandleSubmitAppleReceipt)
 
-void HandleRecoverSubscription(const RecoverSubscriptionResDef& res) {
+void HandleRecoverSubscriptionRes(const RecoverSubscriptionResDef& res) {
     IosPayManager::OnRecoverSubscription(res);
 }
-REPLY_HANDLER(APPLE_RECOVER_SUBSCRIPTION, HandleRecoverSubscription)
+REPLY_HANDLER(APPLE_RECOVER_SUBSCRIPTION, HandleRecoverSubscriptionRes)
 
 /// The alert of each result code of a purchase's end; none for the others.
 const char* PayEndText(int code) {

@@ -45,20 +45,20 @@ Ref<PayReOrderLogic> ReOrder() {
     return logics ? logics->m_PayReOrderLogic : Ref<PayReOrderLogic>();
 }
 
-void HandleOrder(const CreateQornOrderResDef& res, const CreateQornOrderReqDef& req) {
+void HandleCreateQornOrder(const CreateQornOrderResDef& res, const CreateQornOrderReqDef& req) {
     PayManager::OnReceiveOrder(res, req);
 }
-REPLY_HANDLER(HANDLE_CREATE_ORDER, HandleOrder)
+REPLY_HANDLER(HANDLE_CREATE_ORDER, HandleCreateQornOrder)
 
-void HandleReceipt(const SubmitGPReceiptResDef& res, const SubmitGPReceiptReqDef& req, bool isReOrder) {
+void HandleSubmitGPReceipt(const SubmitGPReceiptResDef& res, const SubmitGPReceiptReqDef& req, bool isReOrder) {
     PayManager::OnDeduction(res, req, isReOrder);
 }
-REPLY_HANDLER(HANDLE_SUBMIT_GP_RECEIPT, HandleReceipt)
+REPLY_HANDLER(HANDLE_SUBMIT_GP_RECEIPT, HandleSubmitGPReceipt)
 
-void HandleCheck(const CheckInfullResDef& res) {
+void HandleCheckInfull(const CheckInfullResDef& res) {
     PayManager::OnCheckInfullSuccess(res);
 }
-REPLY_HANDLER(HANDLE_CHECK_INFULL, HandleCheck)
+REPLY_HANDLER(HANDLE_CHECK_INFULL, HandleCheckInfull)
 
 /// Whether the reply mediator dealt with this ending, so that its handler never saw it.
 bool IsCentral(int msgType, const std::optional<int>& code) {

@@ -58,7 +58,7 @@ TEST_F(FeatureTables, EveryPackedTableLoadsWithoutComplaint) {
 
     EXPECT_EQ(Tables().book_tag->GetTagAllName("1#13#x#2#14"), "Romance, Mystery");
     User().m_curLanguage.SetValue(ELanguageType::FR);
-    EXPECT_EQ(Text("^text_day") + ", " + Text("^task_weekly12", 2), "jour, Watch 2 videos");
+    EXPECT_EQ(Text("^text_day") + ", " + Text("^task_weekly12", 2), "jour, Regarder 2 vidéos");
     EXPECT_EQ(Tables().prop->GetUseLimit(104), 3);
     EXPECT_EQ(Tables().prop->GetDiscountCount(104), 50);
     EXPECT_EQ(Tables().prop->GetUseLimit(101), 0);

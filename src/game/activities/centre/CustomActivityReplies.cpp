@@ -7,11 +7,11 @@ namespace Zandrel {
 namespace {
 
 /// The lists travel with the user information; this reply brings only the books they name, then the centre.
-void HandleCustomActiGetInfo(const CustomActiGetInfoResDef& res) {
+void HandleCustomActiGetInfoRes(const CustomActiGetInfoResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_LobbyLogic->HandleCustomActiGetInfo(res);
 }
-REPLY_HANDLER(HANDLE_CUSTOM_ACTI_GET_INFO, HandleCustomActiGetInfo)
+REPLY_HANDLER(HANDLE_CUSTOM_ACTI_GET_INFO, HandleCustomActiGetInfoRes)
 
 } // namespace
 } // namespace Zandrel

@@ -20,12 +20,12 @@ namespace {
 
 constexpr int HoursMinutesSeconds = 2;
 
-void HandleGetVideoBigReward(const GetVideoBigRewardResDef& res) {
+void HandleGetVideoBigRewardRes(const GetVideoBigRewardResDef& res) {
     if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
     if (const auto offer = UI::Get()->FindWindow<UIVideoBigRewardWindow>())
         offer->GetVideoBigRewardRes(res.awardStr, res._pt);
 }
-REPLY_HANDLER(GET_VIDEO_BIG_REWARD, HandleGetVideoBigReward)
+REPLY_HANDLER(GET_VIDEO_BIG_REWARD, HandleGetVideoBigRewardRes)
 
 } // namespace
 

@@ -12,14 +12,14 @@
 namespace Zandrel {
 namespace {
 
-void HandleGetSevenDaySigninReward(const GetSevenDaySigninRewardRes& res) {
+void HandleGetSevenDaySignInReward(const GetSevenDaySigninRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin();
     if (!UI::Get()) return;
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(
         res.awardStr, res._pt, [] { LogicMgr::Get()->m_TaskCenterLogic->RefreshShow(); });
 }
-REPLY_HANDLER(GET_SEVEN_DAY_SIGNIN_REWARD, HandleGetSevenDaySigninReward)
+REPLY_HANDLER(GET_SEVEN_DAY_SIGNIN_REWARD, HandleGetSevenDaySignInReward)
 
 void HandleSupplySevenDaySignin(const SupplySevenDaySigninRes& res, const SupplySevenDaySinginReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;

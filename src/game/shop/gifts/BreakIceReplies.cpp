@@ -26,11 +26,11 @@ void OnCardPaid(int result) {
         window->RefreshAfterBuy();
 }
 
-void HandleSetUserBreakIceRes(const SetUserBreakIceRes& res, const SetUserBreakIceReq& req) {
+void HandleSetUserBreakIceInfo(const SetUserBreakIceRes& res, const SetUserBreakIceReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_ShopLogic->StartPay(req.payId, {Owner::None(), &OnCardPaid});
 }
-REPLY_HANDLER(SET_USER_BREAKICE_INFO, HandleSetUserBreakIceRes)
+REPLY_HANDLER(SET_USER_BREAKICE_INFO, HandleSetUserBreakIceInfo)
 
 } // namespace
 } // namespace Zandrel

@@ -21,14 +21,14 @@ int Rate() {
     return LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
 }
 
-void HandleDiamondExchange(const DiamondExchangeRes& res, const DiamondExchangeReq& req) {
+void HandleExchangeDiamondRes(const DiamondExchangeRes& res, const DiamondExchangeReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().AddDiamond(-req.price);
     if (!UI::Get()) return UserData().AddRMoney(res.awardNum);
     if (const auto window = UI::Get()->FindWindow<UIRShopExchangeWindow>()) window->Hide();
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(RCoin, res.awardNum, res._pt);
 }
-REPLY_HANDLER(HANDLE_DIAMOND_EXCHANGE, HandleDiamondExchange)
+REPLY_HANDLER(HANDLE_DIAMOND_EXCHANGE, HandleExchangeDiamondRes)
 
 } // namespace
 

@@ -37,7 +37,7 @@ constexpr int ShowVipBuy = 1;
 constexpr int VipBought = 1;
 
 // The R coins go and the count rises only once the service has answered.
-void HandleExchange(const RmoneyShopExchangeResDef& res, const RmoneyShopExchangeReqDef& req) {
+void HandleRmoneyShopExchange(const RmoneyShopExchangeResDef& res, const RmoneyShopExchangeReqDef& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().AddRMoney(-req.price);
     UserData().AddRExchangeCount(req.itemId, req.exchangeCount);
@@ -46,7 +46,7 @@ void HandleExchange(const RmoneyShopExchangeResDef& res, const RmoneyShopExchang
     if (const auto window = UI::Get()->FindWindow<UIRShopGiftWindow>()) window->Hide();
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.awardStr, res._pt);
 }
-REPLY_HANDLER(HANDLE_RMONEY_SHOP_EXCHANGE, HandleExchange)
+REPLY_HANDLER(HANDLE_RMONEY_SHOP_EXCHANGE, HandleRmoneyShopExchange)
 
 } // namespace
 

@@ -15,47 +15,48 @@ bool Succeeded(const ResHeadDef& res) {
     return res.code == HttpResultCode::SUCCESS;
 }
 
-void HandleBoardGetList(const BoardGetListResDef& res, const BoardGetListReqDef& req,
-                        const Action<const BoardGetListReqDef&, const BoardGetListResDef&>& callback) {
+void HandleBoardGetListRes(const BoardGetListResDef& res, const BoardGetListReqDef& req,
+                           const Action<const BoardGetListReqDef&, const BoardGetListResDef&>& callback) {
     callback(req, res);
 }
-REPLY_HANDLER(BOARD_GET_LIST, HandleBoardGetList)
+REPLY_HANDLER(BOARD_GET_LIST, HandleBoardGetListRes)
 
-void HandleBoardGetReplyList(const BoardGetReplyListResDef& res, const BoardGetReplyListReqDef& req,
-                             const Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&>& callback) {
+void HandleBoardGetReplyListRes(
+    const BoardGetReplyListResDef& res, const BoardGetReplyListReqDef& req,
+    const Action<const BoardGetReplyListReqDef&, const BoardGetReplyListResDef&>& callback) {
     callback(req, res);
 }
-REPLY_HANDLER(BOARD_GET_REPLY_LIST, HandleBoardGetReplyList)
+REPLY_HANDLER(BOARD_GET_REPLY_LIST, HandleBoardGetReplyListRes)
 
 // Writing on another's board counts for the tasks.
-void HandleBoardSend(const BoardSendResDef& res, const BoardSendReqDef& req,
-                     const Action<const BoardSendReqDef&, const BoardSendResDef&>& callback) {
+void HandleBoardSendRes(const BoardSendResDef& res, const BoardSendReqDef& req,
+                        const Action<const BoardSendReqDef&, const BoardSendResDef&>& callback) {
     if (!Succeeded(res)) return;
     if (req.fromUserId != UserData().m_iUserID)
         LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::LeaveMessageKey, 1, EFinishTaskType::add);
     callback(req, res);
 }
-REPLY_HANDLER(BOARD_SEND, HandleBoardSend)
+REPLY_HANDLER(BOARD_SEND, HandleBoardSendRes)
 
-void HandleBoardGiveLike(const BoardGiveLikeResDef& res, const Action<const BoardGiveLikeResDef&>& callback) {
+void HandleBoardGiveLiveRes(const BoardGiveLikeResDef& res, const Action<const BoardGiveLikeResDef&>& callback) {
     callback(res);
 }
-REPLY_HANDLER(BOARD_GIVE_LIKE, HandleBoardGiveLike)
+REPLY_HANDLER(BOARD_GIVE_LIKE, HandleBoardGiveLiveRes)
 
-void HandleBoardCancelLike(const BoardCancelLikeResDef& res, const Action<const BoardCancelLikeResDef&>& callback) {
+void HandleBoardCancelLikeRes(const BoardCancelLikeResDef& res, const Action<const BoardCancelLikeResDef&>& callback) {
     callback(res);
 }
-REPLY_HANDLER(BOARD_CANCEL_LIKE, HandleBoardCancelLike)
+REPLY_HANDLER(BOARD_CANCEL_LIKE, HandleBoardCancelLikeRes)
 
-void HandleBoardReport(const BoardReportResDef& res, const Action<>& callback) {
+void HandleBoardReportRes(const BoardReportResDef& res, const Action<>& callback) {
     if (Succeeded(res)) callback();
 }
-REPLY_HANDLER(BOARD_REPORT, HandleBoardReport)
+REPLY_HANDLER(BOARD_REPORT, HandleBoardReportRes)
 
-void HandleBoardDelete(const BoardDeleteResDef& res, const Action<>& callback) {
+void HandleBoardDeleteRes(const BoardDeleteResDef& res, const Action<>& callback) {
     if (Succeeded(res)) callback();
 }
-REPLY_HANDLER(BOARD_DELETE, HandleBoardDelete)
+REPLY_HANDLER(BOARD_DELETE, HandleBoardDeleteRes)
 
 } // namespace
 } // namespace Zandrel

@@ -8,11 +8,11 @@
 namespace Zandrel {
 namespace {
 
-void HandleShareChatRoom(const ShareChatRoomRes& res) {
+void HandleShareChatRoomRes(const ShareChatRoomRes& res) {
     if (res.code == HttpResultCode::SUCCESS)
         LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::ShareChattingRoomKey, 1, EFinishTaskType::add);
 }
-REPLY_HANDLER(SHARE_CHAT_ROOM, HandleShareChatRoom)
+REPLY_HANDLER(SHARE_CHAT_ROOM, HandleShareChatRoomRes)
 
 } // namespace
 } // namespace Zandrel

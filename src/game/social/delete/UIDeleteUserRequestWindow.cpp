@@ -31,10 +31,10 @@ void HandleDeleteUserRequestRes(const DeleteUserRequestResDef& res) {
 }
 REPLY_HANDLER(DELETE_USER_REQUEST, HandleDeleteUserRequestRes)
 
-void HandleDeleteUserRes(const DeleteUserRes& res) {
+void HandleDeleteUser(const DeleteUserRes& res) {
     if (res.code == HttpResultCode::SUCCESS) Loop::RequestQuit();
 }
-REPLY_HANDLER(DELETE_USER, HandleDeleteUserRes)
+REPLY_HANDLER(DELETE_USER, HandleDeleteUser)
 
 } // namespace
 

@@ -25,22 +25,22 @@ Ref<Window> Loaded() {
     return UI::Get() ? UI::Get()->FindWindow<Window>() : Ref<Window>();
 }
 
-void HandleRoleInfo(const InviteGetRoleInfoRes& res) {
+void HandleRefreshInviteInfo(const InviteGetRoleInfoRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (const auto window = Loaded<UIInviteWindow>()) window->RefreshData(res);
 }
-REPLY_HANDLER(INVITE_GET_ROLE_INFO, HandleRoleInfo)
+REPLY_HANDLER(INVITE_GET_ROLE_INFO, HandleRefreshInviteInfo)
 
-void HandleFriends(const InviteGetFriendsRes& res) {
+void HandleRefreshInvitesFriendsInfo(const InviteGetFriendsRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     List<InviteFriendInfo> friends = res.friendsList;
     friends.Sort([](const InviteFriendInfo& a, const InviteFriendInfo& b) { return a.inviteTime < b.inviteTime; });
     if (const auto window = Loaded<UIInviteFriendWindow>()) window->RefreshData(friends);
     UserData().m_iInviteCount = friends.Count();
 }
-REPLY_HANDLER(INVITE_GET_FRIENDS_INFO, HandleFriends)
+REPLY_HANDLER(INVITE_GET_FRIENDS_INFO, HandleRefreshInvitesFriendsInfo)
 
-void HandleReward(const InviteRewardRes& res, const InviteGetRewardReq& req) {
+void HandInviteReward(const InviteRewardRes& res, const InviteGetRewardReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     if (UI::Get())
         UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.rewardStr, res._pt, {},
@@ -55,9 +55,9 @@ void HandleReward(const InviteRewardRes& res, const InviteGetRewardReq& req) {
     UserData().m_iInviteRewards -= 1;
     UtilUI::Get()->RefreshUI();
 }
-REPLY_HANDLER(INVITE_GET_REWARD, HandleReward)
+REPLY_HANDLER(INVITE_GET_REWARD, HandInviteReward)
 
-void HandleInputCode(const InviteInputCodeRes& res) {
+void HandInviteInputCode(const InviteInputCodeRes& res) {
     if (res.code != HttpResultCode::SUCCESS) {
         if (UI::Get())
             UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", res.code == WrongInviteCode
@@ -72,7 +72,7 @@ void HandleInputCode(const InviteInputCodeRes& res) {
     if (const auto window = Loaded<UIInviteCodeWindow>()) window->Hide();
     UtilUI::Get()->RefreshUI();
 }
-REPLY_HANDLER(INVITE_INPUT_CODE, HandleInputCode)
+REPLY_HANDLER(INVITE_INPUT_CODE, HandInviteInputCode)
 
 } // namespace
 } // namespace Zandrel

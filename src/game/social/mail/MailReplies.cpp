@@ -12,27 +12,28 @@ Ref<UIMessageWindow> LoadedWindow() {
     return UI::Get() ? UI::Get()->FindWindow<UIMessageWindow>() : nullptr;
 }
 
-void HandleMailListRes(const GetMailListResDef& res) {
+void HandleGetMailListRes(const GetMailListResDef& res) {
     const auto window = LoadedWindow();
     if (!window || res.code != 0) return;
     window->TakeMailList(res.mailList);
     window->LoadMessage();
 }
-REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER, HandleMailListRes)
+REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER, HandleGetMailListRes)
 
-void HandleMailRewardRes(const GetMaillRewardResDef& res) {
+void HandleGetMailRewardRes(const GetMaillRewardResDef& res) {
     const auto window = LoadedWindow();
     if (!window || res.code != 0) return;
     window->MailsPanel()->GetMailRewardRes(res._pt);
 }
-REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER_AWARD, HandleMailRewardRes)
+REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER_AWARD, HandleGetMailRewardRes)
 
-void HandleAllMailsRes(const GetSystemLetterAllAwardResDef& res, const GetSystemLetterAllAwardReqDef& req) {
+void HandleGetSystemLetterAllAwardRes(const GetSystemLetterAllAwardResDef& res,
+                                      const GetSystemLetterAllAwardReqDef& req) {
     const auto window = LoadedWindow();
     if (!window || res.code != 0) return;
     window->MailsPanel()->OnAllMailsRes(req, res._pt);
 }
-REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, HandleAllMailsRes)
+REPLY_HANDLER(HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, HandleGetSystemLetterAllAwardRes)
 
 } // namespace
 } // namespace Zandrel

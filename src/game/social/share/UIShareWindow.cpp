@@ -24,13 +24,13 @@ namespace {
 constexpr auto ShareWindowSource = "ShareWindow";
 constexpr int PlainPlatform = 1;
 
-void HandleShareRes(const HandleShareRes& res) {
+void HandleShare(const HandleShareRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
     LogicMgr::Get()->m_TaskLogic->UpdateTask(ETaskKey::ShareAppKey, 1, EFinishTaskType::add);
     if (!UI::Get()) return;
     if (const auto window = UI::Get()->FindWindow<UIShareWindow>()) window->Hide();
 }
-REPLY_HANDLER(HANDLE_SHARE, HandleShareRes)
+REPLY_HANDLER(HANDLE_SHARE, HandleShare)
 
 void Share(const std::string& link) {
     const Ref<UIShareLogic> logic = LogicMgr::Get()->m_ShareLogic;

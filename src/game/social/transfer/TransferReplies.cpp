@@ -15,37 +15,38 @@ Ref<UITransferAccountLogic> Logic() {
     return LogicMgr::Get()->m_TransferAccountLogic;
 }
 
-void HandleCheck(const TransferAccountCheckRes& res, const Action<const TransferAccountCheckRes&>& callback) {
+void HandleTransferAccountCheck(const TransferAccountCheckRes& res,
+                                const Action<const TransferAccountCheckRes&>& callback) {
     const bool told = res.code == HttpResultCode::SUCCESS || res.code == HttpResultCode::TRANSFER_ACCOUNT_NOT_FOUND ||
                       res.code == HttpResultCode::TRANSFER_ACCOUNT_NOT_MATCAH;
     if (told && callback) callback(res);
 }
-REPLY_HANDLER(TRANSFER_ACCOUNT_CHECK, HandleCheck)
+REPLY_HANDLER(TRANSFER_ACCOUNT_CHECK, HandleTransferAccountCheck)
 
-void HandleRecords(const TransferAccountRecordRes& res) {
+void HandleTransferAccountRecord(const TransferAccountRecordRes& res) {
     if (res.code != HttpResultCode::SUCCESS || !res.recordList) return;
     UserData().m_listDataTransferAccountRecords = *res.recordList;
     if (UI::Get()) UI::Get()->GetWindow<UITransferAccountMainWindow>()->Show();
 }
-REPLY_HANDLER(TRANSFER_ACCOUNT_RECORD, HandleRecords)
+REPLY_HANDLER(TRANSFER_ACCOUNT_RECORD, HandleTransferAccountRecord)
 
-void HandleApply(const TransferAccountApplyRes& res, const TransferAccountApplyReq& req) {
+void HandleTransferAccountApply(const TransferAccountApplyRes& res, const TransferAccountApplyReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     Logic()->AddRecord(res.utrId, req);
     if (!UI::Get()) return;
     if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
     if (const auto page = UI::Get()->FindWindow<UITransferAccountCheckPersonalWindow>()) page->HandleSubmitCallBack();
 }
-REPLY_HANDLER(TRANSFER_ACCOUNT_APPLY, HandleApply)
+REPLY_HANDLER(TRANSFER_ACCOUNT_APPLY, HandleTransferAccountApply)
 
-void HandleWithdraw(const TransferAccountDeleteRes& res, const TransferAccountDeleteReq& req) {
+void HandleTransferAccountDelete(const TransferAccountDeleteRes& res, const TransferAccountDeleteReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     Logic()->RemoveRecord(req.utrId);
     Logic()->JumpToMainPage();
     if (!UI::Get()) return;
     if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
 }
-REPLY_HANDLER(TRANSFER_ACCOUNT_DELETE, HandleWithdraw)
+REPLY_HANDLER(TRANSFER_ACCOUNT_DELETE, HandleTransferAccountDelete)
 
 } // namespace
 } // namespace Zandrel
