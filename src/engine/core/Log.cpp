@@ -21,7 +21,9 @@ void Output(const LogEntry& entry) {
     if (entry.level == ELogLevel::Exception) line += entry.stack;
 
     const std::lock_guard lock(s_outputLock);
-    for (FILE* stream : {s_console && !entry.progress ? stderr : nullptr, s_file}) {
+    // The console is the player's: it shows what means a fault, and the file keeps everything.
+    const bool toConsole = s_console && !entry.progress && entry.level >= ELogLevel::Warning;
+    for (FILE* stream : {toConsole ? stderr : nullptr, s_file}) {
         if (!stream) continue;
         std::fwrite(line.data(), 1, line.size(), stream);
         std::fflush(stream);

@@ -30,7 +30,7 @@ void Write(LogEntry entry);
 void SetFilter(ELogLevel lowest);
 bool Passes(ELogLevel level);
 
-/// Entries go to standard error unless this is switched off.
+/// Warnings and worse go to standard error unless this is switched off; the file takes every entry.
 void SetConsole(bool on);
 /// Also appends entries to a file; the file of the run before is kept with the ending ".old".
 void SetFile(const std::string& path);

@@ -36,7 +36,7 @@ TEST(Callbacks, ADeadHandleIsLoggedWithItsPlaceAndTheNextCallbackRuns) {
     EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr("dead handle to Counter"), HasSubstr("CoreTest.cpp:"))));
 }
 
-TEST(Logging, ProgressAtTheErrorLevelReachesTheFileAndTheListenersButNotTheConsole) {
+TEST(Logging, ProgressAndInformationReachTheFileAndTheListenersButNotTheConsole) {
     const TempFolder folder;
     Counter listener;
     List<std::string> heard;
@@ -47,12 +47,18 @@ TEST(Logging, ProgressAtTheErrorLevelReachesTheFileAndTheListenersButNotTheConso
     Log::SetConsole(true);
     testing::internal::CaptureStderr();
     Log::Progress("connected to {}", "the push server");
+    Log::Info("file list loaded");
+    Log::Warning("the cover is missing");
     Log::Error("the push server is gone");
     const std::string console = testing::internal::GetCapturedStderr();
     Log::SetFile("");
 
-    EXPECT_EQ(console, "error: the push server is gone\n");
-    EXPECT_EQ(Files::Read(folder / "run.log"), "error: connected to the push server\nerror: the push server is gone\n");
+    EXPECT_EQ(console, "warning: the cover is missing\nerror: the push server is gone\n");
+    EXPECT_EQ(Files::Read(folder / "run.log"),
+              "error: connected to the push server\n"
+              "file list loaded\n"
+              "warning: the cover is missing\n"
+              "error: the push server is gone\n");
     EXPECT_THAT(heard, ElementsAre("connected to the push server", "the push server is gone"));
 }
 
