@@ -285,9 +285,12 @@ TEST_F(WardrobeChanges, AMaskImageMasksTheLayersOfItsRangeInsteadOfBeingDrawn) {
     EXPECT_TRUE(mask->Covers(6) && mask->Covers(7));
     EXPECT_FALSE(mask->Covers(5));
     for (const Ref<SpriteRenderer>& renderer : stage->GetAllInChildren<SpriteRenderer>()) {
-        if (renderer->GetNode()->Name() == "blouse_cut") EXPECT_FALSE(renderer->IsEnabled());
-        if (renderer->GetNode()->Name() == "blouse_pic")
+        if (renderer->GetNode()->Name() == "blouse_cut") {
+            EXPECT_FALSE(renderer->IsEnabled());
+        }
+        if (renderer->GetNode()->Name() == "blouse_pic") {
             EXPECT_EQ(renderer->MaskInteraction(), EMaskInteraction::VisibleInside);
+        }
     }
 }
 
