@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "game/activities/EActivityType.h"
 #include "game/config/Config.h"
@@ -68,9 +69,21 @@ void UIDiamondBankWindow::RefreshShow() {
     effectNormal->SetActive(!empty && !full);
     effectFull->SetActive(!empty && full);
     imgFullLoad->SetActive(!empty && full);
+    PlayPigAnims(!empty && full);
     SetRedPoint();
     SetProcess();
     SetFontSize();
+}
+
+void UIDiamondBankWindow::PlayPigAnims(bool play) {
+    for (const auto& [anim, clip] : {std::pair{animPig, "pig_full"}, std::pair{animShadow, "shadow_full"}}) {
+        if (play) {
+            if (!anim->IsPlaying(clip)) anim->Play(clip);
+            continue;
+        }
+        anim->Stop();
+        anim->Pose(clip, 0);
+    }
 }
 
 void UIDiamondBankWindow::SetRedPoint() {

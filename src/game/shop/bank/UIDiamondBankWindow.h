@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Animator;
 class Image;
 class Label;
 } // namespace Engine
@@ -39,6 +40,7 @@ protected:
 
 private:
     void StartPay();
+    void PlayPigAnims(bool play);
     void SetRedPoint();
     void SetProcess();
     void SetFontSize();
@@ -50,9 +52,11 @@ private:
     Ref<Label> txtFreeTips, txtPayTips, txtPrice, txtCurrentDiamond;
     Ref<Node> imgFullLoad, imgInner, effect, effectNormal, effectFull, effectBuy, deskPanel, mask;
     Ref<Image> imgPiggyBank, imgBuy;
+    /// A full pig hops and sways, its shadow shrinking while it is up; otherwise both rest.
+    Ref<Animator> animPig, animShadow;
     Ref<Button> btnBuy;
     FIELDS(UIDiamondBankWindow, txtFreeTips, txtPayTips, txtPrice, txtCurrentDiamond, imgFullLoad, imgInner, effect,
-           effectNormal, effectFull, effectBuy, deskPanel, mask, imgPiggyBank, imgBuy, btnBuy)
+           effectNormal, effectFull, effectBuy, deskPanel, mask, imgPiggyBank, imgBuy, btnBuy, animPig, animShadow)
 
     EDiamondBankOpenType m_openType{};
     Tween tween;

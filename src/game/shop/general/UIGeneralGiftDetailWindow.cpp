@@ -5,6 +5,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
+#include "engine/motion/particles/Particles.h"
 #include "game/activities/EPopUpType.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -36,6 +37,15 @@ constexpr float BubbleSeconds = 3;
 constexpr float ContentGrow = 0.166f, ContentSettle = 0.1f, TitleDelay = 0.033f, TitleTime = 0.3f, TitleDrop = 255;
 constexpr float CellDelay = 0.166f, CellStep = 0.033f, CellTime = 0.233f, CellDrop = 87;
 constexpr float PayDelay = 0.266f, PayTime = 0.234f;
+
+/// The effect slot of each art theme, and the start colour of its particles; other themes take slot 0 as it stands.
+constexpr std::pair<std::string_view, int> EFFECT_INDEX[]{{"blue", 0}, {"red", 1}, {"orange", 1}};
+const std::pair<std::string_view, Color> EFFECT_COLOR[]{{"red", Color::FromBytes(255, 0, 40, 255)},
+                                                        {"orange", Color::FromBytes(255, 84, 0, 255)}};
+// The pre-discount price shows, swells, then floats up small and faint as the price takes its place.
+constexpr float OriginFadeDelay = 0.3f, OriginFadeTime = 0.2f, OriginWait = 0.6f, OriginSwellTime = 0.233f;
+constexpr float OriginSwell = 1.06f, OriginRise = 80, OriginRiseTime = 0.3f, OriginShrink = 0.58f, OriginFaint = 0.4f;
+constexpr float PriceDelay = 1.033f, PriceFadeTime = 0.066f;
 
 GeneralGiftLogic& Logic() {
     return *LogicMgr::Get()->m_GeneralGiftLogic;
@@ -129,13 +139,14 @@ void UIGeneralGiftItem::OnClickDetail() {
 // The window
 
 int UIGeneralGiftDetailWindow::EffectIndex(std::string_view theme) {
-    if (theme == "red" || theme == "orange") return 1;
+    for (const auto& [name, slot] : EFFECT_INDEX)
+        if (name == theme) return slot;
     return 0;
 }
 
 std::optional<Color> UIGeneralGiftDetailWindow::EffectColor(std::string_view theme) {
-    if (theme == "red") return Color::FromBytes(255, 0, 40, 255);
-    if (theme == "orange") return Color::FromBytes(255, 84, 0, 255);
+    for (const auto& [name, color] : EFFECT_COLOR)
+        if (name == theme) return color;
     return std::nullopt;
 }
 
@@ -205,12 +216,13 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
     const Shared<ConfigInfull> row = Config::Get()->infull_config->GetInfullConfigById(gift.payId);
     txtPrice->SetLiteralText(row ? row->GetShowPrice(false) : "");
     const bool discounted = gift.originPrice > Decimal(0) && row;
-    txtOriginPrice->GetNode()->SetActive(discounted);
+    txtOriginPrice->GetNode()->Parent()->SetActive(discounted);
     if (discounted) txtOriginPrice->SetLiteralText(row->GetShowPrice(gift.originPrice));
     txtOff->SetLiteralText(Format("+{0}%", gift.offRate));
 
     const int slot = EffectIndex(gift.bg);
     for (int i = 0; i < objEffects.Count(); ++i) objEffects[i]->SetActive(i == slot);
+    if (const auto color = EffectColor(gift.bg); color && parEffects.HasIndex(slot)) parEffects[slot]->color = *color;
     RefreshRewards();
 
     txtExpire->GetNode()->SetActive(gift.expireTime > 0);
@@ -274,6 +286,29 @@ void UIGeneralGiftDetailWindow::StartAnimation() {
     const Ref<Node> pay(&*payGroup);
     payGroup->SetLocalScale(0.5f);
     Tweens::Scale(pay, 1, PayTime).Delay(PayDelay);
+    StartPriceAnimation();
+}
+
+void UIGeneralGiftDetailWindow::StartPriceAnimation() {
+    const Ref<Node> origin = txtOriginPrice->GetNode();
+    if (!std::exchange(ani_init, true)) ani_originPriceY = origin->LocalPosition().y;
+    Tweens::Kill(origin);
+    Tweens::Kill(txtOriginPrice);
+    txtOriginPrice->SetAlpha(0);
+    Tweens::Fade(txtOriginPrice, 1, OriginFadeTime).Delay(OriginFadeDelay).Ease(EEase::InSine);
+    const Vec3 rest = origin->LocalPosition();
+    origin->SetLocalPosition({rest.x, ani_originPriceY, rest.z});
+    origin->SetLocalScale(1);
+    Sequence::Start(origin)
+        .Wait(OriginWait)
+        .Append(Tweens::Scale(origin, OriginSwell, OriginSwellTime).Ease(EEase::OutQuad))
+        .Append(Tweens::MoveY(origin, ani_originPriceY + OriginRise, OriginRiseTime).Ease(EEase::InOutQuart))
+        .Join(Tweens::Scale(origin, OriginShrink, OriginRiseTime))
+        .Join(Tweens::Fade(txtOriginPrice, OriginFaint, OriginRiseTime));
+    Tweens::Kill(txtPrice);
+    txtPrice->SetAlpha(0);
+    const bool discounted = mDataGeneralGift && mDataGeneralGift->originPrice > Decimal(0);
+    Tweens::Fade(txtPrice, 1, PriceFadeTime).Delay(discounted ? PriceDelay : 0).Ease(EEase::OutQuad);
 }
 
 void UIGeneralGiftDetailWindow::OnFrame() {

@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class Group;
 class Image;
+class Particles;
 class Label;
 } // namespace Engine
 
@@ -45,6 +46,7 @@ public:
     void RefreshShow(int index, const std::string& iconName, const List<int>& entry,
                      const Ref<UIGeneralGiftDetailWindow>& window);
     void StartAnimation();
+    void StartPriceAnimation();
     void OnClickDetail();
 
 protected:
@@ -104,6 +106,7 @@ private:
     void RefreshShow();
     void RefreshRewards();
     void StartAnimation();
+    void StartPriceAnimation();
     void LoadBottomCallBack(const std::string& path);
     void LoadRoleCallBack(const std::string& path);
 
@@ -113,18 +116,23 @@ private:
     Ref<Image> imgBg, imgRole;
     Ref<Button> btnBuy;
     List<Ref<Node>> objEffects;
+    /// The particles of each effect slot, tinted by the gift's theme.
+    List<Ref<Particles>> parEffects;
     Ref<UIGeneralGiftBubble> uiGeneralGiftBubble;
     Ref<UIGeneralGiftItem> oneGiftItem;
     List<Ref<UIGeneralGiftItem>> generalGiftItems;
     FIELDS(UIGeneralGiftDetailWindow, content, bottomPanel, titleGroup, roleMask, defaultRole, offGroup, payGroup,
            closeGroup, oneRewardPanel, mulRewardPanel, line1, line2, txtTitle, txtOriginPrice, txtPrice, txtExpire,
-           txtOff, imgBg, imgRole, btnBuy, objEffects, uiGeneralGiftBubble, oneGiftItem, generalGiftItems)
+           txtOff, imgBg, imgRole, btnBuy, objEffects, parEffects, uiGeneralGiftBubble, oneGiftItem, generalGiftItems)
 
     Shared<DataGeneralGift> mDataGeneralGift;
     List<Shared<DataGeneralGift>> mDataGeneralGifts;
     Action<> mHideCallBack;
     EPopUpType mpopUpScene{};
     float ani_titleY = m_fMulTitlePos;
+    /// The pre-discount price's resting height, taken at the first opening.
+    bool ani_init = false;
+    float ani_originPriceY = 0;
     std::string m_shownExpiry;
 };
 

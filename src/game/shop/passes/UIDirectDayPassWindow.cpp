@@ -63,6 +63,7 @@ void UIDirectDayPassWindow::ShowWindow(int bigBookId, int expireTime, Action<> c
         if (const auto gift = Config::Get()->gift_config->GetGiftConfigById(int(EPayItem::DirectionalDayPass))) {
             const List<std::string> first = Strings::Split(Strings::Split(gift->awardStr, '|').front(), ',');
             if (first.HasIndex(1)) txtRewardDiamond->SetLiteralText(first[1]);
+            prefDirecRewardItem->SetActive(first.HasIndex(1));
             txtCost->SetLiteralText(gift->GetShowPrice());
         }
     }

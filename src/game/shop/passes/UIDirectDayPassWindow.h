@@ -60,8 +60,10 @@ private:
 
     Ref<Label> txtResetTime, txtCost, txtRewardDiamond;
     Ref<UIDirectDayPassItem> m_DayPassItem;
+    /// The row of the diamonds that come with the pass; hidden while the offer's table row names none.
+    Ref<Node> prefDirecRewardItem;
     Ref<Button> btnBuy;
-    FIELDS(UIDirectDayPassWindow, txtResetTime, txtCost, txtRewardDiamond, m_DayPassItem, btnBuy)
+    FIELDS(UIDirectDayPassWindow, txtResetTime, txtCost, txtRewardDiamond, m_DayPassItem, prefDirecRewardItem, btnBuy)
 
     Shared<DataOfficialBook> book;
     bool m_bFirstInit = true;

@@ -2,7 +2,9 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -11,15 +13,15 @@
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
+#include "game/widgets/buttons/PressRelays.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr int RCoin = 3;
-
-int Rate() {
-    return LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
-}
+/// A held arrow steps first this long after the press, then at this pace.
+constexpr int64_t HoldFirstRepeatMs = 500;
+constexpr int64_t HoldRepeatMs = 50;
 
 void HandleExchangeDiamondRes(const DiamondExchangeRes& res, const DiamondExchangeReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
@@ -36,37 +38,94 @@ REGISTER_COMPONENT(UIRShopExchangeWindow)
 
 void UIRShopExchangeWindow::OnCreated() {
     UIPopupWindow::OnCreated();
-    btnLess->onClick.Add(this, &UIRShopExchangeWindow::OnClickLess);
-    btnMore->onClick.Add(this, &UIRShopExchangeWindow::OnClickMore);
-    btnConfirm->onClick.Add(this, &UIRShopExchangeWindow::OnClickConfirm);
+    btnLeft->onClick.Add(this, &UIRShopExchangeWindow::OnClickLeft);
+    btnRight->onClick.Add(this, &UIRShopExchangeWindow::OnClickRight);
+    btnMax->onClick.Add(this, &UIRShopExchangeWindow::OnClickMax);
+    btnClaim->onClick.Add(this, &UIRShopExchangeWindow::OnClickExchange);
+    const Ref<ButtonListener> left = btnLeft->OwnNode().GetOrAdd<ButtonListener>();
+    left->m_downAction.Add(this, &UIRShopExchangeWindow::OnClickLeftDown);
+    left->m_downingAction.Add(this, &UIRShopExchangeWindow::OnClickLeftDowning);
+    left->m_upAction.Add(this, &UIRShopExchangeWindow::OnClickLeftUp);
+    const Ref<ButtonListener> right = btnRight->OwnNode().GetOrAdd<ButtonListener>();
+    right->m_downAction.Add(this, &UIRShopExchangeWindow::OnClickRightDown);
+    right->m_downingAction.Add(this, &UIRShopExchangeWindow::OnClickRightDowning);
+    right->m_upAction.Add(this, &UIRShopExchangeWindow::OnClickRightUp);
 }
 
 void UIRShopExchangeWindow::Show() {
     UIPopupWindow::Show();
-    m_diamonds = 1;
-    txtRate->SetText("^text_rshop_rate", Rate());
-    Redraw();
+    m_exchangeRate = LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
+    txtTip->SetLiteralText(Concat("1 ", Text("^text_prop_name1"), " = ", m_exchangeRate, " ", Text("^text_rcoin")));
+    m_maxCount = UserData().GetDiamond();
+    m_curDCount = 1;
+    m_downNextTime = 0;
+    RedrawCount();
+    const bool enough = m_maxCount >= 1;
+    objNotEnough->SetActive(!enough);
+    btnClaim->SetActive(enough);
+    if (!enough) txtNotEnough->SetLiteralText(Strings::TrimEnd(Text("^text_not_enough_r")));
 }
 
-void UIRShopExchangeWindow::Redraw() {
-    txtDiamond->SetLiteralText(Concat(m_diamonds));
-    txtRCoin->SetLiteralText(Concat(int64_t{m_diamonds} * Rate()));
-    btnConfirm->SetInteractable(m_diamonds >= 1 && m_diamonds <= UserData().GetDiamond());
+void UIRShopExchangeWindow::RedrawCount() {
+    txtBuyCount->SetLiteralText(Concat(int64_t{m_curDCount} * m_exchangeRate));
+    txtPrice->SetLiteralText(Concat(m_curDCount));
 }
 
-void UIRShopExchangeWindow::OnClickLess() {
-    if (m_diamonds > 1) --m_diamonds;
-    Redraw();
+void UIRShopExchangeWindow::OnClickLeft() {
+    if (m_curDCount > 1) --m_curDCount;
+    RedrawCount();
 }
 
-void UIRShopExchangeWindow::OnClickMore() {
-    if (m_diamonds < UserData().GetDiamond()) ++m_diamonds;
-    Redraw();
+void UIRShopExchangeWindow::OnClickRight() {
+    if (m_curDCount < m_maxCount) ++m_curDCount;
+    RedrawCount();
 }
 
-void UIRShopExchangeWindow::OnClickConfirm() {
-    if (m_diamonds < 1 || m_diamonds > UserData().GetDiamond()) return;
-    HttpMsgReq::SendDiamondExchange(m_diamonds * Rate(), m_diamonds);
+void UIRShopExchangeWindow::OnClickMax() {
+    m_curDCount = std::max(m_maxCount, 1);
+    RedrawCount();
+}
+
+void UIRShopExchangeWindow::OnClickLeftDown() {
+    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+}
+
+void UIRShopExchangeWindow::OnClickLeftDowning() {
+    Repeat(&UIRShopExchangeWindow::OnClickLeft);
+}
+
+void UIRShopExchangeWindow::OnClickLeftUp() {
+    m_downNextTime = 0;
+}
+
+void UIRShopExchangeWindow::OnClickRightDown() {
+    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+}
+
+void UIRShopExchangeWindow::OnClickRightDowning() {
+    Repeat(&UIRShopExchangeWindow::OnClickRight);
+}
+
+void UIRShopExchangeWindow::OnClickRightUp() {
+    m_downNextTime = 0;
+}
+
+void UIRShopExchangeWindow::Repeat(void (UIRShopExchangeWindow::*step)()) {
+    if (m_downNextTime == 0) return;
+    const int64_t now = UtilTime::GetServerMSTime();
+    if (now < m_downNextTime) return;
+    (this->*step)();
+    m_downNextTime = now + HoldRepeatMs;
+}
+
+// The diamonds go only once the service has answered; a player who spent them elsewhere meanwhile sends nothing.
+void UIRShopExchangeWindow::OnClickExchange() {
+    if (m_curDCount < 1 || m_curDCount > UserData().GetDiamond()) return;
+    HttpMsgReq::SendDiamondExchange(m_curDCount * m_exchangeRate, m_curDCount);
+}
+
+void UIRShopExchangeWindow::OnClickClose() {
+    Hide();
 }
 
 } // namespace Zandrel

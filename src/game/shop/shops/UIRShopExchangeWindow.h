@@ -13,21 +13,39 @@ namespace Zandrel {
 class UIRShopExchangeWindow : public UIPopupWindow {
 public:
     void Show() override;
-    void OnClickLess();
-    void OnClickMore();
-    void OnClickConfirm();
+    void OnClickLeft();
+    void OnClickRight();
+    void OnClickMax();
+    void OnClickExchange();
+    void OnClickClose();
+    /// Held arrows: the first repeat half a second after the press, then one every 50 ms until the release.
+    void OnClickLeftDown();
+    void OnClickLeftDowning();
+    void OnClickLeftUp();
+    void OnClickRightDown();
+    void OnClickRightDowning();
+    void OnClickRightUp();
 
 protected:
     void OnCreated() override;
 
 private:
-    void Redraw();
+    void RedrawCount();
+    /// Steps once when the held arrow's next repeat is due.
+    void Repeat(void (UIRShopExchangeWindow::*step)());
 
-    Ref<Label> txtDiamond, txtRCoin, txtRate;
-    Ref<Button> btnLess, btnMore, btnConfirm;
-    FIELDS(UIRShopExchangeWindow, txtDiamond, txtRCoin, txtRate, btnLess, btnMore, btnConfirm)
+    Ref<Label> txtTip, txtBuyCount, txtPrice, txtNotEnough;
+    Ref<Node> objNotEnough;
+    Ref<Button> btnLeft, btnRight, btnMax, btnClaim;
+    FIELDS(UIRShopExchangeWindow, txtTip, txtBuyCount, txtPrice, txtNotEnough, objNotEnough, btnLeft, btnRight, btnMax,
+           btnClaim)
 
-    int m_diamonds = 1;
+    /// Diamonds chosen, the R coins one of them gives, and the player's diamonds when the window opened.
+    int m_curDCount = 1;
+    int m_exchangeRate = 50;
+    int m_maxCount = 0;
+    /// Milliseconds of the service's clock at which a held arrow steps next; 0 while none is held.
+    int64_t m_downNextTime = 0;
 };
 
 } // namespace Zandrel

@@ -28,6 +28,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/widgets/buttons/CloseBtnAnim.h"
 #include "game/widgets/text/TextLinks.h"
 
 namespace Zandrel {
@@ -38,6 +39,8 @@ constexpr float BottomRatio = 1.68f, BottomExtra = 300;
 /// How far the top panel scrolls before the floating one shows.
 constexpr float ShowPosHeight = 1100;
 const Vec2 BottomHidden{0, -944}, BottomShown{0, 0};
+/// The page's rise, after which its close button comes.
+constexpr float CloseButtonDelay = 0.4f;
 
 } // namespace
 
@@ -79,6 +82,14 @@ void UINewVipPassWindow::Show() {
         m_fShowPos = height > 0 ? ShowPosHeight / height : 1;
     }
     scroll->SetNormalizedPosition({0, 1});
+    // Every showing brings the button back, also one by the window manager without `ShowWindow`.
+    closeBtnAnim->OwnNode().SetActive(false);
+    StartRoutine(PlayCloseButtonIn());
+}
+
+Routine UINewVipPassWindow::PlayCloseButtonIn() {
+    co_await Seconds(CloseButtonDelay);
+    closeBtnAnim->PlayShowAnim();
 }
 
 void UINewVipPassWindow::OnFrame() {

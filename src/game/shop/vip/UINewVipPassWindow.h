@@ -11,6 +11,7 @@ class ScrollView;
 
 namespace Zandrel {
 
+class CloseBtnAnim;
 class HyperlinkText;
 class UIVipBenefitsPanel;
 class UIVipBuyButtonPanel;
@@ -42,6 +43,8 @@ protected:
 private:
     void RefreshVipBadges();
     void ShowBottomPanel(bool shown);
+    /// The close button drops in once the page has come up.
+    Routine PlayCloseButtonIn();
 
     Ref<ScrollView> scroll;
     Ref<Node> vipContent, imgBottom, panelBottomButton;
@@ -50,7 +53,8 @@ private:
     Ref<UIVipBenefitsPanel> benefitsPanel;
     Ref<HyperlinkText> txtPolicy;
     Ref<Button> btnRestore, btnSubscriptionPolicy;
-    FIELDS(UINewVipPassWindow, scroll, vipContent, imgBottom, panelBottomButton, panelBottomButtonCanvas,
+    Ref<CloseBtnAnim> closeBtnAnim;
+    FIELDS(UINewVipPassWindow, closeBtnAnim, scroll, vipContent, imgBottom, panelBottomButton, panelBottomButtonCanvas,
            upOpacityGroup, topButtonPanel, bottomButtonPanel, benefitsPanel, txtPolicy, btnRestore,
            btnSubscriptionPolicy)
 

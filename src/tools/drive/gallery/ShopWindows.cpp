@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/Layout.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -82,6 +83,19 @@ void ShowRShopGift(Driver&) {
     for (const auto& row : shop->GetNode()->GetAllInChildren<UIRShopItem_New>())
         if (row->m_config->showType == 2)
             return UI::Get()->GetWindow<UIRShopGiftWindow>()->ShowWindow(row, row->m_config);
+}
+
+/// The large pack, with the note of its third prop held open.
+void ShowRShopGiftNote(Driver&) {
+    UserData().SetRMoney(900);
+    const auto shop = UI::Get()->GetWindow<UIRShopWindow>();
+    shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    const auto window = UI::Get()->GetWindow<UIRShopGiftWindow>();
+    for (const auto& row : shop->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        if (row->m_config->showType == 2 && row->m_config->itemId == 7) window->ShowWindow(row, row->m_config);
+    const auto slots = window->GetNode()->GetAllInChildren<UIRShopGiftItem>();
+    Layout::RebuildNow(window->GetNode());
+    if (slots.Count() > 2) slots[2]->OnPointerDown({});
 }
 
 void ShowVip(Driver&) {
@@ -201,6 +215,7 @@ const bool s_registered = GalleryEntry::Register({
     {"UIRShopPropWindow", ShowRShopProp, 2},
     {"UIRShopExchangeWindow"},
     {"UIRShopGiftWindow", ShowRShopGift, 2},
+    {"UIRShopGiftWindow-note", ShowRShopGiftNote, 2},
     {"UINewVipPassWindow", ShowVip, 2},
     {"UINewBuyVipGuildWindow", ShowVipGuide, 2},
     {"UIVipExperienceWindow", ShowVipTrial, 2},

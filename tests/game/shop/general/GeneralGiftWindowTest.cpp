@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/motion/particles/Particles.h"
 #include "game/activities/EPopUpType.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/shop/general/DataGeneralGift.h"
@@ -74,6 +75,18 @@ TEST_F(GeneralGiftWindow, ThemesChooseTheirEffectSlotAndTint) {
     EXPECT_EQ(UIGeneralGiftDetailWindow::EffectIndex("midwinter"), 0);
     EXPECT_EQ(UIGeneralGiftDetailWindow::EffectColor("orange"), Color::FromBytes(255, 84, 0));
     EXPECT_FALSE(UIGeneralGiftDetailWindow::EffectColor("blue"));
+}
+
+// A red gift shows only the second effect, whose particles take the red; a theme without a tint keeps the template's.
+TEST_F(GeneralGiftWindow, AShownGiftTintsTheParticlesOfItsSlotOnly) {
+    const auto window = Open({Gift(1, "Red parcel", 0, "red")});
+    const List<Ref<Particles>> particles = window->GetNode()->GetAllInChildren<Particles>(true);
+    ASSERT_EQ(particles.Count(), 2);
+    const Color blueStart = particles[0]->color;
+    EXPECT_FALSE(particles[0]->OwnNode().IsActive());
+    EXPECT_TRUE(particles[1]->OwnNode().IsActive());
+    EXPECT_EQ(particles[1]->color, Color::FromBytes(255, 0, 40, 255));
+    EXPECT_EQ(particles[0]->color, blueStart);
 }
 
 } // namespace

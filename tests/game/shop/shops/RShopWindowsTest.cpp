@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/pointer/PointerEvent.h"
+#include "engine/canvas/text/Label.h"
+#include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIRShopWindow.h"
+#include "game/shop/shops/UIRShopExchangeWindow.h"
+#include "game/shop/shops/UIRShopGiftWindow.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+class RShopWindows : public WindowTest {
+protected:
+    static Ref<UIRShopGiftWindow> OpenPack(std::string awardStr) {
+        const auto config = MakeShared<ConfigRMoneyShop>();
+        config->itemId = 99;
+        config->itemName = "Test pack";
+        config->showType = 2;
+        config->awardStr = std::move(awardStr);
+        config->rmoneyPrice = 400;
+        const auto window = UI::Get()->GetWindow<UIRShopGiftWindow>();
+        window->ShowWindow({}, config);
+        Settle();
+        return window;
+    }
+    static List<Ref<UIRShopGiftItem>> ShownSlots(const Ref<UIRShopGiftWindow>& window) {
+        List<Ref<UIRShopGiftItem>> shown;
+        for (const auto& slot : window->GetNode()->GetAllInChildren<UIRShopGiftItem>(true))
+            if (slot->OwnNode().IsActive()) shown.push_back(slot);
+        return shown;
+    }
+    static bool NoteShown(const Ref<UIRShopGiftWindow>& window) {
+        return window->GetNode()->FindDescendant("panelNote")->IsActive();
+    }
+};
+
+TEST_F(RShopWindows, APackShowsAtMostThreeOfItsProps) {
+    EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3")).Count(), 2);
+    EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3|104,1|508,2")).Count(), 3);
+    EXPECT_EQ(ShownSlots(OpenPack("104,1")).Count(), 1);
+}
+
+// A held prop of the prop table says what it is until it is let go; a currency has no note.
+TEST_F(RShopWindows, AHeldPropShowsItsNoteOnlyWhenThePropTableKnowsIt) {
+    const auto window = OpenPack("1,20|104,1");
+    const auto slots = ShownSlots(window);
+    ASSERT_EQ(slots.Count(), 2);
+    EXPECT_FALSE(NoteShown(window));
+    slots[1]->OnPointerDown({});
+    Settle();
+    EXPECT_TRUE(NoteShown(window));
+    EXPECT_TRUE(Shows("Half-Price Pass"));
+    EXPECT_TRUE(Shows("How to use it"));
+    slots[1]->OnPointerUp({});
+    EXPECT_FALSE(NoteShown(window));
+    slots[0]->OnPointerDown({});
+    EXPECT_FALSE(NoteShown(window));
+}
+
+struct ExchangeCase {
+    int diamonds;
+    int maxCount;
+    bool canExchange;
+};
+
+TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
+    LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = 50;
+    for (const ExchangeCase c : {ExchangeCase{3, 3, true}, ExchangeCase{0, 1, false}}) {
+        UserData().SetDiamond(c.diamonds, false);
+        const auto window = Show<UIRShopExchangeWindow>();
+        const Ref<Node> node = window->GetNode();
+        EXPECT_TRUE(Shows("1 Diamonds = 50 R coins")) << c.diamonds;
+        EXPECT_EQ(node->FindDescendant("txtPrice")->Get<Label>()->Text(), "1") << c.diamonds;
+        EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), "50") << c.diamonds;
+        window->OnClickMax();
+        EXPECT_EQ(node->FindDescendant("txtPrice")->Get<Label>()->Text(), Concat(c.maxCount)) << c.diamonds;
+        EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), Concat(c.maxCount * 50)) << c.diamonds;
+        EXPECT_EQ(node->FindDescendant("btnClaim")->IsActive(), c.canExchange) << c.diamonds;
+        EXPECT_EQ(node->FindDescendant("objNotEnough")->IsActive(), !c.canExchange) << c.diamonds;
+        window->Hide();
+        Settle();
+    }
+}
+
+} // namespace
+} // namespace Zandrel
