@@ -23,9 +23,11 @@ SentRequest HttpMsgReq::HttpSendMsgJson(int byMsgType, std::string json, bool lo
     return Submit(byMsgType, {.m_bLockWindow = lockWindow, .m_jsonMsg = std::move(json)}, connectionType);
 }
 
-SentRequest HttpMsgReq::HttpSendAgain(int byMsgType, RequestRecord obj, bool lockWindow) {
-    return Submit(byMsgType, {.m_bLockWindow = lockWindow, .m_reqMsg = std::move(obj), .m_keepsHead = true},
-                  ConnectionType::POST);
+SentRequest HttpMsgReq::HttpSendAgain(int byMsgType, RequestRecord obj, bool lockWindow, std::any other) {
+    return Submit(
+        byMsgType,
+        {.m_bLockWindow = lockWindow, .m_reqMsg = std::move(obj), .m_other = std::move(other), .m_keepsHead = true},
+        ConnectionType::POST);
 }
 
 SentRequest HttpMsgReq::SendMsgHttp(int msgType, RequestRecord obj) {

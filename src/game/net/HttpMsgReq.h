@@ -44,7 +44,7 @@ public:
                                        ConnectionType connectionType = ConnectionType::POST);
     /// Sends a record again as it went before, head and all. The service answers a repeat as it answered the first, so
     /// a request whose answer was lost is not acted on twice.
-    static SentRequest HttpSendAgain(int byMsgType, RequestRecord obj, bool lockWindow);
+    static SentRequest HttpSendAgain(int byMsgType, RequestRecord obj, bool lockWindow, std::any other = {});
     /// Unlocked.
     static SentRequest SendMsgHttp(int msgType, RequestRecord obj);
     /// The client has no editor endpoint: this sends and records nothing.

@@ -7,6 +7,7 @@ namespace {
 
 struct LostRequest {
     RequestRecord record;
+    std::any other;
     int msgType = 0;
     std::function<bool()> stillOpen;
     FailureNotice then;
@@ -16,13 +17,14 @@ struct LostRequest {
 
 void SendAgainWhenLost(const SentRequest& sent, int msgType, std::function<bool()> stillOpen, FailureNotice then) {
     if (!sent) return;
-    const auto lost = MakeShared<LostRequest>(sent.Record(), msgType, std::move(stillOpen), std::move(then));
+    const auto lost =
+        MakeShared<LostRequest>(sent.Record(), sent.Other(), msgType, std::move(stillOpen), std::move(then));
     sent.OnFailure({Owner::None(), [lost](std::optional<int> code) {
                         if (code || (lost->stillOpen && !lost->stillOpen())) {
                             if (lost->then) lost->then(code);
                             return;
                         }
-                        HttpMsgReq::HttpSendAgain(lost->msgType, lost->record, true).OnFailure(lost->then);
+                        HttpMsgReq::HttpSendAgain(lost->msgType, lost->record, true, lost->other).OnFailure(lost->then);
                     }});
 }
 

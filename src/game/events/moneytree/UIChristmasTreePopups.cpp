@@ -8,6 +8,8 @@
 #include "game/events/moneytree/UIChristmasTreeWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/EventData.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/ShopLogic.h"
@@ -21,7 +23,8 @@ constexpr int VipBought = 1;
 constexpr float GiftSeconds = 2.16f, CloseDelay = 1;
 
 void Collect() {
-    HttpMsgReq::SendActivityMoneyTreeGetAward();
+    // A collection whose answer was lost may have been paid: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendActivityMoneyTreeGetAward(), HttpMsgId::ACTIVITY_MONEY_TREE_GET_AWARD);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -146,7 +148,8 @@ void UIChristmasTreeWindow::OnClickClaim() {
     if (tree.get != 0) return prizes(tree.get, tree.vip);
     if (tree.cost == NoDraw) return;
     if (UserData().GetDiamond() >= tree.cost) {
-        HttpMsgReq::SendActivityMoneyTreePrizes(tree.cost);
+        // A draw whose answer was lost may have been charged: it goes once more for the service's first answer.
+        SendAgainWhenLost(HttpMsgReq::SendActivityMoneyTreePrizes(tree.cost), HttpMsgId::ACTIVITY_MONEY_TREE_PRIZES);
         return;
     }
     UI::Get()->GetWindow<UIShopWindow>()->ShowWindow(

@@ -16,6 +16,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -230,12 +232,14 @@ void UISignInItem::OnClickSignIn() {
 bool UISignInItem::TrySendSignInReq() {
     if (!CheckCanSignIn()) return false;
     const SentRequest sent = HttpMsgReq::SendSignInReq();
-    // A refusal leaves the calendar as it was, and free to close.
-    if (sent)
-        sent.OnFailure({this, [this](std::optional<int>) {
-                            if (m_window) m_window->SetPlaying(false);
-                            RefreshShow();
-                        }});
+    // An answer lost on the way back may follow a day the service signed: it goes once more, while the day still shows
+    // unsigned, for the service's first answer. A refusal leaves the calendar as it was, and free to close.
+    const int day = UserData().m_iSignDays + 1;
+    SendAgainWhenLost(sent, HttpMsgId::SIGN_IN, [day] { return UserData().m_iSignDays < day; },
+                      {this, [this](std::optional<int>) {
+                           if (m_window) m_window->SetPlaying(false);
+                           RefreshShow();
+                       }});
     return bool(sent);
 }
 

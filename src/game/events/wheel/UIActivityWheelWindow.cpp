@@ -19,6 +19,7 @@
 #include "game/lobby/LobbyLogic.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -218,7 +219,9 @@ void UIActivityWheelWindow::OnClickClaim() {
     }
     if (!sent) return;
     ShowMask();
-    sent.OnFailure({this, [this](std::optional<int>) { HideMask(); }});
+    // A spin whose answer was lost on the way back may have been drawn and charged: it goes once more for the
+    // service's first answer, and the mask lifts on any other ending.
+    SendAgainWhenLost(sent, HttpMsgId::WHEEL_PRIZES, {}, {this, [this](std::optional<int>) { HideMask(); }});
 }
 
 void UIActivityWheelWindow::AlertNotEnoughDiamonds() {

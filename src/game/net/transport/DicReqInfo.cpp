@@ -22,4 +22,8 @@ RequestRecord SentRequest::Record() const {
     return m_entry ? m_entry->m_reqMsg : RequestRecord();
 }
 
+std::any SentRequest::Other() const {
+    return m_entry ? m_entry->m_other : std::any();
+}
+
 } // namespace Zandrel

@@ -68,6 +68,8 @@ public:
     void OnFailure(FailureNotice notice) const;
     /// What went out, its head filled in; empty when nothing did.
     RequestRecord Record() const;
+    /// What went out with it for the reply's handler, usually the sender's `Action`; empty when nothing did.
+    std::any Other() const;
 
 private:
     Shared<DicReqInfo> m_entry;

@@ -229,8 +229,10 @@ void UIAvatarSculptureDetailWindow::SendSet() {
 }
 
 void UIAvatarSculptureDetailWindow::SendBuy() {
-    HttpMsgReq::SendBuyHeadSculpture(m_iAvatarId,
-                                     Config::Get()->head_sculpture->GetConfigHeadSculpture(m_iAvatarId)->cost);
+    // A buy whose answer was lost may have been charged: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendBuyHeadSculpture(
+                          m_iAvatarId, Config::Get()->head_sculpture->GetConfigHeadSculpture(m_iAvatarId)->cost),
+                      HttpMsgId::BUY_HEAD_SCULPTURE);
 }
 
 void UIAvatarSculptureDetailWindow::HandleBuyAvatarSculpture() {

@@ -13,6 +13,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -238,12 +240,16 @@ void UIMessageBoardComment::OnClickReply() {
 bool UIMessageBoardComment::InputCallback(const std::string& text) {
     const std::string content = AnswerContent(m_comment->nickName, text);
     if (content.empty()) return false;
-    HttpMsgReq::SendBoardSendReq(m_req.fromUserId, m_comment->id, 0, content,
-                                 {this, [this](const BoardSendReqDef& req, const BoardSendResDef& res) {
-                                      SendRes(req, res);
-                                      m_cacheInputText.clear();
-                                      m_hasCache = false;
-                                  }});
+    // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
+    // shows once and is never written twice.
+    SendAgainWhenLost(HttpMsgReq::SendBoardSendReq(m_req.fromUserId, m_comment->id, 0, content,
+                                                   {this,
+                                                    [this](const BoardSendReqDef& req, const BoardSendResDef& res) {
+                                                        SendRes(req, res);
+                                                        m_cacheInputText.clear();
+                                                        m_hasCache = false;
+                                                    }}),
+                      HttpMsgId::BOARD_SEND);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/canvas/text/Label.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/profile/PlayerInfoLogic.h"
@@ -56,12 +58,17 @@ bool UIMessageBoardReply::InputCallback(const std::string& text) {
     const std::string content = AnswerContent(m_reply.nickName, text);
     if (content.empty() || !m_commentRow) return false;
     const Ref<UIMessageBoardComment> commentRow = m_commentRow;
-    HttpMsgReq::SendBoardSendReq(commentRow->Window()->BoardUserId(), commentRow->GetMsgId(), m_reply.id, content,
-                                 {this, [this, commentRow](const BoardSendReqDef& req, const BoardSendResDef& res) {
-                                      if (commentRow) commentRow->SendRes(req, res);
-                                      m_cacheInputText.clear();
-                                      m_hasCache = false;
-                                  }});
+    // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
+    // shows once and is never written twice.
+    SendAgainWhenLost(
+        HttpMsgReq::SendBoardSendReq(commentRow->Window()->BoardUserId(), commentRow->GetMsgId(), m_reply.id, content,
+                                     {this,
+                                      [this, commentRow](const BoardSendReqDef& req, const BoardSendResDef& res) {
+                                          if (commentRow) commentRow->SendRes(req, res);
+                                          m_cacheInputText.clear();
+                                          m_hasCache = false;
+                                      }}),
+        HttpMsgId::BOARD_SEND);
     return true;
 }
 

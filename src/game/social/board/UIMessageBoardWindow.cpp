@@ -11,6 +11,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
@@ -191,11 +193,15 @@ void UIMessageBoardWindow::OnClickInput() {
 
 bool UIMessageBoardWindow::InputCallback(const std::string& text) {
     if (text.empty()) return false;
-    HttpMsgReq::SendBoardSendReq(m_boardUserId, 0, 0, text,
-                                 {this, [this](const BoardSendReqDef& req, const BoardSendResDef& res) {
-                                      SendRes(req, res);
-                                      m_cacheInputText.clear();
-                                  }});
+    // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
+    // shows once and is never written twice.
+    SendAgainWhenLost(HttpMsgReq::SendBoardSendReq(m_boardUserId, 0, 0, text,
+                                                   {this,
+                                                    [this](const BoardSendReqDef& req, const BoardSendResDef& res) {
+                                                        SendRes(req, res);
+                                                        m_cacheInputText.clear();
+                                                    }}),
+                      HttpMsgId::BOARD_SEND);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/RedDotLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -153,9 +155,13 @@ void DataCenterComment::SendVote(bool cancel, const Comment& comment, ECommentMo
 
 void DataCenterComment::SendCommentWriteReq(ECommentModuleType moduleType, int ascriptionId, const std::string& content,
                                             int replyId, int subReplyId, Action<Comment, int> call) {
-    if (HttpMsgReq::SendCommentWriteReq(int(moduleType), ascriptionId, content, replyId, subReplyId,
-                                        GetExtendMessage(ascriptionId)))
-        m_CommentWriteCall = std::move(call);
+    const SentRequest sent = HttpMsgReq::SendCommentWriteReq(int(moduleType), ascriptionId, content, replyId,
+                                                             subReplyId, GetExtendMessage(ascriptionId));
+    if (!sent) return;
+    m_CommentWriteCall = std::move(call);
+    // A comment whose answer was lost may have been written: it goes once more for the service's first answer, so it
+    // shows once and is never written twice.
+    SendAgainWhenLost(sent, HttpMsgId::COMMENT_SEND);
 }
 
 void DataCenterComment::SendGetMineCommentListReq(ECommentMineType type, int page, int count, Action<int> call) {
