@@ -49,10 +49,16 @@ target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_pack
 
 # A journey is a script for the driver. It runs from the project's root, and may name files from there.
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/journeys tests/journeys/*.drive)
+# The longest takes a minute and a half unoptimised and several times that under the sanitizers on a loaded machine.
+if(LIBFUZZER)
+    set(journey_timeout 1200)
+else()
+    set(journey_timeout 600)
+endif()
 foreach(journey ${journeys})
     string(REGEX REPLACE "\\.drive$" "" name ${journey})
     add_test(NAME Journey.${name} COMMAND zandrel-drive tests/journeys/${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT ${journey_timeout})
 endforeach()
 
 # The layers below the features include none of their headers.

@@ -9,6 +9,8 @@ namespace Zandrel::ControlClient {
 
 /// The status of a control that is sound, but does not hold yet.
 constexpr int NotSoStatus = 417;
+/// How long a control may take before its service counts as gone.
+constexpr float ControlTimeoutSeconds = 600;
 
 struct Result {
     bool held;
@@ -25,7 +27,9 @@ inline std::string AddressFile(const std::string& home) {
 inline Result Send(const std::string& home, const Engine::List<std::string>& words) {
     using namespace Engine;
     const std::string url = Files::TryRead(AddressFile(home)).value_or("");
-    const HttpResponse reply = Http::Fetch({.url = url, .method = EHttpMethod::Post, .body = Json::Write(words)});
+    // A control is local but may be long: seeding hundreds of players takes over a minute under the sanitizers.
+    const HttpResponse reply = Http::Fetch(
+        {.url = url, .method = EHttpMethod::Post, .body = Json::Write(words), .timeout = ControlTimeoutSeconds});
     if (reply.state != EHttpState::Finished) throw Error("no service is running in " + home);
     if (!reply.IsSuccess() && reply.status != NotSoStatus) throw Error(reply.body);
     return {reply.IsSuccess(), reply.body};
