@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "game/kernel/Constant.h"
 #include "game/kernel/LevelStartor.h"
+#include "game/social/feedback/UIGradeWindow.h"
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
 #include "game/storywindows/ending/UIBookEndingRewardWindow.h"
 #include "game/tester/DebugTools.h"
@@ -27,6 +28,12 @@ bool Answered(const Ref<UIWindow>& top) {
     if (!top || !InReadingScene()) return false;
     if (const Ref<UIBookEndingRewardWindow> offer = top.As<UIBookEndingRewardWindow>()) {
         offer->OnClickClose();
+        return true;
+    }
+    // The rating question, which a chapter's end may raise, is put off: it would hold the run for good, and a run
+    // rates nothing on the tester's behalf.
+    if (const Ref<UIGradeWindow> rating = top.As<UIGradeWindow>()) {
+        rating->OnClickCancel();
         return true;
     }
     if (!top.As<UIBookEndingCongratulationWindow>() && !top.As<UICongratulationsWindow>()) return false;

@@ -104,6 +104,8 @@ List<LibraryBook> Library() {
         if (!exists(entry.path() / "book.json")) continue;
         LibraryBook book{entry.path().filename().string(), Json::Parse(ReadText(entry.path() / "book.json")), {}};
         if (const Json* unlisted = book.record.Find("unlisted"); unlisted && unlisted->AsBool()) continue;
+        // The testers' book holds faults on purpose, and no player sees it.
+        if (const Json* testers = book.record.Find("testers"); testers && testers->AsBool()) continue;
         for (int chapter = 1; exists(entry.path() / Format("scripts/en/{0}.txt", chapter)); ++chapter)
             book.chapters.push_back(ReadText(entry.path() / Format("scripts/en/{0}.txt", chapter)));
         books.push_back(std::move(book));

@@ -70,7 +70,7 @@ std::optional<UITopPanel::Counter> UITopPanel::CounterOf(int propId) const {
 
 void UITopPanel::OnCreated() {
     for (const Ref<ReddotTrans>& dot : RedDotTrans) m_dicRedDot.Set(dot->m_ERedDotType, dot->trans());
-    m_fOriginBackPosX = btnClose->AnchoredPosition().x;
+    m_fOriginBackPosX = imgBack->AnchoredPosition().x;
     m_fOriginCurrencyPosY = currencyPanel->AnchoredPosition().y;
     m_fOriginLabRate = labDiamondNum->OwnNode().LocalScale().x;
     m_fOriginIconRate = imgDiamond->LocalScale().x;
@@ -120,7 +120,7 @@ void UITopPanel::HideContent() {
 void UITopPanel::PlaceParts(float backOffset, float stripOffset) {
     Tweens::Kill(this);
     if (!WasCreated()) return;
-    btnClose->SetAnchoredPosition({m_fOriginBackPosX + backOffset, btnClose->AnchoredPosition().y});
+    imgBack->SetAnchoredPosition({m_fOriginBackPosX + backOffset, imgBack->AnchoredPosition().y});
     currencyPanel->SetAnchoredPosition({currencyPanel->AnchoredPosition().x, m_fOriginCurrencyPosY + stripOffset});
 }
 
@@ -136,7 +136,7 @@ void UITopPanel::PlayShowAnim(Action<> callback) {
     PlaceParts(BackAway, StripAway);
     Sequence::Start(this)
         .Append(Tweens::SlideY(currencyPanel, m_fOriginCurrencyPosY, StripSeconds))
-        .Append(Tweens::SlideX(btnClose, m_fOriginBackPosX, BackSeconds))
+        .Append(Tweens::SlideX(imgBack, m_fOriginBackPosX, BackSeconds))
         .OnComplete(callback);
 }
 
@@ -144,7 +144,7 @@ void UITopPanel::PlayHideAnim(Action<> callback) {
     PlaceParts(0, 0);
     Sequence::Start(this)
         .Ease(EEase::InOutSine)
-        .Append(Tweens::SlideX(btnClose, m_fOriginBackPosX + BackAway, BackSeconds))
+        .Append(Tweens::SlideX(imgBack, m_fOriginBackPosX + BackAway, BackSeconds))
         .Join(Tweens::SlideY(currencyPanel, m_fOriginCurrencyPosY + StripAway, StripSeconds))
         .CallAt(BackVanishesAt, {this, [this] { btnClose->SetActive(false); }})
         .CallAt(BackSeconds, callback)

@@ -58,11 +58,12 @@ private:
     /// Each currency's burst of sparks, and the light that sweeps over it.
     Ref<Node> zuanshi_fankui, shupiao_fankui, rbi_fankui;
     Ref<SkeletonGraphic> zuanshi_saoguang, shupiao_saoguang, rbi_saoguang;
-    Ref<Node> btnClose, currencyPanel, content;
+    /// The back button stays in its place and takes taps while its arrow, `imgBack`, slides in.
+    Ref<Node> btnClose, imgBack, currencyPanel, content;
     Ref<Button> btnDiamond, btnTicket, btnRmoney;
     FIELDS(UITopPanel, RedDotTrans, labDiamondNum, labTicketNum, labRmoneyNum, timer, ticketTimer, zuanshi_fankui,
-           shupiao_fankui, rbi_fankui, zuanshi_saoguang, shupiao_saoguang, rbi_saoguang, btnClose, currencyPanel,
-           imgRmoney, imgDiamond, imgTicket, vipSourceType, content, btnDiamond, btnTicket, btnRmoney)
+           shupiao_fankui, rbi_fankui, zuanshi_saoguang, shupiao_saoguang, rbi_saoguang, btnClose, imgBack,
+           currencyPanel, imgRmoney, imgDiamond, imgTicket, vipSourceType, content, btnDiamond, btnTicket, btnRmoney)
 
     Dict<ERedDotType, Ref<Node>> m_dicRedDot;
     float m_fOriginBackPosX = 0;

@@ -50,7 +50,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
 
 Edition Call::EditionOf(int editionId) const {
     const std::optional<Edition> edition = world.catalogue.FindEdition(editionId);
-    if (!edition) throw Refusal("This story is not in the library.");
+    if (!edition || (edition->book.testers && !account.tester)) throw Refusal("This story is not in the library.");
     return *edition;
 }
 

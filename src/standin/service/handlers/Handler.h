@@ -17,7 +17,7 @@ public:
 
 /// One request being answered. What a handler changes in the account is stored along with its reply.
 struct Call {
-    /// Refuses an id that the catalogue lacks.
+    /// Refuses an id that the catalogue lacks, and one of a testers' book to anyone else.
     Edition EditionOf(int editionId) const;
     /// Refuses a book that the player has never opened.
     Reading& ReadingOf(const Book& book) const;

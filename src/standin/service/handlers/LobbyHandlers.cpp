@@ -9,11 +9,11 @@ constexpr int AllTimeChart = 5;
 const Dict<int, int Book::*> s_measureOfChart{
     {1, &Book::comments}, {3, &Book::monthReaders}, {4, &Book::readers}, {AllTimeChart, &Book::readers}};
 
-/// The most read first.
+/// The most read first. A tester is also told of the books kept for testers.
 template <class Test>
 List<int> BooksThat(const Call& call, Test test) {
     const Catalogue& catalogue = call.world.catalogue;
-    return catalogue.RankedBy(&Book::readers).Filter([&](int id) {
+    return catalogue.RankedBy(&Book::readers, call.account.tester).Filter([&](int id) {
         return test(Edition(catalogue.Books()[id], call.language));
     });
 }
@@ -43,7 +43,7 @@ OfficalGetBooksResDef TellBooks(Call& call, const OfficalGetBooksReqDef& request
     OfficalGetBooksResDef reply{.bookList = shelves.Describe(request.bigBookIds)};
     for (int id : request.bookIds)
         if (const std::optional<Edition> edition = call.world.catalogue.FindEdition(id))
-            reply.bookList.push_back(shelves.Describe(*edition));
+            if (!edition->book.testers || call.account.tester) reply.bookList.push_back(shelves.Describe(*edition));
     return reply;
 }
 
@@ -59,7 +59,7 @@ OfficalGetRankListResDef ListChart(Call& call, const OfficalGetRankListReqDef& r
     const Shelves shelves(call, request.bookCacheIndex);
     // The lobby shows the head of this chart already.
     List<int> ids = request.orderType == AllTimeChart ? *shelves.Layout().allTimePopular : List<int>();
-    ids.Append(Without(call.world.catalogue.RankedBy(s_measureOfChart[request.orderType]), ids));
+    ids.Append(Without(call.world.catalogue.RankedBy(s_measureOfChart[request.orderType], call.account.tester), ids));
     return {.bookList = shelves.Page(ids, request.page, request.count)};
 }
 

@@ -109,8 +109,8 @@ void AddTerms(const Book& book, OpenOfficalBookResDef& reply) {
 OpenOfficalBookResDef OpenChapter(Call& call, const OpenOfficalBookReqDef& request) {
     Account& account = call.account;
     const Edition edition = call.EditionOf(request.bookId);
-    const int openDate = edition.OpenDate(call.world.foundingTime);
-    if (!edition.HasChapter(request.chapterId) || (!account.tester && (openDate == 0 || openDate > call.now)))
+    if (!edition.HasChapter(request.chapterId) ||
+        (!account.tester && !edition.IsOut(request.chapterId, call.world.foundingTime, call.now)))
         throw Refusal("This chapter is not out yet.");
     Reading& reading = account.books.GetOrAdd(edition.book.id);
     ChargeEntry(call, edition, reading, request);

@@ -20,7 +20,7 @@ List<int> TagsOf(const Catalogue& catalogue) {
     List<int> tags;
     for (const auto& [id, book] : catalogue.Books())
         for (int tag : book.tags)
-            if (!book.unlisted && !tags.Contains(tag)) tags.push_back(tag);
+            if (!book.unlisted && !book.testers && !tags.Contains(tag)) tags.push_back(tag);
     tags.Sort();
     return tags;
 }
@@ -145,7 +145,7 @@ List<int> Shelves::OpenBooksBy(int Book::*measure) const {
 List<LobbySchedule> Shelves::Schedule() const {
     List<LobbySchedule> schedule;
     for (const auto& [id, book] : m_call.world.catalogue.Books()) {
-        if (book.unlisted) continue;
+        if (book.unlisted || book.testers) continue;
         const Edition edition(book, m_call.language);
         const std::string tag = book.tags.empty() ? "" : Concat(book.tags.front());
         for (int day : book.updateDays) schedule.push_back({day, book.name, edition.Id(), edition.texts.title, tag});

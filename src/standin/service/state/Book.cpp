@@ -77,6 +77,13 @@ int Edition::OpenDate(int foundingTime) const {
     return book.opensInDays ? DaysAfter(foundingTime, *book.opensInDays) : 0;
 }
 
+bool Edition::IsOut(int chapter, int foundingTime, int now) const {
+    const int openDate = OpenDate(foundingTime);
+    if (openDate == 0 || openDate > now || !HasChapter(chapter)) return false;
+    const std::optional<int>& later = texts.chapters[chapter - 1].opensInDays;
+    return !later || DaysAfter(openDate, *later) <= now;
+}
+
 BookBase Edition::Base(int foundingTime) const {
     BookBase base;
     base.BookName = texts.title;

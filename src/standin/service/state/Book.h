@@ -13,7 +13,8 @@ struct Chapter {
     std::string title;
     std::string teaser;
     std::optional<std::string> script; ///< stands in for the chapter's file
-    FIELDS(Chapter, title, teaser, script)
+    std::optional<int> opensInDays;    ///< after the book's own day; only testers read it before
+    FIELDS(Chapter, title, teaser, script, opensInDays)
 };
 
 struct EditionTexts {
@@ -45,6 +46,7 @@ struct Book {
     int completedDaysAgo = 20;
     List<int> updateDays;
     bool newChapter = false, adult = false, favouriteMark = false, unlisted = false;
+    bool testers = false; ///< told of only to accounts that the service marks as testers, and in no lobby list
     int readers = 0, monthReaders = 0, likes = 0, comments = 0;
     int minutes = 0;
     std::string music;
@@ -59,7 +61,7 @@ struct Book {
     Dict<std::string, std::string> optionItems; ///< the pay item that comes with an option, by "chapter:sign"
     Dict<std::string, EditionTexts> editions;   ///< by language code
     FIELDS(Book, id, name, folder, tags, opensInDays, completedDaysAgo, updateDays, newChapter, adult, favouriteMark,
-           unlisted, readers, monthReaders, likes, comments, minutes, music, titlePos, roleResType, scriptType,
+           unlisted, testers, readers, monthReaders, likes, comments, minutes, music, titlePos, roleResType, scriptType,
            rolePosModel, chapterAward, bookAward, buyoutPrices, sourcePrices, paidChoiceCounts, highPrice, lowPrice,
            pcPrice, allowVideoChoice, hiddenOptions, hiddenReward, optionItems, editions)
 
@@ -87,6 +89,8 @@ public:
     std::optional<std::string> Script(int chapter) const;
     /// Its days are counted from `foundingTime`, as are those of `Base`.
     int OpenDate(int foundingTime) const;
+    /// Whether a player who is no tester may read the chapter then.
+    bool IsOut(int chapter, int foundingTime, int now) const;
     BookBase Base(int foundingTime) const;
 
     /// Splits an edition's id into that of its big book and its language, if it is not an English one.

@@ -51,7 +51,7 @@ void Catalogue::Put(Book book) {
 
 void Catalogue::Resize(int count) {
     for (List<int> ids = m_books.Keys(); ids.Count() > count; ids.pop_back()) m_books.Remove(ids.back());
-    const List<Book> models = m_books.Values().Filter([](const Book& book) { return !book.unlisted; });
+    const List<Book> models = m_books.Values().Filter([](const Book& book) { return !book.unlisted && !book.testers; });
     if (models.empty() && count > m_books.Count()) throw Error("there is no book to copy");
     for (int number = 0; m_books.Count() < count; ++number)
         if (!m_books.Contains(FirstCopyId + number)) Put(CopyOf(models[number % models.Count()], number));
@@ -72,10 +72,10 @@ std::optional<Edition> Catalogue::FindEdition(int editionId) const {
     return Edition(*book, language);
 }
 
-List<int> Catalogue::RankedBy(int Book::*measure) const {
+List<int> Catalogue::RankedBy(int Book::*measure, bool withTesters) const {
     List<const Book*> books;
     for (const auto& [id, book] : m_books)
-        if (!book.unlisted) books.push_back(&book);
+        if (!book.unlisted && (withTesters || !book.testers)) books.push_back(&book);
     books.Sort([&](const Book* a, const Book* b) { return a->*measure > b->*measure; });
     List<int> ids;
     for (const Book* book : books) ids.push_back(book->id);

@@ -17,8 +17,8 @@ public:
     /// By big book id or global name; null when there is none.
     const Book* Named(std::string_view name) const;
     std::optional<Edition> FindEdition(int editionId) const;
-    /// The ids of the books that lists may show, the highest measure first.
-    List<int> RankedBy(int Book::*measure) const;
+    /// The ids of the books that lists may show, the highest measure first; those for testers only when asked.
+    List<int> RankedBy(int Book::*measure, bool withTesters = false) const;
 
 private:
     Dict<int, Book> m_books;
