@@ -33,6 +33,8 @@ namespace Zandrel {
 namespace {
 
 constexpr auto FlowClip = "flow_light";
+/// The shine that runs once across the check-in button as it shows and as it is pressed.
+constexpr auto ButtonShine = "anniu_play";
 
 constexpr int CellIconSize = 167;
 constexpr auto RulesKey = "^text_anniversary_rules";
@@ -303,6 +305,7 @@ void UIActivityAnniversarySignInWindow::RefreshProgress() {
 
 void UIActivityAnniversarySignInWindow::OnClaimButton() {
     if (AlertIfOver(m_customActivity) || IsChecked()) return;
+    PlayButtonShine();
     effectExplore->SetActive(true);
     HttpMsgReq::SendAnniversarySignInReq();
 }
@@ -335,10 +338,17 @@ void UIActivityAnniversarySignInWindow::HandleClaimCumulativeRewards(const List<
 void UIActivityAnniversarySignInWindow::OnShowEffectObject() {
     UIPopupWindow::OnShowEffectObject();
     effectClaim->SetActive(!IsChecked() || !m_customActivity);
+    PlayButtonShine();
     const bool open = m_customActivity && !IsChecked();
     FlowLight3->SetActive(open);
     if (const auto flow = FlowLight3->Get<Animator>(); flow && open) flow->Play(FlowClip);
     for (const auto& cell : m_lstCumulativeRewards) cell->ShowEffect();
+}
+
+void UIActivityAnniversarySignInWindow::PlayButtonShine() {
+    // At rest the shine is clear: shown but not played, the effect would show nothing.
+    if (!effectClaim->IsActiveSelf()) return;
+    if (const auto shine = effectClaim->Get<SkeletonGraphic>(); shine && shine->HasSkeleton()) shine->Play(ButtonShine);
 }
 
 void UIActivityAnniversarySignInWindow::OnHideEffectObject() {

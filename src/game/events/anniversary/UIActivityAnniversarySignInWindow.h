@@ -102,6 +102,7 @@ public:
     void Hide() override;
     void RefreshShow();
     void OnClaimButton();
+    void PlayButtonShine();
     void HandleCheckIn(int signDays, const std::string& dayAward, int propTime);
     void HandleClaimCumulativeRewards(const List<int>& claimed, const std::string& award, int propTime);
     bool IsChecked() const;

@@ -33,7 +33,7 @@ constexpr float HalfTurn = 0.5f;
 constexpr float SweepStep = 0.2f, SweepSeconds = 5.2f;
 constexpr int Row = 3;
 constexpr int RemainDayLimit = 1;
-enum EState { Flipping, Gift, Finished };
+enum EState { Flipping, Gift };
 
 Ref<LuckyFlopLogic> Logic() {
     return LogicMgr::Get()->m_LuckyFlopLogic;
@@ -206,7 +206,7 @@ void UILuckyFlopWindow::RefreshState() {
         showState(Flipping);
         animate(true);
     } else if (logic->gotGift == 1 && !logic->CanGetGift()) {
-        showState(Finished);
+        imageEnd->SetActive(true);
         animate(false);
     } else if (logic->gotGift == 1) {
         showState(Gift);

@@ -86,10 +86,12 @@ private:
     List<Ref<UILuckyFlopTaskGrid>> uILuckyFlopTaskGrids;
     Ref<Label> textCount, textTime, textCost;
     Ref<Node> stateFrame, redPoint;
+    /// The finished state: every prize collected.
+    Ref<Node> imageEnd;
     Ref<Button> buttonClaim;
     Ref<Animator> buttonAnimation;
     FIELDS(UILuckyFlopWindow, uILuckyFlopGrids, uILuckyFlopTaskGrids, textCount, textTime, textCost, stateFrame,
-           redPoint, buttonClaim, buttonAnimation)
+           redPoint, buttonClaim, buttonAnimation, imageEnd)
 
     int m_iEndTime = 0;
 };
