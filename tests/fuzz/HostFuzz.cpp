@@ -1,5 +1,5 @@
 // The texts that the host hands the game through its bridge: sign-in results, device facts, links, answers to
-// prompts. None of them may make a callback throw.
+// prompts, the store's products, purchases and receipts. None of them may make a callback throw.
 
 #include "fuzz/Fuzz.h"
 #include "game/config/Config.h"
@@ -7,6 +7,7 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/platform/bridge/HostBridge.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/shop/bridge/PurchaseAndroidClient.h"
 #include "game/support/PackedTables.h"
 
 namespace Zandrel {
@@ -24,6 +25,8 @@ void StartOnce() {
         DataCenter::Get()->SetSystemVersion(DataGameParam::BUNDLE_VERSION_NUMBER);
         Config::Get()->LoadResourcesConfig();
         Config::Get()->Load();
+        // The store's answers: products, owned purchases, results and receipts.
+        if (!PurchaseAndroidClient::Get()) Node::Create("PurchaseAndroidClient")->Add<PurchaseAndroidClient>();
         return true;
     }();
     (void)started;
@@ -40,7 +43,13 @@ FUZZ_TARGET(HostText, "NativeReceiver GoogleLoginResult\n0#1093#secret-key", "Na
             "NativeReceiver AppTrackPermissionResponse\n3", "NativeReceiver CheckStorageManagerBack\n1",
             "NativeReceiver UpdateFireBaseToken\nf00d", "NativeReceiver LogInfo\n{0}%s",
             "NativeShareController FacebookShareResult\n0", "NativeShareController SystemShareReturn\n3",
-            "IOSReceiver handleMsg\n{\"type\":1}") {
+            "IOSReceiver handleMsg\n{\"type\":1}",
+            "PurchaseAndroidClient OnProductDetailsReceive\nzandrel.gems_60#$0.99#USD#990000\nbroken",
+            "PurchaseAndroidClient OnQueryPurchasedFinished\nzandrel.gems_60|pkg|payload|GPA.1|1|token|c2ln|17|{}|x",
+            "PurchaseAndroidClient GoogleBillingResult\nzandrel.gems_60_###_GPA.1_###_eyJ9_###_c2ln_###_renewal_###_x",
+            "PurchaseAndroidClient GoogleBillingResult\nnot-a-product", "PurchaseAndroidClient GoogleBillingFailed\n7",
+            "PurchaseAndroidClient RecheckSubsResult\n", "PurchaseAndroidClient OnRestoreTransaction\n{\"a\":",
+            "PurchaseAndroidClient OnConsumeFinishedCallBack\nzandrel.gems_60") {
     StartOnce();
     const std::size_t lineEnd = std::min(input.find('\n'), input.size());
     const std::string_view head = input.substr(0, lineEnd);

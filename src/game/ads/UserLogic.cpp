@@ -12,6 +12,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -251,8 +253,12 @@ void UserLogic::WatchNewAdShopRCoin(Action<> successCb) {
 void UserLogic::WatchNewShopVideo(int type, const char* secondText, Action<> successCb) {
     LogicMgr::Get()->m_adLogic->WatchNewShopAd({this,
                                                 [type, successCb](EVideoResultType result) {
+                                                    // Paid before an answer lost on the way back: it goes
+                                                    // once more for the service's first answer.
                                                     if (result == EVideoResultType::Success)
-                                                        HttpMsgReq::SendGetNewAdShopReward(type, successCb);
+                                                        SendAgainWhenLost(
+                                                            HttpMsgReq::SendGetNewAdShopReward(type, successCb),
+                                                            HttpMsgId::GET_NEW_AD_SHOP_REWARD);
                                                 }},
                                                secondText);
 }

@@ -18,6 +18,8 @@
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -39,7 +41,11 @@ PremiumOptionLogic& Logic() {
 void ClaimStage() {
     PremiumOptionLogic& logic = Logic();
     if (logic.AllClaimed() || !logic.TaskFinish()) return;
-    HttpMsgReq::SendHighQualityChoiceGetAward(logic.taskType, logic.got + 1);
+    // Paid before an answer lost on the way back: it goes once more, while the stage still shows unclaimed, for the
+    // service's first answer.
+    const int step = logic.got + 1;
+    SendAgainWhenLost(HttpMsgReq::SendHighQualityChoiceGetAward(logic.taskType, step),
+                      HttpMsgId::HIGH_QUALITY_CHOICE_GET_AWARD, [step] { return Logic().got < step; });
 }
 
 } // namespace

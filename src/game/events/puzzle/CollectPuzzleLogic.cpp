@@ -80,7 +80,9 @@ void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> ca
 
 void CollectPuzzleLogic::SendExchangeWildPuzzle(int puzzleId, Action<> callback) {
     m_exchangeWildAction = std::move(callback);
-    HttpMsgReq::SendCollectPuzzleExchangeWildReq(puzzleId);
+    // Exchanged before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendCollectPuzzleExchangeWildReq(puzzleId),
+                      HttpMsgId::COLLECT_ICONS_UNIVERSAL_EXCHANGE);
 }
 
 void CollectPuzzleLogic::OnReceiveExchangePuzzle(const CollectPuzzleExchangeResDef& res) {

@@ -5,6 +5,8 @@
 #include "engine/gfx/InputQueue.h"
 #include "game/config/WorldParam.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/ui/UI.h"
@@ -49,8 +51,10 @@ void UIExchangeCodeWindow::OnClickPaste() {
 }
 
 void UIExchangeCodeWindow::OnClickRedeem() {
-    // As typed: the service trims it and decides.
-    if (!inputCode->Text().empty()) HttpMsgReq::SendExchangeCodeReq(inputCode->Text());
+    // As typed: the service trims it and decides. Redeemed before an answer lost on the way back, it goes once more
+    // for the service's first answer.
+    if (!inputCode->Text().empty())
+        SendAgainWhenLost(HttpMsgReq::SendExchangeCodeReq(inputCode->Text()), HttpMsgId::EXCHANGE_CODE);
 }
 
 void UIExchangeCodeWindow::OnClickCancel() {

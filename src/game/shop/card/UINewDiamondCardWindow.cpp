@@ -12,6 +12,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/platform/TATools.h"
 #include "game/platform/account/UILoginWindow.h"
@@ -138,7 +140,8 @@ void UINewDiamondCardWindow::PayResultCallBack(int result) {
 }
 
 void UINewDiamondCardWindow::ClaimReward() {
-    HttpMsgReq::SendGetDiamondCardReward();
+    // Paid before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendGetDiamondCardReward(), HttpMsgId::DIAMOND_CARD_REWARD);
 }
 
 void UINewDiamondCardWindow::Hide() {

@@ -9,6 +9,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/GiftRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -147,8 +149,9 @@ void ExclusiveGiftLogic::SyncExclusiveGiftData() {
 }
 
 void ExclusiveGiftLogic::CheckRefreshGift() {
+    // Asked once a day: an answer lost on the way back would leave the day without its gift, so it goes once more.
     if (UserData().m_iEnableExclusiveGift == 1 && mResetTime < UtilTime::GetServerTime())
-        HttpMsgReq::SendRefreshExclusiveGift();
+        SendAgainWhenLost(HttpMsgReq::SendRefreshExclusiveGift(), HttpMsgId::EXCLUSIVE_GIFT_REFRESH);
 }
 
 // Buying

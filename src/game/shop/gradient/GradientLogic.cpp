@@ -10,6 +10,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/LocalSwitch.h"
 #include "game/shop/EGiftSourceType.h"
@@ -193,7 +195,9 @@ void GradientLogic::BuyPackage(int packageId) {
     if (!row) return;
     StartPayPackage();
     if (row->payItem == 0) {
-        HttpMsgReq::SendGetGradientGiftAwardReq(row->id + row->group * MixFactor);
+        // Granted before an answer lost on the way back: it goes once more for the service's first answer.
+        SendAgainWhenLost(HttpMsgReq::SendGetGradientGiftAwardReq(row->id + row->group * MixFactor),
+                          HttpMsgId::HANDLE_GET_GRADIENT_GIFT_AWARD);
         return;
     }
     LogicMgr::Get()->m_ShopLogic->StartPay(row->payItem, {this, &GradientLogic::PayResultCallBack}, {}, {}, {}, 0, 0,

@@ -6,6 +6,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
@@ -121,7 +123,9 @@ void UIRShopExchangeWindow::Repeat(void (UIRShopExchangeWindow::*step)()) {
 // The diamonds go only once the service has answered; a player who spent them elsewhere meanwhile sends nothing.
 void UIRShopExchangeWindow::OnClickExchange() {
     if (m_curDCount < 1 || m_curDCount > UserData().GetDiamond()) return;
-    HttpMsgReq::SendDiamondExchange(m_curDCount * m_exchangeRate, m_curDCount);
+    // Exchanged before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendDiamondExchange(m_curDCount * m_exchangeRate, m_curDCount),
+                      HttpMsgId::HANDLE_DIAMOND_EXCHANGE);
 }
 
 void UIRShopExchangeWindow::OnClickClose() {

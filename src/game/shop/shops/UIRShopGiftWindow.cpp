@@ -9,6 +9,8 @@
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -95,7 +97,10 @@ void UIRShopGiftWindow::RefreshShow() {
 }
 
 void UIRShopGiftWindow::OnClickClaim() {
-    if (CanBuy()) HttpMsgReq::SendRmoneyShopExchangeReq(m_config->itemId, 1, m_config->rmoneyPrice);
+    // Bought before an answer lost on the way back: it goes once more for the service's first answer.
+    if (CanBuy())
+        SendAgainWhenLost(HttpMsgReq::SendRmoneyShopExchangeReq(m_config->itemId, 1, m_config->rmoneyPrice),
+                          HttpMsgId::HANDLE_RMONEY_SHOP_EXCHANGE);
 }
 
 } // namespace Zandrel

@@ -11,6 +11,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
@@ -202,7 +204,10 @@ void UIRShopPropWindow::Repeat(void (UIRShopPropWindow::*step)()) {
 
 void UIRShopPropWindow::OnClickClaim() {
     if (m_currentCount < 1 || m_currentCount > m_maxCount) return;
-    HttpMsgReq::SendRmoneyShopExchangeReq(m_config->itemId, m_currentCount, m_currentCount * m_config->rmoneyPrice);
+    // Bought before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(
+        HttpMsgReq::SendRmoneyShopExchangeReq(m_config->itemId, m_currentCount, m_currentCount * m_config->rmoneyPrice),
+        HttpMsgId::HANDLE_RMONEY_SHOP_EXCHANGE);
 }
 
 void UIRShopPropWindow::OnClickVipClaim() {

@@ -5,6 +5,8 @@
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -34,7 +36,8 @@ void UIVipExperienceWindow::SetFontSize() {
 }
 
 void UIVipExperienceWindow::OnClickConfirmButton() {
-    HttpMsgReq::SendGetFreeVipReq();
+    // Granted before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendGetFreeVipReq(), HttpMsgId::GET_FREE_VIP);
 }
 
 // No daily award on the day of the trial.

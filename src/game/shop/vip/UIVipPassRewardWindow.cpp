@@ -7,6 +7,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -63,7 +65,8 @@ void UIVipPassRewardWindow::UpdateVipRemainTimeShow() {
 }
 
 void UIVipPassRewardWindow::OnClickGetReward() {
-    HttpMsgReq::SendMonthCardGetAwardReq();
+    // Paid before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendMonthCardGetAwardReq(), HttpMsgId::HANDLE_MONTH_CARD_GET_AWARD);
 }
 
 // The day's figure is the world parameter's: the reply's award is not shown.

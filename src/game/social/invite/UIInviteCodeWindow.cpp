@@ -5,6 +5,8 @@
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/social/invite/InviteCodeLogic.h"
 
@@ -26,8 +28,10 @@ void UIInviteCodeWindow::Refresh() {
 }
 
 void UIInviteCodeWindow::OnOkClick() {
-    // As typed: the service trims it and decides.
-    if (!codeInput->Text().empty()) HttpMsgReq::SendInputInviteCode(codeInput->Text());
+    // As typed: the service trims it and decides. Rewarded before an answer lost on the way back, it goes once more for
+    // the service's first answer.
+    if (!codeInput->Text().empty())
+        SendAgainWhenLost(HttpMsgReq::SendInputInviteCode(codeInput->Text()), HttpMsgId::INVITE_INPUT_CODE);
 }
 
 void UIInviteCodeWindow::OnCloseClick() {

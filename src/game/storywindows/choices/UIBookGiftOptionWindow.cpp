@@ -7,6 +7,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UINewGiftPanels.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
@@ -60,7 +62,8 @@ bool UIBookGiftOptionWindow::IsChoiceShown() const {
 }
 
 void UIBookGiftOptionWindow::OnClickFreeReward() {
-    HttpMsgReq::SendOneTimeGift(FreeRewardOperation);
+    // Granted by the service before an answer lost on the way back: it goes once more for the first answer.
+    SendAgainWhenLost(HttpMsgReq::SendOneTimeGift(FreeRewardOperation), HttpMsgId::ONE_TIME_OPERATE);
 }
 
 void UIBookGiftOptionWindow::OnFreeRewardClaimed(const std::string& awardStr, int propTime) {

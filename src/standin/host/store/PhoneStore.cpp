@@ -200,6 +200,12 @@ void PhoneStore::Replay() {
     if (!m_lastResult.empty()) Send("GoogleBillingResult", m_lastResult);
 }
 
+List<std::string> PhoneStore::LastReceiptAndSignature() const {
+    if (m_lastResult.empty()) return {};
+    const List<std::string> fields = Strings::Split(m_lastResult, ResultSplitter);
+    return fields.Count() > 2 ? List<std::string>{fields[1], fields[2]} : List<std::string>{};
+}
+
 std::string PhoneStore::Listing() const {
     std::vector<std::string> lines;
     for (const auto& [sku, held] : m_held.AsObject())

@@ -41,6 +41,8 @@ public:
     void Replay();
     /// One line per held purchase, without tokens or signatures.
     std::string Listing() const;
+    /// The last purchase's receipt and signature, for a check that no log holds them; none before a purchase.
+    List<std::string> LastReceiptAndSignature() const;
 
     Controls controls;
 

@@ -19,6 +19,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/install/UIInstaller.h"
+#include "standin/host/store/PhoneStore.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/Sight.h"
 
@@ -57,8 +58,8 @@ bool Heard(std::string_view clip) {
     });
 }
 
-/// What signs the player in, as the game holds it now, and the keys of its ciphers and signatures. Short values would
-/// match by chance and are left out.
+/// What signs the player in, as the game holds it now, the keys of its ciphers and signatures, and the last receipt
+/// and its signature. Short values would match by chance and are left out.
 List<std::string> Secrets() {
     constexpr std::size_t Shortest = 6;
     List<std::string> secrets;
@@ -78,6 +79,8 @@ List<std::string> Secrets() {
         const DataCenterUser& user = UserData();
         for (const std::string* value : {&user.m_sUserToken, &user.m_sOpenKey, &user.m_sFireBaseToken}) add(*value);
     }
+    // The phone store's last receipt and its signature.
+    for (const std::string& value : StandIn::PhoneStore::Get().LastReceiptAndSignature()) add(value);
     return secrets;
 }
 
