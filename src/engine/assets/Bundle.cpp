@@ -43,10 +43,10 @@ std::string SlotKey(EAssetKind kind, std::string_view name) {
     return Concat(kind, ":", Strings::ToLower(name));
 }
 
-/// What bundles have decoded, for as long as anyone holds it. A bundle read again after it was unloaded, as every
-/// change of scene does, gives the asset that is still in use instead of a second copy: a picture that a screen shows
-/// across the change is then in memory once, and on the device once. An asset is known by its kind, name and bytes,
-/// so that a file replaced by a newer download is decoded anew. Bundles may be read on any thread.
+/// The pictures that bundles have decoded, for as long as anyone holds them. A bundle read again after it was unloaded,
+/// as every change of scene does, gives the asset that is still in use instead of a second copy: a picture that a
+/// screen shows across the change is then in memory once, and on the device once. An asset is known by its kind, name
+/// and bytes, so that a file replaced by a newer download is decoded anew. Bundles may be read on any thread.
 class LiveAssets {
 public:
     Shared<Asset> Find(const std::string& key) {
@@ -74,6 +74,12 @@ private:
 LiveAssets& Live() {
     static auto* live = new LiveAssets;
     return *live;
+}
+
+/// Only pictures and atlases, which take the memory and which nobody changes: a template, a material or a clip that
+/// a screen changes comes as it was stored to the next scene.
+bool IsShared(EAssetKind kind) {
+    return kind == EAssetKind::Picture || kind == EAssetKind::Atlas;
 }
 
 std::string LiveKey(EAssetKind kind, const Bundle::Item& item) {
@@ -128,6 +134,7 @@ Shared<Asset> Bundle::Load(EAssetKind kind, std::string_view name) {
     if (!slot) return {};
     if (slot->decoded) return slot->decoded;
     const Item& item = m_items[slot->item];
+    if (!IsShared(kind)) return slot->decoded = Assets::Decode(kind, item.name, item.bytes);
     const std::string key = LiveKey(kind, item);
     slot->decoded = Live().Find(key);
     if (slot->decoded) return slot->decoded;

@@ -9,7 +9,7 @@ constexpr Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1};
 
 std::string CoverBundle(Color color) {
     const std::string png = Bitmap(5, 7, color).EncodePng();
-    return Bundle::Encode({{EAssetKind::Picture, "cover", png}});
+    return Bundle::Encode({{EAssetKind::Picture, "cover", png}, {EAssetKind::Text, "blurb", "A night at the quay"}});
 }
 
 TEST(Bundle, ReadAgainGivesThePictureStillShownAndDecodesANewerFileAnew) {
@@ -22,6 +22,9 @@ TEST(Bundle, ReadAgainGivesThePictureStillShownAndDecodesANewerFileAnew) {
 
     const Shared<Bundle> again = Bundle::FromMemory("covers", CoverBundle(Red));
     EXPECT_EQ(again->Load<Texture>("cover"), shown);
+    // What a screen may change, such as a text, comes as it was stored.
+    const Shared<TextAsset> heldText = Bundle::FromMemory("covers", CoverBundle(Red))->Load<TextAsset>("blurb");
+    EXPECT_NE(again->Load<TextAsset>("blurb"), heldText);
     const Shared<Texture> newer = Bundle::FromMemory("covers", CoverBundle(Blue))->Load<Texture>("cover");
     EXPECT_NE(newer, shown);
     EXPECT_THAT(newer->ReadPixels().GetPixel(2, 3), LooksLike(Blue));
