@@ -113,6 +113,21 @@ TEST_F(Packer, SheetsIncludesAndLinksReuseDrawings) {
     EXPECT_EQ(item.GetPixel(0, 0), Color(0, 1, 0));
 }
 
+TEST_F(Packer, GivesEachFeatureAndEachLargeSpritePagesOfTheirOwn) {
+    for (const char* icon : {"a/sprites/kit/bell", "a/sprites/kit/key", "b/sprites/kit/coin", "b/sprites/kit/gem"})
+        Put(Concat("content/", icon, ".svg"), Drawing(16));
+    Put("content/b/sprites/kit/room.svg", Drawing(600));
+    PackWell();
+
+    const Shared<Atlas> kit = Atlas::Decode(Output("builtin/atlas/kit.atlas"));
+    const auto page = [&](std::string_view name) { return kit->GetSprite(name)->texture.Get(); };
+    EXPECT_EQ(page("bell"), page("key"));
+    EXPECT_EQ(page("coin"), page("gem"));
+    EXPECT_NE(page("bell"), page("coin"));
+    EXPECT_EQ(page("room")->Width(), 600 + 4);
+    for (const char* icon : {"bell", "coin"}) EXPECT_NE(page(icon), page("room"));
+}
+
 TEST_F(Packer, MakesSoundsAndVideosThatPlay) {
     const std::string tune = "tempo 120\nloop\nvoice harp\nA4+C#5:1/2 - x2 # twice\nvoice noise\n400>3000:1";
     Put("content/a/files/tune.sound", tune);

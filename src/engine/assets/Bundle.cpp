@@ -1,5 +1,8 @@
 #include "engine/assets/Bundle.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/io/Files.h"
 
 namespace Engine {
@@ -38,6 +41,49 @@ Bundle::Item TakeItem(std::string_view& rest) {
 
 std::string SlotKey(EAssetKind kind, std::string_view name) {
     return Concat(kind, ":", Strings::ToLower(name));
+}
+
+/// The pictures that bundles have decoded, for as long as anyone holds them. A bundle read again after it was unloaded,
+/// as every change of scene does, gives the asset that is still in use instead of a second copy: a picture that a
+/// screen shows across the change is then in memory once, and on the device once. An asset is known by its kind, name
+/// and bytes, so that a file replaced by a newer download is decoded anew. Bundles may be read on any thread.
+class LiveAssets {
+public:
+    Shared<Asset> Find(const std::string& key) {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_assets.find(key);
+        return found == m_assets.end() ? nullptr : Shared<Asset>(found->second.lock());
+    }
+    void Add(const std::string& key, const Shared<Asset>& asset) {
+        const std::lock_guard lock(m_mutex);
+        m_assets[key] = asset.Pointer();
+        if (m_assets.size() < m_pruneAt) return;
+        std::erase_if(m_assets, [](const auto& entry) { return entry.second.expired(); });
+        m_pruneAt = std::max(FirstPrune, 2 * m_assets.size());
+    }
+
+private:
+    static constexpr std::size_t FirstPrune = 256;
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, std::weak_ptr<Asset>> m_assets;
+    std::size_t m_pruneAt = FirstPrune;
+};
+
+/// Never destroyed: assets may be dropped while the program ends.
+LiveAssets& Live() {
+    static auto* live = new LiveAssets;
+    return *live;
+}
+
+/// Only pictures and atlases, which take the memory and which nobody changes: a template, a material or a clip that
+/// a screen changes comes as it was stored to the next scene.
+bool IsShared(EAssetKind kind) {
+    return kind == EAssetKind::Picture || kind == EAssetKind::Atlas;
+}
+
+std::string LiveKey(EAssetKind kind, const Bundle::Item& item) {
+    return Concat(SlotKey(kind, item.name), ":", item.bytes.size(), ":", std::hash<std::string_view>{}(item.bytes));
 }
 
 } // namespace
@@ -86,7 +132,14 @@ bool Bundle::Contains(EAssetKind kind, std::string_view name) const {
 Shared<Asset> Bundle::Load(EAssetKind kind, std::string_view name) {
     Slot* slot = m_slots.Find(SlotKey(kind, name));
     if (!slot) return {};
-    if (!slot->decoded) slot->decoded = Assets::Decode(kind, m_items[slot->item].name, m_items[slot->item].bytes);
+    if (slot->decoded) return slot->decoded;
+    const Item& item = m_items[slot->item];
+    if (!IsShared(kind)) return slot->decoded = Assets::Decode(kind, item.name, item.bytes);
+    const std::string key = LiveKey(kind, item);
+    slot->decoded = Live().Find(key);
+    if (slot->decoded) return slot->decoded;
+    slot->decoded = Assets::Decode(kind, item.name, item.bytes);
+    if (slot->decoded) Live().Add(key, slot->decoded);
     return slot->decoded;
 }
 

@@ -84,8 +84,8 @@ struct Placement {
     PixelRect rect;
 };
 
-Placement Place(const Bitmap& bitmap, List<PageLayout>& pages) {
-    for (int page = 0;; ++page) {
+Placement Place(const Bitmap& bitmap, List<PageLayout>& pages, int firstPage) {
+    for (int page = firstPage;; ++page) {
         if (page == pages.Count()) pages.emplace_back();
         if (const auto block = pages[page].Place(bitmap.Width() + 2 * Padding, bitmap.Height() + 2 * Padding))
             return {page, {block->x + Padding, block->y + Padding, bitmap.Width(), bitmap.Height()}};
@@ -133,10 +133,17 @@ std::string Atlas::Encode(const List<Source>& sources) {
     CheckSources(sources);
     List<int> tallestFirst(sources.size());
     std::iota(tallestFirst.begin(), tallestFirst.end(), 0);
-    tallestFirst.Sort([&](int a, int b) { return sources[a].bitmap.Height() > sources[b].bitmap.Height(); });
+    tallestFirst.Sort([&](int a, int b) {
+        if (sources[a].group != sources[b].group) return sources[a].group < sources[b].group;
+        return sources[a].bitmap.Height() > sources[b].bitmap.Height();
+    });
     List<PageLayout> layouts;
     List<Placement> placements(sources.size());
-    for (int index : tallestFirst) placements[index] = Place(sources[index].bitmap, layouts);
+    for (int i = 0, groupPage = 0; i < tallestFirst.Count(); ++i) {
+        const Source& source = sources[tallestFirst[i]];
+        if (i > 0 && source.group != sources[tallestFirst[i - 1]].group) groupPage = layouts.Count();
+        placements[tallestFirst[i]] = Place(source.bitmap, layouts, groupPage);
+    }
 
     std::string bytes(Signature);
     WriteNumber(bytes, layouts.size());

@@ -17,6 +17,8 @@ public:
         std::string name;
         Bitmap bitmap;
         SpriteBorder border;
+        /// Sprites of two groups never share a page, so that a screen that shows one group's loads no other's pages.
+        std::string group;
     };
 
     /// Packs the pictures into pages and gives the atlas file. One larger than a page gets a page of its own size.

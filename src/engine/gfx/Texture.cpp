@@ -25,7 +25,7 @@ std::atomic<bool> s_changedElsewhere;
 
 /// From this size a picture decoded from its file keeps the file, which takes a tenth of it or less, so that it may
 /// leave the device while unseen.
-constexpr int64_t ReloadableFrom = 4 << 20;
+constexpr int64_t ReloadableFrom = 1 << 20;
 
 /// The reloadable textures on the device. Textures may be dropped on any thread.
 struct Reloadable {

@@ -665,10 +665,10 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
 
 TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {
     // A page of an atlas that only a closed window showed, beside one that the still screen shows and a picture
-    // that the game drew into.
+    // that the game drew into, each of a megabyte, as a role's picture in the reader is.
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
-    constexpr int Side = 1024;
+    constexpr int Side = 512;
     constexpr int64_t Page = int64_t(Side) * Side * 4;
     const auto encoded = [](int seed) {
         Bitmap bitmap(Side, Side);

@@ -63,6 +63,26 @@ TEST(Atlas, KeepsEverySpriteWholeAcrossPages) {
     EXPECT_FALSE(atlas->GetSprite("absent"));
 }
 
+TEST(Atlas, GivesEachGroupPagesOfItsOwnWithTheSamePixels) {
+    // Icons of two windows that would fit one page: each window's lie on pages that the other's never touch.
+    List<Atlas::Source> sources;
+    for (int i = 0; i < 6; ++i)
+        sources.push_back({Concat("icon", i), Bitmap(40, 30 + i, {i / 6.f, 1, 0, 1}), {}, i % 2 ? "shop" : "profile"});
+    const auto atlas = Atlas::Decode(Atlas::Encode(sources));
+
+    std::map<std::string, std::unordered_set<Texture*>> pagesOf;
+    for (const Atlas::Source& source : sources) {
+        const auto sprite = atlas->GetSprite(source.name);
+        pagesOf[source.group].insert(sprite->texture.Get());
+        EXPECT_TRUE(sprite->texture->ReadPixels().Cropped(sprite->rect).EncodePng() == source.bitmap.EncodePng())
+            << source.name;
+    }
+    ASSERT_EQ(pagesOf.size(), 2u);
+    for (Texture* page : pagesOf["shop"]) EXPECT_FALSE(pagesOf["profile"].contains(page));
+    // A page is cut to what it holds, so that a small group takes a small page.
+    for (Texture* page : pagesOf["shop"]) EXPECT_LT(page->Width() * page->Height(), 160 * 40);
+}
+
 TEST(Atlas, ThrowsWhereverItIsCut) {
     const std::string bytes = Atlas::Encode({{"dot", Bitmap(2, 2, Red)}});
     for (std::size_t size = 0; size < bytes.size(); ++size) EXPECT_THROW(Atlas::Decode(bytes.substr(0, size)), Error);

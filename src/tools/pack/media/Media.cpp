@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "engine/gfx/Atlas.h"
+#include "engine/io/Files.h"
 #include "engine/video/AviWriter.h"
 #include "tools/pack/Xml.h"
 #include "tools/pack/media/Svg.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view PictureRecipe = "picture 1", SoundRecipe = "sound 1", VideoRecipe = "video 1";
 
 constexpr int JpegQuality = 90;
+constexpr int LargeSpriteArea = 512 * 512;
 constexpr int SmallestJpegArea = 256 * 256;
 constexpr int VideoFramesPerSecond = 24;
 
@@ -29,7 +31,8 @@ bool SuitsJpeg(const Bitmap& bitmap) {
 
 /// Follows the engine's atlas format by itself: it holds the digest of a small atlas.
 const std::string& AtlasRecipe() {
-    static const std::string recipe = "atlas " + DigestOf(Atlas::Encode({{"a", Bitmap(3, 2), {1, 0, 1, 0}}}));
+    static const std::string recipe =
+        Concat("atlas ", DigestOf(Atlas::Encode({{"a", Bitmap(3, 2), {1, 0, 1, 0}}})), " large ", LargeSpriteArea);
     return recipe;
 }
 
@@ -87,6 +90,15 @@ Shared<Job> Convert(Jobs& jobs, std::string_view recipe, const Source& source,
                          [convert](const Inputs& inputs) { return convert(inputs[0]); });
 }
 
+/// A feature's sprites share pages, apart from other features': a window mostly shows its own and the kit's, and
+/// then only their pages are loaded. The group is the feature's folder, such as "content/profile", and a large
+/// sprite has one of its own.
+std::string GroupOf(const Source& sprite) {
+    const std::string& file = sprite.place.file;
+    const std::size_t sprites = file.find("/sprites/");
+    return sprites != std::string::npos ? file.substr(0, sprites) : Files::FolderOf(file);
+}
+
 } // namespace
 
 Shared<Job> Media::Picture(Jobs& jobs, const Source& drawing, EPictureFormat format) {
@@ -105,14 +117,21 @@ Shared<Job> Media::SpriteAtlas(Jobs& jobs, const Dict<std::string, const Source*
     for (const auto& [name, sprite] : sprites) {
         SpriteBorder border;
         jobs.Try(sprite->place, [&] { border = BorderOf(*sprite); });
-        recipe += Concat("\n", name, " ", border.left, " ", border.top, " ", border.right, " ", border.bottom);
-        entries.push_back({name, {}, border});
+        const std::string group = GroupOf(*sprite);
+        recipe +=
+            Concat("\n", name, " ", border.left, " ", border.top, " ", border.right, " ", border.bottom, " ", group);
+        entries.push_back({name, {}, border, group});
         pictures.push_back(Picture(jobs, *sprite, EPictureFormat::Png));
     }
     const Place place = sprites.begin()->second->place;
     return jobs.Describe(recipe, place, pictures, Jobs::ECost::Slow, [entries](const Inputs& inputs) {
         List<Atlas::Source> sources = entries;
-        for (int i = 0; i < sources.Count(); ++i) sources[i].bitmap = Bitmap::Decode(inputs[i]);
+        for (int i = 0; i < sources.Count(); ++i) {
+            sources[i].bitmap = Bitmap::Decode(inputs[i]);
+            // A large picture, such as a loading screen's, shows by itself: small icons beside it would load it too.
+            if (sources[i].bitmap.Width() * sources[i].bitmap.Height() >= LargeSpriteArea)
+                sources[i].group += "/" + sources[i].name;
+        }
         return Atlas::Encode(sources);
     });
 }
