@@ -42,8 +42,12 @@ void UIShopPage::TakeShowing(Action<> closed, EVipSourceType source, Action<> sh
 }
 
 void UIShopPage::OnShowTweenComplete() {
-    UIPopupWindow::OnShowTweenComplete();
     if (m_bIsShowTopAnim) TopPanel().PlayShowAnim();
+    PlayElementAnim({this, &UIShopPage::EndShowing});
+}
+
+void UIShopPage::EndShowing() {
+    UIPopupWindow::OnShowTweenComplete();
     const Action<> shown = m_showCompleteCallBack;
     shown();
 }

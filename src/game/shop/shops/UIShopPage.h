@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/ui/UIPopupWindow.h"
 #include "game/ui/rewards/IBalanceDisplay.h"
@@ -26,13 +27,18 @@ protected:
     /// Keeps a showing's arguments and readies the bar; the caller then shows the window.
     void TakeShowing(Action<> closed, EVipSourceType source, Action<> shown, bool isShowTopAnim, Action<> back);
     virtual UITopPanel& TopPanel() = 0;
+    /// Plays the blocks' entry after the window's own, then calls `done`; the window takes taps from then on.
+    virtual void PlayElementAnim(Action<> done) { done(); }
 
+    /// The running entry of the blocks; a new showing stops the one before.
+    Sequence m_entry;
     EVipSourceType m_source = EVipSourceType::Normal;
     bool m_bIsShowTopAnim = true;
     Action<> m_backCallBack;
 
 private:
     void BackAction();
+    void EndShowing();
 
     Action<> m_closeCallBack, m_showCompleteCallBack;
 };
