@@ -6,6 +6,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -23,6 +24,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/entries/UIShopBanners.h"
 #include "game/shop/entries/UIShopLimitSpecialItem.h"
+#include "game/shop/shops/LaidOffset.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
@@ -42,6 +44,14 @@ constexpr float BarHideSeconds = 0.2f;
 constexpr float DimmedAlpha = 0.5f;
 /// A row's time left reads as a clock within this many days.
 constexpr int RemainTimeClockDays = 3;
+
+// The entry: the lists rise from this far below, in turn, and the two panels come in from the right.
+constexpr float BlockDrop = 300;
+constexpr float BlockRise = 0.4f;
+constexpr float BlockStarts[] = {0, 0.1f, 0.15f, 0.2f};
+constexpr float PanelStartX = 680;
+constexpr float PanelSlide = 0.4f;
+constexpr float ExchangePanelAt = 0.3f, VideoPanelAt = 0.4f;
 
 } // namespace
 
@@ -66,6 +76,9 @@ void UIRShopWindow::OnCreated() {
     btnExchange->onClick.Add(this, &UIRShopWindow::OnClickExchange);
     btnDiamondShop->onClick.Add(this, &UIRShopWindow::OnClickDiamond);
     btnVideoRCoin->onClick.Add(this, &UIRShopWindow::OnClickADFree);
+    adGroup = adContent->Get<Group>();
+    for (const Ref<Node>& block : {rectNonVipTop, nonVipContent, rectVipTop, vipContent}) block->GetOrAdd<LaidOffset>();
+    for (const Ref<Group>& panel : {diamondExContent, adGroup}) panel->OwnNode().GetOrAdd<LaidOffset>();
 }
 
 void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
@@ -77,6 +90,39 @@ void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sou
     RefreshOffers();
     txtFreeRCoin->SetLiteralText(Concat(LogicMgr::Get()->m_userLogic->GetNewAdShopRCoin()));
     RefreshVideoRCoin();
+    InitElementAnim();
+}
+
+List<Ref<Node>> UIRShopWindow::AnimatedBlocks() const {
+    List<Ref<Node>> blocks;
+    if (!UserData().IsVip()) blocks = {rectNonVipTop, nonVipContent};
+    blocks.push_back(rectVipTop);
+    blocks.push_back(vipContent);
+    return blocks;
+}
+
+void UIRShopWindow::InitElementAnim() {
+    m_entry.Kill();
+    scrContent->SetAnchoredPosition({0, 0});
+    for (const Ref<Node>& block : AnimatedBlocks()) block->Get<LaidOffset>()->SetOffset({0, -BlockDrop});
+    for (const Ref<Group>& panel : {diamondExContent, adGroup}) {
+        panel->SetAlpha(0);
+        panel->OwnNode().Get<LaidOffset>()->SetOffset({PanelStartX, 0});
+    }
+}
+
+void UIRShopWindow::PlayElementAnim(Action<> done) {
+    const Sequence entry = m_entry = Sequence::Start(this);
+    const List<Ref<Node>> blocks = AnimatedBlocks();
+    for (int i = 0; i < blocks.Count(); ++i)
+        entry.Insert(BlockStarts[i], blocks[i]->Get<LaidOffset>()->SlideYTo(0, BlockRise).Ease(EEase::OutBack));
+    const auto slideIn = [&](const Ref<Group>& panel, float at) {
+        entry.Insert(at, Tweens::Fade(panel, 1, PanelSlide).Ease(EEase::Linear))
+            .Insert(at, panel->OwnNode().Get<LaidOffset>()->SlideXTo(0, PanelSlide).Ease(EEase::Linear));
+    };
+    slideIn(diamondExContent, ExchangePanelAt);
+    slideIn(adGroup, VideoPanelAt);
+    entry.OnComplete(std::move(done));
 }
 
 void UIRShopWindow::RefreshVideoRCoin() {

@@ -71,6 +71,8 @@ void UIShopWindow::OnCreated() {
     btnVideoDiamond->onClick.Add(this, &UIShopWindow::OnClickVideoDiamond);
     btnTapjoy->onClick.Add(this, &UIShopWindow::OnClickTapjoy);
     uiTopPanel->vipSourceType = EVipSourceType::Shop;
+    for (const Ref<Node>& block : AnimatedBlocks()) block->GetOrAdd<LaidOffset>();
+    imgVipBg->OwnNode().GetOrAdd<LaidOffset>();
 }
 
 void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
@@ -131,11 +133,11 @@ List<Ref<Node>> UIShopWindow::AnimatedBlocks() const {
 void UIShopWindow::InitElementAnim() {
     m_entry.Kill();
     scrContent->SetAnchoredPosition({0, 0});
-    for (const Ref<Node>& block : AnimatedBlocks()) block->GetOrAdd<LaidOffset>()->SetOffset({0, -BlockDrop});
+    for (const Ref<Node>& block : AnimatedBlocks()) block->Get<LaidOffset>()->SetOffset({0, -BlockDrop});
     imgVipBg->SetAlpha(0);
     vipInfoContent->SetAlpha(0);
     // The content rides inside the background, so one offset moves both.
-    imgVipBg->OwnNode().GetOrAdd<LaidOffset>()->SetOffset({VipStartX, 0});
+    imgVipBg->OwnNode().Get<LaidOffset>()->SetOffset({VipStartX, 0});
     objEffStar->SetActive(false);
     objEffBtnGlow->SetActive(false);
 }
