@@ -41,13 +41,15 @@ void UIShopPage::TakeShowing(Action<> closed, EVipSourceType source, Action<> sh
     isShowTopAnim ? TopPanel().HideContent() : TopPanel().ShowContent();
 }
 
+// The shop takes taps and the back key as soon as it has arrived, while its blocks still rise: a second more of
+// refusing them only makes a player who knows what to tap wait. Whoever waits for the showing hears at the end.
 void UIShopPage::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
     if (m_bIsShowTopAnim) TopPanel().PlayShowAnim();
     PlayElementAnim({this, &UIShopPage::EndShowing});
 }
 
 void UIShopPage::EndShowing() {
-    UIPopupWindow::OnShowTweenComplete();
     const Action<> shown = m_showCompleteCallBack;
     shown();
 }

@@ -27,7 +27,7 @@ protected:
     /// Keeps a showing's arguments and readies the bar; the caller then shows the window.
     void TakeShowing(Action<> closed, EVipSourceType source, Action<> shown, bool isShowTopAnim, Action<> back);
     virtual UITopPanel& TopPanel() = 0;
-    /// Plays the blocks' entry after the window's own, then calls `done`; the window takes taps from then on.
+    /// Plays the blocks' entry after the window's own, then calls `done`.
     virtual void PlayElementAnim(Action<> done) { done(); }
 
     /// The running entry of the blocks; a new showing stops the one before.

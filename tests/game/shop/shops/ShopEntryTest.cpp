@@ -58,8 +58,8 @@ TEST_F(ShopEntry, ASlidingBlockFollowsItsColumnAndEndsWhereTheLayoutPlacesIt) {
     EXPECT_NEAR(block->AnchoredPosition().y, restY, 0.01f);
 }
 
-// The blocks wait 300 below while the window arrives, rise in turn, and only then does the window take taps and call
-// whoever waits for its showing; the R-coin shop lifts no list for everyone before a VIP.
+// The blocks wait 300 below while the window arrives, rise in turn, and only then does the window call whoever waits
+// for its showing; the R-coin shop lifts no list for everyone before a VIP.
 TEST_F(ShopEntry, TheShopsRaiseTheirBlocksAfterTheirOwnArrivalAndCallBackAtTheEnd) {
     int shown = 0;
     const auto shop = UI::Get()->GetWindow<UIShopWindow>();
