@@ -16,6 +16,8 @@ public:
     void Hide() override;
     void HandleEscape() override;
     void OnClickBackButton();
+    /// What runs after the back button closed the shop; another shop opened from this one's bar runs it instead.
+    const Action<>& BackCallBack() const { return m_backCallBack; }
 
     void RedrawBalances() override;
     Ref<Node> FlyTargetOf(int propId) override;
