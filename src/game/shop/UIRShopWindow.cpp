@@ -134,6 +134,10 @@ void UIRShopWindow::RefreshVideoRCoin() {
         : cooldown > 0 ? UtilString::GetRemainTimeStr(UtilTime::GetServerTime() + cooldown, 1, EMulTextType::FirstUpper)
                        : Text("^text_free");
     btnVideoRCoin->SetInteractable(offered);
+    // A video that would pay nothing is not offered: without a rule of the player's segment it reads 0.
+    const int reward = ads.GetNewAdShopRCoin();
+    adContent->SetActive(reward > 0);
+    if (const std::string figure = Concat(reward); figure != txtFreeRCoin->Text()) txtFreeRCoin->SetLiteralText(figure);
     if (text != txtVideoRCoin->Text()) txtVideoRCoin->SetLiteralText(text);
 }
 
