@@ -45,11 +45,8 @@ constexpr float DimmedAlpha = 0.5f;
 /// A row's time left reads as a clock within this many days.
 constexpr int RemainTimeClockDays = 3;
 
-// The entry: the lists rise from this far below, in turn, and the two panels come in from the right.
-constexpr float BlockDrop = 300;
-constexpr float BlockRise = 0.4f;
+// The entry: the lists rise in turn, and the two panels come in from the right.
 constexpr float BlockStarts[] = {0, 0.1f, 0.15f, 0.2f};
-constexpr float PanelStartX = 680;
 constexpr float PanelSlide = 0.4f;
 constexpr float ExchangePanelAt = 0.3f, VideoPanelAt = 0.4f;
 
@@ -102,26 +99,16 @@ List<Ref<Node>> UIRShopWindow::AnimatedBlocks() const {
 }
 
 void UIRShopWindow::InitElementAnim() {
-    m_entry.Kill();
+    DropBlocks(AnimatedBlocks());
     scrContent->SetAnchoredPosition({0, 0});
-    for (const Ref<Node>& block : AnimatedBlocks()) block->Get<LaidOffset>()->SetOffset({0, -BlockDrop});
-    for (const Ref<Group>& panel : {diamondExContent, adGroup}) {
-        panel->SetAlpha(0);
-        panel->OwnNode().Get<LaidOffset>()->SetOffset({PanelStartX, 0});
-    }
+    PanelOut(diamondExContent);
+    PanelOut(adGroup);
 }
 
 void UIRShopWindow::PlayElementAnim(Action<> done) {
-    const Sequence entry = m_entry = Sequence::Start(this);
-    const List<Ref<Node>> blocks = AnimatedBlocks();
-    for (int i = 0; i < blocks.Count(); ++i)
-        entry.Insert(BlockStarts[i], blocks[i]->Get<LaidOffset>()->SlideYTo(0, BlockRise).Ease(EEase::OutBack));
-    const auto slideIn = [&](const Ref<Group>& panel, float at) {
-        entry.Insert(at, Tweens::Fade(panel, 1, PanelSlide).Ease(EEase::Linear))
-            .Insert(at, panel->OwnNode().Get<LaidOffset>()->SlideXTo(0, PanelSlide).Ease(EEase::Linear));
-    };
-    slideIn(diamondExContent, ExchangePanelAt);
-    slideIn(adGroup, VideoPanelAt);
+    const Sequence entry = RaiseBlocks(AnimatedBlocks(), BlockStarts);
+    PanelIn(entry, diamondExContent, ExchangePanelAt, PanelSlide);
+    PanelIn(entry, adGroup, VideoPanelAt, PanelSlide);
     entry.OnComplete(std::move(done));
 }
 

@@ -34,11 +34,8 @@ enum EShopRow { PaidDiamonds = 2, PaidTickets = 4, FreeDiamonds = 15, FreeTicket
 constexpr int FreeRefreshFrames = 20;
 constexpr int CooldownDays = 1;
 
-// The entry: each block rises from this far below, in turn, and the VIP box comes in from the right.
-constexpr float BlockDrop = 300;
-constexpr float BlockRise = 0.4f;
+// The entry: each block rises in turn, and the VIP box comes in from the right.
 constexpr float BlockStarts[] = {0, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f};
-constexpr float VipStartX = 680;
 constexpr float VipSlideAt = 0.3f, VipSlide = 0.4f;
 constexpr float VipFadeAt = 0.4f, VipFade = 0.5f;
 constexpr float VipButtonSwellAt = 0.6f, VipButtonSwell = 0.15f, VipButtonScale = 1.08f;
@@ -131,25 +128,19 @@ List<Ref<Node>> UIShopWindow::AnimatedBlocks() const {
 }
 
 void UIShopWindow::InitElementAnim() {
-    m_entry.Kill();
+    DropBlocks(AnimatedBlocks());
     scrContent->SetAnchoredPosition({0, 0});
-    for (const Ref<Node>& block : AnimatedBlocks()) block->Get<LaidOffset>()->SetOffset({0, -BlockDrop});
-    imgVipBg->SetAlpha(0);
-    vipInfoContent->SetAlpha(0);
     // The content rides inside the background, so one offset moves both.
-    imgVipBg->OwnNode().Get<LaidOffset>()->SetOffset({VipStartX, 0});
+    PanelOut(imgVipBg);
+    vipInfoContent->SetAlpha(0);
     objEffStar->SetActive(false);
     objEffBtnGlow->SetActive(false);
 }
 
 void UIShopWindow::PlayElementAnim(Action<> done) {
-    const Sequence entry = m_entry = Sequence::Start(this);
-    const List<Ref<Node>> blocks = AnimatedBlocks();
-    for (int i = 0; i < blocks.Count(); ++i)
-        entry.Insert(BlockStarts[i], blocks[i]->Get<LaidOffset>()->SlideYTo(0, BlockRise).Ease(EEase::OutBack));
-    entry.Insert(VipSlideAt, Tweens::Fade(imgVipBg, 1, VipSlide).Ease(EEase::Linear))
-        .Insert(VipSlideAt, imgVipBg->OwnNode().Get<LaidOffset>()->SlideXTo(0, VipSlide).Ease(EEase::Linear))
-        .Insert(VipFadeAt, Tweens::Fade(vipInfoContent, 1, VipFade).Ease(EEase::InCubic));
+    const Sequence entry = RaiseBlocks(AnimatedBlocks(), BlockStarts);
+    PanelIn(entry, imgVipBg, VipSlideAt, VipSlide);
+    entry.Insert(VipFadeAt, Tweens::Fade(vipInfoContent, 1, VipFade).Ease(EEase::InCubic));
     const Ref<Node> button = btnBuyVip->IsActiveSelf() ? &btnBuyVip->OwnNode() : &btnVipTime->OwnNode();
     button->SetLocalScale(1);
     entry.Insert(VipButtonSwellAt, Tweens::Scale(button, VipButtonScale, VipButtonSwell).Ease(EEase::Linear))

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <span>
+
 #include "engine/motion/Tween.h"
 #include "game/shop/EVipSourceType.h"
 #include "game/ui/UIPopupWindow.h"
 #include "game/ui/rewards/IBalanceDisplay.h"
+
+namespace Engine {
+class Group;
+}
 
 namespace Zandrel {
 
@@ -31,6 +37,13 @@ protected:
     virtual UITopPanel& TopPanel() = 0;
     /// Plays the blocks' entry after the window's own, then calls `done`.
     virtual void PlayElementAnim(Action<> done) { done(); }
+    /// The entry's shared steps. Blocks wait 300 below where the layout places them, and rise in turn from these
+    /// starts on a new `m_entry`, which is given back; a panel waits clear, 680 to the right, and slides back in as it
+    /// fades in. Each node needs its `LaidOffset`.
+    void DropBlocks(const List<Ref<Node>>& blocks);
+    Sequence RaiseBlocks(const List<Ref<Node>>& blocks, std::span<const float> starts);
+    static void PanelOut(const Ref<Group>& panel);
+    static void PanelIn(const Sequence& entry, const Ref<Group>& panel, float at, float seconds);
 
     /// The running entry of the blocks; a new showing stops the one before.
     Sequence m_entry;
