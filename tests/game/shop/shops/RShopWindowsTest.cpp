@@ -88,7 +88,7 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
     }
 }
 
-// Both count windows hold their arrows through one piece: the first step half a second after the press, then one
+// Both count windows hold their arrows the same way: the first step half a second after the press, then one
 // every 50 ms of the service's clock, none after the release; a new press waits its half second again.
 TEST_F(RShopWindows, AHeldArrowStepsAfterHalfASecondThenEveryFiftyMillisecondsUntilLetGo) {
     LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = 50;
