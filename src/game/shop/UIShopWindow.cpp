@@ -222,14 +222,13 @@ void UIShopItem_New::RefreshFreeTxtShow() {
     // A video that would pay nothing is not offered.
     OwnNode().SetActive(reward > 0);
     txtCount->SetLiteralText(Concat(reward));
-    if (diamonds)
-        if (const auto shop = UI::Get()->FindWindow<UIShopWindow>())
-            shop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
+    if (diamonds && winShop) winShop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
     if (text != txtFree->Text()) txtFree->SetLiteralText(text);
 }
 
 void UIShopItem_New::Init(const Shared<ConfigInfull>& config, Action<> onPaid) {
     paySuccessCB = std::move(onPaid);
+    winShop = OwnNode().GetInParents<UIShopWindow>();
     RefreshUI(config);
 }
 

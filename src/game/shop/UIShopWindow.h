@@ -92,6 +92,8 @@ private:
 
     Shared<ConfigInfull> m_config;
     Action<> paySuccessCB;
+    /// The shop that holds the row, found when the row is bound; a free-diamond row mirrors its state there.
+    Ref<UIShopWindow> winShop;
     int m_frames = 0;
 };
 
