@@ -6,6 +6,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/ads/UserLogic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -23,6 +24,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/entries/UIShopBanners.h"
 #include "game/shop/entries/UIShopLimitSpecialItem.h"
+#include "game/shop/shops/LaidOffset.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/shop/shops/UIRShopPropWindow.h"
@@ -42,6 +44,11 @@ constexpr float BarHideSeconds = 0.2f;
 constexpr float DimmedAlpha = 0.5f;
 /// A row's time left reads as a clock within this many days.
 constexpr int RemainTimeClockDays = 3;
+
+// The entry: the lists rise in turn, and the two panels come in from the right.
+constexpr float BlockStarts[] = {0, 0.1f, 0.15f, 0.2f};
+constexpr float PanelSlide = 0.4f;
+constexpr float ExchangePanelAt = 0.3f, VideoPanelAt = 0.4f;
 
 } // namespace
 
@@ -66,6 +73,9 @@ void UIRShopWindow::OnCreated() {
     btnExchange->onClick.Add(this, &UIRShopWindow::OnClickExchange);
     btnDiamondShop->onClick.Add(this, &UIRShopWindow::OnClickDiamond);
     btnVideoRCoin->onClick.Add(this, &UIRShopWindow::OnClickADFree);
+    adGroup = adContent->Get<Group>();
+    for (const Ref<Node>& block : {rectNonVipTop, nonVipContent, rectVipTop, vipContent}) block->GetOrAdd<LaidOffset>();
+    for (const Ref<Group>& panel : {diamondExContent, adGroup}) panel->OwnNode().GetOrAdd<LaidOffset>();
 }
 
 void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
@@ -77,6 +87,29 @@ void UIRShopWindow::ShowWindow(EShopShort, Action<> callback, EVipSourceType sou
     RefreshOffers();
     txtFreeRCoin->SetLiteralText(Concat(LogicMgr::Get()->m_userLogic->GetNewAdShopRCoin()));
     RefreshVideoRCoin();
+    InitElementAnim();
+}
+
+List<Ref<Node>> UIRShopWindow::AnimatedBlocks() const {
+    List<Ref<Node>> blocks;
+    if (!UserData().IsVip()) blocks = {rectNonVipTop, nonVipContent};
+    blocks.push_back(rectVipTop);
+    blocks.push_back(vipContent);
+    return blocks;
+}
+
+void UIRShopWindow::InitElementAnim() {
+    DropBlocks(AnimatedBlocks());
+    scrContent->SetAnchoredPosition({0, 0});
+    PanelOut(diamondExContent);
+    PanelOut(adGroup);
+}
+
+void UIRShopWindow::PlayElementAnim(Action<> done) {
+    const Sequence entry = RaiseBlocks(AnimatedBlocks(), BlockStarts);
+    PanelIn(entry, diamondExContent, ExchangePanelAt, PanelSlide);
+    PanelIn(entry, adGroup, VideoPanelAt, PanelSlide);
+    entry.OnComplete(std::move(done));
 }
 
 void UIRShopWindow::RefreshVideoRCoin() {
@@ -88,6 +121,10 @@ void UIRShopWindow::RefreshVideoRCoin() {
         : cooldown > 0 ? UtilString::GetRemainTimeStr(UtilTime::GetServerTime() + cooldown, 1, EMulTextType::FirstUpper)
                        : Text("^text_free");
     btnVideoRCoin->SetInteractable(offered);
+    // A video that would pay nothing is not offered: without a rule of the player's segment it reads 0.
+    const int reward = ads.GetNewAdShopRCoin();
+    adContent->SetActive(reward > 0);
+    if (const std::string figure = Concat(reward); figure != txtFreeRCoin->Text()) txtFreeRCoin->SetLiteralText(figure);
     if (text != txtVideoRCoin->Text()) txtVideoRCoin->SetLiteralText(text);
 }
 

@@ -41,8 +41,14 @@ protected:
     void OnCreated() override;
     void OnFrame() override;
     UITopPanel& TopPanel() override { return *uiTopPanel; }
+    void PlayElementAnim(Action<> done) override;
 
 private:
+    /// Readies the entry: the lists' headers and rows 300 below where they rest, the two panels out to the right.
+    void InitElementAnim();
+    /// The headers and rows that rise, in turn: a VIP sees no list for everyone.
+    List<Ref<Node>> AnimatedBlocks() const;
+
     Ref<UITopPanel> uiTopPanel;
     Ref<Node> rShopItem, nonVipContent, vipContent, objNonVip;
     Ref<Button> btnExchange, btnDiamondShop;
@@ -50,12 +56,13 @@ private:
     Ref<Button> btnVideoRCoin;
     Ref<Label> txtVideoRCoin, txtFreeRCoin;
     Ref<UIShopBanners> uiShopBanners;
-    Ref<Node> objSpecials;
+    Ref<Node> objSpecials, objVip, rectNonVipTop, rectVipTop, scrContent, topBg;
+    Ref<Group> diamondExContent, adGroup;
     Ref<UIShopLimitSpecialItem> iceBreakItem, newerGiftItem;
     List<Ref<UIShopLimitSpecialItem>> limitGiftItems;
     FIELDS(UIRShopWindow, uiTopPanel, rShopItem, nonVipContent, vipContent, objNonVip, btnExchange, btnDiamondShop,
            uiShopBanners, objSpecials, iceBreakItem, newerGiftItem, limitGiftItems, adContent, btnVideoRCoin,
-           txtVideoRCoin, txtFreeRCoin)
+           txtVideoRCoin, txtFreeRCoin, objVip, rectNonVipTop, rectVipTop, scrContent, topBg, diamondExContent)
 
     /// The video button's state: ready, cooling down or not offered today.
     void RefreshVideoRCoin();

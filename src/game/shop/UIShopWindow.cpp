@@ -1,8 +1,10 @@
 #include "game/shop/UIShopWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/motion/Tweens.h"
 #include "game/activities/EPopUpType.h"
 #include "game/activities/TapjoyOfferWallLogic.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
@@ -18,6 +20,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/shops/LaidOffset.h"
 #include "game/ui/UI.h"
 #include "game/widgets/currency/UITopPanel.h"
 
@@ -30,6 +33,13 @@ enum EShopRow { PaidDiamonds = 2, PaidTickets = 4, FreeDiamonds = 15, FreeTicket
 /// Free rows look at themselves this often, in frames.
 constexpr int FreeRefreshFrames = 20;
 constexpr int CooldownDays = 1;
+
+// The entry: each block rises in turn, and the VIP box comes in from the right.
+constexpr float BlockStarts[] = {0, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f};
+constexpr float VipSlideAt = 0.3f, VipSlide = 0.4f;
+constexpr float VipFadeAt = 0.4f, VipFade = 0.5f;
+constexpr float VipButtonSwellAt = 0.6f, VipButtonSwell = 0.15f, VipButtonScale = 1.08f;
+constexpr float StarDelay = 1;
 
 UserLogic& Ads() {
     return *LogicMgr::Get()->m_userLogic;
@@ -58,6 +68,8 @@ void UIShopWindow::OnCreated() {
     btnVideoDiamond->onClick.Add(this, &UIShopWindow::OnClickVideoDiamond);
     btnTapjoy->onClick.Add(this, &UIShopWindow::OnClickTapjoy);
     uiTopPanel->vipSourceType = EVipSourceType::Shop;
+    for (const Ref<Node>& block : AnimatedBlocks()) block->GetOrAdd<LaidOffset>();
+    imgVipBg->OwnNode().GetOrAdd<LaidOffset>();
 }
 
 void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Action<> showCompleteCallBack,
@@ -85,6 +97,7 @@ void UIShopWindow::ShowWindow(Action<> callback, EVipSourceType sourceType, Acti
     for (const Ref<Node>& content : {diamondContent, ticketContent})
         for (const Ref<UIShopItem_New>& item : content->GetAllInChildren<UIShopItem_New>(true))
             item->RefreshFreeTxtShow();
+    InitElementAnim();
     uiTopPanel->RefreshTopUI();
     if (const auto logics = LogicMgr::Get()) logics->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Shop);
 }
@@ -108,6 +121,37 @@ void UIShopWindow::MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<N
         made->SetActive(true);
         made->Get<UIShopItem_New>()->Init(row, {});
     }
+}
+
+List<Ref<Node>> UIShopWindow::AnimatedBlocks() const {
+    return {rectDiamondTop, rectDiamondContent, rectFreeTop, freeContent, rectTicketTop, ticketContent};
+}
+
+void UIShopWindow::InitElementAnim() {
+    DropBlocks(AnimatedBlocks());
+    scrContent->SetAnchoredPosition({0, 0});
+    // The content rides inside the background, so one offset moves both.
+    PanelOut(imgVipBg);
+    vipInfoContent->SetAlpha(0);
+    objEffStar->SetActive(false);
+    objEffBtnGlow->SetActive(false);
+}
+
+void UIShopWindow::PlayElementAnim(Action<> done) {
+    const Sequence entry = RaiseBlocks(AnimatedBlocks(), BlockStarts);
+    PanelIn(entry, imgVipBg, VipSlideAt, VipSlide);
+    entry.Insert(VipFadeAt, Tweens::Fade(vipInfoContent, 1, VipFade).Ease(EEase::InCubic));
+    const Ref<Node> button = btnBuyVip->IsActiveSelf() ? &btnBuyVip->OwnNode() : &btnVipTime->OwnNode();
+    button->SetLocalScale(1);
+    entry.Insert(VipButtonSwellAt, Tweens::Scale(button, VipButtonScale, VipButtonSwell).Ease(EEase::Linear))
+        .Insert(VipButtonSwellAt + VipButtonSwell, Tweens::Scale(button, 1, VipButtonSwell).Ease(EEase::Linear))
+        .OnComplete(std::move(done));
+    if (btnBuyVip->IsActiveSelf()) objEffBtnGlow->SetActive(true);
+    Delay::After(StarDelay, {this, &UIShopWindow::DelayShowEffStar});
+}
+
+void UIShopWindow::DelayShowEffStar() {
+    objEffStar->SetActive(true);
 }
 
 void UIShopWindow::UpdateVipRemainTimeShow() {
@@ -178,14 +222,13 @@ void UIShopItem_New::RefreshFreeTxtShow() {
     // A video that would pay nothing is not offered.
     OwnNode().SetActive(reward > 0);
     txtCount->SetLiteralText(Concat(reward));
-    if (diamonds)
-        if (const auto shop = UI::Get()->FindWindow<UIShopWindow>())
-            shop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
+    if (diamonds && winShop) winShop->RefreshVideoDiamond(offered, !offered ? text : ready ? Text("^text_free") : text);
     if (text != txtFree->Text()) txtFree->SetLiteralText(text);
 }
 
 void UIShopItem_New::Init(const Shared<ConfigInfull>& config, Action<> onPaid) {
     paySuccessCB = std::move(onPaid);
+    winShop = OwnNode().GetInParents<UIShopWindow>();
     RefreshUI(config);
 }
 

@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Button;
+class Group;
 class Image;
 class Label;
 } // namespace Engine
@@ -31,8 +32,14 @@ public:
 protected:
     void OnCreated() override;
     UITopPanel& TopPanel() override { return *uiTopPanel; }
+    void PlayElementAnim(Action<> done) override;
 
 private:
+    /// Readies the entry: the blocks 300 below where they rest, the VIP box out to the right and clear.
+    void InitElementAnim();
+    void DelayShowEffStar();
+    /// The header and the body of the diamond, free and ticket modules, in the order they rise.
+    List<Ref<Node>> AnimatedBlocks() const;
     void SplitRows();
     void MakeItems(const List<Shared<ConfigInfull>>& rows, const Ref<Node>& content);
     void OnFrame() override;
@@ -46,9 +53,14 @@ private:
     Ref<Node> freeModule, objTapjoy;
     Ref<Button> btnVideoDiamond, btnTapjoy;
     Ref<Label> txtVideoDiamond, txtFreeDiamond;
+    Ref<Node> diamondModule, ticketModule, freeContent;
+    Ref<Node> rectDiamondTop, rectDiamondContent, rectFreeTop, rectTicketTop, scrContent, topBg;
+    Ref<Group> vipInfoContent, imgVipBg;
+    Ref<Node> objEffStar, objEffBtnGlow;
     FIELDS(UIShopWindow, uiTopPanel, diamondContent, ticketContent, shopItem, btnBuyVip, btnVipTime, txtVipTime,
            txtVipDiamond, txtVipNote, freeModule, objTapjoy, btnVideoDiamond, btnTapjoy, txtVideoDiamond,
-           txtFreeDiamond)
+           txtFreeDiamond, diamondModule, ticketModule, freeContent, rectDiamondTop, rectDiamondContent, rectFreeTop,
+           rectTicketTop, scrContent, topBg, vipInfoContent, imgVipBg, objEffStar, objEffBtnGlow)
 
     float m_fUpdateTime = 0;
 
@@ -80,6 +92,8 @@ private:
 
     Shared<ConfigInfull> m_config;
     Action<> paySuccessCB;
+    /// The shop that holds the row, found when the row is bound; a free-diamond row mirrors its state there.
+    Ref<UIShopWindow> winShop;
     int m_frames = 0;
 };
 

@@ -59,7 +59,9 @@ namespace Zandrel {
 
 namespace {
 
-constexpr int NewGiftModel = 999;
+/// The gift model that none of the offers' rules knows, so that every trigger stays quiet: what the world parameter
+/// "new_gift_model" at 1 (its default) asks for, whatever the reply says.
+constexpr int GiftOffersOffModel = 999;
 
 /// The bits of the field "onetime".
 enum EOneTime { ClaimedChapterEndExtra = 1, ClaimedFreeReward = 2, TriggeredChapterEndExtra = 4 };
@@ -230,7 +232,7 @@ void UserInfoReply::TakePurchases() {
     user.m_iLimitGiftId = res.limitGiftId;
     user.m_iLimitGiftEndTime = res.limitGiftEndTime;
     user.m_iLimitGiftShowCount = res.limitGiftCount;
-    if (WorldParam("new_gift_model", 1) == 1) res.limitGiftModel = NewGiftModel;
+    if (WorldParam("new_gift_model", 1) == 1) res.limitGiftModel = GiftOffersOffModel;
     user.m_iLimitGiftModel = res.limitGiftModel;
     user.m_iRepurGiftId = res.repurGiftId;
     user.m_iRepurGiftEndTime = res.repurGiftEndTime;

@@ -15,15 +15,12 @@
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
-#include "game/widgets/buttons/PressRelays.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr int RCoin = 3;
 /// A held arrow steps first this long after the press, then at this pace.
-constexpr int64_t HoldFirstRepeatMs = 500;
-constexpr int64_t HoldRepeatMs = 50;
 
 void HandleExchangeDiamondRes(const DiamondExchangeRes& res, const DiamondExchangeReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
@@ -44,14 +41,12 @@ void UIRShopExchangeWindow::OnCreated() {
     btnRight->onClick.Add(this, &UIRShopExchangeWindow::OnClickRight);
     btnMax->onClick.Add(this, &UIRShopExchangeWindow::OnClickMax);
     btnClaim->onClick.Add(this, &UIRShopExchangeWindow::OnClickExchange);
-    const Ref<ButtonListener> left = btnLeft->OwnNode().GetOrAdd<ButtonListener>();
-    left->m_downAction.Add(this, &UIRShopExchangeWindow::OnClickLeftDown);
-    left->m_downingAction.Add(this, &UIRShopExchangeWindow::OnClickLeftDowning);
-    left->m_upAction.Add(this, &UIRShopExchangeWindow::OnClickLeftUp);
-    const Ref<ButtonListener> right = btnRight->OwnNode().GetOrAdd<ButtonListener>();
-    right->m_downAction.Add(this, &UIRShopExchangeWindow::OnClickRightDown);
-    right->m_downingAction.Add(this, &UIRShopExchangeWindow::OnClickRightDowning);
-    right->m_upAction.Add(this, &UIRShopExchangeWindow::OnClickRightUp);
+    ArrowHold::Listen(btnLeft, {this, &UIRShopExchangeWindow::OnClickLeftDown},
+                      {this, &UIRShopExchangeWindow::OnClickLeftDowning},
+                      {this, &UIRShopExchangeWindow::OnClickLeftUp});
+    ArrowHold::Listen(btnRight, {this, &UIRShopExchangeWindow::OnClickRightDown},
+                      {this, &UIRShopExchangeWindow::OnClickRightDowning},
+                      {this, &UIRShopExchangeWindow::OnClickRightUp});
 }
 
 void UIRShopExchangeWindow::Show() {
@@ -60,7 +55,7 @@ void UIRShopExchangeWindow::Show() {
     txtTip->SetLiteralText(Concat("1 ", Text("^text_prop_name1"), " = ", m_exchangeRate, " ", Text("^text_rcoin")));
     m_maxCount = UserData().GetDiamond();
     m_curDCount = 1;
-    m_downNextTime = 0;
+    m_hold.Release();
     RedrawCount();
     const bool enough = m_maxCount >= 1;
     objNotEnough->SetActive(!enough);
@@ -89,35 +84,27 @@ void UIRShopExchangeWindow::OnClickMax() {
 }
 
 void UIRShopExchangeWindow::OnClickLeftDown() {
-    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+    m_hold.Press();
 }
 
 void UIRShopExchangeWindow::OnClickLeftDowning() {
-    Repeat(&UIRShopExchangeWindow::OnClickLeft);
+    m_hold.Holding({this, &UIRShopExchangeWindow::OnClickLeft});
 }
 
 void UIRShopExchangeWindow::OnClickLeftUp() {
-    m_downNextTime = 0;
+    m_hold.Release();
 }
 
 void UIRShopExchangeWindow::OnClickRightDown() {
-    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+    m_hold.Press();
 }
 
 void UIRShopExchangeWindow::OnClickRightDowning() {
-    Repeat(&UIRShopExchangeWindow::OnClickRight);
+    m_hold.Holding({this, &UIRShopExchangeWindow::OnClickRight});
 }
 
 void UIRShopExchangeWindow::OnClickRightUp() {
-    m_downNextTime = 0;
-}
-
-void UIRShopExchangeWindow::Repeat(void (UIRShopExchangeWindow::*step)()) {
-    if (m_downNextTime == 0) return;
-    const int64_t now = UtilTime::GetServerMSTime();
-    if (now < m_downNextTime) return;
-    (this->*step)();
-    m_downNextTime = now + HoldRepeatMs;
+    m_hold.Release();
 }
 
 // The diamonds go only once the service has answered; a player who spent them elsewhere meanwhile sends nothing.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/shops/ArrowHold.h"
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
@@ -31,8 +32,6 @@ protected:
 
 private:
     void RedrawCount();
-    /// Steps once when the held arrow's next repeat is due.
-    void Repeat(void (UIRShopExchangeWindow::*step)());
 
     Ref<Label> txtTip, txtBuyCount, txtPrice, txtNotEnough;
     Ref<Node> objNotEnough;
@@ -44,8 +43,7 @@ private:
     int m_curDCount = 1;
     int m_exchangeRate = 50;
     int m_maxCount = 0;
-    /// Milliseconds of the service's clock at which a held arrow steps next; 0 while none is held.
-    int64_t m_downNextTime = 0;
+    ArrowHold m_hold;
 };
 
 } // namespace Zandrel

@@ -15,6 +15,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/UIRShopWindow.h"
+#include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
 
@@ -24,7 +25,7 @@ REGISTER_COMPONENT(UIRShopGiftItem)
 void UIRShopGiftItem::Init(UIRShopGiftWindow* window, const List<int>& propData) {
     m_window = window;
     m_propData = propData;
-    imgIcon->SetSprite(RowIcon(propData.front()));
+    imgIcon->RefreshShow(propData.front());
     txtCount->SetLiteralText(Concat("×", propData.HasIndex(1) ? propData[1] : 1));
 }
 

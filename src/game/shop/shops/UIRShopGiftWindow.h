@@ -26,7 +26,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
-    Ref<Image> imgIcon;
+    Ref<UIPropIcon> imgIcon;
     Ref<Label> txtCount;
     FIELDS(UIRShopGiftItem, imgIcon, txtCount)
 

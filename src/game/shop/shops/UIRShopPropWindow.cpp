@@ -25,14 +25,11 @@
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
-#include "game/widgets/buttons/PressRelays.h"
 
 namespace Zandrel {
 namespace {
 
 /// A held arrow steps first this long after the press, then at this pace.
-constexpr int64_t HoldFirstRepeatMs = 500;
-constexpr int64_t HoldRepeatMs = 50;
 /// The time left reads as a clock within this many days.
 constexpr int RemainTimeClockDays = 3;
 constexpr int ShowVipBuy = 1;
@@ -61,20 +58,16 @@ void UIRShopPropWindow::OnCreated() {
     btnMax->onClick.Add(this, &UIRShopPropWindow::OnClickMax);
     btnClaim->onClick.Add(this, &UIRShopPropWindow::OnClickClaim);
     btnVipClaim->onClick.Add(this, &UIRShopPropWindow::OnClickVipClaim);
-    const Ref<ButtonListener> left = btnLeft->OwnNode().GetOrAdd<ButtonListener>();
-    left->m_downAction.Add(this, &UIRShopPropWindow::OnClickLeftDown);
-    left->m_downingAction.Add(this, &UIRShopPropWindow::OnClickLeftDowning);
-    left->m_upAction.Add(this, &UIRShopPropWindow::OnClickLeftUp);
-    const Ref<ButtonListener> right = btnRight->OwnNode().GetOrAdd<ButtonListener>();
-    right->m_downAction.Add(this, &UIRShopPropWindow::OnClickRightDown);
-    right->m_downingAction.Add(this, &UIRShopPropWindow::OnClickRightDowning);
-    right->m_upAction.Add(this, &UIRShopPropWindow::OnClickRightUp);
+    ArrowHold::Listen(btnLeft, {this, &UIRShopPropWindow::OnClickLeftDown},
+                      {this, &UIRShopPropWindow::OnClickLeftDowning}, {this, &UIRShopPropWindow::OnClickLeftUp});
+    ArrowHold::Listen(btnRight, {this, &UIRShopPropWindow::OnClickRightDown},
+                      {this, &UIRShopPropWindow::OnClickRightDowning}, {this, &UIRShopPropWindow::OnClickRightUp});
 }
 
 void UIRShopPropWindow::ShowWindow(const Ref<UIRShopItem_New>& item, const Shared<ConfigRMoneyShop>& config) {
     m_item = item;
     m_config = config;
-    m_downNextTime = 0;
+    m_hold.Release();
     const List<std::string> award = Strings::Split(config->awardStr, ',');
     const int propId = Numbers::ParseInt(award.front()).value_or(0);
     const int count = award.HasIndex(1) ? Numbers::ParseInt(award[1]).value_or(1) : 1;
@@ -171,35 +164,27 @@ void UIRShopPropWindow::OnClickMax() {
 }
 
 void UIRShopPropWindow::OnClickLeftDown() {
-    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+    m_hold.Press();
 }
 
 void UIRShopPropWindow::OnClickLeftDowning() {
-    Repeat(&UIRShopPropWindow::OnClickLeft);
+    m_hold.Holding({this, &UIRShopPropWindow::OnClickLeft});
 }
 
 void UIRShopPropWindow::OnClickLeftUp() {
-    m_downNextTime = 0;
+    m_hold.Release();
 }
 
 void UIRShopPropWindow::OnClickRightDown() {
-    m_downNextTime = UtilTime::GetServerMSTime() + HoldFirstRepeatMs;
+    m_hold.Press();
 }
 
 void UIRShopPropWindow::OnClickRightDowning() {
-    Repeat(&UIRShopPropWindow::OnClickRight);
+    m_hold.Holding({this, &UIRShopPropWindow::OnClickRight});
 }
 
 void UIRShopPropWindow::OnClickRightUp() {
-    m_downNextTime = 0;
-}
-
-void UIRShopPropWindow::Repeat(void (UIRShopPropWindow::*step)()) {
-    if (m_downNextTime == 0) return;
-    const int64_t now = UtilTime::GetServerMSTime();
-    if (now < m_downNextTime) return;
-    (this->*step)();
-    m_downNextTime = now + HoldRepeatMs;
+    m_hold.Release();
 }
 
 void UIRShopPropWindow::OnClickClaim() {

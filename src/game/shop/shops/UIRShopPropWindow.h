@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shop/shops/ArrowHold.h"
 #include "game/ui/UIPopupWindow.h"
 
 namespace Engine {
@@ -45,8 +46,6 @@ private:
     void RefreshRemainTime();
     void RedrawCount();
     void OnBuyVipCB(int result);
-    /// Steps once when the held arrow's next repeat is due.
-    void Repeat(void (UIRShopPropWindow::*step)());
 
     Ref<Image> imgIcon, imgBtnClaim;
     Ref<Label> txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit, txtNotEnough, txtNotPrice, txtItemDesc,
@@ -61,8 +60,7 @@ private:
     Shared<ConfigRMoneyShop> m_config;
     int m_currentCount = 0;
     int m_maxCount = 0;
-    /// Milliseconds of the service's clock at which a held arrow steps next; 0 while none is held.
-    int64_t m_downNextTime = 0;
+    ArrowHold m_hold;
     float m_fDeltaSecondTime = 0;
 };
 

@@ -88,5 +88,37 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
     }
 }
 
+// Both count windows hold their arrows the same way: the first step half a second after the press, then one
+// every 50 ms of the service's clock, none after the release; a new press waits its half second again.
+TEST_F(RShopWindows, AHeldArrowStepsAfterHalfASecondThenEveryFiftyMillisecondsUntilLetGo) {
+    LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = 50;
+    UserData().SetDiamond(100, false);
+    const auto window = Show<UIRShopExchangeWindow>();
+    const Ref<Label> count = window->GetNode()->FindDescendant("txtPrice")->Get<Label>();
+    const auto hold = [&](float seconds) {
+        const int frames = static_cast<int>(seconds * 60 + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            RunFrames(1);
+            window->OnClickRightDowning();
+        }
+    };
+    const auto shown = [&] { return Numbers::ParseInt(count->Text()).value_or(0); };
+    window->OnClickRightDown();
+    hold(0.45f);
+    EXPECT_EQ(shown(), 1);
+    hold(0.07f);
+    EXPECT_EQ(shown(), 2);
+    // Ten more steps in the next half second, give or take the frame that a step falls on.
+    hold(0.5f);
+    EXPECT_NEAR(shown(), 12, 1);
+    const int held = shown();
+    window->OnClickRightUp();
+    hold(0.5f);
+    EXPECT_EQ(shown(), held);
+    window->OnClickLeftDown();
+    hold(0.45f);
+    EXPECT_EQ(shown(), held);
+}
+
 } // namespace
 } // namespace Zandrel
