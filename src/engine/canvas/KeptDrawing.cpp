@@ -121,24 +121,38 @@ void KeptDrawing::Begin() {
 bool KeptDrawing::Add(const Node& node, Color tint, DrawList& list, const Draw& draw) {
     if (!s_enabled) return false;
     const DrawListSplice::Entry entry = DrawListSplice::EntryOf(list);
-    const auto found = m_pieces.find(&node);
-    if (found != m_pieces.end()) {
+    const bool unplaced = Loop::LastUnplacedChange() > m_lastStamp;
+    auto found = m_pieces.find(&node);
+    if (found == m_pieces.end()) {
+        // What changed since the last drawing may well change again in the next.
+        if (unplaced || node.ChangedAt() > m_lastStamp) return false;
+        found = m_pieces.emplace(&node, Piece{const_cast<Node*>(&node), DrawList()}).first;
+    } else {
         Piece& piece = found->second;
-        if (piece.node.Get() == &node && node.ChangedAt() <= piece.stamp && Loop::LastUnplacedChange() <= piece.stamp &&
-            piece.world == node.WorldMatrix() && piece.tint == tint && piece.entry == entry) {
-            piece.frame = m_frame;
+        const bool holds = piece.node.Get() == &node && node.ChangedAt() <= piece.stamp &&
+                           Loop::LastUnplacedChange() <= piece.stamp && piece.world == node.WorldMatrix() &&
+                           piece.tint == tint && piece.entry == entry;
+        piece.frame = m_frame;
+        if (holds && piece.drawn) {
             DrawListSplice::Append(list, piece.list);
             return true;
         }
-        m_pieces.erase(found);
+        if (!holds) {
+            // It moves with what is around it, or its list's state changed: it is kept once it stays as it is now.
+            piece = {const_cast<Node*>(&node), DrawList(), m_stamp, node.WorldMatrix(), tint, entry, m_frame};
+            return false;
+        }
     }
-    // What changed since the last drawing may well change again in the next.
-    if (node.ChangedAt() > m_lastStamp || Loop::LastUnplacedChange() > m_lastStamp) return false;
-    Piece piece{const_cast<Node*>(&node), DrawList(), m_stamp, node.WorldMatrix(), tint, entry, m_frame};
+    Piece& piece = found->second;
+    piece.stamp = m_stamp;
+    piece.world = node.WorldMatrix();
+    piece.tint = tint;
+    piece.entry = entry;
+    piece.frame = m_frame;
+    piece.drawn = true;
     DrawListSplice::Begin(piece.list, list);
     draw(piece.list);
     DrawListSplice::Append(list, piece.list);
-    m_pieces.emplace(&node, std::move(piece));
     return true;
 }
 

@@ -48,7 +48,8 @@ public:
     /// Before each drawing of the canvas.
     void Begin();
     /// Adds the node's drawing to `list`: the one kept, if it still holds; else made by `draw`, and kept when the node
-    /// has not changed since the canvas was last drawn. False when it is left to the caller.
+    /// has not changed since the canvas was last drawn. False when it is left to the caller: the node changed, or
+    /// moved with what is around it, in the last frame.
     bool Add(const Node& node, Color tint, DrawList& list, const Draw& draw);
     /// After each drawing: forgets the nodes not drawn in it.
     void End();
@@ -64,6 +65,8 @@ private:
         Color tint;
         DrawListSplice::Entry entry;
         uint64_t frame = 0;
+        /// False while it only notes how things stood, to see whether they stay so.
+        bool drawn = false;
     };
 
     std::unordered_map<const Node*, Piece> m_pieces;
