@@ -122,42 +122,42 @@ bool KeptDrawing::Add(const Node& node, Color tint, DrawList& list, const Draw& 
     if (!s_enabled) return false;
     const DrawListSplice::Entry entry = DrawListSplice::EntryOf(list);
     const bool unplaced = Loop::LastUnplacedChange() > m_lastStamp;
-    auto found = m_pieces.find(&node);
-    if (found == m_pieces.end()) {
+    auto found = m_held.find(&node);
+    if (found == m_held.end()) {
         // What changed since the last drawing may well change again in the next.
         if (unplaced || node.ChangedAt() > m_lastStamp) return false;
-        found = m_pieces.emplace(&node, Piece{const_cast<Node*>(&node), DrawList()}).first;
+        found = m_held.emplace(&node, Held{const_cast<Node*>(&node), DrawList()}).first;
     } else {
-        Piece& piece = found->second;
-        const bool holds = piece.node.Get() == &node && node.ChangedAt() <= piece.stamp &&
-                           Loop::LastUnplacedChange() <= piece.stamp && piece.world == node.WorldMatrix() &&
-                           piece.tint == tint && piece.entry == entry;
-        piece.frame = m_frame;
-        if (holds && piece.drawn) {
-            DrawListSplice::Append(list, piece.list);
+        Held& held = found->second;
+        const bool holds = held.node.Get() == &node && node.ChangedAt() <= held.stamp &&
+                           Loop::LastUnplacedChange() <= held.stamp && held.world == node.WorldMatrix() &&
+                           held.tint == tint && held.entry == entry;
+        held.frame = m_frame;
+        if (holds && held.drawn) {
+            DrawListSplice::Append(list, held.list);
             return true;
         }
         if (!holds) {
             // It moves with what is around it, or its list's state changed: it is kept once it stays as it is now.
-            piece = {const_cast<Node*>(&node), DrawList(), m_stamp, node.WorldMatrix(), tint, entry, m_frame};
+            held = {const_cast<Node*>(&node), DrawList(), m_stamp, node.WorldMatrix(), tint, entry, m_frame};
             return false;
         }
     }
-    Piece& piece = found->second;
-    piece.stamp = m_stamp;
-    piece.world = node.WorldMatrix();
-    piece.tint = tint;
-    piece.entry = entry;
-    piece.frame = m_frame;
-    piece.drawn = true;
-    DrawListSplice::Begin(piece.list, list);
-    draw(piece.list);
-    DrawListSplice::Append(list, piece.list);
+    Held& held = found->second;
+    held.stamp = m_stamp;
+    held.world = node.WorldMatrix();
+    held.tint = tint;
+    held.entry = entry;
+    held.frame = m_frame;
+    held.drawn = true;
+    DrawListSplice::Begin(held.list, list);
+    draw(held.list);
+    DrawListSplice::Append(list, held.list);
     return true;
 }
 
 void KeptDrawing::End() {
-    if (s_enabled) std::erase_if(m_pieces, [&](const auto& entry) { return entry.second.frame != m_frame; });
+    if (s_enabled) std::erase_if(m_held, [&](const auto& entry) { return entry.second.frame != m_frame; });
 }
 
 } // namespace Engine

@@ -53,11 +53,10 @@ public:
     bool Add(const Node& node, Color tint, DrawList& list, const Draw& draw);
     /// After each drawing: forgets the nodes not drawn in it.
     void End();
-    void Clear() { m_pieces.clear(); }
-    int Count() const { return int(m_pieces.size()); }
+    void Clear() { m_held.clear(); }
 
 private:
-    struct Piece {
+    struct Held {
         Ref<Node> node;
         DrawList list;
         uint64_t stamp = 0;
@@ -69,7 +68,7 @@ private:
         bool drawn = false;
     };
 
-    std::unordered_map<const Node*, Piece> m_pieces;
+    std::unordered_map<const Node*, Held> m_held;
     uint64_t m_frame = 0;
     uint64_t m_stamp = 0, m_lastStamp = 0;
 };
