@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/canvas/Clip.h"
+#include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -33,16 +34,23 @@ CanvasElement* AsElement(Component& component) {
     return component.IsActiveAndEnabled() ? dynamic_cast<CanvasElement*>(&component) : nullptr;
 }
 
-void DrawTree(const Node& node, CanvasState state, DrawList& list) {
-    state.Enter(node);
-    if (state.tint.a <= 0) return;
+void DrawTree(const Node& node, CanvasState state, DrawList& list, KeptDrawing& kept);
+
+void DrawBelow(const Node& node, const CanvasState& state, DrawList& list, KeptDrawing& kept) {
     for (const auto& component : node.OwnedComponents())
         if (CanvasElement* element = AsElement(*component)) Guarded([&] { element->Draw(list, state.tint); });
     if (state.clip) list.PushClip(state.clip->WorldRect(), state.clip->WorldRadius());
     if (!list.VisibleRect().IsEmpty())
         for (const auto& child : node.OwnedChildren())
-            if (IsWalked(*child)) DrawTree(*child, state, list);
+            if (IsWalked(*child)) DrawTree(*child, state, list, kept);
     if (state.clip) list.PopClip();
+}
+
+void DrawTree(const Node& node, CanvasState state, DrawList& list, KeptDrawing& kept) {
+    state.Enter(node);
+    if (state.tint.a <= 0) return;
+    if (!kept.Add(node, state.tint, list, [&](DrawList& part) { DrawBelow(node, state, part, kept); }))
+        DrawBelow(node, state, list, kept);
 }
 
 bool IsFlat(const Affine& matrix) {
@@ -112,17 +120,17 @@ const Canvas& Canvas::Root() const {
 void Canvas::SetCamera(Ref<Camera> camera) {
     m_camera = std::move(camera);
     FitToScreen();
-    Loop::MarkChanged();
+    OwnNode().MarkChanged();
 }
 
 void Canvas::SetInWorld(bool inWorld) {
     m_inWorld = inWorld;
-    Loop::MarkChanged();
+    OwnNode().MarkChanged();
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {
     m_overrideSorting = overrides;
-    Loop::MarkChanged();
+    OwnNode().MarkChanged();
 }
 
 void Canvas::SetReferenceResolution(Vec2 resolution) {
@@ -230,7 +238,10 @@ Ref<Node> Canvas::HitTest(Vec2 screen) {
 }
 
 void Canvas::Draw(DrawList& list) {
-    if (DrawsItself()) DrawTree(OwnNode(), CanvasState::Of(OwnNode().ParentPointer()), list);
+    if (!DrawsItself()) return m_kept.Clear();
+    m_kept.Begin();
+    DrawTree(OwnNode(), CanvasState::Of(OwnNode().ParentPointer()), list, m_kept);
+    m_kept.End();
 }
 
 bool Canvas::IsSeenBy(const Camera& camera) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Renderer.h"
 
@@ -78,6 +79,8 @@ private:
     FIELDS(Canvas, m_camera, m_inWorld, m_overrideSorting, m_referenceResolution, m_match)
 
     bool m_fitted = false;
+    /// The drawings of its still parts, from the last time it was drawn.
+    KeptDrawing m_kept;
 };
 
 } // namespace Engine

@@ -19,7 +19,7 @@ void CanvasState::Enter(const Node& node) {
 }
 
 void CanvasElement::Redraw() const {
-    if (OwnNode().IsActive()) Loop::MarkChanged();
+    OwnNode().MarkChanged();
 }
 
 } // namespace Engine

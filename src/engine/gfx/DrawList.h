@@ -76,6 +76,7 @@ public:
     const List<Batch>& Batches() const { return m_batches; }
 
 private:
+    friend class DrawListSplice;
     struct Clip {
         Rect rect, round;
         float radius = 0;

@@ -21,7 +21,7 @@ bool Component::IsActiveSelf() const {
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(m_enabled, enabled) == enabled || !m_node) return;
-    Loop::MarkChanged();
+    m_node->MarkChanged();
     Refresh();
 }
 
@@ -37,7 +37,7 @@ void Component::RemoveComponentNow() {
     const int index = siblings.FindIndex([this](const auto& sibling) { return sibling.get() == this; });
     Tree::Get().graveyard.push_back(std::move(siblings[index]));
     siblings.RemoveAt(index);
-    Loop::MarkChanged();
+    m_node->MarkChanged();
 }
 
 void Component::StopAllRoutines() {

@@ -12,6 +12,7 @@ constexpr float LongestCatchUp = 1;
 
 float s_unsteppedTime = 0;
 uint64_t s_changeCount = 0;
+uint64_t s_stampCount = 0, s_unplacedStamp = 0, s_keptStamp = 0;
 bool s_paused = false;
 bool s_quitRequested = false;
 
@@ -105,6 +106,31 @@ void Reset() {
 
 void MarkChanged() {
     ++s_changeCount;
+    s_unplacedStamp = ++s_stampCount;
+}
+
+uint64_t StampCount() {
+    return s_stampCount;
+}
+
+uint64_t LastUnplacedChange() {
+    return s_unplacedStamp;
+}
+
+uint64_t NewStamp() {
+    return ++s_stampCount;
+}
+
+void MarkStampedChange() {
+    ++s_changeCount;
+}
+
+uint64_t KeepDrawing() {
+    return s_keptStamp = s_stampCount;
+}
+
+uint64_t LastKept() {
+    return s_keptStamp;
 }
 
 uint64_t ChangeCount() {

@@ -42,6 +42,21 @@ void Reset();
 void MarkChanged();
 /// Grows with every `MarkChanged`.
 uint64_t ChangeCount();
+
+// What a drawing kept from an earlier frame may still show. Nodes note their changes with `Node::MarkChanged`, which
+// stamps them and their ancestors; a change that names no node, by `MarkChanged` above, may touch anything.
+
+/// Grows with every stamp, whether it has the next frame drawn or not.
+uint64_t StampCount();
+/// The stamp of the last change that named no node.
+uint64_t LastUnplacedChange();
+/// Takes a new stamp for a change of a node.
+uint64_t NewStamp();
+/// Has the next frame drawn, for a change already stamped.
+void MarkStampedChange();
+/// Says that a drawing was kept as things stood at this stamp, and gives the stamp. Changes stamped after it are new.
+uint64_t KeepDrawing();
+uint64_t LastKept();
 int NodeCount();
 
 } // namespace Loop

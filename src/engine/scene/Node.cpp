@@ -52,7 +52,9 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent, bool active) {
     owned->m_activeSelf = active;
     owned->m_active = active && (!parent || parent->m_active);
     owned->m_layer = parent ? parent->m_layer : Layers::Default;
+    owned->m_changedAt = Loop::NewStamp();
     node->Siblings().push_back(std::move(owned));
+    if (parent) parent->Stamp();
     if (parent) parent->Tell(&Component::OnChildrenChanged);
     return node;
 }
@@ -94,12 +96,23 @@ std::string Node::Path() const {
 
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer >= MostLayers) ThrowBadIndex(layer, MostLayers);
-    if (std::exchange(m_layer, layer) != layer) Loop::MarkChanged();
+    if (std::exchange(m_layer, layer) != layer) MarkChanged();
 }
 
 void Node::SetLayerRecursively(int layer) {
     SetLayer(layer);
     for (const auto& child : m_children) child->SetLayerRecursively(layer);
+}
+
+void Node::MarkChanged() {
+    Stamp();
+    if (m_active) Loop::MarkStampedChange();
+}
+
+void Node::Stamp() {
+    const uint64_t stamp = Loop::NewStamp(), kept = Loop::LastKept();
+    for (Node* node = this; node; node = node->m_parent)
+        if (std::exchange(node->m_changedAt, stamp) > kept) break;
 }
 
 void Node::SetActive(bool active) {
@@ -119,7 +132,8 @@ void Node::RefreshActive() {
 void Node::MarkActive(List<Ref<Component>>& affected) {
     const bool active = m_activeSelf && !m_dying && (!m_parent || m_parent->m_active);
     if (std::exchange(m_active, active) == active) return;
-    Loop::MarkChanged();
+    Stamp();
+    Loop::MarkStampedChange();
     for (const auto& child : m_children) child->MarkActive(affected);
     for (const auto& component : m_components) affected.push_back(component.get());
 }
@@ -145,6 +159,7 @@ List<std::unique_ptr<Node>>& Node::Siblings() const {
 }
 
 std::unique_ptr<Node> Node::TakeFromParent() {
+    if (m_parent) m_parent->Stamp();
     const int index = SiblingIndex();
     std::unique_ptr<Node> owned = std::move(Siblings()[index]);
     Siblings().RemoveAt(index);
@@ -161,6 +176,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement) {
     std::unique_ptr<Node> owned = TakeFromParent();
     Node* oldParent = std::exchange(m_parent, parent.Get());
     Siblings().push_back(std::move(owned));
+    if (m_parent) m_parent->Stamp();
     Reshaped();
 
     if (keepWorldPlacement) {
@@ -216,7 +232,7 @@ void Node::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, std::max(0, Siblings().Count() - 1));
     if (m_dying || index == SiblingIndex()) return;
     Siblings().Insert(index, TakeFromParent());
-    Loop::MarkChanged();
+    MarkChanged();
     if (m_parent) m_parent->Tell(&Component::OnChildrenChanged);
 }
 
@@ -224,7 +240,7 @@ Ref<Component> Node::Attach(std::unique_ptr<Component> component) {
     const Ref<Component> attached = component.get();
     component->m_node = this;
     m_components.push_back(std::move(component));
-    if (m_active) Loop::MarkChanged();
+    MarkChanged();
     attached->Refresh();
     return attached;
 }

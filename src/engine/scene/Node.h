@@ -60,6 +60,11 @@ public:
     bool IsActive() const { return m_active; }
     void SetActive(bool active);
 
+    /// Notes that what the node or anything below it shows may differ now. An active node has the next frame drawn.
+    void MarkChanged();
+    /// The stamp (`Loop::StampCount`) of the latest change of the node or of anything below it.
+    uint64_t ChangedAt() const { return m_changedAt; }
+
     // The tree
 
     Ref<Node> Parent() const { return m_parent; }
@@ -211,6 +216,9 @@ private:
     }
     List<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> TakeFromParent();
+    /// Stamps the node and its ancestors, up to the first one already stamped since a drawing was last kept: those
+    /// above that one were stamped with it.
+    void Stamp();
     void RefreshActive();
     void MarkActive(List<Ref<Component>>& affected);
     void Tell(void (Component::*hook)());
@@ -232,6 +240,7 @@ private:
     bool m_persistent = false;
     bool m_doomed = false;
     bool m_dying = false;
+    uint64_t m_changedAt = 0;
 
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};
     Vec2 m_anchoredPosition, m_sizeDelta, m_size;

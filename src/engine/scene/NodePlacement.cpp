@@ -25,7 +25,7 @@ void Node::InvalidateWorld() {
 
 void Node::Moved() {
     InvalidateWorld();
-    if (m_active) Loop::MarkChanged();
+    MarkChanged();
 }
 
 void Node::Reshaped() {

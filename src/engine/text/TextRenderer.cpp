@@ -38,7 +38,10 @@ void TextRenderer::Draw(DrawList& list) {
 
 void TextRenderer::Invalidate() {
     m_stale = true;
-    Loop::MarkChanged();
+    if (const Ref<Node> node = GetNode())
+        node->MarkChanged();
+    else
+        Loop::MarkChanged();
 }
 
 } // namespace Engine

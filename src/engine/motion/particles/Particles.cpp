@@ -51,8 +51,15 @@ void Particles::Play() {
     if (prewarm && loop) Run(delay + std::max(life.x, life.y));
 }
 
+void Particles::Changed() {
+    if (const Ref<Node> node = GetNode())
+        node->MarkChanged();
+    else
+        Loop::MarkChanged();
+}
+
 void Particles::Clear() {
-    if (!m_particles.empty()) Loop::MarkChanged();
+    if (!m_particles.empty()) Changed();
     m_particles.clear();
 }
 
@@ -64,7 +71,7 @@ void Particles::Simulate(float seconds) {
 }
 
 void Particles::SetAlpha(float alpha) {
-    if (std::exchange(m_alpha, alpha) != alpha) Loop::MarkChanged();
+    if (std::exchange(m_alpha, alpha) != alpha) Changed();
 }
 
 void Particles::SetSortingOrder(int order) {
@@ -128,7 +135,7 @@ void Particles::Step(float seconds) {
     const int births = m_playing ? BirthsIn(seconds) : 0;
     for (int i = 0; m_emission && i < births && Count() < std::min(limit, MostParticles); ++i)
         m_particles.push_back(Bear());
-    if ((hadAny || !m_particles.empty()) && m_alpha > 0) Loop::MarkChanged();
+    if ((hadAny || !m_particles.empty()) && m_alpha > 0) Changed();
 }
 
 int Particles::BirthsIn(float seconds) {

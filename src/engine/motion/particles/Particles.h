@@ -93,6 +93,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// Has the next frame drawn where the particles show.
+    void Changed();
     struct Particle {
         /// In the world if they trail.
         Vec2 position, velocity;

@@ -137,7 +137,10 @@ void Skeleton::PlaceBones() {
 
 void Skeleton::Changed() {
     m_meshesStale = true;
-    Loop::MarkChanged();
+    if (m_owner)
+        m_owner->MarkChanged();
+    else
+        Loop::MarkChanged();
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/Mesh.h"
 #include "engine/motion/skeleton/SkeletonData.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 
@@ -60,12 +61,16 @@ public:
     /// From back to front; a new mesh begins wherever the texture or the blending changes.
     const List<Mesh>& Meshes();
 
+    /// The node that draws it, where its changes are noted. Without one they are noted as touching anything.
+    void SetOwner(Ref<Node> node) { m_owner = std::move(node); }
+
 private:
     void PlaceBones();
     void Changed();
     void AddToMeshes(int slot, Attachment& attachment, int& meshCount);
 
     Shared<SkeletonData> m_data;
+    Ref<Node> m_owner;
     Shared<Skin> m_skin;
     SkeletonPose m_pose;
     List<std::optional<Shared<Attachment>>> m_setAttachments;

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnLateFrame() override { AdvanceByFrame(); }
+    Ref<Node> PlayerNode() const override { return GetNode(); }
 
     FIELDS(SkeletonGraphic, m_skeleton, m_skin, m_animation, m_loop, m_speed, m_unscaled)
 };

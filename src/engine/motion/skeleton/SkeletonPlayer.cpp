@@ -33,12 +33,16 @@ void SkeletonPlayer::SetStartingAnimation(std::string animation, bool loop) {
 void SkeletonPlayer::Reinitialize() {
     if (m_state) m_state->tracks.ClearAll();
     m_state = nullptr;
-    Loop::MarkChanged();
+    if (const Ref<Node> node = PlayerNode())
+        node->MarkChanged();
+    else
+        Loop::MarkChanged();
 }
 
 const Shared<SkeletonPlayer::State>& SkeletonPlayer::Live() {
     if (m_state || !m_skeleton) return m_state;
     m_state = MakeShared<State>(m_skeleton);
+    m_state->skeleton.SetOwner(PlayerNode());
     if (!m_skin.empty() && !m_state->skeleton.SetSkin(m_skin))
         Log::Error("The skeleton {} has no skin \"{}\"", m_skeleton->name, m_skin);
     if (!m_animation.empty()) Play(m_animation, m_loop);

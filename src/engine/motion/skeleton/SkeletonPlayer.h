@@ -31,6 +31,8 @@ public:
 
 protected:
     ~SkeletonPlayer() = default;
+    /// The node that draws it; empty before its component is on one.
+    virtual Ref<Node> PlayerNode() const = 0;
 
     void AdvanceByFrame();
 

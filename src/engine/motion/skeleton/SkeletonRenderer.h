@@ -14,6 +14,7 @@ public:
 
 private:
     void OnLateFrame() override { AdvanceByFrame(); }
+    Ref<Node> PlayerNode() const override { return GetNode(); }
 
     FIELDS(SkeletonRenderer, m_skeleton, m_skin, m_animation, m_loop, m_speed, m_unscaled)
 };

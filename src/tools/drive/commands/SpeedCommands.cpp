@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/device/ScenePainter.h"
@@ -72,7 +73,10 @@ int DifferingFromPaintedWhole() {
     const bool windowKept = Display::HasWindow() && Window::KeepsDrawing();
     const Bitmap window = windowKept ? Device::ReadWindow(Window::Viewport()) : Bitmap();
     const uint64_t revision = Texture::Revision();
+    // Drawn afresh, so that a canvas's kept drawing that went stale shows as a difference.
+    KeptDrawing::SetEnabled(false);
     const Bitmap whole = Display::Screenshot();
+    KeptDrawing::SetEnabled(true);
     ScenePainter::OverlookDrawingSince(revision);
     return std::max(Differing(lasting, whole), windowKept ? Differing(window, whole) : 0);
 }
