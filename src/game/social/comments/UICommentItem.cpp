@@ -4,14 +4,18 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Icon.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Texture.h"
 #include "engine/templates/Theme.h"
 #include "engine/text/RichText.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/resources/ResDownloadMgr.h"
+#include "game/social/CommentHeadLogic.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -32,6 +36,10 @@ constexpr int VoteEnded = 1;
 
 DataCenterComment& Comments() {
     return *DataCenter::Get()->m_dataCenterComment;
+}
+
+CommentHeadLogic& Heads() {
+    return *LogicMgr::Get()->m_CommentHeadLogic;
 }
 
 } // namespace
@@ -85,13 +93,45 @@ void UICommentItemBook::Fill() {
     RefreshShow();
 }
 
-// The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
-// that shows another author by then. The editors have their crest.
+// The author's head in the frame worn; the editors have their crest. Heads come through the commenters' head table
+// and are downloaded only when it has none; a late one never reaches a row that shows another comment by then.
 void UICommentItemBook::SetPlayerHead() {
+    if (!m_comment) return;
     const DataComment& comment = *m_comment;
     officialHead->SetActive(comment.IsOfficial());
     uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
-    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
+    if (comment.IsOfficial()) return;
+    uiHeadPanel->RefreshHeadFrame(comment.m_iHeadFrameId);
+    const std::string url = HeadUrlOf(comment);
+    if (url != curHeadImgUrl) {
+        curHeadImgUrl.clear();
+        uiHeadPanel->ShowHeadTexture(nullptr);
+    }
+    if (const Shared<Texture> head = Heads().GetHeadTex(comment.m_iUserId)) {
+        curHeadImgUrl = url;
+        return uiHeadPanel->ShowHeadTexture(head);
+    }
+    // The own wardrobe head is drawn from the device, as every other head panel of the player draws it.
+    if (comment.m_iUserId == UserData().m_iUserID && comment.m_sFaceImg.empty())
+        return uiHeadPanel->RefreshHeadIcon(0, comment.m_iUserId);
+    if (m_bMeasuring) return;
+    ResDownloadMgr::Get()->LoadImageFromNet(
+        url, {}, {this, [this, url, userId = comment.m_iUserId](Shared<Texture> texture, const std::string&) {
+                      OnHeadDownloaded(userId, url, texture);
+                  }});
+}
+
+void UICommentItemBook::OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture) {
+    if (!texture) return;
+    Heads().SetHeadUrl(userId, texture);
+    if (!m_comment || m_comment->isLastTip || m_comment->IsOfficial() || HeadUrlOf(*m_comment) != url) return;
+    curHeadImgUrl = url;
+    uiHeadPanel->ShowHeadTexture(texture);
+}
+
+// An author without a picture of their own shows the head of their outfit, which the content server keeps.
+std::string UICommentItemBook::HeadUrlOf(const DataComment& comment) {
+    return comment.m_sFaceImg.empty() ? UIHeadPanel::NetHeadUrl(comment.m_iUserId) : comment.m_sFaceImg;
 }
 
 void UICommentItemBook::RefreshShow() {

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Icon;
+class Texture;
 class Label;
 class Button;
 } // namespace Engine
@@ -72,6 +73,8 @@ private:
     /// The vote shown and both counts.
     void HandleRefreshLike();
     void SetPlayerHead();
+    void OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture);
+    static std::string HeadUrlOf(const DataComment& comment);
     void RefreshReplyCount();
     void RefreshCreateDate();
 
@@ -84,6 +87,9 @@ private:
     FIELDS(UICommentItemBook, groupComment, groupLast, officialHead, imgDoneReading, uiHeadPanel, iconHead, labName,
            labDate, labContent, labLikes, labDislikes, labReplies, btnLike, btnDislike, btnReply, btnDelete,
            btnFeedback, iconLike, iconDislike)
+
+    /// The address of the head picture the row shows; empty while it shows none.
+    std::string curHeadImgUrl;
 };
 
 } // namespace Zandrel
