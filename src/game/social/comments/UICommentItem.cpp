@@ -62,9 +62,9 @@ float UICommentItem::MeasuredHeight() const {
 void UICommentItem::RefreshShow() {}
 
 void UICommentItemBook::OnCreated() {
-    btnLike->onClick.Add(this, &UICommentItemBook::onClickLikeBtn);
-    btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislikeBtn);
-    btnReply->onClick.Add(this, &UICommentItemBook::OnClickReplyBtn);
+    likeBtn->onClick.Add(this, &UICommentItemBook::onClickLikeBtn);
+    dislikeBtn->onClick.Add(this, &UICommentItemBook::OnClickDislikeBtn);
+    replyBtn->onClick.Add(this, &UICommentItemBook::OnClickReplyBtn);
     btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDeleteBtn);
     btnFeedback->onClick.Add(this, &UICommentItemBook::OnClickFeedBackBtn);
 }
@@ -72,24 +72,25 @@ void UICommentItemBook::OnCreated() {
 // A hidden comment comes with no text and takes no room.
 void UICommentItemBook::Fill() {
     const DataComment& comment = *m_comment;
-    groupLast->SetActive(comment.isLastTip);
+    lastComment->SetActive(comment.isLastTip);
     groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
     if (comment.isLastTip || comment.m_sContent.empty()) return;
     SetPlayerHead();
     if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
-        labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
-                           RichText::Escape(comment.m_sReplyNickName) + ":</color>");
-    else if (comment.IsOfficial())
-        labName->SetText("^text_comment_official");
+        labNickName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
+                               RichText::Escape(comment.m_sReplyNickName) + ":</color>");
     else
-        labName->SetLiteralText(comment.m_sNickName);
+        labNickName->SetLiteralText(comment.m_sNickName);
+    // The editors sign with the game's own mark in place of a name.
+    labNickName->GetNode()->SetActive(!comment.IsOfficial());
+    imgOfficalName->GetNode()->SetActive(comment.IsOfficial());
     imgDoneReading->SetActive(comment.m_ExtentParam && comment.m_ExtentParam->IsFinish == 1);
     RefreshCreateDate();
     labContent->SetLiteralText(comment.m_sContent);
     const bool own = comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID;
     if (btnDelete->GetNode()->IsActiveSelf() != own) btnDelete->GetNode()->SetActive(own);
     if (btnFeedback->GetNode()->IsActiveSelf() == own) btnFeedback->GetNode()->SetActive(!own);
-    btnReply->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
+    replyBtn->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
     RefreshShow();
 }
 
@@ -142,15 +143,15 @@ void UICommentItemBook::RefreshShow() {
 
 void UICommentItemBook::HandleRefreshLike() {
     const DataComment& comment = *m_comment;
-    labLikes->SetLiteralText(std::to_string(comment.m_iLikeCount));
-    labDislikes->SetLiteralText(std::to_string(comment.m_iDislikeCount));
-    iconLike->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
-    iconDislike->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
+    likeCount->SetLiteralText(std::to_string(comment.m_iLikeCount));
+    dislikeCount->SetLiteralText(std::to_string(comment.m_iDislikeCount));
+    likeImg->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
+    dislikeImg->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
 void UICommentItemBook::RefreshReplyCount() {
-    labReplies->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
-    labReplies->GetNode()->SetActive(m_comment->m_iReplyId == 0);
+    replyCount->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
+    replyCount->GetNode()->SetActive(m_comment->m_iReplyId == 0);
 }
 
 void UICommentItemBook::RefreshCreateDate() {
@@ -165,15 +166,17 @@ float UICommentItemBook::MeasuredHeight() const {
 // The top of a reply view whose comment is gone.
 void UICommentItemBook::SetNullState() {
     m_comment = nullptr;
-    groupLast->SetActive(false);
+    lastComment->SetActive(false);
     groupComment->SetActive(true);
     officialHead->SetActive(false);
     uiHeadPanel->GetNode()->SetActive(false);
     imgDoneReading->SetActive(false);
-    labName->SetText("^text_comment_main_null_name");
+    labNickName->SetText("^text_comment_main_null_name");
+    labNickName->GetNode()->SetActive(true);
+    imgOfficalName->GetNode()->SetActive(false);
     labDate->SetText("^text_comment_main_null_date");
     labContent->SetText("^text_comment_main_null_content");
-    for (const Ref<Label>& count : {labLikes, labDislikes, labReplies}) count->SetLiteralText("0");
+    for (const Ref<Label>& count : {likeCount, dislikeCount, replyCount}) count->SetLiteralText("0");
     btnDelete->GetNode()->SetActive(false);
     btnFeedback->GetNode()->SetActive(false);
 }
