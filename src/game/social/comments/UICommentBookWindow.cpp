@@ -1,5 +1,6 @@
 #include "game/social/comments/UICommentBookWindow.h"
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
