@@ -61,7 +61,7 @@ bool UIMessageBoardReply::InputCallback(const std::string& text) {
     // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
     // shows once and is never written twice.
     SendAgainWhenLost(
-        HttpMsgReq::SendBoardSendReq(commentRow->Window()->BoardUserId(), commentRow->GetMsgId(), m_reply.id, content,
+        HttpMsgReq::SendBoardSendReq(commentRow->Window()->BoardUserId(), commentRow->GetMsgID(), m_reply.id, content,
                                      {this,
                                       [this, commentRow](const BoardSendReqDef& req, const BoardSendResDef& res) {
                                           if (commentRow) commentRow->SendRes(req, res);
@@ -129,7 +129,7 @@ void UIMessageBoardReplyPanel::GetMore() {
     RefreshPanelHeight();
     const int page = m_replyReq ? m_replyReq->page + 1 : 1;
     HttpMsgReq::SendBoardGetReplyListReq(
-        m_window->BoardUserId(), m_commentRow->GetMsgId(), page, PageCount,
+        m_window->BoardUserId(), m_commentRow->GetMsgID(), page, PageCount,
         {this, [this](const BoardGetReplyListReqDef& req, const BoardGetReplyListResDef& res) {
              TimeControler({this, [this, req, res] { AddReply(req, res); }});
          }});
@@ -189,7 +189,7 @@ void UIMessageBoardReplyPanel::OnClickCollapse() {
     while (m_replyList.Count() > KeptOnCollapse) {
         const Ref<UIMessageBoardReply> row = m_replyList.back();
         m_replyList.RemoveAt(m_replyList.Count() - 1);
-        m_replyIdSet.erase(row->GetMsgId());
+        m_replyIdSet.erase(row->GetMsgID());
         row->GetNode()->SetActive(false);
         row->GetNode()->Destroy();
     }
@@ -206,7 +206,7 @@ void UIMessageBoardReplyPanel::DeleteReply(const Ref<UIMessageBoardReply>& row) 
     --LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().boardMsgCount;
     row->GetNode()->SetActive(false);
     m_replyList.Remove(row);
-    m_replyIdSet.erase(row->GetMsgId());
+    m_replyIdSet.erase(row->GetMsgID());
     RefreshCollapseShowState();
     row->GetNode()->Destroy();
     RefreshPanelHeight();
