@@ -189,7 +189,7 @@ void UIMessageBoardReplyPanel::OnClickCollapse() {
     while (m_replyList.Count() > KeptOnCollapse) {
         const Ref<UIMessageBoardReply> row = m_replyList.back();
         m_replyList.RemoveAt(m_replyList.Count() - 1);
-        m_replyIdSet.erase(row->GetMsgID());
+        m_replyIdSet.erase(row->GetMsgId());
         row->GetNode()->SetActive(false);
         row->GetNode()->Destroy();
     }
@@ -206,7 +206,7 @@ void UIMessageBoardReplyPanel::DeleteReply(const Ref<UIMessageBoardReply>& row) 
     --LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().boardMsgCount;
     row->GetNode()->SetActive(false);
     m_replyList.Remove(row);
-    m_replyIdSet.erase(row->GetMsgID());
+    m_replyIdSet.erase(row->GetMsgId());
     RefreshCollapseShowState();
     row->GetNode()->Destroy();
     RefreshPanelHeight();

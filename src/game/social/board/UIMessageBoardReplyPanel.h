@@ -14,7 +14,7 @@ class UIMessageBoardReply : public UIMessageBoardEntry {
 public:
     void InitShow(Ref<UIMessageBoardReplyPanel> panel, Ref<UIMessageBoardComment> commentRow, BoardReply reply,
                   int index);
-    int GetMsgID() const { return m_reply.id; }
+    int GetMsgId() const { return m_reply.id; }
     void SetLineShow(bool show);
     void OnClickReply();
     void OnClickMenu();
