@@ -114,9 +114,21 @@ void UIHeadPanel::ShowWardrobeHead(const Shared<Texture>& texture) {
     SetBottom(HeadFrameLogic::DEFAULT_HEAD_BOTTOM2);
 }
 
-void UIHeadPanel::LoadNetHeadSculpture(int userId) {
+std::string UIHeadPanel::NetHeadUrl(int userId) {
     const DataCenterUser& user = UserData();
-    const std::string url = user.m_sOssUrl + Format("cover/{}/{}_head_icon.png", user.m_wardrobeOssFolder, userId);
+    return user.m_sOssUrl + Format("cover/{}/{}_head_icon.png", user.m_wardrobeOssFolder, userId);
+}
+
+void UIHeadPanel::ShowHeadTexture(const Shared<Texture>& texture) {
+    m_drawnUser = 0;
+    imgHead->OwnNode().SetActive(false);
+    if (texture) return ShowWardrobeHead(texture);
+    rawHead->OwnNode().SetActive(false);
+    SetBottom(HeadFrameLogic::DEFAULT_HEAD_BOTTOM1);
+}
+
+void UIHeadPanel::LoadNetHeadSculpture(int userId) {
+    const std::string url = NetHeadUrl(userId);
     // The picture is placed here, not by the loader: by the time it comes the panel may draw someone else.
     ResDownloadMgr::Get()->LoadImageFromNet(
         url, {},

@@ -27,6 +27,10 @@ public:
     void SetHeadFrame(int headFrameId);
     void SetHeadImage(int avatarId, int userId);
     void LoadNetHeadSculpture(int userId);
+    /// Draws a head picture that the caller holds, on the plate that goes under pictures; none hides the picture.
+    void ShowHeadTexture(const Shared<Texture>& texture);
+    /// Where the content server keeps the wardrobe head of a user.
+    static std::string NetHeadUrl(int userId);
 
     /// The user whose wardrobe head is drawn, or 0.
     int GetDrawnUser() const { return m_drawnUser; }

@@ -12,14 +12,17 @@ namespace Zandrel {
 /// What an empty shelf of the profile says instead of its books.
 class UIProfileBookPlace : public Component {
 public:
-    /// The text that suits `m_eBookCoverType`; for a kind of shelf without one the text stays.
+    /// The text that suits `m_eBookCoverType`; for a kind of shelf without one the text stays. Also when the
+    /// placeholder first shows.
     void RefreshTextContent();
 
     EBookCoverType m_eBookCoverType = EBookCoverType::Undefined;
 
 private:
-    Ref<Label> txtContent;
-    FIELDS(UIProfileBookPlace, txtContent)
+    void OnStarted() override;
+
+    Ref<Label> texContent;
+    FIELDS(UIProfileBookPlace, texContent)
 };
 
 } // namespace Zandrel

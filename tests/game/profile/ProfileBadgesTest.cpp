@@ -19,6 +19,8 @@
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/page/LoveItem.h"
 #include "game/profile/page/UIProfileAnim.h"
+#include "game/profile/page/UIProfileInfoLvDetail.h"
+#include "game/profile/page/UIProfileInfoPanel.h"
 #include "game/social/ShareTexture.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -248,6 +250,30 @@ TEST_F(ProfileBadges, AnotherPlayersMedalsComeInRowsOfFiveHeldOnesInColourTheRes
     EXPECT_FLOAT_EQ(grey(1)->GetFloat("_Grey"), 0);
     EXPECT_NE(grey(0), grey(1)) << "each its own copy";
     TakeErrors();
+}
+
+// The level bubble opens over the foot of the scene while the page is at its top, and below the badge once the page
+// has scrolled far; either way it leaves the badge and the cards beside the scene in sight.
+TEST_F(ProfileBadges, TheLevelBubbleLeavesTheBadgeAndTheRankingsCardUncovered) {
+    const auto page = Show<UIProfileWindow>();
+    RunSeconds(1);
+    const Ref<Node> bubble = page->GetNode()->FindDescendant("uiProfileInfoLvDetail");
+    const Ref<Node> badge = page->GetNode()->FindDescendant("transPanelLv");
+    const Ref<Node> rankings = page->GetNode()->FindDescendant("imgRanking");
+    ASSERT_TRUE(bubble && badge && rankings);
+    const auto apart = [](const Ref<Node>& a, const Ref<Node>& b) {
+        return a->WorldRect().Intersection(b->WorldRect()).IsEmpty();
+    };
+    page->GetInfoPanel()->OnClickLv();
+    RunSeconds(1);
+    ASSERT_TRUE(bubble->IsActive());
+    EXPECT_TRUE(apart(bubble, rankings));
+    EXPECT_TRUE(apart(bubble, badge));
+    EXPECT_GT(bubble->WorldRect().min.y, badge->WorldRect().max.y) << "above the badge";
+
+    bubble->Get<UIProfileInfoLvDetail>()->SetPos(false);
+    EXPECT_TRUE(apart(bubble, badge));
+    EXPECT_LT(bubble->WorldRect().max.y, badge->WorldRect().min.y) << "below the badge";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/profile/page/UIProfileInfoLvDetail.h"
 
+#include <algorithm>
+
 #include "engine/canvas/text/Label.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
 #include "game/kernel/LogicMgr.h"
@@ -22,7 +24,8 @@ void UIProfileInfoLvDetail::RefreshShow() {
     const Shared<ConfigPlayerLevel> current = level.GetCurLevelConfig();
     const Shared<ConfigPlayerLevel> next = level.GetNextConfig(data);
     txtLv->SetLiteralText(Format("Lv{}", current ? current->level : 0));
-    transImgLine->SetWidth(std::min(txtNote->PreferredWidth(), LineMaxWidth));
+    // As long as the note, within the room the bubble gives it.
+    transImgLine->SetWidth(std::min({txtNote->PreferredWidth(), txtNote->OwnNode().Size().x, LineMaxWidth}));
     // The bar fills its ground from the left, whatever the ground's width comes to be.
     if (!current || !next || next->exp <= current->exp) {
         transImgProgress->SetLocalScale(Vec3{1, 1, 1});

@@ -179,8 +179,8 @@ void UIMessageBoardComment::RefreshLikeShow() {
     txtLike->SetLiteralText(std::to_string(m_comment->likeCount));
     const bool liked = m_comment->like == 1;
     iconLike->SetIcon(liked ? "favorite" : "favorite_border");
-    iconLike->SetColor(Theme::ColorOf(liked ? "rose" : "textSoft"));
-    txtLike->SetColor(Theme::ColorOf(liked ? "rose" : "textSoft"));
+    iconLike->SetColor(Theme::ColorOf(liked ? LIKE_COLOR : NO_LIKE_COLOR));
+    txtLike->SetColor(Theme::ColorOf(liked ? LIKE_COLOR : NO_LIKE_COLOR));
 }
 
 void UIMessageBoardComment::RefreshReplyShow() {

@@ -64,9 +64,11 @@ protected:
 class UIMessageBoardComment : public UIMessageBoardEntry {
 public:
     static constexpr float LikeRest = 1.f;
+    /// The theme's colours of the like count: given, and not.
+    static constexpr auto LIKE_COLOR = "rose", NO_LIKE_COLOR = "textSoft";
 
     void InitShow(Ref<UIMessageBoardWindow> window, const BoardGetListReqDef& req, Shared<BoardComment> comment);
-    int GetMsgId() const { return m_comment ? m_comment->id : 0; }
+    int GetMsgID() const { return m_comment ? m_comment->id : 0; }
     const Shared<BoardComment>& Comment() const { return m_comment; }
     Ref<UIMessageBoardReplyPanel> Panel() const { return m_panel; }
     void SetPanel(Ref<UIMessageBoardReplyPanel> panel) { m_panel = std::move(panel); }

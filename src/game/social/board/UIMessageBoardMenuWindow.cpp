@@ -32,8 +32,8 @@ void UIMessageBoardMenuWindow::ShowWindow(int boardUserId, int entryId, int auth
     btnDelete->GetNode()->SetActive(mayDelete);
     btnReport->GetNode()->SetActive(!mayDelete);
     Show();
-    m_boardUserId = boardUserId;
-    m_entryId = entryId;
+    m_fromUserId = boardUserId;
+    m_commentId = entryId;
     m_callback = std::move(callback);
 }
 
@@ -41,7 +41,7 @@ void UIMessageBoardMenuWindow::OnClickReport() {
     Dialogs::Confirm("^text_tips_title", "^text_chat_report_alert",
                      {this, [this] {
                           HttpMsgReq::SendBoardReportReq(
-                              m_boardUserId, m_entryId,
+                              m_fromUserId, m_commentId,
                               {this, [this] { Done(MenuType::Report, "^text_chat_report_succ"); }});
                       }});
 }
@@ -50,7 +50,7 @@ void UIMessageBoardMenuWindow::OnClickDelete() {
     Dialogs::Confirm("^text_tips_title", "^text_board_del_alert",
                      {this, [this] {
                           HttpMsgReq::SendBoardDeleteReq(
-                              m_boardUserId, m_entryId,
+                              m_fromUserId, m_commentId,
                               {this, [this] { Done(MenuType::Delete, "^text_board_delete_succ"); }});
                       }});
 }

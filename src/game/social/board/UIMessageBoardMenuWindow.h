@@ -22,8 +22,8 @@ private:
     Ref<Button> btnReport, btnDelete, btnCancel;
     FIELDS(UIMessageBoardMenuWindow, btnReport, btnDelete, btnCancel)
 
-    int m_boardUserId = 0;
-    int m_entryId = 0;
+    int m_fromUserId = 0;
+    int m_commentId = 0;
     Action<MenuType> m_callback;
 };
 

@@ -38,56 +38,57 @@ void UIMessageBoardReply::OnCreated() {
 
 void UIMessageBoardReply::InitShow(Ref<UIMessageBoardReplyPanel> panel, Ref<UIMessageBoardComment> commentRow,
                                    BoardReply reply, int index) {
-    m_panel = std::move(panel);
-    m_commentRow = std::move(commentRow);
-    m_reply = std::move(reply);
-    const BoardReply& r = m_reply;
+    m_uiMessageBoardReplyPanel = std::move(panel);
+    m_uiMessageBoardComment = std::move(commentRow);
+    m_boardReply = std::move(reply);
+    const BoardReply& r = m_boardReply;
     ShowAuthor(r.userId, r.nickName, r.exp, r.headFrame, r.headIcon, r.title, r.medal, r.time, r.content, false);
     SetLineShow(index != 0);
 }
 
 void UIMessageBoardReply::SetLineShow(bool show) {
-    imgLine->SetActive(show);
+    objImgLine->SetActive(show);
 }
 
 void UIMessageBoardReply::OnClickReply() {
-    if (m_commentRow) OpenAnswer(m_commentRow->Window()->BoardUserId(), m_reply.nickName);
+    if (m_uiMessageBoardComment) OpenAnswer(m_uiMessageBoardComment->Window()->BoardUserId(), m_boardReply.nickName);
 }
 
 bool UIMessageBoardReply::InputCallback(const std::string& text) {
-    const std::string content = AnswerContent(m_reply.nickName, text);
-    if (content.empty() || !m_commentRow) return false;
-    const Ref<UIMessageBoardComment> commentRow = m_commentRow;
+    const std::string content = AnswerContent(m_boardReply.nickName, text);
+    if (content.empty() || !m_uiMessageBoardComment) return false;
+    const Ref<UIMessageBoardComment> commentRow = m_uiMessageBoardComment;
     // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
     // shows once and is never written twice.
-    SendAgainWhenLost(
-        HttpMsgReq::SendBoardSendReq(commentRow->Window()->BoardUserId(), commentRow->GetMsgId(), m_reply.id, content,
-                                     {this,
-                                      [this, commentRow](const BoardSendReqDef& req, const BoardSendResDef& res) {
-                                          if (commentRow) commentRow->SendRes(req, res);
-                                          m_cacheInputText.clear();
-                                          m_hasCache = false;
-                                      }}),
-        HttpMsgId::BOARD_SEND);
+    SendAgainWhenLost(HttpMsgReq::SendBoardSendReq(
+                          commentRow->Window()->BoardUserId(), commentRow->GetMsgID(), m_boardReply.id, content,
+                          {this,
+                           [this, commentRow](const BoardSendReqDef& req, const BoardSendResDef& res) {
+                               if (commentRow) commentRow->SendRes(req, res);
+                               m_cacheInputText.clear();
+                               m_hasCache = false;
+                           }}),
+                      HttpMsgId::BOARD_SEND);
     return true;
 }
 
 void UIMessageBoardReply::OnClickMenu() {
-    if (!m_commentRow) return;
+    if (!m_uiMessageBoardComment) return;
     const Ref<UIMessageBoardReply> row = this;
-    const Ref<UIMessageBoardReplyPanel> panel = m_panel;
-    UI::Get()->GetWindow<UIMessageBoardMenuWindow>()->ShowWindow(
-        m_commentRow->Window()->BoardUserId(), m_reply.id, m_reply.userId, {this, [row, panel](MenuType type) {
-                                                                                if (type == MenuType::Delete && panel)
-                                                                                    panel->DeleteReply(row);
-                                                                            }});
+    const Ref<UIMessageBoardReplyPanel> panel = m_uiMessageBoardReplyPanel;
+    UI::Get()->GetWindow<UIMessageBoardMenuWindow>()->ShowWindow(m_uiMessageBoardComment->Window()->BoardUserId(),
+                                                                 m_boardReply.id, m_boardReply.userId,
+                                                                 {this, [row, panel](MenuType type) {
+                                                                      if (type == MenuType::Delete && panel)
+                                                                          panel->DeleteReply(row);
+                                                                  }});
 }
 
 // The panel
 
 void UIMessageBoardReplyPanel::OnCreated() {
-    btnMore->onClick.Add(this, &UIMessageBoardReplyPanel::OnClickMore);
-    btnCollapse->onClick.Add(this, &UIMessageBoardReplyPanel::OnClickCollapse);
+    objBtnMore->onClick.Add(this, &UIMessageBoardReplyPanel::OnClickMore);
+    objBtnCollapse->onClick.Add(this, &UIMessageBoardReplyPanel::OnClickCollapse);
 }
 
 void UIMessageBoardReplyPanel::InitShow(Ref<UIMessageBoardWindow> window, Ref<UIMessageBoardComment> commentRow,
@@ -95,15 +96,15 @@ void UIMessageBoardReplyPanel::InitShow(Ref<UIMessageBoardWindow> window, Ref<UI
     m_window = std::move(window);
     m_commentRow = std::move(commentRow);
     for (const BoardReply& reply : replies) AddRow(reply);
-    btnPanel->SetSiblingIndex(transBg->ChildCount() - 1);
-    btnMore->GetNode()->SetActive(replies.Count() < m_commentRow->Comment()->replyCount);
+    objPanelBtn->SetSiblingIndex(transBg->ChildCount() - 1);
+    objBtnMore->GetNode()->SetActive(replies.Count() < m_commentRow->Comment()->replyCount);
     objLoading->SetActive(false);
-    btnCollapse->GetNode()->SetActive(false);
+    objBtnCollapse->GetNode()->SetActive(false);
     RefreshPanelHeight();
 }
 
 void UIMessageBoardReplyPanel::AddRow(const BoardReply& reply) {
-    const Ref<Node> node = prefReply->Clone(transBg);
+    const Ref<Node> node = prefUIMessageBoardReply->Clone(transBg);
     node->SetActive(true);
     const Ref<UIMessageBoardReply> row = node->Get<UIMessageBoardReply>();
     row->InitShow(this, m_commentRow, reply, m_replyList.Count());
@@ -113,7 +114,7 @@ void UIMessageBoardReplyPanel::AddRow(const BoardReply& reply) {
 
 void UIMessageBoardReplyPanel::SendRes(const BoardReply& reply) {
     AddRow(reply);
-    btnPanel->SetSiblingIndex(transBg->ChildCount() - 1);
+    objPanelBtn->SetSiblingIndex(transBg->ChildCount() - 1);
     RefreshCollapseShowState();
     RefreshPanelHeight();
 }
@@ -123,13 +124,13 @@ void UIMessageBoardReplyPanel::OnClickMore() {
 }
 
 void UIMessageBoardReplyPanel::GetMore() {
-    btnMore->GetNode()->SetActive(false);
+    objBtnMore->GetNode()->SetActive(false);
     objLoading->SetActive(true);
     m_loadingTime = 0;
     RefreshPanelHeight();
     const int page = m_replyReq ? m_replyReq->page + 1 : 1;
     HttpMsgReq::SendBoardGetReplyListReq(
-        m_window->BoardUserId(), m_commentRow->GetMsgId(), page, PageCount,
+        m_window->BoardUserId(), m_commentRow->GetMsgID(), page, PageCount,
         {this, [this](const BoardGetReplyListReqDef& req, const BoardGetReplyListResDef& res) {
              TimeControler({this, [this, req, res] { AddReply(req, res); }});
          }});
@@ -157,7 +158,7 @@ void UIMessageBoardReplyPanel::ToCallback() {
 // Replies already shown come again on a first page and are passed over by id.
 void UIMessageBoardReplyPanel::AddReply(const BoardGetReplyListReqDef& req, const BoardGetReplyListResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) {
-        btnMore->GetNode()->SetActive(true);
+        objBtnMore->GetNode()->SetActive(true);
         objLoading->SetActive(false);
         return;
     }
@@ -169,19 +170,19 @@ void UIMessageBoardReplyPanel::AddReply(const BoardGetReplyListReqDef& req, cons
             GetNode()->Destroy();
             return;
         }
-        btnMore->GetNode()->SetActive(false);
+        objBtnMore->GetNode()->SetActive(false);
     } else {
         for (const BoardReply& reply : res.replyList)
             if (!m_replyIdSet.contains(reply.id)) AddRow(reply);
-        btnPanel->SetSiblingIndex(transBg->ChildCount() - 1);
-        btnMore->GetNode()->SetActive(res.replyList.Count() == req.count);
+        objPanelBtn->SetSiblingIndex(transBg->ChildCount() - 1);
+        objBtnMore->GetNode()->SetActive(res.replyList.Count() == req.count);
         RefreshCollapseShowState();
     }
     RefreshPanelHeight();
 }
 
 void UIMessageBoardReplyPanel::RefreshCollapseShowState() {
-    btnCollapse->GetNode()->SetActive(m_replyList.Count() > KeptOnCollapse);
+    objBtnCollapse->GetNode()->SetActive(m_replyList.Count() > KeptOnCollapse);
 }
 
 // Back to the first two; the next "more" starts again at page 1.
@@ -194,8 +195,8 @@ void UIMessageBoardReplyPanel::OnClickCollapse() {
         row->GetNode()->Destroy();
     }
     m_replyReq.reset();
-    btnMore->GetNode()->SetActive(true);
-    btnCollapse->GetNode()->SetActive(false);
+    objBtnMore->GetNode()->SetActive(true);
+    objBtnCollapse->GetNode()->SetActive(false);
     RefreshPanelHeight();
     if (m_window) m_window->Scroll()->Reveal(GetNode());
 }
@@ -212,7 +213,7 @@ void UIMessageBoardReplyPanel::DeleteReply(const Ref<UIMessageBoardReply>& row) 
     RefreshPanelHeight();
     if (!m_replyList.empty()) {
         m_replyList.front()->SetLineShow(false);
-    } else if (btnMore->GetNode()->IsActiveSelf()) {
+    } else if (objBtnMore->GetNode()->IsActiveSelf()) {
         GetMore();
     } else {
         if (m_commentRow) m_commentRow->SetPanel({});
@@ -226,8 +227,8 @@ void UIMessageBoardReplyPanel::RefreshPanelHeight() {
 }
 
 void UIMessageBoardReplyPanel::RefreshBtnPanelShowState() {
-    btnPanel->SetActive(btnMore->GetNode()->IsActiveSelf() || btnCollapse->GetNode()->IsActiveSelf() ||
-                        objLoading->IsActiveSelf());
+    objPanelBtn->SetActive(objBtnMore->GetNode()->IsActiveSelf() || objBtnCollapse->GetNode()->IsActiveSelf() ||
+                           objLoading->IsActiveSelf());
 }
 
 } // namespace Zandrel

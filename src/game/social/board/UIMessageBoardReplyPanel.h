@@ -14,7 +14,7 @@ class UIMessageBoardReply : public UIMessageBoardEntry {
 public:
     void InitShow(Ref<UIMessageBoardReplyPanel> panel, Ref<UIMessageBoardComment> commentRow, BoardReply reply,
                   int index);
-    int GetMsgId() const { return m_reply.id; }
+    int GetMsgId() const { return m_boardReply.id; }
     void SetLineShow(bool show);
     void OnClickReply();
     void OnClickMenu();
@@ -25,12 +25,12 @@ protected:
 private:
     void OnCreated() override;
 
-    Ref<Node> imgLine;
-    FIELDS(UIMessageBoardReply, imgLine)
+    Ref<Node> objImgLine;
+    FIELDS(UIMessageBoardReply, objImgLine)
 
-    Ref<UIMessageBoardReplyPanel> m_panel;
-    Ref<UIMessageBoardComment> m_commentRow;
-    BoardReply m_reply;
+    Ref<UIMessageBoardReplyPanel> m_uiMessageBoardReplyPanel;
+    Ref<UIMessageBoardComment> m_uiMessageBoardComment;
+    BoardReply m_boardReply;
 };
 
 /// The replies that follow a comment row: those that came with it, five more at each "more", and a collapse back to
@@ -62,9 +62,10 @@ private:
     void TimeControler(Action<> continuation);
     void ToCallback();
 
-    Ref<Node> transBg, prefReply, btnPanel, objLoading, imgLoading;
-    Ref<Button> btnMore, btnCollapse;
-    FIELDS(UIMessageBoardReplyPanel, transBg, prefReply, btnPanel, objLoading, imgLoading, btnMore, btnCollapse)
+    Ref<Node> transBg, prefUIMessageBoardReply, objPanelBtn, objLoading, imgLoading;
+    Ref<Button> objBtnMore, objBtnCollapse;
+    FIELDS(UIMessageBoardReplyPanel, transBg, prefUIMessageBoardReply, objPanelBtn, objLoading, imgLoading, objBtnMore,
+           objBtnCollapse)
 
     Ref<UIMessageBoardWindow> m_window;
     Ref<UIMessageBoardComment> m_commentRow;

@@ -231,7 +231,7 @@ void UIMessageBoardWindow::DeleteComment(const Ref<UIMessageBoardComment>& row,
                                          const Ref<UIMessageBoardReplyPanel>& panel, int decrement) {
     MyInfo().boardMsgCount -= decrement;
     if (!row) return;
-    m_commentIdSet.erase(row->GetMsgId());
+    m_commentIdSet.erase(row->GetMsgID());
     row->GetNode()->SetActive(false);
     row->GetNode()->Destroy();
     if (panel) {

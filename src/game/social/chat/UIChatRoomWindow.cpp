@@ -70,8 +70,7 @@ void UIChatRoomWindow::ShowWindow(const TcpChatJoinResDef& res) {
         Placeholder2->SetText("^text_chat_lock", row ? row->unlockLevel : 0);
     }
     for (const Ref<Node>& child : transContent->Children()) child->Destroy();
-    const Ref<Node> load = MakeRow(prefUIMessageBoardLoadTop);
-    uiMessageBoardLoadTop = load->Get<UIMessageBoardLoad>();
+    uiMessageBoardLoadTop = GetMsgObject<UIMessageBoardLoad>(prefUIMessageBoardLoadTop);
     uiMessageBoardLoadTop->InitShow();
     m_page = 1;
     AddHistory(res.history);
@@ -86,10 +85,11 @@ int UIChatRoomWindow::RowCount() const {
     return transContent->ChildCount();
 }
 
-Ref<Node> UIChatRoomWindow::MakeRow(const Ref<Node>& blueprint) {
+template <class Row>
+Ref<Row> UIChatRoomWindow::GetMsgObject(const Ref<Node>& blueprint) {
     const Ref<Node> row = blueprint->Clone(transContent);
     row->SetActive(true);
-    return row;
+    return row->Get<Row>();
 }
 
 // The batch is newest first: each goes on top of the rows shown, so the oldest ends highest, under the loading row.
@@ -116,14 +116,14 @@ Ref<UIChatRoomRow> UIChatRoomWindow::CreateMessage(const TcpChatMessageResDef& m
     if (msg.chatType == TextLine) blueprint = mine ? prefUIChatRoomMsgR : prefUIChatRoomMsgL;
     if (msg.chatType == SharedLine) blueprint = mine ? prefUIChatRoomShareR : prefUIChatRoomShareL;
     if (!blueprint) return {};
-    const Ref<UIChatRoomRow> row = MakeRow(blueprint)->Get<UIChatRoomRow>();
+    const Ref<UIChatRoomRow> row = GetMsgObject<UIChatRoomRow>(blueprint);
     row->RefreshShow(msg);
     return row;
 }
 
 void UIChatRoomWindow::OnMessageRes(const TcpChatMessageResDef& res) {
     const int64_t now = UtilTime::GetServerMSTime();
-    if (now - m_lastReceiveMsgTime >= TimeRowGapMs) MakeRow(prefUIChatRoomTime)->Get<UIChatRoomTime>()->RefreshShow();
+    if (now - m_lastReceiveMsgTime >= TimeRowGapMs) GetMsgObject<UIChatRoomTime>(prefUIChatRoomTime)->RefreshShow();
     const bool nearBottom = DistanceFromBottom() > NearBottom;
     CreateMessage(res);
     Layout::RebuildNow(transContent);

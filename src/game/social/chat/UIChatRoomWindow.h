@@ -56,7 +56,9 @@ private:
     /// How far the top of the list is pulled below the top of the view.
     float PullAtTop() const;
     float DistanceFromBottom() const;
-    Ref<Node> MakeRow(const Ref<Node>& blueprint);
+    /// A new last row of the list from its template, as the component the row is made of.
+    template <class Row>
+    Ref<Row> GetMsgObject(const Ref<Node>& blueprint);
 
     Ref<Node> transContent, prefUIChatRoomMsgL, prefUIChatRoomMsgR, prefUIChatRoomShareL, prefUIChatRoomShareR;
     Ref<Node> prefUIChatRoomTime, panelBottom1, panelBottom2, btnToBottom, prefUIMessageBoardLoadTop;

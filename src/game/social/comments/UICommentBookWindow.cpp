@@ -1,5 +1,6 @@
 #include "game/social/comments/UICommentBookWindow.h"
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
@@ -15,11 +16,13 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/social/comments/DataCenterComment.h"
+#include "game/social/comments/UIBookCommentPanels.h"
 #include "game/social/comments/UICommentItem.h"
 #include "game/social/comments/UICommentMyWindow.h"
 #include "game/social/comments/UICommentScrollerControl.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
+#include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/tabs/UITweenerLine.h"
 
 namespace Zandrel {
@@ -31,8 +34,10 @@ namespace {
 using Comment = Shared<DataComment>;
 constexpr int HotTab = 0;
 constexpr int NewTab = 1;
-/// How long the tabs' underline takes to glide to the chosen one.
-constexpr float TabLineSeconds = 0.2f;
+/// How long the tabs' underline, and the carousel after a tab, take to glide to the chosen one.
+constexpr float TabLineSeconds = 0.23f;
+/// How much the chosen tab's ground is lit.
+constexpr float ChosenTabGround = 0.06f;
 constexpr int GuestLogin = 5;
 constexpr int BoundOnly = 2;
 constexpr int VoteTapped = 0;
@@ -51,12 +56,15 @@ void Alert(std::string_view message) {
 
 void UICommentBookWindow::OnCreated() {
     UIWindow::OnCreated();
+    cardCollection->SpawnRegister(HotTab, uIBookCommentHotPanel->GetNode());
+    cardCollection->SpawnRegister(NewTab, uIBookCommentNewPanel->GetNode());
+    cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int index) { OnTopChange(index); });
     uITweenerLine->Add(imgHotToggle);
     uITweenerLine->Add(imgNewToggle);
-    controlHot->InitScrollerCtrl(
+    HotControl()->InitScrollerCtrl(
         {this, &UICommentBookWindow::ShowHotCommentList}, {this, &UICommentBookWindow::HotListPullUp},
         {this, &UICommentBookWindow::OnCommentDelete}, {this, &UICommentBookWindow::OnLikeChange}, {}, 0);
-    controlNew->InitScrollerCtrl(
+    NewControl()->InitScrollerCtrl(
         {this, &UICommentBookWindow::ShowNewCommentList}, {this, &UICommentBookWindow::NewListPullUp},
         {this, &UICommentBookWindow::OnCommentDelete}, {this, &UICommentBookWindow::OnLikeChange}, {}, 0);
     controlReply->InitScrollerCtrl({}, {this, &UICommentBookWindow::ReplyListPullUp},
@@ -91,10 +99,19 @@ void UICommentBookWindow::ShowWindow(int bookId, ECommentFromType fromType, int 
     const bool updating = IsBookUpdating();
     closeGo->SetActive(updating);
     topGo->SetActive(!updating);
+    cardCollection->MoveToImmediately(updating ? NewTab : HotTab, true);
     if (updating)
         SelectNewOption();
     else
         SelectHotOption();
+}
+
+Ref<UICommentScrollerControl> UICommentBookWindow::HotControl() const {
+    return uIBookCommentHotPanel->controlHot;
+}
+
+Ref<UICommentScrollerControl> UICommentBookWindow::NewControl() const {
+    return uIBookCommentNewPanel->controlNew;
 }
 
 bool UICommentBookWindow::IsBookUpdating() const {
@@ -117,35 +134,42 @@ void UICommentBookWindow::RefreshTop(int index) {
     // The theme's text colours stand for the two caption colours, which were made for a light bar.
     txtHotComment->SetColor(Theme::ColorOf(index == HotTab ? "gold" : "textFaint"));
     txtNewComment->SetColor(Theme::ColorOf(index == NewTab ? "gold" : "textFaint"));
+    imgHotBg->SetAlpha(index == HotTab ? ChosenTabGround : 0.f);
+    imgNewBg->SetAlpha(index == NewTab ? ChosenTabGround : 0.f);
     uITweenerLine->JumpTo(index, TabLineSeconds);
 }
 
 void UICommentBookWindow::OnHotOptionClick() {
-    if (m_iCurOptionIndex != HotTab) SelectHotOption();
+    cardCollection->MoveTo(HotTab, TabLineSeconds);
 }
 
 void UICommentBookWindow::OnNewOptionClick() {
-    if (m_iCurOptionIndex != NewTab) SelectNewOption();
+    cardCollection->MoveTo(NewTab, TabLineSeconds);
+}
+
+void UICommentBookWindow::OnTopChange(int index) {
+    if (index == HotTab)
+        SelectHotOption();
+    else
+        SelectNewOption();
 }
 
 // The other tab's rows are drawn again first, which sends their resting votes, so that an empty list's first page
 // does not wait for them longer than it must.
 void UICommentBookWindow::SelectHotOption() {
-    if (m_iCurOptionIndex == NewTab) controlNew->HideScroller();
+    if (m_iCurOptionIndex == NewTab) NewControl()->HideScroller();
     m_iCurOptionIndex = HotTab;
     RefreshTop(HotTab);
-    if (m_bIsWaitLikeReq && Comments().m_listHotBookComments.empty()) controlNew->RefreshRows();
-    controlNew->GetNode()->SetActive(false);
-    controlHot->ShowScroller();
+    if (m_bIsWaitLikeReq && Comments().m_listHotBookComments.empty()) NewControl()->RefreshRows();
+    HotControl()->ShowScroller();
 }
 
 void UICommentBookWindow::SelectNewOption() {
-    if (m_iCurOptionIndex == HotTab) controlHot->HideScroller();
+    if (m_iCurOptionIndex == HotTab) HotControl()->HideScroller();
     m_iCurOptionIndex = NewTab;
     RefreshTop(NewTab);
-    if (m_bIsWaitLikeReq && Comments().m_listNewBookComments.empty()) controlHot->RefreshRows();
-    controlHot->GetNode()->SetActive(false);
-    controlNew->ShowScroller();
+    if (m_bIsWaitLikeReq && Comments().m_listNewBookComments.empty()) HotControl()->RefreshRows();
+    NewControl()->ShowScroller();
 }
 
 // The list view never answers a reply: a write here is a top comment.
@@ -159,7 +183,7 @@ void UICommentBookWindow::ShowBookCommentsUI() {
 }
 
 Ref<UICommentScrollerControl> UICommentBookWindow::CurrentControl() const {
-    return m_iCurOptionIndex == HotTab || m_iCurOptionIndex < 0 ? controlHot : controlNew;
+    return m_iCurOptionIndex == HotTab || m_iCurOptionIndex < 0 ? HotControl() : NewControl();
 }
 
 const List<Comment>& UICommentBookWindow::CurrentList() const {
@@ -187,14 +211,14 @@ void UICommentBookWindow::ShowNewCommentList() {
 }
 
 void UICommentBookWindow::ReqHotCommentsFirstPageData() {
-    controlHot->ClearData();
+    HotControl()->ClearData();
     m_iHotCurrentPage = 1;
     Comments().SendCommentGetListReq(ECommentModuleType::BookComment, m_iCurBookId, ECommentOrderType::ByLikeAndReply,
                                      1, {this, &UICommentBookWindow::RefreshHotCommentsList});
 }
 
 void UICommentBookWindow::ReqNewCommentsFirstPageData() {
-    controlNew->ClearData();
+    NewControl()->ClearData();
     m_iNewCurrentPage = 1;
     Comments().SendCommentGetListReq(ECommentModuleType::BookComment, m_iCurBookId, ECommentOrderType::ByDate, 1,
                                      {this, &UICommentBookWindow::RefreshNewCommentsList});
@@ -214,12 +238,12 @@ void UICommentBookWindow::NewListPullUp() {
 }
 
 void UICommentBookWindow::RefreshHotCommentsList(int addComment) {
-    controlHot->LoadData(Comments().m_listHotBookComments, addComment, true);
+    HotControl()->LoadData(Comments().m_listHotBookComments, addComment, true);
     if (m_iCurOptionIndex == HotTab) NullIconVisible(IsCommentsEmpty(Comments().m_listHotBookComments), false);
 }
 
 void UICommentBookWindow::RefreshNewCommentsList(int addComment) {
-    controlNew->LoadData(Comments().m_listNewBookComments, addComment, true);
+    NewControl()->LoadData(Comments().m_listNewBookComments, addComment, true);
     if (m_iCurOptionIndex == NewTab) NullIconVisible(IsCommentsEmpty(Comments().m_listNewBookComments), false);
 }
 
@@ -388,8 +412,8 @@ void UICommentBookWindow::ReplyReturnBookComment() {
 
 void UICommentBookWindow::Hide() {
     UIWindow::Hide();
-    controlHot->ReLoadData({});
-    controlNew->ReLoadData({});
+    HotControl()->ReLoadData({});
+    NewControl()->ReLoadData({});
     controlReply->ClearData();
     Comments().ClearAll();
     const auto book = BookData().GetBookDataById(m_iCurBookId, true);

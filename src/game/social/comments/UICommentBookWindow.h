@@ -4,6 +4,7 @@
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
+class Graphic;
 class Input;
 class Label;
 class Button;
@@ -13,6 +14,9 @@ namespace Zandrel {
 
 class UITweenerLine;
 
+class CardCollection;
+class UIBookCommentHotPanel;
+class UIBookCommentNewPanel;
 class UIBookIcon;
 class UICommentItemBook;
 class UICommentScrollerControl;
@@ -20,6 +24,7 @@ class UICommentScrollerControl;
 /// Where a player reads and writes the comments of one book: a list view with a hot tab (by likes and replies) and a
 /// new tab (by date), and a reply view of one top comment with its replies. The input at the bottom writes a top
 /// comment in the list view and a reply in the reply view. Lists load ten more when a drag past their end ends.
+/// The two tabs are cards of a carousel, each with its own list: a sideways drag turns it, as the tabs do.
 class UICommentBookWindow : public UIWindow {
 public:
     /// `commentId` above 0 opens the reply view of that comment (from the player's own comments). `e` hears the
@@ -47,6 +52,8 @@ private:
     void ShowBookCommentsUI();
     void SelectHotOption();
     void SelectNewOption();
+    /// The carousel has come to rest on another card, by a drag or by a tab.
+    void OnTopChange(int index);
     void ShowHotCommentList();
     void ShowNewCommentList();
     void ReqHotCommentsFirstPageData();
@@ -74,21 +81,29 @@ private:
     void RefreshCover();
     void NullIconVisible(bool visible, bool isReply);
     Ref<UICommentScrollerControl> CurrentControl() const;
+    Ref<UICommentScrollerControl> HotControl() const;
+    Ref<UICommentScrollerControl> NewControl() const;
     const List<Shared<DataComment>>& CurrentList() const;
     bool IsBookUpdating() const;
 
     Ref<Node> panelBook, panelReply, objNull, topGo, closeGo, option;
     Ref<Label> txtHotComment, txtNewComment, labCharacters, labTitle;
     Ref<Node> imgHotToggle, imgNewToggle;
+    /// The tabs' grounds: the chosen one is lit.
+    Ref<Graphic> imgHotBg, imgNewBg;
     Ref<Button> btnHot, btnNew, btnBack, btnSend, btnClose;
-    Ref<UICommentScrollerControl> controlHot, controlNew, controlReply;
+    Ref<CardCollection> cardCollection;
+    Ref<UIBookCommentHotPanel> uIBookCommentHotPanel;
+    Ref<UIBookCommentNewPanel> uIBookCommentNewPanel;
+    Ref<UICommentScrollerControl> controlReply;
     Ref<UICommentItemBook> m_mainLayerItem;
     Ref<UIBookIcon> rImgCover;
     Ref<Input> InputComment;
     Ref<UITweenerLine> uITweenerLine;
     FIELDS(UICommentBookWindow, panelBook, panelReply, objNull, topGo, closeGo, option, txtHotComment, txtNewComment,
-           labCharacters, labTitle, imgHotToggle, imgNewToggle, btnHot, btnNew, btnBack, btnSend, btnClose, controlHot,
-           controlNew, controlReply, m_mainLayerItem, rImgCover, InputComment, uITweenerLine)
+           labCharacters, labTitle, imgHotToggle, imgNewToggle, imgHotBg, imgNewBg, btnHot, btnNew, btnBack, btnSend,
+           btnClose, cardCollection, uIBookCommentHotPanel, uIBookCommentNewPanel, controlReply, m_mainLayerItem,
+           rImgCover, InputComment, uITweenerLine)
 
     Shared<DataComment> m_mainLayerComment;
     CommentScrollerData m_mainLayerData;

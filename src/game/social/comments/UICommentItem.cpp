@@ -4,14 +4,18 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Icon.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Texture.h"
 #include "engine/templates/Theme.h"
 #include "engine/text/RichText.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/profile/UIHeadPanel.h"
+#include "game/resources/ResDownloadMgr.h"
+#include "game/social/CommentHeadLogic.h"
 #include "game/social/comments/DataCenterComment.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentReportWindow.h"
@@ -34,6 +38,10 @@ DataCenterComment& Comments() {
     return *DataCenter::Get()->m_dataCenterComment;
 }
 
+CommentHeadLogic& Heads() {
+    return *LogicMgr::Get()->m_CommentHeadLogic;
+}
+
 } // namespace
 
 void UICommentItem::SetData(CommentScrollerData& data, Action<Shared<DataComment>> deleteCall, Action<int> likeCall,
@@ -54,9 +62,9 @@ float UICommentItem::MeasuredHeight() const {
 void UICommentItem::RefreshShow() {}
 
 void UICommentItemBook::OnCreated() {
-    btnLike->onClick.Add(this, &UICommentItemBook::onClickLikeBtn);
-    btnDislike->onClick.Add(this, &UICommentItemBook::OnClickDislikeBtn);
-    btnReply->onClick.Add(this, &UICommentItemBook::OnClickReplyBtn);
+    likeBtn->onClick.Add(this, &UICommentItemBook::onClickLikeBtn);
+    dislikeBtn->onClick.Add(this, &UICommentItemBook::OnClickDislikeBtn);
+    replyBtn->onClick.Add(this, &UICommentItemBook::OnClickReplyBtn);
     btnDelete->onClick.Add(this, &UICommentItemBook::OnClickDeleteBtn);
     btnFeedback->onClick.Add(this, &UICommentItemBook::OnClickFeedBackBtn);
 }
@@ -64,34 +72,67 @@ void UICommentItemBook::OnCreated() {
 // A hidden comment comes with no text and takes no room.
 void UICommentItemBook::Fill() {
     const DataComment& comment = *m_comment;
-    groupLast->SetActive(comment.isLastTip);
+    lastComment->SetActive(comment.isLastTip);
     groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
     if (comment.isLastTip || comment.m_sContent.empty()) return;
     SetPlayerHead();
     if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
-        labName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
-                           RichText::Escape(comment.m_sReplyNickName) + ":</color>");
-    else if (comment.IsOfficial())
-        labName->SetText("^text_comment_official");
+        labNickName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
+                               RichText::Escape(comment.m_sReplyNickName) + ":</color>");
     else
-        labName->SetLiteralText(comment.m_sNickName);
+        labNickName->SetLiteralText(comment.m_sNickName);
+    // The editors sign with the game's own mark in place of a name.
+    labNickName->GetNode()->SetActive(!comment.IsOfficial());
+    imgOfficalName->GetNode()->SetActive(comment.IsOfficial());
     imgDoneReading->SetActive(comment.m_ExtentParam && comment.m_ExtentParam->IsFinish == 1);
     RefreshCreateDate();
     labContent->SetLiteralText(comment.m_sContent);
     const bool own = comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID;
     if (btnDelete->GetNode()->IsActiveSelf() != own) btnDelete->GetNode()->SetActive(own);
     if (btnFeedback->GetNode()->IsActiveSelf() == own) btnFeedback->GetNode()->SetActive(!own);
-    btnReply->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
+    replyBtn->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
     RefreshShow();
 }
 
-// The author's wardrobe head in the frame worn; heads are downloaded once a run and a late one never reaches a row
-// that shows another author by then. The editors have their crest.
+// The author's head in the frame worn; the editors have their crest. Heads come through the commenters' head table
+// and are downloaded only when it has none; a late one never reaches a row that shows another comment by then.
 void UICommentItemBook::SetPlayerHead() {
+    if (!m_comment) return;
     const DataComment& comment = *m_comment;
     officialHead->SetActive(comment.IsOfficial());
     uiHeadPanel->GetNode()->SetActive(!comment.IsOfficial());
-    if (!comment.IsOfficial() && !m_bMeasuring) uiHeadPanel->RefreshShow(comment.m_iHeadFrameId, 0, comment.m_iUserId);
+    if (comment.IsOfficial()) return;
+    uiHeadPanel->RefreshHeadFrame(comment.m_iHeadFrameId);
+    const std::string url = HeadUrlOf(comment);
+    if (url != curHeadImgUrl) {
+        curHeadImgUrl.clear();
+        uiHeadPanel->ShowHeadTexture(nullptr);
+    }
+    if (const Shared<Texture> head = Heads().GetHeadTex(comment.m_iUserId)) {
+        curHeadImgUrl = url;
+        return uiHeadPanel->ShowHeadTexture(head);
+    }
+    // The own wardrobe head is drawn from the device, as every other head panel of the player draws it.
+    if (comment.m_iUserId == UserData().m_iUserID && comment.m_sFaceImg.empty())
+        return uiHeadPanel->RefreshHeadIcon(0, comment.m_iUserId);
+    if (m_bMeasuring) return;
+    ResDownloadMgr::Get()->LoadImageFromNet(
+        url, {}, {this, [this, url, userId = comment.m_iUserId](Shared<Texture> texture, const std::string&) {
+                      OnHeadDownloaded(userId, url, texture);
+                  }});
+}
+
+void UICommentItemBook::OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture) {
+    if (!texture) return;
+    Heads().SetHeadUrl(userId, texture);
+    if (!m_comment || m_comment->isLastTip || m_comment->IsOfficial() || HeadUrlOf(*m_comment) != url) return;
+    curHeadImgUrl = url;
+    uiHeadPanel->ShowHeadTexture(texture);
+}
+
+// An author without a picture of their own shows the head of their outfit, which the content server keeps.
+std::string UICommentItemBook::HeadUrlOf(const DataComment& comment) {
+    return comment.m_sFaceImg.empty() ? UIHeadPanel::NetHeadUrl(comment.m_iUserId) : comment.m_sFaceImg;
 }
 
 void UICommentItemBook::RefreshShow() {
@@ -102,15 +143,15 @@ void UICommentItemBook::RefreshShow() {
 
 void UICommentItemBook::HandleRefreshLike() {
     const DataComment& comment = *m_comment;
-    labLikes->SetLiteralText(std::to_string(comment.m_iLikeCount));
-    labDislikes->SetLiteralText(std::to_string(comment.m_iDislikeCount));
-    iconLike->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
-    iconDislike->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
+    likeCount->SetLiteralText(std::to_string(comment.m_iLikeCount));
+    dislikeCount->SetLiteralText(std::to_string(comment.m_iDislikeCount));
+    likeImg->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
+    dislikeImg->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
 void UICommentItemBook::RefreshReplyCount() {
-    labReplies->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
-    labReplies->GetNode()->SetActive(m_comment->m_iReplyId == 0);
+    replyCount->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
+    replyCount->GetNode()->SetActive(m_comment->m_iReplyId == 0);
 }
 
 void UICommentItemBook::RefreshCreateDate() {
@@ -125,15 +166,17 @@ float UICommentItemBook::MeasuredHeight() const {
 // The top of a reply view whose comment is gone.
 void UICommentItemBook::SetNullState() {
     m_comment = nullptr;
-    groupLast->SetActive(false);
+    lastComment->SetActive(false);
     groupComment->SetActive(true);
     officialHead->SetActive(false);
     uiHeadPanel->GetNode()->SetActive(false);
     imgDoneReading->SetActive(false);
-    labName->SetText("^text_comment_main_null_name");
+    labNickName->SetText("^text_comment_main_null_name");
+    labNickName->GetNode()->SetActive(true);
+    imgOfficalName->GetNode()->SetActive(false);
     labDate->SetText("^text_comment_main_null_date");
     labContent->SetText("^text_comment_main_null_content");
-    for (const Ref<Label>& count : {labLikes, labDislikes, labReplies}) count->SetLiteralText("0");
+    for (const Ref<Label>& count : {likeCount, dislikeCount, replyCount}) count->SetLiteralText("0");
     btnDelete->GetNode()->SetActive(false);
     btnFeedback->GetNode()->SetActive(false);
 }

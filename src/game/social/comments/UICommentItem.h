@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Icon;
+class Texture;
 class Label;
 class Button;
 } // namespace Engine
@@ -72,18 +73,23 @@ private:
     /// The vote shown and both counts.
     void HandleRefreshLike();
     void SetPlayerHead();
+    void OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture);
+    static std::string HeadUrlOf(const DataComment& comment);
     void RefreshReplyCount();
     void RefreshCreateDate();
 
-    Ref<Node> groupComment, groupLast, officialHead, imgDoneReading;
+    Ref<Node> groupComment, lastComment, officialHead, imgDoneReading;
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Icon> iconHead;
-    Ref<Label> labName, labDate, labContent, labLikes, labDislikes, labReplies;
-    Ref<Button> btnLike, btnDislike, btnReply, btnDelete, btnFeedback;
-    Ref<Icon> iconLike, iconDislike;
-    FIELDS(UICommentItemBook, groupComment, groupLast, officialHead, imgDoneReading, uiHeadPanel, iconHead, labName,
-           labDate, labContent, labLikes, labDislikes, labReplies, btnLike, btnDislike, btnReply, btnDelete,
-           btnFeedback, iconLike, iconDislike)
+    Ref<Label> labNickName, imgOfficalName, labDate, labContent, likeCount, dislikeCount, replyCount;
+    Ref<Button> likeBtn, dislikeBtn, replyBtn, btnDelete, btnFeedback;
+    Ref<Icon> likeImg, dislikeImg;
+    FIELDS(UICommentItemBook, groupComment, lastComment, officialHead, imgDoneReading, uiHeadPanel, iconHead,
+           labNickName, imgOfficalName, labDate, labContent, likeCount, dislikeCount, replyCount, likeBtn, dislikeBtn,
+           replyBtn, btnDelete, btnFeedback, likeImg, dislikeImg)
+
+    /// The address of the head picture the row shows; empty while it shows none.
+    std::string curHeadImgUrl;
 };
 
 } // namespace Zandrel

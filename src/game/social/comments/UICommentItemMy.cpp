@@ -70,10 +70,7 @@ void UICommentItemMy::Fill() {
     const bool hasTarget = comment.m_iReplyId > 0;
     transTarget->SetActive(hasTarget);
     if (hasTarget) labTarget->SetMarkup(std::string(TargetMark) + RichText::Escape(comment.m_sReplyNickName));
-    labContent->SetLiteralText(comment.m_sContent);
-    m_bFoldable = NeedsFold(comment.m_sContent, hasTarget);
-    btnFoldGo->SetActive(m_bFoldable);
-    ShowFolded(m_bFoldable && !m_bUnfolded);
+    InitCommentData(comment.m_sContent, hasTarget);
 
     objNewImg->SetActive(comment.m_iNewReplyCount > 0);
     if (comment.m_iReplyCount < comment.m_iNewReplyCount) comment.m_iReplyCount += comment.m_iNewReplyCount;
@@ -90,9 +87,28 @@ void UICommentItemMy::RefreshShow() {
     iconDislike->SetColor(Theme::ColorOf(m_comment->m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
+// A text too long for the row shows folded, with the button that unfolds it, unless the player has unfolded it.
+void UICommentItemMy::InitCommentData(const std::string& text, bool hasTarget) {
+    labContent->SetLiteralText(text);
+    m_bFoldable = NeedsFold(text, hasTarget);
+    btnFoldGo->SetActive(m_bFoldable);
+    if (m_bFoldable && !m_bUnfolded)
+        FoldContent();
+    else
+        UnFoldContent();
+}
+
+void UICommentItemMy::FoldContent() {
+    ShowFolded(true);
+}
+
+void UICommentItemMy::UnFoldContent() {
+    ShowFolded(false);
+}
+
 // Folded, the text stops with an ellipsis after the lines that the row has room for.
 void UICommentItemMy::ShowFolded(bool folded) {
-    m_bFolded = folded;
+    isFoldContent = folded;
     labContent->SetMaxLines(folded ? (transTarget->IsActiveSelf() ? TargetLines : PlainLines) : 0);
     labContent->SetOverflow(folded ? ETextOverflow::Ellipsis : ETextOverflow::Overflow);
     imgUnFold->SetActive(folded);
@@ -101,8 +117,11 @@ void UICommentItemMy::ShowFolded(bool folded) {
 
 void UICommentItemMy::OnClickUnfold() {
     if (!m_comment || !m_bFoldable) return;
-    const bool unfold = m_bFolded;
-    ShowFolded(!unfold);
+    const bool unfold = isFoldContent;
+    if (unfold)
+        UnFoldContent();
+    else
+        FoldContent();
     if (const auto control = GetNode()->GetInParents<UICommentScrollerControl>()) control->Refold(m_comment, unfold);
 }
 

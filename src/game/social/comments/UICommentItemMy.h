@@ -31,11 +31,14 @@ public:
     void OnClickLike();
     void OnClickDislike();
 
-    bool IsFolded() const { return m_bFolded; }
+    bool IsFolded() const { return isFoldContent; }
 
 private:
     void OnCreated() override;
     void Fill() override;
+    void InitCommentData(const std::string& text, bool hasTarget);
+    void FoldContent();
+    void UnFoldContent();
     void ShowFolded(bool folded);
 
     Ref<Node> transTarget, btnFoldGo, objNewImg, imgFold, imgUnFold;
@@ -48,7 +51,7 @@ private:
            labLikes, labDislikes, labReplies, labBook, btnFold, btnReply, btnDelete, rImgCover, imgTagSelect, btnLike,
            btnDislike, iconLike, iconDislike)
 
-    bool m_bFolded = true;
+    bool isFoldContent = true;
     bool m_bFoldable = false;
     CommentScrollerData* m_data = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "game/social/comments/UICommentMyWindow.h"
 
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/templates/Theme.h"
@@ -26,6 +27,8 @@ using Comment = Shared<DataComment>;
 constexpr int NewTab = 0, HistoryTab = 1;
 /// How long the tabs' underline takes to glide to the chosen one.
 constexpr float TabLineSeconds = 0.2f;
+/// How much the chosen tab's ground is lit.
+constexpr float ChosenTabGround = 0.06f;
 
 DataCenterComment& Comments() {
     return *DataCenter::Get()->m_dataCenterComment;
@@ -203,12 +206,16 @@ void UICommentMyWindow::OnChangeTop(int index) {
 void UICommentMyWindow::OnChangeToNew() {
     txtNew->SetColor(Theme::ColorOf("gold"));
     txtHistory->SetColor(Theme::ColorOf("textFaint"));
+    imgNewBg->SetAlpha(ChosenTabGround);
+    imgHistoryBg->SetAlpha(0);
     uITweenerLine->JumpTo(NewTab, TabLineSeconds);
 }
 
 void UICommentMyWindow::OnChangeToHistory() {
     txtNew->SetColor(Theme::ColorOf("textFaint"));
     txtHistory->SetColor(Theme::ColorOf("gold"));
+    imgNewBg->SetAlpha(0);
+    imgHistoryBg->SetAlpha(ChosenTabGround);
     uITweenerLine->JumpTo(HistoryTab, TabLineSeconds);
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
+class Graphic;
 class Label;
 class Button;
 } // namespace Engine
@@ -101,12 +102,14 @@ private:
 
     Ref<Label> txtNew, txtHistory;
     Ref<Node> imgNewToggle, imgHistoryToggle;
+    /// The tabs' grounds: the chosen one is lit.
+    Ref<Graphic> imgNewBg, imgHistoryBg;
     Ref<Button> btnNew, btnHistory, btnBack;
     Ref<UICommentNewPanel> uICommentNewPanel;
     Ref<UICommentHistoryPanel> uICommentHistoryPanel;
     Ref<UITweenerLine> uITweenerLine;
-    FIELDS(UICommentMyWindow, txtNew, txtHistory, imgNewToggle, imgHistoryToggle, btnNew, btnHistory, btnBack,
-           uICommentNewPanel, uICommentHistoryPanel, uITweenerLine)
+    FIELDS(UICommentMyWindow, txtNew, txtHistory, imgNewToggle, imgHistoryToggle, imgNewBg, imgHistoryBg, btnNew,
+           btnHistory, btnBack, uICommentNewPanel, uICommentHistoryPanel, uITweenerLine)
 
     int m_iCurOption = 0;
 };

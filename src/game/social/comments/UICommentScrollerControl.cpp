@@ -25,14 +25,14 @@ const Ref<RecyclingList>& UICommentScrollerControl::Scroller() {
     m_driftlist = GetNode()->Get<RecyclingList>();
     m_driftlist->onBeginDrag.Add(this, &UICommentScrollerControl::OnBeginDrag);
     m_driftlist->onEndDrag.Add(this, &UICommentScrollerControl::OnEndDrag);
-    m_driftlist->onValueChanged.Add(this, &UICommentScrollerControl::ScrollerScrolled);
+    m_driftlist->onValueChanged.Add(this, &UICommentScrollerControl::scrollerScrolled);
     return m_driftlist;
 }
 
-void UICommentScrollerControl::InitScrollerCtrl(Action<> showScrollerCall, Action<> pullUpCall,
+void UICommentScrollerControl::InitScrollerCtrl(Action<> ShowScrollerCall, Action<> pullUpCall,
                                                 Action<Shared<DataComment>> deleteCall, Action<int> likeCall, Action<>,
                                                 float cellSize) {
-    m_showScrollerCall = std::move(showScrollerCall);
+    m_showScrollerCall = std::move(ShowScrollerCall);
     m_pullUpCall = std::move(pullUpCall);
     m_deleteCall = std::move(deleteCall);
     m_likeCall = std::move(likeCall);
@@ -77,8 +77,10 @@ void UICommentScrollerControl::RemoveLast() {
 }
 
 void UICommentScrollerControl::ResizeScroller() {
+    m_bIsCalculateLaout = true;
     for (const auto& data : m_data)
         if (data->m_fCellSize <= 0) data->m_fCellSize = Measure(*data);
+    m_bIsCalculateLaout = false;
     Scroller()->SetSource(this, {.count = m_data.Count(),
                                  .fill = [this](Ref<Node> row, int index) { GetCellView(row, index); },
                                  .sizeOf = [this](int index) { return GetCellViewSize(index); }});
@@ -90,7 +92,7 @@ float UICommentScrollerControl::Measure(CommentScrollerData& data) {
     Vec2 size = cellViewBlueprint->SizeDelta();
     size.x = Scroller()->Viewport()->Size().x;
     cellViewBlueprint->SetSizeDelta(size);
-    item->SetData(data, m_deleteCall, m_likeCall, true);
+    item->SetData(data, m_deleteCall, m_likeCall, m_bIsCalculateLaout);
     return item->MeasuredHeight();
 }
 
@@ -109,7 +111,9 @@ void UICommentScrollerControl::Refold(const Shared<DataComment>& comment, bool u
     if (index < 0) return;
     CommentScrollerData& data = *m_data[index];
     data.m_bUnfolded = unfolded;
+    m_bIsCalculateLaout = true;
     data.m_fCellSize = Measure(data);
+    m_bIsCalculateLaout = false;
     Scroller()->Reload(m_data.Count());
 }
 
@@ -118,20 +122,20 @@ float UICommentScrollerControl::GetCellViewSize(int index) const {
 }
 
 void UICommentScrollerControl::GetCellView(const Ref<Node>& row, int index) {
-    row->Get<UICommentItem>()->SetData(*m_data[index], m_deleteCall, m_likeCall, false);
+    row->Get<UICommentItem>()->SetData(*m_data[index], m_deleteCall, m_likeCall, m_bIsCalculateLaout);
 }
 
 void UICommentScrollerControl::OnBeginDrag(const PointerEvent&) {
     m_bDragging = true;
 }
 
-void UICommentScrollerControl::ScrollerScrolled(Vec2 position) {
+void UICommentScrollerControl::scrollerScrolled(Vec2 position) {
     if (m_bDragging && !m_bIsLoadingNew && !m_data.empty() && position.y <= ListEnd) m_bIsLoadingNew = true;
 }
 
 void UICommentScrollerControl::OnEndDrag(const PointerEvent&) {
     m_bDragging = false;
-    ScrollerScrolled(Scroller()->NormalizedPosition());
+    scrollerScrolled(Scroller()->NormalizedPosition());
     m_bDragging = false;
     m_iCurIndex = Scroller()->FirstShown();
     if (m_bIsLoadingNew) m_pullUpCall();

@@ -15,7 +15,7 @@ namespace Zandrel {
 class UICommentScrollerControl : public Component {
 public:
     /// `pullDownCall` is not kept: nothing pulls down.
-    void InitScrollerCtrl(Action<> showScrollerCall, Action<> pullUpCall, Action<Shared<DataComment>> deleteCall,
+    void InitScrollerCtrl(Action<> ShowScrollerCall, Action<> pullUpCall, Action<Shared<DataComment>> deleteCall,
                           Action<int> likeCall, Action<> pullDownCall, float cellSize);
     void ShowScroller();
     /// Remembers the first row in sight.
@@ -45,7 +45,7 @@ private:
     const Ref<RecyclingList>& Scroller();
     void OnBeginDrag(const PointerEvent& event);
     void OnEndDrag(const PointerEvent& event);
-    void ScrollerScrolled(Vec2 position);
+    void scrollerScrolled(Vec2 position);
     float Measure(CommentScrollerData& data);
 
     Ref<Node> cellViewBlueprint;
@@ -59,6 +59,8 @@ private:
     Action<int> m_likeCall;
     Action<Shared<DataComment>> m_deleteCall;
     bool m_bIsLoadingNew = false;
+    /// Set while the rows measure themselves; such a row downloads nothing.
+    bool m_bIsCalculateLaout = false;
     int m_iCurIndex = 0;
     bool m_bDragging = false;
 };
