@@ -381,55 +381,10 @@ void Submit(const DrawList& list, const Surface& surface) {
 
 namespace {
 
-/// As `SubmitWithin`, one draw for each batch and part.
-void SubmitPartByPart(const DrawList& list, const Surface& surface, const List<Part>& parts,
-                      const std::function<void()>& before) {
-    const std::optional<PixelRect> limit = s_limit;
-    const Placement placement(list, surface);
-    bool uploaded = false;
-    std::vector<uint32_t> indices;
-    List<int> starts, counts;
-    List<Program::Needs> needs;
-    NeedsOfTriangles gathered;
-    for (const auto& [part, firstIndex] : parts) {
-        LimitTo(part);
-        if (before && firstIndex == 0) before();
-        if (list.Batches().empty()) continue;
-        indices.clear();
-        starts.clear();
-        counts.clear();
-        needs.clear();
-        double shaded = 0;
-        const PixelRect area = Within(Within(surface.viewport, part), limit);
-        for (int i = 0; i < list.Batches().Count(); ++i) {
-            const DrawList::Batch& batch = list.Batches()[i];
-            starts.push_back(int(indices.size()));
-            const int from = placement.Reaches(i, area) ? std::max(0, firstIndex - batch.firstIndex) : batch.indexCount;
-            const double before = shaded;
-            for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
-                const size_t first = batch.firstIndex + corner;
-                if (!placement.Touches(first, area, shaded)) continue;
-                indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
-                gathered.Add(list.Vertices()[list.Indices()[first]]);
-            }
-            counts.push_back(int(indices.size()) - starts.back());
-            needs.push_back(gathered.Take());
-            CountShadingOf(batch, shaded - before, counts.back() / 3, needs.back());
-        }
-        if (indices.empty() && !list.Batches().Any([](auto& batch) { return batch.clearsMask; })) continue;
-        s_counts.pixels += int64_t(shaded);
-        Bind(surface, NeedsStencil(list));
-        if (!std::exchange(uploaded, true)) Upload(list);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
-        DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
-    }
-    LimitTo(limit);
-}
-
-/// As `SubmitWithin`, one draw for each batch over up to `Program::MostParts` parts, each triangle clipped by the
-/// scissor of its part: a draw costs the software renderer about as much as shading a thousand pixels.
+/// As `SubmitWithin`, one draw for each batch over up to `most` parts, each triangle clipped by the scissor of its
+/// part, or with `most` 1 by the one scissor.
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
-                   const std::function<void()>& before) {
+                   const std::function<void()>& before, int most) {
     const std::optional<PixelRect> limit = s_limit;
     for (const auto& [part, firstIndex] : parts) {
         if (!before || firstIndex != 0) continue;
@@ -439,7 +394,6 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
     LimitTo(limit);
     if (list.Batches().empty()) return;
     const Placement placement(list, surface);
-    const int most = Program::MostParts();
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
     std::vector<uint32_t> indices;
@@ -480,9 +434,15 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         }
         if (indices.empty() && !clearsMask) continue;
         s_counts.pixels += int64_t(shaded);
+        if (most == 1) LimitTo(parts[first].area);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
+        if (most == 1) {
+            DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
+            LimitTo(limit);
+            continue;
+        }
         std::vector<GLint> scissors;
         for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
         SetScissors()(0, GLsizei(areas.size()), scissors.data());
@@ -497,10 +457,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
 
 void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
                   const std::function<void()>& before) {
-    if (Program::MostParts() > 1 && s_partsAtOnce)
-        SubmitInParts(list, surface, parts, before);
-    else
-        SubmitPartByPart(list, surface, parts, before);
+    SubmitInParts(list, surface, parts, before, s_partsAtOnce ? Program::MostParts() : 1);
 }
 
 void PaintPartsAtOnce(bool on) {
