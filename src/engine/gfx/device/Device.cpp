@@ -485,22 +485,6 @@ void Copy(const Surface& from, const Surface& to) {
     CountShadingOf("copy", double(PixelsOf(s_scissor)), 0);
 }
 
-void CopyParts(RenderTexture& from, const Surface& to, const List<PixelRect>& parts) {
-    if (parts.empty()) return;
-    const Vec2 size = from.Size();
-    // Held, not owned: the list is gone when this returns.
-    const Shared<Texture> source(std::shared_ptr<Texture>(&from, [](Texture*) {}));
-    Mesh mesh{.texture = source};
-    for (const auto& [x, y, width, height] : parts) {
-        const Rect rect{{float(x), float(y)}, {float(x + width), float(y + height)}};
-        mesh.AddRect(rect, {{rect.min.x / size.x, rect.min.y / size.y}, {rect.max.x / size.x, rect.max.y / size.y}},
-                     Color::White());
-    }
-    DrawList list(Rect{{0, 0}, size});
-    list.Add(mesh);
-    Draw(list, to, EBlend::Replace, 0);
-}
-
 Bitmap ReadTexture(unsigned name, int width, int height) {
     GLuint framebuffer;
     glGenFramebuffers(1, &framebuffer);

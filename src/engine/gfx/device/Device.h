@@ -47,9 +47,6 @@ void PaintPartsAtOnce(bool on);
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material = {}, int pass = 0);
 /// Between surfaces of one size.
 void Copy(const Surface& from, const Surface& to);
-/// As `Copy` limited to each of these parts of `from`, in its pixels from the lower left, but with one draw: a
-/// software renderer wakes all its threads twice for each copy.
-void CopyParts(RenderTexture& from, const Surface& to, const List<PixelRect>& parts);
 /// The pixels stay premultiplied.
 Bitmap ReadTexture(unsigned name, int width, int height);
 /// What the window's drawing holds there, top row first.

@@ -316,10 +316,13 @@ bool PaintAll(const Surface& screen) {
         Device::Copy(picture, screen);
         return true;
     }
-    Device::CopyParts(*picture.texture, screen, s_picture.lastArea.Rects());
     List<PixelRect> shown;
-    for (const PixelRect& part : s_picture.lastArea.Rects())
+    for (const PixelRect& part : s_picture.lastArea.Rects()) {
         shown.push_back({part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height});
+        Device::LimitTo(shown.back());
+        Device::Copy(picture, screen);
+    }
+    Device::LimitTo(std::nullopt);
     Window::ShowOnly(shown);
     return true;
 }

@@ -246,36 +246,6 @@ PixelRect Whole() {
     return {0, 0, width, height};
 }
 
-/// Each copy into the window first finishes the drawing, which wakes every thread of a software renderer, and then
-/// copies the pixels, which costs far less: parts are joined where the box around two wastes less than this many.
-constexpr int64_t CopyWorthPixels = 1 << 17;
-
-PixelRect Around(const PixelRect& a, const PixelRect& b) {
-    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
-    return {left, bottom, right - left, top - bottom};
-}
-
-int64_t PixelsOf(const PixelRect& rect) {
-    return int64_t(rect.width) * rect.height;
-}
-
-/// Copying a pixel twice does no harm: what is shown there is what was drawn.
-List<PixelRect> Joined(List<PixelRect> parts) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < parts.size() && !joined; ++i)
-            for (size_t k = i + 1; k < parts.size() && !joined; ++k) {
-                const PixelRect box = Around(parts[i], parts[k]);
-                if (PixelsOf(box) > PixelsOf(parts[i]) + PixelsOf(parts[k]) + CopyWorthPixels) continue;
-                parts[i] = box;
-                parts.erase(parts.begin() + k);
-                joined = true;
-            }
-    }
-    return parts;
-}
-
 void Present() {
     const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
     if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
@@ -290,8 +260,7 @@ void Present() {
     void* const display = s_copier.display();
     const unsigned long drawable = s_copier.drawable();
     if (!parts) return s_copier.copy(display, drawable, 0, 0, whole.width, whole.height);
-    for (const PixelRect& part : Joined(*parts))
-        s_copier.copy(display, drawable, part.x, part.y, part.width, part.height);
+    for (const PixelRect& part : *parts) s_copier.copy(display, drawable, part.x, part.y, part.width, part.height);
 }
 
 bool KeepsDrawing() {
