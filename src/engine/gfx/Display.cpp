@@ -31,20 +31,27 @@ struct State {
 
 Clock::time_point s_lastFrame, s_frameDue;
 
-void Paint(const Surface& screen) {
+/// Whether the window is to show what was painted.
+bool Paint(const Surface& screen) {
     const auto start = Clock::now();
     Device::TakeCounts();
     s_state.drawing = true;
+    bool shows = true;
     try {
-        ScenePainter::PaintAll(screen);
+        shows = ScenePainter::PaintAll(screen);
     } catch (...) {
         s_state.drawing = false;
         throw;
     }
     s_state.drawing = false;
     const Device::Counts counts = Device::TakeCounts();
-    s_state.stats = {s_state.stats.framesDrawn + 1, counts.drawCalls, counts.triangles, counts.pixels,
+    s_state.stats = {s_state.stats.framesDrawn + 1,
+                     s_state.stats.framesShown,
+                     counts.drawCalls,
+                     counts.triangles,
+                     counts.pixels,
                      duration<double, std::milli>(Clock::now() - start).count()};
+    return shows;
 }
 
 /// Freed memory that the allocator keeps for itself still counts against the game. Large blocks, such as pictures
@@ -133,8 +140,11 @@ void Draw() {
     if (s_state.drawing) return;
     // Taken first: what an effect's callback changes must show in the next frame.
     s_state.drawnChanges = Loop::ChangeCount();
-    Paint(ScenePainter::ScreenSurface());
-    if (HasWindow()) Window::Present();
+    // Without a change the window keeps showing the last frame, and the renderer's threads sleep on.
+    if (Paint(ScenePainter::ScreenSurface()) && HasWindow()) {
+        Window::Present();
+        ++s_state.stats.framesShown;
+    }
 }
 
 void DrawIfChanged() {

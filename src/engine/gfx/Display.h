@@ -12,6 +12,8 @@ struct WindowSettings {
 
 struct DisplayStats {
     int framesDrawn = 0;
+    /// Of those in a window, the frames shown: one that changed nothing there is not.
+    int framesShown = 0;
     /// Of the last frame that was drawn.
     int drawCalls = 0;
     int triangles = 0;

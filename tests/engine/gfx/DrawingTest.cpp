@@ -663,6 +663,58 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
     step(shape, "needing features=6 slot=-1");
 }
 
+TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
+    // Twenty dots far apart over a gradient, two masks one after the other, and an opaque card that hides the ground
+    // where some of the dots move: each part starts elsewhere in the list, and each mask must be new in every part.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    Bitmap ramp(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ramp.SetPixel(x, y, {x / 63.f, y / 63.f, 0.5f, 1});
+    const Shared<Texture> ground = Texture::FromBitmap(ramp);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const Rect everywhere{at(0, 0), at(1080, 1440)};
+    const float pixel = at(1, 0).x - at(0, 0).x;
+    constexpr int Columns = 5, Rows = 4;
+    std::array<Vec2, Columns * Rows> shifts{};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        list.Add(Quad({at(600, 700), at(1000, 1400)}, Blue));
+        for (const auto& [mask, tint] : {std::pair{Rect{at(0, 0), at(540, 1440)}, Color{0.5f, 0, 0, 0.5f}},
+                                         std::pair{Rect{at(0, 720), at(1080, 1440)}, Color{0, 0.5f, 0, 0.5f}}}) {
+            list.SetMask(DrawList::EMask::Write);
+            list.Add(Quad(mask, Color::White()));
+            list.SetMask(DrawList::EMask::Inside);
+            list.Add(Quad(everywhere, tint));
+            list.ResetState();
+        }
+        for (int i = 0; i < Columns * Rows; ++i) {
+            const Vec2 centre = at(110 + 210 * (i % Columns), 180 + 360 * (i / Columns)) + shifts[i];
+            list.Add(Quad({centre - Vec2{3, 3} * pixel, centre + Vec2{3, 3} * pixel}, Color{1, 1, 1, 0.7f}));
+        }
+    });
+    Display::Draw();
+    const int batches = Display::Stats().drawCalls;
+    // All twenty, then fewer: a draw must not take the parts of the one before.
+    for (const int count : {Columns * Rows, 3, Columns * Rows, 1}) {
+        for (int i = 0; i < count; ++i) shifts[i] = shifts[i] + Vec2{1.3f, -0.7f} * pixel;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GE(ScenePainter::LastRepainted().Rects().Count(), count) << count;
+        EXPECT_LT(Repainted(), 20 * 20 * count) << count;
+        EXPECT_LE(Display::Stats().drawCalls, 2 * batches) << count;
+        ExpectSameAsPaintedWhole();
+    }
+    // Painted one part at a time, the same.
+    Device::PaintPartsAtOnce(false);
+    for (Vec2& shift : shifts) shift = shift + Vec2{1.3f, -0.7f} * pixel;
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_GT(Display::Stats().drawCalls, 2 * batches);
+    ExpectSameAsPaintedWhole();
+    Device::PaintPartsAtOnce(true);
+}
+
 TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {
     // A page of an atlas that only a closed window showed, beside one that the still screen shows and a picture
     // that the game drew into, each of a megabyte, as a role's picture in the reader is.

@@ -93,6 +93,19 @@ public:
                 differing += shown.GetPixel(place.x + x, top + y) != whole.GetPixel(x, y).WithAlpha(1);
         EXPECT_EQ(differing, 0);
     }
+    /// A frame drawn because something changed that shows no different pixel is not shown.
+    void ShowsNothingNew() {
+        Rest();
+        const DisplayStats before = Display::Stats();
+        for (int i = 0; i < 5; ++i) {
+            Loop::MarkChanged();
+            Frame();
+        }
+        EXPECT_EQ(Display::Stats().framesDrawn, before.framesDrawn + 5);
+        EXPECT_EQ(Display::Stats().framesShown, before.framesShown);
+        ShowsWhatItDrew();
+    }
+
     void Resize() {
         // Too wide for any layout: the screen is 450 pixels wide, between two bars.
         Run(Format("windowsize {} 900 600", m_window));
@@ -179,6 +192,7 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.Type();
     walk.Escape();
     walk.ShowsWhatItDrew();
+    walk.ShowsNothingNew();
     walk.Resize();
     walk.Minimise();
     walk.ShowsWhatItDrew();

@@ -80,6 +80,7 @@ void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
 }
 
 std::optional<PixelRect> s_limit;
+bool s_partsAtOnce = true;
 /// Where the bound surface is drawn on.
 PixelRect s_scissor;
 
@@ -120,6 +121,33 @@ void SetBlend(EBlend blend) {
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// The parts that the current draws paint at once, each in its own scissor; empty while one scissor holds.
+List<PixelRect> s_partAreas;
+
+using ScissorArray = void (*)(GLuint first, GLsizei count, const GLint* v);
+using ScissorIndexed = void (*)(GLuint index, GLint left, GLint bottom, GLsizei width, GLsizei height);
+
+ScissorArray SetScissors() {
+    static const auto set = reinterpret_cast<ScissorArray>(Window::Function("glScissorArrayvOES"));
+    return set;
+}
+
+ScissorIndexed SetScissor() {
+    static const auto set = reinterpret_cast<ScissorIndexed>(Window::Function("glScissorIndexedOES"));
+    return set;
+}
+
+/// Clearing keeps to the first scissor, so each part is cleared in its turn.
+void ClearStencil() {
+    if (s_partAreas.empty()) return glClear(GL_STENCIL_BUFFER_BIT);
+    for (const PixelRect& area : s_partAreas) {
+        SetScissor()(0, area.x, area.y, area.width, area.height);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    const PixelRect& first = s_partAreas.front();
+    SetScissor()(0, first.x, first.y, first.width, first.height);
+}
+
 void SetMasks(const DrawList::Batch& batch) {
     const int channels = batch.mask == EMask::Write ? 0
                          : batch.material           ? batch.material->ColorMask()
@@ -128,7 +156,7 @@ void SetMasks(const DrawList::Batch& batch) {
                 bool(channels & Material::Alpha));
     if (batch.mask == EMask::None) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
-    if (batch.clearsMask) glClear(GL_STENCIL_BUFFER_BIT);
+    if (batch.clearsMask) ClearStencil();
     glStencilFunc(batch.mask == EMask::Write ? GL_ALWAYS : batch.mask == EMask::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, batch.mask == EMask::Write ? GL_REPLACE : GL_KEEP);
 }
@@ -253,20 +281,24 @@ private:
 };
 
 /// Draws the batches from the index buffer, each with `counts` of its indices from `starts`, and with a shader
-/// narrowed to what its drawn triangles need where `needs` says.
+/// narrowed to what its drawn triangles need where `needs` says. With `partEnds`, each batch's triangles go part by
+/// part into the scissors set for the parts, the part `k` of batch `i` ending before its triangle `partEnds[i][k]`.
 void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass,
-                 const List<int>& starts, const List<int>& counts, const List<Program::Needs>& needs = {}) {
+                 const List<int>& starts, const List<int>& counts, const List<Program::Needs>& needs = {},
+                 const List<List<int>>& partEnds = {}) {
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
     for (size_t i = 0; i < list.Batches().size(); ++i) {
         const DrawList::Batch& batch = list.Batches()[i];
         if (counts[i] == 0) {
             // The next batches may read the mask that this one begins anew.
-            if (batch.clearsMask) glClear(GL_STENCIL_BUFFER_BIT);
+            if (batch.clearsMask) ClearStencil();
             continue;
         }
         const std::optional<Program::Needs> narrowed =
             needs.empty() ? std::nullopt : std::optional<Program::Needs>(needs[i]);
-        Program::For(batch, narrowed).Use(batch, inputs);
+        const Program& program = Program::For(batch, narrowed);
+        program.Use(batch, inputs);
+        program.SetPartEnds(partEnds.empty() ? List<int>() : partEnds[i]);
         SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
         SetMasks(batch);
         glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[i] * sizeof(uint32_t)));
@@ -347,48 +379,89 @@ void Submit(const DrawList& list, const Surface& surface) {
     Draw(list, surface, std::nullopt, 0);
 }
 
-void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
-                  const std::function<void()>& before) {
+namespace {
+
+/// As `SubmitWithin`, one draw for each batch over up to `most` parts, each triangle clipped by the scissor of its
+/// part, or with `most` 1 by the one scissor.
+void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
+                   const std::function<void()>& before, int most) {
     const std::optional<PixelRect> limit = s_limit;
+    for (const auto& [part, firstIndex] : parts) {
+        if (!before || firstIndex != 0) continue;
+        LimitTo(part);
+        before();
+    }
+    LimitTo(limit);
+    if (list.Batches().empty()) return;
     const Placement placement(list, surface);
+    const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
     std::vector<uint32_t> indices;
     List<int> starts, counts;
     List<Program::Needs> needs;
+    List<List<int>> partEnds(list.Batches().size());
+    List<PixelRect> areas;
     NeedsOfTriangles gathered;
-    for (const auto& [part, firstIndex] : parts) {
-        LimitTo(part);
-        if (before && firstIndex == 0) before();
-        if (list.Batches().empty()) continue;
+    for (int first = 0; first < parts.Count(); first += most) {
+        const int end = std::min(parts.Count(), first + most);
+        areas.clear();
+        for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, parts[k].area), limit));
         indices.clear();
         starts.clear();
         counts.clear();
         needs.clear();
         double shaded = 0;
-        const PixelRect area = Within(Within(surface.viewport, part), limit);
         for (int i = 0; i < list.Batches().Count(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
             starts.push_back(int(indices.size()));
-            const int from = placement.Reaches(i, area) ? std::max(0, firstIndex - batch.firstIndex) : batch.indexCount;
+            partEnds[i].clear();
             const double before = shaded;
-            for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
-                const size_t first = batch.firstIndex + corner;
-                if (!placement.Touches(first, area, shaded)) continue;
-                indices.insert(indices.end(), list.Indices().begin() + first, list.Indices().begin() + first + 3);
-                gathered.Add(list.Vertices()[list.Indices()[first]]);
+            for (int k = first; k < end; ++k) {
+                const PixelRect& area = areas[k - first];
+                const int from =
+                    placement.Reaches(i, area) ? std::max(0, parts[k].firstIndex - batch.firstIndex) : batch.indexCount;
+                for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
+                    const size_t index = batch.firstIndex + corner;
+                    if (!placement.Touches(index, area, shaded)) continue;
+                    indices.insert(indices.end(), list.Indices().begin() + index, list.Indices().begin() + index + 3);
+                    gathered.Add(list.Vertices()[list.Indices()[index]]);
+                }
+                partEnds[i].push_back((int(indices.size()) - starts.back()) / 3);
             }
             counts.push_back(int(indices.size()) - starts.back());
             needs.push_back(gathered.Take());
             CountShadingOf(batch, shaded - before, counts.back() / 3, needs.back());
         }
-        if (indices.empty() && !list.Batches().Any([](auto& batch) { return batch.clearsMask; })) continue;
+        if (indices.empty() && !clearsMask) continue;
         s_counts.pixels += int64_t(shaded);
+        if (most == 1) LimitTo(parts[first].area);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
-        DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
+        if (most == 1) {
+            DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
+            LimitTo(limit);
+            continue;
+        }
+        std::vector<GLint> scissors;
+        for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
+        SetScissors()(0, GLsizei(areas.size()), scissors.data());
+        s_partAreas = areas;
+        DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs, partEnds);
+        s_partAreas.clear();
+        glScissor(s_scissor.x, s_scissor.y, s_scissor.width, s_scissor.height);
     }
-    LimitTo(limit);
+}
+
+} // namespace
+
+void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
+                  const std::function<void()>& before) {
+    SubmitInParts(list, surface, parts, before, s_partsAtOnce ? Program::MostParts() : 1);
+}
+
+void PaintPartsAtOnce(bool on) {
+    s_partsAtOnce = on;
 }
 
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material, int pass) {

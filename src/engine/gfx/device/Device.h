@@ -40,6 +40,9 @@ struct Part {
 /// work of what lies outside or hidden.
 void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
                   const std::function<void()>& before = {});
+/// Whether `SubmitWithin` paints several parts with one draw a batch, where the device can; else one a batch and part.
+/// On by default; the two paint the same pixels.
+void PaintPartsAtOnce(bool on);
 /// Replaces what is on the surface, without blending.
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material = {}, int pass = 0);
 /// Between surfaces of one size.

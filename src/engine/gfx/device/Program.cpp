@@ -3,12 +3,17 @@
 #include <GLES3/gl3.h>
 
 #include "engine/gfx/device/StandardShader.h"
+#include "engine/gfx/device/Window.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view SlotNames[DrawList::TextureSlots] = {"_MainTex", "uTexture1", "uTexture2", "uTexture3"};
 constexpr int MaxLogLength = 2048;
+/// Of OpenGL ES 3.2, which the header of 3.0 lacks.
+constexpr GLenum GeometryShader = 0x8DD9, MostViewports = 0x825B;
+/// What a software renderer keeps for scissors, and the most a draw here asks for.
+constexpr int PartsLimit = 16;
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -79,15 +84,19 @@ void SetUniform(GLint location, GLenum type, Vec4 value) {
 } // namespace
 
 Program::Program(int slots, int features, int soleSlot, const std::string& code) : m_name(glCreateProgram()) {
+    const bool parted = MostParts() > 1;
     const auto has = [&](int feature) { return features & feature ? 1 : 0; };
+    // Every shader of a program has the same version; a geometry shader needs 3.2.
     std::string head = Format(
-        "#version 300 es\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
+        "#version {} es\n#define PARTS {}\n#define SLOTS {}\n#define GLYPHS {}\n#define SHAPES {}\n"
         "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
-        slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips), has(DrawList::MaskCutoff),
-        code.empty() ? 0 : 1);
+        parted ? 320 : 300, MostParts(), slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
+        has(DrawList::MaskCutoff), code.empty() ? 0 : 1);
     if (soleSlot >= 0)
         head += Format("#define SOLE_SLOT {}.0\n#define SOLE_SAMPLER {}\n", soleSlot, SlotNames[soleSlot]);
-    Attach(m_name, GL_VERTEX_SHADER, head + StandardShader::Vertex);
+    Attach(m_name, GL_VERTEX_SHADER,
+           Concat(head, parted ? StandardShader::RenamedForParts : "", StandardShader::Vertex));
+    if (parted) Attach(m_name, GeometryShader, head + StandardShader::Parts);
     Attach(m_name, GL_FRAGMENT_SHADER,
            Concat(head, StandardShader::Fragment, "\n#line 1\n", code.empty() ? StandardShader::Shade : code));
     Link(m_name);
@@ -99,8 +108,40 @@ Program::Program(int slots, int features, int soleSlot, const std::string& code)
         GLint size;
         GLenum type;
         glGetActiveUniform(m_name, i, sizeof name, nullptr, &size, &type, name);
-        m_uniforms.push_back({name, type, glGetUniformLocation(m_name, name)});
+        if (std::string_view(name).starts_with("uPartEnds"))
+            m_partEnds = glGetUniformLocation(m_name, name);
+        else
+            m_uniforms.push_back({name, type, glGetUniformLocation(m_name, name)});
     }
+}
+
+int Program::MostParts() {
+    static const int most = [] {
+        Window::EnsureContext();
+        GLint major = 0, minor = 0, extensions = 0, viewports = 1;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        glGetIntegerv(GL_MINOR_VERSION, &minor);
+        if (major * 10 + minor < 32) return 1;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+        bool found = false;
+        for (int i = 0; i < extensions; ++i)
+            found = found || std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) ==
+                                 "GL_OES_viewport_array";
+        if (!found || !Window::Function("glScissorArrayvOES") || !Window::Function("glScissorIndexedOES")) return 1;
+        glGetIntegerv(MostViewports, &viewports);
+        return std::clamp(int(viewports), 1, PartsLimit);
+    }();
+    return most;
+}
+
+void Program::SetPartEnds(const List<int>& ends) const {
+    if (m_partEnds < 0 || ends == m_setEnds) return;
+    m_setEnds = ends;
+    // The uniform keeps what the last draw set: the parts that this one lacks end never.
+    std::array<GLint, PartsLimit> all;
+    all.fill(std::numeric_limits<GLint>::max());
+    std::copy_n(ends.begin(), std::min(ends.size(), all.size()), all.begin());
+    glUniform1iv(m_partEnds, MostParts(), all.data());
 }
 
 const Program& Program::For(const DrawList::Batch& batch, const std::optional<Needs>& needs) {

@@ -28,7 +28,15 @@ public:
 
     /// Compiled at the first use. A material whose code is faulty is logged once and drawn with the standard shader.
     /// A material's own code gets the batch's whole shader, whatever the triangles need.
+    /// Where the device can, one draw of it may paint several parts of a surface, each through its own scissor: see
+    /// `SetPartEnds`. Every program is made so then, as one made otherwise may round some colours differently.
     static const Program& For(const DrawList::Batch& batch, const std::optional<Needs>& needs = std::nullopt);
+
+    /// How many parts one draw may paint, each in its own scissor; 1 where the device cannot.
+    static int MostParts();
+    /// After `Use`: the triangles of the next draw belong to the parts in order, the part `k` ending before triangle
+    /// `ends[k]`; all to the first when there are no ends.
+    void SetPartEnds(const List<int>& ends) const;
 
     /// Makes it the current one, with the batch's textures and the material's values.
     void Use(const DrawList::Batch& batch, const Inputs& inputs) const;
@@ -44,6 +52,9 @@ private:
     Program(int slots, int features, int soleSlot, const std::string& code);
 
     unsigned m_name;
+    int m_partEnds = -1;
+    /// What the uniform holds, so that a draw like the last sets nothing.
+    mutable List<int> m_setEnds{-1};
     List<Uniform> m_uniforms;
 };
 

@@ -286,7 +286,7 @@ RenderTexture* LastingPicture() {
     return s_picture.texture && s_picture.current ? &*s_picture.texture : nullptr;
 }
 
-void PaintAll(const Surface& screen) {
+bool PaintAll(const Surface& screen) {
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
         if (!screen.texture) s_picture.current = false;
@@ -295,9 +295,13 @@ void PaintAll(const Surface& screen) {
             s_picture.targets.clear();
             s_picture.lastArea = ChangedArea::Region(screen.viewport);
         }
-        return PaintEverything(screen);
+        PaintEverything(screen);
+        return true;
     }
-    if (lasting) return Repaint(screen);
+    if (lasting) {
+        Repaint(screen);
+        return true;
+    }
     // The picture is kept beside the window and copied in: whole where the window's pixels are gone once shown, else
     // only where it changed.
     const bool wasCurrent = s_picture.current;
@@ -305,10 +309,12 @@ void PaintAll(const Surface& screen) {
     Repaint(picture);
     const bool whole = Window::MustRedrawWhole() || !wasCurrent || s_windowViewport != screen.viewport;
     s_windowViewport = screen.viewport;
+    // The window still shows the last picture: a frame that changed nothing there is not copied nor shown.
+    if (!whole && s_picture.lastArea.IsEmpty()) return false;
     if (!Window::KeepsDrawing() || whole) {
         Device::ClearWindow();
         Device::Copy(picture, screen);
-        return;
+        return true;
     }
     List<PixelRect> shown;
     for (const PixelRect& part : s_picture.lastArea.Rects()) {
@@ -318,6 +324,7 @@ void PaintAll(const Surface& screen) {
     }
     Device::LimitTo(std::nullopt);
     Window::ShowOnly(shown);
+    return true;
 }
 
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface) {

@@ -12,8 +12,8 @@ Surface ScreenSurface();
 /// What the screen looks like, as painted part by part from frame to frame; in a window it is copied in. Null before
 /// the first frame and while effects run.
 RenderTexture* LastingPicture();
-/// Every running camera, then the overlays.
-void PaintAll(const Surface& screen);
+/// Every running camera, then the overlays. False when the window is to show nothing new, as nothing changed.
+bool PaintAll(const Surface& screen);
 /// The camera's renderers, then its post effects.
 void PaintCamera(const Ref<Camera>& camera, const Surface& surface);
 bool HasRunningEffects();

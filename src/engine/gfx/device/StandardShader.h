@@ -140,6 +140,64 @@ void main() {
 }
 )";
 
+/// Between the two when a draw paints several parts of a surface at once: each triangle goes to the viewport, and so
+/// the scissor, of its part. The triangles come part by part, and `uPartEnds` holds where each part's end, so every
+/// pixel is shaded exactly as when the part is painted alone. The vertex shader's outputs are renamed from v… to g….
+inline constexpr const char* Parts = R"(
+#extension GL_OES_viewport_array : require
+layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+uniform int uPartEnds[PARTS];
+in vec2 gWorld[], gUv[];
+in vec4 g_Tint[];
+flat in vec4 gEdgeColor[], gStyle[], gExtent[], gRadii[], gClip[], gRoundClip[];
+out vec2 vWorld, vUv;
+out vec4 _Tint;
+flat out vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+#if EXTRAS
+in vec2 gUv1[], gUv2[], gUv3[];
+in vec3 gNormal[];
+in vec4 gTangent[];
+out vec2 vUv1, vUv2, vUv3;
+out vec3 vNormal;
+out vec4 vTangent;
+#endif
+
+void main() {
+    int part = 0;
+    for (int i = 0; i < PARTS - 1; ++i) part += gl_PrimitiveIDIn >= uPartEnds[i] ? 1 : 0;
+    for (int k = 0; k < 3; ++k) {
+        gl_Position = gl_in[k].gl_Position;
+        gl_ViewportIndex = part;
+        vWorld = gWorld[k];
+        vUv = gUv[k];
+        _Tint = g_Tint[k];
+        vEdgeColor = gEdgeColor[k];
+        vStyle = gStyle[k];
+        vExtent = gExtent[k];
+        vRadii = gRadii[k];
+        vClip = gClip[k];
+        vRoundClip = gRoundClip[k];
+#if EXTRAS
+        vUv1 = gUv1[k];
+        vUv2 = gUv2[k];
+        vUv3 = gUv3[k];
+        vNormal = gNormal[k];
+        vTangent = gTangent[k];
+#endif
+        EmitVertex();
+    }
+    EndPrimitive();
+}
+)";
+
+/// Put before the vertex shader that feeds `Parts`.
+inline constexpr const char* RenamedForParts =
+    "#define vWorld gWorld\n#define vUv gUv\n#define _Tint g_Tint\n#define vEdgeColor gEdgeColor\n"
+    "#define vStyle gStyle\n#define vExtent gExtent\n#define vRadii gRadii\n#define vClip gClip\n"
+    "#define vRoundClip gRoundClip\n#define vUv1 gUv1\n#define vUv2 gUv2\n#define vUv3 gUv3\n"
+    "#define vNormal gNormal\n#define vTangent gTangent\n";
+
 /// For a material without code.
 inline constexpr const char* Shade = "vec4 Shade(vec2 uv) { return Standard(); }";
 

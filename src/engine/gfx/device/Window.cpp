@@ -229,6 +229,11 @@ bool IsOpen() {
     return s_visible;
 }
 
+void* Function(const char* name) {
+    EnsureContext();
+    return SDL_GL_GetProcAddress(name);
+}
+
 PixelRect Viewport() {
     int width, height;
     SDL_GL_GetDrawableSize(s_window, &width, &height);

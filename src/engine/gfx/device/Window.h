@@ -10,6 +10,8 @@ void Open(const WindowSettings& settings);
 /// Makes a context without a window, unless there is one already. Throws when it cannot.
 void EnsureContext();
 bool IsOpen();
+/// The context's function of this name, or null where the driver has none.
+void* Function(const char* name);
 
 /// Where the screen lies in the window, in pixels from the lower left. A window too wide or too narrow for any layout
 /// gets black bars.
