@@ -507,6 +507,49 @@ TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
     EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), LooksLike(Blue));
 }
 
+TEST_F(Drawing, ATurnedGlowRepaintsOnlyInsideTheCardThatClipsIt) {
+    // A glow turning behind a card, cut to the card: its triangles' boxes reach far past it, into the next card.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Vec2 from = m_camera->ScreenToWorld({400, 600}), to = m_camera->ScreenToWorld({616, 846});
+    const Rect card{{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::max(from.x, to.x), std::max(from.y, to.y)}};
+    const float pixel = card.Width() / 216;
+    constexpr int64_t CardPixels = (216 + 8) * (246 + 8);
+    const Rect neighbour{{card.max.x + 4 * pixel, card.min.y}, {card.max.x + 220 * pixel, card.max.y}};
+    const Shared<Texture> picture = Texture::FromBitmap(Bitmap(100, 100, Blue));
+    const float half = 160 * pixel;
+    float angle = 45, radius = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color{0.2f, 0.2f, 0.2f, 1}));
+        list.Add(Quad(neighbour, Green));
+        list.PushClip(card, radius);
+        list.Add(Quad({{-half, -half}, {half, half}}, Color{1, 1, 1, 0.6f}, picture),
+                 Affine::Place(card.Center(), angle, {1, 1}));
+        list.PopClip();
+    });
+    const auto step = [&](auto change) {
+        Display::Draw();
+        change();
+        Loop::MarkChanged();
+        Display::Draw();
+        const int64_t repainted = Repainted();
+        ExpectSameAsPaintedWhole();
+        return repainted;
+    };
+    Display::Draw();
+    for (const auto& [turn, round] : {std::pair{5.f, 0.f}, {-20.f, 0.f}, {10.f, 24.f}}) {
+        const int64_t repainted = step([&] { angle += turn, radius = round; });
+        EXPECT_GT(repainted, 0) << turn;
+        EXPECT_LE(repainted, CardPixels) << turn;
+    }
+    EXPECT_THAT(Display::Screenshot().GetPixel(700, 700), LooksLike(Green));
+    // New texels that show only where the card cuts the glow away change nothing.
+    EXPECT_EQ(step([&] { picture->Update({0, 0, 4, 4}, Bitmap(4, 4, Red).Data()); }), 0);
+    const int64_t middle = step([&] { picture->Update({48, 48, 4, 4}, Bitmap(4, 4, Red).Data()); });
+    EXPECT_GT(middle, 0);
+    EXPECT_LE(middle, CardPixels);
+}
+
 TEST_F(Drawing, ARoundedCardHidesWhatChangesWellInsideItsCornersAndBorder) {
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);

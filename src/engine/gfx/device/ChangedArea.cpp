@@ -68,14 +68,36 @@ bool SameCorner(const DrawList& a, const DrawList::Batch& batchA, uint32_t first
 /// Which of the two lists compared a triangle is in.
 enum class EFrame { Before, Now };
 
+/// Cuts a world rectangle on a triangle to what its clip lets show; nothing if it shows none of it. Each corner
+/// carries a clip and the shader takes one of them, so the rectangle around all three holds what any lets through.
+std::optional<Rect> Clipped(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, Rect area) {
+    if (!(batch.features & DrawList::Clips)) return area;
+    Rect clip{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t k = firstIndex; k < firstIndex + 3; ++k) {
+        const Vec4& corner = list.Vertices()[list.Indices()[k]].clip;
+        clip.min = {std::min(clip.min.x, corner.x), std::min(clip.min.y, corner.y)};
+        clip.max = {std::max(clip.max.x, corner.z), std::max(clip.max.y, corner.w)};
+    }
+    area.min = {std::max(area.min.x, clip.min.x), std::max(area.min.y, clip.min.y)};
+    area.max = {std::min(area.max.x, clip.max.x), std::min(area.max.y, clip.max.y)};
+    if (area.max.x < area.min.x || area.max.y < area.min.y) return std::nullopt;
+    return area;
+}
+
+/// Calls `take` with the world rectangle of what a triangle of the batch may paint, the frame it is in and its first
+/// index; not at all if its clip hides it.
+template <class Take>
+void TakeTriangle(const DrawList& list, EFrame frame, const DrawList::Batch& batch, int first, Take& take) {
+    Bounds bounds;
+    bounds.Take(list, first, 3);
+    if (const std::optional<Rect> area = Clipped(list, batch, first, *bounds.Area())) take(*area, frame, first);
+}
+
 /// Calls `take` with the world rectangle of each triangle of a batch, the frame it is in and its first index.
 template <class Take>
 void ForEachTriangle(const DrawList& list, EFrame frame, const DrawList::Batch& batch, Take take) {
-    for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
-        Bounds bounds;
-        bounds.Take(list, first, 3);
-        take(*bounds.Area(), frame, first);
-    }
+    for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3)
+        TakeTriangle(list, frame, batch, first, take);
 }
 
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is, with the
@@ -130,10 +152,8 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
         };
         const auto triangle = [&](EFrame frame, int index) {
             const DrawList& list = frame == EFrame::Before ? before : now;
-            const int first = (frame == EFrame::Before ? a : b).firstIndex + 3 * index;
-            Bounds bounds;
-            bounds.Take(list, first, 3);
-            take(*bounds.Area(), frame, first);
+            const DrawList::Batch& batch = frame == EFrame::Before ? a : b;
+            TakeTriangle(list, frame, batch, batch.firstIndex + 3 * index, take);
         };
         if (countA == countB && SameKind(a, b)) {
             for (int i = 0; i < countB; ++i) {
@@ -508,8 +528,10 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                     for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
                         const size_t first = batch.firstIndex + corner;
                         if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
-                        if (const auto area = ShownBy(list, first, uvs))
-                            shown.Add(Inside(ToPixels(*area, list.View(), painted.viewport), whole));
+                        const auto area = ShownBy(list, first, uvs);
+                        if (!area) continue;
+                        if (const auto clipped = Clipped(list, batch, first, *area))
+                            shown.Add(Inside(ToPixels(*clipped, list.View(), painted.viewport), whole));
                     }
                 }
             }
