@@ -181,9 +181,10 @@ TEST_F(WardrobeManager, ASaveSendsTheNewHeadAndShowsItAsThePlayersOwn) {
                                 {this, [&](int code, const std::optional<List<int>>&) { answer = code; }}, "", false);
     ASSERT_TRUE(RunUntil([] { return Files::Exists(WardrobeUtil::HeadPath()); }));
     ASSERT_TRUE(RunUntil([] { return Files::Exists(WardrobeUtil::PhotoPath()); }));
-    RunFrames(2);
-    const Shared<Texture>* head = LogicMgr::Get()->m_headFrameLogic->dicUserHead.Find(User().m_iUserID);
-    ASSERT_TRUE(head && *head);
+    // The files may be written before the worker's answer reaches the main thread.
+    const auto shownHead = [this] { return LogicMgr::Get()->m_headFrameLogic->dicUserHead.Find(User().m_iUserID); };
+    ASSERT_TRUE(RunUntil([&] { return shownHead() && *shownHead(); }));
+    const Shared<Texture>* head = shownHead();
     EXPECT_EQ((*head)->Width(), WardrobeConstant::HEAD_SIZE);
     EXPECT_EQ(Files::Read(WardrobeUtil::HeadPath()).substr(0, 2), "\xff\xd8");
     TakeErrors();

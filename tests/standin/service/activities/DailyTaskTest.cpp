@@ -32,6 +32,7 @@ TEST_F(DailyTaskRules, AChapterTaskPaysEachStepOnceItsCountIsReachedAndOnlyInOrd
 
 TEST_F(DailyTaskRules, TheLoginTaskComesBackFourHoursAfterEachClaimAndAVipIsPaidTwice) {
     Control("set user.regCountry=US");
+    Control("clock 1780322400"); // 2026-06-01 09:00 in New York: four hours on is the same day
     Claim(1, 1, "awardStr=3,10");
     Claim(1, 2, "code=98");
     Control("clock +4h");
