@@ -5,7 +5,7 @@ namespace {
 using Zandrel::Drive::StartingLead;
 
 constexpr int64_t Day = 24 * 3600, Hour = 3600, Minute = 60;
-/// Midnight, universal time, of a day in 2026.
+/// Midnight, universal time, of a Monday in 2026.
 constexpr int64_t Midnight = 1'798'416'000;
 static_assert(Midnight % Day == 0);
 
@@ -28,6 +28,13 @@ TEST(StartingLead, StartsAScriptWhereNeitherDayEndsSoon) {
              // Twelve hours ahead: the two midnights take turns.
              {Midnight + 11 * Hour, 12 * int(Hour), Midnight + 12 * Hour + Minute},
              {Midnight + 5 * Hour, 12 * int(Hour), Midnight + 5 * Hour},
+             // Fridays to Sundays go on to the Monday after, at the same time of day.
+             {Midnight + 3 * Day + 12 * Hour, 0, Midnight + 3 * Day + 12 * Hour}, // Thursday: as it is
+             {Midnight + 4 * Day + 12 * Hour, 0, Midnight + 7 * Day + 12 * Hour}, // Friday
+             {Midnight + 6 * Day + 12 * Hour, 0, Midnight + 7 * Day + 12 * Hour}, // Sunday
+             {Midnight + 3 * Day + 23 * Hour, 0, Midnight + 7 * Day + Minute},    // Thursday night, via Friday
+             {Midnight + 6 * Day + 23 * Hour, 0, Midnight + 7 * Day + Minute},    // Sunday night: Monday
+             {Midnight + 4 * Day + 2 * Hour, -5 * int(Hour), Midnight + 7 * Day + 5 * Hour + Minute},
          }) {
         SCOPED_TRACE(testing::Message() << "at " << (c.now - Midnight) / Minute << " min, offset " << c.offset);
         const int64_t lead = StartingLead(c.now, c.offset);

@@ -101,6 +101,10 @@ int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
         if (left >= RoomBeforeMidnight) break;
         start += left + SecondsPastMidnight;
     }
+    // The first of January 1970 was a Thursday.
+    const int64_t daysPastMonday = ((start / DaySeconds + 3) % 7 + 7) % 7;
+    constexpr int64_t Friday = 4;
+    if (daysPastMonday >= Friday) start += (7 - daysPastMonday) * DaySeconds;
     return start - unixSeconds;
 }
 

@@ -15,9 +15,10 @@ constexpr int64_t RoomBeforeMidnight = 6 * 3600;
 constexpr int64_t SecondsPastMidnight = 60;
 
 /// How far ahead of the machine's clock a script's first life starts: not at all, unless a day by universal or by
-/// local time is nearly over, and then just after its midnight. The game and the service count an account's days, so
-/// a script that crossed midnight by chance would meet what a second day brings; one that means to cross it skips
-/// time to do so.
+/// local time is nearly over, and then just after its midnight; and on a Friday, Saturday or Sunday by universal time,
+/// at the same time of the next Monday. The game and the service count an account's days, so a script that crossed
+/// midnight by chance would meet what a second day brings; and the packed lobby frees every chapter on those three
+/// days, which changes its home page and what a chapter costs. A script that means to meet either moves its clock.
 int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds);
 
 } // namespace Zandrel::Drive
