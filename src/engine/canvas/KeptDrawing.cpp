@@ -6,6 +6,8 @@ namespace Engine {
 namespace {
 
 bool s_enabled = true;
+/// The last mark given to a drawing kept.
+uint64_t s_lastMark = 0;
 
 int SlotIn(const DrawList::Batch& batch, const Texture* texture) {
     for (int slot = 0; slot < batch.textureCount; ++slot)
@@ -58,7 +60,7 @@ bool DrawListSplice::CanJoin(const DrawList::Batch& last, const DrawList::Batch&
     return textures <= DrawList::TextureSlots;
 }
 
-void DrawListSplice::Append(DrawList& list, const DrawList& part) {
+void DrawListSplice::Append(DrawList& list, const DrawList& part, uint64_t mark) {
     const auto firstVertex = uint32_t(list.m_vertices.size());
     const size_t firstIndex = list.m_indices.size();
     list.m_vertices.insert(list.m_vertices.end(), part.m_vertices.begin(), part.m_vertices.end());
@@ -73,6 +75,7 @@ void DrawListSplice::Append(DrawList& list, const DrawList& part) {
     for (int i = 0; i < part.m_batches.Count(); ++i) {
         DrawList::Batch batch = part.m_batches[i];
         batch.firstIndex += int(firstIndex);
+        if (mark != 0 && batch.indexCount > 0) list.m_copies.push_back({batch.firstIndex, batch.indexCount, mark, i});
         if (i > 0 || list.m_batches.empty() || !CanJoin(list.m_batches.back(), batch)) {
             list.m_batches.push_back(std::move(batch));
             continue;
@@ -134,7 +137,7 @@ bool KeptDrawing::Add(const Node& node, Color tint, DrawList& list, const Draw& 
                            held.tint == tint && held.entry == entry;
         held.frame = m_frame;
         if (holds && held.drawn) {
-            DrawListSplice::Append(list, held.list);
+            DrawListSplice::Append(list, held.list, held.mark);
             return true;
         }
         if (!holds) {
@@ -150,9 +153,10 @@ bool KeptDrawing::Add(const Node& node, Color tint, DrawList& list, const Draw& 
     held.entry = entry;
     held.frame = m_frame;
     held.drawn = true;
+    held.mark = ++s_lastMark;
     DrawListSplice::Begin(held.list, list);
     draw(held.list);
-    DrawListSplice::Append(list, held.list);
+    DrawListSplice::Append(list, held.list, held.mark);
     return true;
 }
 

@@ -27,8 +27,9 @@ public:
     /// Empties `part` and gives it the state of `list`, so that what is added to it is added as `list` would take it.
     static void Begin(DrawList& part, const DrawList& list);
     /// Adds all that `part` holds to `list`, whose state then is that of `part`. Its first batch joins the list's last
-    /// where they can share a draw call.
-    static void Append(DrawList& list, const DrawList& part);
+    /// where they can share a draw call. A part kept unchanged under one `mark` is noted among the list's copies, so
+    /// that a comparison may pass over it; 0 notes nothing.
+    static void Append(DrawList& list, const DrawList& part, uint64_t mark = 0);
 
 private:
     static bool CanJoin(const DrawList::Batch& last, const DrawList::Batch& next);
@@ -66,6 +67,8 @@ private:
         uint64_t frame = 0;
         /// False while it only notes how things stood, to see whether they stay so.
         bool drawn = false;
+        /// Tells this drawing from every other kept by any canvas, as long as it is not drawn anew.
+        uint64_t mark = 0;
     };
 
     std::unordered_map<const Node*, Held> m_held;

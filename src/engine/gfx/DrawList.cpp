@@ -57,6 +57,7 @@ void DrawList::Reset(const Rect& view) {
     m_extras.clear();
     m_indices.clear();
     m_batches.clear();
+    m_copies.clear();
     m_clips = {{view}};
     ResetState();
 }

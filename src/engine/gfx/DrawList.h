@@ -75,6 +75,17 @@ public:
     const std::vector<uint32_t>& Indices() const { return m_indices; }
     const List<Batch>& Batches() const { return m_batches; }
 
+    /// Where the list holds a copy of one batch of a part drawn once and kept, as `DrawListSplice` adds it. Two copies
+    /// of one part and batch hold the same corners in the same order, showing the same textures whatever slots these
+    /// take, so a comparison of two lists may pass over them.
+    struct Copy {
+        int firstIndex = 0, indexCount = 0;
+        uint64_t part = 0;
+        int batch = 0;
+    };
+    /// In the order of their indices.
+    const List<Copy>& Copies() const { return m_copies; }
+
 private:
     friend class DrawListSplice;
     struct Clip {
@@ -91,6 +102,7 @@ private:
     std::vector<VertexExtras> m_extras;
     std::vector<uint32_t> m_indices;
     List<Batch> m_batches;
+    List<Copy> m_copies;
     List<Clip> m_clips;
     Affine m_baseTransform;
     Shared<Material> m_baseMaterial;

@@ -97,7 +97,12 @@ Ref<UIWindow> UI::GetWindow(std::string_view windowName) {
 }
 
 Ref<UIWindow> UI::FindWindow(std::string_view windowName) const {
-    return AllWindows().Find([&](const Ref<UIWindow>& window) { return window->windowName == windowName; });
+    // Asked every frame by some, so it looks in place rather than gathering the windows first.
+    for (int layer = 0; layer < static_cast<int>(EWindowLayer::Count); ++layer)
+        if (const Windows* windows = mWindowDic.Find(static_cast<EWindowLayer>(layer)))
+            for (const Ref<UIWindow>& window : *windows)
+                if (window && window->windowName == windowName) return window;
+    return {};
 }
 
 Ref<UIWindow> UI::ShowWindow(std::string_view windowName) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/device/ChangedArea.h"
 #include "engine/motion/Tweens.h"
 #include "support/CanvasScene.h"
 
@@ -94,48 +95,13 @@ struct Stage {
     Ref<Canvas> nested;
 };
 
-class KeptDrawingTest : public testing::Test, public CanvasScene {
-protected:
-    /// Every canvas of the scene drawn into a list of its own, and the lists' corners end to end.
-    List<Corner> Drawn(bool keeping, const std::function<void(DrawList&)>& prepare = {}) {
-        KeptDrawing::SetEnabled(keeping);
-        List<Corner> corners;
-        for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
-            DrawList list(canvas->OverlayView());
-            if (prepare) prepare(list);
-            canvas->Draw(list);
-            corners.Append(Corners(list));
-        }
-        KeptDrawing::SetEnabled(true);
-        return corners;
-    }
-
-    /// Draws as frames do until all that is still is drawn from what was kept.
-    void Settle() {
-        for (int frame = 0; frame < 3; ++frame) {
-            Loop::Step();
-            Drawn(true);
-        }
-    }
-
-    /// For the next few frames, what was kept and what is drawn afresh agree.
-    void ExpectAsAfresh(const std::string& change) {
-        for (int frame = 0; frame < 4; ++frame) {
-            Loop::Step();
-            const List<Corner> kept = Drawn(true), fresh = Drawn(false);
-            ASSERT_EQ(kept.Count(), fresh.Count()) << change << ", frame " << frame;
-            int differing = 0;
-            for (int i = 0; i < kept.Count(); ++i) differing += kept[i] != fresh[i];
-            EXPECT_EQ(differing, 0) << change << ", frame " << frame;
-        }
-    }
+/// Every kind of change that a kept drawing must see.
+struct Change {
+    const char* change;
+    std::function<void(Stage&)> make;
 };
-
-TEST_F(KeptDrawingTest, EveryKindOfChangeUnderAKeptDrawingShowsAsIfDrawnAfresh) {
-    const struct {
-        const char* change;
-        std::function<void(Stage&)> make;
-    } cases[] = {
+const List<Change>& Changes() {
+    static const List<Change> changes = {
         {"a picture moves",
          [](auto& t) {
              t.pictures[3]->OwnNode().SetLocalPosition({5, 40, 0});
@@ -183,7 +149,67 @@ TEST_F(KeptDrawingTest, EveryKindOfChangeUnderAKeptDrawingShowsAsIfDrawnAfresh) 
              Tweens::Move(t.faded, t.faded->LocalPosition() + Vec3{0, 100, 0}, 1);
          }},
     };
-    for (const auto& [change, make] : cases) {
+    return changes;
+}
+
+class KeptDrawingTest : public testing::Test, public CanvasScene {
+protected:
+    /// Every canvas of the scene drawn into a list of its own, and the lists' corners end to end.
+    List<Corner> Drawn(bool keeping, const std::function<void(DrawList&)>& prepare = {}) {
+        KeptDrawing::SetEnabled(keeping);
+        List<Corner> corners;
+        for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
+            DrawList list(canvas->OverlayView());
+            if (prepare) prepare(list);
+            canvas->Draw(list);
+            corners.Append(Corners(list));
+        }
+        KeptDrawing::SetEnabled(true);
+        return corners;
+    }
+
+    /// Each canvas's list as a frame paints it, and beside it the same list with nothing noted of the kept drawings
+    /// that it copied, which a comparison must then look at corner by corner.
+    struct Painted {
+        List<ChangedArea::Painted> noted, plain;
+    };
+    Painted Paint() {
+        Painted painted;
+        for (const Ref<Canvas>& canvas : root->GetAllInChildren<Canvas>()) {
+            DrawList list(canvas->OverlayView()), plain;
+            canvas->Draw(list);
+            DrawListSplice::Begin(plain, list);
+            DrawListSplice::Append(plain, list);
+            painted.noted.push_back({std::move(list), Screen});
+            painted.plain.push_back({std::move(plain), Screen});
+        }
+        return painted;
+    }
+    static constexpr PixelRect Screen{0, 0, 1080, 1920};
+
+    /// Draws as frames do until all that is still is drawn from what was kept.
+    void Settle() {
+        for (int frame = 0; frame < 3; ++frame) {
+            Loop::Step();
+            Drawn(true);
+        }
+    }
+
+    /// For the next few frames, what was kept and what is drawn afresh agree.
+    void ExpectAsAfresh(const std::string& change) {
+        for (int frame = 0; frame < 4; ++frame) {
+            Loop::Step();
+            const List<Corner> kept = Drawn(true), fresh = Drawn(false);
+            ASSERT_EQ(kept.Count(), fresh.Count()) << change << ", frame " << frame;
+            int differing = 0;
+            for (int i = 0; i < kept.Count(); ++i) differing += kept[i] != fresh[i];
+            EXPECT_EQ(differing, 0) << change << ", frame " << frame;
+        }
+    }
+};
+
+TEST_F(KeptDrawingTest, EveryKindOfChangeUnderAKeptDrawingShowsAsIfDrawnAfresh) {
+    for (const auto& [change, make] : Changes()) {
         Loop::Reset();
         root = Node::Create("canvas");
         root->Add<Canvas>();
@@ -192,6 +218,61 @@ TEST_F(KeptDrawingTest, EveryKindOfChangeUnderAKeptDrawingShowsAsIfDrawnAfresh) 
         make(stage);
         ExpectAsAfresh(change);
     }
+}
+
+TEST_F(KeptDrawingTest, AComparisonThatPassesOverKeptCopiesFindsAllThatLookingAtEveryCornerFinds) {
+    int changedFrames = 0;
+    for (const auto& [change, make] : Changes()) {
+        Loop::Reset();
+        root = Node::Create("canvas");
+        root->Add<Canvas>();
+        Stage stage(root);
+        Settle();
+        Painted before = Paint();
+        ASSERT_FALSE(before.noted[0].list.Copies().empty()) << change;
+        make(stage);
+        for (int frame = 0; frame < 4; ++frame) {
+            Loop::Step();
+            Painted now = Paint();
+            const ChangedArea::Region noted = ChangedArea::Between(before.noted, now.noted, Screen);
+            const ChangedArea::Region plain = ChangedArea::Between(before.plain, now.plain, Screen);
+            EXPECT_TRUE(noted.Rects() == plain.Rects()) << change << ", frame " << frame;
+            changedFrames += !plain.IsEmpty();
+            before = std::move(now);
+        }
+    }
+    EXPECT_GE(changedFrames, Changes().Count());
+}
+
+TEST(KeptCopies, TrianglesOfOneKeptPartAreAlikeOnlyWhereTheyStandAtOnePlaceInIt) {
+    // In one batch, a part of three squares kept under one mark moves up by one square: it follows one square that
+    // goes and comes before one that comes. Paired one by one, its squares meet others of its own.
+    const auto square = [](float x) {
+        Mesh mesh;
+        mesh.AddRect({{x, 0}, {x + 10, 10}});
+        return mesh;
+    };
+    const Rect view{{0, 0}, {1000, 20}};
+    DrawList part(view), before(view), now(view);
+    for (const float x : {100.f, 300.f, 500.f}) part.Add(square(x));
+    before.Add(square(700));
+    DrawListSplice::Append(before, part, 7);
+    DrawListSplice::Append(now, part, 7);
+    now.Add(square(900));
+    ASSERT_EQ(before.Batches().Count(), 1);
+    ASSERT_EQ(now.Batches().Count(), 1);
+    const auto plain = [](const DrawList& list) {
+        DrawList copy;
+        DrawListSplice::Begin(copy, list);
+        DrawListSplice::Append(copy, list);
+        return List<ChangedArea::Painted>{{std::move(copy), {0, 0, 1000, 20}}};
+    };
+    const auto noted = [](DrawList& list) { return List<ChangedArea::Painted>{{std::move(list), {0, 0, 1000, 20}}}; };
+    const PixelRect whole{0, 0, 1000, 20};
+    const ChangedArea::Region all = ChangedArea::Between(plain(before), plain(now), whole);
+    const ChangedArea::Region passed = ChangedArea::Between(noted(before), noted(now), whole);
+    EXPECT_TRUE(passed.Rects() == all.Rects());
+    EXPECT_EQ(all.Rects().Count(), 5);
 }
 
 TEST_F(KeptDrawingTest, AKeptDrawingServesOnlyAListInTheStateItWasKeptIn) {

@@ -79,6 +79,39 @@ TEST_F(CanvasScroll, TheWheelAndRevealStayWithinTheContent) {
     EXPECT_NEAR(Offset(), 2000, 0.1);
 }
 
+TEST_F(CanvasScroll, AStillViewMeasuresNothingUntilItsContentMovesOrGrows) {
+    Wait(0.1f);
+    const int measured = view->MeasuredFrames();
+    Wait(0.5f);
+    EXPECT_EQ(view->MeasuredFrames(), measured);
+
+    // Put past its end from outside, the content still springs back.
+    int reports = 0;
+    view->onValueChanged.Add(view, [&](Vec2) { ++reports; });
+    content->SetAnchoredPosition({0, -300});
+    Wait(1.5f);
+    EXPECT_NEAR(Offset(), 0, 0.01);
+    EXPECT_GT(reports, 0);
+
+    // A content that grows is reported, and then rests again.
+    const int before = reports;
+    Box(content, {0, 300});
+    Wait(0.1f);
+    EXPECT_GT(reports, before);
+    const int grown = view->MeasuredFrames();
+    Wait(0.5f);
+    EXPECT_EQ(view->MeasuredFrames(), grown);
+
+    // So does a view whose movement is loosened while past its end, or tightened again.
+    view->SetMovement(EScrollMovement::Unrestricted);
+    content->SetAnchoredPosition({0, -300});
+    Wait(0.5f);
+    EXPECT_NEAR(Offset(), -300, 0.01);
+    view->SetMovement(EScrollMovement::Elastic);
+    Wait(1.5f);
+    EXPECT_NEAR(Offset(), 0, 0.01);
+}
+
 TEST_F(CanvasScroll, AScrollbarShowsThePartInSight) {
     const Ref<Node> bar = Box(view->GetNode(), {10, 900}), handle = Box(bar);
     bar->Add<Scrollbar>();

@@ -69,6 +69,7 @@ void ScrollView::OnChildrenChanged() {
 
 void ScrollView::OnDeactivated() {
     m_dragging = false;
+    m_restingAt.reset();
     StopMovement();
 }
 
@@ -225,6 +226,10 @@ void ScrollView::OnLateFrame() {
     Layout::Flush();
     // A gesture that was handed to another view sends its end there.
     if (m_heldByPointer && !Pointer::IsDown()) m_dragging = false;
+    const bool still = !m_dragging && m_velocity == Vec2() && m_wheelLeft == Vec2();
+    if (still && m_restingAt && *m_restingAt == CurrentRest()) return;
+    m_restingAt.reset();
+    ++m_measuredFrames;
     const float seconds = Time::UnscaledDelta();
     if (m_dragging) {
         TrackVelocity(seconds);
@@ -233,6 +238,21 @@ void ScrollView::OnLateFrame() {
         Coast(seconds);
     }
     ReportChange();
+    if (!m_dragging && m_velocity == Vec2() && m_wheelLeft == Vec2() && Overshoot() == Vec2())
+        m_restingAt = CurrentRest();
+}
+
+ScrollView::Rest ScrollView::CurrentRest() const {
+    const Ref<Node> viewport = Viewport();
+    return {.content = m_content.Get(),
+            .viewport = viewport.Get(),
+            .contentWorld = m_content->WorldMatrix(),
+            .viewportWorld = viewport->WorldMatrix(),
+            .contentRect = m_content->LocalRect(),
+            .viewRect = viewport->LocalRect(),
+            .movement = m_movement,
+            .horizontal = IsHorizontal(),
+            .vertical = IsVertical()};
 }
 
 void ScrollView::TrackVelocity(float seconds) {

@@ -60,6 +60,9 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void OnScroll(const PointerEvent& event) override;
 
+    /// The frames that measured the content, as opposed to those that found it as still as it was left.
+    int MeasuredFrames() const { return m_measuredFrames; }
+
 protected:
     /// False until the content has been named or found.
     bool HasContent() const { return bool(m_content); }
@@ -85,6 +88,16 @@ private:
     float CoastAlong(int axis, float overshoot, float seconds);
     void TurnWheel(float seconds);
     void ReportChange();
+    /// What a frame at rest depends on.
+    struct Rest {
+        const Node *content = nullptr, *viewport = nullptr;
+        Affine contentWorld, viewportWorld;
+        Rect contentRect, viewRect;
+        EScrollMovement movement = EScrollMovement::Elastic;
+        bool horizontal = false, vertical = false;
+        bool operator==(const Rest&) const = default;
+    };
+    Rest CurrentRest() const;
 
     Ref<Node> m_content, m_viewport;
     bool m_horizontal = false;
@@ -112,6 +125,10 @@ private:
     Vec2 m_pulledTo, m_draggedTo;
     Vec2 m_draggedThisFrame;
     Rect m_reportedContent, m_reportedView;
+    /// Set when a frame ended with the content still and within its limits: until something in it changes, the
+    /// frames after it have nothing to move or report.
+    std::optional<Rest> m_restingAt;
+    int m_measuredFrames = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/gfx/device/ChangedArea.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -65,6 +66,49 @@ bool SameCorner(const DrawList& a, const DrawList::Batch& batchA, uint32_t first
     return a.Extras().empty() || std::memcmp(&a.Extras()[first], &b.Extras()[second], sizeof(VertexExtras)) == 0;
 }
 
+/// Finds the copy of a kept part that holds an index of a list.
+class CopiesOf {
+public:
+    explicit CopiesOf(const DrawList& list) : m_copies(list.Copies()) {}
+
+    const DrawList::Copy* At(int index) const {
+        const auto after = std::upper_bound(m_copies.begin(), m_copies.end(), index,
+                                            [](int at, const DrawList::Copy& copy) { return at < copy.firstIndex; });
+        if (after == m_copies.begin()) return nullptr;
+        const DrawList::Copy& copy = *(after - 1);
+        return index < copy.firstIndex + copy.indexCount ? &copy : nullptr;
+    }
+
+private:
+    const List<DrawList::Copy>& m_copies;
+};
+
+/// Tells alike triangles of two lists apart from those that differ, passing over those that lie at one place in
+/// copies of one kept part: their corners are the same without a look.
+class Alike {
+public:
+    Alike(const DrawList& before, const DrawList& now)
+        : m_before(before), m_now(now), m_copiesA(before), m_copiesB(now) {}
+
+    /// How many triangles from the one at `a` in the first list and the one at `b` in the second on are alike,
+    /// counting forward, or with `backward` back from them; 0 when the first two differ. The batches are those that
+    /// hold them.
+    int From(const DrawList::Batch& batchA, int a, const DrawList::Batch& batchB, int b, bool backward = false) const {
+        const DrawList::Copy *x = m_copiesA.At(a), *y = m_copiesB.At(b);
+        if (x && y && x->part == y->part && x->batch == y->batch && a - x->firstIndex == b - y->firstIndex)
+            return backward ? (a - x->firstIndex) / 3 + 1
+                            : std::min(x->firstIndex + x->indexCount - a, y->firstIndex + y->indexCount - b) / 3;
+        for (int k = 0; k < 3; ++k)
+            if (!SameCorner(m_before, batchA, m_before.Indices()[a + k], m_now, batchB, m_now.Indices()[b + k]))
+                return 0;
+        return 1;
+    }
+
+private:
+    const DrawList &m_before, &m_now;
+    const CopiesOf m_copiesA, m_copiesB;
+};
+
 /// Which of the two lists compared a triangle is in.
 enum class EFrame { Before, Now };
 
@@ -111,15 +155,18 @@ template <class Take>
 bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
     const auto &batchesA = before.Batches(), &batchesB = now.Batches();
     const size_t shorterList = std::min(batchesA.size(), batchesB.size());
+    const Alike alike(before, now);
     // Those that stayed as they were pair up from either end; between them, those that mask alike pair up in turn.
     size_t unchangedFirst = 0, unchangedLast = 0;
     if (batchesA.size() != batchesB.size()) {
         const auto unchanged = [&](size_t a, size_t b) {
             const DrawList::Batch &x = batchesA[a], &y = batchesB[b];
             if (!SameMasking(x, y) || !SameKind(x, y) || x.indexCount != y.indexCount) return false;
-            for (int i = 0; i < x.indexCount; ++i)
-                if (!SameCorner(before, x, before.Indices()[x.firstIndex + i], now, y, now.Indices()[y.firstIndex + i]))
-                    return false;
+            for (int i = 0; i < x.indexCount;) {
+                const int count = alike.From(x, x.firstIndex + i, y, y.firstIndex + i);
+                if (count == 0) return false;
+                i += 3 * count;
+            }
             return true;
         };
         while (unchangedFirst < shorterList && unchanged(unchangedFirst, unchangedFirst)) ++unchangedFirst;
@@ -143,12 +190,9 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
     for (size_t pair = unchangedFirst; pair < paired; ++pair) {
         const DrawList::Batch &a = batchesA[pair], &b = batchesB[pair];
         const int countA = a.indexCount / 3, countB = b.indexCount / 3;
-        const auto same = [&](int triangleA, int triangleB) {
-            for (int k = 0; k < 3; ++k)
-                if (!SameCorner(before, a, before.Indices()[a.firstIndex + 3 * triangleA + k], now, b,
-                                now.Indices()[b.firstIndex + 3 * triangleB + k]))
-                    return false;
-            return true;
+        // How many triangles from these two on, or back from them, are alike.
+        const auto same = [&](int triangleA, int triangleB, bool backward = false) {
+            return alike.From(a, a.firstIndex + 3 * triangleA, b, b.firstIndex + 3 * triangleB, backward);
         };
         const auto triangle = [&](EFrame frame, int index) {
             const DrawList& list = frame == EFrame::Before ? before : now;
@@ -156,10 +200,14 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
             TakeTriangle(list, frame, batch, batch.firstIndex + 3 * index, take);
         };
         if (countA == countB && SameKind(a, b)) {
-            for (int i = 0; i < countB; ++i) {
-                if (same(i, i)) continue;
+            for (int i = 0; i < countB;) {
+                if (const int count = same(i, i)) {
+                    i += count;
+                    continue;
+                }
                 triangle(EFrame::Before, i);
                 triangle(EFrame::Now, i);
+                ++i;
             }
             continue;
         }
@@ -170,8 +218,16 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
         }
         const int shorter = std::min(countA, countB);
         int head = 0, tail = 0;
-        while (head < shorter && same(head, head)) ++head;
-        while (tail < shorter - head && same(countA - 1 - tail, countB - 1 - tail)) ++tail;
+        while (head < shorter)
+            if (const int count = same(head, head))
+                head = std::min(head + count, shorter);
+            else
+                break;
+        while (tail < shorter - head)
+            if (const int count = same(countA - 1 - tail, countB - 1 - tail, true))
+                tail = std::min(tail + count, shorter - head);
+            else
+                break;
         for (int i = head; i < countA - tail; ++i) triangle(EFrame::Before, i);
         for (int i = head; i < countB - tail; ++i) triangle(EFrame::Now, i);
     }
@@ -358,17 +414,19 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
     return PixelRect{left, bottom, right - left, top - bottom};
 }
 
-/// Calls `take` with each opaque quad of the lists that hides what lies below it: the list, its batch, its first index
-/// and the pixels it surely covers.
+/// Calls `take` with each opaque quad of the lists that hides what lies below it: the list, the index of its batch,
+/// its first index and the pixels it surely covers.
 template <class Take>
 void ForEachHider(const List<Painted>& lists, Take take) {
     for (size_t index = 0; index < lists.size(); ++index) {
         const Painted& painted = lists[index];
-        for (const DrawList::Batch& batch : painted.list.Batches()) {
+        const List<DrawList::Batch>& batches = painted.list.Batches();
+        for (int at = 0; at < batches.Count(); ++at) {
+            const DrawList::Batch& batch = batches[at];
             if (batch.material || batch.mask != DrawList::EMask::None) continue;
             for (int corner = 0; corner + 5 < batch.indexCount; corner += 6)
                 if (const auto hidden = HiddenBy(painted, batch, batch.firstIndex + corner))
-                    take(index, batch, batch.firstIndex + corner, *hidden);
+                    take(index, at, batch.firstIndex + corner, *hidden);
         }
     }
 }
@@ -382,27 +440,26 @@ struct LastingHider {
 
 /// Two frames show the same pixels where a quad that both paint alike hides a change that comes before it in both:
 /// only what lies on the quad shows there, and what of that changed counts on its own.
-List<LastingHider> LastingHiders(const List<Painted>& before, const List<Painted>& now) {
-    struct Found {
-        const DrawList::Batch* batch;
-        int firstIndex;
-    };
-    std::map<std::tuple<size_t, int, int, int, int>, Found> earlier;
-    ForEachHider(before, [&](size_t list, const DrawList::Batch& batch, int firstIndex, const PixelRect& hidden) {
-        earlier[{list, hidden.x, hidden.y, hidden.width, hidden.height}] = {&batch, firstIndex};
-    });
+List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hidersBefore, const List<Painted>& now,
+                                 const Hiders& hidersNow) {
     List<LastingHider> lasting;
-    if (earlier.empty()) return lasting;
-    ForEachHider(now, [&](size_t list, const DrawList::Batch& batch, int firstIndex, const PixelRect& hidden) {
-        const auto found = earlier.find({list, hidden.x, hidden.y, hidden.width, hidden.height});
-        if (found == earlier.end()) return;
-        const DrawList &a = before[list].list, &b = now[list].list;
-        for (int k = 0; k < 6; ++k)
-            if (!SameCorner(a, *found->second.batch, a.Indices()[found->second.firstIndex + k], b, batch,
-                            b.Indices()[firstIndex + k]))
-                return;
-        lasting.push_back({list, found->second.firstIndex, firstIndex, hidden});
-    });
+    if (hidersBefore.All().empty()) return lasting;
+    std::map<std::tuple<size_t, int, int, int, int>, const Hiders::Hider*> earlier;
+    for (const Hiders::Hider& hider : hidersBefore.All())
+        earlier[{hider.list, hider.hidden.x, hider.hidden.y, hider.hidden.width, hider.hidden.height}] = &hider;
+    for (const Hiders::Hider& hider : hidersNow.All()) {
+        const auto found =
+            earlier.find({hider.list, hider.hidden.x, hider.hidden.y, hider.hidden.width, hider.hidden.height});
+        if (found == earlier.end()) continue;
+        const Hiders::Hider& was = *found->second;
+        const DrawList &a = before[hider.list].list, &b = now[hider.list].list;
+        const DrawList::Batch &batchA = a.Batches()[was.batch], &batchB = b.Batches()[hider.batch];
+        bool alike = true;
+        for (int k = 0; k < 6 && alike; ++k)
+            alike =
+                SameCorner(a, batchA, a.Indices()[was.firstIndex + k], b, batchB, b.Indices()[hider.firstIndex + k]);
+        if (alike) lasting.push_back({hider.list, was.firstIndex, hider.firstIndex, hider.hidden});
+    }
     return lasting;
 }
 
@@ -434,8 +491,8 @@ bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, co
 }
 
 Hiders::Hiders(const List<Painted>& lists) {
-    ForEachHider(lists, [&](size_t list, const DrawList::Batch&, int firstIndex, const PixelRect& hidden) {
-        m_hiders.push_back({list, firstIndex, hidden});
+    ForEachHider(lists, [&](size_t list, int batch, int firstIndex, const PixelRect& hidden) {
+        m_hiders.push_back({list, batch, firstIndex, hidden});
     });
 }
 
@@ -541,10 +598,15 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
 }
 
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole) {
+    return Between(before, Hiders(before), now, Hiders(now), whole);
+}
+
+Region Between(const List<Painted>& before, const Hiders& hidersBefore, const List<Painted>& now,
+               const Hiders& hidersNow, const PixelRect& whole) {
     if (before.size() != now.size()) return Region(whole);
     for (size_t i = 0; i < now.size(); ++i)
         if (!SamePlace(before[i], now[i])) return Region(whole);
-    const List<LastingHider> hiders = LastingHiders(before, now);
+    const List<LastingHider> hiders = LastingHiders(before, hidersBefore, now, hidersNow);
     Region changed;
     for (size_t i = 0; i < now.size(); ++i) {
         const Painted& painted = now[i];

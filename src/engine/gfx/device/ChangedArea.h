@@ -36,12 +36,6 @@ private:
     List<PixelRect> m_rects;
 };
 
-/// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
-/// looks (another number of lists, a view, or a batch that touches the mask came or went), or else the pixels around
-/// every triangle that differs, where it was and where it is. All triangles of a batch differ when it draws with other
-/// textures or a material, or came or went.
-Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
-
 /// Whether the lists from `from` on, painted in order over all of `whole`, leave every pixel of it opaque: what was
 /// there before them is so if `opaqueBefore`.
 bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole);
@@ -50,6 +44,7 @@ bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, co
 /// standard shader, of an opaque colour or picture, wholly inside its clip.
 class Hiders {
 public:
+    Hiders() = default;
     explicit Hiders(const List<Painted>& lists);
     /// The last list, and the index in it, from which painting inside the part shows the same as painting all; the
     /// first list and index when nothing hides the part.
@@ -58,14 +53,27 @@ public:
     /// overlap and make up the part.
     List<PixelRect> Split(const PixelRect& part) const;
 
-private:
     struct Hider {
         size_t list;
-        int firstIndex;
+        int batch, firstIndex;
         PixelRect hidden;
     };
+    /// In the order that they are painted.
+    const List<Hider>& All() const { return m_hiders; }
+
+private:
     List<Hider> m_hiders;
 };
+
+/// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
+/// looks (another number of lists, a view, or a batch that touches the mask came or went), or else the pixels around
+/// every triangle that differs, where it was and where it is. All triangles of a batch differ when it draws with other
+/// textures or a material, or came or went.
+Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole);
+
+/// The same, with the hiders of both, found once for each frame's lists.
+Region Between(const List<Painted>& before, const Hiders& hidersBefore, const List<Painted>& now,
+               const Hiders& hidersNow, const PixelRect& whole);
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
 /// triangles that sample it. The texture is only compared, so it may be gone.

@@ -13,6 +13,8 @@ using Renderers = List<Ref<Renderer>>;
 
 /// Kept between frames for its memory. A renderer that draws a camera of its own finds it taken, and starts anew.
 DrawList s_spareList;
+/// The lists of the frame before the last, kept for their memory, so that a frame's lists need not grow again.
+List<DrawList> s_spareLists;
 
 /// What a target of cameras holds: their lists in order, and where it changed in the last frame.
 struct TargetPicture {
@@ -20,6 +22,7 @@ struct TargetPicture {
     List<Ref<Camera>> cameras;
     List<ChangedArea::Painted> painted;
     ChangedArea::Region changed;
+    ChangedArea::Hiders hiders;
 };
 
 /// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
@@ -27,6 +30,7 @@ struct ScreenPicture {
     std::optional<RenderTexture> texture;
     /// The lists that painted it, in order; empty when it was painted otherwise.
     List<ChangedArea::Painted> painted;
+    ChangedArea::Hiders hiders;
     List<TargetPicture> targets;
     uint64_t textureRevision = 0;
     ChangedArea::Region lastArea;
@@ -135,9 +139,22 @@ bool HasEffects() {
 }
 
 ChangedArea::Painted ListOf(const Renderers& renderers, const Rect& view, const PixelRect& viewport) {
-    DrawList list(view);
+    DrawList list;
+    if (!s_spareLists.empty()) {
+        list = std::move(s_spareLists.back());
+        s_spareLists.pop_back();
+    }
+    list.Reset(view);
     Fill(list, renderers);
     return {std::move(list), viewport};
+}
+
+/// Keeps the memory of lists no longer needed, as much as a few frames' lists take.
+void Spare(List<ChangedArea::Painted>& lists) {
+    constexpr int MostSpare = 16;
+    for (ChangedArea::Painted& painted : lists)
+        if (s_spareLists.Count() < MostSpare) s_spareLists.push_back(std::move(painted.list));
+    lists.clear();
 }
 
 Renderers SeenBy(const Camera& camera) {
@@ -146,18 +163,20 @@ Renderers SeenBy(const Camera& camera) {
 }
 
 /// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
-/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list.
-ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list. What
+/// hides what in `now` is found into `hiders`, for this frame and the next; `hidersBefore` are those of `before`.
+ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
+                                 const List<ChangedArea::Painted>& now, ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                  const std::function<void(size_t)>& startList) {
+    hiders = ChangedArea::Hiders(now);
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
-        area = ChangedArea::Between(before, now, surface.viewport);
+        area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.Add(alsoChanged);
     }
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    const ChangedArea::Hiders hiders(now);
     List<PixelRect> pieces;
     for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect));
     List<std::pair<size_t, int>> starts;
@@ -222,12 +241,14 @@ void Repaint(const Surface& picture) {
         const bool drawnElsewhere = changes && changes->Any([&](const Texture::Change& change) {
             return change.texture == target.texture.Get();
         });
-        target.changed = PaintChanges(known < 0 ? List<ChangedArea::Painted>() : s_picture.targets[known].painted,
-                                      target.painted, surface, fresh || drawnElsewhere,
-                                      whereChanged(target.painted, surface.viewport), [&](size_t list) {
-                                          const Ref<Camera>& camera = target.cameras[list];
-                                          if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
-                                      });
+        static const TargetPicture unknown;
+        const TargetPicture& was = known < 0 ? unknown : s_picture.targets[known];
+        target.changed =
+            PaintChanges(was.painted, was.hiders, target.painted, target.hiders, surface, fresh || drawnElsewhere,
+                         whereChanged(target.painted, surface.viewport), [&](size_t list) {
+                             const Ref<Camera>& camera = target.cameras[list];
+                             if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
+                         });
         // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
         // clears starts the target anew.
         size_t from = 0;
@@ -251,9 +272,14 @@ void Repaint(const Surface& picture) {
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
             Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
-    s_picture.lastArea = PaintChanges(s_picture.painted, painted, picture, fresh, shown, clear);
+    ChangedArea::Hiders hiders;
+    s_picture.lastArea =
+        PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture, fresh, shown, clear);
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
+    Spare(s_picture.painted);
+    for (TargetPicture& target : s_picture.targets) Spare(target.painted);
     s_picture.painted = std::move(painted);
+    s_picture.hiders = std::move(hiders);
     s_picture.targets = std::move(targets);
     // What was drawn into the targets and the picture shows as it is.
     Texture::TakeChanges();

@@ -167,24 +167,17 @@ void UIActivityWheelWindow::ShowCostIcon(int propId) {
 }
 
 void UIActivityWheelWindow::CheckCost() {
-    const bool free = IsFreeSpinDue();
-    redPoint->SetActive(false);
+    const bool free = IsFreeSpinDue(), rcoin = nowIndex == RCoinWheel;
+    const int cost = rcoin ? costRcoin : costDiamond * nowRate;
+    const int balance = rcoin ? UserData().GetRMoney() : UserData().GetDiamond();
+    // Asked every frame; what it shows follows from these alone, so a still wheel sets nothing again.
+    const std::tuple shown{free, rcoin, cost, balance};
+    if (std::exchange(m_costShown, shown) == shown) return;
+    redPoint->SetActive(rcoin && free);
     redPoint2->SetActive(free);
-    int cost = 0, balance = 0;
-    if (nowIndex == RCoinWheel) {
-        costFrame->SetActive(!free);
-        buttonClaimText->SetText(free ? "^text_free" : "^text_spin");
-        redPoint->SetActive(free);
-        ShowCostIcon(EPropId::RMoney);
-        cost = costRcoin;
-        balance = UserData().GetRMoney();
-    } else {
-        costFrame->SetActive(true);
-        buttonClaimText->SetText("^text_spin");
-        ShowCostIcon(EPropId::Diamond);
-        cost = costDiamond * nowRate;
-        balance = UserData().GetDiamond();
-    }
+    costFrame->SetActive(!rcoin || !free);
+    buttonClaimText->SetText(rcoin && free ? "^text_free" : "^text_spin");
+    ShowCostIcon(rcoin ? EPropId::RMoney : EPropId::Diamond);
     textCost->SetText("{0}", cost);
     textCost->SetColor(Theme::ColorOf(balance < cost ? "danger" : "white"));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "engine/motion/Curve.h"
 #include "game/ui/UIWindow.h"
 
@@ -87,6 +90,8 @@ private:
     int nowRate = 1;
     bool isfree = false;
     int m_shownCostProp = 0;
+    /// Free, R coins, cost and balance, as the cost last showed them.
+    std::optional<std::tuple<bool, bool, int, int>> m_costShown;
     RoutineHandle m_change, m_spin;
 };
 

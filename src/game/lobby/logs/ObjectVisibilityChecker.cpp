@@ -1,6 +1,8 @@
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Screen.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/LobbyLogic.h"
 #include "game/ui/UI.h"
@@ -26,6 +28,7 @@ void ObjectVisibilityChecker::OnStarted() {
 void ObjectVisibilityChecker::OnDeactivated() {
     // So that the next check that finds it on the screen tells of it again.
     mWasVisibleLastFrame = false;
+    mMeasuredAt.reset();
 }
 
 bool ObjectVisibilityChecker::IsBouncing() const {
@@ -35,6 +38,32 @@ bool ObjectVisibilityChecker::IsBouncing() const {
     const bool acrossOut = content.x > view.x && (at.x < view.x - content.x || at.x > 0);
     const bool downOut = content.y > view.y && (at.y > content.y - view.y || at.y < 0);
     return acrossOut || downOut;
+}
+
+std::optional<ObjectVisibilityChecker::Placement> ObjectVisibilityChecker::CurrentPlacement() const {
+    if (!UI::Get() || !UI::Get()->canvas) return std::nullopt;
+    const Ref<Canvas> canvas = Canvas::Of(OwnNode());
+    const Node& screenNode = *UI::Get()->canvas->GetNode();
+    const Ref<Canvas> screenCanvas = Canvas::Of(screenNode);
+    Placement placement;
+    placement.card = OwnNode().WorldMatrix();
+    placement.cardRect = OwnNode().LocalRect();
+    placement.screen = screenNode.WorldMatrix();
+    placement.screenRect = screenNode.LocalRect();
+    placement.screenSize = Screen::Size();
+    placement.canvas = canvas.Get();
+    placement.screenCanvas = screenCanvas.Get();
+    placement.active = OwnNode().IsActive();
+    // A canvas seen by a camera maps what the camera sees onto its pixels; an overlay one, the rectangle of its root.
+    const auto mapping = [](const Ref<Canvas>& of, Rect& view, Vec2& pixels) {
+        if (!of) return;
+        const Ref<Camera> camera = of->GetCamera();
+        view = camera ? camera->ViewRect() : of->OwnNode().WorldRect();
+        pixels = camera ? camera->PixelSize() : Screen::Size();
+    };
+    mapping(canvas, placement.cardView, placement.cardPixels);
+    mapping(screenCanvas, placement.screenView, placement.screenPixels);
+    return placement;
 }
 
 bool ObjectVisibilityChecker::IsVisible() const {
@@ -54,6 +83,10 @@ void ObjectVisibilityChecker::OnFrame() {
     mTimeSinceLastCheck += Time::Delta();
     if (mTimeSinceLastCheck < mCheckInterval) return;
     mTimeSinceLastCheck = 0;
+    std::optional<Placement> placement = CurrentPlacement();
+    if (placement && placement == mMeasuredAt) return;
+    mMeasuredAt = std::move(placement);
+    ++mCornerChecks;
     const bool visible = IsVisible();
     if (visible == mWasVisibleLastFrame) return;
     mWasVisibleLastFrame = visible;

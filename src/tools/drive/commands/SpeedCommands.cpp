@@ -34,9 +34,10 @@ double SecondsSinceStart() {
     return uptime - startTicks / sysconf(_SC_CLK_TCK);
 }
 
-double ProcessorSeconds() {
+/// Of every thread of the process, or of the calling one alone.
+double ProcessorSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -120,7 +121,7 @@ void Idle(Driver& driver, const Line& line) {
     driver.Step();
     Display::Draw();
     const int drawnBefore = Display::Stats().framesDrawn;
-    const double processorBefore = ProcessorSeconds();
+    const double processorBefore = ProcessorSeconds(), mainBefore = ProcessorSeconds(RUSAGE_THREAD);
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     int frames = 0;
@@ -137,15 +138,17 @@ void Idle(Driver& driver, const Line& line) {
         calls += Display::Stats().drawCalls;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double processor = ProcessorSeconds() - processorBefore, main = ProcessorSeconds(RUSAGE_THREAD) - mainBefore;
     const int drawn = Display::Stats().framesDrawn - drawnBefore;
     ExpectSameAsPaintedWhole();
     // Drawn frames may repaint only the part of the screen that changed. The pixels, triangles and calls are of the
-    // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's.
+    // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's. The main
+    // thread's share is the game's own work, the rest mostly the renderer's threads.
     const double each = std::max(drawn, 1);
     std::cout << Format(
-        "idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f} pixels_percent={:.1f} "
-        "triangles={:.0f} draw_calls={:.0f}\n",
-        wall, frames, drawn, 100 * repainted / each, 100 * (ProcessorSeconds() - processorBefore) / wall,
+        "idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f} main_percent={:.2f} "
+        "pixels_percent={:.1f} triangles={:.0f} draw_calls={:.0f}\n",
+        wall, frames, drawn, 100 * repainted / each, 100 * processor / wall, 100 * main / wall,
         100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each);
 }
 
