@@ -700,7 +700,9 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         ExpectSameAsPaintedWhole();
     };
     Display::Draw();
-    ASSERT_EQ(Display::Stats().drawCalls, 1);
+    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's and the shape's, the
+    // clipped picture in the draw of the texture it shares.
+    ASSERT_EQ(Display::Stats().drawCalls, 5);
     step(picture, "needing features=4 slot=2");
     step(glyph, "needing features=5 slot=3");
     step(shape, "needing features=6 slot=-1");
