@@ -700,10 +700,46 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         ExpectSameAsPaintedWhole();
     };
     Display::Draw();
-    ASSERT_EQ(Display::Stats().drawCalls, 1);
+    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's and the shape's, the
+    // clipped picture in the draw of the texture it shares.
+    ASSERT_EQ(Display::Stats().drawCalls, 5);
     step(picture, "needing features=4 slot=2");
     step(glyph, "needing features=5 slot=3");
     step(shape, "needing features=6 slot=-1");
+}
+
+TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
+    // One batch: a picture, a translucent card over it, a picture of another texture over the card, and a dot of the
+    // first texture that crosses them all. Drawn by need, the dot must still come last where it lies over the others,
+    // not in the draw of the picture of its texture below them.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> warm = Texture::FromBitmap(Bitmap(8, 8, Color{1, 0.5f, 0, 1}));
+    const Shared<Texture> cool = Texture::FromBitmap(Bitmap(8, 8, Color{0, 0.4f, 0.6f, 0.6f}));
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    Vec2 dot = at(120, 650);
+    const Vec2 step = at(45, 0) - at(0, 0);
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(100, 500), at(400, 800)}, Color::White(), warm));
+        Shape card{
+            .rect = {at(200, 450), at(500, 750)}, .radii = {20, 20, 20, 20}, .borderColor = Blue, .borderWidth = 4};
+        card.SetColor(Color{0, 1, 0, 0.5f});
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        list.Add(Quad({at(300, 550), at(600, 850)}, Color::White(), cool));
+        list.Add(Quad({dot - Vec2{2, 2}, dot + Vec2{2, 2}}, Color{1, 1, 1, 0.8f}, warm));
+    });
+    Display::Draw();
+    for (int i = 0; i < 12; ++i) {
+        dot = dot + step;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        // Over all three, the dot's texture is drawn twice: below the card and above the other picture.
+        if (i == 5) EXPECT_EQ(Display::Stats().drawCalls, 4);
+        ExpectSameAsPaintedWhole();
+    }
 }
 
 TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {

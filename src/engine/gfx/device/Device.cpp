@@ -57,9 +57,12 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
 }
 
 std::optional<std::map<std::string, Shading>> s_shading;
+/// What the shading counted is drawn on: the window, or a texture by its size and name.
+std::string s_surfaceName;
 
-void CountShadingOf(const std::string& what, double pixels, int triangles) {
+void CountShadingOf(const std::string& shader, double pixels, int triangles) {
     if (!s_shading || pixels <= 0) return;
+    const std::string what = Concat(s_surfaceName, ": ", shader);
     Shading& shading = (*s_shading)[what];
     shading.what = what;
     shading.pixels += int64_t(pixels);
@@ -84,6 +87,13 @@ bool s_partsAtOnce = true;
 /// Where the bound surface is drawn on.
 PixelRect s_scissor;
 
+void NameForShading(const Surface& surface) {
+    if (!s_shading) return;
+    s_surfaceName = surface.texture ? Format("texture {}x{} #{}", surface.texture->Width(), surface.texture->Height(),
+                                             surface.texture->DeviceName())
+                                    : std::string("window");
+}
+
 void Bind(const Surface& surface, bool withStencil = false) {
     Open();
     // What is drawn into a texture may be shown by another picture, and may leave it see-through.
@@ -92,6 +102,7 @@ void Bind(const Surface& surface, bool withStencil = false) {
         surface.texture->MarkOpaque(false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(surface, withStencil));
+    NameForShading(surface);
     const auto [x, y, width, height] = surface.viewport;
     glViewport(x, y, width, height);
     s_scissor = surface.viewport;
@@ -148,7 +159,8 @@ void ClearStencil() {
     SetScissor()(0, first.x, first.y, first.width, first.height);
 }
 
-void SetMasks(const DrawList::Batch& batch) {
+/// `clear` on the first of a batch's draws: a later one must keep what the first wrote to the mask.
+void SetMasks(const DrawList::Batch& batch, bool clear) {
     const int channels = batch.mask == EMask::Write ? 0
                          : batch.material           ? batch.material->ColorMask()
                                                     : Material::AllChannels;
@@ -156,7 +168,7 @@ void SetMasks(const DrawList::Batch& batch) {
                 bool(channels & Material::Alpha));
     if (batch.mask == EMask::None) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
-    if (batch.clearsMask) ClearStencil();
+    if (batch.clearsMask && clear) ClearStencil();
     glStencilFunc(batch.mask == EMask::Write ? GL_ALWAYS : batch.mask == EMask::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, batch.mask == EMask::Write ? GL_REPLACE : GL_KEEP);
 }
@@ -208,6 +220,9 @@ public:
             m_batches.push_back(bounds);
         }
     }
+
+    /// Where the triangle at this index may paint, in pixels from the lower left.
+    const Rect& BoundsOf(size_t firstIndex) const { return m_triangles[firstIndex / 3].bounds; }
 
     /// Whether anything of the batch may lie inside `area`.
     bool Reaches(int batch, const PixelRect& area) const { return Overlaps(m_batches[batch], area); }
@@ -261,49 +276,66 @@ bool NeedsStencil(const DrawList& list) {
     return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
 }
 
-/// What the triangles of a batch drawn in a part need of its shader, gathered one triangle at a time.
-class NeedsOfTriangles {
-public:
-    void Add(const DrawList::PackedVertex& vertex) {
+/// What one triangle needs of the standard shader: its corners' modes and texture slots. Clips and the mask's cutoff
+/// stay as the batch has them.
+Program::Needs NeedsOf(const DrawList& list, size_t firstIndex) {
+    Program::Needs needs{DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot};
+    for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
         const auto mode = EVertexMode(vertex.style.x);
-        if (mode == EVertexMode::Glyph) m_needs.features |= DrawList::Glyphs;
-        if (mode == EVertexMode::Shape) m_needs.features |= DrawList::Shapes;
+        if (mode == EVertexMode::Glyph) needs.features |= DrawList::Glyphs;
+        if (mode == EVertexMode::Shape) needs.features |= DrawList::Shapes;
         const int slot = int(vertex.style.y);
-        if (slot == Program::NoSlot || m_needs.slot == Program::AnySlot) return;
-        m_needs.slot = m_needs.slot == Program::NoSlot || m_needs.slot == slot ? slot : Program::AnySlot;
+        if (slot == Program::NoSlot || needs.slot == Program::AnySlot) continue;
+        needs.slot = needs.slot == Program::NoSlot || needs.slot == slot ? slot : Program::AnySlot;
     }
-    Program::Needs Take() { return std::exchange(m_needs, Fresh()); }
+    return needs;
+}
 
-private:
-    /// Clips and the mask's cutoff stay as the batch has them.
-    static Program::Needs Fresh() { return {DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot}; }
-    Program::Needs m_needs = Fresh();
+Program::Needs Joined(const Program::Needs& a, const Program::Needs& b) {
+    const int slot = a.slot == b.slot || b.slot == Program::NoSlot ? a.slot
+                     : a.slot == Program::NoSlot                   ? b.slot
+                                                                   : Program::AnySlot;
+    return {uint8_t(a.features | b.features), slot};
+}
+
+bool operator==(const Program::Needs& a, const Program::Needs& b) {
+    return a.features == b.features && a.slot == b.slot;
+}
+
+/// One draw call of a batch: `count` indices from `start`, shaded by a program narrowed to `needs` if it has them;
+/// with `partEnds`, the triangles go part by part into the scissors set for the parts, the part `k` ending before its
+/// triangle `partEnds[k]`.
+struct BatchDraw {
+    int batch = 0;
+    int start = 0, count = 0;
+    std::optional<Program::Needs> needs;
+    List<int> partEnds;
 };
 
-/// Draws the batches from the index buffer, each with `counts` of its indices from `starts`, and with a shader
-/// narrowed to what its drawn triangles need where `needs` says. With `partEnds`, each batch's triangles go part by
-/// part into the scissors set for the parts, the part `k` of batch `i` ending before its triangle `partEnds[i][k]`.
+/// Makes the draws in order, each batch's after the last one's; a batch without any still begins the mask anew for
+/// those after it.
 void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass,
-                 const List<int>& starts, const List<int>& counts, const List<Program::Needs>& needs = {},
-                 const List<List<int>>& partEnds = {}) {
+                 const List<BatchDraw>& draws) {
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
-    for (size_t i = 0; i < list.Batches().size(); ++i) {
+    size_t next = 0;
+    for (int i = 0; i < list.Batches().Count(); ++i) {
         const DrawList::Batch& batch = list.Batches()[i];
-        if (counts[i] == 0) {
-            // The next batches may read the mask that this one begins anew.
-            if (batch.clearsMask) ClearStencil();
-            continue;
+        const size_t first = next;
+        for (; next < draws.size() && draws[next].batch == i; ++next) {
+            const BatchDraw& draw = draws[next];
+            const Program& program = Program::For(batch, draw.needs);
+            program.Use(batch, inputs);
+            program.SetPartEnds(draw.partEnds);
+            SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
+            SetMasks(batch, next == first);
+            glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(draw.start * sizeof(uint32_t)));
+            ++s_counts.drawCalls;
+            s_counts.triangles += draw.count / 3;
         }
-        const std::optional<Program::Needs> narrowed =
-            needs.empty() ? std::nullopt : std::optional<Program::Needs>(needs[i]);
-        const Program& program = Program::For(batch, narrowed);
-        program.Use(batch, inputs);
-        program.SetPartEnds(partEnds.empty() ? List<int>() : partEnds[i]);
-        SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
-        SetMasks(batch);
-        glDrawElements(GL_TRIANGLES, counts[i], GL_UNSIGNED_INT, reinterpret_cast<void*>(starts[i] * sizeof(uint32_t)));
-        ++s_counts.drawCalls;
-        s_counts.triangles += counts[i] / 3;
+        // The next batches may read the mask that this one begins anew.
+        if (next == first && batch.clearsMask) ClearStencil();
     }
 }
 
@@ -313,20 +345,20 @@ void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> bl
     Upload(list);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size() * sizeof(uint32_t), list.Indices().data(),
                  GL_STREAM_DRAW);
-    List<int> starts, counts;
+    List<BatchDraw> draws;
     const Placement placement(list, surface);
     const PixelRect area = Within(surface.viewport, s_limit);
     double shaded = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        starts.push_back(batch.firstIndex);
-        counts.push_back(batch.indexCount);
+    for (int i = 0; i < list.Batches().Count(); ++i) {
+        const DrawList::Batch& batch = list.Batches()[i];
+        if (batch.indexCount > 0) draws.push_back({i, batch.firstIndex, batch.indexCount, std::nullopt, {}});
         const double before = shaded;
         for (int corner = 0; corner + 2 < batch.indexCount; corner += 3)
             placement.Touches(batch.firstIndex + corner, area, shaded);
         CountShadingOf(batch, shaded - before, batch.indexCount / 3);
     }
     s_counts.pixels += int64_t(shaded);
-    DrawBatches(list, surface, blend, pass, starts, counts);
+    DrawBatches(list, surface, blend, pass, draws);
 }
 
 } // namespace
@@ -370,6 +402,7 @@ void Clear(const Surface& surface, Color color) {
 void ClearWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    s_surfaceName = "window";
     s_scissor = Window::Whole();
     ClearBound(Color::Black());
     glEnable(GL_SCISSOR_TEST);
@@ -381,7 +414,156 @@ void Submit(const DrawList& list, const Surface& surface) {
 
 namespace {
 
-/// As `SubmitWithin`, one draw for each batch over up to `most` parts, each triangle clipped by the scissor of its
+/// The draws of one batch over some parts of a surface, each shaded by a program of just what its triangles need. A
+/// batch often holds pictures, glyphs and shapes of several textures, and the program of them all costs a software
+/// renderer several times the pixel of one that reads a single texture; so its triangles are drawn by need, as far
+/// as the painting order allows: a triangle goes after every earlier one that it overlaps and needs otherwise. The
+/// parts never overlap, so each draw may paint all of them.
+class BatchPlan {
+public:
+    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index)
+        : m_list(list),
+          m_batch(batch),
+          m_index(index),
+          // What a material or the mask does is the batch's whole, and so is kept in one draw.
+          m_split(!batch.material && batch.mask == EMask::None) {}
+
+    /// Takes the triangles of the batch that touch the part, the next one, in order.
+    void AddPart(const Placement& placement, const PixelRect& area, int firstIndex, bool reaches) {
+        const size_t first = m_triangles.size();
+        const int from = reaches ? std::max(0, firstIndex - m_batch.firstIndex) : m_batch.indexCount;
+        for (int corner = from; corner + 2 < m_batch.indexCount; corner += 3) {
+            const size_t index = m_batch.firstIndex + corner;
+            double shaded = 0;
+            if (!placement.Touches(index, area, shaded)) continue;
+            m_triangles.push_back({uint32_t(index), m_parts, Inside(placement.BoundsOf(index), area),
+                                   NeedsOf(m_list, index), 0, -1, shaded});
+        }
+        Order(first);
+        ++m_parts;
+    }
+
+    /// Appends the draws' indices to `indices` and the draws to `draws`.
+    void Plan(std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
+        for (const Group& group : Groups()) {
+            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}};
+            double shaded = 0;
+            size_t next = 0;
+            for (int part = 0; part < m_parts; ++part) {
+                for (; next < m_triangles.size() && m_triangles[next].part == part; ++next) {
+                    const Triangle& triangle = m_triangles[next];
+                    if (triangle.group != group.id) continue;
+                    indices.insert(indices.end(), m_list.Indices().begin() + triangle.firstIndex,
+                                   m_list.Indices().begin() + triangle.firstIndex + 3);
+                    shaded += triangle.shaded;
+                }
+                draw.partEnds.push_back((int(indices.size()) - draw.start) / 3);
+            }
+            draw.count = int(indices.size()) - draw.start;
+            s_counts.pixels += int64_t(shaded);
+            CountShadingOf(m_batch, shaded, draw.count / 3, group.needs);
+            draws.push_back(std::move(draw));
+        }
+    }
+
+private:
+    /// Past so many triangles in a part, sorting them by need costs more than it saves.
+    static constexpr int MostOrdered = 256;
+    /// A draw of fewer pixels than this is not worth its call: such draws of a level are joined.
+    static constexpr double LeastOwnPixels = 2048;
+
+    struct Triangle {
+        uint32_t firstIndex;
+        int part;
+        Rect box;
+        Program::Needs needs;
+        /// How many draws of other needs must come before it; then the draw it is in.
+        int level, group;
+        double shaded;
+    };
+    struct Group {
+        int id;
+        Program::Needs needs;
+    };
+
+    static Rect Inside(const Rect& box, const PixelRect& area) {
+        return {{std::max(box.min.x, float(area.x)), std::max(box.min.y, float(area.y))},
+                {std::min(box.max.x, float(area.x + area.width)), std::min(box.max.y, float(area.y + area.height))}};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    }
+
+    /// Gives each of the part's triangles its level: that of an earlier one it overlaps with the same needs, or one
+    /// more than that of one with other needs.
+    void Order(size_t first) {
+        const size_t count = m_triangles.size() - first;
+        if (!m_split || count > size_t(MostOrdered)) {
+            Program::Needs all = m_triangles.empty() || count == 0 ? Program::Needs{} : m_triangles[first].needs;
+            for (size_t i = first; i < m_triangles.size(); ++i) all = Joined(all, m_triangles[i].needs);
+            for (size_t i = first; i < m_triangles.size(); ++i) m_triangles[i].needs = all;
+            return;
+        }
+        for (size_t i = first; i < m_triangles.size(); ++i) {
+            Triangle& triangle = m_triangles[i];
+            for (size_t j = first; j < i; ++j) {
+                const Triangle& earlier = m_triangles[j];
+                if (!Overlap(earlier.box, triangle.box)) continue;
+                triangle.level = std::max(triangle.level, earlier.level + (earlier.needs == triangle.needs ? 0 : 1));
+            }
+        }
+    }
+
+    /// The draws, level by level; in a level each need has its own, but that those too small for a call of their own
+    /// share one. Triangles of one level but other needs never overlap, so their order does not matter.
+    List<Group> Groups() {
+        struct Kind {
+            int level;
+            Program::Needs needs;
+            double pixels;
+            int group;
+        };
+        List<Kind> kinds;
+        for (const Triangle& triangle : m_triangles) {
+            const int found = kinds.FindIndex(
+                [&](const Kind& kind) { return kind.level == triangle.level && kind.needs == triangle.needs; });
+            if (found < 0)
+                kinds.push_back({triangle.level, triangle.needs, triangle.shaded, -1});
+            else
+                kinds[found].pixels += triangle.shaded;
+        }
+        kinds.Sort([](const Kind& a, const Kind& b) { return a.level < b.level; });
+        List<Group> groups;
+        for (int k = 0; k < kinds.Count(); ++k) {
+            Kind& kind = kinds[k];
+            if (kind.group >= 0) continue;
+            kind.group = groups.Count();
+            groups.push_back({kind.group, kind.needs});
+            if (kind.pixels >= LeastOwnPixels) continue;
+            for (int other = k + 1; other < kinds.Count() && kinds[other].level == kind.level; ++other) {
+                if (kinds[other].group >= 0 || kinds[other].pixels >= LeastOwnPixels) continue;
+                kinds[other].group = kind.group;
+                groups.back().needs = Joined(groups.back().needs, kinds[other].needs);
+            }
+        }
+        for (Triangle& triangle : m_triangles)
+            triangle.group = kinds
+                                 .Find([&](const Kind& kind) {
+                                     return kind.level == triangle.level && kind.needs == triangle.needs;
+                                 })
+                                 .group;
+        return groups;
+    }
+
+    const DrawList& m_list;
+    const DrawList::Batch& m_batch;
+    int m_index;
+    bool m_split;
+    int m_parts = 0;
+    std::vector<Triangle> m_triangles;
+};
+
+/// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
 /// part, or with `most` 1 by the one scissor.
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
                    const std::function<void()>& before, int most) {
@@ -394,52 +576,32 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
     LimitTo(limit);
     if (list.Batches().empty()) return;
     const Placement placement(list, surface);
+    NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
     std::vector<uint32_t> indices;
-    List<int> starts, counts;
-    List<Program::Needs> needs;
-    List<List<int>> partEnds(list.Batches().size());
+    List<BatchDraw> draws;
     List<PixelRect> areas;
-    NeedsOfTriangles gathered;
     for (int first = 0; first < parts.Count(); first += most) {
         const int end = std::min(parts.Count(), first + most);
         areas.clear();
         for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, parts[k].area), limit));
         indices.clear();
-        starts.clear();
-        counts.clear();
-        needs.clear();
-        double shaded = 0;
+        draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
-            const DrawList::Batch& batch = list.Batches()[i];
-            starts.push_back(int(indices.size()));
-            partEnds[i].clear();
-            const double before = shaded;
-            for (int k = first; k < end; ++k) {
-                const PixelRect& area = areas[k - first];
-                const int from =
-                    placement.Reaches(i, area) ? std::max(0, parts[k].firstIndex - batch.firstIndex) : batch.indexCount;
-                for (int corner = from; corner + 2 < batch.indexCount; corner += 3) {
-                    const size_t index = batch.firstIndex + corner;
-                    if (!placement.Touches(index, area, shaded)) continue;
-                    indices.insert(indices.end(), list.Indices().begin() + index, list.Indices().begin() + index + 3);
-                    gathered.Add(list.Vertices()[list.Indices()[index]]);
-                }
-                partEnds[i].push_back((int(indices.size()) - starts.back()) / 3);
-            }
-            counts.push_back(int(indices.size()) - starts.back());
-            needs.push_back(gathered.Take());
-            CountShadingOf(batch, shaded - before, counts.back() / 3, needs.back());
+            BatchPlan plan(list, list.Batches()[i], i);
+            for (int k = first; k < end; ++k)
+                plan.AddPart(placement, areas[k - first], parts[k].firstIndex, placement.Reaches(i, areas[k - first]));
+            plan.Plan(indices, draws);
         }
         if (indices.empty() && !clearsMask) continue;
-        s_counts.pixels += int64_t(shaded);
         if (most == 1) LimitTo(parts[first].area);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
         if (most == 1) {
-            DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs);
+            for (BatchDraw& draw : draws) draw.partEnds.clear();
+            DrawBatches(list, surface, std::nullopt, 0, draws);
             LimitTo(limit);
             continue;
         }
@@ -447,7 +609,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
         SetScissors()(0, GLsizei(areas.size()), scissors.data());
         s_partAreas = areas;
-        DrawBatches(list, surface, std::nullopt, 0, starts, counts, needs, partEnds);
+        DrawBatches(list, surface, std::nullopt, 0, draws);
         s_partAreas.clear();
         glScissor(s_scissor.x, s_scissor.y, s_scissor.width, s_scissor.height);
     }

@@ -155,10 +155,8 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
     const std::string& code = batch.material ? batch.material->GetShader().code : none;
     int features = batch.features, soleSlot = AnySlot;
     if (needs && code.empty()) {
-        // Only the costliest part is left out, glyphs and shapes together, so that few programs are compiled: each
-        // takes time and memory on a software renderer.
-        constexpr int Outlines = DrawList::Glyphs | DrawList::Shapes;
-        if ((needs->features & Outlines) == 0) features &= ~Outlines;
+        // Glyphs and shapes are the costliest part, each left out where nothing drawn needs it.
+        features &= needs->features | ~(DrawList::Glyphs | DrawList::Shapes);
         // The first slot alone is the program of one texture; another alone is read in its own.
         if (needs->slot == NoSlot) slots = 0;
         if (needs->slot == 0) slots = 1;
