@@ -20,6 +20,9 @@ function(add_module name folder flavour)
     target_compile_options(${name} PRIVATE $<TARGET_PROPERTY:${flavour}_flavour,INTERFACE_COMPILE_OPTIONS>)
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
     target_precompile_headers(${name} REUSE_FROM ${flavour}_flavour)
+    # Compiling a few small files as one unit spares parsing and generating again what they share; which files go
+    # together is cmake/UnityGroups.cmake's table.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
     target_link_libraries(${name} INTERFACE ${ARG_LIBRARIES})
     foreach(package ${ARG_PACKAGES} ${ARG_HEADERS_OF})
         pkg_check_modules(${package} REQUIRED QUIET ${package})
@@ -34,11 +37,25 @@ function(add_module name folder flavour)
     endforeach()
 endfunction()
 
-# A program made of `folder`/main.cpp and the given modules. It exists once that file does.
+# A program made of `folder`/main.cpp and the given modules. It exists once that file does. Each main.cpp parses the
+# command line with CLI11, whose header costs more than all the rest of the file, so it is precompiled once for all.
+# The main.cpp is compiled apart from the program, in `name`_main, so that it need not wait for what the program
+# depends on (the packed content) and only the link does.
 function(add_program name folder)
     file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
     if(main)
-        add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE ${ARGN})
+        add_library(${name}_main OBJECT ${main})
+        target_precompile_headers(${name}_main REUSE_FROM program_flavour)
+        add_executable(${name} ${CMAKE_BINARY_DIR}/empty.cpp)
+        target_link_libraries(${name} PRIVATE ${name}_main ${ARGN})
     endif()
 endfunction()
+
+# The files that are compiled together.
+include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
+foreach(group IN LISTS UNITY_GROUPS)
+    separate_arguments(files UNIX_COMMAND "${group}")
+    list(POP_FRONT files unit)
+    list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/)
+    set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${unit})
+endforeach()

@@ -1,3 +1,5 @@
+add_flavour(program HEADERS <engine/core/Core.h> <CLI/CLI.hpp>)
+
 add_module(standin_host src/standin/host game)
 add_module(standin_service src/standin/service engine PACKAGES cpp-httplib sqlite3 libssl libcrypto libturbojpeg)
 add_module(tools_pack src/tools/pack engine PACKAGES librsvg-2.0 cairo pugixml LIBRARIES mp3lame)

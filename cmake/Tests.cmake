@@ -38,7 +38,7 @@ add_dependencies(tested engine-tests game-tests zandrel-drive zandrel-service za
 if(LIBFUZZER)
     add_program(zandrel-fuzz tests/fuzz ${CLIENT} standin_service tools_pack tools_drive tests_support tests_fuzz gmock
                 gtest -fsanitize=fuzzer)
-    target_include_directories(zandrel-fuzz PRIVATE tests)
+    target_include_directories(zandrel-fuzz_main PRIVATE tests)
 endif()
 
 add_module(benchmarks bench engine)
