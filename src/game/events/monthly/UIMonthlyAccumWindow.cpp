@@ -1,4 +1,5 @@
 #include "game/events/monthly/UIMonthlyAccumWindow.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -420,7 +421,7 @@ void UIMonthlyAccumRecoverWindow::Show() {
         ShowGift(imgIcon, texNum, gift.reward);
     }
     const int done = m_DataMonthlyAccum->m_iSupplyDay + m_DataMonthlyAccum->m_iVipSupplyDay;
-    texInfo->SetText("^text_monthly_supply_tips", done, m_iCost);
+    texInfo->SetText(CountedText("^text_monthly_supply_tips", done, {done, m_iCost}));
     // The diamond stands in the gap that the text leaves for it.
     UtilUI::ForceRefresh(texInfo->GetNode());
     const Vec2 gap = UtilUI::GetPosAtText(texInfo, m_sReplace);

@@ -1,4 +1,5 @@
 #include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -54,7 +55,8 @@ void UIOnlineTimeItem::SetItem(int id) {
     m_itemId = id;
     m_onlineTimeConfig = RowOf(id);
     const AccumOnlimeTime* step = Logic().GetAccumOnlimeTime(id);
-    txtDesc->SetText(Text("^text_accum_online_time_title", step ? step->condition : 0));
+    const int minutes = step ? step->condition : 0;
+    txtDesc->SetText(CountedText("^text_accum_online_time_title", minutes, {minutes}));
     m_state = Logic().GetOnlineTimeState(id);
     RefreshUI(m_state);
 }

@@ -1,4 +1,5 @@
 #include "game/events/puzzle/UICollectPuzzlesPopups.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
@@ -139,7 +140,7 @@ void UIActivityCollectPuzzlesAlertWindow::ShowConfirmChances(int chances) {
     btnConfirm->SetActive(true);
     btnExchange->SetActive(false);
     btnClose->SetActive(false);
-    txtContent1->SetText(Format(Text("^text_collect_get_extra_chances"), chances));
+    txtContent1->SetText(CountedText("^text_collect_get_extra_chances", chances, {chances}));
 }
 
 void UIActivityCollectPuzzlesAlertWindow::OnExchangeClick() {
@@ -189,7 +190,7 @@ void UIActivityCollectMoreTimes::RefreshShow(int groupId, const Shared<DataCusto
     m_dataCustomActivity = dataCustomActivity;
     const DataCollectPuzzles* state = State();
     m_chances = state ? state->GetBaseExtraExchangeCount(groupId, identityType) : 0;
-    txtAddChances->SetText(Format(Text("^text_collect_exchange_count"), m_chances));
+    txtAddChances->SetText(CountedText("^text_collect_exchange_count", m_chances, {m_chances}));
     const bool claimed = state && state->GetExtraChancesReceiveState(groupId, identityType);
     imgReceived->SetActive(claimed);
     btnReceive->SetActive(!claimed);

@@ -1,4 +1,5 @@
 #include "game/events/signin/UISevenDaySigninWindows.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
@@ -102,7 +103,7 @@ void UISevenDaySigninDetailItem::InitShow(const Shared<ConfigSevenDaySignInLoop>
         return SetActive(false);
     }
     ShowLevelLook(*level, txtLevel, imgIcon);
-    txtDay->SetText("^text_loop_signin_days_needed", level->day);
+    txtDay->SetText(CountedText("^text_loop_signin_days_needed", level->day, {level->day}));
     imgCurrentBg->SetActive(loop->level == data->m_iLevel);
     ShowChips(normalItems, normalRewardPanel, WeekOf(*loop, false), false);
     ShowChips(vipItems, vipRewardPanel, WeekOf(*loop, true), true);
