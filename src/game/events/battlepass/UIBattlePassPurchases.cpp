@@ -1,7 +1,7 @@
 #include "game/events/battlepass/UIBattlePassPurchases.h"
-#include "game/events/CountedText.h"
 
 #include <cmath>
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"

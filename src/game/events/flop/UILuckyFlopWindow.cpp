@@ -1,5 +1,4 @@
 #include "game/events/flop/UILuckyFlopWindow.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -11,6 +10,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/events/CountedText.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"

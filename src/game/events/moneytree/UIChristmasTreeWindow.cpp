@@ -7,6 +7,7 @@
 #include "game/activities/EPopUpType.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/config/Texts.h"
+#include "game/events/GapIcon.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/moneytree/UIChristmasTreePopups.h"
 #include "game/kernel/LogicMgr.h"
@@ -39,23 +40,6 @@ constexpr float ShrunkScale = 0.8f;
 
 Ref<MoneyTreeLogic> Logic() {
     return LogicMgr::Get()->m_MoneyTreeLogic;
-}
-
-/// The middle, in x, between the character before the run of blanks at `from` and the one after it, when both lie on
-/// one line.
-std::optional<float> MiddleOfBlanks(const Label& label, const std::string& shown, int from) {
-    const std::string before = Strings::TrimEnd(Strings::Substring16(shown, 0, from));
-    size_t next = before.size();
-    while (next < shown.size() && shown[next] == ' ') ++next;
-    if (before.empty() || next >= shown.size()) return std::nullopt;
-    size_t end = next + 1;
-    // Past the continuation bytes of a character that UTF-8 writes in more than one.
-    while (end < shown.size() && (static_cast<unsigned char>(shown[end]) & 0xC0) == 0x80) ++end;
-    const std::string upToNext = shown.substr(0, end);
-    const List<Rect> left = label.BoxesOf(before), right = label.BoxesOf(upToNext);
-    if (left.empty() || right.Count() != left.Count()) return std::nullopt;
-    const float start = right.back().max.x - float(label.AdvanceOf(Strings::ToUtf16(upToNext).back()));
-    return (left.back().max.x + start) / 2;
 }
 
 void PlayLooping(const Ref<SkeletonGraphic>& skeleton, std::string_view animation) {
@@ -119,15 +103,14 @@ void UIChristmasTreeWindow::OnRefresh() {
 
 Routine UIChristmasTreeWindow::PlaceIcon() {
     co_await EndOfFrame();
-    const std::string shown = textTips->VisibleText();
-    const int gap = Strings::IndexOf16(shown, IconGap);
+    const int gap = Strings::IndexOf16(textTips->VisibleText(), IconGap);
     imageIcon->SetActive(gap >= 0);
     if (gap < 0) co_return;
     // In the label's own space, beside the last character before the gap.
     const Vec2 place = UtilUI::GetPosAtText3(textTips, 0, IconGap);
     // Our type's blanks are wider than the icon, so that the fixed offset leaves the icon against the price and a hole
     // after it: the icon stands in the middle of the blanks, unless the line breaks inside them.
-    const std::optional<float> middle = MiddleOfBlanks(*textTips, shown, gap);
+    const std::optional<float> middle = MiddleOfBlanks(*textTips, gap);
     imageIcon->SetAnchoredPosition({middle ? *middle : place.x + IconOffsetX, place.y});
 }
 

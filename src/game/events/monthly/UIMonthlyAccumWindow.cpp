@@ -1,5 +1,4 @@
 #include "game/events/monthly/UIMonthlyAccumWindow.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -13,6 +12,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigMonthlyAccum.h"
+#include "game/events/CountedText.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/monthly/DataMonthlyAccum.h"
 #include "game/kernel/LogicMgr.h"

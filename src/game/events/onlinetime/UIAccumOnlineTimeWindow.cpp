@@ -1,5 +1,4 @@
 #include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -10,6 +9,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigOnlineTime.h"
+#include "game/events/CountedText.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimePanel.h"
 #include "game/kernel/LogicMgr.h"

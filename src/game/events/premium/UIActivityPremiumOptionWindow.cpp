@@ -1,5 +1,4 @@
 #include "game/events/premium/UIActivityPremiumOptionWindow.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -10,6 +9,7 @@
 #include "game/activities/UIActivityWindow.h"
 #include "game/activities/jumps/JumpLogic.h"
 #include "game/config/Texts.h"
+#include "game/events/CountedText.h"
 #include "game/events/premium/PremiumOptionLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/DateTime.h"

@@ -1,9 +1,10 @@
 #include "game/events/puzzle/UICollectPuzzlesPopups.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
+#include "game/events/CountedText.h"
+#include "game/events/GapIcon.h"
 #include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/puzzle/CollectPuzzleLogic.h"
@@ -49,14 +50,17 @@ int GapAt(const std::string& text, int from) {
     return at == std::u16string::npos ? -1 : int(at);
 }
 
-/// Lays `icon` over the gap at `index` of the label's text, `shift` units right of the character before it.
+/// Lays `icon` over the gap at `index` of the label's text, in the middle of the gap; where the line breaks inside
+/// it, `shift` units right of the character before it. Our type's blanks are narrower than the shifts suppose, which
+/// would lay the icon over the next word.
 void PlaceAt(const Ref<Label>& label, Node& icon, int index, float shift) {
     if (index < 0) {
         icon.SetActive(false);
         return;
     }
     const Vec2 pos = UtilUI::GetPosAtText2(label, index);
-    icon.SetAnchoredPosition({pos.x + shift, pos.y});
+    const std::optional<float> middle = MiddleOfBlanks(*label, index);
+    icon.SetAnchoredPosition({middle ? *middle : pos.x + shift, pos.y});
     icon.SetActive(true);
 }
 

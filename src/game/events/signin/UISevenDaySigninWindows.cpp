@@ -1,5 +1,4 @@
 #include "game/events/signin/UISevenDaySigninWindows.h"
-#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
@@ -14,6 +13,7 @@
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/config/signin/ConfigSevenDaySigninLevel.h"
+#include "game/events/CountedText.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninClaim.h"
 #include "game/kernel/LogicMgr.h"
