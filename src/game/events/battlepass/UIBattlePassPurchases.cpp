@@ -1,6 +1,7 @@
 #include "game/events/battlepass/UIBattlePassPurchases.h"
 
 #include <cmath>
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
@@ -149,7 +150,7 @@ void UIBattlePassBuyUpgradeWindow::Show() {
     }
     const int days = TipDays(UtilTime::GetNextFirstDayOfMonth() - UtilTime::GetServerTime());
     txtTimeTip->SetActive(days > 0);
-    if (days > 0) txtTimeTip->SetText("^text_expire_in_days", days);
+    if (days > 0) txtTimeTip->SetText(CountedText("^text_expire_in_days", days, {days}));
 }
 
 void UIBattlePassBuyUpgradeWindow::OnClickBuy() {

@@ -10,6 +10,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/events/CountedText.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -147,7 +148,7 @@ void UILuckyFlopTaskGrid::OnRefresh() {
     textProcess->SetText(Format("{0}/{1}", shown, target));
     slider->SetRange(0, float(std::max(target, 1)));
     slider->SetValue(target == 0 ? 1.f : float(shown));
-    textinfo->SetText(Format(Text(m_iIndex == 0 ? "^text_flip_task1" : "^text_flip_task2"), target));
+    textinfo->SetText(CountedText(m_iIndex == 0 ? "^text_flip_task1" : "^text_flip_task2", target, {target}));
     const bool done = shown == target;
     const Color ink = Theme::ColorOf(done ? "success" : "text");
     for (const Ref<Label>& label : {textinfo, textProcess, text}) label->SetColor(ink);

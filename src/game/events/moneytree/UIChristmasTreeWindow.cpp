@@ -7,6 +7,7 @@
 #include "game/activities/EPopUpType.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
 #include "game/config/Texts.h"
+#include "game/events/GapIcon.h"
 #include "game/events/moneytree/MoneyTreeLogic.h"
 #include "game/events/moneytree/UIChristmasTreePopups.h"
 #include "game/kernel/LogicMgr.h"
@@ -102,12 +103,15 @@ void UIChristmasTreeWindow::OnRefresh() {
 
 Routine UIChristmasTreeWindow::PlaceIcon() {
     co_await EndOfFrame();
-    const bool hasGap = textTips->VisibleText().find(IconGap) != std::string::npos;
-    imageIcon->SetActive(hasGap);
-    if (!hasGap) co_return;
+    const int gap = Strings::IndexOf16(textTips->VisibleText(), IconGap);
+    imageIcon->SetActive(gap >= 0);
+    if (gap < 0) co_return;
     // In the label's own space, beside the last character before the gap.
     const Vec2 place = UtilUI::GetPosAtText3(textTips, 0, IconGap);
-    imageIcon->SetAnchoredPosition({place.x + IconOffsetX, place.y});
+    // Our type's blanks are wider than the icon, so that the fixed offset leaves the icon against the price and a hole
+    // after it: the icon stands in the middle of the blanks, unless the line breaks inside them.
+    const std::optional<float> middle = MiddleOfBlanks(*textTips, gap);
+    imageIcon->SetAnchoredPosition({middle ? *middle : place.x + IconOffsetX, place.y});
 }
 
 void UIChristmasTreeWindow::OnFrame() {

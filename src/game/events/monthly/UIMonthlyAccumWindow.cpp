@@ -12,6 +12,8 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigMonthlyAccum.h"
+#include "game/events/CountedText.h"
+#include "game/events/GapIcon.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/monthly/DataMonthlyAccum.h"
 #include "game/kernel/LogicMgr.h"
@@ -420,11 +422,14 @@ void UIMonthlyAccumRecoverWindow::Show() {
         ShowGift(imgIcon, texNum, gift.reward);
     }
     const int done = m_DataMonthlyAccum->m_iSupplyDay + m_DataMonthlyAccum->m_iVipSupplyDay;
-    texInfo->SetText("^text_monthly_supply_tips", done, m_iCost);
+    texInfo->SetText(CountedText("^text_monthly_supply_tips", done, {done, m_iCost}));
     // The diamond stands in the gap that the text leaves for it.
     UtilUI::ForceRefresh(texInfo->GetNode());
     const Vec2 gap = UtilUI::GetPosAtText(texInfo, m_sReplace);
-    imgDiamond->SetLocalPosition({gap.x + DiamondShift, gap.y, 0});
+    // In the middle of the gap where the line goes on after it: the fixed shift suits another type's blanks.
+    const std::optional<float> middle =
+        MiddleOfBlanks(*texInfo, Strings::IndexOf16(texInfo->VisibleText(), m_sReplace));
+    imgDiamond->SetLocalPosition({middle ? *middle : gap.x + DiamondShift, gap.y, 0});
 }
 
 void UIMonthlyAccumRecoverWindow::OnClickClaim() {

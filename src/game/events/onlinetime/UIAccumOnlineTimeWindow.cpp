@@ -9,6 +9,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigOnlineTime.h"
+#include "game/events/CountedText.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimePanel.h"
 #include "game/kernel/LogicMgr.h"
@@ -54,7 +55,8 @@ void UIOnlineTimeItem::SetItem(int id) {
     m_itemId = id;
     m_onlineTimeConfig = RowOf(id);
     const AccumOnlimeTime* step = Logic().GetAccumOnlimeTime(id);
-    txtDesc->SetText(Text("^text_accum_online_time_title", step ? step->condition : 0));
+    const int minutes = step ? step->condition : 0;
+    txtDesc->SetText(CountedText("^text_accum_online_time_title", minutes, {minutes}));
     m_state = Logic().GetOnlineTimeState(id);
     RefreshUI(m_state);
 }

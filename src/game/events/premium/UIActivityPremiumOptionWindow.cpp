@@ -9,6 +9,7 @@
 #include "game/activities/UIActivityWindow.h"
 #include "game/activities/jumps/JumpLogic.h"
 #include "game/config/Texts.h"
+#include "game/events/CountedText.h"
 #include "game/events/premium/PremiumOptionLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/DateTime.h"
@@ -118,7 +119,8 @@ void UIActivityPremiumOptionWindow::OnRefresh() {
         goal = shown >= 0 ? challenge.taskStages[shown] : 0;
         done = goal;
     }
-    const std::string task = Text(Format("^text_timelimited_challenge_task_{}", challenge.taskType), goal);
+    const std::string task =
+        CountedText(Format("^text_timelimited_challenge_task_{}", challenge.taskType), goal, {goal});
     textProgress->SetText(Format("{0} ({1}/{2})", task, done, goal));
     slider->SetRange(0, float(std::max(1, goal)));
     slider->SetValueWithoutNotify(float(done));

@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
+#include "game/events/CountedText.h"
+#include "game/events/GapIcon.h"
 #include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/events/puzzle/CollectPuzzleLogic.h"
@@ -48,14 +50,17 @@ int GapAt(const std::string& text, int from) {
     return at == std::u16string::npos ? -1 : int(at);
 }
 
-/// Lays `icon` over the gap at `index` of the label's text, `shift` units right of the character before it.
+/// Lays `icon` over the gap at `index` of the label's text, in the middle of the gap; where the line breaks inside
+/// it, `shift` units right of the character before it. Our type's blanks are narrower than the shifts suppose, which
+/// would lay the icon over the next word.
 void PlaceAt(const Ref<Label>& label, Node& icon, int index, float shift) {
     if (index < 0) {
         icon.SetActive(false);
         return;
     }
     const Vec2 pos = UtilUI::GetPosAtText2(label, index);
-    icon.SetAnchoredPosition({pos.x + shift, pos.y});
+    const std::optional<float> middle = MiddleOfBlanks(*label, index);
+    icon.SetAnchoredPosition({middle ? *middle : pos.x + shift, pos.y});
     icon.SetActive(true);
 }
 
@@ -139,7 +144,7 @@ void UIActivityCollectPuzzlesAlertWindow::ShowConfirmChances(int chances) {
     btnConfirm->SetActive(true);
     btnExchange->SetActive(false);
     btnClose->SetActive(false);
-    txtContent1->SetText(Format(Text("^text_collect_get_extra_chances"), chances));
+    txtContent1->SetText(CountedText("^text_collect_get_extra_chances", chances, {chances}));
 }
 
 void UIActivityCollectPuzzlesAlertWindow::OnExchangeClick() {
@@ -189,7 +194,7 @@ void UIActivityCollectMoreTimes::RefreshShow(int groupId, const Shared<DataCusto
     m_dataCustomActivity = dataCustomActivity;
     const DataCollectPuzzles* state = State();
     m_chances = state ? state->GetBaseExtraExchangeCount(groupId, identityType) : 0;
-    txtAddChances->SetText(Format(Text("^text_collect_exchange_count"), m_chances));
+    txtAddChances->SetText(CountedText("^text_collect_exchange_count", m_chances, {m_chances}));
     const bool claimed = state && state->GetExtraChancesReceiveState(groupId, identityType);
     imgReceived->SetActive(claimed);
     btnReceive->SetActive(!claimed);

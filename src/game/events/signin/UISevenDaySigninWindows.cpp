@@ -13,6 +13,7 @@
 #include "game/config/Texts.h"
 #include "game/config/signin/ConfigSevenDaySignin.h"
 #include "game/config/signin/ConfigSevenDaySigninLevel.h"
+#include "game/events/CountedText.h"
 #include "game/events/signin/DataSevenDaySignin.h"
 #include "game/events/signin/SevenDaySigninClaim.h"
 #include "game/kernel/LogicMgr.h"
@@ -102,7 +103,7 @@ void UISevenDaySigninDetailItem::InitShow(const Shared<ConfigSevenDaySignInLoop>
         return SetActive(false);
     }
     ShowLevelLook(*level, txtLevel, imgIcon);
-    txtDay->SetText("^text_loop_signin_days_needed", level->day);
+    txtDay->SetText(CountedText("^text_loop_signin_days_needed", level->day, {level->day}));
     imgCurrentBg->SetActive(loop->level == data->m_iLevel);
     ShowChips(normalItems, normalRewardPanel, WeekOf(*loop, false), false);
     ShowChips(vipItems, vipRewardPanel, WeekOf(*loop, true), true);
