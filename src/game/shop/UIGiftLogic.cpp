@@ -64,6 +64,21 @@ void Append(List<int>& list, const List<int>& more) {
     for (const int value : more) list.push_back(value);
 }
 
+/// While the limit gift runs, an offer opens in its window among the others; opened from a banner or the shop, or
+/// without it, in a window of its own.
+template <class OwnWindow>
+void ShowAloneOrAmongTheGifts(bool limitGiftRuns, EGiftSourceType source, Action<> hideCallBack,
+                              Action<> closeCallBack) {
+    if (!UI::Get()) return;
+    const bool single = source == EGiftSourceType::Banner || source == EGiftSourceType::Shop;
+    if (limitGiftRuns && !single) {
+        if (const auto window = UI::Get()->GetWindow<UINewGiftDetailWindow>())
+            window->ShowWindow(source, std::move(hideCallBack), std::move(closeCallBack));
+    } else if (const auto window = UI::Get()->GetWindow<OwnWindow>()) {
+        window->ShowWindow(source, std::move(hideCallBack), std::move(closeCallBack));
+    }
+}
+
 } // namespace
 
 UIGiftLogic::UIGiftLogic() = default;
@@ -474,27 +489,15 @@ void UIGiftLogic::ShowLimitGiftWindow(EGiftSourceType giftSourceType, Action<> h
 void UIGiftLogic::ShowIceBreakWindow(EGiftSourceType giftSourceType, Action<> hideCallBack, Action<> closeCallBack,
                                      const std::string& secondSource) {
     SetSource(giftSourceType, secondSource);
-    if (!UI::Get()) return;
-    const bool single = giftSourceType == EGiftSourceType::Banner || giftSourceType == EGiftSourceType::Shop;
-    if (IsLimitGiftEnable() && !single) {
-        if (const auto window = UI::Get()->GetWindow<UINewGiftDetailWindow>())
-            window->ShowWindow(giftSourceType, std::move(hideCallBack), std::move(closeCallBack));
-    } else if (const auto window = UI::Get()->GetWindow<UIIceGiftDetailWindow>()) {
-        window->ShowWindow(giftSourceType, std::move(hideCallBack), std::move(closeCallBack));
-    }
+    ShowAloneOrAmongTheGifts<UIIceGiftDetailWindow>(IsLimitGiftEnable(), giftSourceType, std::move(hideCallBack),
+                                                    std::move(closeCallBack));
 }
 
 void UIGiftLogic::ShowNewGiftWindow(EGiftSourceType giftSourceType, Action<> hideCallBack, Action<> closeCallBack,
                                     const std::string& secondSource) {
     SetSource(giftSourceType, secondSource);
-    if (!UI::Get()) return;
-    const bool single = giftSourceType == EGiftSourceType::Banner || giftSourceType == EGiftSourceType::Shop;
-    if (IsLimitGiftEnable() && !single) {
-        if (const auto window = UI::Get()->GetWindow<UINewGiftDetailWindow>())
-            window->ShowWindow(giftSourceType, std::move(hideCallBack), std::move(closeCallBack));
-    } else if (const auto window = UI::Get()->GetWindow<UILimitlGiftDetailWindow>()) {
-        window->ShowWindow(giftSourceType, std::move(hideCallBack), std::move(closeCallBack));
-    }
+    ShowAloneOrAmongTheGifts<UILimitlGiftDetailWindow>(IsLimitGiftEnable(), giftSourceType, std::move(hideCallBack),
+                                                       std::move(closeCallBack));
 }
 
 void UIGiftLogic::RefreshShow() {

@@ -2,6 +2,7 @@
 #include "game/ads/EVideoResultType.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/storywindows/StoryWindowsTest.h"
@@ -111,7 +112,9 @@ TEST_F(StoryEndingTest, AnUnclaimedRewardIsCreditedAsTheServiceAlreadyHasIt) {
 
 TEST_F(StoryEndingTest, TimedRewardsCountFromTheReplysTime) {
     ReadChapter(2, false);
-    const int replyTime = 1'800'000'000;
+    // A service whose clock runs ten days ahead of the device's: counted from the device's time, the pass would end
+    // before the reply's time.
+    const int replyTime = UtilTime::GetServerTime() + 10 * UtilTime::DAY_SECOND;
     const auto window = UI::Get()->GetWindow<UIBookEndingCongratulationWindow>();
     window->ShowWindow({{102, 1, 24}}, replyTime, Count());
     Settle();

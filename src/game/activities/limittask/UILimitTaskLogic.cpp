@@ -15,6 +15,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/events/TaskRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/TATools.h"
@@ -285,11 +286,13 @@ std::string UILimitTaskLogic::TimeLeftText(const LimitTask& task) const {
 void UILimitTaskLogic::SendLimitTaskGetRewardReq(int taskId, Action<> callback) {
     OnGetReward = std::move(callback);
     const SentRequest sent = HttpMsgReq::SendLimitTaskGetRewardReq(taskId);
-    // A claim that cannot go out, fails or is lost still lets the chapter's end go on, without a box.
+    // A claim that cannot go out or fails still lets the chapter's end go on, without a box. One whose answer was lost,
+    // perhaps after the grant, goes once more for the service's first answer, and the chapter's end waits for it.
     if (!sent) return RunOnGetReward();
-    sent.OnFailure({this, [this](std::optional<int> code) {
-                        if (code != HttpResultCode::ACTIVITY_CLOSED) RunOnGetReward();
-                    }});
+    const FailureNotice failed{this, [this](std::optional<int> code) {
+                                   if (code != HttpResultCode::ACTIVITY_CLOSED) RunOnGetReward();
+                               }};
+    SendAgainWhenLost(sent, HttpMsgId::USER_LIMIT_TASK_GET_REWARD, {}, failed);
 }
 
 void UILimitTaskLogic::RunOnGetReward() {

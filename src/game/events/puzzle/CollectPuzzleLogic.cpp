@@ -75,7 +75,9 @@ void CollectPuzzleLogic::SendExchangePuzzle(int groupId, int type, Action<std::s
 
 void CollectPuzzleLogic::SendGetMoreTimes(int groupId, int identity, Action<> callback) {
     m_getTimesAction = std::move(callback);
-    HttpMsgReq::SendCollectPuzzleGetMoreChanceReq(groupId, identity);
+    // Counted before an answer lost on the way back: it goes once more for the service's first answer.
+    SendAgainWhenLost(HttpMsgReq::SendCollectPuzzleGetMoreChanceReq(groupId, identity),
+                      HttpMsgId::COLLECT_ICONS_GET_EXTRA_TIMES);
 }
 
 void CollectPuzzleLogic::SendExchangeWildPuzzle(int puzzleId, Action<> callback) {

@@ -136,13 +136,8 @@ void LoveItem::RefreshLikeData() {
     const bool reward = GetLastState() == Reward;
     loveParticleObject->SetActive(!reward);
     rewardObject->SetActive(reward);
-    PlayerInfoLogic& likes = Likes();
-    const int today = likes.GetTodayLikeCount();
-    likeCountText->SetLiteralText(std::to_string(today));
-    maxDiamondText->SetLiteralText(Format("/{}", likes.GetMaxLikeDiamond()));
-    diamondText->SetLiteralText(
-        std::to_string(std::max(std::min(today, likes.GetMaxLikeDiamond()) - likes.GetTodayLikeDiamond(), 0)));
-    SetValueByLikeCount(likes.GetTodayLikeDiamond(), GaugeLikes);
+    ShowLikeCounts();
+    SetValueByLikeCount(Likes().GetTodayLikeDiamond(), GaugeLikes);
     SetHighlight(false);
 }
 
@@ -269,6 +264,10 @@ void LoveItem::SetLoveDiamondShown(bool shown) {
 void LoveItem::RefreshInfo() {
     SetState(HasReward() ? Reward : Love);
     loveParticleObject->SetLocalScale(originalScale);
+    ShowLikeCounts();
+}
+
+void LoveItem::ShowLikeCounts() {
     PlayerInfoLogic& likes = Likes();
     const int today = likes.GetTodayLikeCount();
     likeCountText->SetLiteralText(std::to_string(today));

@@ -72,6 +72,8 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
     void RefreshLikeData();
+    /// Today's likes, the most they pay, and the diamonds they still have to pay.
+    void ShowLikeCounts();
     Routine ShowDiamondAnim();
     Routine ShowLoveAnim();
     Routine LoveOthers();

@@ -1,3 +1,4 @@
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/BoardStore.h"
 #include "standin/service/handlers/social/TypedText.h"
@@ -10,22 +11,11 @@ using BoardStore::Entry;
 
 constexpr int EnglishLanguage = 2;
 
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
 /// "user" for whoever signed in last, a seed's name or a user id. A number without an account writes as an
 /// account that is gone.
 Account Named(World& world, const std::string& name) {
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
     const std::optional<int> number = Numbers::ParseInt(name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : number.value_or(0);
+    const int id = NamedPlayers::IdOf(world, name);
     if (std::optional<Account> account = id > 0 ? world.store.FindAccount(id) : std::nullopt) return *account;
     if (number && *number > 0) {
         Account gone;

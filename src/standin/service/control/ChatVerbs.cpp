@@ -1,4 +1,5 @@
 #include "standin/service/LocalService.h"
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/ChatRoom.h"
 #include "standin/service/net/ScaledPicture.h"
@@ -6,24 +7,6 @@
 
 namespace Zandrel::Service {
 namespace {
-
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
-Account Named(World& world, const std::string& name) {
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : Numbers::ParseInt(name).value_or(0);
-    std::optional<Account> account = id > 0 ? world.store.FindAccount(id) : std::nullopt;
-    if (!account) throw Error(Format("there is no account \"{}\"", name));
-    return *account;
-}
 
 /// `chat AS TEXT|share [ago SECONDS]`: by the room's rules, and pushed to the room; with `ago`, stored at that time
 /// without the rules and not pushed, as seeds are.
@@ -34,7 +17,7 @@ void Chat(LocalService& service, Arguments& arguments, std::string& output) {
     const std::optional<int> ago = arguments.TakeOption("ago");
     std::string line;
     world.Transact([&] {
-        const Account account = Named(world, as);
+        const Account account = NamedPlayers::AccountOf(world, as);
         const bool share = text == "share";
         const uint8_t type = share ? ChatRoom::Share : ChatRoom::Text;
         const std::string message = share ? ChatRoom::PictureOf(world, account.userId) : text;
@@ -56,7 +39,7 @@ void Photo(LocalService& service, Arguments& arguments, std::string& output) {
     World& world = service.GetWorld();
     const std::string as = arguments.Word();
     world.Transact([&] {
-        Account account = Named(world, as);
+        Account account = NamedPlayers::AccountOf(world, as);
         if (account.wardrobeOssFolder.empty()) {
             account.wardrobeOssFolder = "wardrobe";
             world.store.Save(account);

@@ -1,3 +1,4 @@
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/CommentStore.h"
 #include "standin/service/handlers/social/TypedText.h"
@@ -11,24 +12,10 @@ using CommentStore::Row;
 constexpr int EnglishLanguage = 2;
 constexpr const char* Official = "official";
 
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
 /// "official" for the service's own, "user" for whoever signed in last, a seed's name or a user id.
 std::optional<Account> Writer(World& world, const std::string& name) {
     if (name == Official) return Account{};
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : Numbers::ParseInt(name).value_or(0);
-    std::optional<Account> account = id > 0 ? world.store.FindAccount(id) : std::nullopt;
-    if (!account) throw Error(Format("there is no account \"{}\"", name));
-    return account;
+    return NamedPlayers::AccountOf(world, name);
 }
 
 /// A book's id, an edition's id or a global name; its English edition.

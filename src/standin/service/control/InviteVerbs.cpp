@@ -1,25 +1,12 @@
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/invite/InviteStore.h"
 
 namespace Zandrel::Service {
 namespace {
 
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
-/// "user", a seed's name or a user id.
 int IdNamed(World& world, const std::string& name) {
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : Numbers::ParseInt(name).value_or(0);
-    if (id <= 0 || !world.store.FindAccount(id)) throw Error(Format("there is no account \"{}\"", name));
-    return id;
+    return NamedPlayers::AccountOf(world, name).userId;
 }
 
 /// `invite code USER CODE`: the player's code, in place of one made for it.

@@ -1,3 +1,4 @@
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/MailStore.h"
 #include "standin/service/state/Terms.h"
@@ -7,22 +8,8 @@ namespace {
 
 constexpr const char* DefaultSender = "Quillmere Post Office";
 
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
-/// "user", a seed's name or a user id.
 int OwnerNamed(World& world, const std::string& name) {
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : Numbers::ParseInt(name).value_or(0);
-    if (id <= 0 || !world.store.FindAccount(id)) throw Error(Format("there is no account \"{}\"", name));
-    return id;
+    return NamedPlayers::AccountOf(world, name).userId;
 }
 
 /// `mail [USER] FIELD=VALUE...`: a mail (msgType 1, the default) or a notification (msgType=2) with the fields of the

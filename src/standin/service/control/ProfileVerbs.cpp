@@ -1,3 +1,4 @@
+#include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/profile/ProfileStore.h"
 
@@ -7,29 +8,10 @@ namespace {
 constexpr int TopScore = 10000;
 constexpr int ScoreStep = 10;
 
-/// Whoever signed in last; before anyone has, the account that the first guest will get.
-int CurrentUser(World& world) {
-    if (world.store.Get(EFact::CurrentUser) == 0) {
-        const int userId = world.Register().userId;
-        world.store.Set(EFact::CurrentUser, userId);
-        world.store.Set(EFact::AwaitedUser, userId);
-    }
-    return Numbers::Narrow(world.store.Get(EFact::CurrentUser));
-}
-
 /// Null for a seed whose account has been removed, so that a seed file runs again as it did.
 bool IsRemovedSeed(World& world, const std::string& name) {
     const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
     return seed && !world.store.FindAccount(seed->userId);
-}
-
-/// A seed's name, a user id, or "user" for whoever signed in last.
-Account Named(World& world, const std::string& name) {
-    const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-    const int id = name == "user" ? CurrentUser(world) : seed ? seed->userId : Numbers::ParseInt(name).value_or(0);
-    std::optional<Account> account = world.store.FindAccount(id);
-    if (!account) throw Error(Format("there is no account \"{}\"", name));
-    return std::move(*account);
 }
 
 /// The rows are written as the first player's requests would write them.
@@ -45,8 +27,9 @@ void Follow(LocalService& service, Arguments& arguments, std::string&) {
     const std::string follower = arguments.Word(), followee = arguments.Word();
     world.Transact([&] {
         if (IsRemovedSeed(world, follower) || IsRemovedSeed(world, followee)) return;
-        const int followeeId = Named(world, followee).userId;
-        AsPlayer(world, Named(world, follower), [&](Call& call) { ProfileStore::Follow(call, followeeId); });
+        const int followeeId = NamedPlayers::AccountOf(world, followee).userId;
+        AsPlayer(world, NamedPlayers::AccountOf(world, follower),
+                 [&](Call& call) { ProfileStore::Follow(call, followeeId); });
     });
 }
 
@@ -57,8 +40,8 @@ void Like(LocalService& service, Arguments& arguments, std::string&) {
     const int daysBack = arguments.IsEmpty() ? 0 : arguments.Integer();
     world.Transact([&] {
         if (IsRemovedSeed(world, liker) || IsRemovedSeed(world, liked)) return;
-        const int likedId = Named(world, liked).userId;
-        Account account = Named(world, liker);
+        const int likedId = NamedPlayers::AccountOf(world, liked).userId;
+        Account account = NamedPlayers::AccountOf(world, liker);
         Call call{world, account, world.clock.Seconds() - daysBack * DaySeconds, 1};
         ProfileStore::Like(call, likedId);
     });
@@ -71,7 +54,7 @@ void AddPlayers(LocalService& service, Arguments& arguments, std::string& output
     const int count = arguments.Integer();
     const bool follow = arguments.TakeFlag("follow"), like = arguments.TakeFlag("like");
     world.Transact([&] {
-        const int userId = CurrentUser(world);
+        const int userId = NamedPlayers::CurrentUser(world);
         for (int i = 0; i < count; ++i) {
             Account player = world.Register();
             player.profile.info.score = std::max(TopScore - i * ScoreStep, 1);
@@ -94,7 +77,7 @@ void AddPlayer(LocalService& service, Arguments& arguments, std::string& output)
     world.Transact([&] {
         if (IsRemovedSeed(world, name)) return;
         const std::optional<Credential> seed = world.store.FindCredential(EChannel::Seed, name);
-        Account account = seed ? Named(world, name) : world.Register();
+        Account account = seed ? NamedPlayers::AccountOf(world, name) : world.Register();
         if (!seed) world.store.SaveCredential(EChannel::Seed, name, {account.userId});
         for (const Term& term : terms) term.AssignTo(account);
         world.store.Save(account);
@@ -109,7 +92,7 @@ void RemovePlayer(LocalService& service, Arguments& arguments, std::string&) {
     const std::string name = arguments.Word();
     world.Transact([&] {
         if (IsRemovedSeed(world, name)) return;
-        const int userId = Named(world, name).userId;
+        const int userId = NamedPlayers::AccountOf(world, name).userId;
         world.store.Sql().Run("DELETE FROM accounts WHERE id = ?", {userId});
         world.store.Sql().Run("DELETE FROM closet_scores WHERE user = ?", {userId});
     });

@@ -7,6 +7,7 @@ using PassExperience = LocalServiceTest;
 
 // A story choice brings the configured experience, never more than the week's cap leaves, and never takes any.
 TEST_F(PassExperience, AChoiceAddsTheConfiguredExperienceWithinTheWeeksCap) {
+    Control("clock 1813147200"); // a Wednesday in mid-month: the cases share one week and one season
     Control("set config.choiceBpExp=10");
     struct Case {
         int weekExp;
