@@ -507,6 +507,51 @@ TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
     EXPECT_THAT(Display::Screenshot().GetPixel(0, 700), LooksLike(Blue));
 }
 
+TEST_F(Drawing, AGroundLaidToFillTheViewHidesWhatChangesAlongItsEdgesThoughItStopsARoundingErrorShort) {
+    // A window's ground is placed through its canvas's scale, and may end a few floats inside the view; one a pixel
+    // short leaves the edge's pixels to what lies below.
+    const struct {
+        const char* shortBy;
+        int floats;
+        float pixels;
+        bool hides;
+    } cases[] = {{"a rounding error", 8, 0, true}, {"a pixel", 0, 1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.shortBy);
+        Loop::Reset();
+        m_camera = AddCamera();
+        m_camera->SetTarget({});
+        Screen::SetShape(540, 720);
+        Loop::Step();
+        const Rect view = m_camera->ViewRect();
+        const float pixel = view.Width() / Screen::Width();
+        const auto inward = [&](float edge, float towards) {
+            for (int i = 0; i < each.floats; ++i) edge = std::nextafter(edge, towards);
+            return edge + (towards > edge ? 1 : -1) * each.pixels * pixel;
+        };
+        const Vec2 centre = view.Center();
+        const Rect ground{{inward(view.min.x, centre.x), inward(view.min.y, centre.y)},
+                          {inward(view.max.x, centre.x), inward(view.max.y, centre.y)}};
+        // Things that move under the ground at two corners of the screen.
+        float shift = 0;
+        Draw([&](DrawList& list) {
+            for (const Vec2 corner : {view.min, view.max})
+                list.Add(Quad({corner - Vec2{10, 10} * pixel, corner + Vec2{10 * pixel + shift, 10 * pixel}}, Red));
+            list.Add(Quad(ground, Blue));
+        });
+        Display::Draw();
+        Display::Draw();
+        shift = -3 * pixel;
+        Loop::MarkChanged();
+        Display::Draw();
+        if (each.hides)
+            EXPECT_EQ(Repainted(), 0);
+        else
+            EXPECT_GT(Repainted(), 0);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, ATurnedGlowRepaintsOnlyInsideTheCardThatClipsIt) {
     // A glow turning behind a card, cut to the card: its triangles' boxes reach far past it, into the next card.
     m_camera->SetTarget({});

@@ -71,6 +71,28 @@ TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
     EXPECT_TRUE(Shows("Picks"));
 }
 
+TEST_F(LobbyWindows, TheTicketFreeRowsCountdownTicksWithTheSecond) {
+    // A Monday evening, with the row shown on Mondays: the ticket-free time runs out at midnight.
+    UtilTime::JuageServerTimeOffset(DateTime(2026, 12, 28, 22, 30, 5).Milliseconds());
+    User().m_iRegDate = UtilTime::GetServerTime();
+    SetTable("lobby_moudle",
+             {"id\tmoudleId\tstyle\tlimitShowCount\ttitle\tisBook\tshowDay", "1\tTicketFree\tCover\t6\tFree\t1\t1"});
+    SetTable("lobby_moudle_country", {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1"});
+    UserInfoResDef res;
+    res.recommend292 = MakeShared<LobbyRecommend292>();
+    res.freeBookArray = {1, 2, 3};
+    LogicMgr::Get()->m_newLobbyLogic->ParseNewLobbyInfo(res);
+    const auto home = Show<UINewLobbyWindow>();
+    RunSeconds(0.1f);
+    const auto row = MoudleNamed(home, "TicketFree");
+    ASSERT_TRUE(row && row->timeText->GetNode()->IsActive());
+    const std::string first = row->timeText->Text();
+    EXPECT_TRUE(first.starts_with("01:29:")) << first;
+    RunSeconds(1);
+    EXPECT_NE(row->timeText->Text(), first);
+    EXPECT_EQ(row->timeText->Text(), LogicMgr::Get()->m_newLobbyLogic->GetTikcetFreeRemainTimeStr());
+}
+
 TEST_F(LobbyWindows, ACategoryRowIsTallEnoughForTheGenreBeneathItsCards) {
     SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tfunctions\tfunctionImgs\ttitle\tisBook",
                               "1\tCategory\tShortBanner\t1|2\tcategory_romance|category_mystery\tMoods\t0",

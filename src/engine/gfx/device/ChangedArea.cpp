@@ -401,15 +401,19 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
     const std::optional<Rect> box = OpaqueQuad(painted.list, batch, firstIndex);
     if (!box) return std::nullopt;
     // Only the pixels whose centres lie well inside, as edges may round either way.
-    // A side that reaches the edge of the view covers the surface up to its edge, as nothing lies beyond.
+    // A side that reaches the edge of the view covers the surface up to its edge, as nothing lies beyond. A ground
+    // laid to fill the view may stop a rounding error short of it, far less than the half pixel to the centres of the
+    // pixels along the edge, which it still covers.
     const PixelRect outer = ToPixels(*box, painted.list.View(), painted.viewport);
     const int inset = 2 * (Margin + 1);
     const Rect& view = painted.list.View();
     const PixelRect& edges = painted.viewport;
-    const int left = box->min.x <= view.min.x ? edges.x : outer.x + inset;
-    const int bottom = box->min.y <= view.min.y ? edges.y : outer.y + inset;
-    const int right = box->max.x >= view.max.x ? edges.x + edges.width : outer.x + outer.width - inset;
-    const int top = box->max.y >= view.max.y ? edges.y + edges.height : outer.y + outer.height - inset;
+    constexpr float EdgeSlack = 1 / 8.f;
+    const float slackX = EdgeSlack * view.Width() / edges.width, slackY = EdgeSlack * view.Height() / edges.height;
+    const int left = box->min.x <= view.min.x + slackX ? edges.x : outer.x + inset;
+    const int bottom = box->min.y <= view.min.y + slackY ? edges.y : outer.y + inset;
+    const int right = box->max.x >= view.max.x - slackX ? edges.x + edges.width : outer.x + outer.width - inset;
+    const int top = box->max.y >= view.max.y - slackY ? edges.y + edges.height : outer.y + outer.height - inset;
     if (right - left <= 0 || top - bottom <= 0) return std::nullopt;
     return PixelRect{left, bottom, right - left, top - bottom};
 }

@@ -15,6 +15,7 @@
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
@@ -327,7 +328,11 @@ Routine CommonMoudle::ResizeLater() {
 void CommonMoudle::OnFrame() {
     BaseMoudle::OnFrame();
     if (!m_hasTitle && topRect) topRect->SetActive(false);
-    RefreshTime();
+    // The countdown and the day it shows on change with the second.
+    if (const int now = UtilTime::GetServerTime(); now != m_timeShownAt) {
+        m_timeShownAt = now;
+        RefreshTime();
+    }
     if (++m_activityFrames < ActivityRefreshFrames) return;
     m_activityFrames = 0;
     for (const Ref<Node>& entry : m_entries)

@@ -74,6 +74,8 @@ private:
     Ref<Node> curBaseBannerParentRect;
     List<Ref<Node>> m_entries;
     int m_activityFrames = 0;
+    /// The second of the service's clock that the countdown was last written for.
+    int m_timeShownAt = 0;
 };
 
 } // namespace Zandrel
