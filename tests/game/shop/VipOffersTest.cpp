@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/EActivityType.h"
 #include "game/kernel/LogicMgr.h"
@@ -10,6 +12,7 @@
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/shop/vip/UIVipBenefits.h"
 #include "game/shop/vip/UIVipPassRewardWindow.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UI.h"
@@ -103,6 +106,31 @@ TEST_F(VipPage, TheSubscriptionStartsSelectedAndTheMonthShowsItsFullPriceUnlessT
     EXPECT_TRUE(Shows("$4.99"));
     page->OnClickPurchaseItem(1);
     EXPECT_EQ(page->BuyType(), 1);
+}
+
+// The table's currency icons are laid on its texts once for all rows, the VIP column's a moment later: each lies in
+// its own row, and none covers another.
+TEST_F(VipPage, TheTableShowsEachCurrencyIconOnceInItsOwnRow) {
+    const auto page = UI::Get()->GetWindow<UINewVipPassWindow>();
+    page->ShowWindow(1, {}, EVipSourceType::Shop);
+    RunSeconds(2);
+    int icons = 0;
+    for (const Ref<UIVipBenefitsItem>& row : page->OwnNode().GetAllInChildren<UIVipBenefitsItem>()) {
+        for (const Ref<Label>& text : row->OwnNode().GetAllInChildren<Label>()) {
+            List<Rect> laid;
+            for (const Ref<Node>& icon : text->OwnNode().Children()) {
+                if (!icon->IsActive() || !icon->Peek<Image>()) continue;
+                const Rect box = icon->WorldRect();
+                EXPECT_TRUE(row->OwnNode().WorldRect().Contains(box.Center())) << text->VisibleText();
+                for (const Rect& other : laid) EXPECT_TRUE(box.Intersection(other).IsEmpty()) << text->VisibleText();
+                laid.push_back(box);
+            }
+            icons += laid.Count();
+        }
+    }
+    // Diamonds in the first row's two texts (two in the VIP one), R coins in the fourth, a diamond in the third's
+    // VIP text and tickets in the sixth's two.
+    EXPECT_EQ(icons, 8);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
@@ -191,6 +192,9 @@ void UILuckyFlopWindow::OnRefresh() {
 
 void UILuckyFlopWindow::OnFrame() {
     UIPopupWindow::OnFrame();
+    // Asked every frame; the countdown is of whole seconds, so it is written again only once the second has passed.
+    const std::pair<int64_t, int> shown{UtilTime::GetServerTime(), m_iEndTime};
+    if (std::exchange(m_timeShown, shown) == shown) return;
     textTime->SetText(UtilString::GetRemainTimeStr(m_iEndTime, RemainDayLimit, EMulTextType::FirstUpper));
 }
 

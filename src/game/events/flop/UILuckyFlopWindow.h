@@ -94,6 +94,8 @@ private:
            redPoint, buttonClaim, buttonAnimation, imageEnd)
 
     int m_iEndTime = 0;
+    /// The second and the end that the countdown last showed.
+    std::pair<int64_t, int> m_timeShown;
 };
 
 } // namespace Zandrel

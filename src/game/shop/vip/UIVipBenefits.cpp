@@ -37,10 +37,25 @@ REGISTER_COMPONENT(UIVipBenefitsPanel)
 void UIVipBenefitsPanel::InitPanel() {
     int index = 1;
     for (const Ref<UIVipBenefitsItem>& item : m_UIVipBenefitsItems) item->InitItem(index++);
+    // An icon is laid by its text's characters, which no other row's text or height moves: one layout of the table
+    // serves all rows, where one for each icon laid out the whole page again.
     Layout::RebuildNow(panelBenefits);
+    for (const Ref<UIVipBenefitsItem>& item : Filled()) item->LayIcons();
     const float height = Layout::PreferredHeight(panelBenefits);
     imgBg->SetSizeDelta({imgBg->SizeDelta().x, height + PanelBgExtra});
     panelBenefits->SetSizeDelta({panelBenefits->SizeDelta().x, height + PanelExtra});
+    StartRoutine(FillVipColumn());
+}
+
+List<Ref<UIVipBenefitsItem>> UIVipBenefitsPanel::Filled() const {
+    return m_UIVipBenefitsItems.Filter([](const Ref<UIVipBenefitsItem>& item) { return item->m_iIndex > 0; });
+}
+
+Routine UIVipBenefitsPanel::FillVipColumn() {
+    co_await Seconds(IconDelay);
+    for (const Ref<UIVipBenefitsItem>& item : Filled()) item->WriteVipFigures();
+    Layout::RebuildNow(panelBenefits);
+    for (const Ref<UIVipBenefitsItem>& item : Filled()) item->LayVipIcons();
 }
 
 void UIVipBenefitsItem::InitItem(int index) {
@@ -50,23 +65,30 @@ void UIVipBenefitsItem::InitItem(int index) {
     if (index == FirstRow)
         name = ReplaceFirst(name, WrittenUpTo, Concat(LogicMgr::Get()->m_ShopLogic->GetVipUpToDiadmondCount()));
     txtBenefits->SetLiteralText(name);
-    if (index == FirstRow) LoadIcon(Diamond, txtBenefits, 0, Placeholder, IconOffset);
-    if (index == RCoinRow) LoadIcon(Rcoin, txtBenefits, 0, Placeholder, IconOffset);
     FillNonVipColumn();
-    StartRoutine(FillVipColumn());
+    m_vipText = Benefit(Concat("^text_new_vip_benefits", m_iIndex));
+    txtVipBenefits->SetLiteralText(m_vipText);
     FitHeight();
 }
 
-Routine UIVipBenefitsItem::FillVipColumn() {
-    std::string text = Benefit(Concat("^text_new_vip_benefits", m_iIndex));
-    txtVipBenefits->SetLiteralText(text);
-    co_await Seconds(IconDelay);
+void UIVipBenefitsItem::LayIcons() {
+    if (m_iIndex == FirstRow) LoadIcon(Diamond, txtBenefits, 0, Placeholder, IconOffset);
+    if (m_iIndex == RCoinRow) LoadIcon(Rcoin, txtBenefits, 0, Placeholder, IconOffset);
+    if (m_iIndex == TicketRow) LoadIcon(Ticket, txtNonVipBenefits, 0, Placeholder, OtherTicketOffset);
+}
+
+void UIVipBenefitsItem::WriteVipFigures() {
+    if (m_iIndex != FirstRow) return;
+    m_vipText =
+        ReplaceFirst(m_vipText, WrittenAtOnce, Concat(LogicMgr::Get()->m_ShopLogic->GetVipImmediateDiamondCount()));
+    m_vipText = ReplaceFirst(m_vipText, Concat(Placeholder, "&"), Placeholder);
+    txtVipBenefits->SetLiteralText(m_vipText);
+}
+
+void UIVipBenefitsItem::LayVipIcons() {
     if (m_iIndex == FirstRow) {
-        text = ReplaceFirst(text, WrittenAtOnce, Concat(LogicMgr::Get()->m_ShopLogic->GetVipImmediateDiamondCount()));
-        text = ReplaceFirst(text, Concat(Placeholder, "&"), Placeholder);
-        txtVipBenefits->SetLiteralText(text);
         LoadIcon(Diamond, txtVipBenefits, 0, Placeholder, IconOffset);
-        const int first = Strings::IndexOf16(text, Placeholder);
+        const int first = Strings::IndexOf16(m_vipText, Placeholder);
         if (first >= 0) LoadIcon(Diamond, txtVipBenefits, first + SecondIconFrom, Placeholder, IconOffset);
     } else if (m_iIndex == 3) {
         LoadIcon(Diamond, txtVipBenefits, 0, Placeholder, IconOffset);
@@ -81,7 +103,6 @@ void UIVipBenefitsItem::FillNonVipColumn() {
     if (m_iIndex > TicketRow) return;
     if (m_iIndex == RCoinRow || m_iIndex == TicketRow) {
         txtNonVipBenefits->SetLiteralText(Benefit(Concat("^text_non_new_vip_benefits", m_iIndex)));
-        if (m_iIndex == TicketRow) LoadIcon(Ticket, txtNonVipBenefits, 0, Placeholder, OtherTicketOffset);
         return;
     }
     txtNonVipBenefits->SetText("^text_none");
@@ -101,7 +122,6 @@ Ref<Node> UIVipBenefitsItem::LoadIcon(int propId, const Ref<Label>& text, int st
                             : propId == Rcoin  ? iconRcoin
                                                : Ref<Node>();
     if (!templ) return {};
-    Layout::RebuildNow(text->GetNode());
     const Ref<Node> icon = templ->Clone(text->GetNode());
     icon->SetLocalScale(IconScale);
     icon->SetActive(true);
