@@ -144,6 +144,8 @@ void Draw() {
     if (Paint(ScenePainter::ScreenSurface()) && HasWindow()) {
         Window::Present();
         ++s_state.stats.framesShown;
+    } else {
+        Device::Flush();
     }
 }
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
@@ -856,6 +858,26 @@ TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) 
         for (int x = 0; x < 1080; x += 3) differing += open.GetPixel(x, y) != again.GetPixel(x, y);
     EXPECT_EQ(differing, 0);
     ExpectSameAsPaintedWhole();
+}
+
+TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
+    // Nothing shows a frame drawn without a window; each must still reach the renderer, or a software one keeps the
+    // commands of frame after frame, tens of megabytes, until its queue is full.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Ref<QuadRenderer> quad = AddQuad(Green, {40, 40});
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            quad->GetNode()->SetPosition(Whole.Center() + Vec2{float(frame % 20), 0});
+            ScenePainter::ForgetPicture();
+            Display::Draw();
+        }
+        return int64_t(mallinfo2().uordblks);
+    };
+    // The renderer's own buffers settle in the first frames; the work of later ones must not pile up.
+    const int64_t settled = draw(200);
+    constexpr int64_t Megabyte = 1 << 20;
+    EXPECT_LT(draw(400) - settled, 2 * Megabyte);
 }
 
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {
