@@ -908,20 +908,29 @@ TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame)
     EXPECT_TRUE(movingPicture->IsUploaded());
     const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
     EXPECT_FALSE(stillPicture->IsUploaded());
+    // A screenshot paints the film again for itself alone: what it brought back leaves at the next sweep, and it
+    // keeps no screenful of memory behind.
+    const int64_t held = Texture::UploadedBytes();
+    const Bitmap shot = Display::Screenshot();
+    ScenePainter::ReleaseUnshownTextures();
+    EXPECT_FALSE(stillPicture->IsUploaded());
+    EXPECT_EQ(Texture::UploadedBytes(), held);
     // Painting the film again brings the picture back, to the same pixels.
     Loop::MarkChanged();
     ScenePainter::ForgetPicture();
     Display::Draw();
     EXPECT_TRUE(stillPicture->IsUploaded());
     const Bitmap after = Display::Screenshot();
-    int differing = 0, differingLasting = 0;
+    int differing = 0, differingLasting = 0, differingShot = 0;
     for (int y = 0; y < before.Height(); ++y)
         for (int x = 0; x < before.Width() / 2; ++x) {
             differing += before.GetPixel(x, y) != after.GetPixel(x, y);
             differingLasting += before.GetPixel(x, y).WithAlpha(1) != lasting.GetPixel(x, y).WithAlpha(1);
+            differingShot += before.GetPixel(x, y) != shot.GetPixel(x, y);
         }
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(differingLasting, 0);
+    EXPECT_EQ(differingShot, 0);
 }
 
 TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
