@@ -127,9 +127,17 @@ void RunFrame() {
 
 Bitmap Screenshot() {
     if (s_state.drawing) throw Error("A screenshot cannot be taken while drawing");
-    const auto picture = RenderTexture::Temporary(Screen::Width(), Screen::Height());
+    // Its own picture, not one from the pool that would keep a screenful of memory for a while after the read.
+    const auto picture = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
     if (!HasWindow()) s_state.drawnChanges = Loop::ChangeCount();
-    Paint(Surface(*picture));
+    Texture::CountDrawing(false);
+    try {
+        Paint(Surface(*picture));
+    } catch (...) {
+        Texture::CountDrawing(true);
+        throw;
+    }
+    Texture::CountDrawing(true);
     Bitmap bitmap = Device::ReadTexture(picture->DeviceName(), picture->Width(), picture->Height());
     // The screen has no alpha: what is left of it lies on black.
     for (uint8_t *pixel = bitmap.Data(), *end = bitmap.Row(bitmap.Height()); pixel != end; pixel += 4) pixel[3] = 255;
@@ -144,6 +152,8 @@ void Draw() {
     if (Paint(ScenePainter::ScreenSurface()) && HasWindow()) {
         Window::Present();
         ++s_state.stats.framesShown;
+    } else {
+        Device::Flush();
     }
 }
 

@@ -22,6 +22,7 @@ struct ChangeLog {
     bool placed = true;
 } s_changes;
 std::atomic<bool> s_changedElsewhere;
+bool s_drawingCounted = true;
 
 /// From this size a picture decoded from its file keeps the file, which takes a tenth of it or less, so that it may
 /// leave the device while unseen.
@@ -173,7 +174,7 @@ Bitmap Texture::ReadPixels() {
 
 unsigned Texture::DeviceName() {
     if (!IsUploaded()) Upload();
-    m_drawnInFrame = Time::FrameCount();
+    if (s_drawingCounted) m_drawnInFrame = Time::FrameCount();
     if (std::exchange(m_samplingStale, false)) {
         glBindTexture(GL_TEXTURE_2D, m_deviceName);
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -234,6 +235,10 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
         ++released;
     }
     return released;
+}
+
+void Texture::CountDrawing(bool counted) {
+    s_drawingCounted = counted;
 }
 
 void Texture::Unload() {

@@ -70,6 +70,9 @@ public:
     /// of `shown` is and that was not drawn in the last `frames` frames, such as the pages of an atlas that only a
     /// closed window used. Each is decoded again, to the same pixels, when next drawn. Tells how many went.
     static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
+    /// Whether drawing a picture counts as showing it, as it does by default. A read-back such as a screenshot draws
+    /// without counting, so that what only it brought back to the device may leave again as if it had not drawn.
+    static void CountDrawing(bool counted);
 
 protected:
     void Unload();

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
@@ -903,6 +905,99 @@ TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) 
         for (int x = 0; x < 1080; x += 3) differing += open.GetPixel(x, y) != again.GetPixel(x, y);
     EXPECT_EQ(differing, 0);
     ExpectSameAsPaintedWhole();
+}
+
+TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame) {
+    // Two films of a megabyte's picture each, as the avatar's camera films its layers: one still, one whose picture
+    // moves every frame. The screen shows both targets.
+    m_camera->SetTarget({});
+    m_camera->SetCullingMask(1 << Layers::Default);
+    Screen::SetShape(540, 720);
+    constexpr int PictureSide = 512;
+    const auto picture = [](int seed) {
+        Bitmap bitmap(PictureSide, PictureSide);
+        for (int y = 0; y < PictureSide; ++y)
+            for (int x = 0; x < PictureSide; ++x)
+                bitmap.SetPixel(x, y, {(x * seed % 256) / 255.f, (y * 3 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        return Texture::FromEncoded(bitmap.EncodePng(), Concat("layer ", seed));
+    };
+    const auto film = [&](std::string_view layer, const Shared<Texture>& source, Vec2 shownAt) {
+        const Ref<Camera> camera = AddCamera(Color::Clear());
+        camera->SetOrder(-1);
+        camera->SetCullingMask(Layers::Mask({layer}));
+        const Ref<QuadRenderer> quad = AddQuad(Color::White());
+        quad->SetTexture(source);
+        quad->GetNode()->SetLayer(Layers::Named(layer));
+        const Ref<QuadRenderer> shown = AddQuad(Color::White(), {30, 30});
+        shown->SetTexture(camera->Target());
+        shown->GetNode()->SetPosition(shownAt);
+        return quad;
+    };
+    const Shared<Texture> stillPicture = picture(5), movingPicture = picture(7);
+    film("Still", stillPicture, {30, 50});
+    const Ref<QuadRenderer> moving = film("Moving", movingPicture, {70, 50});
+    Display::Draw();
+    const Bitmap before = Display::Screenshot();
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Loop::Step();
+            moving->SetQuadSize(frame % 2 ? Whole.Size() : Whole.Size() * 0.9f);
+            Display::Draw();
+        }
+        ScenePainter::ReleaseUnshownTextures();
+    };
+
+    // A while later the still film's picture has left the device, and the target shows what it did.
+    run(10);
+    EXPECT_TRUE(stillPicture->IsUploaded());
+    run(150);
+    EXPECT_FALSE(stillPicture->IsUploaded());
+    EXPECT_TRUE(movingPicture->IsUploaded());
+    const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
+    EXPECT_FALSE(stillPicture->IsUploaded());
+    // A screenshot paints the film again for itself alone: what it brought back leaves at the next sweep, and it
+    // keeps no screenful of memory behind.
+    const int64_t held = Texture::UploadedBytes();
+    const Bitmap shot = Display::Screenshot();
+    ScenePainter::ReleaseUnshownTextures();
+    EXPECT_FALSE(stillPicture->IsUploaded());
+    EXPECT_EQ(Texture::UploadedBytes(), held);
+    // Painting the film again brings the picture back, to the same pixels.
+    Loop::MarkChanged();
+    ScenePainter::ForgetPicture();
+    Display::Draw();
+    EXPECT_TRUE(stillPicture->IsUploaded());
+    const Bitmap after = Display::Screenshot();
+    int differing = 0, differingLasting = 0, differingShot = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width() / 2; ++x) {
+            differing += before.GetPixel(x, y) != after.GetPixel(x, y);
+            differingLasting += before.GetPixel(x, y).WithAlpha(1) != lasting.GetPixel(x, y).WithAlpha(1);
+            differingShot += before.GetPixel(x, y) != shot.GetPixel(x, y);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingLasting, 0);
+    EXPECT_EQ(differingShot, 0);
+}
+
+TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
+    // Nothing shows a frame drawn without a window; each must still reach the renderer, or a software one keeps the
+    // commands of frame after frame, tens of megabytes, until its queue is full.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Ref<QuadRenderer> quad = AddQuad(Green, {40, 40});
+    const auto draw = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            quad->GetNode()->SetPosition(Whole.Center() + Vec2{float(frame % 20), 0});
+            ScenePainter::ForgetPicture();
+            Display::Draw();
+        }
+        return int64_t(mallinfo2().uordblks);
+    };
+    // The renderer's own buffers settle in the first frames; the work of later ones must not pile up.
+    const int64_t settled = draw(200);
+    constexpr int64_t Megabyte = 1 << 20;
+    EXPECT_LT(draw(400) - settled, 2 * Megabyte);
 }
 
 TEST(InputQueue, AnEventLastsForExactlyTheNextFrame) {

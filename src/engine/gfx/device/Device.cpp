@@ -685,6 +685,10 @@ void DeleteDiscarded() {
     }
 }
 
+void Flush() {
+    glFlush();
+}
+
 Counts TakeCounts() {
     return std::exchange(s_counts, {});
 }

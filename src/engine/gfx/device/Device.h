@@ -56,6 +56,9 @@ enum class EObject { Texture, Framebuffer, Renderbuffer };
 /// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored.
 void Discard(EObject kind, unsigned name);
 void DeleteDiscarded();
+/// Hands what was drawn to the renderer now. Without a window nothing else does: a software renderer would keep
+/// binning frame after frame of commands, tens of megabytes of them, until its queue is full.
+void Flush();
 
 struct Counts {
     int drawCalls = 0;

@@ -23,6 +23,8 @@ struct TargetPicture {
     List<ChangedArea::Painted> painted;
     ChangedArea::Region changed;
     ChangedArea::Hiders hiders;
+    /// When it was last painted again anywhere.
+    int changedInFrame = 0;
 };
 
 /// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
@@ -259,6 +261,8 @@ void Repaint(const Surface& picture) {
             opaque = target.cameras[camera]->BackgroundColor().a >= 1;
         }
         target.texture->MarkOpaque(ChangedArea::PaintsOpaque(target.painted, from, opaque, surface.viewport));
+        target.changedInFrame =
+            known < 0 || !target.changed.IsEmpty() ? Time::FrameCount() : s_picture.targets[known].changedInFrame;
     }
 
     ChangedArea::Region shown = whereChanged(painted, picture.viewport);
@@ -378,7 +382,9 @@ void OverlookDrawingSince(uint64_t revision) {
 }
 
 void ReleaseUnshownTextures() {
-    // A picture seen in a frame that the screen shows still may be needed in the next part painted again.
+    // A picture seen in a frame that the screen shows still may be needed in the next part painted again. What only a
+    // target that stopped changing drew is not: the target keeps its pixels, and is painted again only once its lists
+    // change, which uploads what they draw then.
     constexpr int UnseenFrames = 120;
     std::unordered_set<const Texture*> shown;
     const auto add = [&](const List<ChangedArea::Painted>& lists) {
@@ -387,7 +393,8 @@ void ReleaseUnshownTextures() {
                 for (int slot = 0; slot < batch.textureCount; ++slot) shown.insert(batch.textures[slot].Get());
     };
     add(s_picture.painted);
-    for (const TargetPicture& target : s_picture.targets) add(target.painted);
+    for (const TargetPicture& target : s_picture.targets)
+        if (Time::FrameCount() - target.changedInFrame <= UnseenFrames) add(target.painted);
     Texture::ReleaseUnshown(shown, UnseenFrames);
 }
 

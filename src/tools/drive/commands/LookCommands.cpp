@@ -174,6 +174,10 @@ void Stats(Driver& driver, const Line& line) {
     List<double> times = driver.TakeFrameTimes();
     times.Sort();
     const auto percentile = [&](int percent) { return times.empty() ? 0 : times[(times.Count() - 1) * percent / 100]; };
+    // The memory as the screen holds it, read before the whole picture is painted again for the count below: that
+    // paints each camera's target anew, and would bring back what a still target no longer keeps on the device.
+    Display::DrawIfChanged();
+    const double memory = ResidentMegabytes(), textures = Display::Stats().textureBytes / Megabyte;
     // The calls that the whole picture takes, not those of the part that changed last.
     ScenePainter::ForgetPicture();
     Display::Draw();
@@ -181,7 +185,7 @@ void Stats(Driver& driver, const Line& line) {
         "{}frames={} median_ms={:.3f} p99_ms={:.3f} worst_ms={:.3f} draw_calls={} nodes={} memory_mb={:.1f} "
         "textures_mb={:.1f}\n",
         line.Count() > 0 ? line.Word(0) + ": " : "", times.Count(), percentile(50), percentile(99), percentile(100),
-        Display::Stats().drawCalls, Loop::NodeCount(), ResidentMegabytes(), Display::Stats().textureBytes / Megabyte);
+        Display::Stats().drawCalls, Loop::NodeCount(), memory, textures);
 }
 
 void Preview(Driver& driver, const Line& line) {

@@ -141,6 +141,10 @@ void Idle(Driver& driver, const Line& line) {
     const double processor = ProcessorSeconds() - processorBefore, main = ProcessorSeconds(RUSAGE_THREAD) - mainBefore;
     const int drawn = Display::Stats().framesDrawn - drawnBefore;
     ExpectSameAsPaintedWhole();
+    // The check painted the screen whole and brought back pictures that had left the device unseen; they leave again,
+    // so that the memory read next is what the screen left alone holds.
+    ScenePainter::ReleaseUnshownTextures();
+    Device::DeleteDiscarded();
     // Drawn frames may repaint only the part of the screen that changed. The pixels, triangles and calls are of the
     // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's. The main
     // thread's share is the game's own work, the rest mostly the renderer's threads.
