@@ -737,7 +737,9 @@ TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
         Display::Draw();
         EXPECT_GT(Repainted(), 0);
         // Over all three, the dot's texture is drawn twice: below the card and above the other picture.
-        if (i == 5) EXPECT_EQ(Display::Stats().drawCalls, 4);
+        if (i == 5) {
+            EXPECT_EQ(Display::Stats().drawCalls, 4);
+        }
         ExpectSameAsPaintedWhole();
     }
 }
