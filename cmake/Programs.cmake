@@ -1,4 +1,9 @@
-add_flavour(program HEADERS <engine/core/Core.h> <CLI/CLI.hpp>)
+# A main.cpp is mostly the command line, which CLI11 parses once: GCC spent 20 s of each at -O2, most of it making
+# the library's inline functions, and gains the program nothing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(command_line -O0 -g1)
+endif()
+add_flavour(program OPTIONS ${command_line} HEADERS <engine/core/Core.h> <CLI/CLI.hpp>)
 
 add_module(standin_host src/standin/host game)
 add_module(standin_service src/standin/service engine PACKAGES cpp-httplib sqlite3 libssl libcrypto libturbojpeg)

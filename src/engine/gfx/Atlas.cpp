@@ -18,7 +18,7 @@ constexpr int Padding = 2;
 
 std::function<Shared<Atlas>(std::string_view)> s_provider;
 
-[[maybe_unused]] const bool s_registered = Assets::RegisterDecoder(
+[[maybe_unused]] const bool s_registeredAtlas = Assets::RegisterDecoder(
     Atlas::Kind,
     [](std::string_view name, std::string_view bytes) -> Shared<Asset> { return Atlas::Decode(bytes, name); });
 [[maybe_unused]] const bool s_joined = Loop::Join(EPhase::Reset, [] { s_provider = nullptr; });

@@ -60,7 +60,7 @@ T Parsed(std::string_view text) {
     return value;
 }
 
-[[maybe_unused]] const bool s_registered = Assets::RegisterDecoder(
+[[maybe_unused]] const bool s_registeredMaterial = Assets::RegisterDecoder(
     Material::Kind, [](std::string_view, std::string_view bytes) -> Shared<Asset> { return Material::Parse(bytes); });
 
 } // namespace

@@ -38,7 +38,7 @@ Reloadable& Reloadables() {
     return *reloadable;
 }
 
-[[maybe_unused]] const bool s_registered =
+[[maybe_unused]] const bool s_registeredTexture =
     Assets::RegisterDecoder(Texture::Kind, [](std::string_view name, std::string_view bytes) -> Shared<Asset> {
         return Texture::FromEncoded(std::string(bytes));
     });

@@ -5,7 +5,7 @@ namespace {
 
 using EProperty = AnimationClip::EProperty;
 
-[[maybe_unused]] const bool s_registered = Assets::RegisterDecoder(
+[[maybe_unused]] const bool s_registeredAnimationClip = Assets::RegisterDecoder(
     ClipSet::Kind,
     [](std::string_view name, std::string_view text) -> Shared<Asset> { return ClipSet::Parse(name, text); });
 

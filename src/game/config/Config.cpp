@@ -1,64 +1,10 @@
 #include "game/config/Config.h"
 
 #include "engine/text/Translation.h"
-#include "game/config/WorldParam.h"
-#include "game/config/activities/ConfigActivity.h"
-#include "game/config/activities/ConfigBattlePass.h"
-#include "game/config/activities/ConfigOnlineTime.h"
-#include "game/config/activities/ConfigPuzzleProp.h"
-#include "game/config/activities/ConfigWheelGift.h"
-#include "game/config/ads/ConfigAdFree.h"
-#include "game/config/ads/ConfigAdShop.h"
-#include "game/config/ads/ConfigBaseAd.h"
-#include "game/config/lobby/ConfigBookCover.h"
-#include "game/config/lobby/ConfigBookTag.h"
-#include "game/config/lobby/ConfigJump.h"
-#include "game/config/lobby/ConfigLobbyMoudle.h"
-#include "game/config/lobby/ConfigNewUserGuild.h"
-#include "game/config/lobby/ConfigPopUp.h"
-#include "game/config/offers/ConfigBreakIce.h"
-#include "game/config/offers/ConfigBrokeUp.h"
-#include "game/config/offers/ConfigExclusiveGift.h"
-#include "game/config/offers/ConfigGeneralGift.h"
-#include "game/config/offers/ConfigGradient.h"
-#include "game/config/offers/ConfigLifeGift.h"
-#include "game/config/profile/ConfigHeadFrame.h"
-#include "game/config/profile/ConfigHeadSculpture.h"
-#include "game/config/profile/ConfigPlayerLevel.h"
-#include "game/config/profile/ConfigProp.h"
-#include "game/config/shop/ConfigDiamondBank.h"
-#include "game/config/shop/ConfigGift.h"
-#include "game/config/shop/ConfigInfull.h"
-#include "game/config/shop/ConfigNewDiamondAdd.h"
-#include "game/config/shop/ConfigRMoneyShop.h"
-#include "game/config/shop/ConfigVirtualCoin.h"
-#include "game/config/signin/ConfigMonthlyAccum.h"
-#include "game/config/signin/ConfigSevenDaySignin.h"
-#include "game/config/signin/ConfigSevenDaySigninLevel.h"
-#include "game/config/signin/ConfigSignInReward.h"
-#include "game/config/story/ConfigAdaptiveRead.h"
-#include "game/config/story/ConfigOptionFB.h"
-#include "game/config/tasks/ConfigAchievementNew.h"
-#include "game/config/tasks/ConfigBonusReward.h"
-#include "game/config/tasks/ConfigDailyTask.h"
-#include "game/config/tasks/ConfigInvite.h"
-#include "game/config/tasks/ConfigLimitTask.h"
-#include "game/config/texts/ConfigCacheBookName.h"
-#include "game/config/texts/ConfigMulFAQ.h"
-#include "game/config/texts/ConfigMulLanguage.h"
-#include "game/config/texts/ConfigTimeZone.h"
-#include "game/config/wardrobe/ConfigWardrobeItem.h"
-#include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
-#include "game/config/wardrobe/ConfigWardrobeMenu.h"
-#include "game/config/wardrobe/ConfigWardrobeParam.h"
+#include "game/config/Texts.h"
+#include "game/config/core/ConfigTable.h"
 
 namespace Zandrel {
-
-template <class Table>
-void Config::Add(Shared<Table>& field, std::string_view name) {
-    field = MakeShared<Table>();
-    m_tables.Add(name, field);
-}
 
 Config::Config() {
 #define TABLE(name) Add(name, #name)

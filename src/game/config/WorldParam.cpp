@@ -1,6 +1,7 @@
 #include "game/config/WorldParam.h"
 
 #include "game/config/core/CSV.h"
+#include "game/config/core/TableMaking.h"
 #include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LogicMgr.h"
 
@@ -48,5 +49,7 @@ std::string ConfigWorldParamDic::GetActivityCoverPrefix() const {
 std::string ConfigWorldParamDic::GetActivityCoverValue(std::string_view key, std::string_view defaultValue) const {
     return GetParamValue(Concat(GetActivityCoverPrefix(), key), GetParamValue(key, defaultValue));
 }
+
+template void Config::Add(Shared<ConfigWorldParamDic>&, std::string_view);
 
 } // namespace Zandrel

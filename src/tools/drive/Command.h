@@ -4,9 +4,10 @@
 
 namespace Zandrel::Drive {
 
-/// What a script can say. Each file of commands registers its own:
+/// What a script can say. Each file of commands registers its own, under a name of the file's (here KeyCommands.cpp),
+/// as the optimised builds compile a few files in one unit:
 ///
-///     const bool s_registered = Command::Register({{"back", "", "presses the back key", Back}});
+///     const bool s_registeredKeyCommands = Command::Register({{"back", "", "presses the back key", Back}});
 struct Command {
     static bool Register(std::initializer_list<Command> commands);
     /// Null when there is none.

@@ -5,7 +5,7 @@ namespace {
 
 using EChange = SkeletonAnimation::EChange;
 
-[[maybe_unused]] const bool s_registered = Assets::RegisterDecoder(
+[[maybe_unused]] const bool s_registeredSkeletonData = Assets::RegisterDecoder(
     SkeletonData::Kind,
     [](std::string_view name, std::string_view text) -> Shared<Asset> { return SkeletonData::Parse(name, text); });
 

@@ -85,7 +85,7 @@ void LikeOnBoard(LocalService& service, Arguments& arguments, std::string& outpu
     });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredBoardVerbs = Verb::Register({
     {"board", "AS OWNER TEXT [reply ID [answer ID]] [ago SECONDS]", WriteOnBoard},
     {"boardlike", "AS ID", LikeOnBoard},
 });

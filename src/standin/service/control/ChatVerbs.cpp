@@ -51,7 +51,7 @@ void Photo(LocalService& service, Arguments& arguments, std::string& output) {
     output += "1\n";
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredChatVerbs = Verb::Register({
     {"chat", "AS TEXT|share [ago SECONDS]", Chat},
     {"photo", "AS", Photo},
 });

@@ -114,7 +114,7 @@ void VoteOnComment(LocalService& service, Arguments& arguments, std::string& out
     });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredCommentVerbs = Verb::Register({
     {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]", WriteComment},
     {"comments", "BOOK N [by AS]", WriteComments},
     {"vote", "AS ID like|dislike|none", VoteOnComment},

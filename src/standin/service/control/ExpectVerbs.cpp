@@ -80,7 +80,7 @@ void ForgetLogs(LocalService& service, Arguments&, std::string&) {
     for (Journal* journal : {&journals.requests, &journals.downloads, &journals.frames}) journal->Clear();
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredExpectVerbs = Verb::Register({
     {"expect",
      "[no] sent ID | download PATH_PART | frame TYPE [CONDITION...] [count N], or: order ID..., or: CONDITION...",
      Expect},

@@ -28,7 +28,7 @@ void Feedback(LocalService& service, Arguments& arguments, std::string& output) 
     });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredFeedbackVerbs = Verb::Register({
     {"feedback", "USER [reply N TEXT]", Feedback},
 });
 

@@ -36,7 +36,7 @@ void Invite(LocalService& service, Arguments& arguments, std::string&) {
     });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredInviteVerbs = Verb::Register({
     {"invite", "code USER CODE | link FRIEND INVITER [MINUTES_AGO]", Invite},
 });
 

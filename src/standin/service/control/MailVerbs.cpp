@@ -36,7 +36,7 @@ void WriteMail(LocalService& service, Arguments& arguments, std::string& output)
         [&] { output += Format("{}\n", MailStore::Add(world.store.Sql(), OwnerNamed(world, owner), mail)); });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredMailVerbs = Verb::Register({
     {"mail", "[USER] FIELD=VALUE...", WriteMail},
 });
 

@@ -55,7 +55,7 @@ void Push(LocalService& service, Arguments& arguments, std::string&) {
         throw NotSo("nobody is on the push channel");
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredNetworkVerbs = Verb::Register({
     {"fault", "ID | * | PATH_PART  KIND [DETAIL...] [times N | always], or: clear", InjectFault},
     {"push", "[split] TYPE [FIELD=VALUE...] | raw HEX | drop | stop | start", Push},
     {"stop", "", [](LocalService& service, Arguments&, std::string&) { service.SetGatewayRunning(false); }},

@@ -130,7 +130,7 @@ void Seed(LocalService& service, Arguments& arguments, std::string& output) {
     }
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredProfileVerbs = Verb::Register({
     {"player", "NAME [PATH=VALUE...]", AddPlayer},
     {"remove", "NAME", RemovePlayer},
     {"seed", "FILE", Seed},

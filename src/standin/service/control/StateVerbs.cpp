@@ -129,7 +129,7 @@ void ServeContent(LocalService& service, Arguments& arguments, std::string&) {
     world.Transact([&] { world.ServeContent(arguments.Word()); });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredStateVerbs = Verb::Register({
     {"set", "PATH=VALUE...", Set},
     {"get", "PATH", Get},
     {"account", "SEED | USER_ID | current | new", HandOverAccount},

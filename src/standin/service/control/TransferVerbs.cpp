@@ -29,7 +29,7 @@ void Review(LocalService& service, Arguments& arguments, std::string& output) {
     });
 }
 
-const bool s_registered = Verb::Register({
+const bool s_registeredTransferVerbs = Verb::Register({
     {"transfer", "UTR approve [FROM] | refuse N", Review},
 });
 

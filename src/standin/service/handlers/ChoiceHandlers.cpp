@@ -171,7 +171,7 @@ ClaimHideOptionRewardRes ClaimHiddenReward(Call& call, const ClaimHideOptionRewa
     return {.awardStr = Wallet::Grant(call, book.hiddenReward)};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredChoiceHandlers = Handler::Register({
     {HttpMsgId::HANDLE_BOOK_CHOICE, Choose},
     {HttpMsgId::HANDLE_BOOK_BUY_ITEM, BuyItem},
     {HttpMsgId::UNLOCK_TASK_GET_REWARD, ClaimHiddenReward},

@@ -34,9 +34,10 @@ struct Call {
     bool changed = false;
 };
 
-/// Answers one message id. Each feature's file registers its own:
+/// Answers one message id. Each feature's file registers its own, under a name of the file's (here Tickets.cpp), as
+/// the optimised builds compile a few files in one unit:
 ///
-///     const bool s_registered = Handler::Register({{HttpMsgId::RECOVER_TICKET, RecoverTickets}});
+///     const bool s_registeredTickets = Handler::Register({{HttpMsgId::RECOVER_TICKET, RecoverTickets}});
 struct Handler {
     /// `Tester` needs an account that the service itself marks as one.
     enum class EAccess { SignedIn, Anyone, Tester };

@@ -91,7 +91,7 @@ ResHeadDef RemoveFavourite(Call& call, const BookCancelLikeReqDef& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredLobbyHandlers = Handler::Register({
     {HttpMsgId::GET_LOBBY_INFO_CONTROL, TellLayout},
     {HttpMsgId::HANDLE_OFFICAL_GET_BOOK_INFO, TellBook},
     {HttpMsgId::OFFICAL_GET_BOOKS, TellBooks},

@@ -120,7 +120,7 @@ ResHeadDef CancelDeletion(Call& call, const ReqHeadDef&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredLoginHandlers = Handler::Register({
     {HttpMsgId::HANDLE_LOGIN, SignIn, Handler::EAccess::Anyone},
     {HttpMsgId::HANDLE_BIND_FB, BindFacebook},
     {HttpMsgId::HANDLE_BIND_GOOGLE, BindGoogle},

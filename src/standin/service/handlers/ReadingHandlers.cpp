@@ -232,7 +232,7 @@ ResHeadDef ForgetOpenBook(Call& call, const ClearReadBookReq&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredReadingHandlers = Handler::Register({
     {HttpMsgId::HANDLE_OFFICAL_GET_CHAPTER_LIST, ListChapters},
     {HttpMsgId::HANDLE_OPEN_BOOK, OpenChapter},
     {HttpMsgId::HANDLE_SYNC_BOOK_SAVE, KeepSave},

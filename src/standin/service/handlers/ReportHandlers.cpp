@@ -10,7 +10,7 @@ ResHeadDef Acknowledge(Call&, const ReqHeadDef&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredReportHandlers = Handler::Register({
     {HANDLE_GAME_RECORD, Acknowledge, Handler::EAccess::Anyone},
     {HANDLE_REPORT_CLIENT_ERROR, Acknowledge, Handler::EAccess::Anyone},
     {SAVE_READ_LINK_LOG, Acknowledge},

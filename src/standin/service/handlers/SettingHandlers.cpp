@@ -30,7 +30,7 @@ ResHeadDef KeepNotificationSwitches(Call& call, const SyncGameSettingReqDef& req
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredSettingHandlers = Handler::Register({
     {HttpMsgId::HANDLE_UPDATE_FIREBASE_TOKEN, KeepPushToken},
     {HttpMsgId::HANDLE_SET_LANGUAGE, KeepLanguage},
     {HttpMsgId::SET_MUSIC, KeepAudioSwitch},

@@ -59,7 +59,7 @@ GetNewUserGuildDiamondRes GiveGuideDiamonds(Call& call, const ReqHeadDef&) {
     return {.reward = Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds))};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredShopHandlers = Handler::Register({
     {HttpMsgId::RECOVER_TICKET, RecoverTickets},
     {HttpMsgId::USE_PROP, UseProp},
     {HttpMsgId::ONE_TIME_OPERATE, GiveOneTimeGift},

@@ -158,7 +158,7 @@ GetPushServerAddressResDef TellPushAddress(Call& call, const GetPushServerAddres
     return {.address = call.world.pushAddress};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredStartUpHandlers = Handler::Register({
     {HttpMsgId::HANDLE_GET_INIT, Greet, Handler::EAccess::Anyone},
     {HttpMsgId::HANDLE_NOTICE, TellNotices, Handler::EAccess::Anyone},
     {HttpMsgId::HANDLE_USER_INFO, TellUserInfo},

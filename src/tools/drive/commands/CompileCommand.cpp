@@ -48,7 +48,7 @@ void Compile(Driver&, const Line& line) {
     Log::SetConsole(false);
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredCompileCommand = Command::Register({
     {"compile", "SCRIPT [WORDS]", "prints the parser of each line of a chapter; WORDS has rows of list, tab, word",
      Compile, false},
 });

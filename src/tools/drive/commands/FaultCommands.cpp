@@ -101,7 +101,7 @@ void Intact(Driver& driver, const Line& line) {
     CheckWallet(driver);
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredFaultCommands = Command::Register({
     {"kill-in", "FRAMES", "kills the client by SIGKILL that many frames later, in the middle of whatever runs then",
      KillIn},
     {"intact", "[resumes BOOK]",

@@ -58,7 +58,7 @@ void File(Driver&, const Line& line) {
     }
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredFileCommand = Command::Register({
     {"file", "exists | no PATTERN | write | holds | lacks PATTERN \"TEXT\"",
      "checks for files of the app's data, overwrites them, or checks that each holds a text or not; * in a pattern "
      "stands for any name",

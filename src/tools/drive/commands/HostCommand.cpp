@@ -100,7 +100,7 @@ void ControlHost(Driver& driver, const Line& line) {
     controls[line.Word(0)](driver, line);
 }
 
-const bool s_registered = Command::Register(
+const bool s_registeredHostCommand = Command::Register(
     {{"host", "CONTROL...", "sets the phone up, answers for it and checks what it got; see docs/host.md", ControlHost,
       false}});
 

@@ -48,7 +48,7 @@ void Back(Driver& driver, const Line&) {
     driver.Step();
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredInputCommands = Command::Register({
     {"tap", "\"text\" | WINDOW/id | X Y", "taps it once it can be reached; X and Y count from the top left", Tap},
     {"drag", "X1 Y1 X2 Y2 [SECONDS] | WINDOW/id DX DY [SECONDS]", "presses, moves and lets go", Drag},
     {"type", "\"text\"", "types into the field that has the focus; \\n is Enter", Type},

@@ -70,7 +70,7 @@ void Disk(Driver&, const Line& line) {
     Files::InjectFault(faults[line.Word(0)], line.WordOr(1, Paths::Data()));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredLifeCommands = Command::Register({
     {"restart", "", "ends the client cleanly; the next line gets a new process on the same home",
      [](Driver& driver, const Line&) { driver.EndLife(Ending::EKind::Restart); }, false},
     {"kill", "", "the same, by SIGKILL", [](Driver& driver, const Line&) { driver.EndLife(Ending::EKind::Kill); },

@@ -64,7 +64,8 @@ void Lobby(Driver& driver, const Line&) {
     throw Failure(Format("the lobby was not reached; the scene is {}", Scenes::Current()));
 }
 
-const bool s_registered = Command::Register({{"lobby", "", "gets to the lobby from wherever the start leads", Lobby}});
+const bool s_registeredLobbyCommand =
+    Command::Register({{"lobby", "", "gets to the lobby from wherever the start leads", Lobby}});
 
 } // namespace
 

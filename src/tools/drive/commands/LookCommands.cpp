@@ -202,7 +202,7 @@ void Preview(Driver& driver, const Line& line) {
     driver.Step();
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredLookCommands = Command::Register({
     {"wait", "WINDOW[/id] [SECONDS]", "runs frames until it is there", Wait},
     {"gone", "WINDOW[/id] [SECONDS]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},

@@ -62,7 +62,7 @@ private:
     int m_idleInputs = 0;
 };
 
-const bool s_registered = Command::Register({
+const bool s_registeredMonkey = Command::Register({
     {"monkey", "N SEED", "makes N random inputs; fails on a caught exception or a screen with no way out",
      [](Driver& driver, const Line& line) { Monkey(driver, line.Integer(1)).Run(line.Integer(0)); }},
 });

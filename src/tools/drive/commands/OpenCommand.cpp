@@ -80,7 +80,7 @@ void Open(Driver& driver, const Line& line) {
     if (!reader || !reader->roleMgr) throw Failure("the reading scene did not start");
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredOpenCommand = Command::Register({
     {"open", "BOOK [CHAPTER]",
      "plays the book of that global name from its details, found by search; a chapter is entered as a tester", Open},
     {"enter", "BOOK [CHAPTER]", "the same, but only as far as the loading window", BeginOpening},

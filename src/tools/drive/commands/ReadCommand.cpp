@@ -396,7 +396,7 @@ void ReadTo(Driver& driver, const Line& line) {
     if (!IsOpen(window)) throw Failure(Format("the chapter ended without showing {}", window));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredReadCommand = Command::Register({
     {"read", "[LETTERS] [stop]",
      "reads to the chapter's end by taps, picking these options in turn, then the first; - leaves a choice to its "
      "countdown, stop stops where the next choice waits",

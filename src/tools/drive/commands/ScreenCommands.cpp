@@ -80,7 +80,7 @@ void Draws(Driver& driver, const Line& line) {
                         : Format("{} draws \"{}\", not \"{}\"", path, DrawnWith(*node), wanted));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
     {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},

@@ -86,7 +86,7 @@ void ControlService(Driver& driver, const Line& line) {
     std::cout << result.text;
 }
 
-const bool s_registered = Command::Register(
+const bool s_registeredServiceCommand = Command::Register(
     {{"service", "CONTROL...", "sets the service up, injects faults and checks what it got; see docs/service.md",
       ControlService, false}});
 

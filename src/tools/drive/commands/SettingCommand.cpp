@@ -22,7 +22,7 @@ void Sealed(Driver&, const Line& line) {
             throw Failure(Format("{} holds the setting {} in clear", name, line.Word(0)));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredSettingCommand = Command::Register({
     {"pref", "KEY \"TEXT\" [user]", "writes the game's setting, or with user the signed-in player's", Setting},
     {"sealed", "KEY", "checks that the game's setting has a value that no file of the home holds in clear", Sealed},
 });

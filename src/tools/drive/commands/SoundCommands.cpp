@@ -47,7 +47,7 @@ void Hears(Driver& driver, const Line& line) {
         throw Failure(Format("\"{}\" plays instead", PlayingMusic()));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredSoundCommands = Command::Register({
     {"hears", "[only] TRACK [SECONDS] | TRACK at VOLUME",
      "waits until the music channel plays that track, or plays it that loud (1 is full); with only, checks that it "
      "goes on alone for that long",

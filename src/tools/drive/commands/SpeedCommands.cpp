@@ -204,7 +204,7 @@ void Renderer(Driver& driver, const Line&) {
     std::cout << Format("renderer: {} ({}, {})\n", text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredSpeedCommands = Command::Register({
     {"elapsed", "[LABEL]", "prints the seconds since this life of the client began", Elapsed, false},
     {"first-frame", "", "starts the client, draws its first frame and prints the seconds since its life began",
      FirstFrame},

@@ -107,7 +107,7 @@ void ShowReadReward(Driver&) {
     UI::Get()->GetWindow<UIActivityBookReadRewardWindow>()->ShowWindow(wheel.GetValid());
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredActivities = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},

@@ -61,7 +61,7 @@ void StopClip(Driver& driver) {
     driver.Do("seconds 8");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredAds = GalleryEntry::Register({
     {"UIForceVideoSkipWindow", ShowSkipWindow, 3},
     {"UIAdLoadingWindow", ShowLoadingRun, 2},
     {"UIAdFreeVipWindow", ShowVipOffer},

@@ -29,7 +29,7 @@ void ShowGift(int extra) {
     window->ShowWindow(EGiftSourceType::Banner);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredAnniversaryGift = GalleryEntry::Register({
     {"UIActivityAnniversaryGiftWindow", [](Driver&) { ShowGift(0); }, 1.5f},
     {"UIActivityAnniversaryGiftWindow-drawn", [](Driver&) { ShowGift(120); }, 1.5f},
 });

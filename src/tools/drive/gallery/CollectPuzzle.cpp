@@ -103,7 +103,7 @@ void ShowGift(Driver&) {
     window->ShowWindow(EGiftSourceType::Banner);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredCollectPuzzle = GalleryEntry::Register({
     {"UIActivityCollectPuzzlesWindow", ShowEvent, 1.5f},
     {"UIActivityCollectPuzzlesWindow-ended", ShowEnded, 1.5f},
     {"UIActivityCollectPuzzlesAlertWindow", ShowGetMoreAlert, 1.5f},

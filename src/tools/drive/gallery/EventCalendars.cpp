@@ -166,7 +166,7 @@ void ShowAnniversaryReward(Driver&) {
                                                                                   EAwardReasonType::NORMAL, true);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredEventCalendars = GalleryEntry::Register({
     {"UISignInWindow", ShowActivityCalendar, 1.5f},
     {"UITaskCenterWindow-loop", ShowLoopCalendar, 1.5f},
     {"UITaskCenterWindow-week", ShowWeekCalendar, 1.5f},

@@ -33,7 +33,7 @@ void ShowFlip(Driver&) {
     UI::Get()->GetWindow<UILuckyFlopWindow>()->Show();
 }
 
-const bool s_registered = GalleryEntry::Register({{"UILuckyFlopWindow", ShowFlip, 2}});
+const bool s_registeredFlip = GalleryEntry::Register({{"UILuckyFlopWindow", ShowFlip, 2}});
 
 } // namespace
 } // namespace Zandrel::Drive

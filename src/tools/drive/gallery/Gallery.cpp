@@ -100,7 +100,7 @@ void ShowEntry(Driver& driver, const Line& line) {
     driver.WaitFor(ClassOf(entry));
 }
 
-const bool s_registered = Command::Register({
+const bool s_registeredGallery = Command::Register({
     {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });

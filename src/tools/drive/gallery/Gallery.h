@@ -5,9 +5,10 @@
 
 namespace Zandrel::Drive {
 
-/// One picture of the `gallery` command. Each feature lists its windows in a file of its own in this folder:
+/// One picture of the `gallery` command. Each feature lists its windows in a file of its own in this folder, under a
+/// name of the file's (here Shop.cpp), as the optimised builds compile a few files in one unit:
 ///
-///     const bool s_registered = GalleryEntry::Register({
+///     const bool s_registeredShop = GalleryEntry::Register({
 ///         {"UIShopWindow"},
 ///         {"UIAlertWindow-list", ShowNumberedAlert},
 ///     });

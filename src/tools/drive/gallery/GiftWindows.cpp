@@ -78,7 +78,7 @@ void ShowPlainGift(Driver&) {
     window->Show();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredGiftWindows = GalleryEntry::Register({
     {"UINewGiftDetailWindow", ShowLimitAlone, 2},
     {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
     {"UIIceGiftDetailWindow", ShowIceBreak, 2},

@@ -35,7 +35,7 @@ void ShowDayPassChoice(Driver&) {
     UI::Get()->GetWindow<UINewDayPassGainWindow>()->ShowWindow(offered, {});
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredLadder = GalleryEntry::Register({
     {"UIGradientPackageWindow", ShowLadder, 2},
     {"UIGradientReceiveWindow", ShowChest, 3},
     {"UINewDayPassGainWindow", ShowDayPassChoice, 3},

@@ -59,7 +59,7 @@ void ShowByDays(Driver&) {
     UI::Get()->ShowWindow<UIActivityAccChargeDayWindow>()->ShowWindow(data);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredLadders = GalleryEntry::Register({
     {"UIActivityPremiumOptionWindow", ShowChallenge, 2},
     {"UIActivityAccChargeNumWindow", ShowByAmount, 2},
     {"UIActivityAccChargeDayWindow", ShowByDays, 2},

@@ -163,7 +163,7 @@ void ShowActivityCards(Driver&) {
         ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
     {"UIRestartWindow", ShowRestart},

@@ -11,7 +11,7 @@ void ShowSubPage(Driver&) {
     UI::Get()->FindWindow<UILobbyWindow>()->HideBottomWithBackBtn({}, false, false, true);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredLobbyShell = GalleryEntry::Register({
     {"UILobbyWindow", Nothing, 2},
     {"UILobbyWindow-subpage", ShowSubPage, 2},
     {"UILobbyBgWindow", Nothing},

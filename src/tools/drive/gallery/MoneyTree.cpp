@@ -44,7 +44,7 @@ void ShowResult(Driver& driver) {
     result->Show();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredMoneyTree = GalleryEntry::Register({
     {"UIChristmasTreeWindow", ShowTree, 2},
     {"UIChristmasTreeWindow-over", ShowOver, 2},
     {"UIChristmasTreeNomalRewardWindow",

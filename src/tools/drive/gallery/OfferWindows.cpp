@@ -65,7 +65,7 @@ void ShowGeneralGift(Driver&) {
     if (!gifts.empty()) UI::Get()->GetWindow<UIGeneralGiftDetailWindow>()->ShowWindow(gifts, EPopUpType::Activity, {});
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredOfferWindows = GalleryEntry::Register({
     {"UIExclusiveRewardsWindow", ShowExclusiveRewards, 2},
     {"UIExclusiveOfferWindow", ShowExclusiveOffers, 2},
     {"UILifeGiftWindow", ShowLifeGift, 2},

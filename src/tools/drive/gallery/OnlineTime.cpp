@@ -24,7 +24,7 @@ void ShowSteps(Driver&) {
     UI::Get()->GetWindow<UIAccumOnlineTimeWindow>()->ShowWindow();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredOnlineTime = GalleryEntry::Register({
     {"UIAccumOnlineTimeWindow", ShowSteps, 1.5f},
     {"UIAccumOnlineTimeRuleWindow",
      [](Driver& driver) {

@@ -80,7 +80,7 @@ void ShowReaderBankFloat(Driver& driver) {
     if (const auto bank = floats->GetNode()->GetInChildren<UIDiamondBankFloatPanel>(true)) bank->ShowPanel();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredPopups = GalleryEntry::Register({
     {"UIBookActivityFloatWindow", ShowReaderFloats, 0.25f},
     {"UIBookActivityFloatWindow-bank", ShowReaderBankFloat, 0.25f},
     {"UILimitTaskWindow", ShowLimitTask},

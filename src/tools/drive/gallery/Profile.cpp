@@ -173,7 +173,7 @@ void ShowBagDescription(Driver& driver) {
     driver.Do("seconds 1");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredProfile = GalleryEntry::Register({
     {"UIBagWindow", ShowBag},
     {"UIBagWindow-description", ShowBagDescription},
     {"UIBagSortWindow",

@@ -38,7 +38,7 @@ void ShowLikers(Driver& driver) {
     driver.Do("seconds 1");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredProfileOthers = GalleryEntry::Register({
     {"UIFriendWindow", ShowFollowers},
     {"UILikeDetailWindow", ShowLikers},
     {"UIRankWindow", [](Driver& driver) { ShowRanks(driver, false); }},

@@ -48,7 +48,7 @@ void ShowNextChapterFiles(Driver& driver) {
     UI::Get()->ShowWindow<UIStoryLoadNextChapterResWindow>()->SetProperty(batch);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredReader = GalleryEntry::Register({
     {"UIBookCoverWindow", ShowCover, 0.3f, GiveUpOpening},
     {"UIBookCoverWindow-notice", ShowCoverWithNotice, 0.3f},
     {"UIStoryLoadNextChapterResWindow", ShowNextChapterFiles},

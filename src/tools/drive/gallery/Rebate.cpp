@@ -39,7 +39,7 @@ void ShowRebate(Driver&) {
     UI::Get()->GetWindow<UIActivityCcWindow>()->ShowWindow(logic->GetValid());
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredRebate = GalleryEntry::Register({
     {"UIActivityCcWindow", ShowRebate, 2},
     {"UIActivityCcConfirmWindow",
      [](Driver& driver) {

@@ -20,7 +20,7 @@ void AskForLanguage(Driver& driver) {
     driver.Do("tap UILanguageSetWindow/togFR");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredSettings = GalleryEntry::Register({
     {"UISettingsWindow", ShowSettings},
     {"UILanguageSetWindow"},
     {"UILanguageSetWindow-confirm", AskForLanguage},

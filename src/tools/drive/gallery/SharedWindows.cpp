@@ -61,7 +61,7 @@ void ShowLobbyCover(Driver&) {
     cover->TargetProgressUpdate(0.75f);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredSharedWindows = GalleryEntry::Register({
     {"UIAlertWindow", [](Driver&) { Dialogs::Alert("^text_net_connect_timeout"); }},
     {"UIAlertWindow-list", ShowNumberedAlert},
     {"UIConfirmWindow", [](Driver&) { Dialogs::Confirm("^text_warning", "^text_del_cancel_content", {}); }},

@@ -205,7 +205,7 @@ void HideWaiting(Driver&) {
     UICheckInfullWaitWindow::Close();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredShopWindows = GalleryEntry::Register({
     {"UIShopWindow", ShowShop, 2},
     {"UICheckInfullWaitWindow", nullptr, 1, HideWaiting},
     {"UIPurchaseTicketWindow"},

@@ -86,7 +86,7 @@ void ShowChatReport(Driver& driver) {
     driver.Do("seconds 1");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredSocial = GalleryEntry::Register({
     {"UICommentBookWindow", ShowBookComments, 2},
     {"UICommentMyWindow", ShowMyComments, 2},
     {"UICommentReportWindow", ShowCommentReport, 2},

@@ -107,7 +107,7 @@ void ShowTransferAlert(Driver& driver) {
     driver.Do("wait UITransferAccountDeleteAlertWindow");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredSocialInvites = GalleryEntry::Register({
     {"UIInviteWindow", ShowInvites, 2},
     {"UIInviteCodeWindow", ShowCodeEntry, 1},
     {"UIInviteTipWindow", nullptr, 1},

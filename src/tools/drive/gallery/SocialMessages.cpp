@@ -79,7 +79,7 @@ void ShowMarquee(Driver& driver) {
     driver.Do("seconds 5");
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredSocialMessages = GalleryEntry::Register({
     {"UINoticePupupWindow", ShowNotice, 2},
     {"UIScrollNewsWindow", ShowMarquee, 1},
     {"UIMessageWindow", ShowMailbox, 2},

@@ -64,7 +64,7 @@ void GuideAt(Driver& driver) {
     }
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStartup = GalleryEntry::Register({
     {"UIStartWindow", StartAgain, 0.8f, FinishTheStart},
     {"UILoginWindow", nullptr, 2},
     {"UIDevicePermissionsAccessWindow", ExplainNotifications},

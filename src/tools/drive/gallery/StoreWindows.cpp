@@ -82,7 +82,7 @@ void ShowBookcase(Driver& driver) {
     if (scrolled) bookcase->GetScroll()->SetVerticalPosition(1 - scrolled / 100.f);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoreWindows = GalleryEntry::Register({
     {"UICategoryWindow", ShowCategories, 3},
     {"UICategoryWindow-tag", ShowCategoryTag, 3},
     {"UICategoryWindow-cards", ShowCardKinds, 3},

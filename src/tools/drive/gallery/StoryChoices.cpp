@@ -175,7 +175,7 @@ void ShowFinishedBook(Driver& driver) {
     EndChapter();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryChoices = GalleryEntry::Register({
     {"UIBookOptionWindow", ShowChoices, 2},
     {"UIPaymentOptionAlertWindow", ShowPrompt},
     {"UIFreeLoaderGiftWindow", ShowFreeLoader},

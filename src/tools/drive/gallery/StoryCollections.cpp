@@ -62,7 +62,7 @@ void VademecumEntry(Driver& driver) {
     window->Show();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryCollections = GalleryEntry::Register({
     {"UIBookCollectionWindow", Collection, 2},
     {"UIBookCollectedTipsWindow", CollectedTips},
     {"UIStoryMagicBookWindow", MagicBook},

@@ -93,7 +93,7 @@ void ShowEffect(Driver& driver) {
     if constexpr (std::is_same_v<T, UIStoryEyeCloseWindow>) window->CloseEye(2, {});
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryLines = GalleryEntry::Register({
     {"UIRoleTalkWindow", ShowRoleLine<EDialog::normal>, 3},
     {"UIRoleTalkWindow-think", ShowRoleLine<EDialog::think>, 3},
     {"UIRoleTalkWindow-shout", ShowRoleLine<EDialog::shout>, 3},

@@ -141,7 +141,7 @@ void ClosetGown(Driver& driver) {
     room->OnClickItem(EAvatar::outfit, room->OutfitRows().back(), room->OutfitRows().Count() - 1);
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryLooks = GalleryEntry::Register({
     {"UIBookSelectAvatarWindow", ChooseOutfit, 2},
     {"UIBookSelectAvatarWindow-paid", ChoosePaidOutfit, 2},
     {"UIBookSelectAvatarWindow-naming", ChooseName, 2},

@@ -66,7 +66,7 @@ void ChatReplies(Driver& driver) {
     window->AddOption(Reply("Read it to you now, over the phone.", 20));
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryPhones = GalleryEntry::Register({
     {"UIBookPhoneTalkWindow", Calling},
     {"UIBookPhoneTalkWindow-line", CallLine, 4},
     {"UIBookPhoneTalkWindow-replies", CallReplies, 3},

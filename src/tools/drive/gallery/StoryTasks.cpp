@@ -43,7 +43,7 @@ void ShowDetail(Driver& driver) {
     UI::Get()->GetWindow<UIHideOptionDetailWindow>()->ShowWindow(center->tasks[task - 1], center, {});
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryTasks = GalleryEntry::Register({
     {"UIHideOptionTaskWindow", ShowTasks<2>},
     {"UIHideOptionTaskWindow-all", ShowTasks<3>},
     {"UIHideOptionDetailWindow", ShowDetail<1>},

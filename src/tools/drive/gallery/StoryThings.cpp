@@ -119,7 +119,7 @@ void OlderSettings(Driver& driver) {
     UI::Get()->GetWindow<UIBookSettingWindow>()->Show();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredStoryThings = GalleryEntry::Register({
     {"UIStoryTakeItemWindow", TakeItem, 1.5f},
     {"UIStoryTakeItemWindow-show", ItemShow, 1.5f},
     {"UIStoryGiftShowWindow", GiftShow},

@@ -3,7 +3,7 @@
 namespace Zandrel::Drive {
 namespace {
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredTester = GalleryEntry::Register({
     {"UITestWindow"},
 });
 

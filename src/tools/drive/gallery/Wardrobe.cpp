@@ -94,7 +94,7 @@ void PutGuideAway(Driver& driver) {
     UI::Get()->HideWindow<UIWardrobeGuideWindow>();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredWardrobe = GalleryEntry::Register({
     {"UIWardrobeLoadingWindow", EnterWardrobe, 0.5f},
     {"UIWardrobeWindow", ShowWardrobe},
     {"UIWardrobeWindow-tops", ShowTops},

@@ -68,7 +68,7 @@ void ShowBookRecords(Driver& driver) {
     records->OnRecordsCame();
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredWheels = GalleryEntry::Register({
     {"UIActivityWheelWindow", ShowLuckyWheel, 2},
     {"UIActivityWheelRecodeWindow", ShowLuckyRecords, 2},
     {"UIBookWheelWindow", ShowBookWheel, 2},

@@ -17,7 +17,7 @@ void ShowInput(Driver&) {
         Owner::None(), [](const std::string&) { return true; });
 }
 
-const bool s_registered = GalleryEntry::Register({
+const bool s_registeredWidgets = GalleryEntry::Register({
     {"UILittleAlertWindow", ShowToast},
     {"UIInputWindow", ShowInput},
     {"UISocketWaittingWindow", nullptr, 1.5f},

@@ -122,7 +122,7 @@ GetDailyTaskRewardRes Claim(Call& call, const GetDailyTaskRewardReq& request) {
     return {.awardStr = granted};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::GET_DAILY_TASK_REWARD, Claim}});
+const bool s_registeredDailyTasks = Handler::Register({{HttpMsgId::GET_DAILY_TASK_REWARD, Claim}});
 
 } // namespace
 

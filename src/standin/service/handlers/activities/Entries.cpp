@@ -19,7 +19,7 @@ CustomActiGetInfoResDef TellActivities(Call& call, const CustomActiGetInfoReqDef
             .bookList = shelves.Describe(freeBooks)};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::HANDLE_CUSTOM_ACTI_GET_INFO, TellActivities}});
+const bool s_registeredEntries = Handler::Register({{HttpMsgId::HANDLE_CUSTOM_ACTI_GET_INFO, TellActivities}});
 
 } // namespace
 } // namespace Zandrel::Service

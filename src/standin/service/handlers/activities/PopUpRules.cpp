@@ -105,7 +105,7 @@ LimitTaskGetRewardResDef ClaimLimitTask(Call& call, const LimitTaskGetRewardReqD
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredPopUpRules = Handler::Register({
     {HttpMsgId::ALLOW_RATE_APP, AllowRating},
     {HttpMsgId::USER_LIMIT_TASK_GET_REWARD, ClaimLimitTask},
 });

@@ -49,7 +49,7 @@ TriggerAdGlobalRes TriggerAdGlobal(Call& call, const TriggerAdGlobalReq&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredAdHandlers = Handler::Register({
     {HttpMsgId::START_WATCH_VIDEO, StartWatch},
     {HttpMsgId::GET_CHPATER_END_AD_REWARD, RewardChapterEndAd},
     {HttpMsgId::GET_DOUBLE_REWARD_BY_AD, RewardDoublingAd},

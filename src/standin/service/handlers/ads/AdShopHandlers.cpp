@@ -166,7 +166,7 @@ void AdShop::CountChapter(Call& call) {
 
 namespace {
 
-const bool s_registered = Handler::Register({
+const bool s_registeredAdShopHandlers = Handler::Register({
     {HttpMsgId::GET_NEW_AD_SHOP_REWARD, RewardNewShopAd},
     {HttpMsgId::WATCH_AD_IN_ADSHOP, WatchInAdShop},
     {HttpMsgId::GET_VIDEO_BIG_REWARD, RewardBigVideo},

@@ -58,7 +58,7 @@ AccumulateChargeDayGetRewardRes ClaimByDays(Call& call, const AccumulateChargeDa
     return {};
 }
 
-const bool s_registered = Handler::Register(
+const bool s_registeredAccumulateCharge = Handler::Register(
     {{HttpMsgId::ACC_CHARGE_NUM_GET_REWARD, ClaimByAmount}, {HttpMsgId::ACC_CHARGE_DAY_GET_REWARD, ClaimByDays}});
 
 } // namespace

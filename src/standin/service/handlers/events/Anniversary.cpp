@@ -87,7 +87,7 @@ AnniversaryAddAwardRes ClaimTotal(Call& call, const AnniversaryAddAwardReq& requ
     return {.addAward = granted, .addAwardIds = own.addAwardIds};
 }
 
-const bool s_registered = Handler::Register(
+const bool s_registeredAnniversary = Handler::Register(
     {{HttpMsgId::ANNIVERSARY_SIGN_DAY_AWARD, CheckIn}, {HttpMsgId::ANNIVERSARY_SIGN_ADD_AWARD, ClaimTotal}});
 
 } // namespace

@@ -54,7 +54,7 @@ AnniversaryGiftRandomResDef Offer(Call& call, const AnniversaryGiftRandomReqDef&
     return {.baseDiamond = gift.baseDiamond, .payId = gift.payId, .extraDiamond = gift.extraDiamond};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::ANNIVERSARY_GIFT_RANDOM, Offer}});
+const bool s_registeredAnniversaryGift = Handler::Register({{HttpMsgId::ANNIVERSARY_GIFT_RANDOM, Offer}});
 
 } // namespace
 

@@ -109,7 +109,7 @@ RefreshBonusRewardsRes Refresh(Call& call, const ReqHeadDef&) {
     return {.task = call.account.hideTask};
 }
 
-const bool s_registered =
+const bool s_registeredBonusTasks =
     Handler::Register({{HttpMsgId::HIDE_TASK_GET_REWARD, Claim}, {HttpMsgId::REFRESH_HIDE_TASK, Refresh}});
 
 } // namespace

@@ -68,7 +68,7 @@ HighQualityChoiceGetAwardRes ClaimStage(Call& call, const HighQualityChoiceGetAw
     return {.awardStr = award};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::HIGH_QUALITY_CHOICE_GET_AWARD, ClaimStage}});
+const bool s_registeredChallenge = Handler::Register({{HttpMsgId::HIGH_QUALITY_CHOICE_GET_AWARD, ClaimStage}});
 
 } // namespace
 

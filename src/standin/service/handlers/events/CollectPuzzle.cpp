@@ -186,10 +186,11 @@ CollectPuzzleExchangeWildResDef TradeWildCard(Call& call, const CollectPuzzleExc
     return {};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::COLLECT_ICONS_GET_INFO, Tell},
-                                             {HttpMsgId::COLLECT_ICONS_EXCHANGE, ExchangeOrRecycle},
-                                             {HttpMsgId::COLLECT_ICONS_GET_EXTRA_TIMES, ClaimChances},
-                                             {HttpMsgId::COLLECT_ICONS_UNIVERSAL_EXCHANGE, TradeWildCard}});
+const bool s_registeredCollectPuzzle =
+    Handler::Register({{HttpMsgId::COLLECT_ICONS_GET_INFO, Tell},
+                       {HttpMsgId::COLLECT_ICONS_EXCHANGE, ExchangeOrRecycle},
+                       {HttpMsgId::COLLECT_ICONS_GET_EXTRA_TIMES, ClaimChances},
+                       {HttpMsgId::COLLECT_ICONS_UNIVERSAL_EXCHANGE, TradeWildCard}});
 
 } // namespace
 

@@ -155,7 +155,7 @@ FlipCardGetRewardRes Collect(Call& call, const FlipCardGetRewardReq&) {
     return {.rewardStr = reward, .rewardIndexs = indexes};
 }
 
-const bool s_registered = Handler::Register(
+const bool s_registeredFlipCards = Handler::Register(
     {{HttpMsgId::FLIP_CARD_GET_INFO, Tell}, {HttpMsgId::FLIP_CARD, Turn}, {HttpMsgId::FLIP_CARD_GET_REWARD, Collect}});
 
 } // namespace

@@ -100,9 +100,9 @@ ActivityMoneyTreeGetAwardRes Collect(Call& call, const ActivityMoneyTreeGetAward
     return reply;
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::ACTIVITY_MONEY_TREE_INIT, TellTree},
-                                             {HttpMsgId::ACTIVITY_MONEY_TREE_PRIZES, Draw},
-                                             {HttpMsgId::ACTIVITY_MONEY_TREE_GET_AWARD, Collect}});
+const bool s_registeredMoneyTree = Handler::Register({{HttpMsgId::ACTIVITY_MONEY_TREE_INIT, TellTree},
+                                                      {HttpMsgId::ACTIVITY_MONEY_TREE_PRIZES, Draw},
+                                                      {HttpMsgId::ACTIVITY_MONEY_TREE_GET_AWARD, Collect}});
 
 } // namespace
 } // namespace Zandrel::Service

@@ -68,7 +68,7 @@ AccumOnlineTimeSyncTimeRes SyncTime(Call& call, const AccumOnlineTimeSyncTimeReq
     return {};
 }
 
-const bool s_registered =
+const bool s_registeredOnlineTime =
     Handler::Register({{HttpMsgId::ACC_TIME_GET_REWARD, ClaimStep}, {HttpMsgId::SYNC_ACTIVITY_ACC_TIME, SyncTime}});
 
 } // namespace

@@ -286,13 +286,13 @@ MonthlyAccumVipRewardRes ClaimVipExtra(Call& call, const MonthlyAccumVipRewardRe
     throw Refusal("There is no such reward.");
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::HANDLE_BP_GET_REWARD, ClaimLevel},
-                                             {HttpMsgId::HANDLE_BP_UPGRADE_LEVEL, BuyExperience},
-                                             {HttpMsgId::HANDLE_BP_GET_ALL_REWARD, ClaimAll},
-                                             {HttpMsgId::MONTHLY_ACCUM_SIGNIN, SignMonth},
-                                             {HttpMsgId::MONTHLY_ACCUM_SUPPLY, SupplyMonth},
-                                             {HttpMsgId::MONTHLY_ACCUM_REWARD, ClaimExtra},
-                                             {HttpMsgId::MONTHLY_ACCUM_VIP_REWARD, ClaimVipExtra}});
+const bool s_registeredProgress = Handler::Register({{HttpMsgId::HANDLE_BP_GET_REWARD, ClaimLevel},
+                                                     {HttpMsgId::HANDLE_BP_UPGRADE_LEVEL, BuyExperience},
+                                                     {HttpMsgId::HANDLE_BP_GET_ALL_REWARD, ClaimAll},
+                                                     {HttpMsgId::MONTHLY_ACCUM_SIGNIN, SignMonth},
+                                                     {HttpMsgId::MONTHLY_ACCUM_SUPPLY, SupplyMonth},
+                                                     {HttpMsgId::MONTHLY_ACCUM_REWARD, ClaimExtra},
+                                                     {HttpMsgId::MONTHLY_ACCUM_VIP_REWARD, ClaimVipExtra}});
 
 } // namespace
 

@@ -64,7 +64,7 @@ PuzzleGiftRandomResDef Draw(Call& call, const PuzzleGiftRandomReqDef&) {
     return {.reward = gift.reward, .payId = gift.payId};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::PUZZLE_GIFT_RANDOM, Draw}});
+const bool s_registeredPuzzleGift = Handler::Register({{HttpMsgId::PUZZLE_GIFT_RANDOM, Draw}});
 
 } // namespace
 

@@ -105,7 +105,7 @@ CcGetRewardResDef ClaimTier(Call& call, const CcGetRewardReqDef& request) {
     return reply;
 }
 
-const bool s_registered =
+const bool s_registeredRebate =
     Handler::Register({{HttpMsgId::CC_GET_INFO, TellRebate}, {HttpMsgId::CC_GET_REWARD, ClaimTier}});
 
 } // namespace

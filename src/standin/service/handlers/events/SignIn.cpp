@@ -177,10 +177,10 @@ GiveUpSevenDaySinginRes GiveUp(Call& call, const GiveUpSevenDaySigninReq&) {
     return {.sevenDaySignIn = call.account.sevenDaySignIn};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::SIGN_IN, SignIn},
-                                             {HttpMsgId::GET_SEVEN_DAY_SIGNIN_REWARD, ClaimDay},
-                                             {HttpMsgId::SUPPLY_SEVEN_DAY_SIGNIN, Supply},
-                                             {HttpMsgId::GIVE_UP_SEVEN_DAY_SIGNIN, GiveUp}});
+const bool s_registeredSignIn = Handler::Register({{HttpMsgId::SIGN_IN, SignIn},
+                                                   {HttpMsgId::GET_SEVEN_DAY_SIGNIN_REWARD, ClaimDay},
+                                                   {HttpMsgId::SUPPLY_SEVEN_DAY_SIGNIN, Supply},
+                                                   {HttpMsgId::GIVE_UP_SEVEN_DAY_SIGNIN, GiveUp}});
 
 } // namespace
 } // namespace Zandrel::Service

@@ -141,7 +141,7 @@ bool ListsNumber(std::string_view text, int number) {
     return false;
 }
 
-const bool s_registered =
+const bool s_registeredWheels =
     Handler::Register({{HttpMsgId::WHEEL_PRIZES, Spin}, {HttpMsgId::WHEEL_GET_RECORD, TellRecords}});
 
 } // namespace

@@ -65,7 +65,7 @@ GetAchievementNewRewardRes ClaimStage(Call& call, const GetAchievementNewRewardR
     return reply;
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredBadgeHandlers = Handler::Register({
     {HttpMsgId::EQUIP_PLAYER_MEDAL, EquipMedals},
     {HttpMsgId::EQUIP_PLAYER_TITLE, EquipTitle},
     {HttpMsgId::ACHIEVEMENT_EQUIP, EquipAchievement},

@@ -52,7 +52,7 @@ ExchangeCodeResDef Redeem(Call& call, const ExchangeCodeReqDef& request) {
     return {.awardStr = Wallet::Grant(call, entry.reward)};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::EXCHANGE_CODE, Redeem}});
+const bool s_registeredCodeHandlers = Handler::Register({{HttpMsgId::EXCHANGE_CODE, Redeem}});
 
 } // namespace
 } // namespace Zandrel::Service

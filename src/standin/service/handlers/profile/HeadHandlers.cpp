@@ -55,7 +55,7 @@ SetHeadSculptureRes SetSculpture(Call& call, const SetHeadSculptureReq& request)
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredHeadHandlers = Handler::Register({
     {HttpMsgId::PICTURE_FRAME_BUY, BuyFrame},
     {HttpMsgId::PICTURE_FRAME_SET, SetFrame},
     {HttpMsgId::BUY_HEAD_SCULPTURE, BuySculpture},

@@ -134,7 +134,7 @@ GetUserRankRes TellBoard(Call& call, const GetUserRankReq& request) {
     return reply;
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredLikeFollowHandlers = Handler::Register({
     {HttpMsgId::GIVES_A_LIKE, GiveLike},
     {HttpMsgId::GET_LIKE_REWARD, PayLikes},
     {HttpMsgId::GET_LIKE_USER_LIST, ListLikers},

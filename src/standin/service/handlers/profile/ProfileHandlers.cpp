@@ -130,7 +130,7 @@ GetPlayerInfoRes TellPlayer(Call& call, const GetPlayerInfoReq& request) {
     return reply;
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredProfileHandlers = Handler::Register({
     {HttpMsgId::EDIT_PLAYER_INFO, EditPlayerInfo},
     {HttpMsgId::REFRESH_PERSONAL_INFO, RefreshPersonal},
     {HttpMsgId::GET_PLAYER_LEVEL_UP_REWARD, PayLevelRewards},

@@ -115,7 +115,7 @@ DiamondSyncResDef SyncDiamonds(Call& call, const DiamondSyncReqDef&) {
     return {.diamond = call.account.diamond};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredCurrencyHandlers = Handler::Register({
     {HttpMsgId::HANDLE_DIAMOND_SYNC, SyncDiamonds},
     {HttpMsgId::HANDLE_RMONEY_SHOP_EXCHANGE, ExchangeRCoins},
     {HttpMsgId::HANDLE_DIAMOND_EXCHANGE, ExchangeDiamonds},

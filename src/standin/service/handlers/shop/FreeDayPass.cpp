@@ -51,7 +51,7 @@ NewUserGetDayPassChoiceResDef Choose(Call& call, const NewUserGetDayPassChoiceRe
     return {.bookId = request.bigBookId, .expireDate = end};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredFreeDayPass = Handler::Register({
     {HttpMsgId::NEW_USER_GET_DAYPASS, Offer},
     {HttpMsgId::FREE_DAYPASS_LIST_CHOICE, Choose},
 });

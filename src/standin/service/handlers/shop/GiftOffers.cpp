@@ -333,7 +333,7 @@ UpdateGeneralGiftRes TellGeneralGifts(Call& call, const UpdateGeneralGiftReq&) {
     return {.generalGift = call.account.generalGift};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredGiftOffers = Handler::Register({
     {HttpMsgId::UPDATE_GENERAL_GIFT, TellGeneralGifts},
     {HttpMsgId::EXCLUSIVE_GIFT_REFRESH, RefreshExclusive},
     {HttpMsgId::LIFE_GIFT_GET_INFO, TellLifeGift},

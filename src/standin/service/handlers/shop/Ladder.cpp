@@ -132,7 +132,7 @@ GetGradientGiftAwardResDef Claim(Call& call, const GetGradientGiftAwardReqDef& r
     return {.baseAward = base, .boxAward = chest};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredLadder = Handler::Register({
     {HttpMsgId::HANDLE_GET_GRADIENT_GIFT_INFO, Info},
     {HttpMsgId::HANDLE_GET_GRADIENT_GIFT_AWARD, Claim},
 });

@@ -40,7 +40,7 @@ CreateDirectDayPassRes CreateOffer(Call& call, const CreateDirectDayPassReq& req
     return {.expireTime = end};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredPassOffers = Handler::Register({
     {HttpMsgId::CREATE_DAY_PASS_GIFT, CreateOffer},
 });
 

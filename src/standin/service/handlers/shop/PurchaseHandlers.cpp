@@ -384,7 +384,7 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
             .MonthCardAwardDate = account.MonthCardAwardDate};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredPurchaseHandlers = Handler::Register({
     {HttpMsgId::HANDLE_CREATE_ORDER, CreateOrder},
     {HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, SubmitReceipt},
     {HttpMsgId::HANDLE_CHECK_INFULL, CheckOrder},

@@ -48,7 +48,7 @@ DiamondSyncResDef GiveDiamondCardReward(Call& call, const GetDiamondCardReq&) {
     return {.diamond = account.diamond};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredVipHandlers = Handler::Register({
     {HttpMsgId::GET_FREE_VIP, GiveFreeVip},
     {HttpMsgId::HANDLE_MONTH_CARD_GET_AWARD, GiveDailyVipAward},
     {HttpMsgId::DIAMOND_CARD_REWARD, GiveDiamondCardReward},

@@ -58,7 +58,7 @@ BuyOutWholeBookRes BuyOut(Call& call, const BuyOutWholeBookReq& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredWholeBookBuyOut = Handler::Register({
     {HttpMsgId::ACTIVITY_BUYOUT_PAY, BuyOut},
 });
 

@@ -202,7 +202,7 @@ BoardDeleteResDef DeleteEntry(Call& call, const BoardDeleteReqDef& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredBoardHandlers = Handler::Register({
     {HttpMsgId::BOARD_GET_LIST, ListBoard},
     {HttpMsgId::BOARD_GET_REPLY_LIST, ListReplies},
     {HttpMsgId::BOARD_SEND, WriteEntry},

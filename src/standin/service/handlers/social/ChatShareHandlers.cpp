@@ -11,7 +11,7 @@ ShareChatRoomRes CountShare(Call& call, const ShareChatRoomReq&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::SHARE_CHAT_ROOM, CountShare}});
+const bool s_registeredChatShareHandlers = Handler::Register({{HttpMsgId::SHARE_CHAT_ROOM, CountShare}});
 
 } // namespace
 } // namespace Zandrel::Service

@@ -370,7 +370,7 @@ CommentLookReplyResDef LookAtReplies(Call& call, const CommentLookReplyReqDef& r
     return {.mainComment = Describe<CommentInfoRes>(call, top), .replyList = RepliesOf(call, top, count, 0), .page = 1};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredCommentHandlers = Handler::Register({
     {HttpMsgId::COMMENT_GET_LIST, ListComments},
     {HttpMsgId::COMMENT_GET_REPLY_LIST, ListReplies},
     {HttpMsgId::COMMENT_SEND, WriteComment},

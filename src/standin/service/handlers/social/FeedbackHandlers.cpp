@@ -96,7 +96,7 @@ SendFeedbackResDef SendFeedback(Call& call, const SendFeedbackReqDef& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredFeedbackHandlers = Handler::Register({
     {HttpMsgId::GET_FEEDBACK_LIST, ListFeedback},
     {HttpMsgId::SEND_FEEDBACK, SendFeedback},
 });

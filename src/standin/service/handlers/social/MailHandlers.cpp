@@ -30,7 +30,7 @@ GetSystemLetterAllAwardResDef ClaimMails(Call& call, const GetSystemLetterAllAwa
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredMailHandlers = Handler::Register({
     {HttpMsgId::HANDLE_GET_SYSTEM_LETTER, ListMails},
     {HttpMsgId::HANDLE_GET_SYSTEM_LETTER_AWARD, ClaimMail},
     {HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, ClaimMails},

@@ -14,7 +14,7 @@ RatedAppResDef TakeRating(Call& call, const RatedAppReqDef& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredRatingHandlers = Handler::Register({
     {HttpMsgId::RATED_APP, TakeRating},
 });
 

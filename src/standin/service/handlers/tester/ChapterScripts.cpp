@@ -16,7 +16,7 @@ GetChapterScriptListResDef ListScripts(Call& call, const GetChapterScriptListReq
     return reply;
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredChapterScripts = Handler::Register({
     {HttpMsgId::HANDLE_OFFICAL_GET_CHAPTER_CONTENT, ListScripts, Handler::EAccess::Tester},
 });
 

@@ -164,7 +164,7 @@ FinishedWardrobeGuideRes FinishGuide(Call& call, const FinishedWardrobeGuideReq&
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredWardrobeHandlers = Handler::Register({
     {HttpMsgId::GET_USER_WARDROBE_INFO, TellWardrobe},
     {HttpMsgId::BUY_USER_WARDROBE, BuyWardrobe},
     {HttpMsgId::CHANGE_USER_WARDORBE, SaveOutfit},

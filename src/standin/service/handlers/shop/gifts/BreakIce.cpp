@@ -53,7 +53,7 @@ SetUserBreakIceRes ChooseCard(Call& call, const SetUserBreakIceReq& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredBreakIce = Handler::Register({
     {HttpMsgId::SET_USER_BREAKICE_INFO, ChooseCard},
 });
 

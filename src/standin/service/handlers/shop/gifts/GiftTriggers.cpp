@@ -51,7 +51,7 @@ UpdateLimitGiftResDef SaveGiftState(Call& call, const UpdateLimitGiftReqDef& req
             .repurGiftRandom = account.repurGiftRandom};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredGiftTriggers = Handler::Register({
     {HttpMsgId::UPDATE_LIMIT_GIFT, SaveGiftState},
 });
 

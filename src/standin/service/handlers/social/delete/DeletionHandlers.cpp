@@ -20,7 +20,7 @@ DeleteUserRes DeleteNow(Call& call, const DeleteUserReq&) {
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredDeletionHandlers = Handler::Register({
     {HttpMsgId::DELETE_USER_REQUEST, ScheduleDeletion},
     {HttpMsgId::DELETE_USER, DeleteNow},
 });

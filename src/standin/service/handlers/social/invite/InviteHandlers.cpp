@@ -122,7 +122,7 @@ InviteInputCodeRes EnterInviteCode(Call& call, const InviteInputCodeReq& request
     return {.isInvited = 1, .rewardStr = Wallet::Grant(call, call.world.config.inviteCodeAward)};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredInviteHandlers = Handler::Register({
     {HttpMsgId::INVITE_GET_ROLE_INFO, TellInvites},
     {HttpMsgId::INVITE_GET_FRIENDS_INFO, TellFriends},
     {HttpMsgId::INVITE_GET_REWARD, ClaimInviteReward},

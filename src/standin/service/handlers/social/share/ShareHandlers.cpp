@@ -40,7 +40,7 @@ HandleShareRes CountShare(Call& call, const HandleShareReq& request) {
     return {};
 }
 
-const bool s_registered = Handler::Register({{HttpMsgId::HANDLE_SHARE, CountShare}});
+const bool s_registeredShareHandlers = Handler::Register({{HttpMsgId::HANDLE_SHARE, CountShare}});
 
 } // namespace
 } // namespace Zandrel::Service

@@ -97,7 +97,7 @@ TransferAccountDeleteRes Withdraw(Call& call, const TransferAccountDeleteReq& re
     return {};
 }
 
-const bool s_registered = Handler::Register({
+const bool s_registeredTransferHandlers = Handler::Register({
     {HttpMsgId::TRANSFER_ACCOUNT_CHECK, CheckAccount},
     {HttpMsgId::TRANSFER_ACCOUNT_RECORD, TellRecords},
     {HttpMsgId::TRANSFER_ACCOUNT_APPLY, Apply},
