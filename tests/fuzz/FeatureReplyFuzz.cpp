@@ -1,7 +1,12 @@
-// The replies and push frames of the wardrobe, the store, gift offers, ads, activities, timed events, the profile and
-// social features, each read and written back. The input's first byte picks the record; the rest is its JSON.
+// The replies and push frames of the wardrobe, the store, gift offers, ads, activities, timed events, the profile,
+// social features, account transfers and the reader's paid roads, each read and written back. The input's first byte
+// picks the record; the rest is its JSON.
 
 #include "fuzz/Fuzz.h"
+#include "game/net/records/account/AccountRemovalRecords.h"
+#include "game/net/records/books/BookSaveRecords.h"
+#include "game/net/records/books/ChapterRecords.h"
+#include "game/net/records/books/ChoiceRecords.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/ChargeRecords.h"
 #include "game/net/records/events/CounterRecords.h"
@@ -186,6 +191,14 @@ constexpr void (*Readers[])(std::string_view) = {
     &ReadBack<TcpScrollNewsResDef>,
     &ReadBack<TcpGameScrollResDef>,
     &ReadBack<TcpChatMessageResDef>,
+    &ReadBack<TransferAccountCheckRes>,
+    &ReadBack<TransferAccountRecordRes>,
+    &ReadBack<TransferAccountApplyRes>,
+    &ReadBack<DeleteUserRequestResDef>,
+    &ReadBack<BookChoiceRes>,
+    &ReadBack<ClaimHideOptionRewardRes>,
+    &ReadBack<OfficalComplateChapterRes>,
+    &ReadBack<GetBookSaveResDef>,
 };
 
 std::string Picking(int reader, std::string_view text) {
@@ -198,7 +211,9 @@ FUZZ_TARGET(FeatureReplies, Picking(0, R"({"code":0,"awardStr":"1,5|2,3","_pt":1
             Picking(40, R"({"code":0,"gift":"{\"gid\":2}","generalGift":[{"giftId":1,"expireTime":-1}]})"),
             Picking(90, R"({"code":0,"list":[{"id":1,"content":"\uD83D\uDE00","replyList":[{}]}],"total":2})"),
             Picking(130, R"({"code":0,"wardrobe":{"items":{"100024":1},"outfits":{"f":"[1,2]"}},"rMoney":1e309})"),
-            Picking(150, R"({"msgType":257,"code":1,"element":{"1":"Ada"},"history":[{"msg":null}]})")) {
+            Picking(150, R"({"msgType":257,"code":1,"element":{"1":"Ada"},"history":[{"msg":null}]})"),
+            Picking(153,
+                    R"({"code":0,"recordList":[{"utrId":3,"fromUserId":7,"evidenceContent":"{\"a\":[1]}"},{}]})")) {
     if (input.empty()) return;
     constexpr int count = int(std::size(Readers));
     Readers[static_cast<unsigned char>(input[0]) % count](input.substr(1));

@@ -232,12 +232,12 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {
     onHandleBpUpgradeLevel = std::move(callback);
     tempBuyExp = ExpPerDiamond * price;
-    HttpMsgReq::SendBpUpgradeLevelReq(tempBuyExp, price);
+    SendAgainWhenLost(HttpMsgReq::SendBpUpgradeLevelReq(tempBuyExp, price), HttpMsgId::HANDLE_BP_UPGRADE_LEVEL);
 }
 
 void BattlePassLogic::SendBpGetAllReward(Action<std::string> callback) {
     onHandleBpGetAllReward = std::move(callback);
-    HttpMsgReq::SendBpGetAllRewardReq();
+    SendAgainWhenLost(HttpMsgReq::SendBpGetAllRewardReq(), HttpMsgId::HANDLE_BP_GET_ALL_REWARD);
 }
 
 void BattlePassLogic::BuyBattlePassUpgrade() {

@@ -146,15 +146,17 @@ void MonthlyAccumLogic::MonthlyAccumSingin(const ConfigMonthlyAccum& cell) {
 }
 
 void MonthlyAccumLogic::MonthlyAccumSupply(const ConfigMonthlyAccum& cell, int supplyType, int cost) {
-    HttpMsgReq::SendMonthlyAccumSupply(cell.groupId, cell.day, supplyType, cost);
+    SendAgainWhenLost(HttpMsgReq::SendMonthlyAccumSupply(cell.groupId, cell.day, supplyType, cost),
+                      HttpMsgId::MONTHLY_ACCUM_SUPPLY);
 }
 
 void MonthlyAccumLogic::MonthlyAccumReward(const ConfigMonthlyAccumExtra& extra) {
-    HttpMsgReq::SendMonthlyAccumReward(extra.groupId, extra.day, extra.month);
+    SendAgainWhenLost(HttpMsgReq::SendMonthlyAccumReward(extra.groupId, extra.day, extra.month),
+                      HttpMsgId::MONTHLY_ACCUM_REWARD);
 }
 
 void MonthlyAccumLogic::MonthlyAccumVipExtraReward(int day) {
-    HttpMsgReq::SendMonthlyAccumVipReward(day);
+    SendAgainWhenLost(HttpMsgReq::SendMonthlyAccumVipReward(day), HttpMsgId::MONTHLY_ACCUM_VIP_REWARD);
 }
 
 void MonthlyAccumLogic::HandleMonthlyAccumSignin(const std::string& awardStr, int propTime) {

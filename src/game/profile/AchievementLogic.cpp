@@ -8,6 +8,8 @@
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
@@ -99,7 +101,7 @@ bool AchievementLogic::IsEquiped(int id) const {
 }
 
 void AchievementLogic::SendAchievementGetRewardReq(int achievementId, int step) {
-    HttpMsgReq::SendGetAchievementReward(achievementId, step);
+    SendAgainWhenLost(HttpMsgReq::SendGetAchievementReward(achievementId, step), HttpMsgId::GET_ACHIEVEMENT_NEW_REWARD);
 }
 
 void AchievementLogic::HandleGetAchievementReward(const GetAchievementNewRewardRes& res,

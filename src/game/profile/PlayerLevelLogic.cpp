@@ -24,6 +24,9 @@ constexpr int OnceOnly = -1;
 
 Routine AskForLevelReward() {
     co_await Seconds(PlayerLevelLogic::RewardDelaySeconds);
+    // A start that goes on into a book leaves the lobby within the delay; the reward asked for there would show over
+    // the reader and go with it, paid by the service and never shown. The next lobby asks again.
+    if (!LogicMgr::Get()->m_PlayerLevelLogic->CanGetReward()) co_return;
     SendAgainWhenLost(HttpMsgReq::SendGetPlayerLevelUpReward(), HttpMsgId::GET_PLAYER_LEVEL_UP_REWARD);
 }
 

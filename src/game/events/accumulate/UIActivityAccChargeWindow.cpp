@@ -15,6 +15,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
@@ -223,10 +225,10 @@ void UIActivityAccChargeWindow::OnFrame() {
 
 void UIActivityAccChargeWindow::OnClickGetReward() {
     if (ByAmount()) {
-        HttpMsgReq::SendGetAccChargeNumReward();
+        SendAgainWhenLost(HttpMsgReq::SendGetAccChargeNumReward(), HttpMsgId::ACC_CHARGE_NUM_GET_REWARD);
         TATools::SendBtnClick(BtnName::acc_charge_num_claim);
     } else {
-        HttpMsgReq::SendGetAccChargeDayReward();
+        SendAgainWhenLost(HttpMsgReq::SendGetAccChargeDayReward(), HttpMsgId::ACC_CHARGE_DAY_GET_REWARD);
         TATools::SendBtnClick(BtnName::acc_charge_day_claim);
     }
 }

@@ -20,6 +20,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -165,7 +167,7 @@ void UIAnniversarySignInItem::RefreshShow() {
 }
 
 void UIAnniversarySignInItem::SendClaim() {
-    HttpMsgReq::SendAnniversaryAddReq(m_iId);
+    SendAgainWhenLost(HttpMsgReq::SendAnniversaryAddReq(m_iId), HttpMsgId::ANNIVERSARY_SIGN_ADD_AWARD);
     TATools::SendCaculateSignReward(SingnInSource::activity, m_iSigninDays);
 }
 
@@ -307,7 +309,7 @@ void UIActivityAnniversarySignInWindow::OnClaimButton() {
     if (AlertIfOver(m_customActivity) || IsChecked()) return;
     PlayButtonShine();
     effectExplore->SetActive(true);
-    HttpMsgReq::SendAnniversarySignInReq();
+    SendAgainWhenLost(HttpMsgReq::SendAnniversarySignInReq(), HttpMsgId::ANNIVERSARY_SIGN_DAY_AWARD);
 }
 
 void UIActivityAnniversarySignInWindow::HandleCheckIn(int signDays, const std::string& dayAward, int propTime) {

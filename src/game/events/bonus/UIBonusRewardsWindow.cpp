@@ -17,6 +17,8 @@
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -273,13 +275,16 @@ void UIBonusRewardsClaimWindow::RefreshState() {
 void UIBonusRewardsClaimWindow::OnClaimNonVipRewardBtn() {
     const DataBonusRewardsTask* task = mUiTaskCard ? mUiTaskCard->GetCurTask() : nullptr;
     if (!task || !task->mTaskConfig) return Log::Error("bonus rewards: the claim has no task");
-    HttpMsgReq::SendGetBonusRewardReward(task->mTaskConfig->id, BaseOnly);
+    SendAgainWhenLost(HttpMsgReq::SendGetBonusRewardReward(task->mTaskConfig->id, BaseOnly),
+                      HttpMsgId::HIDE_TASK_GET_REWARD);
 }
 
 void UIBonusRewardsClaimWindow::OnClaimAllReward() {
     const DataBonusRewardsTask* task = mUiTaskCard ? mUiTaskCard->GetCurTask() : nullptr;
     if (!task || !task->mTaskConfig) return Log::Error("bonus rewards: the claim has no task");
-    HttpMsgReq::SendGetBonusRewardReward(task->mTaskConfig->id, task->mState == State::ReceivedCommon ? VipOnly : Both);
+    const int part = task->mState == State::ReceivedCommon ? VipOnly : Both;
+    SendAgainWhenLost(HttpMsgReq::SendGetBonusRewardReward(task->mTaskConfig->id, part),
+                      HttpMsgId::HIDE_TASK_GET_REWARD);
 }
 
 void UIBonusRewardsClaimWindow::OnClaimBecomeAVip() {

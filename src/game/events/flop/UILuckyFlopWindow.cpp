@@ -245,7 +245,8 @@ void UILuckyFlopWindow::OnClickClaim() {
     const auto logic = Logic();
     if (!logic) return;
     if (logic->gotGift == 1) {
-        HttpMsgReq::SendFlipCardGetReward();
+        // An answer lost after the service paid the turned prizes goes once more for that first answer.
+        SendAgainWhenLost(HttpMsgReq::SendFlipCardGetReward(), HttpMsgId::FLIP_CARD_GET_REWARD);
         return;
     }
     const int gift = logic->giftId;

@@ -20,6 +20,8 @@
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -235,7 +237,8 @@ void UISevenDaySigninSupplyWindow::Show() {
 void UISevenDaySigninSupplyWindow::OnClickRecover() {
     const int price = m_DataSevenDaySignin->GetSupplyCost();
     if (UserData().GetDiamond() < price) return LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond);
-    HttpMsgReq::SendSupplySevenDaySignIn(m_DataSevenDaySignin->m_iId, price);
+    SendAgainWhenLost(HttpMsgReq::SendSupplySevenDaySignIn(m_DataSevenDaySignin->m_iId, price),
+                      HttpMsgId::SUPPLY_SEVEN_DAY_SIGNIN);
 }
 
 void UISevenDaySigninSupplyWindow::OnClickCancel() {

@@ -24,6 +24,8 @@
 #include "game/lobby/details/UILobbyBookDetailsOpenAnim.h"
 #include "game/lobby/details/UILobbyBtnPlayPanel.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/AnalyticsEnums.h"
@@ -524,7 +526,9 @@ void UILobbyBookDetailsWindow::OnClickChoiceDiscount() {
 }
 
 void UILobbyBookDetailsWindow::UseProp(int propId) {
-    if (const auto prop = PropData().FindProp(propId)) HttpMsgReq::SendUsePropReq(*prop, 1, m_bookInfo->m_iBigBookId);
+    // A pass whose answer is lost after the service spent it goes once more for that answer, not for a second pass.
+    if (const auto prop = PropData().FindProp(propId))
+        SendAgainWhenLost(HttpMsgReq::SendUsePropReq(*prop, 1, m_bookInfo->m_iBigBookId), HttpMsgId::USE_PROP);
 }
 
 void UILobbyBookDetailsWindow::OnClickEnd() {

@@ -4,6 +4,8 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/net/records/shop/GiftRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -69,7 +71,8 @@ void UINewUserGuildDiamondWindow::ShowWindow() {
 }
 
 void UINewUserGuildDiamondWindow::OnClickCliamDiamond() {
-    if (OfferedDiamonds() != Taken) HttpMsgReq::SendNewUserGuildDiamondReward();
+    if (OfferedDiamonds() != Taken)
+        SendAgainWhenLost(HttpMsgReq::SendNewUserGuildDiamondReward(), HttpMsgId::GET_USER_GUILD_DIAMOND);
 }
 
 void UINewUserGuildDiamondWindow::ShowDiamondInfo() {

@@ -7,6 +7,8 @@
 #include "game/config/WorldParam.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -66,9 +68,13 @@ void UIProfileRenameWindow::OnClickConfirmBtn() {
     if (name == UserData().m_sNickName) return Tell(Text("^text_rename_no_change"));
     // The service charges its own price and refuses another, so the deduction on success agrees with it.
     Action<const EditPlayerInfoReqDef&> renamed{this, &UIProfileRenameWindow::Rename};
-    if (Info().renameCount < 1) return void(HttpMsgReq::SendEditNickNameReq(name, 0, std::move(renamed)));
+    // A rename whose answer is lost after the service took its price goes once more for that answer.
+    if (Info().renameCount < 1)
+        return SendAgainWhenLost(HttpMsgReq::SendEditNickNameReq(name, 0, std::move(renamed)),
+                                 HttpMsgId::EDIT_PLAYER_INFO);
     if (UserData().GetDiamond() >= m_price)
-        return void(HttpMsgReq::SendEditNickNameReq(name, m_price, std::move(renamed)));
+        return SendAgainWhenLost(HttpMsgReq::SendEditNickNameReq(name, m_price, std::move(renamed)),
+                                 HttpMsgId::EDIT_PLAYER_INFO);
     Tell(Text("^text_not_enough_diamond"));
 }
 

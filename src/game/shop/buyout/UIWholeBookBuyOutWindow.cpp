@@ -14,6 +14,8 @@
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -182,7 +184,7 @@ void UIWholeBookBuyOutDetailWindow::OnClickBuy() {
     TATools::SendBtnClick(Concat("buy_", m_bookInfo->m_iId));
     if (Logic().IsBookBought(m_bookInfo)) return Log::Info("当前书已解锁");
     if (UserData().GetDiamond() < m_iCost) return OpenShop();
-    HttpMsgReq::SendBuyOutWholeBook(m_bookInfo->m_iId, m_iCost);
+    SendAgainWhenLost(HttpMsgReq::SendBuyOutWholeBook(m_bookInfo->m_iId, m_iCost), HttpMsgId::ACTIVITY_BUYOUT_PAY);
 }
 
 void UIWholeBookBuyOutDetailWindow::OnClickDiamond() {

@@ -14,6 +14,8 @@
 #include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/details/UILobbyBookDetailsWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
@@ -158,7 +160,7 @@ void UIDayPassWindow::OnPurcahseBtnClick() {
 void UIDayPassWindow::UseMasterDayPass() {
     const auto pass = PropData().FindProp(int(EPropId::UniversalDayPass));
     if (!pass) return;
-    HttpMsgReq::SendUsePropReq(*pass, 1, m_bookInfo->m_iBigBookId);
+    SendAgainWhenLost(HttpMsgReq::SendUsePropReq(*pass, 1, m_bookInfo->m_iBigBookId), HttpMsgId::USE_PROP);
 }
 
 // The prop-use reply has already given the book its pass.

@@ -5,6 +5,8 @@
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/LocalSwitch.h"
@@ -151,7 +153,8 @@ void UIHideOptionTaskWindow::Refresh() {
 void UIHideOptionTaskWindow::OnClickClaimButton() {
     if (IsClaimed()) return Log::Info("奖励已领取");
     if (!IsClaimable()) return Log::Info("不满足领取条件");
-    HttpMsgReq::SendClaimHideOptionReward(m_DataChoiceTaskCenter->bookId);
+    SendAgainWhenLost(HttpMsgReq::SendClaimHideOptionReward(m_DataChoiceTaskCenter->bookId),
+                      HttpMsgId::UNLOCK_TASK_GET_REWARD);
 }
 
 void UIHideOptionTaskWindow::HandleClaimReward(const std::string& awardStr, int propTime) {

@@ -52,13 +52,14 @@ void CheckWallet(Driver& driver) {
     const auto isEqual = [&] {
         const ControlClient::Result result =
             ControlClient::Send(driver.GetOptions().home, {"expect", Concat("user.diamond=", UserData().GetDiamond()),
-                                                           Concat("user.ticket=", UserData().GetTicket())});
+                                                           Concat("user.ticket=", UserData().GetTicket()),
+                                                           Concat("user.rMoney=", UserData().GetRMoney())});
         why = result.text;
         return result.held;
     };
     if (!driver.TryUntil(isEqual))
-        throw Failure(Format("the client holds {} diamonds and {} tickets, and the service says: {}",
-                             UserData().GetDiamond(), UserData().GetTicket(), why));
+        throw Failure(Format("the client holds {} diamonds, {} tickets and {} R coins, and the service says: {}",
+                             UserData().GetDiamond(), UserData().GetTicket(), UserData().GetRMoney(), why));
 }
 
 /// Where reading of the book's current chapter was last saved on the disk; 0 without a save.
@@ -106,7 +107,8 @@ const bool s_registeredFaultCommands = Command::Register({
      KillIn},
     {"intact", "[resumes BOOK]",
      "checks that every story save can be read, the player is the account of the first check and holds the "
-     "service's diamonds and tickets; with resumes, opens the book and checks that reading comes back no further "
+     "service's diamonds, tickets and R coins; with resumes, opens the book and checks that reading comes back no "
+     "further "
      "than its last save",
      Intact},
 });
