@@ -364,6 +364,22 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, ACamerasNewBackgroundShowsAtOnceOnTheScreenAndInItsTarget) {
+    // What a camera clears to is in none of the lists that a frame compares with the last.
+    const auto screenCamera = AddCamera(Green);
+    screenCamera->SetTarget({});
+    Screen::SetShape(540, 720);
+    AddQuad(Blue, {50, 50});
+    Display::Draw();
+    EXPECT_THAT(At(5, 5), LooksLike(Color::Black()));
+    m_camera->SetBackgroundColor(Red);
+    screenCamera->SetBackgroundColor(Red);
+    Display::Draw();
+    EXPECT_THAT(At(5, 5), LooksLike(Red));
+    EXPECT_THAT(At(50, 50), LooksLike(Blue));
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnlyItsQuad) {
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
