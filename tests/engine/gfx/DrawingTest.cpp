@@ -758,6 +758,49 @@ TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
     }
 }
 
+TEST_F(Drawing, AnOpaqueBackdropSparesTheClearOnlyWhereItHidesIt) {
+    // A dot crosses the edge of an opaque backdrop, then one whose texture has a see-through column: the camera's
+    // background is cleared again only where something shows it, and the dot leaves nothing behind.
+    m_camera->SetTarget({});
+    m_camera->SetBackgroundColor(Green);
+    Screen::SetShape(540, 720);
+    Bitmap pixels(8, 8, Color{0.6f, 0.2f, 0.4f, 1});
+    const Shared<Texture> opaque = Texture::FromBitmap(pixels);
+    for (int y = 0; y < 8; ++y) pixels.SetPixel(5, y, Color{0.3f, 0.1f, 0.2f, 0.5f});
+    const Shared<Texture> seeThrough = Texture::FromBitmap(pixels);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    Shared<Texture> backdrop = opaque;
+    Vec2 dot = at(300, 700);
+    const Vec2 step = at(25, 0) - at(0, 0), half = Vec2{1, 1} * (at(12, 0) - at(0, 0)).x;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(100, 100), at(800, 1300)}, Color::White(), backdrop));
+        list.Add(Quad({dot - half, dot + half}, Color{1, 1, 1, 0.7f}, opaque));
+    });
+    const auto cleared = [] {
+        const List<Device::Shading> shading = Device::TakeShading();
+        return shading.Any([](const Device::Shading& each) { return each.what.ends_with("clear"); });
+    };
+    Device::CountShading(true);
+    for (const Shared<Texture>& texture : {opaque, seeThrough}) {
+        backdrop = texture;
+        dot = at(300, 700);
+        Loop::MarkChanged();
+        Display::Draw();
+        Device::TakeShading();
+        for (int i = 0; i < 24; ++i) {
+            dot = dot + step;
+            Loop::MarkChanged();
+            Display::Draw();
+            // Inside the opaque one, nothing needs the background.
+            if (texture == opaque && i == 2) EXPECT_FALSE(cleared());
+            if (texture == opaque && i == 22) EXPECT_TRUE(cleared());
+            ExpectSameAsPaintedWhole();
+            Device::TakeShading();
+        }
+    }
+    Device::CountShading(false);
+}
+
 TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
     // Twenty dots far apart over a gradient, two masks one after the other, and an opaque card that hides the ground
     // where some of the dots move: each part starts elsewhere in the list, and each mask must be new in every part.

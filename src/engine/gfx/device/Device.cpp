@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -274,6 +276,51 @@ void Upload(const DrawList& list) {
 
 bool NeedsStencil(const DrawList& list) {
     return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
+}
+
+/// Whether the list begins with an upright quad that paints every pixel of the part opaquely, so that nothing painted
+/// there before it shows, as a stage's backdrop does: a plain picture of an opaque texture or colour, of full alpha.
+bool BeginsOpaqueOver(const DrawList& list, const Placement& placement, const PixelRect& part) {
+    const DrawList::Batch& batch = list.Batches().front();
+    if (batch.material || batch.mask != EMask::None || batch.indexCount < 6) return false;
+    const PackedVertex* corners[6];
+    Rect world{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (int k = 0; k < 6; ++k) {
+        const PackedVertex& corner = *(corners[k] = &list.Vertices()[list.Indices()[batch.firstIndex + k]]);
+        const int slot = int(corner.style.y);
+        const bool opaque = slot < 0 || (slot < batch.textureCount && batch.textures[slot]->IsOpaque());
+        if (EVertexMode(corner.style.x) != EVertexMode::Picture || corner.color[3] != 255 || corner.extent.w != 1 ||
+            corner.extent.z != 0 || !opaque || std::memcmp(&corner.clip, &corners[0]->clip, sizeof(Vec4)))
+            return false;
+        world.min = {std::min(world.min.x, corner.position.x), std::min(world.min.y, corner.position.y)};
+        world.max = {std::max(world.max.x, corner.position.x), std::max(world.max.y, corner.position.y)};
+    }
+    if (batch.features & DrawList::Clips) {
+        const Vec4& clip = corners[0]->clip;
+        if (clip.x > world.min.x || clip.y > world.min.y || clip.z < world.max.x || clip.w < world.max.y) return false;
+    }
+    // Each triangle takes three corners of the rectangle, and the two leave out opposite ones.
+    int left[2] = {};
+    for (int half = 0; half < 2; ++half) {
+        int seen = 0;
+        for (int k = 3 * half; k < 3 * half + 3; ++k) {
+            const Vec2 point = corners[k]->position;
+            if ((point.x != world.min.x && point.x != world.max.x) ||
+                (point.y != world.min.y && point.y != world.max.y))
+                return false;
+            seen |= 1 << ((point.x == world.max.x ? 1 : 0) + (point.y == world.max.y ? 2 : 0));
+        }
+        if (std::popcount(unsigned(seen)) != 3) return false;
+        left[half] = std::countr_zero(unsigned(~seen & 0b1111));
+    }
+    if (left[0] + left[1] != 3) return false;
+    // The bounds have a pixel of room on each side; a pixel is painted when its centre is inside.
+    const Rect& a = placement.BoundsOf(batch.firstIndex);
+    const Rect& b = placement.BoundsOf(batch.firstIndex + 3);
+    constexpr float Room = 2;
+    return std::min(a.min.x, b.min.x) + Room <= float(part.x) && std::min(a.min.y, b.min.y) + Room <= float(part.y) &&
+           std::max(a.max.x, b.max.x) - Room >= float(part.x + part.width) &&
+           std::max(a.max.y, b.max.y) - Room >= float(part.y + part.height);
 }
 
 /// What one triangle needs of the standard shader: its corners' modes and texture slots. Clips and the mask's cutoff
@@ -568,14 +615,18 @@ private:
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
                    const std::function<void()>& before, int most) {
     const std::optional<PixelRect> limit = s_limit;
+    const std::optional<Placement> placement =
+        list.Batches().empty() ? std::nullopt : std::optional<Placement>(std::in_place, list, surface);
+    // What comes before is not painted where the list's first quad hides it.
     for (const auto& [part, firstIndex] : parts) {
-        if (!before || firstIndex != 0) continue;
+        if (!before || firstIndex != 0 ||
+            (placement && BeginsOpaqueOver(list, *placement, Within(Within(surface.viewport, part), limit))))
+            continue;
         LimitTo(part);
         before();
     }
     LimitTo(limit);
     if (list.Batches().empty()) return;
-    const Placement placement(list, surface);
     NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
@@ -591,7 +642,8 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         for (int i = 0; i < list.Batches().Count(); ++i) {
             BatchPlan plan(list, list.Batches()[i], i);
             for (int k = first; k < end; ++k)
-                plan.AddPart(placement, areas[k - first], parts[k].firstIndex, placement.Reaches(i, areas[k - first]));
+                plan.AddPart(*placement, areas[k - first], parts[k].firstIndex,
+                             placement->Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
         }
         if (indices.empty() && !clearsMask) continue;
