@@ -659,6 +659,72 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
 }
 
+TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
+    // The stage films a gradient and a moving dot into a texture of the screen's size, and the screen shows it below a
+    // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    Bitmap bitmap(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
+    const Shared<Texture> gradient = Texture::FromBitmap(bitmap);
+    const Vec2 pixel = screen->ScreenToWorld({1, 0}) - screen->ScreenToWorld({0, 0});
+    Vec2 shift;
+    Color tint = Color::White();
+    Draw([&](DrawList& list) {
+        list.Add(
+            Quad({screen->ScreenToWorld({0, 0}) + shift, screen->ScreenToWorld({1080, 1440}) + shift}, tint, stage));
+        list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    Vec2 moving;
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, Color::White(),
+                      gradient));
+        list.Add(Quad({moving - Vec2{3, 3}, moving + Vec2{3, 3}}, Green));
+    };
+    const struct {
+        Vec2 shift;
+        Color tint;
+        bool copied;
+    } cases[] = {{{}, Color::White(), true},
+                 {Vec2{7, 3} * pixel.x, Color::White(), true},
+                 {{0.5f * pixel.x, 0}, Color::White(), false},
+                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false}};
+    Device::CountShading(true);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("shifted {} {} tinted {}", each.shift.x, each.shift.y, each.tint.r));
+        shift = each.shift;
+        tint = each.tint;
+        moving = m_camera->ScreenToWorld({150, 300});
+        Loop::MarkChanged();
+        Display::Draw();
+        for (int i = 0; i < 6; ++i) {
+            moving = moving + Vec2{4, 3} * pixel.x * 13.f;
+            Device::TakeShading();
+            Loop::MarkChanged();
+            Display::Draw();
+            const List<Device::Shading> shading = Device::TakeShading();
+            EXPECT_GT(Repainted(), 0);
+            EXPECT_LT(Repainted(), 1080 * 1440 / 4);
+            EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }), each.copied);
+            // The screenshot films the stage again, which the next frame need not repaint.
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+    }
+    Device::CountShading(false);
+}
+
 TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
     // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
     // card holds; each part painted again shows one or two of them, and is shaded by a narrower shader where they

@@ -278,15 +278,28 @@ bool NeedsStencil(const DrawList& list) {
     return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
 }
 
-/// Whether the list begins with an upright quad that paints every pixel of the part opaquely, so that nothing painted
-/// there before it shows, as a stage's backdrop does: a plain picture of an opaque texture or colour, of full alpha.
-bool BeginsOpaqueOver(const DrawList& list, const Placement& placement, const PixelRect& part) {
-    const DrawList::Batch& batch = list.Batches().front();
-    if (batch.material || batch.mask != EMask::None || batch.indexCount < 6) return false;
+/// The batch that holds the quad whose first corner is at this index, if one does.
+const DrawList::Batch* BatchOfQuad(const DrawList& list, int start) {
+    const int index = list.Batches().FindIndex([&](const DrawList::Batch& batch) {
+        return batch.firstIndex <= start && start < batch.firstIndex + batch.indexCount;
+    });
+    if (index < 0) return nullptr;
+    const DrawList::Batch& batch = list.Batches()[index];
+    return start + 6 <= batch.firstIndex + batch.indexCount ? &batch : nullptr;
+}
+
+/// Whether the list's triangles from `start` begin with an upright quad that paints every pixel of the part opaquely,
+/// so that nothing painted there before it shows, as a stage's backdrop does: a plain picture of an opaque texture or
+/// colour, of full alpha.
+bool BeginsOpaqueOver(const DrawList& list, int start, const Placement& placement, const PixelRect& part) {
+    const DrawList::Batch* found = BatchOfQuad(list, start);
+    if (!found) return false;
+    const DrawList::Batch& batch = *found;
+    if (batch.material || batch.mask != EMask::None) return false;
     const PackedVertex* corners[6];
     Rect world{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
     for (int k = 0; k < 6; ++k) {
-        const PackedVertex& corner = *(corners[k] = &list.Vertices()[list.Indices()[batch.firstIndex + k]]);
+        const PackedVertex& corner = *(corners[k] = &list.Vertices()[list.Indices()[start + k]]);
         const int slot = int(corner.style.y);
         const bool opaque = slot < 0 || (slot < batch.textureCount && batch.textures[slot]->IsOpaque());
         if (EVertexMode(corner.style.x) != EVertexMode::Picture || corner.color[3] != 255 || corner.extent.w != 1 ||
@@ -314,13 +327,63 @@ bool BeginsOpaqueOver(const DrawList& list, const Placement& placement, const Pi
         left[half] = std::countr_zero(unsigned(~seen & 0b1111));
     }
     if (left[0] + left[1] != 3) return false;
-    // The bounds have a pixel of room on each side; a pixel is painted when its centre is inside.
-    const Rect& a = placement.BoundsOf(batch.firstIndex);
-    const Rect& b = placement.BoundsOf(batch.firstIndex + 3);
-    constexpr float Room = 2;
+    // The bounds have a pixel of room on each side. A pixel is painted when its centre is inside, and the centres of
+    // the part's pixels lie half a pixel inside it, which leaves room for rounding.
+    const Rect& a = placement.BoundsOf(start);
+    const Rect& b = placement.BoundsOf(start + 3);
+    constexpr float Room = 1;
     return std::min(a.min.x, b.min.x) + Room <= float(part.x) && std::min(a.min.y, b.min.y) + Room <= float(part.y) &&
            std::max(a.max.x, b.max.x) - Room >= float(part.x + part.width) &&
            std::max(a.max.y, b.max.y) - Room >= float(part.y + part.height);
+}
+
+/// A render texture that the list's quad from `start` shows pixel for pixel and untinted, with where the texture's
+/// lower left pixel lies on the surface. Where the quad also hides all that comes before it, copying the texture's
+/// pixels paints the same as shading them, for a fraction of the cost.
+struct ShownAsIs {
+    RenderTexture* texture;
+    int left, bottom;
+};
+
+std::optional<ShownAsIs> QuadShownAsIs(const DrawList& list, int start, const Surface& surface) {
+    const DrawList::Batch* found = BatchOfQuad(list, start);
+    if (!found) return std::nullopt;
+    const DrawList::Batch& batch = *found;
+    const int slot = int(list.Vertices()[list.Indices()[start]].style.y);
+    if (slot < 0 || slot >= batch.textureCount) return std::nullopt;
+    auto* texture = dynamic_cast<RenderTexture*>(batch.textures[slot].Get());
+    if (!texture || texture == surface.texture || texture->PixelFormat() != Texture::EFormat::Rgba) return std::nullopt;
+    const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
+    const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
+                      surface.viewport.y - list.View().min.y * scale.y};
+    const Vec2 size{float(texture->Width()), float(texture->Height())};
+    // Off a whole pixel by less than this, every pixel's centre still samples its texel's centre alone.
+    constexpr float Slack = 1e-3f;
+    std::optional<Vec2> lowerLeft;
+    for (int k = 0; k < 6; ++k) {
+        const PackedVertex& corner = list.Vertices()[list.Indices()[start + k]];
+        if (int(corner.style.y) != slot || corner.color != std::array<uint8_t, 4>{255, 255, 255, 255})
+            return std::nullopt;
+        const Vec2 uv = corner.uv;
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return std::nullopt;
+        const Vec2 at{origin.x + corner.position.x * scale.x - uv.x * size.x,
+                      origin.y + corner.position.y * scale.y - uv.y * size.y};
+        if (!lowerLeft) lowerLeft = Vec2{std::round(at.x), std::round(at.y)};
+        if (std::abs(at.x - lowerLeft->x) > Slack || std::abs(at.y - lowerLeft->y) > Slack) return std::nullopt;
+    }
+    return ShownAsIs{texture, int(lowerLeft->x), int(lowerLeft->y)};
+}
+
+/// Copies into the bound surface's `area` the pixels of the framebuffer `source` that lie `offset` further on. The
+/// scissor is off, as with it the device would shade each pixel instead of copying rows.
+void CopyBound(GLuint source, const PixelRect& area, int offsetX, int offsetY) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(area.x + offsetX, area.y + offsetY, area.x + offsetX + area.width, area.y + offsetY + area.height,
+                      area.x, area.y, area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    s_counts.pixels += PixelsOf(area);
+    CountShadingOf("copy", double(PixelsOf(area)), 0);
 }
 
 /// What one triangle needs of the standard shader: its corners' modes and texture slots. Clips and the mask's cutoff
@@ -615,39 +678,54 @@ private:
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
                    const std::function<void()>& before, int most) {
     const std::optional<PixelRect> limit = s_limit;
-    const std::optional<Placement> placement =
-        list.Batches().empty() ? std::nullopt : std::optional<Placement>(std::in_place, list, surface);
-    // What comes before is not painted where the list's first quad hides it.
-    for (const auto& [part, firstIndex] : parts) {
-        if (!before || firstIndex != 0 ||
-            (placement && BeginsOpaqueOver(list, *placement, Within(Within(surface.viewport, part), limit))))
+    if (list.Batches().empty()) {
+        for (const auto& [part, firstIndex] : parts) {
+            if (!before || firstIndex != 0) continue;
+            LimitTo(part);
+            before();
+        }
+        return LimitTo(limit);
+    }
+    const Placement placement(list, surface);
+    // What comes before is not painted where the quad that a part begins with hides it, and where that quad shows a
+    // render texture as it is, its pixels are copied in.
+    List<Part> drawn = parts;
+    for (Part& part : drawn) {
+        const PixelRect area = Within(Within(surface.viewport, part.area), limit);
+        if (!BeginsOpaqueOver(list, part.firstIndex, placement, area)) {
+            if (part.firstIndex != 0 || !before) continue;
+            LimitTo(part.area);
+            before();
             continue;
-        LimitTo(part);
-        before();
+        }
+        const std::optional<ShownAsIs> shown = QuadShownAsIs(list, part.firstIndex, surface);
+        if (!shown) continue;
+        LimitTo(area);
+        Bind(surface);
+        CopyBound(shown->texture->Framebuffer(), s_scissor, -shown->left, -shown->bottom);
+        part.firstIndex += 6;
     }
     LimitTo(limit);
-    if (list.Batches().empty()) return;
     NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
     std::vector<uint32_t> indices;
     List<BatchDraw> draws;
     List<PixelRect> areas;
-    for (int first = 0; first < parts.Count(); first += most) {
-        const int end = std::min(parts.Count(), first + most);
+    for (int first = 0; first < drawn.Count(); first += most) {
+        const int end = std::min(drawn.Count(), first + most);
         areas.clear();
-        for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, parts[k].area), limit));
+        for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, drawn[k].area), limit));
         indices.clear();
         draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
             BatchPlan plan(list, list.Batches()[i], i);
             for (int k = first; k < end; ++k)
-                plan.AddPart(*placement, areas[k - first], parts[k].firstIndex,
-                             placement->Reaches(i, areas[k - first]));
+                plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
         }
         if (indices.empty() && !clearsMask) continue;
-        if (most == 1) LimitTo(parts[first].area);
+        if (most == 1) LimitTo(drawn[first].area);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
@@ -691,8 +769,9 @@ void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Ma
 void Copy(const Surface& from, const Surface& to) {
     const GLuint source = FramebufferOf(from);
     Bind(to);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     const PixelRect &a = from.viewport, &b = to.viewport;
+    if (a.width == b.width && a.height == b.height) return CopyBound(source, s_scissor, a.x - b.x, a.y - b.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     s_counts.pixels += PixelsOf(s_scissor);
