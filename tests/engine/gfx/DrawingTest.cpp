@@ -747,7 +747,7 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         const Vec2 centre = m_camera->ScreenToWorld(screen);
         return Rect{centre - Vec2{half, half} * pixel, centre + Vec2{half, half} * pixel};
     };
-    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f};
+    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f}, clipped{810, 1210};
     Draw([&](DrawList& list) {
         for (int slot = 0; slot < 3; ++slot)
             list.Add(Quad(at({150.f + 200 * slot, 150}, 60), Color{1, 1, 1, 0.8f}, textures[slot]));
@@ -763,7 +763,7 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         shapes.AddShape(card);
         list.Add(shapes);
         list.PushClip(at({800, 1200}, 30), 8);
-        list.Add(Quad(at({810, 1210}, 35), Color::White(), textures[1]));
+        list.Add(Quad(at(clipped, 35), Color::White(), textures[1]));
         list.PopClip();
     });
     const auto step = [&](Vec2& moved, const std::string& needing) {
@@ -782,12 +782,13 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         ExpectSameAsPaintedWhole();
     };
     Display::Draw();
-    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's and the shape's, the
-    // clipped picture in the draw of the texture it shares.
-    ASSERT_EQ(Display::Stats().drawCalls, 5);
-    step(picture, "needing features=4 slot=2");
-    step(glyph, "needing features=5 slot=3");
-    step(shape, "needing features=6 slot=-1");
+    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's, the shape's, and the
+    // clipped picture's, which alone needs the clip.
+    ASSERT_EQ(Display::Stats().drawCalls, 6);
+    step(picture, "needing features=0 slot=2");
+    step(glyph, "needing features=1 slot=3");
+    step(shape, "needing features=2 slot=-1");
+    step(clipped, "needing features=4 slot=1");
 }
 
 TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {

@@ -386,10 +386,30 @@ void CopyBound(GLuint source, const PixelRect& area, int offsetX, int offsetY) {
     CountShadingOf("copy", double(PixelsOf(area)), 0);
 }
 
-/// What one triangle needs of the standard shader: its corners' modes and texture slots. Clips and the mask's cutoff
-/// stay as the batch has them.
-Program::Needs NeedsOf(const DrawList& list, size_t firstIndex) {
-    Program::Needs needs{DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot};
+/// Whether the clip leaves every pixel of the triangle whole: it has no round corners, and its rectangle holds the
+/// triangle with `pixel`, a pixel in world units, to spare.
+bool ClipSparesAll(const DrawList& list, size_t firstIndex, float pixel) {
+    Rect world{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const Vec2 point = list.Vertices()[list.Indices()[corner]].position;
+        world.min = {std::min(world.min.x, point.x), std::min(world.min.y, point.y)};
+        world.max = {std::max(world.max.x, point.x), std::max(world.max.y, point.y)};
+    }
+    for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
+        const Vec4& clip = vertex.clip;
+        if (vertex.extent.z != 0 || clip.x > world.min.x - pixel || clip.y > world.min.y - pixel ||
+            clip.z < world.max.x + pixel || clip.w < world.max.y + pixel)
+            return false;
+    }
+    return true;
+}
+
+/// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
+/// spares the whole triangle. The mask's cutoff stays as the batch has it.
+Program::Needs NeedsOf(const DrawList& list, size_t firstIndex, float pixel) {
+    Program::Needs needs{DrawList::MaskCutoff, Program::NoSlot};
+    if (!ClipSparesAll(list, firstIndex, pixel)) needs.features |= DrawList::Clips;
     for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
         const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
         const auto mode = EVertexMode(vertex.style.x);
@@ -531,10 +551,12 @@ namespace {
 /// parts never overlap, so each draw may paint all of them.
 class BatchPlan {
 public:
-    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index)
+    /// `pixel` is the size of a pixel in the list's world units.
+    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel)
         : m_list(list),
           m_batch(batch),
           m_index(index),
+          m_pixel(pixel),
           // What a material or the mask does is the batch's whole, and so is kept in one draw.
           m_split(!batch.material && batch.mask == EMask::None) {}
 
@@ -547,7 +569,7 @@ public:
             double shaded = 0;
             if (!placement.Touches(index, area, shaded)) continue;
             m_triangles.push_back({uint32_t(index), m_parts, Inside(placement.BoundsOf(index), area),
-                                   NeedsOf(m_list, index), 0, -1, shaded});
+                                   NeedsOf(m_list, index, m_pixel), 0, -1, shaded});
         }
         Order(first);
         ++m_parts;
@@ -668,6 +690,7 @@ private:
     const DrawList& m_list;
     const DrawList::Batch& m_batch;
     int m_index;
+    float m_pixel;
     bool m_split;
     int m_parts = 0;
     std::vector<Triangle> m_triangles;
@@ -719,7 +742,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         indices.clear();
         draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
-            BatchPlan plan(list, list.Batches()[i], i);
+            BatchPlan plan(list, list.Batches()[i], i, list.View().Width() / float(surface.viewport.width));
             for (int k = first; k < end; ++k)
                 plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
