@@ -366,6 +366,22 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, ACamerasNewBackgroundShowsAtOnceOnTheScreenAndInItsTarget) {
+    // What a camera clears to is in none of the lists that a frame compares with the last.
+    const auto screenCamera = AddCamera(Green);
+    screenCamera->SetTarget({});
+    Screen::SetShape(540, 720);
+    AddQuad(Blue, {50, 50});
+    Display::Draw();
+    EXPECT_THAT(At(5, 5), LooksLike(Color::Black()));
+    m_camera->SetBackgroundColor(Red);
+    screenCamera->SetBackgroundColor(Red);
+    Display::Draw();
+    EXPECT_THAT(At(5, 5), LooksLike(Red));
+    EXPECT_THAT(At(50, 50), LooksLike(Blue));
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, WhatAnOpaquePictureHidesIsNotPaintedAndAnotherTextureRepaintsOnlyItsQuad) {
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
@@ -690,6 +706,72 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     EXPECT_THAT(Display::Screenshot().GetPixel(700, 1000), LooksLike(Red));
 }
 
+TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
+    // The stage films a gradient and a moving dot into a texture of the screen's size, and the screen shows it below a
+    // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    Bitmap bitmap(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
+    const Shared<Texture> gradient = Texture::FromBitmap(bitmap);
+    const Vec2 pixel = screen->ScreenToWorld({1, 0}) - screen->ScreenToWorld({0, 0});
+    Vec2 shift;
+    Color tint = Color::White();
+    Draw([&](DrawList& list) {
+        list.Add(
+            Quad({screen->ScreenToWorld({0, 0}) + shift, screen->ScreenToWorld({1080, 1440}) + shift}, tint, stage));
+        list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    Vec2 moving;
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, Color::White(),
+                      gradient));
+        list.Add(Quad({moving - Vec2{3, 3}, moving + Vec2{3, 3}}, Green));
+    };
+    const struct {
+        Vec2 shift;
+        Color tint;
+        bool copied;
+    } cases[] = {{{}, Color::White(), true},
+                 {Vec2{7, 3} * pixel.x, Color::White(), true},
+                 {{0.5f * pixel.x, 0}, Color::White(), false},
+                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false}};
+    Device::CountShading(true);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("shifted {} {} tinted {}", each.shift.x, each.shift.y, each.tint.r));
+        shift = each.shift;
+        tint = each.tint;
+        moving = m_camera->ScreenToWorld({150, 300});
+        Loop::MarkChanged();
+        Display::Draw();
+        for (int i = 0; i < 6; ++i) {
+            moving = moving + Vec2{4, 3} * pixel.x * 13.f;
+            Device::TakeShading();
+            Loop::MarkChanged();
+            Display::Draw();
+            const List<Device::Shading> shading = Device::TakeShading();
+            EXPECT_GT(Repainted(), 0);
+            EXPECT_LT(Repainted(), 1080 * 1440 / 4);
+            EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }), each.copied);
+            // The screenshot films the stage again, which the next frame need not repaint.
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+    }
+    Device::CountShading(false);
+}
+
 TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
     // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
     // card holds; each part painted again shows one or two of them, and is shaded by a narrower shader where they
@@ -712,7 +794,7 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         const Vec2 centre = m_camera->ScreenToWorld(screen);
         return Rect{centre - Vec2{half, half} * pixel, centre + Vec2{half, half} * pixel};
     };
-    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f};
+    Vec2 picture{200.3f, 300.6f}, glyph{600.2f, 900.7f}, shape{300.5f, 1100.25f}, clipped{810, 1210};
     Draw([&](DrawList& list) {
         for (int slot = 0; slot < 3; ++slot)
             list.Add(Quad(at({150.f + 200 * slot, 150}, 60), Color{1, 1, 1, 0.8f}, textures[slot]));
@@ -728,7 +810,7 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         shapes.AddShape(card);
         list.Add(shapes);
         list.PushClip(at({800, 1200}, 30), 8);
-        list.Add(Quad(at({810, 1210}, 35), Color::White(), textures[1]));
+        list.Add(Quad(at(clipped, 35), Color::White(), textures[1]));
         list.PopClip();
     });
     const auto step = [&](Vec2& moved, const std::string& needing) {
@@ -747,12 +829,13 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
         ExpectSameAsPaintedWhole();
     };
     Display::Draw();
-    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's and the shape's, the
-    // clipped picture in the draw of the texture it shares.
-    ASSERT_EQ(Display::Stats().drawCalls, 5);
-    step(picture, "needing features=4 slot=2");
-    step(glyph, "needing features=5 slot=3");
-    step(shape, "needing features=6 slot=-1");
+    // One batch, drawn by need even when painted whole: a draw for each texture, the glyph's, the shape's, and the
+    // clipped picture's, which alone needs the clip.
+    ASSERT_EQ(Display::Stats().drawCalls, 6);
+    step(picture, "needing features=0 slot=2");
+    step(glyph, "needing features=1 slot=3");
+    step(shape, "needing features=2 slot=-1");
+    step(clipped, "needing features=4 slot=1");
 }
 
 TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
@@ -789,6 +872,49 @@ TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
         }
         ExpectSameAsPaintedWhole();
     }
+}
+
+TEST_F(Drawing, AnOpaqueBackdropSparesTheClearOnlyWhereItHidesIt) {
+    // A dot crosses the edge of an opaque backdrop, then one whose texture has a see-through column: the camera's
+    // background is cleared again only where something shows it, and the dot leaves nothing behind.
+    m_camera->SetTarget({});
+    m_camera->SetBackgroundColor(Green);
+    Screen::SetShape(540, 720);
+    Bitmap pixels(8, 8, Color{0.6f, 0.2f, 0.4f, 1});
+    const Shared<Texture> opaque = Texture::FromBitmap(pixels);
+    for (int y = 0; y < 8; ++y) pixels.SetPixel(5, y, Color{0.3f, 0.1f, 0.2f, 0.5f});
+    const Shared<Texture> seeThrough = Texture::FromBitmap(pixels);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    Shared<Texture> backdrop = opaque;
+    Vec2 dot = at(300, 700);
+    const Vec2 step = at(25, 0) - at(0, 0), half = Vec2{1, 1} * (at(12, 0) - at(0, 0)).x;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(100, 100), at(800, 1300)}, Color::White(), backdrop));
+        list.Add(Quad({dot - half, dot + half}, Color{1, 1, 1, 0.7f}, opaque));
+    });
+    const auto cleared = [] {
+        const List<Device::Shading> shading = Device::TakeShading();
+        return shading.Any([](const Device::Shading& each) { return each.what.ends_with("clear"); });
+    };
+    Device::CountShading(true);
+    for (const Shared<Texture>& texture : {opaque, seeThrough}) {
+        backdrop = texture;
+        dot = at(300, 700);
+        Loop::MarkChanged();
+        Display::Draw();
+        Device::TakeShading();
+        for (int i = 0; i < 24; ++i) {
+            dot = dot + step;
+            Loop::MarkChanged();
+            Display::Draw();
+            // Inside the opaque one, nothing needs the background.
+            if (texture == opaque && i == 2) EXPECT_FALSE(cleared());
+            if (texture == opaque && i == 22) EXPECT_TRUE(cleared());
+            ExpectSameAsPaintedWhole();
+            Device::TakeShading();
+        }
+    }
+    Device::CountShading(false);
 }
 
 TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {

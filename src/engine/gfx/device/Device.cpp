@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -276,10 +278,138 @@ bool NeedsStencil(const DrawList& list) {
     return list.Batches().Any([](const DrawList::Batch& batch) { return batch.mask != EMask::None; });
 }
 
-/// What one triangle needs of the standard shader: its corners' modes and texture slots. Clips and the mask's cutoff
-/// stay as the batch has them.
-Program::Needs NeedsOf(const DrawList& list, size_t firstIndex) {
-    Program::Needs needs{DrawList::Clips | DrawList::MaskCutoff, Program::NoSlot};
+/// The batch that holds the quad whose first corner is at this index, if one does.
+const DrawList::Batch* BatchOfQuad(const DrawList& list, int start) {
+    const int index = list.Batches().FindIndex([&](const DrawList::Batch& batch) {
+        return batch.firstIndex <= start && start < batch.firstIndex + batch.indexCount;
+    });
+    if (index < 0) return nullptr;
+    const DrawList::Batch& batch = list.Batches()[index];
+    return start + 6 <= batch.firstIndex + batch.indexCount ? &batch : nullptr;
+}
+
+/// Whether the list's triangles from `start` begin with an upright quad that paints every pixel of the part opaquely,
+/// so that nothing painted there before it shows, as a stage's backdrop does: a plain picture of an opaque texture or
+/// colour, of full alpha.
+bool BeginsOpaqueOver(const DrawList& list, int start, const Placement& placement, const PixelRect& part) {
+    const DrawList::Batch* found = BatchOfQuad(list, start);
+    if (!found) return false;
+    const DrawList::Batch& batch = *found;
+    if (batch.material || batch.mask != EMask::None) return false;
+    const PackedVertex* corners[6];
+    Rect world{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (int k = 0; k < 6; ++k) {
+        const PackedVertex& corner = *(corners[k] = &list.Vertices()[list.Indices()[start + k]]);
+        const int slot = int(corner.style.y);
+        const bool opaque = slot < 0 || (slot < batch.textureCount && batch.textures[slot]->IsOpaque());
+        if (EVertexMode(corner.style.x) != EVertexMode::Picture || corner.color[3] != 255 || corner.extent.w != 1 ||
+            corner.extent.z != 0 || !opaque || std::memcmp(&corner.clip, &corners[0]->clip, sizeof(Vec4)))
+            return false;
+        world.min = {std::min(world.min.x, corner.position.x), std::min(world.min.y, corner.position.y)};
+        world.max = {std::max(world.max.x, corner.position.x), std::max(world.max.y, corner.position.y)};
+    }
+    if (batch.features & DrawList::Clips) {
+        const Vec4& clip = corners[0]->clip;
+        if (clip.x > world.min.x || clip.y > world.min.y || clip.z < world.max.x || clip.w < world.max.y) return false;
+    }
+    // Each triangle takes three corners of the rectangle, and the two leave out opposite ones.
+    int left[2] = {};
+    for (int half = 0; half < 2; ++half) {
+        int seen = 0;
+        for (int k = 3 * half; k < 3 * half + 3; ++k) {
+            const Vec2 point = corners[k]->position;
+            if ((point.x != world.min.x && point.x != world.max.x) ||
+                (point.y != world.min.y && point.y != world.max.y))
+                return false;
+            seen |= 1 << ((point.x == world.max.x ? 1 : 0) + (point.y == world.max.y ? 2 : 0));
+        }
+        if (std::popcount(unsigned(seen)) != 3) return false;
+        left[half] = std::countr_zero(unsigned(~seen & 0b1111));
+    }
+    if (left[0] + left[1] != 3) return false;
+    // The bounds have a pixel of room on each side. A pixel is painted when its centre is inside, and the centres of
+    // the part's pixels lie half a pixel inside it, which leaves room for rounding.
+    const Rect& a = placement.BoundsOf(start);
+    const Rect& b = placement.BoundsOf(start + 3);
+    constexpr float Room = 1;
+    return std::min(a.min.x, b.min.x) + Room <= float(part.x) && std::min(a.min.y, b.min.y) + Room <= float(part.y) &&
+           std::max(a.max.x, b.max.x) - Room >= float(part.x + part.width) &&
+           std::max(a.max.y, b.max.y) - Room >= float(part.y + part.height);
+}
+
+/// A render texture that the list's quad from `start` shows pixel for pixel and untinted, with where the texture's
+/// lower left pixel lies on the surface. Where the quad also hides all that comes before it, copying the texture's
+/// pixels paints the same as shading them, for a fraction of the cost.
+struct ShownAsIs {
+    RenderTexture* texture;
+    int left, bottom;
+};
+
+std::optional<ShownAsIs> QuadShownAsIs(const DrawList& list, int start, const Surface& surface) {
+    const DrawList::Batch* found = BatchOfQuad(list, start);
+    if (!found) return std::nullopt;
+    const DrawList::Batch& batch = *found;
+    const int slot = int(list.Vertices()[list.Indices()[start]].style.y);
+    if (slot < 0 || slot >= batch.textureCount) return std::nullopt;
+    auto* texture = dynamic_cast<RenderTexture*>(batch.textures[slot].Get());
+    if (!texture || texture == surface.texture || texture->PixelFormat() != Texture::EFormat::Rgba) return std::nullopt;
+    const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
+    const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
+                      surface.viewport.y - list.View().min.y * scale.y};
+    const Vec2 size{float(texture->Width()), float(texture->Height())};
+    // Off a whole pixel by less than this, every pixel's centre still samples its texel's centre alone.
+    constexpr float Slack = 1e-3f;
+    std::optional<Vec2> lowerLeft;
+    for (int k = 0; k < 6; ++k) {
+        const PackedVertex& corner = list.Vertices()[list.Indices()[start + k]];
+        if (int(corner.style.y) != slot || corner.color != std::array<uint8_t, 4>{255, 255, 255, 255})
+            return std::nullopt;
+        const Vec2 uv = corner.uv;
+        if ((uv.x != 0 && uv.x != 1) || (uv.y != 0 && uv.y != 1)) return std::nullopt;
+        const Vec2 at{origin.x + corner.position.x * scale.x - uv.x * size.x,
+                      origin.y + corner.position.y * scale.y - uv.y * size.y};
+        if (!lowerLeft) lowerLeft = Vec2{std::round(at.x), std::round(at.y)};
+        if (std::abs(at.x - lowerLeft->x) > Slack || std::abs(at.y - lowerLeft->y) > Slack) return std::nullopt;
+    }
+    return ShownAsIs{texture, int(lowerLeft->x), int(lowerLeft->y)};
+}
+
+/// Copies into the bound surface's `area` the pixels of the framebuffer `source` that lie `offset` further on. The
+/// scissor is off, as with it the device would shade each pixel instead of copying rows.
+void CopyBound(GLuint source, const PixelRect& area, int offsetX, int offsetY) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(area.x + offsetX, area.y + offsetY, area.x + offsetX + area.width, area.y + offsetY + area.height,
+                      area.x, area.y, area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glEnable(GL_SCISSOR_TEST);
+    s_counts.pixels += PixelsOf(area);
+    CountShadingOf("copy", double(PixelsOf(area)), 0);
+}
+
+/// Whether the clip leaves every pixel of the triangle whole: it has no round corners, and its rectangle holds the
+/// triangle with `pixel`, a pixel in world units, to spare.
+bool ClipSparesAll(const DrawList& list, size_t firstIndex, float pixel) {
+    Rect world{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const Vec2 point = list.Vertices()[list.Indices()[corner]].position;
+        world.min = {std::min(world.min.x, point.x), std::min(world.min.y, point.y)};
+        world.max = {std::max(world.max.x, point.x), std::max(world.max.y, point.y)};
+    }
+    for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
+        const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
+        const Vec4& clip = vertex.clip;
+        if (vertex.extent.z != 0 || clip.x > world.min.x - pixel || clip.y > world.min.y - pixel ||
+            clip.z < world.max.x + pixel || clip.w < world.max.y + pixel)
+            return false;
+    }
+    return true;
+}
+
+/// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
+/// spares the whole triangle. The mask's cutoff stays as the batch has it.
+Program::Needs NeedsOf(const DrawList& list, size_t firstIndex, float pixel) {
+    Program::Needs needs{DrawList::MaskCutoff, Program::NoSlot};
+    if (!ClipSparesAll(list, firstIndex, pixel)) needs.features |= DrawList::Clips;
     for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
         const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
         const auto mode = EVertexMode(vertex.style.x);
@@ -421,10 +551,12 @@ namespace {
 /// parts never overlap, so each draw may paint all of them.
 class BatchPlan {
 public:
-    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index)
+    /// `pixel` is the size of a pixel in the list's world units.
+    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel)
         : m_list(list),
           m_batch(batch),
           m_index(index),
+          m_pixel(pixel),
           // What a material or the mask does is the batch's whole, and so is kept in one draw.
           m_split(!batch.material && batch.mask == EMask::None) {}
 
@@ -437,7 +569,7 @@ public:
             double shaded = 0;
             if (!placement.Touches(index, area, shaded)) continue;
             m_triangles.push_back({uint32_t(index), m_parts, Inside(placement.BoundsOf(index), area),
-                                   NeedsOf(m_list, index), 0, -1, shaded});
+                                   NeedsOf(m_list, index, m_pixel), 0, -1, shaded});
         }
         Order(first);
         ++m_parts;
@@ -558,6 +690,7 @@ private:
     const DrawList& m_list;
     const DrawList::Batch& m_batch;
     int m_index;
+    float m_pixel;
     bool m_split;
     int m_parts = 0;
     std::vector<Triangle> m_triangles;
@@ -568,34 +701,54 @@ private:
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
                    const std::function<void()>& before, int most) {
     const std::optional<PixelRect> limit = s_limit;
-    for (const auto& [part, firstIndex] : parts) {
-        if (!before || firstIndex != 0) continue;
-        LimitTo(part);
-        before();
+    if (list.Batches().empty()) {
+        for (const auto& [part, firstIndex] : parts) {
+            if (!before || firstIndex != 0) continue;
+            LimitTo(part);
+            before();
+        }
+        return LimitTo(limit);
+    }
+    const Placement placement(list, surface);
+    // What comes before is not painted where the quad that a part begins with hides it, and where that quad shows a
+    // render texture as it is, its pixels are copied in.
+    List<Part> drawn = parts;
+    for (Part& part : drawn) {
+        const PixelRect area = Within(Within(surface.viewport, part.area), limit);
+        if (!BeginsOpaqueOver(list, part.firstIndex, placement, area)) {
+            if (part.firstIndex != 0 || !before) continue;
+            LimitTo(part.area);
+            before();
+            continue;
+        }
+        const std::optional<ShownAsIs> shown = QuadShownAsIs(list, part.firstIndex, surface);
+        if (!shown) continue;
+        LimitTo(area);
+        Bind(surface);
+        CopyBound(shown->texture->Framebuffer(), s_scissor, -shown->left, -shown->bottom);
+        part.firstIndex += 6;
     }
     LimitTo(limit);
-    if (list.Batches().empty()) return;
-    const Placement placement(list, surface);
     NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
     std::vector<uint32_t> indices;
     List<BatchDraw> draws;
     List<PixelRect> areas;
-    for (int first = 0; first < parts.Count(); first += most) {
-        const int end = std::min(parts.Count(), first + most);
+    for (int first = 0; first < drawn.Count(); first += most) {
+        const int end = std::min(drawn.Count(), first + most);
         areas.clear();
-        for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, parts[k].area), limit));
+        for (int k = first; k < end; ++k) areas.push_back(Within(Within(surface.viewport, drawn[k].area), limit));
         indices.clear();
         draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
-            BatchPlan plan(list, list.Batches()[i], i);
+            BatchPlan plan(list, list.Batches()[i], i, list.View().Width() / float(surface.viewport.width));
             for (int k = first; k < end; ++k)
-                plan.AddPart(placement, areas[k - first], parts[k].firstIndex, placement.Reaches(i, areas[k - first]));
+                plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
         }
         if (indices.empty() && !clearsMask) continue;
-        if (most == 1) LimitTo(parts[first].area);
+        if (most == 1) LimitTo(drawn[first].area);
         Bind(surface, NeedsStencil(list));
         if (!std::exchange(uploaded, true)) Upload(list);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STREAM_DRAW);
@@ -639,8 +792,9 @@ void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Ma
 void Copy(const Surface& from, const Surface& to) {
     const GLuint source = FramebufferOf(from);
     Bind(to);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     const PixelRect &a = from.viewport, &b = to.viewport;
+    if (a.width == b.width && a.height == b.height) return CopyBound(source, s_scissor, a.x - b.x, a.y - b.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     s_counts.pixels += PixelsOf(s_scissor);

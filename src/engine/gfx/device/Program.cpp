@@ -155,8 +155,8 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
     const std::string& code = batch.material ? batch.material->GetShader().code : none;
     int features = batch.features, soleSlot = AnySlot;
     if (needs && code.empty()) {
-        // Glyphs and shapes are the costliest part, each left out where nothing drawn needs it.
-        features &= needs->features | ~(DrawList::Glyphs | DrawList::Shapes);
+        // Glyphs, shapes and clips are the costliest parts, each left out where nothing drawn needs it.
+        features &= needs->features | ~(DrawList::Glyphs | DrawList::Shapes | DrawList::Clips);
         // The first slot alone is the program of one texture; another alone is read in its own.
         if (needs->slot == NoSlot) slots = 0;
         if (needs->slot == 0) slots = 1;

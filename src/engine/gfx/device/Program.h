@@ -19,7 +19,7 @@ public:
     /// shapes, clips and three more textures. Those are shaded without glyphs and shapes, and with that texture alone,
     /// exactly as by the whole.
     struct Needs {
-        /// Of the batch's features, those its drawn triangles use; clips and the mask's cutoff count as used.
+        /// Of the batch's features, those its drawn triangles use; the mask's cutoff counts as used.
         uint8_t features = 0;
         /// The one texture slot that they read, `NoSlot` when they read none, `AnySlot` when they read several.
         int slot = AnySlot;

@@ -16,10 +16,22 @@ DrawList s_spareList;
 /// The lists of the frame before the last, kept for their memory, so that a frame's lists need not grow again.
 List<DrawList> s_spareLists;
 
+/// What each camera clears its picture to before drawing, if it does: a camera's new background is nowhere in its
+/// lists, and so repaints the whole.
+using Backgrounds = List<std::optional<Color>>;
+
+Backgrounds BackgroundsOf(const List<Ref<Camera>>& cameras) {
+    Backgrounds backgrounds;
+    for (const Ref<Camera>& camera : cameras)
+        backgrounds.push_back(camera->Clears() ? std::optional(camera->BackgroundColor()) : std::nullopt);
+    return backgrounds;
+}
+
 /// What a target of cameras holds: their lists in order, and where it changed in the last frame.
 struct TargetPicture {
     Shared<RenderTexture> texture;
     List<Ref<Camera>> cameras;
+    Backgrounds backgrounds;
     List<ChangedArea::Painted> painted;
     ChangedArea::Region changed;
     ChangedArea::Hiders hiders;
@@ -33,6 +45,7 @@ struct ScreenPicture {
     /// The lists that painted it, in order; empty when it was painted otherwise.
     List<ChangedArea::Painted> painted;
     ChangedArea::Hiders hiders;
+    Backgrounds backgrounds;
     List<TargetPicture> targets;
     uint64_t textureRevision = 0;
     ChangedArea::Region lastArea;
@@ -210,7 +223,7 @@ void Repaint(const Surface& picture) {
         }
         int index = targets.FindIndex([&](const TargetPicture& known) { return known.texture == target; });
         if (index < 0) {
-            targets.push_back({target, {}, {}, {}});
+            targets.push_back({target, {}, {}, {}, {}});
             index = targets.Count() - 1;
         }
         targets[index].cameras.push_back(camera);
@@ -239,18 +252,19 @@ void Repaint(const Surface& picture) {
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
         const Surface surface(*target.texture);
+        target.backgrounds = BackgroundsOf(target.cameras);
         // What else drew into the target may have left anything there.
         const bool drawnElsewhere = changes && changes->Any([&](const Texture::Change& change) {
             return change.texture == target.texture.Get();
         });
         static const TargetPicture unknown;
         const TargetPicture& was = known < 0 ? unknown : s_picture.targets[known];
-        target.changed =
-            PaintChanges(was.painted, was.hiders, target.painted, target.hiders, surface, fresh || drawnElsewhere,
-                         whereChanged(target.painted, surface.viewport), [&](size_t list) {
-                             const Ref<Camera>& camera = target.cameras[list];
-                             if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
-                         });
+        target.changed = PaintChanges(was.painted, was.hiders, target.painted, target.hiders, surface,
+                                      fresh || drawnElsewhere || was.backgrounds != target.backgrounds,
+                                      whereChanged(target.painted, surface.viewport), [&](size_t list) {
+                                          const Ref<Camera>& camera = target.cameras[list];
+                                          if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
+                                      });
         // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
         // clears starts the target anew.
         size_t from = 0;
@@ -277,13 +291,15 @@ void Repaint(const Surface& picture) {
             Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
     ChangedArea::Hiders hiders;
-    s_picture.lastArea =
-        PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture, fresh, shown, clear);
+    Backgrounds backgrounds = BackgroundsOf(screenCameras);
+    s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
+                                      fresh || backgrounds != s_picture.backgrounds, shown, clear);
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
     s_picture.painted = std::move(painted);
     s_picture.hiders = std::move(hiders);
+    s_picture.backgrounds = std::move(backgrounds);
     s_picture.targets = std::move(targets);
     // What was drawn into the targets and the picture shows as it is.
     Texture::TakeChanges();
