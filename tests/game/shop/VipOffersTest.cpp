@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/images/Image.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/EActivityType.h"
 #include "game/kernel/LogicMgr.h"
@@ -7,9 +8,11 @@
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
+#include "game/shop/vip/UIVipBenefits.h"
 #include "game/shop/vip/UIVipPassRewardWindow.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UI.h"
@@ -103,6 +106,33 @@ TEST_F(VipPage, TheSubscriptionStartsSelectedAndTheMonthShowsItsFullPriceUnlessT
     EXPECT_TRUE(Shows("$4.99"));
     page->OnClickPurchaseItem(1);
     EXPECT_EQ(page->BuyType(), 1);
+}
+
+// A currency icon of a centred benefit stands in its own column, beside its text, even where the Russian texts fill
+// the column and wrap: the blanks it lies in once hung past the line's end, so that the icon stood in the next column
+// or off the card.
+TEST_F(VipPage, AnIconThatEndsABenefitStaysInItsColumnInRussian) {
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    const auto page = UI::Get()->GetWindow<UINewVipPassWindow>();
+    page->ShowWindow(1, {}, EVipSourceType::Shop);
+    RunSeconds(2);
+    int icons = 0;
+    for (const Ref<UIVipBenefitsItem>& row : page->GetNode()->GetAllInChildren<UIVipBenefitsItem>()) {
+        for (const char* column : {"txtVipBenefits", "txtNonVipBenefits"}) {
+            const Ref<Node> text = row->GetNode()->FindDescendant(column);
+            ASSERT_TRUE(text);
+            const Rect room = text->WorldRect();
+            for (const Ref<Image>& icon : text->GetAllInChildren<Image>()) {
+                if (!icon->OwnNode().IsActive()) continue;
+                ++icons;
+                const Rect drawn = icon->OwnNode().WorldRect();
+                const float middle = (drawn.min.x + drawn.max.x) / 2;
+                EXPECT_GT(middle, room.min.x) << row->m_iIndex << " " << column;
+                EXPECT_LT(middle, room.max.x) << row->m_iIndex << " " << column;
+            }
+        }
+    }
+    EXPECT_GE(icons, 5);
 }
 
 } // namespace
