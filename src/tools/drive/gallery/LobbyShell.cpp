@@ -16,8 +16,6 @@ const bool s_registered = GalleryEntry::Register({
     {"UILobbyWindow-subpage", ShowSubPage, 2},
     {"UILobbyBgWindow", Nothing},
     {"UINewLobbyWindow", Nothing, 2},
-    {"UIActivityWindow"},
-    {"UITaskCenterWindow"},
 });
 
 } // namespace
