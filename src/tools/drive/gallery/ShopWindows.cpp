@@ -138,11 +138,11 @@ void ShowOldDiamondCard(Driver&) {
     UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
 }
 
-/// The player's own bank, part way to full, as paid choices leave it.
+/// The player's own bank; an empty one is filled part way, as paid choices leave it.
 void ShowBank(Driver&) {
     DataCenterUser& user = UserData();
     if (!user.m_DataDiamondBank) user.m_DataDiamondBank = MakeShared<DataDiamondBank>();
-    user.m_DataDiamondBank->m_iCharge = BankCharge;
+    if (user.m_DataDiamondBank->m_iCharge == 0) user.m_DataDiamondBank->m_iCharge = BankCharge;
     UI::Get()->GetWindow<UIDiamondBankWindow>()->ShowWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Banner);
 }
 
