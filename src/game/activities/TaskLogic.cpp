@@ -12,6 +12,7 @@
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigAchievementNew.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/CountedText.h"
 #include "game/events/flop/LuckyFlopLogic.h"
 #include "game/events/premium/PremiumOptionLogic.h"
 #include "game/kernel/LevelStartor.h"
@@ -264,9 +265,13 @@ std::string TaskLogic::GetTaskDes(const List<int>& types, int needProgress) cons
     const int type = At(types, 0);
     const std::string key = Concat("^text_new_task_des", type);
     if (type == LoginEveryDayType) return Text(key, needProgress, At(types, 1));
-    if (type == ChapterPeriodType)
-        return Text(key, needProgress, Format("{0} : 00", At(types, 1)), Format("{0} : 00", At(types, 2)));
-    return Text(key, needProgress);
+    if (type == ChapterPeriodType) {
+        const std::string from = Format("{0} : 00", At(types, 1)), to = Format("{0} : 00", At(types, 2));
+        return CountedText(key, needProgress, {needProgress, from, to});
+    }
+    // A level and a linked account are no count of things.
+    if (type == int(ETaskType::Level) || type == int(ETaskType::BindAccount)) return Text(key, needProgress);
+    return CountedText(key, needProgress, {needProgress});
 }
 
 int TaskLogic::GetClaimableTime(const List<int>& types) const {

@@ -41,7 +41,7 @@ public:
     int GetProgress(const List<int>& types, int progress, bool isNewType) const;
     /// Whether the target is reached.
     bool IsTaskFinish(const List<int>& types, int condition, int progress, bool isNewTask) const;
-    /// "^text_new_task_des" and the type, filled in.
+    /// "^text_new_task_des" and the type, filled in and worded for the count.
     std::string GetTaskDes(const List<int>& types, int needProgress) const;
     /// For a daily login task, the Unix time of its next claim; 0 when it may be claimed now, or for other types.
     int GetClaimableTime(const List<int>& types) const;

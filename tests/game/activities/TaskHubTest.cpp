@@ -10,6 +10,7 @@
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/props/DataCenterProp.h"
 #include "game/profile/AchievementLogic.h"
@@ -51,6 +52,29 @@ TEST_F(TaskHub, TranslatesTypesAndKeysBothWays) {
     EXPECT_EQ(Hub().GetTaskKey(126, true), 126);
     EXPECT_EQ(Hub().GetTaskKey(35, false), 135);
     EXPECT_EQ(Hub().GetTaskType(141, false), 41);
+}
+
+// A task's line is worded for its target: one chapter or several, in English and in Russian, whose plural row is
+// worded to hold for any count but one; a level and the login's hours are no count of things.
+TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
+    struct Case {
+        ELanguageType language;
+        List<int> types;
+        int target;
+        std::string_view line;
+    };
+    for (const Case& c : List<Case>{{ELanguageType::EN, {7}, 1, "Read 1 chapter"},
+                                    {ELanguageType::EN, {7}, 3, "Read 3 chapters"},
+                                    {ELanguageType::EN, {16}, 1, "Spend 1 diamond"},
+                                    {ELanguageType::EN, {10, 9, 11}, 1, "Read 1 chapter between 9 : 00 and 11 : 00"},
+                                    {ELanguageType::EN, {10, 9, 11}, 2, "Read 2 chapters between 9 : 00 and 11 : 00"},
+                                    {ELanguageType::EN, {1, 4}, 1, "Log in and claim every 4 hours (1)"},
+                                    {ELanguageType::EN, {33}, 1, "Reach level 1"},
+                                    {ELanguageType::RU, {7}, 1, "Прочитайте 1 главу"},
+                                    {ELanguageType::RU, {7}, 3, "Прочитайте глав: 3"}}) {
+        User().m_curLanguage.SetValue(c.language);
+        EXPECT_EQ(Hub().GetTaskDes(c.types, c.target), c.line);
+    }
 }
 
 TEST_F(TaskHub, AChapterPeriodTaskCountsCompletionsInsideItsHours) {

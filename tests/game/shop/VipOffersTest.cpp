@@ -9,6 +9,7 @@
 #include "game/net/records/account/UserStateRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
@@ -131,6 +132,33 @@ TEST_F(VipPage, TheTableShowsEachCurrencyIconOnceInItsOwnRow) {
     // Diamonds in the first row's two texts (two in the VIP one), R coins in the fourth, a diamond in the third's
     // VIP text and tickets in the sixth's two.
     EXPECT_EQ(icons, 8);
+}
+
+// A currency icon of a centred benefit stands in its own column, beside its text, even where the Russian texts fill
+// the column and wrap: the blanks it lies in once hung past the line's end, so that the icon stood in the next column
+// or off the card.
+TEST_F(VipPage, AnIconThatEndsABenefitStaysInItsColumnInRussian) {
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    const auto page = UI::Get()->GetWindow<UINewVipPassWindow>();
+    page->ShowWindow(1, {}, EVipSourceType::Shop);
+    RunSeconds(2);
+    int icons = 0;
+    for (const Ref<UIVipBenefitsItem>& row : page->GetNode()->GetAllInChildren<UIVipBenefitsItem>()) {
+        for (const char* column : {"txtVipBenefits", "txtNonVipBenefits"}) {
+            const Ref<Node> text = row->GetNode()->FindDescendant(column);
+            ASSERT_TRUE(text);
+            const Rect room = text->WorldRect();
+            for (const Ref<Image>& icon : text->GetAllInChildren<Image>()) {
+                if (!icon->OwnNode().IsActive()) continue;
+                ++icons;
+                const Rect drawn = icon->OwnNode().WorldRect();
+                const float middle = (drawn.min.x + drawn.max.x) / 2;
+                EXPECT_GT(middle, room.min.x) << row->m_iIndex << " " << column;
+                EXPECT_LT(middle, room.max.x) << row->m_iIndex << " " << column;
+            }
+        }
+    }
+    EXPECT_GE(icons, 5);
 }
 
 } // namespace

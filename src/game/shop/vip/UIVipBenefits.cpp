@@ -24,6 +24,24 @@ std::string Benefit(const std::string& key) {
     return Format(Text(key), UIVipBenefitsItem::Placeholder);
 }
 
+/// Blanks where a line breaks count for nothing in its width, so that an icon in a placeholder at a line's end stood
+/// past the centred text's half of the room, in the next column or off the card. A no-break space before each
+/// placeholder ties it to its word, and an invisible joiner after it makes its blanks count: a text and its icons are
+/// centred, and wrap, as one.
+std::string Tied(std::string_view text) {
+    constexpr std::string_view NoBreakSpace = "\u00A0", Joiner = "\u2060";
+    const std::string_view placeholder = UIVipBenefitsItem::Placeholder;
+    std::string tied;
+    for (size_t at = text.find(placeholder); at != std::string_view::npos; at = text.find(placeholder)) {
+        std::string_view before = text.substr(0, at);
+        const bool spaced = before.ends_with(' ');
+        if (spaced) before.remove_suffix(1);
+        tied += Concat(before, spaced ? NoBreakSpace : "", placeholder, Joiner);
+        text.remove_prefix(at + placeholder.size());
+    }
+    return tied += text;
+}
+
 std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
     if (const size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
     return text;
@@ -64,10 +82,10 @@ void UIVipBenefitsItem::InitItem(int index) {
     std::string name = Benefit(Concat("^text_new_benefits", index));
     if (index == FirstRow)
         name = ReplaceFirst(name, WrittenUpTo, Concat(LogicMgr::Get()->m_ShopLogic->GetVipUpToDiadmondCount()));
-    txtBenefits->SetLiteralText(name);
+    txtBenefits->SetLiteralText(Tied(name));
     FillNonVipColumn();
     m_vipText = Benefit(Concat("^text_new_vip_benefits", m_iIndex));
-    txtVipBenefits->SetLiteralText(m_vipText);
+    txtVipBenefits->SetLiteralText(Tied(m_vipText));
     FitHeight();
 }
 
@@ -81,7 +99,7 @@ void UIVipBenefitsItem::WriteVipFigures() {
     if (m_iIndex != FirstRow) return;
     m_vipText =
         ReplaceFirst(m_vipText, WrittenAtOnce, Concat(LogicMgr::Get()->m_ShopLogic->GetVipImmediateDiamondCount()));
-    m_vipText = ReplaceFirst(m_vipText, Concat(Placeholder, "&"), Placeholder);
+    m_vipText = Tied(ReplaceFirst(m_vipText, Concat(Placeholder, "&"), Placeholder));
     txtVipBenefits->SetLiteralText(m_vipText);
 }
 
@@ -102,7 +120,7 @@ void UIVipBenefitsItem::LayVipIcons() {
 void UIVipBenefitsItem::FillNonVipColumn() {
     if (m_iIndex > TicketRow) return;
     if (m_iIndex == RCoinRow || m_iIndex == TicketRow) {
-        txtNonVipBenefits->SetLiteralText(Benefit(Concat("^text_non_new_vip_benefits", m_iIndex)));
+        txtNonVipBenefits->SetLiteralText(Tied(Benefit(Concat("^text_non_new_vip_benefits", m_iIndex))));
         return;
     }
     txtNonVipBenefits->SetText("^text_none");

@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/Sprite.h"
@@ -80,12 +81,31 @@ void Draws(Driver& driver, const Line& line) {
                         : Format("{} draws \"{}\", not \"{}\"", path, DrawnWith(*node), wanted));
 }
 
+/// Waits until no text at or under it is cut or shrunk past its style's least, the faults that `shot` names.
+void Fits(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    std::string complaint;
+    const auto fits = [&] {
+        Layout::Flush();
+        const Ref<Node> node = NodeAt(path);
+        complaint = node ? "" : path + " is not there";
+        if (!node) return false;
+        const std::string where = Concat(" in ", node->Path());
+        for (const std::string& one : Sight::Blemishes())
+            if (Strings::Contains(one, where)) complaint = one;
+        return complaint.empty();
+    };
+    if (driver.TryUntil(fits)) return;
+    throw Failure(complaint);
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
     {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
     {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
      Clears},
+    {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
 });
 
 } // namespace

@@ -31,12 +31,12 @@ Shared<ConfigDailyTask> VideoTask() {
 }
 
 void ShowTaskCentre(Driver& driver) {
-    driver.Do("tap 752 1826");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[3]");
     driver.Do("wait UITaskCenterWindow");
 }
 
 void ShowActivityCentre(Driver& driver) {
-    driver.Do("tap 539 1826");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[2]");
     driver.Do("wait UIActivityWindow");
 }
 

@@ -43,7 +43,7 @@ void SetLoop(int days, int missed) {
 }
 
 void ShowTasks(Driver& driver) {
-    driver.Do("tap 752 1826");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[3]");
     driver.Do("wait UITaskCenterWindow");
 }
 

@@ -16,8 +16,6 @@ const bool s_registeredLobbyShell = GalleryEntry::Register({
     {"UILobbyWindow-subpage", ShowSubPage, 2},
     {"UILobbyBgWindow", Nothing},
     {"UINewLobbyWindow", Nothing, 2},
-    {"UIActivityWindow"},
-    {"UITaskCenterWindow"},
 });
 
 } // namespace

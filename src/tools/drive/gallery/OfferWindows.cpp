@@ -16,8 +16,6 @@
 namespace Zandrel::Drive {
 namespace {
 
-constexpr std::string_view NewAccountLayer = "R1";
-
 /// The gift of offer row `id`, as the service would have pushed it this run.
 void PushExclusive(int id) {
     ExclusiveGiftLogic& logic = *LogicMgr::Get()->m_ExclusiveGiftLogic;
@@ -48,11 +46,11 @@ void ShowLifeGift(Driver&) {
     UI::Get()->ShowWindow<UILifeGiftWindow>();
 }
 
-/// The player's general gifts in turn. A new account's player, in the layer that no gift names, is made one of the
-/// United States in layer A1, with the service's midwinter parcel.
+/// The player's general gifts in turn. A player who has none, as a new account's in the layer that no gift names or
+/// a settled one, is made one of the United States in layer A1, with the service's midwinter parcel.
 void ShowGeneralGift(Driver&) {
     GeneralGiftLogic& logic = *LogicMgr::Get()->m_GeneralGiftLogic;
-    if (UserData().m_UserLayer == NewAccountLayer) {
+    if (logic.GetAvalaibleGeneralGifts().empty()) {
         UserData().m_RegCountry = "US";
         UserData().m_UserLayer = "A1";
         constexpr int Hours = 5;

@@ -1,4 +1,6 @@
 #include "game/activities/UITaskCenterWindow.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
@@ -14,8 +16,10 @@
 #include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/profile/avatar/UIAvatarSettingWindow.h"
+#include "game/profile/bag/UIBagUsageWindow.h"
 #include "game/profile/bag/UIBagWindow.h"
 #include "game/profile/level/UIPlayerLevelUpWindow.h"
+#include "game/profile/medals/UIBadgeInfoWindow.h"
 #include "game/profile/medals/UIMedalWindow.h"
 #include "game/profile/medals/UIPreviewBadgeWindows.h"
 #include "game/profile/titles/UITitleWindow.h"
@@ -25,12 +29,15 @@
 namespace Zandrel::Drive {
 namespace {
 
+/// A prop whose guide has a page of pictures, a medal and a title of the prop table.
+constexpr int ChoicePass = 102, HeartGiverMedal = 5003, MoonlitMuseTitle = 6002;
+
 /// The own page among the seeded players, with today's likes to claim and a bought frame and sculpture.
 void ShowSeededProfile(Driver& driver) {
     driver.Do("service seed players.txt");
     UserData().m_iHeadFrameId = 302;
     UserData().m_iAvatarId = 605;
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
 }
 
@@ -46,7 +53,7 @@ void ShowEdit(Driver& driver) {
     PlayerInfoData& info = LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData();
     info.birthday = 764208000;
     info.personalSign = "Collector of secrets and small lanterns.";
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     driver.Do("tap UIProfileWindow/btnEdit");
@@ -70,7 +77,7 @@ void ShowBirthday(Driver& driver) {
 
 /// Every medal of the game, for a player who owns none yet.
 void ShowMedals(Driver& driver) {
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     UI::Get()->GetWindow<UIMedalWindow>()->ShowWindow(true);
@@ -78,7 +85,7 @@ void ShowMedals(Driver& driver) {
 
 /// Every title of the game, for a player who owns none yet.
 void ShowTitles(Driver& driver) {
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     UI::Get()->GetWindow<UITitleWindow>()->ShowWindow();
@@ -86,7 +93,7 @@ void ShowTitles(Driver& driver) {
 
 /// The avatars and frames, from the head on the own page.
 void ShowAvatars(Driver& driver) {
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     driver.Do("tap UIProfileWindow/btnHead");
@@ -173,9 +180,16 @@ void ShowBagDescription(Driver& driver) {
     driver.Do("seconds 1");
 }
 
+/// The card of one medal or title, as a long press on it brings up.
+template <class Info>
+void ShowBadgeCard(int propNumber) {
+    UI::Get()->GetWindow<Info>()->ShowWindow(Config::Get()->prop->GetPropByPropType(propNumber));
+}
+
 const bool s_registeredProfile = GalleryEntry::Register({
     {"UIBagWindow", ShowBag},
     {"UIBagWindow-description", ShowBagDescription},
+    {"UIBagUsageWindow", [](Driver&) { UI::Get()->GetWindow<UIBagUsageWindow>()->ShowWindow(ChoicePass); }},
     {"UIBagSortWindow",
      [](Driver& driver) {
          ShowBag(driver);
@@ -196,6 +210,8 @@ const bool s_registeredProfile = GalleryEntry::Register({
     {"UIProfileEditBirthdayWindow", ShowBirthday},
     {"UIMedalWindow", ShowMedals},
     {"UITitleWindow", ShowTitles},
+    {"UIMedalInfoWindow", [](Driver&) { ShowBadgeCard<UIMedalInfoWindow>(HeartGiverMedal); }},
+    {"UITitleInfoWindow", [](Driver&) { ShowBadgeCard<UITitleInfoWindow>(MoonlitMuseTitle); }},
     {"UIAvatarSettingWindow", ShowAvatars},
     {"UIPreviewMedalWindow", [](Driver& driver) { ShowPreview(driver, false); }},
     {"UIPreviewTitleWindow", [](Driver& driver) { ShowPreview(driver, true); }},

@@ -6,7 +6,7 @@ namespace {
 /// The own page among the seeded players.
 void ShowSeededProfile(Driver& driver) {
     driver.Do("service seed players.txt");
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
 }

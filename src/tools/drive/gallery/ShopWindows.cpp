@@ -5,6 +5,7 @@
 #include "game/net/records/shop/GiftRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/UserFeatureRecords.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/playerdata/props/DataCenterProp.h"
@@ -41,6 +42,9 @@
 
 namespace Zandrel::Drive {
 namespace {
+
+/// Diamonds in the first bank, which holds sixty when full.
+constexpr int BankCharge = 35;
 
 void ShowShop(Driver&) {
     UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({}, EVipSourceType::Lobby);
@@ -134,8 +138,11 @@ void ShowOldDiamondCard(Driver&) {
     UI::Get()->GetWindow<UIDiamondCardWindow>()->ShowWindow({});
 }
 
-/// The player's own bank.
+/// The player's own bank; an empty one is filled part way, as paid choices leave it.
 void ShowBank(Driver&) {
+    DataCenterUser& user = UserData();
+    if (!user.m_DataDiamondBank) user.m_DataDiamondBank = MakeShared<DataDiamondBank>();
+    if (user.m_DataDiamondBank->m_iCharge == 0) user.m_DataDiamondBank->m_iCharge = BankCharge;
     UI::Get()->GetWindow<UIDiamondBankWindow>()->ShowWindow(EDiamondBankOpenType::Activity, EGiftSourceType::Banner);
 }
 

@@ -9,7 +9,7 @@ namespace Zandrel::Drive {
 namespace {
 
 void EnterWardrobe(Driver& driver) {
-    driver.Do("tap 962 1830");
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
     driver.Do("wait UIProfileWindow");
     driver.Do("seconds 1");
     driver.Do("tap UIProfileWindow/btnCloset");
@@ -29,12 +29,12 @@ void OpenMenu(Driver& driver, const char* tap) {
 }
 
 void ShowTops(Driver& driver) {
-    OpenMenu(driver, "tap \"Tops\"");
+    OpenMenu(driver, "tap \"^text_wardrobe_menu_top\"");
 }
 
 void TryOnAndBuy(Driver& driver) {
     ShowTops(driver);
-    driver.Do("tap \"Linen Blouse\"");
+    driver.Do("tap \"^text_wardrobe_linen_blouse\"");
     driver.Do("tap UIWardrobeWindow/btnBuy");
 }
 
@@ -45,7 +45,7 @@ void LackDiamonds(Driver& driver) {
 void OpenFilter(Driver& driver) {
     ShowWardrobe(driver);
     driver.Do("tap UIWardrobeWindow/btnFilter");
-    driver.Do("tap \"Elegant\"");
+    driver.Do("tap \"^text_wardrobe_elegant\"");
 }
 
 void AskBeforeEmptying(Driver& driver) {
@@ -54,13 +54,13 @@ void AskBeforeEmptying(Driver& driver) {
 }
 
 void HoldAnItem(Driver& driver) {
-    OpenMenu(driver, "tap \"Gowns\"");
-    driver.Do("drag 303 1345 303 1345 0.7");
+    OpenMenu(driver, "tap \"^text_wardrobe_menu_gown\"");
+    driver.Do("drag UIWardrobeWindow/btnItem 0 0 0.7");
 }
 
 void ShowWays(Driver& driver) {
-    OpenMenu(driver, "tap \"Gowns\"");
-    driver.Do("tap \"Ember Gown\"");
+    OpenMenu(driver, "tap \"^text_wardrobe_menu_gown\"");
+    driver.Do("tap \"^text_wardrobe_ember_gown\"");
 }
 
 void ShowDetailsFromWays(Driver& driver) {
@@ -71,7 +71,7 @@ void ShowDetailsFromWays(Driver& driver) {
 
 void ShowWornItems(Driver& driver) {
     ShowTops(driver);
-    driver.Do("tap \"Linen Blouse\"");
+    driver.Do("tap \"^text_wardrobe_linen_blouse\"");
     driver.Do("tap UIWardrobeWindow/btnWearing");
 }
 

@@ -1,10 +1,17 @@
+#include "engine/canvas/text/Label.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/events/EventServiceFixture.h"
 #include "game/events/rebate/ActivityCcLogic.h"
+#include "game/events/rebate/UIActivityCcWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/support/GameTest.h"
+#include "game/support/InstalledContent.h"
+#include "game/support/WindowTest.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -55,6 +62,51 @@ TEST_F(RebateState, ADailyStateFromBeforeTodayIsStale) {
     EXPECT_FALSE(state.IsValid());
     state.m_updateTime += 1;
     EXPECT_TRUE(state.IsValid());
+}
+
+using RebateWindow = WindowTest;
+
+// The membership that an extra reward asks for stands under the extra icon, centred on it, and above the claim
+// button: it had no width of its own when it was placed, so that its text began at the icon's middle and ran over
+// the button's edge.
+TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton) {
+    InstallPackedContent();
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    const int now = UtilTime::GetServerTime();
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("rebate-window",
+                                                       {{.actiId = 90,
+                                                         .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 5 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 6 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
+    auto state = MakeShared<DataCc>();
+    state->m_rewardList = {
+        {.type = 1, .order = 1, .condition = 50, .rewardStr = "3,30", .extraCondtion = 1, .extraRewardStr = "1,10"}};
+    logic->m_dataCc = state;
+    const auto window = UI::Get()->GetWindow<UIActivityCcWindow>();
+    window->ShowWindow(logic->GetValid());
+    Settle();
+    const auto page = window->GetNode()->GetAllInChildren<UIActivityCcReward>().Filter(
+        [](const Ref<UIActivityCcReward>& one) { return one->OwnNode().IsActive(); });
+    ASSERT_EQ(page.Count(), 1);
+    const Ref<Node> page0 = page[0]->GetNode();
+    const Ref<Label> condition = page0->FindDescendant("txtExtraCondition")->Get<Label>();
+    ASSERT_TRUE(condition && condition->OwnNode().IsActive());
+    const List<Rect> boxes = condition->BoxesOf(condition->VisibleText());
+    ASSERT_EQ(boxes.Count(), 1);
+    const Vec2 textMin = condition->OwnNode().ToWorld(boxes[0].min),
+               textMax = condition->OwnNode().ToWorld(boxes[0].max);
+    const List<Ref<Node>> extras = page0->FindDescendant("rewardContent")->Children().Filter([](const Ref<Node>& one) {
+        return one->Name() == "extraRewardGrid";
+    });
+    ASSERT_EQ(extras.Count(), 1);
+    const Rect icon = extras[0]->WorldRect(), button = page0->FindDescendant("btnClaim")->WorldRect();
+    const float middle = (textMin.x + textMax.x) / 2, iconMiddle = (icon.min.x + icon.max.x) / 2;
+    EXPECT_NEAR(middle, iconMiddle, (icon.max.x - icon.min.x) / 8);
+    EXPECT_GE(std::min(textMin.y, textMax.y), button.max.y);
 }
 
 /// The service's rebate: diamonds 20 and 50 (the second with a VIP extra), tickets 1.
