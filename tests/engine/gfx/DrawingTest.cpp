@@ -908,8 +908,12 @@ TEST_F(Drawing, AnOpaqueBackdropSparesTheClearOnlyWhereItHidesIt) {
             Loop::MarkChanged();
             Display::Draw();
             // Inside the opaque one, nothing needs the background.
-            if (texture == opaque && i == 2) EXPECT_FALSE(cleared());
-            if (texture == opaque && i == 22) EXPECT_TRUE(cleared());
+            if (texture == opaque && i == 2) {
+                EXPECT_FALSE(cleared());
+            }
+            if (texture == opaque && i == 22) {
+                EXPECT_TRUE(cleared());
+            }
             ExpectSameAsPaintedWhole();
             Device::TakeShading();
         }
