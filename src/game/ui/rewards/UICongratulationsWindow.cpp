@@ -9,6 +9,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/props/EPropId.h"
@@ -167,7 +169,8 @@ void UICongratulationsWindow::OnClickVideoReward() {
 
 void UICongratulationsWindow::WatchDoubleRewardResume(EVideoResultType result) {
     if (result != EVideoResultType::Success) return;
-    HttpMsgReq::SendGetAdDoubleReward(static_cast<int>(reasonType));
+    SendAgainWhenLost(HttpMsgReq::SendGetAdDoubleReward(static_cast<int>(reasonType)),
+                      HttpMsgId::GET_DOUBLE_REWARD_BY_AD);
     Hide();
 }
 
