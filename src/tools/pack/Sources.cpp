@@ -133,6 +133,8 @@ private:
     Dict<std::string, std::string> m_linked;
 };
 
+constexpr std::string_view PiecePricesFile = "config/pay_item.tsv";
+
 std::string PathOfBookFile(const std::string& book, const std::string& path) {
     const List<std::string_view> asInAnyFeature = {"texts.tsv", "excerpt.tsv", "tables", "sprites", "files", "service"};
     const std::string first = path.substr(0, path.find('/'));
@@ -155,8 +157,13 @@ List<Source> ReadContent(const std::string& contentFolder, const std::string& mo
             if (book == "art") continue;
             if (book != Strings::ToLower(book))
                 faults.Fail({ShownPath(contentFolder, Files::Join(books, book))}, "a book's name is in lower case");
-            for (Source& source : ReadFeature(contentFolder, Files::Join(books, book), faults))
+            for (Source& source : ReadFeature(contentFolder, Files::Join(books, book), faults)) {
+                // The service charges a fitting room's pieces at the prices the book lists, so it keeps the list too.
+                if (source.path == PiecePricesFile)
+                    sources.push_back(
+                        {Concat("service/books/", book, "/", PiecePricesFile), source.bytes, source.place});
                 sources.push_back({PathOfBookFile(book, source.path), std::move(source.bytes), source.place});
+            }
         }
     }
     return sources;

@@ -7,7 +7,8 @@ namespace Pack {
 /// One file of the content: a real one, a symbol of a sheet, or the target of a link.
 struct Source {
     /// Below its feature's folder, such as "sprites/ui_hall/star.svg". A book's own files read as
-    /// "files/Books/<name>/...", its scripts and its record as "service/books/<name>/...".
+    /// "files/Books/<name>/...", its scripts, its record and its piece prices (config/pay_item.tsv) as
+    /// "service/books/<name>/...".
     std::string path;
     /// For a drawing, with its includes expanded.
     std::string bytes;

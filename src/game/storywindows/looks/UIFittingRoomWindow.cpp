@@ -15,6 +15,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/net/records/books/ChoiceRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -354,7 +355,9 @@ void UIFittingRoomWindow::OnClickBtnBuy() {
         return LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(
             EShopShort::DIAMOND, EGiftSourceType::Fitting_Room_Not_Enough, ReadingRechargeFrom::FittingRoom, "", true);
     }
-    HttpMsgReq::SendOfficalBookBuyItemReq(book->m_iId, m_payItemData->payItemId, m_payItemData->costNum);
+    SendAgainWhenLost(
+        HttpMsgReq::SendOfficalBookBuyItemReq(book->m_iId, m_payItemData->payItemId, m_payItemData->costNum),
+        HttpMsgId::HANDLE_BOOK_BUY_ITEM);
 }
 
 void UIFittingRoomWindow::OnBuyItemConfirmed() {

@@ -12,8 +12,11 @@ constexpr int DaysFromMondayToTheEpoch = 3;
 } // namespace
 
 List<Row> ReadTable(const std::string& folder, std::string_view name) {
-    const List<std::string> lines =
-        Strings::SplitNonEmpty(Files::TryRead(Format("{}/{}.txt", folder, name)).value_or(""), '\n');
+    return ReadTableFile(Format("{}/{}.txt", folder, name));
+}
+
+List<Row> ReadTableFile(const std::string& path) {
+    const List<std::string> lines = Strings::SplitNonEmpty(Files::TryRead(path).value_or(""), '\n');
     List<Row> rows;
     if (lines.empty()) return rows;
     const List<std::string> columns = Strings::Split(Strings::ToLower(lines.front()), '\t');

@@ -54,13 +54,13 @@ struct Versions {
 
 /// A row of one of the client's tables, by lower-case column name.
 using Row = Dict<std::string, std::string>;
-/// The rows of the table of that name in the folder; a missing table has none.
+using TableRow = Row;
+/// The rows of "folder/name.txt", a packed table; a missing table has none.
 List<Row> ReadTable(const std::string& folder, std::string_view name);
+/// The rows of a table file of tab-separated cells under a line of column names; a missing file has none.
+List<Row> ReadTableFile(const std::string& path);
 
 /// What the client's tables say about the rules that both sides apply.
-using Row = Dict<std::string, std::string>;
-/// Cells by lower-case column name, of "folder/name.txt". A missing table has no rows.
-List<Row> ReadTable(const std::string& folder, std::string_view name);
 
 struct Rules {
     static Rules FromTables(const std::string& folder);
@@ -80,10 +80,6 @@ struct Rules {
     FIELDS(Rules, ticketHours, mostRecoveredTickets, videoTicketsEachDay, discountsOfAPass, passDiscountPercent,
            ticketFreeDays, zoneHours, limitTimeTasks)
 };
-
-using TableRow = Dict<std::string, std::string>;
-/// A packed table's rows, cells by lower-case column name. A missing table has no rows.
-List<TableRow> ReadTable(const std::string& folder, std::string_view name);
 
 /// Reads a JSON file. What it throws, and what `check` does, names the file.
 template <class Record>
