@@ -1,10 +1,17 @@
+#include <map>
+
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "game/config/Config.h"
+#include "game/config/profile/ConfigHeadFrame.h"
+#include "game/config/profile/ConfigProp.h"
 #include "game/interpreter/Reading.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/playerdata/props/DataCenterProp.h"
 #include "game/playerdata/saves/DataLocalRecord.h"
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
@@ -62,6 +69,66 @@ void CheckWallet(Driver& driver) {
                              UserData().GetDiamond(), UserData().GetTicket(), UserData().GetRMoney(), why));
 }
 
+/// Props by id with their counts, and head frames by id with 1, of entries not yet due; ids the client's tables do not
+/// know are left out, as the client passes them over.
+using Holdings = std::map<int, int>;
+
+bool IsHeld(int propId, int expireTime, int now) {
+    const Config& config = *Config::Get();
+    const bool known = config.picture_frame->GetFrameById(propId) || config.prop->GetPropByPropType(propId);
+    return known && (expireTime <= 0 || expireTime > now);
+}
+
+void Hold(Holdings& holdings, int propId, int count) {
+    if (Config::Get()->picture_frame->GetFrameById(propId)) {
+        holdings[propId] = 1;
+    } else {
+        holdings[propId] += count;
+    }
+}
+
+std::string Describe(const Holdings& holdings) {
+    std::string text;
+    for (const auto& [id, count] : holdings) text += Format("{}{}x{}", text.empty() ? "" : " ", id, count);
+    return text.empty() ? "none" : text;
+}
+
+Holdings ClientHoldings(int now) {
+    Holdings holdings;
+    const DataCenterProp& props = PropData();
+    for (const DataCenterProp::Entries* entries : {&props.m_lstProps, &props.m_lstHeadFrames})
+        for (const Shared<DataProp>& prop : *entries)
+            if (prop->propNum > 0 && IsHeld(prop->propId, prop->expireTime, now))
+                Hold(holdings, prop->propId, prop->propNum);
+    return holdings;
+}
+
+std::optional<Holdings> ServiceHoldings(Driver& driver, int now) {
+    const ControlClient::Result result = ControlClient::Send(driver.GetOptions().home, {"get", "user.propList"});
+    const std::optional<Json> list = result.held ? Json::TryParse(result.text) : std::nullopt;
+    if (!list || !list->IsArray()) return std::nullopt;
+    Holdings holdings;
+    for (const Json& entry : list->AsArray()) {
+        const int id = entry["propId"].AsInt(), count = entry["propNum"].AsInt();
+        if (count > 0 && IsHeld(id, entry.Contains("expireTime") ? entry["expireTime"].AsInt() : 0, now))
+            Hold(holdings, id, count);
+    }
+    return holdings;
+}
+
+void CheckProps(Driver& driver) {
+    Holdings client, service;
+    const auto isEqual = [&] {
+        const int now = UtilTime::GetServerTime();
+        client = ClientHoldings(now);
+        const std::optional<Holdings> held = ServiceHoldings(driver, now);
+        service = held.value_or(Holdings());
+        return held && client == service;
+    };
+    if (!driver.TryUntil(isEqual))
+        throw Failure(Format("the client holds the props {} and the service {}", Describe(client), Describe(service)));
+}
+
 /// Where reading of the book's current chapter was last saved on the disk; 0 without a save.
 int SavedPlaceOf(const std::string& globalName) {
     for (const auto& [id, book] : BookData().m_dicOfficialBookList) {
@@ -100,6 +167,7 @@ void Intact(Driver& driver, const Line& line) {
     CheckSaves();
     CheckAccount(driver);
     CheckWallet(driver);
+    CheckProps(driver);
 }
 
 const bool s_registeredFaultCommands = Command::Register({
@@ -107,7 +175,8 @@ const bool s_registeredFaultCommands = Command::Register({
      KillIn},
     {"intact", "[resumes BOOK]",
      "checks that every story save can be read, the player is the account of the first check and holds the "
-     "service's diamonds, tickets and R coins; with resumes, opens the book and checks that reading comes back no "
+     "service's diamonds, tickets, R coins, props and head frames; with resumes, opens the book and checks that "
+     "reading comes back no "
      "further "
      "than its last save",
      Intact},
