@@ -1,12 +1,20 @@
 // The replies and push frames of the wardrobe, the store, gift offers, ads, activities, timed events, the profile,
-// social features, account transfers and the reader's paid roads, each read and written back. The input's first byte
+// social features, account transfers, the reader's paid roads, the library's book lists, the settings and the companion
+// records, each read and written back. The input's first byte
 // picks the record; the rest is its JSON.
 
 #include "fuzz/Fuzz.h"
 #include "game/net/records/account/AccountRemovalRecords.h"
+#include "game/net/records/account/NoticeRecords.h"
+#include "game/net/records/account/ReportRecords.h"
+#include "game/net/records/account/SettingRecords.h"
+#include "game/net/records/books/BookListRecords.h"
 #include "game/net/records/books/BookSaveRecords.h"
 #include "game/net/records/books/ChapterRecords.h"
 #include "game/net/records/books/ChoiceRecords.h"
+#include "game/net/records/books/LobbyRecords.h"
+#include "game/net/records/books/ReadLogRecords.h"
+#include "game/net/records/books/RoleAppearanceRecords.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/ChargeRecords.h"
 #include "game/net/records/events/CounterRecords.h"
@@ -25,6 +33,7 @@
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/BoardRecords.h"
 #include "game/net/records/social/CommentRecords.h"
+#include "game/net/records/social/CompanionRecords.h"
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/records/social/MailRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
@@ -199,6 +208,35 @@ constexpr void (*Readers[])(std::string_view) = {
     &ReadBack<ClaimHideOptionRewardRes>,
     &ReadBack<OfficalComplateChapterRes>,
     &ReadBack<GetBookSaveResDef>,
+    &ReadBack<BFGetInfoResDef>,
+    &ReadBack<BFGetRoleInfoResDef>,
+    &ReadBack<BFTouchRoleResDef>,
+    &ReadBack<BFUncoverTagResDef>,
+    &ReadBack<BFGivePresentResDef>,
+    &ReadBack<BFPhoneUpdateStoryResDef>,
+    &ReadBack<BFPrizesResDef>,
+    &ReadBack<BFBuyClothesResDef>,
+    &ReadBack<BFChangeClothesResDef>,
+    &ReadBack<BFGetGiftResDef>,
+    &ReadBack<GetOfficalBookInfoResDef>,
+    &ReadBack<OfficalGetBooksResDef>,
+    &ReadBack<OfficalGetModelListRes>,
+    &ReadBack<OfficalGetRankListResDef>,
+    &ReadBack<OfficalGetRecommendListResDef>,
+    &ReadBack<GetYouMayAlsoLikeListResDef>,
+    &ReadBack<SearchBookResDef>,
+    &ReadBack<BookCancelLikeResDef>,
+    &ReadBack<BookGiveLikeResDef>,
+    &ReadBack<SetMusicResDef>,
+    &ReadBack<SetLanguageResDef>,
+    &ReadBack<SyncGameSettingResDef>,
+    &ReadBack<GetLobbyInfoControlRes>,
+    &ReadBack<ChangeRoleAppearanceResDef>,
+    &ReadBack<OfficalShowBookFaceResDef>,
+    &ReadBack<SaveReadLinkLogResDef>,
+    &ReadBack<NetSenderNoticeResDef>,
+    &ReadBack<RatedAppResDef>,
+    &ReadBack<AllowRatedAppResDef>,
 };
 
 std::string Picking(int reader, std::string_view text) {
@@ -212,8 +250,9 @@ FUZZ_TARGET(FeatureReplies, Picking(0, R"({"code":0,"awardStr":"1,5|2,3","_pt":1
             Picking(90, R"({"code":0,"list":[{"id":1,"content":"\uD83D\uDE00","replyList":[{}]}],"total":2})"),
             Picking(130, R"({"code":0,"wardrobe":{"items":{"100024":1},"outfits":{"f":"[1,2]"}},"rMoney":1e309})"),
             Picking(150, R"({"msgType":257,"code":1,"element":{"1":"Ada"},"history":[{"msg":null}]})"),
-            Picking(153,
-                    R"({"code":0,"recordList":[{"utrId":3,"fromUserId":7,"evidenceContent":"{\"a\":[1]}"},{}]})")) {
+            Picking(153, R"({"code":0,"recordList":[{"utrId":3,"fromUserId":7,"evidenceContent":"{\"a\":[1]}"},{}]})"),
+            Picking(159, R"({"code":0,"roleList":[{"roleNum":1,"tags":[null]}],"propList":[{}]})"),
+            Picking(170, R"({"code":0,"bookList":[{"BookId":1,"bookBase":{"BookName":"\uD83D\uDE00","tags":[1]}}]})")) {
     if (input.empty()) return;
     constexpr int count = int(std::size(Readers));
     Readers[static_cast<unsigned char>(input[0]) % count](input.substr(1));
