@@ -145,6 +145,13 @@ void CustomActivityLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
     activityItem->txtTime->GetNode()->SetActive(false);
 }
 
+void CustomActivityLogic::InitTimedShow(const Ref<UIActivityItem>& activityItem) {
+    CustomActivityLogic::InitShow(activityItem);
+    // The time text sits in the time row, which is shown with it.
+    activityItem->imgTime->SetActive(true);
+    activityItem->txtTime->GetNode()->SetActive(true);
+}
+
 void CustomActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
     ActivityLogic::UpdateShow(activityItem);
     activityItem->aniNew->SetAlpha(0);

@@ -95,6 +95,10 @@ public:
 
     Shared<DataCustomActivity> activity;
 
+protected:
+    /// The entry of an activity that counts down: as `InitShow` makes it, then with its time row and text shown.
+    void InitTimedShow(const Ref<UIActivityItem>& activityItem);
+
 private:
     const ActivityBanner* Banner() const;
 };

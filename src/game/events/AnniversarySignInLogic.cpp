@@ -52,11 +52,7 @@ bool AnniversarySignInLogic::HaveRedPoint() {
 }
 
 void AnniversarySignInLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void AnniversarySignInLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -61,11 +61,7 @@ bool AccumulateChargeLogic::HaveRedPoint() {
 }
 
 void AccumulateChargeLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void AccumulateChargeLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -48,11 +48,7 @@ bool AnniversaryGiftLogic::HaveRedPoint() {
 }
 
 void AnniversaryGiftLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void AnniversaryGiftLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -53,11 +53,7 @@ bool PuzzleGiftLogic::HaveRedPoint() {
 }
 
 void PuzzleGiftLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void PuzzleGiftLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -76,11 +76,7 @@ bool BookWheelLogic::HaveRedPoint() {
 }
 
 void BookWheelLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void BookWheelLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -159,11 +159,7 @@ bool LuckyFlopLogic::TasksFinished() const {
 }
 
 void LuckyFlopLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void LuckyFlopLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -88,11 +88,7 @@ bool PremiumOptionLogic::HaveRedPoint() {
 }
 
 void PremiumOptionLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void PremiumOptionLogic::UpdateShow(const Ref<UIActivityItem>& item) {

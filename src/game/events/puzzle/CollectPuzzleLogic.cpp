@@ -29,11 +29,7 @@ bool CollectPuzzleLogic::HaveRedPoint() {
 }
 
 void CollectPuzzleLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void CollectPuzzleLogic::UpdateShow(const Ref<UIActivityItem>& item) {

@@ -100,11 +100,7 @@ bool ActivityCcLogic::HaveRedPoint() {
 }
 
 void ActivityCcLogic::InitShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::InitShow(item);
-    item->imgLimit->SetActive(false);
-    // The time text sits in the time row, which is shown with it.
-    item->imgTime->SetActive(true);
-    item->txtTime->GetNode()->SetActive(true);
+    InitTimedShow(item);
 }
 
 void ActivityCcLogic::UpdateShow(const Ref<UIActivityItem>& item) {
