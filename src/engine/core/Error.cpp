@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -13,6 +16,25 @@ std::string Demangle(const char* symbol) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                            std::free);
     return name ? name.get() : symbol;
+}
+
+/// The function that an address lies in, without its parameters; empty where no symbol covers it. Each address is
+/// looked up once: `dladdr` walks the whole table of exported symbols, and every error logged names up to 24 frames,
+/// which cost 25 ms a logged error on the main thread.
+std::string FunctionAt(void* address) {
+    static std::mutex mutex;
+    static auto* names = new std::unordered_map<void*, std::string>; // Never destroyed: threads may log at exit.
+    const std::lock_guard lock(mutex);
+    const auto [found, added] = names->try_emplace(address);
+    if (added) {
+        Dl_info info;
+        if (dladdr(address, &info) && info.dli_sname) {
+            std::string function = Demangle(info.dli_sname);
+            function.resize(std::min(function.find('('), function.size()));
+            found->second = std::move(function);
+        }
+    }
+    return found->second;
 }
 
 /// Frames of the standard library and of the error machinery say nothing about the fault.
@@ -35,11 +57,8 @@ StackTrace::StackTrace() : m_count(backtrace(m_frames.data(), static_cast<int>(m
 std::string StackTrace::Text() const {
     std::string text;
     for (int i = 0; i < m_count; ++i) {
-        Dl_info info;
-        if (!dladdr(m_frames[i], &info) || !info.dli_sname) continue;
-        std::string function = Demangle(info.dli_sname);
-        function.resize(std::min(function.find('('), function.size()));
-        if (!IsNoise(function)) text += function + '\n';
+        const std::string function = FunctionAt(m_frames[i]);
+        if (!function.empty() && !IsNoise(function)) text += function + '\n';
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "game/tester/UITestWindow.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Input.h"
@@ -28,16 +29,19 @@ namespace {
 
 constexpr auto HeadPicturePath = "cover/{0}/{1}_head_icon.png";
 constexpr auto WardrobeFolder = "wardorbe";
-/// The test pictures that go with the photo change, among the packaged files; without them it goes out bare.
-constexpr auto HeadPictureSetting = "testHeadPictureFile", PhotoSetting = "testPhotoFile";
+/// The test pictures that go with the photo change: settings that name packaged JPEG pictures, so that every tester
+/// sends the same files. Without one, or with a name that leaves the packaged folder, it goes out bare.
+constexpr auto HeadPictureSetting = "testHeadPicture", PhotoSetting = "testPhotoPicture";
 
 std::optional<int> SettingId(std::string_view key) {
     return Settings::Has(key) ? Numbers::ParseInt(Settings::Text(key)) : std::nullopt;
 }
 
 std::string PictureText(std::string_view setting) {
-    if (!Settings::Has(setting) || Settings::Text(setting).empty()) return "";
-    return UtilUI::ImgToBase64String(Settings::Text(setting)).value_or("");
+    const std::string name = Settings::Has(setting) ? Settings::Text(setting) : "";
+    if (!Files::StaysInside(name)) return "";
+    const std::string file = Files::Join(Assets::ContentFolder(), Assets::BuiltInFile(EAssetKind::Picture, name));
+    return UtilUI::ImgToBase64String(file).value_or("");
 }
 
 } // namespace

@@ -168,8 +168,10 @@ void WardrobeMgr::SendSave(const List<int>& ids, SaveFinished finished, const st
     sent.OnFailure({this, [this](std::optional<int> code) { AnswerShare(code.value_or(-1)); }});
 }
 
+// Filed under the sex the save was sent for: a save from outside the wardrobe (the tester's test window) comes before
+// any character is made.
 void WardrobeMgr::OnSaveAccepted(const List<int>& ids, const std::string& sexName) {
-    SetCurItemList(ids);
+    mCurItemDic.Set(sexName, ids);
     SetCurWardrobeName(sexName);
 }
 
