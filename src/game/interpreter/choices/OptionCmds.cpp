@@ -27,6 +27,8 @@
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/parsers/BookScriptParser_SelectBranchOption.h"
 #include "game/shop/GuildLogic.h"
+#include "game/shop/ShopLogic.h"
+#include "game/shop/UIGiftLogic.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/choices/UIStorySearchWindow.h"
@@ -208,9 +210,18 @@ void BookScriptCmd_SelectBranchOption::OnSelectThis(Action<> callBack, bool isCl
         } else if (price >= 1 && passFirst && PropData().HasProp(ChoicePass)) {
             payWithPass(ChoicePass, isCloth);
         } else if (UserData().GetDiamond() < toPay) {
-            const Action<> tellShortfall{this,
-                                         [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
-            LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
+            // Under the gift model of the triggers the shop's gift chain answers a shortfall at a priced option: the
+            // first one raises the limit gift for this block, another block the ice-break gift, and closing either
+            // leads to the shop, or turns the option videos on where they wait for it.
+            if (UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel && LogicMgr::Get()->m_ShopLogic) {
+                LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(EShopShort::DIAMOND,
+                                                                     EGiftSourceType::Book_Not_Enough,
+                                                                     ReadingRechargeFrom::OnSelect, blockName, true);
+            } else {
+                const Action<> tellShortfall{
+                    this, [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
+                LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
+            }
         } else {
             if (blockName.empty() && book)
                 HttpMsgReq::SendClientErrorReq(

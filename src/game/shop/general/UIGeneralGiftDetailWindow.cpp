@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
 #include "engine/motion/particles/Particles.h"
@@ -118,8 +119,13 @@ void UIGeneralGiftItem::RefreshShow(int index, const std::string& iconName, cons
 }
 
 void UIGeneralGiftItem::StartAnimation() {
-    if (!m_restingY) m_restingY = bottom->AnchoredPosition().y;
     const Ref<Node> part(&*bottom);
+    // The cell's place comes from the grid, which lays out a cell just shown only at the frame's end: the place to
+    // slide back to is taken after laying it out now, and after stopping a slide of the gift before.
+    Tweens::Kill(part);
+    Tweens::Kill(bottomGroup);
+    Layout::RebuildNow(Ref<Node>(&OwnNode()));
+    m_restingY = bottom->AnchoredPosition().y;
     bottom->SetLocalScale(0.6f);
     bottom->SetAnchoredPosition({bottom->AnchoredPosition().x, *m_restingY - CellDrop});
     bottomGroup->SetAlpha(0);

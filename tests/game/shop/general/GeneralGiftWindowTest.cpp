@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/canvas/Canvas.h"
 #include "engine/motion/particles/Particles.h"
 #include "game/activities/EPopUpType.h"
 #include "game/kernel/util/UtilTime.h"
@@ -13,9 +16,10 @@ namespace {
 
 class GeneralGiftWindow : public WindowTest {
 protected:
-    static Shared<DataGeneralGift> Gift(int id, std::string title, int expireTime = 0, std::string bg = "reader") {
+    static Shared<DataGeneralGift> Gift(int id, std::string title, int expireTime = 0, std::string bg = "reader",
+                                        std::string reward = "1,10|2,2") {
         return MakeShared<DataGeneralGift>(DataGeneralGift{.giftId = id,
-                                                           .reward = "1,10|2,2",
+                                                           .reward = std::move(reward),
                                                            .payId = 641,
                                                            .title = std::move(title),
                                                            .bg = std::move(bg),
@@ -44,6 +48,40 @@ TEST_F(GeneralGiftWindow, EachCloseShowsTheNextGiftAndOnlyTheLastHidesItOnce) {
     Settle();
     EXPECT_FALSE(window->IsVisible());
     EXPECT_EQ(m_hidden, 1);
+}
+
+// Each shown gift's reward cells, once they have slid in, lie between the dividers, never across one: for the first
+// gift and for those shown after a close, whose cells the first gift left laid out or never showed.
+TEST_F(GeneralGiftWindow, EveryGiftsRewardCellsComeToRestBetweenItsDividers) {
+    const auto window =
+        Open({Gift(1, "Two rewards"), Gift(2, "Four rewards", 0, "reader", "1,10|2,2|3,1|4,1"), Gift(3, "Two again")});
+    const Ref<Node> root = window->GetNode();
+    for (const std::string_view title : {"Two rewards", "Four rewards", "Two again"}) {
+        RunSeconds(1);
+        ASSERT_TRUE(Shows(title)) << title;
+        List<float> dividers;
+        for (const std::string_view name : {"line1", "line2"}) {
+            const Ref<Node> line = root->FindDescendant(name);
+            if (line && line->IsActive()) dividers.push_back(Canvas::ScreenRect(*line).Center().y);
+        }
+        ASSERT_FALSE(dividers.empty()) << title;
+        int cells = 0;
+        const std::function<void(const Ref<Node>&)> visit = [&](const Ref<Node>& node) {
+            if (!node->IsActive()) return;
+            if (node->Name() == "btnDetail") {
+                ++cells;
+                const Rect box = Canvas::ScreenRect(*node);
+                for (const float y : dividers) {
+                    EXPECT_FALSE(y > box.min.y && y < box.max.y)
+                        << title << ": a divider at " << y << " crosses a cell";
+                }
+            }
+            for (const Ref<Node>& child : node->Children()) visit(child);
+        };
+        visit(root->FindDescendant("mulRewardPanel"));
+        EXPECT_EQ(cells, title == "Four rewards" ? 4 : 2) << title;
+        Tap("UIGeneralGiftDetailWindow/m_closeButton");
+    }
 }
 
 // The store's success for a gift that has already left the screen, by its end, moves nothing on.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/Canvas.h"
+
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/life/LifeGiftData.h"
 #include "game/shop/life/LifeGiftLogic.h"
+#include "game/shop/life/UILifeGiftWindow.h"
 #include "game/support/GameTest.h"
+#include "game/support/WindowTest.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 namespace {
@@ -69,6 +74,43 @@ TEST_F(LifeGift, TheEntryEndsWithItsCycleOrItsEndTime) {
     User().m_iLifeGiftEndTime = now + 5;
     EXPECT_TRUE(Logic().IsEnable());
     EXPECT_FALSE(Logic().CheckRefresh());
+}
+
+class LifeGiftWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetTable("life_gift_config", {"id\tboxId\tnumberOfBuy\tlimitHour", "1\t1,2\t2,1\t48"});
+        SetTable("life_gift_box_config", {"id\tbaseAward\tfloatPropType\tpayId\tgiveaway", "1\t1,40\t2\t631\t2,6|3,1",
+                                          "2\t1,150\t3\t632\t2,6|3,1"});
+    }
+};
+
+// The give-away bubble stands above a card on sale and hangs, flipped, below the box of one sold out: in neither
+// does it lie over the card's props.
+TEST_F(LifeGiftWindow, NoCardsBubbleLiesOverItsProps) {
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    User().m_iLifeGiftCycleEnable = 1;
+    User().m_iLifeGiftCycleDays = 7;
+    User().m_iLifeGiftStartTime = UtilTime::GetServerTime() - UtilTime::HOUR_SECOND;
+    LogicMgr::Get()->m_LifeGiftLogic->ParseInfo(
+        Concat(R"({"id":1,"ut":)", UtilTime::GetServerTime(), R"(,"buy":{"2":1},"f":{"1":30,"2":120}})"));
+    const auto window = Show<UILifeGiftWindow>();
+    int cards = 0, props = 0;
+    for (const Ref<UILifeGiftCard>& card : window->GetNode()->GetAllInChildren<UILifeGiftCard>()) {
+        const Ref<Node> bubble = card->OwnNode().FindDescendant("bubbleAnimator");
+        ASSERT_TRUE(bubble);
+        ++cards;
+        const Rect around = Canvas::ScreenRect(*bubble);
+        for (const Ref<UILifeGiftFixedProp>& prop : card->OwnNode().GetAllInChildren<UILifeGiftFixedProp>()) {
+            ++props;
+            const Rect overlap = around.Intersection(Canvas::ScreenRect(prop->OwnNode()));
+            EXPECT_TRUE(overlap.IsEmpty())
+                << "card " << cards << ": the bubble covers " << overlap.Height() << " units of a prop";
+        }
+    }
+    EXPECT_EQ(cards, 2);
+    EXPECT_GE(props, 2);
 }
 
 } // namespace
