@@ -67,7 +67,6 @@ Routine UIScrollNewsItem::LoadIcon(DataScrollNew news) {
         // Each placeholder is found in the text as it is laid out now, before the next one moves.
         txtContent->SetLiteralText(content);
         const Vec2 pos = UtilUI::GetPosAtText2(txtContent, int(Strings::ToUtf16(content.substr(0, at)).size()));
-        Log::Info("pos: {} {}", pos.x, pos.y);
         content.replace(at, placeholder.size(), IconRoom);
         shown->OwnNode().SetAnchoredPosition({pos.x + IconShift, IconY});
         txtContent->SetLiteralText(content);

@@ -10,6 +10,7 @@
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/InputQueue.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -130,6 +131,8 @@ void Expect(Driver& driver, const Line& line) {
     const std::string& text = line.Word(kind.empty() ? 0 : 1);
     if (kind.empty()) {
         driver.RunUntil([&] { return !Sight::LabelsWith(text, true).empty(); }, Concat('"', text, '"'));
+    } else if (kind == "clipboard") {
+        driver.RunUntil([&] { return InputQueue::Clipboard() == text; }, Format("the clipboard to hold \"{}\"", text));
     } else if (kind == "sound") {
         driver.RunUntil([&] { return Heard(text); }, Format("the sound \"{}\"", text));
     } else if (kind == "no" && line.Count() > 2 && !line.IsQuoted(1) && line.Word(1) == "sound") {
@@ -207,10 +210,11 @@ const bool s_registeredLookCommands = Command::Register({
     {"gone", "WINDOW[/id] [SECONDS]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
     {"expect",
-     "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | no secrets | picture WINDOW/id | "
-     "exception \"text\" | alarm \"text\" | no alarms | quit",
+     "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | clipboard \"text\" | no secrets | "
+     "picture WINDOW/id | exception \"text\" | alarm \"text\" | no alarms | quit",
      "waits for a text or \"^key\" to show, for a label that holds that text and no more, a logged error or a clip to "
-     "be heard, or with no checks that it is not so now; checks that no log holds a credential that the game keeps, "
+     "be heard, or for the clipboard to hold just that text, or with no checks that it is not so now; checks that no "
+     "log holds a credential that the game keeps, "
      "waits for a loaded picture or a sprite to show, lets such exceptions be caught from now on, waits for the "
      "console to show a warning or error that holds the text, checks that it has shown none since the start, or "
      "waits for the game to quit",
