@@ -158,6 +158,31 @@ TEST(CanvasRecyclingList, ALongListHasNodesOnlyForTheItemsInSight) {
     EXPECT_FALSE(list->ItemAt(0));
 }
 
+// A list reloaded with more items comes back to the same place inside the item that was at the top, not to its start.
+TEST(CanvasRecyclingList, AJumpKeepsTheShareOfTheTopItemThatWasScrolledPast) {
+    CanvasScene scene;
+    const Ref<Node> node = scene.Box(scene.root, {800, 1000});
+    scene.Box(node, {0, 200});
+    const Ref<RecyclingList> list = node->Add<RecyclingList>();
+    list->SetSpacing(10);
+    list->SetPadding({20, 0, 0, 0});
+    list->SetSource(node, {.count = 30, .fill = [](Ref<Node>, int) {}});
+    list->JumpTo(5, 0, 0.25f);
+    scene.Wait(0.1f);
+    const int top = list->FirstShown();
+    EXPECT_EQ(top, 5);
+    const float share = list->ShareScrolledInto(top);
+    EXPECT_NEAR(share, 0.25, 1e-4);
+    const float before = Canvas::ScreenRect(*list->ItemAt(top)).max.y;
+
+    list->SetSource(node, {.count = 40, .fill = [](Ref<Node>, int) {}});
+    list->JumpTo(top, 0, share);
+    scene.Wait(0.1f);
+    EXPECT_NEAR(Canvas::ScreenRect(*list->ItemAt(top)).max.y, before, 0.5);
+    EXPECT_EQ(list->ShareScrolledInto(-1), 0);
+    EXPECT_EQ(list->ShareScrolledInto(40), 0);
+}
+
 TEST(CanvasRecyclingList, ASidewaysListPadsItsItemsAndTakesThePlainWheel) {
     CanvasScene scene;
     const Ref<Node> node = Node::Create("shelf", scene.root, false);

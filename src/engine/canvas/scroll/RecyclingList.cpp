@@ -85,16 +85,23 @@ Ref<Node> RecyclingList::ItemAt(int index) const {
     return m_shown.HasIndex(index - m_first) ? m_shown[index - m_first].node : nullptr;
 }
 
-void RecyclingList::JumpTo(int index, float alignment) {
+void RecyclingList::JumpTo(int index, float alignment, float into) {
     if (Count() == 0) return;
     index = std::clamp(index, 0, Count() - 1);
     Layout::Flush();
     const int axis = Axis();
     const float room = Viewport()->Size()[axis] - m_padding.Total(axis) - SizeOf(index);
-    const float offset = static_cast<float>(m_starts[index]) - m_padding.Leading(axis) - room * alignment;
+    const float offset =
+        static_cast<float>(m_starts[index]) - m_padding.Leading(axis) - room * alignment + into * SizeOf(index);
     StopMovement();
     SetOffset(std::clamp(offset, 0.f, MaxOffset()));
     ShowItemsInSight();
+}
+
+float RecyclingList::ShareScrolledInto(int index) const {
+    if (index < 0 || index + 1 >= m_starts.Count() || SizeOf(index) <= 0) return 0;
+    const float start = static_cast<float>(m_starts[index]) - m_padding.Leading(Axis());
+    return std::clamp((Offset() - start) / SizeOf(index), 0.f, 1.f);
 }
 
 void RecyclingList::OnLateFrame() {

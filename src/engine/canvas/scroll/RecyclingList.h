@@ -39,8 +39,11 @@ public:
     /// The items that have nodes: the first, and one past the last.
     int FirstShown() const { return m_first; }
     int EndShown() const { return m_first + m_shown.Count(); }
-    /// Brings the item to the start of the viewport, or with an `alignment` of 1 to its end, as far as the list goes.
-    void JumpTo(int index, float alignment = 0);
+    /// Brings the item to the start of the viewport, or with an `alignment` of 1 to its end, as far as the list goes;
+    /// `into` then scrolls on by that share of the item's own size.
+    void JumpTo(int index, float alignment = 0, float into = 0);
+    /// How far the start of the viewport lies inside the item, as a share of the item's size: 0 at its start.
+    float ShareScrolledInto(int index) const;
 
     void SetSpacing(float spacing);
     void SetPadding(Insets padding);

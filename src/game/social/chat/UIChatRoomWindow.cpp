@@ -126,7 +126,7 @@ void UIChatRoomWindow::OnMessageRes(const TcpChatMessageResDef& res) {
     if (now - m_lastReceiveMsgTime >= TimeRowGapMs) GetMsgObject<UIChatRoomTime>(prefUIChatRoomTime)->RefreshShow();
     const bool nearBottom = DistanceFromBottom() > NearBottom;
     CreateMessage(res);
-    Layout::RebuildNow(transContent);
+    Layout::Flush();
     if (nearBottom)
         ToBottom();
     else
@@ -191,7 +191,7 @@ void UIChatRoomWindow::OnEndDrag(const PointerEvent&) {
 
 void UIChatRoomWindow::ToBottom() {
     Delay::After(0, {this, [this] {
-                         Layout::RebuildNow(transContent);
+                         Layout::Flush();
                          scroll->SetVerticalPosition(0);
                      }});
 }

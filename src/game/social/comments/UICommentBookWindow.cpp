@@ -194,6 +194,12 @@ bool UICommentBookWindow::IsCommentsEmpty(const List<Comment>& comments) {
     return comments.empty() || (comments.Count() == 1 && comments[0]->isLastTip);
 }
 
+// A list with nothing but its closing entry shows the empty marker alone, without the closing row's ornament.
+const List<Comment>& UICommentBookWindow::ShownRows(const List<Comment>& comments) {
+    static const List<Comment> none;
+    return IsCommentsEmpty(comments) ? none : comments;
+}
+
 void UICommentBookWindow::ShowHotCommentList() {
     if (IsCommentsEmpty(Comments().m_listHotBookComments))
         ReqHotCommentsFirstPageData();
@@ -238,13 +244,15 @@ void UICommentBookWindow::NewListPullUp() {
 }
 
 void UICommentBookWindow::RefreshHotCommentsList(int addComment) {
-    HotControl()->LoadData(Comments().m_listHotBookComments, addComment, true);
-    if (m_iCurOptionIndex == HotTab) NullIconVisible(IsCommentsEmpty(Comments().m_listHotBookComments), false);
+    const List<Comment>& comments = Comments().m_listHotBookComments;
+    HotControl()->LoadData(ShownRows(comments), addComment, true);
+    if (m_iCurOptionIndex == HotTab) NullIconVisible(IsCommentsEmpty(comments), false);
 }
 
 void UICommentBookWindow::RefreshNewCommentsList(int addComment) {
-    NewControl()->LoadData(Comments().m_listNewBookComments, addComment, true);
-    if (m_iCurOptionIndex == NewTab) NullIconVisible(IsCommentsEmpty(Comments().m_listNewBookComments), false);
+    const List<Comment>& comments = Comments().m_listNewBookComments;
+    NewControl()->LoadData(ShownRows(comments), addComment, true);
+    if (m_iCurOptionIndex == NewTab) NullIconVisible(IsCommentsEmpty(comments), false);
 }
 
 void UICommentBookWindow::OpenReplyCommentsUI(int commentId) {
@@ -341,7 +349,7 @@ void UICommentBookWindow::OnWriteComment(Shared<DataComment> newComment, int res
     if (resultCode != 0) return;
     if (!GetIsReply()) {
         Comments().AddComment(ECommentModuleType::BookComment, newComment, m_iCurOptionIndex != HotTab);
-        CurrentControl()->ReLoadData(CurrentList());
+        CurrentControl()->ReLoadData(ShownRows(CurrentList()));
     } else if (m_mainLayerComment) {
         m_mainLayerComment->AddReplyData(newComment);
         controlReply->ResetCurIndex();
@@ -359,8 +367,8 @@ void UICommentBookWindow::ResetInputField() {
 
 void UICommentBookWindow::OnCommentDelete(Shared<DataComment> deleteComment) {
     Comments().RemoveComment(deleteComment);
-    CurrentControl()->ReLoadData(CurrentList());
-    if (CurrentList().empty()) NullIconVisible(true, false);
+    CurrentControl()->ReLoadData(ShownRows(CurrentList()));
+    if (IsCommentsEmpty(CurrentList())) NullIconVisible(true, false);
 }
 
 void UICommentBookWindow::OnReplyCommentDelete(Shared<DataComment> comment) {
@@ -401,7 +409,7 @@ void UICommentBookWindow::HandleEscape() {
 
 void UICommentBookWindow::ReplyReturnBookComment() {
     if (m_bIsDeleteMainLayer)
-        CurrentControl()->ReLoadData(CurrentList());
+        CurrentControl()->ReLoadData(ShownRows(CurrentList()));
     else if (!m_listDeleteComments.empty() || m_bIsNewReply)
         CurrentControl()->RefreshRows();
     ShowBookCommentsUI();

@@ -63,6 +63,7 @@ private:
     void RefreshHotCommentsList(int addComment);
     void RefreshNewCommentsList(int addComment);
     static bool IsCommentsEmpty(const List<Shared<DataComment>>& comments);
+    static const List<Shared<DataComment>>& ShownRows(const List<Shared<DataComment>>& comments);
     void ShowReplyCommentsUI();
     void GetMainLayerDataFinished(Shared<DataComment> mainLayer, int page, int addComment);
     void RefreshMainLayerShow();

@@ -115,7 +115,7 @@ void UICommentItemBook::SetPlayerHead() {
     // The own wardrobe head is drawn from the device, as every other head panel of the player draws it.
     if (comment.m_iUserId == UserData().m_iUserID && comment.m_sFaceImg.empty())
         return uiHeadPanel->RefreshHeadIcon(0, comment.m_iUserId);
-    if (m_bMeasuring) return;
+    if (m_bMeasuring || url.empty()) return;
     ResDownloadMgr::Get()->LoadImageFromNet(
         url, {}, {this, [this, url, userId = comment.m_iUserId](Shared<Texture> texture, const std::string&) {
                       OnHeadDownloaded(userId, url, texture);
@@ -130,9 +130,11 @@ void UICommentItemBook::OnHeadDownloaded(int userId, const std::string& url, con
     uiHeadPanel->ShowHeadTexture(texture);
 }
 
-// An author without a picture of their own shows the head of their outfit, which the content server keeps.
+// An author without a picture of their own shows the head of their outfit, which the content server keeps in the
+// wardrobe's folder. Before the service has named that folder there is no such address, and the row shows no head.
 std::string UICommentItemBook::HeadUrlOf(const DataComment& comment) {
-    return comment.m_sFaceImg.empty() ? UIHeadPanel::NetHeadUrl(comment.m_iUserId) : comment.m_sFaceImg;
+    if (!comment.m_sFaceImg.empty()) return comment.m_sFaceImg;
+    return UserData().m_wardrobeOssFolder.empty() ? std::string() : UIHeadPanel::NetHeadUrl(comment.m_iUserId);
 }
 
 void UICommentItemBook::RefreshShow() {

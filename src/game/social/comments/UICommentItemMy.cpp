@@ -62,9 +62,12 @@ void UICommentItemMy::Fill() {
     rImgCover->SetPropertyCurLanguage(comment.m_sGlobalName, EBookResUrlType::thumbCover);
     const auto book = BookData().GetBookDataById(comment.m_iAscriptionId, true);
     labBook->SetLiteralText(book ? book->m_sName : std::string());
-    if (comment.m_moduleType == ECommentModuleType::BookComment && imgTagSelect && book)
+    if (comment.m_moduleType == ECommentModuleType::BookComment && imgTagSelect && book) {
+        // The mark takes its picture's own size, made for the lobby's larger covers: it is shrunk back into its box.
+        const Vec2 box = imgTagSelect->GetNode()->SizeDelta();
         LogicMgr::Get()->m_LobbyBookInfoLogic->SetBookMark(book, imgTagSelect, true);
-    else if (imgTagSelect)
+        imgTagSelect->GetNode()->SetSizeDelta(box);
+    } else if (imgTagSelect)
         imgTagSelect->GetNode()->SetActive(false);
 
     const bool hasTarget = comment.m_iReplyId > 0;

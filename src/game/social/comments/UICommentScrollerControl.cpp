@@ -46,7 +46,9 @@ void UICommentScrollerControl::ShowScroller() {
 }
 
 void UICommentScrollerControl::HideScroller() {
-    if (!m_data.empty()) m_iCurIndex = Scroller()->FirstShown();
+    if (m_data.empty()) return;
+    m_iCurIndex = Scroller()->FirstShown();
+    m_fCellOffset = Scroller()->ShareScrolledInto(m_iCurIndex);
 }
 
 void UICommentScrollerControl::ClearData() {
@@ -99,7 +101,7 @@ float UICommentScrollerControl::Measure(CommentScrollerData& data) {
 void UICommentScrollerControl::JumpToIndex(int index) {
     if (m_data.empty()) return;
     const int clamped = std::clamp(index, 0, m_data.Count() - 1);
-    Scroller()->JumpTo(clamped);
+    Scroller()->JumpTo(clamped, 0, m_fCellOffset);
 }
 
 void UICommentScrollerControl::RefreshRows() {
@@ -138,6 +140,7 @@ void UICommentScrollerControl::OnEndDrag(const PointerEvent&) {
     scrollerScrolled(Scroller()->NormalizedPosition());
     m_bDragging = false;
     m_iCurIndex = Scroller()->FirstShown();
+    m_fCellOffset = Scroller()->ShareScrolledInto(m_iCurIndex);
     if (m_bIsLoadingNew) m_pullUpCall();
 }
 

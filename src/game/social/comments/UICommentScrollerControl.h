@@ -21,7 +21,10 @@ public:
     /// Remembers the first row in sight.
     void HideScroller();
     void ClearData();
-    void ResetCurIndex() { m_iCurIndex = 0; }
+    void ResetCurIndex() {
+        m_iCurIndex = 0;
+        m_fCellOffset = 0;
+    }
     void ReLoadData(const List<Shared<DataComment>>& commentList);
     /// Appends the entries from the present count up to the old count plus `addCount`. `forceBackOne` first takes
     /// out the closing entry, which the data centre has moved to the end.
@@ -62,6 +65,8 @@ private:
     /// Set while the rows measure themselves; such a row downloads nothing.
     bool m_bIsCalculateLaout = false;
     int m_iCurIndex = 0;
+    /// How far into that row the view was scrolled at the end of the last drag, as a share of the row's height.
+    float m_fCellOffset = 0;
     bool m_bDragging = false;
 };
 
