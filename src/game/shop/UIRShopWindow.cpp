@@ -17,8 +17,6 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/playerdata/props/DataCenterProp.h"
-#include "game/resources/UIAtlasMgr.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
@@ -31,6 +29,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/widgets/currency/UITopPanel.h"
+#include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
 namespace {
@@ -51,16 +50,6 @@ constexpr float PanelSlide = 0.4f;
 constexpr float ExchangePanelAt = 0.3f, VideoPanelAt = 0.4f;
 
 } // namespace
-
-/// The currencies have coins of their own.
-Shared<Sprite> RowIcon(int propId) {
-    switch (propId) {
-        case EPropId::Diamond: return UIAtlasMgr::Get()->GetSpriteByName("coin_diamond", EAtlasType::Lobby);
-        case EPropId::Ticket: return UIAtlasMgr::Get()->GetSpriteByName("coin_ticket", EAtlasType::Lobby);
-        case EPropId::RMoney: return UIAtlasMgr::Get()->GetSpriteByName("coin_r", EAtlasType::Lobby);
-        default: return DataCenterProp::GetPropIcon(propId);
-    }
-}
 
 REGISTER_COMPONENT(UIRShopWindow)
 REGISTER_COMPONENT(UIRShopItem_New)
@@ -213,11 +202,11 @@ void UIRShopItem_New::RefreshUI() {
         txtDiscount->SetLiteralText(UtilUI::GetDiscountNumer(row.origonPrice, row.rmoneyPrice));
     }
     if (row.showType == Pack) {
-        imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(row.icon, EAtlasType::Lobby));
+        imgIcon->RefreshGeneralGift(row.icon);
         txtCount->SetLiteralText("1");
     } else {
         const List<std::string> award = Strings::Split(row.awardStr, ',');
-        imgIcon->SetSprite(RowIcon(Numbers::ParseInt(award.front()).value_or(0)));
+        imgIcon->RefreshShow(Numbers::ParseInt(award.front()).value_or(0));
         txtCount->SetLiteralText(award.HasIndex(1) ? award[1] : "1");
     }
     txtName->SetText(row.itemName);

@@ -16,11 +16,9 @@ namespace Zandrel {
 struct ConfigRMoneyShop;
 class UIRShopItem_New;
 class UIShopBanners;
+class UIPropIcon;
 class UIShopLimitSpecialItem;
 class UITopPanel;
-
-/// A row's picture of this prop.
-Shared<Sprite> RowIcon(int propId);
 
 /// The shop of what R coins buy: a list for players who are not VIPs, and a list that only VIPs may take from. Above
 /// them stand the gift offers of the moment: the general gifts' strip and the entries of the ice-break, limit and
@@ -104,7 +102,7 @@ private:
     void OnCreated() override;
     bool IsDimmed() const;
 
-    Ref<Image> imgIcon;
+    Ref<UIPropIcon> imgIcon;
     Ref<Label> txtPrice, txtCount, txtName, txtRemain, txtOrigin, txtTime;
     Ref<Node> imgSoldout, objDiscount;
     Ref<Label> txtDiscount;

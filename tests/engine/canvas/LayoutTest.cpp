@@ -147,6 +147,14 @@ TEST_F(CanvasLayout, AShrinkingBoxScalesDownToItsParentAndNeverUp) {
     box->SetSize({2000, 400});
     Loop::Step();
     EXPECT_FLOAT_EQ(box->LocalScale().y, 0.5f) << "too wide";
+
+    // A box of its own size is not reshaped with its parent, yet must follow it.
+    box->SetSize({500, 900});
+    Loop::Step();
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 1);
+    frame->SetSize({1000, 550});
+    Loop::Step();
+    EXPECT_FLOAT_EQ(box->LocalScale().x, 0.5f) << "450 of room for 900 once the parent shrank";
 }
 
 TEST_F(CanvasLayout, AStillScreenCostsNothingAndADisabledGroupLetsGo) {

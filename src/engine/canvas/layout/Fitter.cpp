@@ -9,6 +9,16 @@ REGISTER_COMPONENT(Fitter)
 REGISTER_COMPONENT(AspectFitter)
 REGISTER_COMPONENT(ShrinkToParent)
 
+/// Sits on the parent of a shrinking box, whose own size stays when its parent's changes, to tell it of the change.
+class ShrinkingChildren : public Component {
+    void OnRectChanged() override {
+        const Node& node = OwnNode();
+        for (int i = 0; i < node.ChildCount(); ++i)
+            if (ShrinkToParent* child = node.Child(i)->Peek<ShrinkToParent>()) child->Apply();
+    }
+};
+REGISTER_COMPONENT(ShrinkingChildren)
+
 void Fitter::FitSelf(int axis) {
     if (Fits(axis)) LayoutPass::Resize(OwnNode(), axis, LayoutPass::Measure(OwnNode(), axis).preferred);
 }
@@ -47,9 +57,11 @@ void ShrinkToParent::SetMargin(Vec2 margin) {
 
 void ShrinkToParent::Apply() {
     Node& node = OwnNode();
-    const Node* parent = node.ParentPointer();
+    Node* parent = node.ParentPointer();
+    if (!parent) return;
+    parent->GetOrAdd<ShrinkingChildren>();
     const Vec2 size = node.Size();
-    if (!parent || size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return;
     const Vec2 room = parent->Size() - m_margin * 2;
     const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.f, 1.f);
     if (node.LocalScale().x != scale) node.SetLocalScale({scale, scale, 1});

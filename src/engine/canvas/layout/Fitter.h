@@ -55,6 +55,7 @@ private:
     void OnRectChanged() override { Apply(); }
     void OnParentChanged() override { Apply(); }
     void Apply();
+    friend class ShrinkingChildren;
 
     Vec2 m_margin;
     FIELDS(ShrinkToParent, m_margin)

@@ -25,6 +25,7 @@
 #include "game/shop/shops/UIRShopGiftWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
+#include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
 namespace {
@@ -71,7 +72,7 @@ void UIRShopPropWindow::ShowWindow(const Ref<UIRShopItem_New>& item, const Share
     const List<std::string> award = Strings::Split(config->awardStr, ',');
     const int propId = Numbers::ParseInt(award.front()).value_or(0);
     const int count = award.HasIndex(1) ? Numbers::ParseInt(award[1]).value_or(1) : 1;
-    imgIcon->SetSprite(RowIcon(propId));
+    imgIcon->RefreshShow(propId);
     Show();
     txtItemName->SetText(config->itemName);
     ShowNote(propId, count);

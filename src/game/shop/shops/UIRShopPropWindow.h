@@ -12,6 +12,7 @@ class Label;
 namespace Zandrel {
 
 struct ConfigRMoneyShop;
+class UIPropIcon;
 class UIRShopItem_New;
 
 /// Picks how many of one R-coin row to take, up to what is left and what the player's R coins pay for. A row for
@@ -47,7 +48,8 @@ private:
     void RedrawCount();
     void OnBuyVipCB(int result);
 
-    Ref<Image> imgIcon, imgBtnClaim;
+    Ref<UIPropIcon> imgIcon;
+    Ref<Image> imgBtnClaim;
     Ref<Label> txtItemName, txtPropCount, txtBuyCount, txtPrice, txtLimit, txtNotEnough, txtNotPrice, txtItemDesc,
         txtLimitProp, txtVipPrice;
     Ref<Node> panelNotEnough, panelNote;
