@@ -1,4 +1,5 @@
 #include "engine/canvas/controls/Button.h"
+#include "engine/gfx/Screen.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeTest.h"
@@ -142,6 +143,23 @@ TEST_F(WardrobeMenus, OpenTheFirstMenuWhenThereIsNoClothesMenu) {
     m_window->Hide();
     OpenWindow();
     EXPECT_TRUE(Cells<UIWardrobeFirstMenuItem>(First).empty());
+}
+
+// Below 16:9 the avatar stands whole, from its hat to its shoes, between the balances and the menu panel.
+TEST_F(WardrobeMenus, OnASquatScreenTheWholeFigureStandsAboveTheMenuPanel) {
+    for (const int height : {1440, 1620, 1800}) {
+        Screen::SetShape(1080, height);
+        UI::Get()->RemoveWindow<UIWardrobeWindow>();
+        OpenWindow();
+        const Rect role = Part("imgRole")->WorldRect(), panel = Part("bottomPanel")->WorldRect(),
+                   balances = Part("topPanel")->WorldRect();
+        // The world's y grows upward: the picture's top is its largest y.
+        ASSERT_GT(balances.min.y, panel.max.y);
+        const float head = role.max.y - UIWardrobeWindow::FigureTop * role.Height(),
+                    feet = role.max.y - UIWardrobeWindow::FigureBottom * role.Height();
+        EXPECT_GE(feet, panel.max.y) << height;
+        EXPECT_LE(head, balances.min.y) << height;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/Window.h"
@@ -801,6 +802,26 @@ void Copy(const Surface& from, const Surface& to) {
     CountShadingOf("copy", double(PixelsOf(s_scissor)), 0);
 }
 
+namespace {
+
+/// The device reads rows from the bottom up; a bitmap begins with the top. Whole rows are swapped through a buffer,
+/// which is many times quicker than pixel by pixel in an unoptimised build, where a screen-sized read-back took as long
+/// again to turn over as to read.
+void TurnRowsOver(Bitmap& bitmap) {
+    const int height = bitmap.Height();
+    if (height < 2) return;
+    const std::size_t bytes = std::size_t(bitmap.Width()) * 4;
+    std::vector<uint8_t> row(bytes);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t *top = bitmap.Row(y), *bottom = bitmap.Row(height - 1 - y);
+        std::memcpy(row.data(), top, bytes);
+        std::memcpy(top, bottom, bytes);
+        std::memcpy(bottom, row.data(), bytes);
+    }
+}
+
+} // namespace
+
 Bitmap ReadTexture(unsigned name, int width, int height) {
     GLuint framebuffer;
     glGenFramebuffers(1, &framebuffer);
@@ -809,7 +830,7 @@ Bitmap ReadTexture(unsigned name, int width, int height) {
     Bitmap bitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
     glDeleteFramebuffers(1, &framebuffer);
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(height - 1 - y));
+    TurnRowsOver(bitmap);
     return bitmap;
 }
 
@@ -817,8 +838,7 @@ Bitmap ReadWindow(const PixelRect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Bitmap bitmap(area.width, area.height);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
-    for (int y = 0; y < area.height / 2; ++y)
-        std::swap_ranges(bitmap.Row(y), bitmap.Row(y + 1), bitmap.Row(area.height - 1 - y));
+    TurnRowsOver(bitmap);
     return bitmap;
 }
 

@@ -42,6 +42,8 @@ public:
     List<Menu*> GetMenusWithMatchingItems(const Menu& menu, const WardrobeFilter& filter) const;
     /// Tells the observers the unfiltered first-level menus.
     void ClearNotice();
+    /// Up from `menu` to the first menu of that layer, as the menu answers it; null when there is none.
+    static Menu* GetParentMenuByLayer(Menu* menu, int layer) { return Menu::GetChildMenu(menu, layer); }
 
 private:
     void BuildTree();

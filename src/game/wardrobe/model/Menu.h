@@ -36,6 +36,7 @@ public:
     void AddChildMenu(Menu* child) { mChildMenus.push_back(child); }
     void SetChildMenus(List<Menu*> children) { mChildMenus = std::move(children); }
     void AddFile(Item* item) { mItems.push_back(item); }
+    void SetFiles(List<Item*> items) { mItems = std::move(items); }
 
     /// 1 when a child is of the second level; asked once, then kept.
     int IsHaveSecondaryMenu();

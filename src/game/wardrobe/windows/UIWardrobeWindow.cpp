@@ -132,19 +132,24 @@ void UIWardrobeWindow::AdaptLayout() {
     if (ratio < Wide) FitShortScreen(ratio / Wide);
 }
 
-// A squat screen keeps the avatar in sight: the menu panel and the avatar shrink with the screen, and the tools stand
-// between the balances and the panel, smaller if they must.
+// A squat screen keeps the avatar in sight: the menu panel shrinks with the screen, the avatar stands whole, head to
+// shoes, between the balances and the panel, and the tools stand between the balances and the panel, smaller if they
+// must.
 void UIWardrobeWindow::FitShortScreen(float s) {
     // The second level's four rows keep the room they need above the save button.
-    constexpr float PanelHeight = 860, MinPanelHeight = 700, RoleSize = 1300, RoleTop = -120, ToolsTop = 150,
-                    ToolsGap = 20;
+    constexpr float PanelHeight = 860, MinPanelHeight = 700, RoleSize = 1300, ToolsTop = 150, ToolsGap = 20,
+                    FigureGap = 10;
     const float panel = std::max(PanelHeight * s, MinPanelHeight);
     bottomPanel->SetHeight(panel);
     // The menu column shrinks toward its top, where its first menu is.
     firstMenu_ScaleAdaptation->SetPivot({firstMenu_ScaleAdaptation->Pivot().x, 1});
-    const float role = s * (UI::SCREEN_HEIGHT - panel) / (UI::SCREEN_HEIGHT - PanelHeight * s);
+    // The avatar shrinks with the screen, and further if the whole figure would not fit; its shoes stand just above
+    // the panel.
+    const float feet = UI::SCREEN_HEIGHT - panel - FigureGap;
+    const float fit = (feet - ToolsTop) / ((FigureBottom - FigureTop) * RoleSize);
+    const float role = std::min(s * (UI::SCREEN_HEIGHT - panel) / (UI::SCREEN_HEIGHT - PanelHeight * s), fit);
     imgRole->GetNode()->SetSize({RoleSize * role, RoleSize * role});
-    imgRole->GetNode()->SetAnchoredPosition({0, RoleTop * role});
+    imgRole->GetNode()->SetAnchoredPosition({0, FigureBottom * RoleSize * role - feet});
     Layout::Flush();
     const float tools = RightPanel->Size().y;
     if (tools <= 0) return;

@@ -47,6 +47,10 @@ class UIWardrobeWindow : public UIWindow,
                          public ICharacterObserver,
                          public IWardrobeItemListener {
 public:
+    /// The shares of the role picture's height, from its top, between which the avatar of either sex stands, a hat
+    /// and shoes included.
+    static constexpr float FigureTop = 0.28f, FigureBottom = 0.96f;
+
     void Show() override;
     void Hide() override;
     void RefreshTopUI();

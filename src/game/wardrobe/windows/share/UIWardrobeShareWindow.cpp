@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Texture.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/EActivityType.h"
@@ -24,7 +25,6 @@ constexpr float PhotoHeightShare = 0.7f;
 constexpr float FrameHeightShare = 0.71f;
 constexpr float PanelMargin = 360;
 constexpr float FlightSeconds = 0.333333f;
-constexpr float FadeSeconds = 0.2f;
 
 void SetHeight(const Ref<Node>& node, float height) {
     node->SetSize({node->Size().x, height});
@@ -50,6 +50,7 @@ void UIWardrobeShareWindow::OnCreated() {
     btnTwitter->onClick.Add(this, &UIWardrobeShareWindow::OnClickTwitterBtn);
     btnFacebook->onClick.Add(this, &UIWardrobeShareWindow::OnClickFacebookBtn);
     btnSave->onClick.Add(this, &UIWardrobeShareWindow::OnClickSaveBtn);
+    uiAnimation->OnFinished.Add(this, &UIWardrobeShareWindow::OnClipFinished);
 }
 
 void UIWardrobeShareWindow::ShowWindow(Ref<Node> shareBtn, Shared<ShareTexture> shareTexture, bool chatRoom) {
@@ -68,8 +69,7 @@ void UIWardrobeShareWindow::Show() {
     SetHeight(heightAdaptation, UI::SCREEN_HEIGHT - PanelMargin * ratio);
     Tweens::Kill(photoFrame_Animation);
     photoFrame_Animation->SetLocalPosition({});
-    photoFrame_Animation->SetLocalScale(0.6f);
-    Tweens::Scale(photoFrame_Animation, 1, FadeSeconds).Ease(EEase::OutSine);
+    uiAnimation->Play("anim_fenxiang_in");
 }
 
 bool UIWardrobeShareWindow::ChatRoomIsOpen() const {
@@ -115,7 +115,7 @@ void UIWardrobeShareWindow::OnClickSaveBtn() {
     TATools::SendWardrobeShare("wardrobe_save");
 }
 
-// The picture flies back into the button it came from, shrinking as it goes.
+// The picture flies back into the button it came from while the closing clip shrinks it.
 void UIWardrobeShareWindow::OnClickCloseBtn() {
     if (mClosing) return;
     mClosing = true;
@@ -126,9 +126,11 @@ void UIWardrobeShareWindow::OnClickCloseBtn() {
     }
     Tweens::Kill(photoFrame_Animation);
     Tweens::Move(photoFrame_Animation, target, FlightSeconds).Ease(EEase::InSine);
-    Tweens::Scale(photoFrame_Animation, 0.1f, FlightSeconds)
-        .Ease(EEase::InSine)
-        .OnComplete({this, &UIWardrobeShareWindow::OnOutAnimationFinished});
+    uiAnimation->Play("anim_fenxiang_out");
+}
+
+void UIWardrobeShareWindow::OnClipFinished(const std::string& name) {
+    if (name == "anim_fenxiang_out") OnOutAnimationFinished();
 }
 
 void UIWardrobeShareWindow::OnOutAnimationFinished() {

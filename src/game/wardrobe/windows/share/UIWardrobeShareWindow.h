@@ -4,6 +4,7 @@
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
+class Animator;
 class Button;
 class RawImage;
 class Texture;
@@ -37,12 +38,15 @@ private:
     /// Shares through the phone's sheet and reports it under that source.
     void SystemShare(const std::string& source);
     bool ChatRoomIsOpen() const;
+    void OnClipFinished(const std::string& name);
 
     Ref<Node> heightAdaptation, photoFrame_Animation, rectMask, rectImgFrame;
     Ref<RawImage> rImgPhoto;
     Ref<Button> btnClose, btnChatroom, btnInstagram, btnTwitter, btnFacebook, btnSave;
+    /// The frame grows in as the window opens and shrinks away as it closes; the end of the closing clip hides it.
+    Ref<Animator> uiAnimation;
     FIELDS(UIWardrobeShareWindow, heightAdaptation, photoFrame_Animation, rectMask, rectImgFrame, rImgPhoto, btnClose,
-           btnChatroom, btnInstagram, btnTwitter, btnFacebook, btnSave)
+           btnChatroom, btnInstagram, btnTwitter, btnFacebook, btnSave, uiAnimation)
 
     Ref<Node> mShareBtn;
     Shared<ShareTexture> mShareTexture;
