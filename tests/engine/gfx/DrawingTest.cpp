@@ -725,9 +725,11 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
     const Vec2 pixel = screen->ScreenToWorld({1, 0}) - screen->ScreenToWorld({0, 0});
     Vec2 shift;
     Color tint = Color::White();
+    float inset = 0;
     Draw([&](DrawList& list) {
-        list.Add(
-            Quad({screen->ScreenToWorld({0, 0}) + shift, screen->ScreenToWorld({1080, 1440}) + shift}, tint, stage));
+        const Vec2 in{inset, inset};
+        list.Add(Quad({screen->ScreenToWorld({0, 0}) + shift + in, screen->ScreenToWorld({1080, 1440}) + shift - in},
+                      tint, stage));
         list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
     });
     const Ref<Sketch> inStage = AddInCentre<Sketch>();
@@ -742,20 +744,24 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
         Vec2 shift;
         Color tint;
         bool copied;
+        float inset = 0;
     } cases[] = {{{}, Color::White(), true},
                  {Vec2{7, 3} * pixel.x, Color::White(), true},
                  {{0.5f * pixel.x, 0}, Color::White(), false},
-                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false}};
+                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false},
+                 // Laid over the whole view, a rounding error short of its edges, while what moves touches them.
+                 {{}, Color::White(), true, 3e-4f * pixel.x}};
     Device::CountShading(true);
     for (const auto& each : cases) {
-        SCOPED_TRACE(Format("shifted {} {} tinted {}", each.shift.x, each.shift.y, each.tint.r));
+        SCOPED_TRACE(Format("shifted {} {} tinted {} inset {}", each.shift.x, each.shift.y, each.tint.r, each.inset));
         shift = each.shift;
         tint = each.tint;
-        moving = m_camera->ScreenToWorld({150, 300});
+        inset = each.inset;
+        moving = m_camera->ScreenToWorld(inset > 0 ? Vec2{2, 2} : Vec2{150, 300});
         Loop::MarkChanged();
         Display::Draw();
         for (int i = 0; i < 6; ++i) {
-            moving = moving + Vec2{4, 3} * pixel.x * 13.f;
+            moving = moving + (inset > 0 ? Vec2{4, 0} : Vec2{4, 3}) * pixel.x * 13.f;
             Device::TakeShading();
             Loop::MarkChanged();
             Display::Draw();
