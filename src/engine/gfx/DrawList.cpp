@@ -68,6 +68,17 @@ void DrawList::ResetState() {
     SetBase({}, {});
 }
 
+void DrawList::DropFrom(int index) {
+    if (index >= int(m_indices.size())) return;
+    m_indices.resize(size_t(std::max(index, 0)));
+    const auto cut = [&](auto& runs) {
+        while (!runs.empty() && runs.back().firstIndex >= index) runs.pop_back();
+        if (!runs.empty()) runs.back().indexCount = std::min(runs.back().indexCount, index - runs.back().firstIndex);
+    };
+    cut(m_batches);
+    cut(m_copies);
+}
+
 void DrawList::SetBase(const Affine& transform, Shared<Material> material) {
     m_baseTransform = transform;
     m_baseMaterial = std::move(material);

@@ -39,6 +39,8 @@ public:
     void SetMaskCutoff(float alpha) { m_maskCutoff = alpha; }
     /// Drops all clips, the mask and the base.
     void ResetState();
+    /// Drops the triangles from this index on, so that the list paints only what lies below them.
+    void DropFrom(int index);
 
     // What the device reads
 

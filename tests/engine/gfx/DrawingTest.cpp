@@ -725,9 +725,11 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
     const Vec2 pixel = screen->ScreenToWorld({1, 0}) - screen->ScreenToWorld({0, 0});
     Vec2 shift;
     Color tint = Color::White();
+    float inset = 0;
     Draw([&](DrawList& list) {
-        list.Add(
-            Quad({screen->ScreenToWorld({0, 0}) + shift, screen->ScreenToWorld({1080, 1440}) + shift}, tint, stage));
+        const Vec2 in{inset, inset};
+        list.Add(Quad({screen->ScreenToWorld({0, 0}) + shift + in, screen->ScreenToWorld({1080, 1440}) + shift - in},
+                      tint, stage));
         list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
     });
     const Ref<Sketch> inStage = AddInCentre<Sketch>();
@@ -742,20 +744,24 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
         Vec2 shift;
         Color tint;
         bool copied;
+        float inset = 0;
     } cases[] = {{{}, Color::White(), true},
                  {Vec2{7, 3} * pixel.x, Color::White(), true},
                  {{0.5f * pixel.x, 0}, Color::White(), false},
-                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false}};
+                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false},
+                 // Laid over the whole view, a rounding error short of its edges, while what moves touches them.
+                 {{}, Color::White(), true, 3e-4f * pixel.x}};
     Device::CountShading(true);
     for (const auto& each : cases) {
-        SCOPED_TRACE(Format("shifted {} {} tinted {}", each.shift.x, each.shift.y, each.tint.r));
+        SCOPED_TRACE(Format("shifted {} {} tinted {} inset {}", each.shift.x, each.shift.y, each.tint.r, each.inset));
         shift = each.shift;
         tint = each.tint;
-        moving = m_camera->ScreenToWorld({150, 300});
+        inset = each.inset;
+        moving = m_camera->ScreenToWorld(inset > 0 ? Vec2{2, 2} : Vec2{150, 300});
         Loop::MarkChanged();
         Display::Draw();
         for (int i = 0; i < 6; ++i) {
-            moving = moving + Vec2{4, 3} * pixel.x * 13.f;
+            moving = moving + (inset > 0 ? Vec2{4, 0} : Vec2{4, 3}) * pixel.x * 13.f;
             Device::TakeShading();
             Loop::MarkChanged();
             Display::Draw();
@@ -836,6 +842,97 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
     step(glyph, "needing features=1 slot=3");
     step(shape, "needing features=2 slot=-1");
     step(clipped, "needing features=4 slot=1");
+}
+
+TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGround) {
+    // A stage films a gradient ground, a dot on it and a falling curtain of streaks over the whole view into a target,
+    // which the screen shows under a half-clear card. While the curtain falls, the target begins each frame from a kept
+    // picture of what lies below the curtain; whatever changes there shows at once, alike with a whole repaint.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    Draw([&](DrawList& list) {
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
+        list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
+    });
+    Bitmap bitmap(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
+    const Shared<Texture> gradient = Texture::FromBitmap(bitmap);
+    Bitmap streaks(8, 32);
+    for (int y = 0; y < 32; ++y) streaks.SetPixel(y % 8, y, Color{1, 1, 1, 0.6f});
+    const Shared<Texture> curtain = Texture::FromBitmap(streaks);
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    Vec2 dot = m_camera->ScreenToWorld({300, 700});
+    float fallen = 0;
+    bool falling = true;
+    Color ground = Color::White();
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, ground, gradient));
+        list.Add(Quad({dot - Vec2{3, 3}, dot + Vec2{3, 3}}, Green));
+        for (int row = -1; row < 2; ++row) {
+            const Vec2 corner = m_camera->ScreenToWorld({0, 720.f * row - fallen});
+            list.Add(Quad({corner, corner + m_camera->ScreenToWorld({1080, 720}) - m_camera->ScreenToWorld({0, 0})},
+                          Color::White(), curtain));
+        }
+    };
+    Device::CountShading(true);
+    const auto frame = [&](const std::function<void()>& change) {
+        if (falling) fallen = std::fmod(fallen + 37, 720.f);
+        change();
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        // The screenshot films the stage again, which the next frame need not repaint.
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+        const std::string intoStage = Format("#{}: copy", stage->DeviceName());
+        return shading.Any([&](const Device::Shading& one) { return one.what.ends_with(intoStage); });
+    };
+    Display::Draw();
+    frame([] {});
+    frame([] {});
+    EXPECT_TRUE(frame([] {})) << "the stage was not begun from its kept ground";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } below[] = {
+        {"the dot moves",
+         [&] {
+             dot = dot + Vec2{5, 3};
+         }},
+        {"the ground is tinted",
+         [&] {
+             ground = Color{0.8f, 0.9f, 1, 1};
+         }},
+        {"the ground's picture changes",
+         [&] {
+             gradient->Update({4, 4, 2, 2}, Bitmap(2, 2, Red).Data());
+         }},
+        {"the stage's background changes", [&] { m_camera->SetBackgroundColor(Blue); }},
+    };
+    for (const auto& each : below) {
+        SCOPED_TRACE(each.what);
+        frame(each.change);
+        frame([] {});
+        EXPECT_TRUE(frame([] {})) << "no kept ground again once it stays";
+    }
+    // A dot moving alone repaints only around it, with no kept picture to copy.
+    falling = false;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(frame([&] { dot = dot + Vec2{4, 2}; }));
+        EXPECT_LT(Repainted(), 1080 * 1440 / 8);
+    }
+    Device::CountShading(false);
 }
 
 TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {

@@ -629,4 +629,29 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
     return changed;
 }
 
+Place SameUntil(const List<Painted>& before, const List<Painted>& now) {
+    if (before.size() != now.size()) return {0, 0};
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!SamePlace(before[i], now[i])) return {i, 0};
+        const DrawList &a = before[i].list, &b = now[i].list;
+        const Alike alike(a, b);
+        const size_t batches = std::min(a.Batches().size(), b.Batches().size());
+        for (size_t k = 0; k < batches; ++k) {
+            const DrawList::Batch &x = a.Batches()[k], &y = b.Batches()[k];
+            const bool masks = y.mask != DrawList::EMask::None || y.clearsMask;
+            if (masks || !SameKind(x, y) || !SameMasking(x, y) || x.firstIndex != y.firstIndex)
+                return {i, y.firstIndex};
+            const int shorter = std::min(x.indexCount, y.indexCount);
+            for (int at = 0; at < shorter;) {
+                const int count = alike.From(x, x.firstIndex + at, y, y.firstIndex + at);
+                if (count == 0) return {i, y.firstIndex + at};
+                at += 3 * count;
+            }
+            if (x.indexCount != y.indexCount) return {i, y.firstIndex + shorter};
+        }
+        if (a.Batches().size() != b.Batches().size()) return {i, int(b.Indices().size())};
+    }
+    return {now.size(), 0};
+}
+
 } // namespace Engine::ChangedArea

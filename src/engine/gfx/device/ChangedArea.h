@@ -75,6 +75,13 @@ Region Between(const List<Painted>& before, const List<Painted>& now, const Pixe
 Region Between(const List<Painted>& before, const Hiders& hidersBefore, const List<Painted>& now,
                const Hiders& hidersNow, const PixelRect& whole);
 
+/// A place in a frame's lists: a list, and an index in it.
+using Place = std::pair<size_t, int>;
+
+/// The first place in `now` from which it may paint otherwise than `before`: below it both paint the same triangles,
+/// alike, in the same batches, none of which touches the mask. The end of `now` when all is alike.
+Place SameUntil(const List<Painted>& before, const List<Painted>& now);
+
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
 /// triangles that sample it. The texture is only compared, so it may be gone.
 Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,

@@ -329,10 +329,12 @@ bool BeginsOpaqueOver(const DrawList& list, int start, const Placement& placemen
     }
     if (left[0] + left[1] != 3) return false;
     // The bounds have a pixel of room on each side. A pixel is painted when its centre is inside, and the centres of
-    // the part's pixels lie half a pixel inside it, which leaves room for rounding.
+    // the part's pixels lie half a pixel inside it, which leaves room for rounding: a side that stops an eighth of a
+    // pixel or less short of the part's edge, as a picture laid over the whole view may by a rounding error, still
+    // covers every centre.
     const Rect& a = placement.BoundsOf(start);
     const Rect& b = placement.BoundsOf(start + 3);
-    constexpr float Room = 1;
+    constexpr float Room = 1 - 0.125f;
     return std::min(a.min.x, b.min.x) + Room <= float(part.x) && std::min(a.min.y, b.min.y) + Room <= float(part.y) &&
            std::max(a.max.x, b.max.x) - Room >= float(part.x + part.width) &&
            std::max(a.max.y, b.max.y) - Room >= float(part.y + part.height);

@@ -27,6 +27,16 @@ Backgrounds BackgroundsOf(const List<Ref<Camera>>& cameras) {
     return backgrounds;
 }
 
+/// A picture of what a surface's lists paint below the first place that changed in the last frames, such as a still
+/// stage under falling rain: each part painted again begins with a copy of it, and paints only what lies above.
+struct Base {
+    Shared<RenderTexture> texture;
+    /// Where painting over it starts, while it holds a picture.
+    ChangedArea::Place from;
+    /// Where the last two frames' lists began to differ: a base is made once that stays.
+    std::optional<ChangedArea::Place> lastSame;
+};
+
 /// What a target of cameras holds: their lists in order, and where it changed in the last frame.
 struct TargetPicture {
     Shared<RenderTexture> texture;
@@ -35,6 +45,7 @@ struct TargetPicture {
     List<ChangedArea::Painted> painted;
     ChangedArea::Region changed;
     ChangedArea::Hiders hiders;
+    Base base;
     /// When it was last painted again anywhere.
     int changedInFrame = 0;
 };
@@ -47,6 +58,7 @@ struct ScreenPicture {
     ChangedArea::Hiders hiders;
     Backgrounds backgrounds;
     List<TargetPicture> targets;
+    Base base;
     uint64_t textureRevision = 0;
     ChangedArea::Region lastArea;
     /// Whether it shows the last frame, which effects in a window paint otherwise.
@@ -177,31 +189,74 @@ Renderers SeenBy(const Camera& camera) {
         [&](const Renderer& renderer) { return !renderer.IsOverlay() && renderer.IsSeenBy(camera); });
 }
 
+/// Begins each list on a surface, as clearing to a camera's background.
+using StartList = std::function<void(size_t list, const Surface& surface)>;
+
+/// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
+/// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `stale`
+/// surface, new or with textures changed, has none, nor one that changes only in small parts, where the copy costs
+/// about what painting the little below would.
+void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+              const Surface& surface, const ChangedArea::Region& area, const StartList& startList) {
+    constexpr int64_t LargeShare = 4;
+    if (area.IsEmpty() && !stale) return;
+    if (stale || before.empty() ||
+        area.PixelCount() * LargeShare < int64_t(surface.viewport.width) * surface.viewport.height) {
+        base = {};
+        return;
+    }
+    const ChangedArea::Place same = ChangedArea::SameUntil(before, now);
+    if (base.texture && base.from <= same) return;
+    base.texture = {};
+    if (std::exchange(base.lastSame, same) != same || same == ChangedArea::Place{0, 0} || same.first >= now.size())
+        return;
+    base.texture = MakeShared<RenderTexture>(surface.viewport.width, surface.viewport.height);
+    base.from = same;
+    const Surface into(*base.texture);
+    const List<Device::Part> whole{{into.viewport, 0}};
+    for (size_t i = 0; i < same.first; ++i) Device::SubmitWithin(now[i].list, into, whole, [&] { startList(i, into); });
+    DrawList below = now[same.first].list;
+    below.DropFrom(same.second);
+    Device::SubmitWithin(below, into, whole, [&] { startList(same.first, into); });
+}
+
 /// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
-/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list. What
-/// hides what in `now` is found into `hiders`, for this frame and the next; `hidersBefore` are those of `before`.
+/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list, and what
+/// lies below the surface's base is copied from it. What hides what in `now` is found into `hiders`, for this frame
+/// and the next; `hidersBefore` are those of `before`.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                  const List<ChangedArea::Painted>& now, ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const std::function<void(size_t)>& startList) {
+                                 const StartList& startList, Base& base) {
     hiders = ChangedArea::Hiders(now);
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.Add(alsoChanged);
     }
+    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, surface, area, startList);
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
     List<PixelRect> pieces;
     for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect));
-    List<std::pair<size_t, int>> starts;
+    List<ChangedArea::Place> starts;
     for (const PixelRect& rect : pieces) starts.push_back(hiders.FirstShown(rect));
+    if (base.texture) {
+        const Surface kept(*base.texture);
+        for (int k = 0; k < pieces.Count(); ++k) {
+            if (base.from <= starts[k]) continue;
+            Device::LimitTo(pieces[k]);
+            Device::Copy(kept, surface);
+            starts[k] = base.from;
+        }
+        Device::LimitTo(std::nullopt);
+    }
     List<Device::Part> parts;
     for (size_t i = 0; i < now.size() && !area.IsEmpty(); ++i) {
         parts.clear();
         for (int k = 0; k < pieces.Count(); ++k)
             if (starts[k].first <= i) parts.push_back({pieces[k], starts[k].first == i ? starts[k].second : 0});
-        Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i); });
+        Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i, surface); });
     }
     return area;
 }
@@ -259,12 +314,16 @@ void Repaint(const Surface& picture) {
         });
         static const TargetPicture unknown;
         const TargetPicture& was = known < 0 ? unknown : s_picture.targets[known];
-        target.changed = PaintChanges(was.painted, was.hiders, target.painted, target.hiders, surface,
-                                      fresh || drawnElsewhere || was.backgrounds != target.backgrounds,
-                                      whereChanged(target.painted, surface.viewport), [&](size_t list) {
-                                          const Ref<Camera>& camera = target.cameras[list];
-                                          if (camera->Clears()) Device::Clear(surface, camera->BackgroundColor());
-                                      });
+        target.base = was.base;
+        target.changed = PaintChanges(
+            was.painted, was.hiders, target.painted, target.hiders, surface,
+            fresh || drawnElsewhere || was.backgrounds != target.backgrounds,
+            whereChanged(target.painted, surface.viewport),
+            [&](size_t list, const Surface& on) {
+                const Ref<Camera>& camera = target.cameras[list];
+                if (camera->Clears()) Device::Clear(on, camera->BackgroundColor());
+            },
+            target.base);
         // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
         // clears starts the target anew.
         size_t from = 0;
@@ -285,15 +344,15 @@ void Repaint(const Surface& picture) {
             shown.Add(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(), target.changed,
                                               picture.viewport));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
-    const auto clear = [&](size_t camera) {
-        if (camera == 0) Device::Clear(picture, Color::Black());
+    const auto clear = [&](size_t camera, const Surface& on) {
+        if (camera == 0) Device::Clear(on, Color::Black());
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
-            Device::Clear(picture, screenCameras[camera]->BackgroundColor().WithAlpha(1));
+            Device::Clear(on, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
     ChangedArea::Hiders hiders;
     Backgrounds backgrounds = BackgroundsOf(screenCameras);
     s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
-                                      fresh || backgrounds != s_picture.backgrounds, shown, clear);
+                                      fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base);
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
