@@ -196,6 +196,8 @@ Shared<ShareTexture> ProfileLogic::GetProfileTexture() {
     camera.Render();
     Shared<ShareTexture> picture = Util::GetShareTexture(*mProfileTexture);
     camera.SetTarget(screen);
+    // The picture holds its own copy; the screen-sized target is only needed again at the next share.
+    mProfileTexture->Release();
     return picture;
 }
 

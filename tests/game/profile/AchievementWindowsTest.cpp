@@ -1,11 +1,14 @@
 #include "engine/canvas/Group.h"
+#include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/achievements/UIAchievementDetailWindow.h"
+#include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/achievements/UIAchievementFloatingPanel.h"
 #include "game/profile/achievements/UIAchievementNewWindow.h"
 #include "game/support/WindowTest.h"
@@ -89,6 +92,22 @@ TEST_F(AchievementWindowsTest, AFollowOfTheOfficialAccountRedrawsTheDetailFromIt
     detail->OnClickIcon(2);
     RunSeconds(4);
     EXPECT_EQ(detail->CurIndex(), 2);
+}
+
+// In French several names are longer than their cells: each is set smaller to show whole, never cut short.
+TEST_F(AchievementWindowsTest, TheWornWindowShowsEveryNameWholeInItsCell) {
+    User().m_curLanguage.SetValue(ELanguageType::FR);
+    Logic().ParseInfo(R"({"p":{"1":10,"2":2,"3":2,"4":1},"s":{"1":3,"2":1,"3":1,"4":1}})");
+    const auto window = UI::Get()->GetWindow<UIAchievementEquipedWindow>();
+    window->Show();
+    Settle();
+    int names = 0;
+    for (const Ref<Label>& label : window->OwnNode().GetAllInChildren<Label>()) {
+        if (label->OwnNode().Name() != "txtTitle" || label->VisibleText().empty()) continue;
+        ++names;
+        EXPECT_FALSE(label->Overflows()) << label->VisibleText();
+    }
+    EXPECT_GE(names, 4);
 }
 
 TEST_F(AchievementWindowsTest, StagesReachedWhileReadingFloatOneAfterAnotherSixSecondsApart) {

@@ -2,6 +2,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
@@ -202,16 +203,19 @@ TEST_F(ProfileBadges, TheGaugeRunsFromAnEmptyHeartToAFullOneAndStopsThere) {
     TakeErrors();
 }
 
-TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTarget) {
+// Each share captures into the same target, which gives its screen of memory back once the picture is copied out.
+TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTargetThatHoldsNothingBetween) {
     Show<UIProfileWindow>();
     ProfileLogic& profile = *LogicMgr::Get()->m_ProfileLogic;
     const auto first = profile.GetProfileTexture();
     const auto target = profile.mProfileTexture;
+    EXPECT_FALSE(target->IsUploaded());
     const auto second = profile.GetProfileTexture();
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_FALSE(second->mBase64.empty());
     EXPECT_EQ(profile.mProfileTexture, target);
+    EXPECT_FALSE(target->IsUploaded());
     TakeErrors();
 }
 

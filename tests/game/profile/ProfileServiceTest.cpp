@@ -123,6 +123,24 @@ TEST_F(ProfileServiceTest, AnUnknownPlayersCardIsThePlaceholder) {
     EXPECT_NE(card.nickName, "");
 }
 
+// Another player's card stands them in the outfit they saved last, on its figure; one who never saved wears none.
+TEST_F(ProfileServiceTest, AnotherPlayersCardCarriesTheirSavedOutfit) {
+    SignIn();
+    const auto idOf = [&](const std::string& control) {
+        return Numbers::ParseInt(Strings::Trim(Control(control))).value_or(0);
+    };
+    const int dressed = idOf(
+        "player tam wardrobe.current=male \"wardrobe.outfits.female='[100002]'\" "
+        "\"wardrobe.outfits.male='[200002,200041]'\"");
+    const int plain = idOf("player una");
+    HttpMsgReq::SendGetPlayerInfo(dressed);
+    Sent("535 reply.playerInfo.wardrobeName=male reply.playerInfo.itemList=[200002,200041]");
+    Control("forget");
+    HttpMsgReq::SendGetPlayerInfo(plain);
+    Sent("535 reply.playerInfo.itemList.size=0");
+    TakeErrors();
+}
+
 TEST_F(ProfileServiceTest, FollowsAreCountedFromTheirRowsAndSeenFromBothSides) {
     SignIn();
     const List<std::string> ids = Strings::SplitNonEmpty(Control("players 2 follow"), '\n');

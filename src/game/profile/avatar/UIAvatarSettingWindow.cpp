@@ -21,6 +21,7 @@
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
+#include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/props/UIPropIcon.h"
 #include "game/widgets/tabs/UITweenerLine.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int FrameSize = 370, PriceSize = 295;
 constexpr float Dimmed = 0.3f, HalfHead = 0.5f, LineSeconds = 0.23f;
+constexpr int AvatarPage = 0, FramePage = 1;
 constexpr int Female = 2, Male = 1;
 constexpr int OwnFrame = -1, OwnAvatar = -2;
 
@@ -203,6 +205,9 @@ void UIAvatarSettingWindow::OnCreated() {
     btnFrameTab->onClick.Add(this, &UIAvatarSettingWindow::OnClcikAvatarFrame);
     uiTweenerLine->Add(imgAvatarToggle);
     uiTweenerLine->Add(imgFrameToggle);
+    cardCollection->SpawnRegister(AvatarPage, uIGameAvatarPanel->GetNode());
+    cardCollection->SpawnRegister(FramePage, uiAvatarFramePanel->GetNode());
+    cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int page) { OnTopChange(page); });
 }
 
 void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
@@ -211,6 +216,8 @@ void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
     m_fDeltaTime = 0;
     uIGameAvatarPanel->ShowPanel();
     uiAvatarFramePanel->ShowPanel();
+    cardCollection->MoveToImmediately(AvatarPage, false);
+    cardCollection->Refresh(false);
     ShowPage(true, 0);
     RefreshShow();
     UpdateShow();
@@ -218,9 +225,15 @@ void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
 
 void UIAvatarSettingWindow::ShowPage(bool avatars, float lineSeconds) {
     m_bShowAvatar = avatars;
-    uIGameAvatarPanel->OwnNode().SetActive(avatars);
-    uiAvatarFramePanel->OwnNode().SetActive(!avatars);
-    uiTweenerLine->JumpTo(avatars ? 0 : 1, lineSeconds);
+    uiTweenerLine->JumpTo(avatars ? AvatarPage : FramePage, lineSeconds);
+}
+
+void UIAvatarSettingWindow::OnTopChange(int page) {
+    ShowPage(page == AvatarPage, LineSeconds);
+    if (page == AvatarPage)
+        uIGameAvatarPanel->RefreshShow();
+    else
+        uiAvatarFramePanel->RefreshShow();
 }
 
 void UIAvatarSettingWindow::RefreshShow() {
@@ -248,13 +261,11 @@ void UIAvatarSettingWindow::OnFrame() {
 }
 
 void UIAvatarSettingWindow::OnClickGameAvatar() {
-    ShowPage(true, LineSeconds);
-    uIGameAvatarPanel->RefreshShow();
+    cardCollection->MoveTo(AvatarPage, LineSeconds);
 }
 
 void UIAvatarSettingWindow::OnClcikAvatarFrame() {
-    ShowPage(false, LineSeconds);
-    uiAvatarFramePanel->RefreshShow();
+    cardCollection->MoveTo(FramePage, LineSeconds);
 }
 
 void UIAvatarSettingWindow::OnClickClose() {

@@ -11,6 +11,7 @@ class ScrollView;
 
 namespace Zandrel {
 
+class CardCollection;
 class UIHeadPanel;
 class UIPropIcon;
 class UITweenerLine;
@@ -125,6 +126,8 @@ protected:
 
 private:
     void ShowPage(bool avatars, float lineSeconds);
+    /// The page in front changed, by a tab or a sideways drag.
+    void OnTopChange(int page);
 
     Ref<UIHeadPanel> uiHeadPanel;
     Ref<Button> btnAvatarTab, btnFrameTab;
@@ -132,10 +135,11 @@ private:
     /// Where the underline stands under each tab.
     Ref<Node> imgAvatarToggle, imgFrameToggle;
     Ref<UITweenerLine> uiTweenerLine;
+    Ref<CardCollection> cardCollection;
     Ref<UIGameAvatarPanel> uIGameAvatarPanel;
     Ref<UIAvatarFramePanel> uiAvatarFramePanel;
     FIELDS(UIAvatarSettingWindow, uiHeadPanel, btnAvatarTab, btnFrameTab, ToggleAvatarRedPoint, ToggleFrameRedPoint,
-           imgAvatarToggle, imgFrameToggle, uiTweenerLine, uIGameAvatarPanel, uiAvatarFramePanel)
+           imgAvatarToggle, imgFrameToggle, uiTweenerLine, cardCollection, uIGameAvatarPanel, uiAvatarFramePanel)
 
     bool m_bShowAvatar = true;
     float m_fDeltaTime = 0;

@@ -103,10 +103,7 @@ RefreshPersonalRes RefreshPersonal(Call& call, const RefreshPersonalReq&) {
     reply.todayLikeDiamond = info.todayLikeDiamond;
     // The saved outfit, so that the profile page shows it before the wardrobe was ever opened on this device.
     reply.curWardrobeKey = call.account.wardrobe.current;
-    if (const std::string* outfit = call.account.wardrobe.outfits.Find(reply.curWardrobeKey))
-        if (const std::optional<Json> ids = Json::TryParse(*outfit); ids && ids->IsArray())
-            for (int i = 0; i < ids->Count(); ++i)
-                if ((*ids)[i].Type() == Json::EType::Integer) reply.curWardrobeList.push_back(int((*ids)[i].AsInt64()));
+    reply.curWardrobeList = ProfileViews::OutfitOf(call.account.wardrobe);
     return reply;
 }
 

@@ -82,7 +82,19 @@ PlayerInfo Card(Call& call, int userId) {
     for (int liker : ProfileStore::LikersOn(sql, userId, ProfileStore::DayOf(call.now), 0, 3))
         card.likeUserInfos.push_back(Liker(call, liker));
     card.isLikeUser = ProfileStore::HasLiked(sql, call.account.userId, userId, ProfileStore::DayOf(call.now));
+    // The outfit last saved, on the figure it was saved for, so that the card stands the player as they dress.
+    card.wardrobeName = account->wardrobe.current;
+    card.itemList = OutfitOf(account->wardrobe);
     return card;
+}
+
+List<int> OutfitOf(const WardrobeState& wardrobe) {
+    List<int> ids;
+    if (const std::string* outfit = wardrobe.outfits.Find(wardrobe.current))
+        if (const std::optional<Json> list = Json::TryParse(*outfit); list && list->IsArray())
+            for (int i = 0; i < list->Count(); ++i)
+                if ((*list)[i].Type() == Json::EType::Integer) ids.push_back(int((*list)[i].AsInt64()));
+    return ids;
 }
 
 List<DataProp> BadgesOf(const Account& account, int now) {

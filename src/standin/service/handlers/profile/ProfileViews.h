@@ -15,6 +15,8 @@ LikeUserInfo Liker(Call& call, int userId);
 PlayerInfo Card(Call& call, int userId);
 /// A usable prop: timed and not yet expired, or untimed with some left.
 bool Holds(const Account& account, int propId, int now);
+/// The item ids of the outfit last saved, in its order; empty for a player who never saved one.
+List<int> OutfitOf(const WardrobeState& wardrobe);
 /// The medals and titles that the account holds unexpired.
 List<DataProp> BadgesOf(const Account& account, int now);
 
