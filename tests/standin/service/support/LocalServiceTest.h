@@ -47,7 +47,8 @@ Ada : Red it is.
 )";
 
 /// A service without a game, on a clock that stands still, and a player who has signed in with 100 diamonds and 2
-/// tickets. Its one book, 7, is finished, with four chapters in English and one in French.
+/// tickets. Its one book, 7, is finished, with four chapters in English and one in French, and sells a hat and a blue
+/// dress for 5 diamonds and a gown and a cape for 20 in its fitting room.
 class LocalServiceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -59,6 +60,10 @@ protected:
         for (std::string script : {"en/2", "en/3", "en/4", "fr/1"})
             Files::Write(Format("{}/scripts/{}.txt", book, script), script);
         Files::Write(book + "/scripts/en/1.txt", std::string(TaleChapterOne));
+        Files::Write(book + "/config/pay_item.tsv",
+                     "id\tpayItemId\tcostNum\tunlockItem\ttype\n1\that\t5\that\toutfit\n"
+                     "2\tBlue_Dress\t5\tBlue_Dress\toutfit\n3\tgown\t20\tgown\toutfit\n"
+                     "4\tcape\t20\tcape\toutfit\n");
 
         m_service.emplace(Options{Paths::Home(), Assets::ContentFolder()});
         const Json settings = m_service->ClientSettings();

@@ -29,7 +29,7 @@ const bool s_rows = PlayerRows::Register({
 /// share is not known here.
 HandleShareRes CountShare(Call& call, const HandleShareReq& request) {
     const std::string source = request.source.value_or("");
-    if (source.size() > LongestSource)
+    if (Strings::ToUtf16(source).size() > LongestSource)
         throw Refusal(Format("A share's source has at most {} characters.", LongestSource));
     call.world.store.Sql().Run(
         "INSERT INTO shares (user, day, source, count) VALUES (?, ?, ?, 1)"
