@@ -10,8 +10,10 @@
 #include "game/activities/EPopUpType.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
+#include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
@@ -221,6 +223,9 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
                                      FilePriority);
     }
     txtTitle->SetLiteralText(gift.title);
+    // Each theme colours its title's outline and the foot of its gradient; a theme without them takes black.
+    txtTitle->SetOutlineColor(Util::HexToColor(WorldParam(Concat("generalgift_title_outline_", gift.bg), "")));
+    txtTitle->SetGradient(Util::HexToColor(WorldParam(Concat("generalgift_title_gradient_", gift.bg), "")));
 
     const Shared<ConfigInfull> row = Config::Get()->infull_config->GetInfullConfigById(gift.payId);
     txtPrice->SetLiteralText(row ? row->GetShowPrice(false) : "");

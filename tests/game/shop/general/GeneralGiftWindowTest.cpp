@@ -160,5 +160,18 @@ TEST_F(GeneralGiftWindow, TheOpeningFadesEveryPartInAndSettlesTheDiscount) {
     }
 }
 
+// A theme's title takes the outline and gradient foot the world parameters give it; a theme without them, black.
+TEST_F(GeneralGiftWindow, TheTitleTakesItsThemesColours) {
+    const auto window = Open({Gift(1, "Reader parcel"), Gift(2, "Plain parcel", 0, "nowhere")});
+    const Ref<Label> title = window->GetNode()->FindDescendant("txtTitle")->Get<Label>();
+    EXPECT_EQ(title->OutlineColor(), Color::FromBytes(0x5A, 0x2E, 0x0E, 255));
+    EXPECT_EQ(title->Gradient(), Color::FromBytes(0xF2, 0xB3, 0x3D, 255));
+    window->Hide();
+    Settle();
+    EXPECT_TRUE(Shows("Plain parcel"));
+    EXPECT_EQ(title->OutlineColor(), Color::FromBytes(0, 0, 0, 255));
+    EXPECT_EQ(title->Gradient(), Color::FromBytes(0, 0, 0, 255));
+}
+
 } // namespace
 } // namespace Zandrel
