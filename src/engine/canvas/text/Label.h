@@ -71,6 +71,7 @@ public:
     void SetShadow(Color color, Vec2 offset = {0, -2}, float blur = 2);
     /// Each glyph runs from the label's colour at its top to this one at its foot.
     void SetGradient(std::optional<Color> to) { Change(m_colorTo, to); }
+    std::optional<Color> Gradient() const { return m_colorTo; }
     /// Multiplies the corners of each glyph.
     void SetCornerColors(const CornerColors& colors) {
         Change(m_cornerColors, List<Color>(colors.begin(), colors.end()));

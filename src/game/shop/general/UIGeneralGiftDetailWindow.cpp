@@ -10,8 +10,10 @@
 #include "game/activities/EPopUpType.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
+#include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
@@ -38,6 +40,9 @@ constexpr float BubbleSeconds = 3;
 constexpr float ContentGrow = 0.166f, ContentSettle = 0.1f, TitleDelay = 0.033f, TitleTime = 0.3f, TitleDrop = 255;
 constexpr float CellDelay = 0.166f, CellStep = 0.033f, CellTime = 0.233f, CellDrop = 87;
 constexpr float PayDelay = 0.266f, PayTime = 0.234f;
+constexpr float ExpireDelay = 0.433f, ExpireTime = 0.227f, CloseDelay = 0.166f, CloseTime = 0.1f;
+// The discount flashes half-bright and large, then settles.
+constexpr float OffDelay = 0.733f, OffFlashTime = 0.067f, OffSettleTime = 0.066f, OffFlash = 1.2f, OffFrom = 0.8f;
 
 /// The effect slot of each art theme, and the start colour of its particles; other themes take slot 0 as it stands.
 constexpr std::pair<std::string_view, int> EFFECT_INDEX[]{{"blue", 0}, {"red", 1}, {"orange", 1}};
@@ -218,6 +223,9 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
                                      FilePriority);
     }
     txtTitle->SetLiteralText(gift.title);
+    // Each theme colours its title's outline and the foot of its gradient; a theme without them takes black.
+    txtTitle->SetOutlineColor(Util::HexToColor(WorldParam(Concat("generalgift_title_outline_", gift.bg), "")));
+    txtTitle->SetGradient(Util::HexToColor(WorldParam(Concat("generalgift_title_gradient_", gift.bg), "")));
 
     const Shared<ConfigInfull> row = Config::Get()->infull_config->GetInfullConfigById(gift.payId);
     txtPrice->SetLiteralText(row ? row->GetShowPrice(false) : "");
@@ -282,17 +290,53 @@ void UIGeneralGiftDetailWindow::StartAnimation() {
     content->SetLocalScale(0);
     Tweens::Scale(root, 1.05f, ContentGrow).OnComplete({this, [root] { Tweens::Scale(root, 1, ContentSettle); }});
     const Ref<Node> title(&*titleGroup);
+    const Ref<Group> titleFade = titleGroup->GetOrAdd<Group>();
+    Tweens::Kill(title);
+    Tweens::Kill(titleFade);
     titleGroup->SetLocalScale(0.75f);
     titleGroup->SetAnchoredPosition({titleGroup->AnchoredPosition().x, ani_titleY - TitleDrop});
+    titleFade->SetAlpha(0);
     Tweens::Scale(title, 1, TitleTime).Delay(TitleDelay);
     Tweens::SlideY(title, ani_titleY, TitleTime).Delay(TitleDelay);
+    Tweens::Fade(titleFade, 1, TitleTime).Delay(TitleDelay);
     if (oneRewardPanel->IsActiveSelf()) oneGiftItem->StartAnimation();
     for (const Ref<UIGeneralGiftItem>& cell : generalGiftItems)
         if (mulRewardPanel->IsActiveSelf() && cell->OwnNode().IsActiveSelf()) cell->StartAnimation();
     const Ref<Node> pay(&*payGroup);
+    const Ref<Group> payFade = payGroup->GetOrAdd<Group>();
+    Tweens::Kill(pay);
+    Tweens::Kill(payFade);
     payGroup->SetLocalScale(0.5f);
+    payFade->SetAlpha(0);
     Tweens::Scale(pay, 1, PayTime).Delay(PayDelay);
+    Tweens::Fade(payFade, 1, PayTime).Delay(PayDelay);
     StartPriceAnimation();
+
+    Tweens::Kill(txtExpire);
+    txtExpire->SetAlpha(0);
+    Tweens::Fade(txtExpire, 1, ExpireTime).Delay(ExpireDelay);
+
+    const Ref<Node> close(&*closeGroup);
+    const Ref<Group> closeFade = closeGroup->GetOrAdd<Group>();
+    Tweens::Kill(close);
+    Tweens::Kill(closeFade);
+    closeFade->SetAlpha(0);
+    closeGroup->SetLocalScale(OffFrom);
+    Tweens::Fade(closeFade, 1, CloseTime).Delay(CloseDelay).Ease(EEase::InSine);
+    Tweens::Scale(close, 1, CloseTime).Delay(CloseDelay).Ease(EEase::InSine);
+
+    const Ref<Node> off(&*offGroup);
+    const Ref<Group> offFade = offGroup->GetOrAdd<Group>();
+    Tweens::Kill(off);
+    Tweens::Kill(offFade);
+    offFade->SetAlpha(0);
+    offGroup->SetLocalScale(OffFrom);
+    Sequence::Start(off)
+        .Wait(OffDelay)
+        .Append(Tweens::Fade(offFade, 0.5f, OffFlashTime).Ease(EEase::OutQuad))
+        .Join(Tweens::Scale(off, OffFlash, OffFlashTime).Ease(EEase::OutQuad))
+        .Append(Tweens::Fade(offFade, 1, OffSettleTime).Ease(EEase::OutQuad))
+        .Join(Tweens::Scale(off, 1, OffSettleTime).Ease(EEase::OutQuad));
 }
 
 void UIGeneralGiftDetailWindow::StartPriceAnimation() {

@@ -54,10 +54,17 @@ void UILimitlGiftDetailWindow::Fill() {
     icon_title2->SetActive(!timed);
     time_gift->SetActive(!UIGiftLogic::IsNewModel());
     imgGift->OwnNode().SetActive(UIGiftLogic::IsNewModel());
-    downTimeTxt->SetLiteralText(timed ? Format("{}: {}", Text("^text_time"), UserData().GetLimitGiftTimeStr())
-                                      : std::string());
+    if (timed)
+        ShowTimeLeft();
+    else
+        downTimeTxt->SetLiteralText("");
     TATools::SendShowGift(gift->giftId, m_giftSource);
     TATools::NewGiftShowWindow(EActivityType::GiftNewGift, gift->giftId);
+}
+
+void UILimitlGiftDetailWindow::ShowTimeLeft() {
+    // The time left in green after its label.
+    downTimeTxt->SetText("{0}: <color=#10e000>{1}</color>", Text("^text_time"), UserData().GetLimitGiftTimeStr());
 }
 
 void UILimitlGiftDetailWindow::OnFrame() {
@@ -66,7 +73,7 @@ void UILimitlGiftDetailWindow::OnFrame() {
     const int now = UtilTime::GetServerTime();
     if (now == std::exchange(m_iShownSecond, now)) return;
     if (UserData().IsLimitGiftTime())
-        downTimeTxt->SetLiteralText(Format("{}: {}", Text("^text_time"), UserData().GetLimitGiftTimeStr()));
+        ShowTimeLeft();
     else if (!UserData().IsUnlimitGiftTime())
         Hide();
 }

@@ -27,6 +27,7 @@ protected:
 
 private:
     void Fill();
+    void ShowTimeLeft();
     void OnClickBuy();
 
     Ref<Label> downTimeTxt, priceTxt, diamondTxt, ticketTxt;

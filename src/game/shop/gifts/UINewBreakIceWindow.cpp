@@ -47,7 +47,9 @@ void BreakIceItem::Refresh(const Shared<IceItem>& item, Action<Ref<BreakIceItem>
     RefreshSelect(false);
     const auto gift = Config::Get()->gift_config->GetGiftConfigById(item->payId);
     const std::string each = Strings::Replace(Text("^text_save_each"), "{0}", "");
-    priceText->SetLiteralText((gift ? gift->GetShowPricePer(item->rewardNum) : std::string()) + each);
+    // The price of one pass, a little larger than the wording after it.
+    priceText->SetText("<size=40>{0}</size><size=38>{1}</size>",
+                       gift ? gift->GetShowPricePer(item->rewardNum) : std::string(), each);
 }
 
 void BreakIceItem::RefreshSelect(bool selected) {

@@ -167,8 +167,9 @@ void UILifeGiftCard::RefreshPurchaseState() {
         animState = IDLE_STATE;
         return;
     }
-    labPurchaseLimit->SetLiteralText(
-        Concat(Text("^text_purchases"), ": ", mGiftBox->mPurchased, "/", mGiftBox->mMaxPurchased));
+    // The count in orange after its label.
+    labPurchaseLimit->SetText("{0}:<color=#ffa12e> {1}/{2}</color>", Text("^text_purchases"), mGiftBox->mPurchased,
+                              mGiftBox->mMaxPurchased);
 }
 
 void UILifeGiftCard::PlayEnlarge() {

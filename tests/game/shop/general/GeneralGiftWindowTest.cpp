@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Group.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/motion/particles/Particles.h"
 #include "game/activities/EPopUpType.h"
 #include "game/kernel/util/UtilTime.h"
@@ -125,6 +127,50 @@ TEST_F(GeneralGiftWindow, AShownGiftTintsTheParticlesOfItsSlotOnly) {
     EXPECT_TRUE(particles[1]->OwnNode().IsActive());
     EXPECT_EQ(particles[1]->color, Color::FromBytes(255, 0, 40, 255));
     EXPECT_EQ(particles[0]->color, blueStart);
+}
+
+// The opening brings every part in from nothing: the close button first, the discount last, flashing before it
+// settles; a gift shown after a close opens the same way.
+TEST_F(GeneralGiftWindow, TheOpeningFadesEveryPartInAndSettlesTheDiscount) {
+    const int now = UtilTime::GetServerTime();
+    const auto window = UI::Get()->GetWindow<UIGeneralGiftDetailWindow>();
+    window->ShowWindow(List<Shared<DataGeneralGift>>{Gift(1, "First parcel", now + 3600), Gift(2, "Second parcel")},
+                       EPopUpType::Lobby, {});
+    const Ref<Node> root = window->GetNode();
+    const auto alpha = [&](std::string_view id) {
+        const Ref<Node> node = root->FindDescendant(id);
+        if (const Ref<Group> group = node->Get<Group>()) return group->Alpha();
+        return node->Get<Label>()->Alpha();
+    };
+    const List<std::string_view> parts{"titleGroup", "payGroup", "closeGroup", "offGroup", "txtExpire"};
+    for (int shown = 0; shown < 2; ++shown) {
+        for (const std::string_view id : parts) {
+            EXPECT_EQ(alpha(id), 0) << id << " of gift " << shown + 1;
+        }
+        EXPECT_FLOAT_EQ(root->FindDescendant("offGroup")->LocalScale().x, 0.8f);
+        RunSeconds(0.78f);
+        EXPECT_GT(root->FindDescendant("offGroup")->LocalScale().x, 1.0f);
+        RunSeconds(0.5f);
+        for (const std::string_view id : parts) {
+            EXPECT_FLOAT_EQ(alpha(id), 1) << id << " of gift " << shown + 1;
+        }
+        EXPECT_FLOAT_EQ(root->FindDescendant("offGroup")->LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(root->FindDescendant("closeGroup")->LocalScale().x, 1);
+        if (shown == 0) window->Hide();
+    }
+}
+
+// A theme's title takes the outline and gradient foot the world parameters give it; a theme without them, black.
+TEST_F(GeneralGiftWindow, TheTitleTakesItsThemesColours) {
+    const auto window = Open({Gift(1, "Reader parcel"), Gift(2, "Plain parcel", 0, "nowhere")});
+    const Ref<Label> title = window->GetNode()->FindDescendant("txtTitle")->Get<Label>();
+    EXPECT_EQ(title->OutlineColor(), Color::FromBytes(0x5A, 0x2E, 0x0E, 255));
+    EXPECT_EQ(title->Gradient(), Color::FromBytes(0xF2, 0xB3, 0x3D, 255));
+    window->Hide();
+    Settle();
+    EXPECT_TRUE(Shows("Plain parcel"));
+    EXPECT_EQ(title->OutlineColor(), Color::FromBytes(0, 0, 0, 255));
+    EXPECT_EQ(title->Gradient(), Color::FromBytes(0, 0, 0, 255));
 }
 
 } // namespace

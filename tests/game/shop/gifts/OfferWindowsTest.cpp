@@ -1,5 +1,10 @@
+#include "engine/canvas/text/Label.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/support/WindowTest.h"
 
@@ -27,6 +32,23 @@ TEST_F(OfferWindows, ABannerNameLeavingItsFolderCountsAsMissing) {
         Settle();
     }
     TakeErrors();
+}
+
+// Under the single limit gift, its window gives the time left in green after the label, and renews it each second.
+TEST_F(OfferWindows, TheSingleLimitGiftShowsItsTimeLeftInGreen) {
+    User().m_iLimitGiftModel = 1;
+    User().m_iLimitGiftId = 1801;
+    User().m_iLimitGiftEndTime = UtilTime::GetServerTime() + 3600;
+    LogicMgr::Get()->RenewGiftLogic();
+    const auto window = UI::Get()->GetWindow<UILimitlGiftDetailWindow>();
+    window->ShowWindow(EGiftSourceType::normal, {}, {});
+    Settle();
+    const Ref<Label> time = window->GetNode()->FindDescendant("downTimeTxt")->Get<Label>();
+    for (int shown = 0; shown < 2; ++shown) {
+        EXPECT_TRUE(Shows("Time left: ")) << time->Text();
+        EXPECT_TRUE(time->Text().starts_with("Time left: <color=#10e000>")) << time->Text();
+        RunSeconds(1.1f);
+    }
 }
 
 } // namespace

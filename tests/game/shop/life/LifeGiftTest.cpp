@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text/Label.h"
+
 #include "engine/canvas/Canvas.h"
 
 #include "game/kernel/LogicMgr.h"
@@ -111,6 +113,25 @@ TEST_F(LifeGiftWindow, NoCardsBubbleLiesOverItsProps) {
     }
     EXPECT_EQ(cards, 2);
     EXPECT_GE(props, 2);
+}
+
+// A card on sale gives its purchases so far in orange after the label; a sold-out one has no count to give.
+TEST_F(LifeGiftWindow, ACardOnSaleCountsItsPurchasesInOrange) {
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    User().m_iLifeGiftCycleEnable = 1;
+    User().m_iLifeGiftCycleDays = 7;
+    User().m_iLifeGiftStartTime = UtilTime::GetServerTime() - UtilTime::HOUR_SECOND;
+    LogicMgr::Get()->m_LifeGiftLogic->ParseInfo(
+        Concat(R"({"id":1,"ut":)", UtilTime::GetServerTime(), R"(,"buy":{"1":1},"f":{"1":30,"2":120}})"));
+    Show<UILifeGiftWindow>();
+    EXPECT_TRUE(Shows("Purchases: 1/2"));
+    List<std::string> counts;
+    for (const Ref<Label>& label : UI::Get()->GetWindow<UILifeGiftWindow>()->GetNode()->GetAllInChildren<Label>()) {
+        if (label->OwnNode().Name() == "labPurchaseLimit" && label->OwnNode().IsActive())
+            counts.push_back(label->Text());
+    }
+    EXPECT_EQ(counts,
+              (List<std::string>{"Purchases:<color=#ffa12e> 1/2</color>", "Purchases:<color=#ffa12e> 0/1</color>"}));
 }
 
 } // namespace
