@@ -24,6 +24,13 @@ std::string Choices() {
     return script;
 }
 
+/// Pieces "0" to "9" of its fitting room, for 2 diamonds each.
+std::string PiecePrices() {
+    std::string prices;
+    for (int piece = 0; piece < ChoicesEach; ++piece) prices += Concat(piece == 0 ? "{" : ",", "'", piece, "':2");
+    return prices + "}";
+}
+
 /// The real program, on the test's home.
 class Program {
 public:
@@ -35,7 +42,8 @@ public:
         char* arguments[] = {program.data(), home.data(), port.data(), nullptr};
         if (posix_spawn(&m_process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) throw Error(program);
         for (int tries = 0; !Files::Exists(settings) && tries < MostTries; ++tries) std::this_thread::sleep_for(Pause);
-        ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'" + Choices() + "'}]"});
+        ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'" + Choices() + "'}]",
+                                            "book:7.piecePrices=" + PiecePrices()});
         Settings::Load(settings);
     }
     ~Program() {

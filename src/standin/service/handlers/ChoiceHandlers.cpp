@@ -151,19 +151,11 @@ int PieceCharge(const Call& call, const Book& book, int listPrice) {
     return std::clamp(int(std::ceil(discounted)), 1, listPrice - 1);
 }
 
-/// The price that the book's own table lists for the piece; none for a piece that it does not sell.
-std::optional<int> ListedPiecePrice(const Book& book, const std::string& payItemId) {
-    const List<Row> rows = ReadTableFile(Format("{}/config/pay_item.tsv", book.folder));
-    const int index = rows.FindIndex([&](const Row& row) { return row.Get("payitemid") == payItemId; });
-    if (payItemId.empty() || index < 0) return std::nullopt;
-    return Numbers::ParseInt(rows[index].Get("costnum"));
-}
-
 /// The piece is charged at the book's price: the request's price only names the one the player saw.
 ResHeadDef BuyItem(Call& call, const OfficalBookBuyItemReq& request) {
     const Book& book = call.EditionOf(request.bookId).book;
     Reading& reading = call.ReadingOf(book);
-    const std::optional<int> listed = ListedPiecePrice(book, request.payItemId);
+    const int* listed = book.piecePrices.Find(request.payItemId);
     if (!listed || *listed < 0) throw Refusal("This piece could not be sold.");
     if (request.price != *listed) RefuseOtherPrice();
     if (!AddOnce(reading.payItems, request.payItemId)) throw Refusal("You own this already.");

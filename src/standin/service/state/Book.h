@@ -59,11 +59,12 @@ struct Book {
     List<HiddenOption> hiddenOptions;
     std::string hiddenReward;
     Dict<std::string, std::string> optionItems; ///< the pay item that comes with an option, by "chapter:sign"
+    Dict<std::string, int> piecePrices;         ///< the fitting room's pieces by pay item, from config/pay_item.tsv
     Dict<std::string, EditionTexts> editions;   ///< by language code
     FIELDS(Book, id, name, folder, tags, opensInDays, completedDaysAgo, updateDays, newChapter, adult, favouriteMark,
            unlisted, testers, readers, monthReaders, likes, comments, minutes, music, titlePos, roleResType, scriptType,
            rolePosModel, chapterAward, bookAward, buyoutPrices, sourcePrices, paidChoiceCounts, highPrice, lowPrice,
-           pcPrice, allowVideoChoice, hiddenOptions, hiddenReward, optionItems, editions)
+           pcPrice, allowVideoChoice, hiddenOptions, hiddenReward, optionItems, piecePrices, editions)
 
     /// Throws when it is not fit for the catalogue.
     void Check() const;

@@ -24,6 +24,14 @@ void AddUnnamedChapters(Book& book) {
     }
 }
 
+/// The prices that the book's own table gives its fitting room's pieces, which the packer keeps beside its record.
+void AddPiecePrices(Book& book) {
+    for (const Row& row : ReadTableFile(Format("{}/config/pay_item.tsv", book.folder)))
+        if (const std::optional<int> price = Numbers::ParseInt(row.Get("costnum"));
+            price && !row.Get("payitemid").empty())
+            book.piecePrices.Set(row.Get("payitemid"), *price);
+}
+
 } // namespace
 
 void Catalogue::AddFolder(const std::string& folder) {
@@ -37,6 +45,7 @@ void Catalogue::AddFolder(const std::string& folder) {
         if (book.name.empty()) book.name = name;
         book.folder = Files::FolderOf(file);
         AddUnnamedChapters(book);
+        AddPiecePrices(book);
         books.push_back(std::move(book));
     }
     books.Sort([](const Book& a, const Book& b) { return a.id < b.id; });
