@@ -6,6 +6,7 @@
 #include "game/config/profile/ConfigHeadSculpture.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/TATools.h"
@@ -22,6 +23,9 @@
 
 namespace Zandrel {
 namespace {
+
+/// How long the lobby's bar takes to slide out and in around the avatar settings.
+constexpr float LobbyBarSeconds = 0.25f;
 
 HeadFrameLogic& Heads() {
     return *LogicMgr::Get()->m_headFrameLogic;
@@ -92,7 +96,17 @@ void HeadFrameLogic::AddVipHeadFrame() {
 
 void HeadFrameLogic::ShowAvatarWindow(Action<> backCallBack) {
     if (const auto ui = UI::Get()) {
-        ui->GetWindow<UIAvatarSettingWindow>()->ShowWindow(true, std::move(backCallBack));
+        // Over the lobby its bar slides away, so that the window's own bar is the only one, and slides back in when
+        // the window has gone.
+        if (const Ref<UILobbyWindow> lobby = ui->FindVisibleWindow<UILobbyWindow>()) {
+            lobby->PlayHideAnim({}, LobbyBarSeconds);
+            ui->GetWindow<UIAvatarSettingWindow>()->ShowWindow(true, {this, [lobby, back = std::move(backCallBack)] {
+                                                                          if (!lobby) return back();
+                                                                          lobby->PlayShowAnim(back, LobbyBarSeconds);
+                                                                      }});
+        } else {
+            ui->GetWindow<UIAvatarSettingWindow>()->ShowWindow(false, std::move(backCallBack));
+        }
         if (const auto page = ui->FindWindow<UIProfileWindow>()) page->RefreshShow(true);
     }
     TATools::SendBtnClick("pf_avatar_frame");

@@ -1,6 +1,8 @@
+#include "engine/canvas/text/Label.h"
 #include "game/config/profile/ConfigHeadFrame.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
@@ -74,6 +76,28 @@ TEST_F(AvatarSettings, EachSectionFrameGrowsRoundItsAvatarsAndTheTabsMoveTheLine
     window->OnClickGameAvatar();
     RunSeconds(0.5f);
     EXPECT_NEAR(line->Position().x, root->FindDescendant("imgAvatarToggle")->Position().x, 1);
+}
+
+// With its motion the bar waits for the window to arrive, follows the wallet, and slides out before the window goes.
+TEST_F(AvatarSettings, TheOwnBarSlidesInAfterTheWindowAndOutBeforeItCloses) {
+    const auto window = UI::Get()->GetWindow<UIAvatarSettingWindow>();
+    int backs = 0;
+    window->ShowWindow(true, {window, [&backs] { ++backs; }});
+    const Ref<Node> bar = window->GetNode()->FindDescendant("uiTopPanel");
+    const Ref<Node> content = bar->FindDescendant("content");
+    EXPECT_FALSE(content->IsActiveSelf());
+    Settle();
+    EXPECT_TRUE(content->IsActiveSelf());
+
+    UserData().SetDiamond(345);
+    const Ref<Label> diamonds = bar->FindDescendant("labDiamondNum")->Get<Label>();
+    EXPECT_EQ(diamonds->Text(), "345");
+
+    window->OnClickClose();
+    EXPECT_EQ(backs, 0);
+    RunSeconds(1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(content->IsActiveSelf());
 }
 
 } // namespace

@@ -19,9 +19,12 @@
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
+#include "game/shop/UIRShopWindow.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
 #include "game/widgets/carousels/CardCollection.h"
+#include "game/widgets/currency/UITopPanel.h"
 #include "game/widgets/props/UIPropIcon.h"
 #include "game/widgets/tabs/UITweenerLine.h"
 
@@ -29,7 +32,7 @@ namespace Zandrel {
 namespace {
 
 constexpr int FrameSize = 370, PriceSize = 295;
-constexpr float Dimmed = 0.3f, HalfHead = 0.5f, LineSeconds = 0.23f;
+constexpr float Dimmed = 0.3f, HalfHead = 0.5f, LineSeconds = 0.23f, TicketEvery = 1;
 constexpr int AvatarPage = 0, FramePage = 1;
 constexpr int Female = 2, Male = 1;
 constexpr int OwnFrame = -1, OwnAvatar = -2;
@@ -208,12 +211,19 @@ void UIAvatarSettingWindow::OnCreated() {
     cardCollection->SpawnRegister(AvatarPage, uIGameAvatarPanel->GetNode());
     cardCollection->SpawnRegister(FramePage, uiAvatarFramePanel->GetNode());
     cardCollection->onTopChanged.Add(this, [this](Ref<Node>, int page) { OnTopChange(page); });
+    uiTopPanel->onBack.Add(this, &UIAvatarSettingWindow::OnClickClose);
+    uiTopPanel->diamondTap = {this, &UIAvatarSettingWindow::OnClickDiamond};
+    uiTopPanel->rMoneyTap = {this, &UIAvatarSettingWindow::OnClickRmoney};
 }
 
-void UIAvatarSettingWindow::ShowWindow(bool, Action<> backCallBack) {
+void UIAvatarSettingWindow::ShowWindow(bool isShowAnim, Action<> backCallBack) {
+    m_bIsShowTopAnim = isShowAnim;
     m_backCallBack = std::move(backCallBack);
     Show();
+    uiTopPanel->ResetPanel();
+    if (m_bIsShowTopAnim) uiTopPanel->HideContent();
     m_fDeltaTime = 0;
+    m_fTicketCheck = 0;
     uIGameAvatarPanel->ShowPanel();
     uiAvatarFramePanel->ShowPanel();
     cardCollection->MoveToImmediately(AvatarPage, false);
@@ -241,7 +251,12 @@ void UIAvatarSettingWindow::RefreshShow() {
         uIGameAvatarPanel->RefreshShow();
     else
         uiAvatarFramePanel->RefreshShow();
+    RefreshDiamond();
     RefreshHeadFrame();
+}
+
+void UIAvatarSettingWindow::RefreshDiamond() {
+    uiTopPanel->RefreshTopUI();
 }
 
 void UIAvatarSettingWindow::RefreshHeadFrame() {
@@ -258,6 +273,15 @@ void UIAvatarSettingWindow::OnFrame() {
     UIPopupWindow::OnFrame();
     m_fDeltaTime += Time::Delta();
     if (m_fDeltaTime >= RedDotAfter) UpdateShow();
+    m_fTicketCheck += Time::Delta();
+    if (m_fTicketCheck < TicketEvery) return;
+    m_fTicketCheck = 0;
+    uiTopPanel->CheckTicketTimer();
+}
+
+void UIAvatarSettingWindow::OnShowTweenComplete() {
+    UIPopupWindow::OnShowTweenComplete();
+    if (m_bIsShowTopAnim) uiTopPanel->PlayShowAnim();
 }
 
 void UIAvatarSettingWindow::OnClickGameAvatar() {
@@ -269,8 +293,27 @@ void UIAvatarSettingWindow::OnClcikAvatarFrame() {
 }
 
 void UIAvatarSettingWindow::OnClickClose() {
-    Hide();
-    if (const Action<> back = std::exchange(m_backCallBack, {})) back();
+    const auto close = [this] {
+        Hide();
+        if (const Action<> back = std::exchange(m_backCallBack, {})) back();
+    };
+    if (!m_bIsShowTopAnim) return close();
+    uiTopPanel->PlayHideAnim({this, close});
+}
+
+Action<> UIAvatarSettingWindow::BarBack() {
+    return {this, [this] { uiTopPanel->PlayShowAnim(); }};
+}
+
+void UIAvatarSettingWindow::OnClickDiamond() {
+    uiTopPanel->PlayHideAnim();
+    UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({}, EVipSourceType::HeadFrame, {}, true, BarBack());
+}
+
+void UIAvatarSettingWindow::OnClickRmoney() {
+    uiTopPanel->PlayHideAnim();
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby, {}, true,
+                                                      BarBack());
 }
 
 void UIAvatarSettingWindow::HandleEscape() {

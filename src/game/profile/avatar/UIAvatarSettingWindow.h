@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Button;
@@ -14,6 +15,7 @@ namespace Zandrel {
 class CardCollection;
 class UIHeadPanel;
 class UIPropIcon;
+class UITopPanel;
 class UITweenerLine;
 struct ConfigHeadFrame;
 
@@ -99,13 +101,17 @@ private:
 };
 
 /// Where the player chooses the avatar and the frame: the own head on top, a tab for each, and on each page the
-/// owned ones first. Each entry opens its detail, which applies, buys or shows it as locked.
-class UIAvatarSettingWindow : public UIPopupWindow {
+/// owned ones first. Each entry opens its detail, which applies, buys or shows it as locked. Its own currency bar
+/// opens the shops; opened over the lobby, whose bar slides away, this one slides in after the window has arrived.
+class UIAvatarSettingWindow : public UIPopupWindow, public IBalanceDisplay {
 public:
     static constexpr float RedDotAfter = 1;
 
+    /// `isShowAnim`: the currency bar slides in once the window has arrived, and out before it leaves.
     void ShowWindow(bool isShowAnim, Action<> backCallBack);
     void RefreshShow();
+    void RefreshDiamond();
+    void RedrawBalances() override { RefreshDiamond(); }
     void RefreshHeadFrame();
     /// The tabs' red dots, from the new frames and sculptures.
     void UpdateShow();
@@ -113,6 +119,10 @@ public:
     void OnClcikAvatarFrame();
     void OnClickClose() override;
     void HandleEscape() override;
+    /// The bar slides away for the diamond shop, and back in when the shop goes back.
+    void OnClickDiamond();
+    /// The same with the R-coin shop.
+    void OnClickRmoney();
 
     /// Owned first, then by id.
     static List<Shared<ConfigHeadFrame>> SortedFrames();
@@ -123,8 +133,12 @@ public:
 protected:
     void OnCreated() override;
     void OnFrame() override;
+    void OnShowTweenComplete() override;
 
 private:
+    /// The way back from a shop opened from the bar.
+    Action<> BarBack();
+
     void ShowPage(bool avatars, float lineSeconds);
     /// The page in front changed, by a tab or a sideways drag.
     void OnTopChange(int page);
@@ -138,10 +152,15 @@ private:
     Ref<CardCollection> cardCollection;
     Ref<UIGameAvatarPanel> uIGameAvatarPanel;
     Ref<UIAvatarFramePanel> uiAvatarFramePanel;
+    Ref<UITopPanel> uiTopPanel;
     FIELDS(UIAvatarSettingWindow, uiHeadPanel, btnAvatarTab, btnFrameTab, ToggleAvatarRedPoint, ToggleFrameRedPoint,
-           imgAvatarToggle, imgFrameToggle, uiTweenerLine, cardCollection, uIGameAvatarPanel, uiAvatarFramePanel)
+           imgAvatarToggle, imgFrameToggle, uiTweenerLine, cardCollection, uIGameAvatarPanel, uiAvatarFramePanel,
+           uiTopPanel)
 
     bool m_bShowAvatar = true;
+    bool m_bIsShowTopAnim = false;
+    /// Seconds until the ticket countdown is looked at again.
+    float m_fTicketCheck = 0;
     float m_fDeltaTime = 0;
     Action<> m_backCallBack;
 };

@@ -175,6 +175,7 @@ Routine UITopPanel::NumJump(int propId, int addNum, int startCount) {
 // Taps
 
 void UITopPanel::OnClickDiamond() {
+    if (diamondTap) return diamondTap();
     ShopEntrances::OpenDiamondShop(vipSourceType, HideIfVisible<UIRShopWindow>);
 }
 
@@ -184,7 +185,10 @@ void UITopPanel::OnClickTicket() {
 
 void UITopPanel::OnClickRMoney() {
     SetRedDot(ERedDotType::LobbyTopRMoney, false);
-    ShopEntrances::OpenRShop(vipSourceType, false, HideIfVisible<UIShopWindow>);
+    if (rMoneyTap)
+        rMoneyTap();
+    else
+        ShopEntrances::OpenRShop(vipSourceType, false, HideIfVisible<UIShopWindow>);
     TATools::SendBtnClick(BtnName::rshop);
 }
 

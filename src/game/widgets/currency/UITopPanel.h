@@ -40,6 +40,8 @@ public:
 
     /// The back button was tapped.
     Signal<> onBack;
+    /// When set, a tap on the diamonds (or the tickets) or on the R coins runs it instead of opening that shop.
+    Action<> diamondTap, rMoneyTap;
     /// What rewards fly to.
     Ref<Node> imgRmoney, imgDiamond, imgTicket;
     /// Reported to the shops that are opened from here.
