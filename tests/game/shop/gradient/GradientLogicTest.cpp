@@ -16,7 +16,7 @@
 namespace Zandrel {
 namespace {
 
-constexpr int Group = 3, Mix = Group * GradientLogic::MixFactor;
+constexpr int GradientGroup = 3, Mix = GradientGroup * GradientLogic::MixFactor;
 constexpr int Hours = 72, Week = 7;
 
 /// A ladder of six in group 3: 1 free, 2 paid, 3 free, 4 paid with a chest, 5 free, 6 paid.
