@@ -1,13 +1,15 @@
 // The replies and push frames of the wardrobe, the store, gift offers, ads, activities, timed events, the profile,
-// social features, account transfers, the reader's paid roads, the library's book lists, the settings and the companion
-// records, each read and written back. The input's first byte
+// social features, account transfers and removals, the reader's paid roads and chapter lists, props, sign-in bindings,
+// the library's book lists, the settings and the companion records, each read and written back. The input's first byte
 // picks the record; the rest is its JSON.
 
 #include "fuzz/Fuzz.h"
 #include "game/net/records/account/AccountRemovalRecords.h"
+#include "game/net/records/account/LoginRecords.h"
 #include "game/net/records/account/NoticeRecords.h"
 #include "game/net/records/account/ReportRecords.h"
 #include "game/net/records/account/SettingRecords.h"
+#include "game/net/records/account/StartUpRecords.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/net/records/books/BookSaveRecords.h"
 #include "game/net/records/books/ChapterRecords.h"
@@ -30,6 +32,7 @@
 #include "game/net/records/shop/GiftRecords.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/net/records/shop/PaymentRecords.h"
+#include "game/net/records/shop/PropRecords.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/net/records/social/BoardRecords.h"
 #include "game/net/records/social/CommentRecords.h"
@@ -237,6 +240,21 @@ constexpr void (*Readers[])(std::string_view) = {
     &ReadBack<NetSenderNoticeResDef>,
     &ReadBack<RatedAppResDef>,
     &ReadBack<AllowRatedAppResDef>,
+    &ReadBack<OfficalBookBuyItemRes>,
+    &ReadBack<UsePropResDes>,
+    &ReadBack<SyncBookSaveResDef>,
+    &ReadBack<GetOfficalBookChapterListResDef>,
+    &ReadBack<GetChapterScriptListResDef>,
+    &ReadBack<OfficalResetBookRes>,
+    &ReadBack<OfficalResetChapterRes>,
+    &ReadBack<CloseBookResDef>,
+    &ReadBack<DeleteUserRes>,
+    &ReadBack<DeleteUserCancelResDef>,
+    &ReadBack<TransferAccountDeleteRes>,
+    &ReadBack<BindGoogleResDef>,
+    &ReadBack<BindFBResDef>,
+    &ReadBack<BindAppleResDef>,
+    &ReadBack<GetPushServerAddressResDef>,
 };
 
 std::string Picking(int reader, std::string_view text) {
@@ -252,7 +270,9 @@ FUZZ_TARGET(FeatureReplies, Picking(0, R"({"code":0,"awardStr":"1,5|2,3","_pt":1
             Picking(150, R"({"msgType":257,"code":1,"element":{"1":"Ada"},"history":[{"msg":null}]})"),
             Picking(153, R"({"code":0,"recordList":[{"utrId":3,"fromUserId":7,"evidenceContent":"{\"a\":[1]}"},{}]})"),
             Picking(159, R"({"code":0,"roleList":[{"roleNum":1,"tags":[null]}],"propList":[{}]})"),
-            Picking(170, R"({"code":0,"bookList":[{"BookId":1,"bookBase":{"BookName":"\uD83D\uDE00","tags":[1]}}]})")) {
+            Picking(170, R"({"code":0,"bookList":[{"BookId":1,"bookBase":{"BookName":"\uD83D\uDE00","tags":[1]}}]})"),
+            Picking(189, R"({"code":0,"payItemId":"starlight_gown","_pt":1798588940,"diamond":-1})"),
+            Picking(192, R"({"code":0,"chapterList":[{"chapterId":1e309,"payItemList":[null]},{}]})")) {
     if (input.empty()) return;
     constexpr int count = int(std::size(Readers));
     Readers[static_cast<unsigned char>(input[0]) % count](input.substr(1));
