@@ -16,6 +16,7 @@
 #include "game/reader/state/DataStoryBookRecord.h"
 #include "game/reader/state/StoryDataMgr.h"
 #include "standin/ControlClient.h"
+#include "standin/host/store/PhoneStore.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -156,6 +157,14 @@ void CheckResume(Driver& driver, const std::string& book) {
                     Format("reading to resume at line {} or later, not at {}", saved, state.cmdIndex), 1);
 }
 
+/// Every purchase that the store has charged must be granted and consumed by the game once it has come up again, so
+/// that a kill anywhere between the sheet and the grant loses nothing paid.
+void CheckPaid(Driver& driver) {
+    const StandIn::PhoneStore& store = StandIn::PhoneStore::Get();
+    if (!driver.TryUntil([&] { return store.Listing().empty(); }))
+        throw Failure(Format("the store still holds purchases that the game has not granted:\n{}", store.Listing()));
+}
+
 void KillIn(Driver& driver, const Line& line) {
     const float frames = line.Number(0);
     if (frames < 1 || frames > 1e6f) throw Failure("a kill comes from 1 to a million frames later");
@@ -164,6 +173,7 @@ void KillIn(Driver& driver, const Line& line) {
 
 void Intact(Driver& driver, const Line& line) {
     if (line.WordOr(0) == "resumes") return CheckResume(driver, line.Word(1));
+    if (line.WordOr(0) == "paid") return CheckPaid(driver);
     CheckSaves();
     CheckAccount(driver);
     CheckWallet(driver);
@@ -173,12 +183,11 @@ void Intact(Driver& driver, const Line& line) {
 const bool s_registeredFaultCommands = Command::Register({
     {"kill-in", "FRAMES", "kills the client by SIGKILL that many frames later, in the middle of whatever runs then",
      KillIn},
-    {"intact", "[resumes BOOK]",
+    {"intact", "[resumes BOOK | paid]",
      "checks that every story save can be read, the player is the account of the first check and holds the "
      "service's diamonds, tickets, R coins, props and head frames; with resumes, opens the book and checks that "
-     "reading comes back no "
-     "further "
-     "than its last save",
+     "reading comes back no further than its last save; with paid, that the store holds no purchase the game has "
+     "not granted and consumed",
      Intact},
 });
 
