@@ -19,7 +19,7 @@ void ShowReward(const std::string& reward) {
 
 void HandleGetAdDoubleReward(const GetNewAdDoubleRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS || !UI::Get()) return;
-    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(res.reward, 0, {}, EAwardReasonType::NORMAL, true);
+    UI::Get()->GetWindow<UICongratulationsWindow>()->ShowDoubledWindow(res.reward);
 }
 REPLY_HANDLER(GET_DOUBLE_REWARD_BY_AD, HandleGetAdDoubleReward)
 

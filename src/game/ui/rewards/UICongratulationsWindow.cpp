@@ -73,6 +73,11 @@ void UICongratulationsWindow::ShowWindow(const List<List<int>>& propList, int pr
     OpenAnim();
 }
 
+void UICongratulationsWindow::ShowDoubledWindow(std::string_view awardStr) {
+    ShowWindow(awardStr, 0, {}, EAwardReasonType::NORMAL, true);
+    if (m_pending) m_pending->m_bDoubled = true;
+}
+
 void UICongratulationsWindow::OpenAnim() {
     HideAnim();
     m_opening = Delay::After(OpeningDelay, {this, &UICongratulationsWindow::RefreshAwardShow});
@@ -118,7 +123,9 @@ void UICongratulationsWindow::RefreshAwardShow() {
 }
 
 void UICongratulationsWindow::RefeshDoubleReward() {
-    if (!m_pending || !mShowList.empty() || !LogicMgr::Get()->m_userLogic->HasDoubleReward(reasonType)) return;
+    if (!m_pending || m_pending->m_bDoubled || !mShowList.empty() ||
+        !LogicMgr::Get()->m_userLogic->HasDoubleReward(reasonType))
+        return;
     int64_t diamonds = 0;
     for (const List<int>& entry : m_pending->mPropList)
         if (entry[0] == EPropId::Diamond) diamonds += entry[1];

@@ -39,6 +39,9 @@ public:
     void ShowWindowByCount(std::string_view awardStr, int propTime, Action<> callback = {},
                            EAwardReasonType type = EAwardReasonType::NORMAL, bool showFlyAnimation = true,
                            int pageCount = 1, bool isReOrder = false);
+    /// The diamonds that a video has doubled, as a reward of no particular reason that offers no second video: the
+    /// service doubles a grant once.
+    void ShowDoubledWindow(std::string_view awardStr);
     /// Credits all of the reward, also pages that were not seen.
     void Hide() override;
 
@@ -60,6 +63,8 @@ private:
         bool m_bShowFlyAnimation = true;
         bool m_bIsReOrder = false;
         bool m_ActionCallback = true;
+        /// A video has doubled it already.
+        bool m_bDoubled = false;
     };
 
     void Credit(const Pending& reward, const Action<>& callback);
