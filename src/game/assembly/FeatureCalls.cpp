@@ -3,6 +3,7 @@
 
 #include "game/kernel/FeatureCalls.h"
 
+#include "engine/gfx/Bitmap.h"
 #include "game/activities/ActivityCoverLogic.h"
 #include "game/activities/TaskLogic.h"
 #include "game/ads/UserLogic.h"
@@ -118,11 +119,8 @@ void AnswerShop(FeatureCalls& calls) {
 }
 
 void AnswerSocial(FeatureCalls& calls) {
-    calls.shareTexture = [](Shared<Texture> texture, std::string base64) {
-        const auto share = MakeShared<ShareTexture>();
-        share->mTexture = std::move(texture);
-        share->mBase64 = std::move(base64);
-        return share;
+    calls.shareTexture = [](Shared<Texture> texture, Bitmap&& picture, int quality) {
+        return ShareTexture::Encoding(std::move(texture), std::move(picture), quality);
     };
     calls.showNotice = [](const Notice& notice) {
         if (UI::Get()) UI::Get()->GetWindow<UINoticePupupWindow>()->ShowWindow(notice, {});

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/gfx/Bitmap.h"
 #include "game/kernel/Prelude.h"
 
 namespace Engine {
@@ -75,8 +76,9 @@ struct FeatureCalls {
     std::function<bool()> buyOutValid = [] { return false; };
 
     // social
-    std::function<Shared<ShareTexture>(Shared<Texture> texture, std::string base64)> shareTexture =
-        [](Shared<Texture>, std::string) { return Shared<ShareTexture>(); };
+    /// The picture is shown from `texture` and shared as `picture`'s JPEG, encoded off the main thread.
+    std::function<Shared<ShareTexture>(Shared<Texture> texture, Bitmap&& picture, int quality)> shareTexture =
+        [](Shared<Texture>, Bitmap&&, int) { return Shared<ShareTexture>(); };
     std::function<void(const Notice& notice)> showNotice = [](const Notice&) {};
     std::function<bool()> marqueeScrolling = [] { return false; };
     std::function<void()> hideMarquee = [] {};

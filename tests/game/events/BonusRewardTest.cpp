@@ -2,11 +2,13 @@
 #include "game/activities/tasks/BookTaskProgress.h"
 #include "game/config/tasks/ConfigBonusReward.h"
 #include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/support/GameTest.h"
+#include "game/support/WindowTest.h"
 
 namespace Zandrel {
 namespace {
@@ -128,6 +130,34 @@ TEST_F(BonusReward, TheResetEndsTheListAndArmsTheNextDay) {
     EXPECT_FALSE(Bonus().IsOpen());
     Bonus().SyncBonusRewardsData();
     EXPECT_EQ(Bonus().GetResetTime(), Midnight + 2 * Day + 5 * Hour);
+    TakeErrors();
+}
+
+using BonusRewardCards = WindowTest;
+
+// A card shows either its claim button or, once everything is claimed, its claimed mark: the button, which then does
+// nothing, stood beside the mark.
+TEST_F(BonusRewardCards, ACardShowsItsClaimButtonOrItsClaimedMarkNeverBoth) {
+    User().m_iEnabledBonusRewards = 1;
+    SetTable("bonus_rewards", {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel",
+                               "1\t3\t10\t30\t1,3\t1,3\t1", "3\t2\t10\t5\t1,5\t1,5\t1", "4\t4\t12\t1\t1,5\t1,5\t1"});
+    BonusRewardLogic& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
+    bonus.ParseInfo(Format(R"({{"ut":{0},"l":[1,3,4],"p":{{"1":30,"3":5,"4":1}},"r":["3","v_3","4"]}})",
+                           UtilTime::GetServerTime()));
+    bonus.InitResetTime();
+    const auto window = UI::Get()->GetWindow<UIBonusRewardsWindow>();
+    window->ShowWindow({});
+    Settle();
+    int cards = 0, claimed = 0;
+    for (const Ref<UIBonusRewardsTaskCard>& card : window->GetNode()->GetAllInChildren<UIBonusRewardsTaskCard>()) {
+        if (!card->OwnNode().IsActive()) continue;
+        ++cards;
+        const bool mark = card->OwnNode().FindDescendant("imgClaimed")->IsActive();
+        claimed += mark;
+        EXPECT_NE(card->OwnNode().FindDescendant("btnClaim")->IsActive(), mark) << cards;
+    }
+    EXPECT_EQ(cards, 3);
+    EXPECT_EQ(claimed, 1);
     TakeErrors();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/ETaskKey.h"
+#include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/social/AchievementRecords.h"
@@ -11,6 +12,7 @@
 #include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/achievements/UIAchievementFloatingPanel.h"
 #include "game/profile/achievements/UIAchievementNewWindow.h"
+#include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -108,6 +110,37 @@ TEST_F(AchievementWindowsTest, TheWornWindowShowsEveryNameWholeInItsCell) {
         EXPECT_FALSE(label->Overflows()) << label->VisibleText();
     }
     EXPECT_GE(names, 4);
+}
+
+// In Russian "Signed and Sealed" is wider than its column: it wraps and its row grows to hold it, where it ended in an
+// ellipsis; each bar is filled to its share of the track, where a row filled before the list had laid it out kept an
+// empty bar at 20/20.
+TEST_F(AchievementWindowsTest, TheListShowsEveryNameWholeInARowThatHoldsItAndEachBarFilledToItsShare) {
+    InstallPackedContent();
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    SetTable("achievement_new", {"achievementId\tachievementType\tcondition\treward\ticon\ticonStep",
+                                 "1\t6\t20\t1,3\tchoices\t0", "5\t6\t4\t1,5\tchoices\t0"});
+    Logic().ParseInfo(R"({"p":{"1":20,"5":1},"s":{"1":0,"5":0}})");
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    Settle();
+    Tap("UITaskCenterWindow/imgAchievementToggle");
+    Settle();
+    const float shares[] = {1, 0.25f};
+    int rows = 0;
+    for (const Ref<UIAchievementNewItem>& item : centre->GetNode()->GetAllInChildren<UIAchievementNewItem>()) {
+        if (!item->OwnNode().IsActive()) continue;
+        ASSERT_LT(rows, 2);
+        const Node& row = item->OwnNode();
+        const Ref<Node> name = row.FindDescendant("txtName"), bar = row.FindDescendant("imgProgressBottom");
+        EXPECT_FALSE(name->Get<Label>()->Overflows()) << name->Get<Label>()->VisibleText();
+        EXPECT_GE(name->WorldRect().min.y, row.WorldRect().min.y) << name->Get<Label>()->VisibleText();
+        EXPECT_GE(bar->WorldRect().min.y, row.WorldRect().min.y) << name->Get<Label>()->VisibleText();
+        EXPECT_NEAR(row.FindDescendant("imgProgress")->Size().x, bar->Size().x * shares[rows], 1)
+            << name->Get<Label>()->VisibleText();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(AchievementWindowsTest, StagesReachedWhileReadingFloatOneAfterAnotherSixSecondsApart) {

@@ -213,6 +213,7 @@ TEST_F(ProfileBadges, TwoSharePicturesComeFromOneCaptureTargetThatHoldsNothingBe
     const auto second = profile.GetProfileTexture();
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
+    ASSERT_TRUE(RunUntil([&] { return second->IsEncoded(); }));
     EXPECT_FALSE(second->mBase64.empty());
     EXPECT_EQ(profile.mProfileTexture, target);
     EXPECT_FALSE(target->IsUploaded());

@@ -5,10 +5,17 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
+#include "game/kernel/LevelStartor.h"
+#include "game/platform/bridge/HostBridge.h"
+#include "game/social/ShareTexture.h"
 #include "game/support/GameTest.h"
+#include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeTest.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
+#include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
+#include "standin/host/Host.h"
+#include "standin/host/Phone.h"
 
 namespace Zandrel {
 namespace {
@@ -118,6 +125,51 @@ TEST_F(WardrobePicturesTest, APictureComesFromItsFileOnceTheCameraHasWrittenIt) 
             EXPECT_EQ(read->Width(), c.width) << c.name;
         }
     }
+}
+
+/// The same rig, with a phone behind the bridge to take what is shared.
+class WardrobeShareTest : public WardrobeCameraTest {
+protected:
+    void BeforeStart() override { StandIn::Host::Install(false); }
+    void SetUp() override {
+        WardrobeCameraTest::SetUp();
+        UI::CreateForScene(EDomain::None)->ignoreDomain = true;
+        RunFrames(2);
+    }
+    void TearDown() override {
+        WardrobeCameraTest::TearDown();
+        HostBridge::Install(nullptr);
+    }
+};
+
+// The picture shows at once while its JPEG is encoded off the main thread; a save tapped before the JPEG is ready
+// waits for it, and the album receives the JPEG of the very pixels the window shows, as before.
+TEST_F(WardrobeShareTest, ASaveTappedBeforeTheJpegIsReadyGivesTheAlbumThePicturesOwnBytes) {
+    const Shared<ShareTexture> share = camera->GetShareTexture();
+    ASSERT_TRUE(share && share->mTexture);
+    EXPECT_FALSE(share->IsEncoded());
+    EXPECT_TRUE(share->mBase64.empty());
+    const Bitmap shown = share->mTexture->ReadPixels();
+    ASSERT_EQ(shown.Height(), share->mTexture->Height());
+    Bitmap opaque = shown;
+    for (int y = 0; y < opaque.Height(); ++y)
+        for (int x = 0; x < opaque.Width(); ++x) opaque.SetPixel(x, y, opaque.GetPixel(x, y).WithAlpha(1));
+    EXPECT_EQ(opaque.EncodePng(), shown.EncodePng()) << "the shown picture is not opaque";
+
+    const auto window = UI::Get()->GetWindow<UIWardrobeShareWindow>();
+    window->ShowWindow(Ref<Node>(), share, false);
+    window->OnClickSaveBtn();
+    const std::string album = Files::Join(StandIn::Host::Get().GetPhone().StorageRoot(), "Pictures");
+    ASSERT_TRUE(RunUntil([&] {
+        Files::Flush();
+        return Files::IsFolder(album) && !Files::ListFiles(album).empty();
+    }));
+    ASSERT_TRUE(share->IsEncoded());
+    const List<std::string> saved = Files::ListFiles(album);
+    ASSERT_EQ(saved.Count(), 1u);
+    EXPECT_EQ(Files::Read(Files::Join(album, saved.front())), shown.EncodeJpeg(85));
+    EXPECT_EQ(window->GetSharePhotoBase64(), share->mBase64);
+    TakeErrors();
 }
 
 } // namespace

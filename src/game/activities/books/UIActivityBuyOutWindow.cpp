@@ -47,6 +47,8 @@ void UIActivityCarouselItem::OnCreated() {
 void UIActivityCarouselItem::InitData(Shared<DataOfficialBook> book, int index) {
     m_book = std::move(book);
     m_iIndex = index;
+    // A carousel fills its cards before they are created, and a title already on disk is placed at once.
+    if (!uiBookTiltePos) uiBookTiltePos = imgCoverTitle->OwnNode().GetOrAdd<UIBookTitlePos>();
     if (m_book) {
         imgCoverBg->SetPropertyCurLanguage(m_book->m_sGlobalName, EBookResUrlType::bigCover);
         const int titlePos = m_book->m_titlePos;

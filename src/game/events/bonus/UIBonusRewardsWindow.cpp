@@ -110,7 +110,8 @@ void UIBonusRewardsTaskCard::Refresh() {
     const bool done = state == State::Finished || state == State::ReceivedCommon;
     imgFinished->SetActive(done);
     imgClaimed->SetActive(state == State::ReceivedVip);
-    btnClaim->SetActive(state != State::InProgress);
+    // Once everything is claimed the mark stands alone: the claim window has nothing left to offer.
+    btnClaim->SetActive(state != State::InProgress && state != State::ReceivedVip);
     progressNode->SetActive(state == State::InProgress);
     canvasGroup->SetAlpha(state == State::ReceivedVip ? ClaimedAlpha : 1);
     const int target = std::max(1, row.taskNum);

@@ -27,10 +27,11 @@ Shared<Texture> Util::Base64StringToTexture(std::string_view text) {
 
 Shared<ShareTexture> Util::GetShareTexture(RenderTexture& target) {
     Bitmap picture = target.ReadPixels();
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) picture.SetPixel(x, y, picture.GetPixel(x, y).WithAlpha(1));
-    return FeatureCalls::Get().shareTexture(Texture::FromBitmap(picture),
-                                            Base64::Encode(picture.EncodeJpeg(ShareQuality)));
+    uint8_t* const pixels = picture.Data();
+    const std::size_t bytes = std::size_t(picture.Width()) * picture.Height() * 4;
+    for (std::size_t alpha = 3; alpha < bytes; alpha += 4) pixels[alpha] = 255;
+    Shared<Texture> texture = Texture::FromBitmap(picture);
+    return FeatureCalls::Get().shareTexture(std::move(texture), std::move(picture), ShareQuality);
 }
 
 Color Util::HexToColor(std::string_view text) {

@@ -56,8 +56,13 @@ void UIAchievementNewItem::RefreshShow(const Shared<DataUserAchievement>& record
     const int target = row.GetCondition(record->step);
     const int shown = std::min(target, record->GetProgress());
     txtProgress->SetLiteralText(Format("{0}/{1}", shown, target));
-    const float full = imgProgressBottom->GetNode()->Size().x;
-    imgProgress->GetNode()->SetWidth(target > 0 ? full * float(shown) / float(target) : full);
+    // The fill spans its share of the track, whenever the track is laid out: a row filled before the list has given it
+    // its width would otherwise keep an empty bar at 20/20.
+    const float share = target > 0 ? float(shown) / float(target) : 1;
+    Node& fill = imgProgress->OwnNode();
+    fill.SetAnchors({0, 0}, {share, 1});
+    fill.SetOffsetMin({0, 0});
+    fill.SetOffsetMax({0, 0});
     txtDes->SetLiteralText(LogicMgr::Get()->m_TaskLogic->GetTaskDes(row.GetTaskTypes(), target));
 
     const List<List<int>> reward =

@@ -130,6 +130,12 @@ void ShowBonus(Driver&) {
     UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow({});
 }
 
+// Left on, the seeded tasks, some of them finished, would pop the list up over the lobby of every later picture.
+void ClearBonus(Driver&) {
+    LogicMgr::Get()->m_BonusRewardLogic->Clear();
+    UserData().m_iEnabledBonusRewards = 0;
+}
+
 void ShowBonusClaim(Driver& driver) {
     ShowBonus(driver);
     driver.Do("seconds 1");
@@ -178,10 +184,10 @@ const bool s_registeredEventCalendars = GalleryEntry::Register({
     {"UIMonthlyAccumWindow", ShowMonthly, 1.5f},
     {"UIMonthlyAccumRecoverWindow", ShowMonthlyRecover},
     {"UIBattlePassWindow", ShowPass, 1.5f},
-    {"UIBonusRewardsWindow", ShowBonus, 1.5f},
+    {"UIBonusRewardsWindow", ShowBonus, 1.5f, ClearBonus},
     {"UIActivityAnniversarySignInWindow", ShowAnniversary, 1.5f},
     {"UIActivityAnniversaryCongratulationWindow", ShowAnniversaryReward, 3},
-    {"UIBonusRewardsClaimWindow", ShowBonusClaim, 1.5f},
+    {"UIBonusRewardsClaimWindow", ShowBonusClaim, 1.5f, ClearBonus},
     {"UIBattlePassTipsWindow", ShowOverPass<UIBattlePassTipsWindow>},
     {"UIBattleBuyExpWindow", ShowOverPass<UIBattleBuyExpWindow>},
     {"UIBattlePassBuyUpgradeWindow", ShowOverPass<UIBattlePassBuyUpgradeWindow>},

@@ -15,10 +15,18 @@ namespace {
 
 constexpr int HarbourClock = 1013;
 
-/// The Harbour Clock's seeded comments on the hot tab.
-void ShowBookComments(Driver& driver) {
+/// The seeded players and their comments and chat lines, once a run: each seeding adds its comments again, so that the
+/// hot tab's first row and the room's lines would change from one picture to the next.
+void SeedThreads(Driver& driver) {
+    static bool s_seeded = false;
+    if (std::exchange(s_seeded, true)) return;
     driver.Do("service seed players.txt");
     driver.Do("service seed threads.txt");
+}
+
+/// The Harbour Clock's seeded comments on the hot tab.
+void ShowBookComments(Driver& driver) {
+    SeedThreads(driver);
     UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClock, ECommentFromType::BookDetails, 0, {});
     driver.Do("wait UICommentBookWindow");
     driver.Do("seconds 1");
@@ -26,8 +34,7 @@ void ShowBookComments(Driver& driver) {
 
 /// The player's own comments, on the History tab.
 void ShowMyComments(Driver& driver) {
-    driver.Do("service seed players.txt");
-    driver.Do("service seed threads.txt");
+    SeedThreads(driver);
     UI::Get()->GetWindow<UICommentMyWindow>()->ShowWindow();
     driver.Do("wait UICommentMyWindow");
     driver.Do("tap UICommentMyWindow/btnHistory");
@@ -46,8 +53,7 @@ void ShowCommentReport(Driver& driver) {
 
 /// The player's own board in the liked order, the seven-reply comment among them.
 void ShowMessageBoard(Driver& driver) {
-    driver.Do("service seed players.txt");
-    driver.Do("service seed threads.txt");
+    SeedThreads(driver);
     UI::Get()->GetWindow<UIMessageBoardWindow>()->ShowWindow(UserData().m_iUserID);
     driver.Do("wait UIMessageBoardWindow");
     driver.Do("seconds 2");
@@ -61,8 +67,7 @@ void ShowChatRoom(Driver& driver) {
     driver.Do("seconds 1");
     const auto room = UI::Get()->FindWindow<UIChatRoomWindow>();
     if (room && room->RowCount() > 1) return;
-    driver.Do("service seed players.txt");
-    driver.Do("service seed threads.txt");
+    SeedThreads(driver);
     room->Hide();
     driver.Do("gone UIChatRoomWindow");
     LogicMgr::Get()->m_ChatRoomLogic->OnClickItem({});

@@ -83,18 +83,28 @@ std::string UIWardrobeShareWindow::GetSharePhotoBase64() const {
     return mShareTexture ? mShareTexture->mBase64 : std::string();
 }
 
+// A button tapped while the JPEG is still being encoded shares it as soon as it is ready.
+void UIWardrobeShareWindow::WithPicture(std::function<void(const std::string& base64)> share) {
+    const Shared<ShareTexture> picture = mShareTexture;
+    if (!picture) return share(std::string());
+    picture->WhenEncoded({this, [picture, share] { share(picture->mBase64); }});
+}
+
 void UIWardrobeShareWindow::OnClickCharRoomBtn() {
-    const std::string picture = GetSharePhotoBase64();
-    WardrobeUtil::HandleExitWardrobe({this, [picture](int, const std::optional<List<int>>&) {
-                                          WindowTransitionManager::Get()->ExecuteTransition(
-                                              WindowTransitionDefine::WardrobeToChatroom, {picture});
-                                      }});
+    WithPicture([this](const std::string& picture) {
+        WardrobeUtil::HandleExitWardrobe({this, [picture](int, const std::optional<List<int>>&) {
+                                              WindowTransitionManager::Get()->ExecuteTransition(
+                                                  WindowTransitionDefine::WardrobeToChatroom, {picture});
+                                          }});
+    });
 }
 
 void UIWardrobeShareWindow::SystemShare(const std::string& source) {
-    NativeShareController::Get()->SystemShare(GetSharePhotoBase64());
-    HttpMsgReq::SendHandleShare(source);
-    TATools::SendWardrobeShare(source);
+    WithPicture([source](const std::string& picture) {
+        NativeShareController::Get()->SystemShare(picture);
+        HttpMsgReq::SendHandleShare(source);
+        TATools::SendWardrobeShare(source);
+    });
 }
 
 void UIWardrobeShareWindow::OnClickInstagramBtn() {
@@ -107,12 +117,14 @@ void UIWardrobeShareWindow::OnClickTwitterBtn() {
 
 // The host answers a Facebook share itself, and that answer is reported.
 void UIWardrobeShareWindow::OnClickFacebookBtn() {
-    NativeShareController::Get()->SharePhotoToFacebook(GetSharePhotoBase64());
+    WithPicture([](const std::string& picture) { NativeShareController::Get()->SharePhotoToFacebook(picture); });
 }
 
 void UIWardrobeShareWindow::OnClickSaveBtn() {
-    NativeShareController::Get()->SavePhotoToPhotoAlbum(GetSharePhotoBase64());
-    TATools::SendWardrobeShare("wardrobe_save");
+    WithPicture([](const std::string& picture) {
+        NativeShareController::Get()->SavePhotoToPhotoAlbum(picture);
+        TATools::SendWardrobeShare("wardrobe_save");
+    });
 }
 
 // The picture flies back into the button it came from while the closing clip shrinks it.

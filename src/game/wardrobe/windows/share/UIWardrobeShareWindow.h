@@ -21,6 +21,7 @@ public:
     /// `chatRoom` allows the chat-room button, which also needs the chat room to be open and unlocked.
     void ShowWindow(Ref<Node> shareBtn, Shared<ShareTexture> shareTexture, bool chatRoom);
     void Show() override;
+    /// Empty while the JPEG is still being encoded.
     std::string GetSharePhotoBase64() const;
 
     void OnClickCloseBtn();
@@ -35,6 +36,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Gives `share` the picture's JPEG in Base64 once it is encoded, or nothing without a picture.
+    void WithPicture(std::function<void(const std::string& base64)> share);
     /// Shares through the phone's sheet and reports it under that source.
     void SystemShare(const std::string& source);
     bool ChatRoomIsOpen() const;
