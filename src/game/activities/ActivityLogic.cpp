@@ -152,6 +152,19 @@ void CustomActivityLogic::InitTimedShow(const Ref<UIActivityItem>& activityItem)
     activityItem->txtTime->GetNode()->SetActive(true);
 }
 
+void CustomActivityLogic::UpdateTimedShow(const Ref<UIActivityItem>& activityItem, bool shadeWhenEnded) {
+    CustomActivityLogic::UpdateShow(activityItem);
+    if (IsValid()) {
+        activityItem->txtTime->SetText(
+            UtilString::GetRemainTimeStr(activity->endTime, RemainTimeDayLimit, EMulTextType::FirstUpper));
+        return;
+    }
+    if (GetShow()) {
+        activityItem->txtTime->SetText(Text("^text_rebate_end"));
+        activityItem->imgShade->SetActive(shadeWhenEnded);
+    }
+}
+
 void CustomActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
     ActivityLogic::UpdateShow(activityItem);
     activityItem->aniNew->SetAlpha(0);

@@ -98,6 +98,9 @@ public:
 protected:
     /// The entry of an activity that counts down: as `InitShow` makes it, then with its time row and text shown.
     void InitTimedShow(const Ref<UIActivityItem>& activityItem);
+    /// Updates that entry: the time left while it runs, then "ended" while it still shows, with the shade shown or
+    /// hidden as `shadeWhenEnded` says.
+    void UpdateTimedShow(const Ref<UIActivityItem>& activityItem, bool shadeWhenEnded);
 
 private:
     const ActivityBanner* Banner() const;

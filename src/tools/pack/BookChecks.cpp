@@ -1,6 +1,6 @@
 #include "tools/pack/BookChecks.h"
 
-#include <regex>
+#include "engine/core/Pattern.h"
 
 namespace Pack {
 namespace {
@@ -9,7 +9,7 @@ constexpr std::string_view ScriptsStart = "service/books/";
 constexpr int FeedbackAttributes = 5, FeedbackRows = 4;
 
 /// "* optionFB * STYLE (ATTRIBUTES) : text", with the attributes as the first group.
-const std::regex FeedbackLine(R"(^\s*\*\s*optionFB\s*\*\s*\S+\s*\(([^)]*)\))");
+const Pattern FeedbackLine(R"(^\s*\*\s*optionFB\s*\*\s*\S+\s*\(([^)]*)\))");
 
 std::unordered_set<std::string> FeedbackRowIds(const Tables& tables) {
     std::unordered_set<std::string> ids;
@@ -53,9 +53,9 @@ void CheckBookScripts(const List<Source>& sources, const Tables& tables, Faults&
         for (const std::string_view line : Strings::SplitViews(source.bytes, '\n')) {
             ++number;
             if (!Strings::Contains(line, "optionFB")) continue;
-            std::match_results<std::string_view::const_iterator> match;
-            if (!std::regex_search(line.begin(), line.end(), match, FeedbackLine)) continue;
-            if (const auto fault = FeedbackFault(match[1].str(), rows))
+            const auto match = FeedbackLine.Search(line);
+            if (!match) continue;
+            if (const auto fault = FeedbackFault((*match)[1], rows))
                 faults.Fail({source.place.file, number}, Concat(ChapterOf(source.path), ": ", *fault));
         }
     }

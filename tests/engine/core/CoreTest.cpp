@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/Pattern.h"
 #include "engine/io/Files.h"
 #include "support/TempFolder.h"
 
@@ -108,6 +109,22 @@ TEST(Text, CountsAndCutsInUtf16Units) {
 TEST(Text, FormatLeavesWhatItCannotFill) {
     EXPECT_EQ(Format("{1} {0:02} {2} {x} {{}} {", 7, 4.99f), "4.99 07 {2} {x} {} {");
     EXPECT_EQ(Format("{:999999999}", 1), "{:999999999}");
+}
+
+TEST(Text, PatternsMatchWholeTextsFindGroupsAndSplitBetweenMatches) {
+    const Pattern address(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
+    EXPECT_TRUE(address.Matches("reader@example.org"));
+    EXPECT_FALSE(address.Matches("reader@example.org "));
+    EXPECT_FALSE(address.Matches(""));
+
+    // The whole match first, then each group, an empty one for a group that took no part.
+    EXPECT_EQ(Pattern(R"(\(([^)]*)\)(x)?)").Search("* optionFB * a (1,2) : text"),
+              (List<std::string>{"(1,2)", "1,2", ""}));
+    EXPECT_FALSE(Pattern("<color=[^<]*>").Search("no tag").has_value());
+
+    EXPECT_THAT(Pattern("#+").Split("a,b##c#"), ElementsAre("a,b", "c", ""));
+    EXPECT_THAT(Pattern("#+").Split("abc"), ElementsAre("abc"));
+    EXPECT_THROW(Pattern("(unclosed"), std::exception);
 }
 
 TEST(Numbers, ParseStrictlyAndConvertWithoutOverflow) {

@@ -1,7 +1,6 @@
 #include "game/config/shop/ConfigStoreProduct.h"
 
-#include <regex>
-
+#include "engine/core/Pattern.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
@@ -54,8 +53,8 @@ std::string ConfigStoreProduct::ShowAmount(const std::function<Decimal(Decimal)>
     const CultureInfo* known = localPrice.empty() ? nullptr : Util::GetCultureInfosByCurrencySymbol(localCurrency);
     const CultureInfo& culture = known ? *known : InvariantCulture;
 
-    std::smatch match;
-    const std::string number = std::regex_search(price, match, std::regex(GetMathValue(known))) ? match.str() : "";
+    const auto match = Pattern(GetMathValue(known)).Search(price);
+    const std::string number = match ? match->front() : "";
     Decimal amount = ParseAmount(number, culture);
     if (amount == 0) amount = Decimal(payUsd) * ParseAmount("0.01", InvariantCulture);
 

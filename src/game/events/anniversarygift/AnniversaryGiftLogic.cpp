@@ -4,7 +4,6 @@
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/config/Texts.h"
 #include "game/events/anniversarygift/UIActivityAnniversaryGiftWindow.h"
-#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/events/ActivityRecords.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr auto RedPointKey = "AnniversaryGiftRedPoint";
 constexpr int Fetch = 1;
-constexpr int RemainDayLimit = 1;
 
 } // namespace
 
@@ -52,16 +50,7 @@ void AnniversaryGiftLogic::InitShow(const Ref<UIActivityItem>& item) {
 }
 
 void AnniversaryGiftLogic::UpdateShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::UpdateShow(item);
-    if (IsValid()) {
-        item->txtTime->SetText(
-            UtilString::GetRemainTimeStr(activity->endTime, RemainDayLimit, EMulTextType::FirstUpper));
-        return;
-    }
-    if (GetShow()) {
-        item->txtTime->SetText(Text("^text_rebate_end"));
-        item->imgShade->SetActive(true);
-    }
+    UpdateTimedShow(item, true);
 }
 
 void AnniversaryGiftLogic::OnClickItem(const Ref<UIActivityItem>&) {

@@ -24,7 +24,6 @@ namespace {
 
 constexpr auto RedPointKey = "puzzleGiftRedPoint";
 constexpr auto SeenKey = "AnniversaryPuzzle";
-constexpr int RemainDayLimit = 1;
 
 } // namespace
 
@@ -57,16 +56,7 @@ void PuzzleGiftLogic::InitShow(const Ref<UIActivityItem>& item) {
 }
 
 void PuzzleGiftLogic::UpdateShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::UpdateShow(item);
-    if (IsValid()) {
-        item->txtTime->SetText(
-            UtilString::GetRemainTimeStr(activity->endTime, RemainDayLimit, EMulTextType::FirstUpper));
-        return;
-    }
-    if (GetShow()) {
-        item->txtTime->SetText(Text("^text_rebate_end"));
-        item->imgShade->SetActive(true);
-    }
+    UpdateTimedShow(item, true);
 }
 
 void PuzzleGiftLogic::OnClickItem(const Ref<UIActivityItem>&) {

@@ -18,11 +18,6 @@
 #include "game/ui/waiting/UIWaitforLoadingWindow.h"
 
 namespace Zandrel {
-namespace {
-
-constexpr int RemainDayLimit = 1;
-
-} // namespace
 
 bool CollectPuzzleLogic::HaveRedPoint() {
     return !m_dataCollectPuzzle || m_dataCollectPuzzle->HasRedPoint();
@@ -33,16 +28,7 @@ void CollectPuzzleLogic::InitShow(const Ref<UIActivityItem>& item) {
 }
 
 void CollectPuzzleLogic::UpdateShow(const Ref<UIActivityItem>& item) {
-    CustomActivityLogic::UpdateShow(item);
-    if (IsValid()) {
-        item->txtTime->SetText(
-            UtilString::GetRemainTimeStr(activity->endTime, RemainDayLimit, EMulTextType::FirstUpper));
-        return;
-    }
-    if (GetShow()) {
-        item->txtTime->SetText(Text("^text_rebate_end"));
-        item->imgShade->SetActive(false);
-    }
+    UpdateTimedShow(item, false);
 }
 
 void CollectPuzzleLogic::OnClickItem(const Ref<UIActivityItem>&) {

@@ -1,7 +1,6 @@
 #include "game/kernel/util/UtilString.h"
 
-#include <regex>
-
+#include "engine/core/Pattern.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Crypto.h"
 #include "game/kernel/util/Util.h"
@@ -26,13 +25,7 @@ List<std::string> PiecesByPattern(std::string_view text, const std::string& patt
     if (text.empty()) return {};
     // Tables use this one for every row, and it needs no engine.
     if (pattern == "\\|") return Strings::Split(text, '|');
-    const std::regex separator(pattern);
-    List<std::string> pieces;
-    const char* start = text.data();
-    for (std::cregex_iterator match(start, start + text.size(), separator), end; match != end; ++match)
-        pieces.emplace_back(std::exchange(start, (*match)[0].second), (*match)[0].first);
-    pieces.emplace_back(start, text.data() + text.size());
-    return pieces;
+    return Pattern(pattern).Split(text);
 }
 
 template <class Number>

@@ -1,11 +1,10 @@
 #include "game/social/feedback/UIFeedbackSendPanel.h"
 
-#include <regex>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/core/Pattern.h"
 #include "engine/gfx/InputQueue.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
@@ -164,8 +163,8 @@ void UIFeedbackSendPanel::OnCancelBtnClick() {
 }
 
 std::string UIFeedbackSendPanel::Refusal(const std::string& address, const std::string& text) {
-    static const std::regex pattern(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
-    if (!std::regex_match(address, pattern)) return "^text_feedback_input_email";
+    static const Pattern pattern(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
+    if (!pattern.Matches(address)) return "^text_feedback_input_email";
     const int length = LengthOf(text);
     if (length < ShortestText) return "^text_feedback_input_more";
     if (length > LongestText) return "^text_feedback_input_less";

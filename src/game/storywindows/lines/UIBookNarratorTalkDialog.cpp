@@ -1,10 +1,9 @@
 #include "game/storywindows/lines/UIBookNarratorTalkDialog.h"
 
-#include <regex>
-
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/canvas/text/TextAnimation.h"
+#include "engine/core/Pattern.h"
 #include "engine/motion/Tweens.h"
 #include "game/config/Texts.h"
 
@@ -19,10 +18,10 @@ constexpr auto TitleColour = "<color=white>";
 
 /// Every occurrence of the title's first colour tag is shown in white, whatever colour it named.
 std::string WhitenTitle(const std::string& title) {
-    static const std::regex colourTag("<color=[^<]*>");
-    std::smatch found;
-    if (!std::regex_search(title, found, colourTag)) return title;
-    return Strings::Replace(title, found.str(), TitleColour);
+    static const Pattern colourTag("<color=[^<]*>");
+    const auto found = colourTag.Search(title);
+    if (!found) return title;
+    return Strings::Replace(title, found->front(), TitleColour);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include <regex>
-
+#include "engine/core/Pattern.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/Encoding.h"
 #include "game/net/records/social/MailRecords.h"
@@ -50,8 +49,8 @@ bool IsPicture(std::string_view bytes) {
 
 /// The pattern the form checks, so that the service takes what the client lets through and no more.
 bool IsAddress(const std::string& text) {
-    static const std::regex pattern(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
-    return std::regex_match(text, pattern);
+    static const Pattern pattern(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
+    return pattern.Matches(text);
 }
 
 GetFeedbackListResDef ListFeedback(Call& call, const GetFeedbackListReqDef& request) {
