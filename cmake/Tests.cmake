@@ -61,5 +61,10 @@ foreach(journey ${journeys})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT ${journey_timeout})
 endforeach()
 
+# The game itself in a window of a virtual desktop, played by the pointer; skipped where that cannot be.
+add_test(NAME RealPointer.ShopPurchaseOnThePhoneSheet COMMAND scripts/pointer-walk $<TARGET_FILE_DIR:zandrel-drive>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(RealPointer.ShopPurchaseOnThePhoneSheet PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

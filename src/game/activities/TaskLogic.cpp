@@ -269,8 +269,10 @@ std::string TaskLogic::GetTaskDes(const List<int>& types, int needProgress) cons
         const std::string from = Format("{0} : 00", At(types, 1)), to = Format("{0} : 00", At(types, 2));
         return CountedText(key, needProgress, {needProgress, from, to});
     }
-    // A level and a linked account are no count of things.
-    if (type == int(ETaskType::Level) || type == int(ETaskType::BindAccount)) return Text(key, needProgress);
+    // A level and a linked account are no count of things, and the achievement steps have their count in brackets.
+    if (type == int(ETaskType::Level) || type == int(ETaskType::BindAccount) ||
+        type == int(ETaskKey::ClaimAchievementKey))
+        return Text(key, needProgress);
     return CountedText(key, needProgress, {needProgress});
 }
 

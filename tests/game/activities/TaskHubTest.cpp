@@ -55,7 +55,7 @@ TEST_F(TaskHub, TranslatesTypesAndKeysBothWays) {
 }
 
 // A task's line is worded for its target: one chapter or several, in English and in Russian, whose plural row is
-// worded to hold for any count but one; a level and the login's hours are no count of things.
+// worded to hold for any count but one; a level, the login's hours and the achievement steps are no count of things.
 TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
     struct Case {
         ELanguageType language;
@@ -70,6 +70,7 @@ TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
                                     {ELanguageType::EN, {10, 9, 11}, 2, "Read 2 chapters between 9 : 00 and 11 : 00"},
                                     {ELanguageType::EN, {1, 4}, 1, "Log in and claim every 4 hours (1)"},
                                     {ELanguageType::EN, {33}, 1, "Reach level 1"},
+                                    {ELanguageType::EN, {126}, 1, "Claim achievement steps (1)"},
                                     {ELanguageType::RU, {7}, 1, "Прочитайте 1 главу"},
                                     {ELanguageType::RU, {7}, 3, "Прочитайте глав: 3"}}) {
         User().m_curLanguage.SetValue(c.language);
