@@ -13,8 +13,10 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
@@ -251,6 +253,12 @@ void Memory(Driver& driver, const Line& line) {
     for (const auto& [owner, megabytes] : ResidentByMapping()) largest.emplace(megabytes, owner);
     for (const auto& [megabytes, owner] : largest)
         if (megabytes >= 0.5) std::cout << Format("{}  mapped {:.1f} MB {}\n", label, megabytes, owner);
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const Shared<RenderTexture>& target = camera->Target();
+        std::cout << Format("{}  camera {} {} into {}\n", label, camera->GetNode()->Path(),
+                            camera->IsActiveAndEnabled() ? "filming" : "off",
+                            target ? Format("{}x{}", target->Width(), target->Height()) : std::string("the screen"));
+    }
     for (const Texture::Resident& texture : Texture::Residents())
         if (texture.bytes >= 256 << 10)
             std::cout << Format("{}  texture {:.2f} MB {}x{} unseen={} {}{}\n", label, texture.bytes / Megabyte,
