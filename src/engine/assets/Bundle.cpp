@@ -133,14 +133,23 @@ Shared<Asset> Bundle::Load(EAssetKind kind, std::string_view name) {
     Slot* slot = m_slots.Find(SlotKey(kind, name));
     if (!slot) return {};
     if (slot->decoded) return slot->decoded;
-    const Item& item = m_items[slot->item];
-    if (!IsShared(kind)) return slot->decoded = Assets::Decode(kind, item.name, item.bytes);
-    const std::string key = LiveKey(kind, item);
-    slot->decoded = Live().Find(key);
-    if (slot->decoded) return slot->decoded;
-    slot->decoded = Assets::Decode(kind, item.name, item.bytes);
-    if (slot->decoded) Live().Add(key, slot->decoded);
+    slot->decoded = Decode(m_items[slot->item]);
+    if (slot->decoded && ++m_decodedCount == m_items.Count()) DropBytes();
     return slot->decoded;
+}
+
+Shared<Asset> Bundle::Decode(const Item& item) {
+    if (!IsShared(item.kind)) return Assets::Decode(item.kind, item.name, item.bytes);
+    const std::string key = LiveKey(item.kind, item);
+    if (Shared<Asset> live = Live().Find(key)) return live;
+    Shared<Asset> decoded = Assets::Decode(item.kind, item.name, item.bytes);
+    if (decoded) Live().Add(key, decoded);
+    return decoded;
+}
+
+void Bundle::DropBytes() {
+    for (Item& item : m_items) item.bytes = {};
+    std::string().swap(m_bytes);
 }
 
 void Bundle::Unload(bool withAssets) {
@@ -148,6 +157,7 @@ void Bundle::Unload(bool withAssets) {
         for (const auto& [key, slot] : m_slots) Assets::Retain(slot.decoded);
     m_slots.clear();
     m_items.clear();
+    m_decodedCount = 0;
     std::string().swap(m_bytes);
 }
 

@@ -28,7 +28,8 @@ public:
     Bundle(const Bundle&) = delete;
 
     const std::string& Name() const { return m_name; }
-    /// The bytes are valid until the bundle is unloaded.
+    /// The bytes are valid until the bundle is unloaded, or until every item has been loaded: a bundle whose assets
+    /// are all decoded keeps them, and lets its bytes go.
     const List<Item>& Items() const { return m_items; }
     /// Names ignore case.
     bool Contains(EAssetKind kind, std::string_view name) const;
@@ -48,10 +49,14 @@ private:
         Shared<Asset> decoded;
     };
 
+    Shared<Asset> Decode(const Item& item);
+    void DropBytes();
+
     std::string m_name;
     std::string m_bytes;
     List<Item> m_items;
     Dict<std::string, Slot> m_slots;
+    int m_decodedCount = 0;
 };
 
 /// Which bundles of a folder need which others. It travels as the one asset of a bundle of its own.

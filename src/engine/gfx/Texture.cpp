@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -36,6 +37,12 @@ struct Reloadable {
 Reloadable& Reloadables() {
     static auto* reloadable = new Reloadable;
     return *reloadable;
+}
+
+/// Every texture on the device, reloadable or not, for `Residents`.
+Reloadable& Uploaded() {
+    static auto* uploaded = new Reloadable;
+    return *uploaded;
 }
 
 [[maybe_unused]] const bool s_registeredTexture =
@@ -189,6 +196,19 @@ int64_t Texture::UploadedBytes() {
     return s_uploadedBytes;
 }
 
+List<Texture::Resident> Texture::Residents() {
+    List<Resident> residents;
+    {
+        const std::lock_guard lock(Uploaded().mutex);
+        for (const Texture* texture : Uploaded().uploaded)
+            residents.push_back({texture->name, texture->m_width, texture->m_height, int(texture->ByteCount()),
+                                 Time::FrameCount() - texture->m_drawnInFrame, texture->m_reloadable});
+    }
+    std::sort(residents.begin(), residents.end(),
+              [](const Resident& a, const Resident& b) { return a.bytes > b.bytes; });
+    return residents;
+}
+
 uint64_t Texture::Revision() {
     return s_revision;
 }
@@ -253,6 +273,10 @@ void Texture::DropFromDevice() {
     // A texture dropped on another thread may meet the sweep of unseen ones: the second call finds nothing.
     if (!IsUploaded()) return;
     Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
+    {
+        const std::lock_guard lock(Uploaded().mutex);
+        Uploaded().uploaded.erase(this);
+    }
     m_opaque = false;
     s_uploadedBytes -= ByteCount();
     // A texture that is dropped shows nowhere any more; one still shown is uploaded again, and changes then.
@@ -285,6 +309,10 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
+    {
+        const std::lock_guard lock(Uploaded().mutex);
+        Uploaded().uploaded.insert(this);
+    }
     if (m_reloadable) {
         const std::lock_guard lock(Reloadables().mutex);
         Reloadables().uploaded.insert(this);

@@ -49,6 +49,16 @@ public:
     bool IsOpaque() const { return m_opaque; }
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
+    /// One texture on the device, for accounts of where memory goes.
+    struct Resident {
+        std::string name;
+        int width, height, bytes;
+        /// How many frames ago it was last drawn.
+        int unseenFrames;
+        bool reloadable;
+    };
+    /// Every texture on the device now, largest first.
+    static List<Resident> Residents();
     /// Grows whenever the pixels of any texture may have changed, or one came or went: a picture drawn before it
     /// grew may show other pixels now.
     static uint64_t Revision();

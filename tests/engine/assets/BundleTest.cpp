@@ -39,5 +39,46 @@ TEST(Bundle, ReadAgainGivesThePictureStillShownAndDecodesANewerFileAnew) {
     EXPECT_THAT(back->ReadPixels().GetPixel(2, 3), LooksLike(Red));
 }
 
+TEST(Bundle, LetsItsBytesGoOnceEveryAssetIsDecodedAndServesTheSameAssetsAfter) {
+    // Large enough to leave the device while unseen, so that it must come back from bytes of its own.
+    const Bitmap picture(512, 512, Red);
+    const Shared<Bundle> bundle =
+        Bundle::FromMemory("covers", Bundle::Encode({{EAssetKind::Picture, "cover", picture.EncodePng()},
+                                                     {EAssetKind::Text, "blurb", "A night at the quay"},
+                                                     {EAssetKind::Picture, "damaged", "\x89PNG not really"}}));
+    const auto bytesLeft = [&] {
+        std::size_t left = 0;
+        for (const Bundle::Item& item : bundle->Items()) left += item.bytes.size();
+        return left;
+    };
+    const Shared<Texture> cover = bundle->Load<Texture>("cover");
+    const Shared<TextAsset> blurb = bundle->Load<TextAsset>("blurb");
+    EXPECT_EQ(bundle->Load<Texture>("damaged"), nullptr);
+    EXPECT_GT(bytesLeft(), 0u) << "an asset that did not decode may be asked for again";
+
+    const Shared<Bundle> whole =
+        Bundle::FromMemory("whole", Bundle::Encode({{EAssetKind::Picture, "cover", picture.EncodePng()},
+                                                    {EAssetKind::Text, "blurb", "A night at the quay"}}));
+    const Shared<Texture> wholeCover = whole->Load<Texture>("cover");
+    ASSERT_NE(whole->Items()[1].bytes.size(), 0u) << "the blurb is not decoded yet";
+    const Shared<TextAsset> wholeBlurb = whole->Load<TextAsset>("blurb");
+    for (const Bundle::Item& item : whole->Items()) {
+        EXPECT_TRUE(item.bytes.empty()) << item.name;
+    }
+    EXPECT_EQ(whole->Load<Texture>("cover"), wholeCover);
+    EXPECT_EQ(whole->Load<TextAsset>("blurb"), wholeBlurb);
+    EXPECT_EQ(wholeBlurb->text, "A night at the quay");
+    EXPECT_TRUE(whole->Contains(EAssetKind::Picture, "cover"));
+
+    // The picture keeps its own file: it leaves the device and comes back the same.
+    wholeCover->DeviceName();
+    ASSERT_GE(Texture::ReleaseUnshown({}, -1), 1);
+    EXPECT_FALSE(wholeCover->IsUploaded());
+    const Bitmap back = wholeCover->ReadPixels();
+    EXPECT_EQ(back.Width(), picture.Width());
+    EXPECT_THAT(back.GetPixel(0, 0), LooksLike(Red));
+    EXPECT_THAT(back.GetPixel(511, 511), LooksLike(Red));
+}
+
 } // namespace
 } // namespace Engine

@@ -1,7 +1,11 @@
+#include <malloc.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -9,8 +13,11 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -191,6 +198,74 @@ void Stats(Driver& driver, const Line& line) {
         Display::Stats().drawCalls, Loop::NodeCount(), memory, textures);
 }
 
+/// The resident memory of each mapping of /proc/self/smaps, summed by what it holds: the heap, anonymous blocks (the
+/// allocator's other arenas, large blocks, and the renderer's pictures and buffers), the program, and each library.
+std::map<std::string, double> ResidentByMapping() {
+    std::map<std::string, double> resident;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line, owner;
+    char program[4096] = {};
+    const ssize_t programLength = readlink("/proc/self/exe", program, sizeof program - 1);
+    const std::string self = programLength > 0 ? std::string(program, std::size_t(programLength)) : std::string();
+    while (std::getline(smaps, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos && colon < line.find(' ')) {
+            if (line.compare(0, colon, "Rss") == 0) resident[owner] += std::stod(line.substr(colon + 1)) / 1024;
+            continue;
+        }
+        // A mapping's first line: address, rights, offset, device, inode, then its path if any.
+        std::istringstream fields(line);
+        std::string skipped, path;
+        for (int field = 0; field < 5; ++field) fields >> skipped;
+        std::getline(fields >> std::ws, path);
+        owner = path.empty() ? "anonymous" : path == self ? "program" : path;
+    }
+    return resident;
+}
+
+/// The allocator's arenas, as its own report counts them.
+int ArenaCount() {
+    char* report = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&report, &length);
+    if (!stream) return 0;
+    malloc_info(0, stream);
+    std::fclose(stream);
+    int arenas = 0;
+    for (std::string_view text(report, length); text.find("<heap nr=") != std::string_view::npos; ++arenas)
+        text.remove_prefix(text.find("<heap nr=") + 1);
+    std::free(report);
+    return arenas;
+}
+
+/// Where the memory of the screen goes: each mapping's resident share, the allocator's use of it, and the textures on
+/// the device, largest first, with how long each has gone unseen.
+void Memory(Driver& driver, const Line& line) {
+    Display::DrawIfChanged();
+    const std::string label = line.Count() > 0 ? line.Word(0) + ": " : "";
+    const struct mallinfo2 heap = mallinfo2();
+    std::cout << Format(
+        "{}memory_mb={:.1f} heap_in_use_mb={:.1f} heap_free_mb={:.1f} heap_blocks_mb={:.1f} "
+        "arenas={} textures_mb={:.1f}\n",
+        label, ResidentMegabytes(), heap.uordblks / Megabyte, heap.fordblks / Megabyte, heap.hblkhd / Megabyte,
+        ArenaCount(), Display::Stats().textureBytes / Megabyte);
+    std::multimap<double, std::string, std::greater<>> largest;
+    for (const auto& [owner, megabytes] : ResidentByMapping()) largest.emplace(megabytes, owner);
+    for (const auto& [megabytes, owner] : largest)
+        if (megabytes >= 0.5) std::cout << Format("{}  mapped {:.1f} MB {}\n", label, megabytes, owner);
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const Shared<RenderTexture>& target = camera->Target();
+        std::cout << Format("{}  camera {} {} into {}\n", label, camera->GetNode()->Path(),
+                            camera->IsActiveAndEnabled() ? "filming" : "off",
+                            target ? Format("{}x{}", target->Width(), target->Height()) : std::string("the screen"));
+    }
+    for (const Texture::Resident& texture : Texture::Residents())
+        if (texture.bytes >= 256 << 10)
+            std::cout << Format("{}  texture {:.2f} MB {}x{} unseen={} {}{}\n", label, texture.bytes / Megabyte,
+                                texture.width, texture.height, texture.unseenFrames, texture.name,
+                                texture.reloadable ? " reloadable" : "");
+}
+
 void Preview(Driver& driver, const Line& line) {
     constexpr int AboveEverything = 30000;
     // The global objects come up, and the installer's nodes go, with the login scene.
@@ -223,6 +298,8 @@ const bool s_registeredLookCommands = Command::Register({
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
      [](Driver& driver, const Line& line) { driver.Shot(line.Word(0)); }},
     {"stats", "[LABEL]", "prints the frame times since the last stats, draw calls and memory", Stats},
+    {"memory", "[LABEL]", "prints where the memory goes: mappings, the allocator, and the textures on the device",
+     Memory},
     {"preview", "FILE", "shows a template file above everything", Preview},
 });
 
