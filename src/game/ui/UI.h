@@ -98,6 +98,9 @@ public:
     void HandleShowEffectObject(const Ref<UIWindow>& curWindow);
     void CheckTopLayerLastWindow();
     void NotifyHideWindow(const Ref<UIWindow>& window);
+    /// Marks the windows below the topmost opaque ground that fills the screen as covered, and no others: their
+    /// changes then have no frame drawn. Runs each frame once laid out.
+    void CoverHiddenWindows();
     /// After each show and hide: the highest visible window of the layer `Top`, if there is one.
     static inline Signal<Ref<UIWindow>> EventCheckTopLayerLastWindow;
 
@@ -151,6 +154,7 @@ private:
     void CheckDestroyWindow();
 
     static const bool s_forgetsOnReset;
+    static const bool s_coversHidden;
     static inline bool init = false;
 
     List<Ref<Canvas>> layerList;
