@@ -208,9 +208,17 @@ UI::Windows UI::GetVisibleWindows() const {
 }
 
 void UI::CoverHiddenWindows() {
+    const Windows visible = GetVisibleWindows();
     const Node* ground = nullptr;
-    for (const Ref<UIWindow>& window : GetVisibleWindows())
+    for (const Ref<UIWindow>& window : visible)
         if ((ground = GroundOf(*window))) break;
+    // While the same ground lies over the same windows in the same order, each stays as it is.
+    List<int> order;
+    for (const Ref<UIWindow>& window : visible) order.push_back(window->OwnNode().SiblingIndex());
+    if (m_coveringGround == ground && m_coveringOver == visible && m_coveringOrder == order) return;
+    m_coveringGround = const_cast<Node*>(ground);
+    m_coveringOver = visible;
+    m_coveringOrder = std::move(order);
     for (const Ref<UIWindow>& window : AllWindows()) {
         Node& node = window->OwnNode();
         // What a window holds is looked through only as it goes under a ground.

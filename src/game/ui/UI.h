@@ -162,6 +162,10 @@ private:
     float i_updateDestroyTime = 0;
     /// The window that a wait overlay covered when the back key came; it gets the key when the overlay goes.
     Ref<UIWindow> m_backHeldFor;
+    /// What the windows were last covered by, and which were shown over it, in what order.
+    Ref<Node> m_coveringGround;
+    Windows m_coveringOver;
+    List<int> m_coveringOrder;
 };
 
 } // namespace Zandrel
