@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Clip.h"
 #include "engine/canvas/KeptDrawing.h"
+#include "engine/canvas/images/Panel.h"
 #include "engine/gfx/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -42,7 +43,7 @@ void DrawBelow(const Node& node, const CanvasState& state, DrawList& list, KeptD
     if (state.clip) list.PushClip(state.clip->WorldRect(), state.clip->WorldRadius());
     if (!list.VisibleRect().IsEmpty())
         for (const auto& child : node.OwnedChildren())
-            if (IsWalked(*child)) DrawTree(*child, state, list, kept);
+            if (IsWalked(*child) && !child->IsCoveredSelf()) DrawTree(*child, state, list, kept);
     if (state.clip) list.PopClip();
 }
 
@@ -51,6 +52,20 @@ void DrawTree(const Node& node, CanvasState state, DrawList& list, KeptDrawing& 
     if (state.tint.a <= 0) return;
     if (!kept.Add(node, state.tint, list, [&](DrawList& part) { DrawBelow(node, state, part, kept); }))
         DrawBelow(node, state, list, kept);
+}
+
+/// The canvas that draws the node: the nearest one around it that draws itself.
+const Canvas* DrawerOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->ParentPointer())
+        if (const Canvas* canvas = CanvasOn(*above); canvas && (canvas->OverridesSorting() || canvas->IsRoot()))
+            return canvas;
+    return nullptr;
+}
+
+int Depth(const Node* node) {
+    int depth = 0;
+    for (; node; node = node->ParentPointer()) ++depth;
+    return depth;
 }
 
 bool IsFlat(const Affine& matrix) {
@@ -237,9 +252,53 @@ Ref<Node> Canvas::HitTest(Vec2 screen) {
     return {};
 }
 
+bool Canvas::HidesView(const Node& node) {
+    if (!node.IsActive()) return false;
+    const Panel* panel = node.Peek<Panel>();
+    if (!panel || !panel->IsActiveAndEnabled() || !panel->IsOpaqueQuad()) return false;
+    for (const auto& component : node.OwnedComponents())
+        if (component->IsEnabled() && dynamic_cast<const MeshEffect*>(component.get())) return false;
+    for (const Node* above = &node; above; above = above->ParentPointer())
+        if (const Clip* clip = above->Peek<Clip>(); clip && clip->IsEnabled()) return false;
+    if (CanvasState::Of(&node).tint.a < 1) return false;
+    const Ref<Canvas> canvas = Of(node);
+    const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera || canvas->m_inWorld) return false;
+    const Affine& matrix = node.WorldMatrix();
+    if (matrix.xAxis.y != 0 || matrix.yAxis.x != 0 || matrix.xAxis.x <= 0 || matrix.yAxis.y <= 0) return false;
+    // A side within an eighth of a pixel of the view's edge still covers the centres of the pixels along it, which
+    // are what is painted.
+    const Rect painted = node.WorldRect(), view = camera->ViewRect();
+    const Vec2 pixels = camera->PixelSize();
+    if (pixels.x <= 0 || pixels.y <= 0) return false;
+    const Vec2 slack{view.Width() / pixels.x / 8, view.Height() / pixels.y / 8};
+    return painted.min.x <= view.min.x + slack.x && painted.min.y <= view.min.y + slack.y &&
+           painted.max.x >= view.max.x - slack.x && painted.max.y >= view.max.y - slack.y;
+}
+
+bool Canvas::DrawnBefore(const Node& node, const Node& later) {
+    const Canvas *first = DrawerOf(node), *second = DrawerOf(later);
+    if (!first || !second || !first->IsEnabled() || !second->IsEnabled()) return false;
+    const Ref<Camera> camera = first->GetCamera();
+    if (!camera || camera != second->GetCamera() || first->Root().m_inWorld || second->Root().m_inWorld) return false;
+    if (first != second) return first->SortingOrder() < second->SortingOrder();
+    // One canvas walks the tree parents first, then children in order: where the two paths part tells.
+    const Node *a = &node, *b = &later;
+    int depthA = Depth(a), depthB = Depth(b);
+    for (; depthA > depthB; --depthA) a = a->ParentPointer();
+    for (; depthB > depthA; --depthB) b = b->ParentPointer();
+    if (a == b) return false;
+    while (a->ParentPointer() != b->ParentPointer()) {
+        a = a->ParentPointer();
+        b = b->ParentPointer();
+    }
+    return a->SiblingIndex() < b->SiblingIndex();
+}
+
 void Canvas::Draw(DrawList& list) {
     if (!DrawsItself()) return m_kept.Clear();
     m_kept.Begin();
+    if (OwnNode().IsCovered()) return m_kept.End();
     DrawTree(OwnNode(), CanvasState::Of(OwnNode().ParentPointer()), list, m_kept);
     m_kept.End();
 }

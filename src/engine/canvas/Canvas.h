@@ -50,6 +50,13 @@ public:
     /// The rectangle around a node, and unless told otherwise its active descendants, in another node's own space.
     static Rect RelativeBounds(const Node& space, const Node& node, bool withDescendants = true);
 
+    /// Whether the node paints a plain opaque rectangle over all that its root canvas's camera sees, so that what that
+    /// camera draws before it cannot show. Only a plain panel counts, upright, unclipped, untinted and unfaded.
+    static bool HidesView(const Node& node);
+    /// Whether what the canvas drawing `node` paints of it comes before `later` in the same camera's picture, by the
+    /// order of the tree or of the canvases. False when neither tells, as for two canvases of one sorting order.
+    static bool DrawnBefore(const Node& node, const Node& later);
+
     /// The topmost node that takes a touch at this point of the screen, on any canvas; empty when there is none.
     static Ref<Node> HitTest(Vec2 screen);
 

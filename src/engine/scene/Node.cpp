@@ -106,7 +106,25 @@ void Node::SetLayerRecursively(int layer) {
 
 void Node::MarkChanged() {
     Stamp();
+    if (m_active && !IsCovered()) Loop::MarkStampedChange();
+}
+
+void Node::SetCovered(bool covered) {
+    if (std::exchange(m_covered, covered) == covered) return;
+    // What the node's parents painted with it or without it is painted again.
+    Stamp();
     if (m_active) Loop::MarkStampedChange();
+}
+
+bool Node::IsCovered() const {
+    if (!s_coveringHonoured) return false;
+    for (const Node* node = this; node; node = node->m_parent)
+        if (node->m_covered) return true;
+    return false;
+}
+
+void Node::HonourCovering(bool honoured) {
+    s_coveringHonoured = honoured;
 }
 
 void Node::Stamp() {
@@ -133,7 +151,7 @@ void Node::MarkActive(List<Ref<Component>>& affected) {
     const bool active = m_activeSelf && !m_dying && (!m_parent || m_parent->m_active);
     if (std::exchange(m_active, active) == active) return;
     Stamp();
-    Loop::MarkStampedChange();
+    if (!IsCovered()) Loop::MarkStampedChange();
     for (const auto& child : m_children) child->MarkActive(affected);
     for (const auto& component : m_components) affected.push_back(component.get());
 }

@@ -65,6 +65,17 @@ public:
     /// The stamp (`Loop::StampCount`) of the latest change of the node or of anything below it.
     uint64_t ChangedAt() const { return m_changedAt; }
 
+    /// Says that the node and all below it lie wholly under something opaque painted over them, as a page that fills
+    /// the screen hides the windows below it. Whoever knows what lies above sets it, and clears it when that goes.
+    /// Their changes are still stamped, so their clocks run on and what was kept of them is made again once shown, but
+    /// they have no frame drawn, and canvases leave them out.
+    void SetCovered(bool covered);
+    bool IsCoveredSelf() const { return m_covered && s_coveringHonoured; }
+    /// The node or one of its ancestors.
+    bool IsCovered() const;
+    /// Off, covered nodes are drawn and have frames drawn like any other; for checks that compare the two.
+    static void HonourCovering(bool honoured);
+
     // The tree
 
     Ref<Node> Parent() const { return m_parent; }
@@ -240,6 +251,8 @@ private:
     bool m_persistent = false;
     bool m_doomed = false;
     bool m_dying = false;
+    bool m_covered = false;
+    static inline bool s_coveringHonoured = true;
     uint64_t m_changedAt = 0;
 
     Vec2 m_anchorMin{0.5f, 0.5f}, m_anchorMax{0.5f, 0.5f}, m_pivot{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
@@ -33,6 +34,30 @@ bool IsShown(const Ref<UIWindow>& window) {
     return window->IsVisible();
 }
 
+/// The node of the window, or one of its children or of theirs (a popup's page lies in the group that slides it),
+/// that paints an opaque ground over the whole screen.
+const Node* GroundIn(const Node& node, int depth) {
+    if (Canvas::HidesView(node)) return &node;
+    if (depth > 0)
+        for (const auto& child : node.OwnedChildren())
+            if (child->IsActiveSelf())
+                if (const Node* ground = GroundIn(*child, depth - 1)) return ground;
+    return nullptr;
+}
+
+const Node* GroundOf(const UIWindow& window) {
+    return GroundIn(window.OwnNode(), 2);
+}
+
+/// Whether all that the window paints comes before the ground: the canvases inside it sort below it, and nothing in
+/// it is drawn by another camera.
+bool LiesWhollyBelow(const UIWindow& window, const Node& ground) {
+    if (!Canvas::DrawnBefore(window.OwnNode(), ground)) return false;
+    for (const Ref<Renderer>& renderer : window.OwnNode().GetAllInChildren<Renderer>(true))
+        if (!renderer.As<Canvas>() || !Canvas::DrawnBefore(renderer->OwnNode(), ground)) return false;
+    return !window.OwnNode().GetInChildren<Camera>(true);
+}
+
 Ref<Camera> CreateCamera() {
     const Ref<Camera> camera = Node::Create("UICamera")->Add<Camera>();
     camera->SetOrder(CameraOrder);
@@ -42,6 +67,12 @@ Ref<Camera> CreateCamera() {
 }
 
 } // namespace
+
+// Once laid out, just before drawing, so that the grounds are where the frame shows them.
+const bool UI::s_coversHidden = Loop::Join(EPhase::Layout, [] {
+    Layout::Flush();
+    if (const Ref<UI> ui = Get()) ui->CoverHiddenWindows();
+});
 
 const bool UI::s_forgetsOnReset = Loop::Join(EPhase::Reset, [] {
     init = false;
@@ -174,6 +205,27 @@ UI::Windows UI::GetVisibleWindows() const {
     Windows visible = AllWindows().Filter(IsShown);
     std::reverse(visible.begin(), visible.end());
     return visible;
+}
+
+void UI::CoverHiddenWindows() {
+    const Windows visible = GetVisibleWindows();
+    const Node* ground = nullptr;
+    for (const Ref<UIWindow>& window : visible)
+        if ((ground = GroundOf(*window))) break;
+    // While the same ground lies over the same windows in the same order, each stays as it is.
+    List<int> order;
+    for (const Ref<UIWindow>& window : visible) order.push_back(window->OwnNode().SiblingIndex());
+    if (m_coveringGround == ground && m_coveringOver == visible && m_coveringOrder == order) return;
+    m_coveringGround = const_cast<Node*>(ground);
+    m_coveringOver = visible;
+    m_coveringOrder = std::move(order);
+    for (const Ref<UIWindow>& window : AllWindows()) {
+        Node& node = window->OwnNode();
+        // What a window holds is looked through only as it goes under a ground.
+        const bool covered = ground && !ground->IsInside(&node) && Canvas::DrawnBefore(node, *ground) &&
+                             (node.IsCoveredSelf() || LiesWhollyBelow(*window, *ground));
+        node.SetCovered(covered);
+    }
 }
 
 UI::Windows UI::GetWindowList(EWindowLayer layer) const {

@@ -98,6 +98,9 @@ public:
     void HandleShowEffectObject(const Ref<UIWindow>& curWindow);
     void CheckTopLayerLastWindow();
     void NotifyHideWindow(const Ref<UIWindow>& window);
+    /// Marks the windows below the topmost opaque ground that fills the screen as covered, and no others: their
+    /// changes then have no frame drawn. Runs each frame once laid out.
+    void CoverHiddenWindows();
     /// After each show and hide: the highest visible window of the layer `Top`, if there is one.
     static inline Signal<Ref<UIWindow>> EventCheckTopLayerLastWindow;
 
@@ -151,6 +154,7 @@ private:
     void CheckDestroyWindow();
 
     static const bool s_forgetsOnReset;
+    static const bool s_coversHidden;
     static inline bool init = false;
 
     List<Ref<Canvas>> layerList;
@@ -158,6 +162,10 @@ private:
     float i_updateDestroyTime = 0;
     /// The window that a wait overlay covered when the back key came; it gets the key when the overlay goes.
     Ref<UIWindow> m_backHeldFor;
+    /// What the windows were last covered by, and which were shown over it, in what order.
+    Ref<Node> m_coveringGround;
+    Windows m_coveringOver;
+    List<int> m_coveringOrder;
 };
 
 } // namespace Zandrel

@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "support/CanvasScene.h"
 #include "support/PixelMatchers.h"
 
@@ -108,6 +112,94 @@ TEST_F(CanvasPixels, AnEffectsExtraUvSetsNormalAndTangentReachTheMaterialsShader
     Expect({{300, 300, {0, 0, 0}}});
     panel->OwnNode().Add<Sets>();
     Expect({{105, 300, {0, 0.5f, 0}}, {300, 300, {0.5f, 0.5f, 0}}, {495, 300, {1, 0.5f, 0}}, {50, 50, Blue}});
+}
+
+/// Swings its node to and fro by a clock of its own, and blinks its first child on and off.
+struct Swing : Component {
+    void OnFrame() override {
+        clock += Time::Delta();
+        OwnNode().SetLocalPosition({300 * std::sin(3 * clock), 0, 0});
+        if (++frames % 7 == 0) OwnNode().Child(0)->SetActive(!OwnNode().Child(0)->IsActiveSelf());
+    }
+    float clock = 0;
+    int frames = 0;
+};
+
+TEST_F(CanvasPixels, OnlyAPlainOpaquePanelOverTheWholeViewHidesIt) {
+    root->Get<Canvas>()->SetCamera(Node::Create("camera")->Add<Camera>());
+    Loop::Step();
+    const struct {
+        const char* what;
+        Rect screen;
+        std::function<void(Panel&)> change;
+        bool hides;
+    } cases[] = {
+        {"a plain panel", {{0, 0}, {1080, 1920}}, [](Panel&) {}, true},
+        {"one past the edges", {{-50, -50}, {1130, 1970}}, [](Panel&) {}, true},
+        {"one a rounding error short", {{1e-3f, 0}, {1080, 1920 - 1e-3f}}, [](Panel&) {}, true},
+        {"one a pixel short", {{1, 0}, {1080, 1920}}, [](Panel&) {}, false},
+        {"a translucent one", {{0, 0}, {1080, 1920}}, [](Panel& panel) { panel.SetAlpha(0.99f); }, false},
+        {"one fading to clear", {{0, 0}, {1080, 1920}}, [](Panel& panel) { panel.SetGradient(Color::Clear()); }, false},
+        {"a rounded one", {{0, 0}, {1080, 1920}}, [](Panel& panel) { panel.SetRadius(20); }, false},
+        {"a faded one",
+         {{0, 0}, {1080, 1920}},
+         [](Panel& panel) { panel.OwnNode().Add<Group>()->SetAlpha(0.99f); },
+         false},
+        {"a turned one", {{-500, -500}, {1580, 2420}}, [](Panel& panel) { panel.OwnNode().SetAngle(10); }, false},
+        {"a clipped one",
+         {{0, 0}, {1080, 1920}},
+         [](Panel& panel) { panel.OwnNode().ParentPointer()->Add<Clip>(); },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Ref<Node> holder = BoxAt(root, {{0, 0}, {1080, 1920}});
+        const Ref<Panel> panel = Paint<Panel>(holder, each.screen, Green);
+        each.change(*panel);
+        Loop::Step();
+        EXPECT_EQ(Canvas::HidesView(panel->OwnNode()), each.hides);
+        holder->DestroyNow();
+    }
+}
+
+TEST_F(CanvasPixels, WhatIsCoveredAsksForNoFrameAndOnceUncoveredShowsAsIfItNeverWas) {
+    // A page that fills the screen over a lobby whose parts move by their own clocks.
+    const auto run = [&](bool covered) {
+        Loop::Reset();
+        root = Node::Create("canvas");
+        root->Add<Canvas>()->SetCamera(Node::Create("camera")->Add<Camera>());
+        const Ref<Node> lobby = BoxAt(root, {{0, 0}, {1080, 1920}});
+        const Ref<Panel> mover = Paint<Panel>(lobby, {{400, 800}, {600, 1000}}, Red);
+        Paint<Panel>(mover->GetNode(), {{450, 850}, {550, 950}}, Green);
+        mover->OwnNode().Add<Swing>();
+        const Ref<Node> page = Paint<Panel>(root, {{0, 0}, {1080, 1920}}, Blue)->GetNode();
+        Display::Draw();
+        lobby->SetCovered(covered);
+        Loop::Step();
+        Display::DrawIfChanged();
+        const uint64_t changes = Loop::ChangeCount();
+        for (int frame = 0; frame < 40; ++frame) {
+            Loop::Step();
+            Display::DrawIfChanged();
+        }
+        if (covered) {
+            EXPECT_EQ(Loop::ChangeCount(), changes);
+        } else {
+            EXPECT_GT(Loop::ChangeCount(), changes);
+        }
+        page->SetActive(false);
+        lobby->SetCovered(false);
+        Loop::Step();
+        Display::DrawIfChanged();
+        return ScenePainter::ScreenSurface().texture->ReadPixels();
+    };
+    const Bitmap once = run(true), never = run(false);
+    ASSERT_EQ(once.Width(), never.Width());
+    EXPECT_TRUE(std::equal(once.Data(), once.Row(once.Height()), never.Data()));
+    EXPECT_TRUE(std::equal(never.Data(), never.Row(never.Height()), Display::Screenshot().Data()));
+    int red = 0;
+    for (int x = 0; x < never.Width(); ++x) red += never.GetPixel(x, 900).r > 0.9f;
+    EXPECT_GT(red, 100);
 }
 
 } // namespace

@@ -77,6 +77,25 @@ TEST_F(SkeletonTest, MixesIntoTheNextAnimationAndLayersTracks) {
     EXPECT_EQ(calls, "/reach /raise ");
 }
 
+TEST_F(SkeletonTest, ACoveredFigureKeepsItsClockAsksForNoFrameAndIsPosedOnceLookedAt) {
+    figure->Play("raise");
+    node->SetCovered(true);
+    const uint64_t changes = Loop::ChangeCount();
+    Pass(0.3f);
+    EXPECT_EQ(Loop::ChangeCount(), changes);
+    EXPECT_EQ(calls, "half ");
+    node->SetCovered(false);
+    EXPECT_NEAR(figure->GetSkeleton().Pose().bones[Arm].angle, 67.5f, 0.1f);
+
+    // Its tracks emptied while it was not posed, it holds the pose they gave it last, as one seen all along does.
+    node->SetCovered(true);
+    Pass(0.05f);
+    figure->Tracks().ClearAll();
+    node->SetCovered(false);
+    Pass(0.1f);
+    EXPECT_NEAR(figure->GetSkeleton().Pose().bones[Arm].angle, 78.75f, 0.1f);
+}
+
 TEST_F(SkeletonTest, SkinsFallBackAndAnimationsLeaveSetAttachmentsAlone) {
     figure->GetSkeleton().SetSkin("gloved");
     EXPECT_EQ(HandSprite(), "figure/green");

@@ -1,5 +1,8 @@
 #include "game/ui/dialogs/Dialogs.h"
 
+#include "engine/canvas/Canvas.h"
+#include "game/shop/UIRShopWindow.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/ui/dialogs/UICommonTipWindow.h"
@@ -91,6 +94,39 @@ TEST_F(Windows, AShownWindowTopsItsLayerAndTheOneBelowComesBackWhenItHides) {
     Settle();
     EXPECT_TRUE(alert->isTop);
     EXPECT_EQ(UI::Get()->FindTopWindow(), alert);
+}
+
+TEST_F(Windows, APageThatFillsTheScreenCoversTheWindowsBelowItOnlyWhileItDoes) {
+    const auto below = Show<UIRShopWindow>();
+    const auto tip = Show<UICommonTipWindow>();
+    const auto page = UI::Get()->ShowWindow<UIShopWindow>();
+    const auto ground = [&] { return page->GetNode()->Find("animGroup/Node"); };
+    ASSERT_TRUE(ground());
+    // It covers only once its ground has slid in over the whole screen.
+    bool coveredEarly = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Loop::Step();
+        coveredEarly |= below->OwnNode().IsCoveredSelf() && !Canvas::HidesView(*ground());
+    }
+    EXPECT_FALSE(coveredEarly);
+    EXPECT_TRUE(below->OwnNode().IsCoveredSelf());
+    EXPECT_FALSE(tip->OwnNode().IsCoveredSelf());
+    EXPECT_FALSE(page->OwnNode().IsCoveredSelf());
+    const uint64_t changes = Loop::ChangeCount();
+    below->OwnNode().MarkChanged();
+    EXPECT_EQ(Loop::ChangeCount(), changes);
+    tip->OwnNode().MarkChanged();
+    EXPECT_GT(Loop::ChangeCount(), changes);
+
+    // From the first frame in which it slides away, what lay below shows again.
+    page->Hide();
+    bool coveredLate = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Loop::Step();
+        coveredLate |= below->OwnNode().IsCoveredSelf() && !Canvas::HidesView(*ground());
+    }
+    EXPECT_FALSE(coveredLate);
+    EXPECT_FALSE(below->OwnNode().IsCoveredSelf());
 }
 
 TEST_F(Windows, CopiesComeOnlyOnRequestAndAWindowOfAnotherSceneNotAtAll) {

@@ -37,6 +37,13 @@ CornerColors Panel::FillColors() const {
     return {middle, from, middle, to};
 }
 
+bool Panel::IsOpaqueQuad() const {
+    const Shape body = Outline();
+    if (body.rect.IsEmpty() || body.radii != Vec4() || (m_borderWidth > 0 && m_borderColor.a > 0)) return false;
+    if (SharedMaterial() || RendererAlpha() < 1) return false;
+    return std::ranges::all_of(FillColors(), [](Color color) { return color.a >= 1; });
+}
+
 void Panel::BuildMesh(Mesh& mesh) {
     Shape body = Outline();
     if (body.rect.IsEmpty()) return;

@@ -24,6 +24,8 @@ public:
     void SetBorder(Color color, float width);
     /// A light colour without an offset is a glow.
     void SetShadow(Color color, float blur, Vec2 offset = {});
+    /// Whether it fills its rectangle with opaque colour alone, as one plain quad.
+    bool IsOpaqueQuad() const;
 
 protected:
     void BuildMesh(Mesh& mesh) override;

@@ -17,8 +17,17 @@ Shared<TrackEntry> SkeletonPlayer::Play(std::string_view animation, bool loop, i
 }
 
 void SkeletonPlayer::Advance(float seconds) {
-    // Held, as a listener may reinitialise.
-    if (const Shared<State> state = Live()) state->tracks.Update(std::max(seconds, 0.f), state->skeleton);
+    // Held, as a listener may reinitialise. One that no one can see is posed once it is looked at again.
+    if (const Shared<State> state = Live()) {
+        const Ref<Node> node = PlayerNode();
+        state->tracks.Update(std::max(seconds, 0.f), state->skeleton, !node || !node->IsCovered());
+    }
+}
+
+Skeleton& SkeletonPlayer::GetSkeleton() {
+    const Shared<State>& state = Live();
+    state->tracks.CatchUp();
+    return state->skeleton;
 }
 
 void SkeletonPlayer::AdvanceByFrame() {

@@ -13,7 +13,8 @@ public:
     const Shared<SkeletonData>& Data() const { return m_skeleton; }
     void SetData(Shared<SkeletonData> data);
     /// Do not keep these across a `Reinitialize`.
-    Skeleton& GetSkeleton() { return Live()->skeleton; }
+    /// Posed as the tracks stand, though no one saw it while covered.
+    Skeleton& GetSkeleton();
     SkeletonTracks& Tracks() { return Live()->tracks; }
 
     /// Sets the animation on a track. An unknown one is logged and gives nothing, as does having no skeleton.

@@ -38,23 +38,24 @@ Shared<TrackEntry> SkeletonTracks::Current(int track) const {
 }
 
 void SkeletonTracks::Clear(int track) {
+    // The skeleton keeps the pose that the tracks gave it last.
+    CatchUp();
     m_tracks.erase(track);
     m_untold.RemoveIf([&](const Notice& notice) { return notice.entry->track == track; });
 }
 
 void SkeletonTracks::ClearAll() {
+    CatchUp();
     m_tracks.clear();
     m_untold.clear();
 }
 
-void SkeletonTracks::Update(float seconds, Skeleton& skeleton) {
+void SkeletonTracks::Update(float seconds, Skeleton& skeleton, bool pose) {
     if (m_tracks.empty()) return;
-    m_pose.SetToSetup(*m_data);
-    for (auto& [track, entries] : m_tracks) {
-        AdvanceTrack(entries, seconds, m_untold);
-        Apply(*entries.front(), m_pose);
-    }
-    skeleton.SetPose(m_pose);
+    // The pose follows from the tracks' times alone, so it may wait until it is looked at.
+    for (auto& [track, entries] : m_tracks) AdvanceTrack(entries, seconds, m_untold);
+    m_behind = &skeleton;
+    if (pose) CatchUp();
 
     while (!m_untold.empty()) {
         const Notice notice = m_untold.front();
@@ -107,6 +108,17 @@ std::optional<float> SkeletonTracks::Advance(const Shared<TrackEntry>& entry, fl
         advance(std::fmod(*leftOver, animation.length));
     }
     return leftOver;
+}
+
+void SkeletonTracks::CatchUp() {
+    if (Skeleton* skeleton = std::exchange(m_behind, nullptr)) Pose(*skeleton);
+}
+
+void SkeletonTracks::Pose(Skeleton& skeleton) {
+    if (m_tracks.empty()) return;
+    m_pose.SetToSetup(*m_data);
+    for (auto& [track, entries] : m_tracks) Apply(*entries.front(), m_pose);
+    skeleton.SetPose(m_pose);
 }
 
 void SkeletonTracks::Apply(const TrackEntry& entry, SkeletonPose& pose) const {

@@ -55,8 +55,11 @@ public:
     void Clear(int track);
     void ClearAll();
 
-    /// Lets the time pass, poses the skeleton, then tells the listeners.
-    void Update(float seconds, Skeleton& skeleton);
+    /// Lets the time pass, poses the skeleton, then tells the listeners. Without `pose` the skeleton is posed only
+    /// when `CatchUp` is next called, as for one that no one can see.
+    void Update(float seconds, Skeleton& skeleton, bool pose = true);
+    /// Poses the skeleton as the last update would have, if it did not.
+    void CatchUp();
 
     Signal<Shared<TrackEntry>> OnComplete;
     /// With the event's name.
@@ -74,6 +77,7 @@ private:
     static std::optional<float> Advance(const Shared<TrackEntry>& entry, float seconds, bool mayLoop,
                                         List<Notice>& notices);
     void Apply(const TrackEntry& entry, SkeletonPose& pose) const;
+    void Pose(Skeleton& skeleton);
 
     Shared<SkeletonData> m_data;
     /// The current entry, then those queued. None is empty.
@@ -81,6 +85,8 @@ private:
     SkeletonPose m_pose;
     /// Of the update under way.
     List<Notice> m_untold;
+    /// The skeleton that the last update left unposed.
+    Skeleton* m_behind = nullptr;
 };
 
 } // namespace Engine

@@ -74,9 +74,12 @@ int DifferingFromPaintedWhole() {
     const bool windowKept = Display::HasWindow() && Window::KeepsDrawing();
     const Bitmap window = windowKept ? Device::ReadWindow(Window::Viewport()) : Bitmap();
     const uint64_t revision = Texture::Revision();
-    // Drawn afresh, so that a canvas's kept drawing that went stale shows as a difference.
+    // Drawn afresh, so that a canvas's kept drawing that went stale shows as a difference, and with what is covered
+    // drawn too, so that a node taken for hidden that shows does.
     KeptDrawing::SetEnabled(false);
+    Node::HonourCovering(false);
     const Bitmap whole = Display::Screenshot();
+    Node::HonourCovering(true);
     KeptDrawing::SetEnabled(true);
     ScenePainter::OverlookDrawingSince(revision);
     return std::max(Differing(lasting, whole), windowKept ? Differing(window, whole) : 0);
