@@ -201,24 +201,27 @@ public:
         const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
         const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
                           surface.viewport.y - list.View().min.y * scale.y};
-        const auto corner = [&](size_t index) {
-            const Vec2 point = list.Vertices()[list.Indices()[index]].position;
+        // Every triangle of every list painted is placed each frame, so this stays a plain loop over plain arrays: in
+        // an unoptimised build, initialiser lists and checked indexing took the main thread several times as long.
+        const PackedVertex* const vertices = list.Vertices().data();
+        const uint32_t* const indices = list.Indices().data();
+        const auto corner = [&](int index) {
+            const Vec2 point = vertices[indices[index]].position;
             return Vec2{origin.x + point.x * scale.x, origin.y + point.y * scale.y};
         };
         m_triangles.resize(list.Indices().size() / 3);
+        Triangle* const triangles = m_triangles.data();
         for (const DrawList::Batch& batch : list.Batches()) {
             Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
             for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
                 const Vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
                 // A pixel is covered when its centre is; one more on each side leaves room for rounding.
-                Triangle& triangle = m_triangles[first / 3];
-                triangle.bounds = {{std::min({a.x, b.x, c.x}) - 1, std::min({a.y, b.y, c.y}) - 1},
-                                   {std::max({a.x, b.x, c.x}) + 1, std::max({a.y, b.y, c.y}) + 1}};
+                Triangle& triangle = triangles[first / 3];
+                triangle.bounds = {{Least(a.x, b.x, c.x) - 1, Least(a.y, b.y, c.y) - 1},
+                                   {Most(a.x, b.x, c.x) + 1, Most(a.y, b.y, c.y) + 1}};
                 triangle.covered = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-                bounds.min = {std::min(bounds.min.x, triangle.bounds.min.x),
-                              std::min(bounds.min.y, triangle.bounds.min.y)};
-                bounds.max = {std::max(bounds.max.x, triangle.bounds.max.x),
-                              std::max(bounds.max.y, triangle.bounds.max.y)};
+                bounds.min = {Least(bounds.min.x, triangle.bounds.min.x), Least(bounds.min.y, triangle.bounds.min.y)};
+                bounds.max = {Most(bounds.max.x, triangle.bounds.max.x), Most(bounds.max.y, triangle.bounds.max.y)};
             }
             m_batches.push_back(bounds);
         }
@@ -247,6 +250,12 @@ private:
         Rect bounds;
         float covered;
     };
+
+    /// As `std::min` and `std::max`: the first of the least or the greatest.
+    static float Least(float a, float b) { return b < a ? b : a; }
+    static float Least(float a, float b, float c) { return Least(Least(a, b), c); }
+    static float Most(float a, float b) { return a < b ? b : a; }
+    static float Most(float a, float b, float c) { return Most(Most(a, b), c); }
 
     static bool Overlaps(const Rect& box, const PixelRect& area) {
         return box.min.x < float(area.x + area.width) && box.max.x > float(area.x) &&
@@ -703,6 +712,9 @@ private:
 /// part, or with `most` 1 by the one scissor.
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
                    const std::function<void()>& before, int most) {
+    // A list below everything that shows in the parts has nothing to paint; placing its triangles would cost the main
+    // thread as much as for a list that does.
+    if (parts.empty()) return;
     const std::optional<PixelRect> limit = s_limit;
     if (list.Batches().empty()) {
         for (const auto& [part, firstIndex] : parts) {
