@@ -371,7 +371,7 @@ set(UNITY_GROUPS
     "tests_standin_service_social_1 tests/standin/service/social/BoardRulesTest.cpp tests/standin/service/social/ChatRoomRulesTest.cpp tests/standin/service/social/FeedbackRulesTest.cpp tests/standin/service/social/RatingRulesTest.cpp tests/standin/service/social/ScaledPictureTest.cpp"
     "tests_standin_service_2 tests/standin/service/WardrobeRulesTest.cpp tests/standin/service/ads/AdRewardsTest.cpp tests/standin/service/social/MailRulesTest.cpp tests/standin/service/tester/ChapterScriptsTest.cpp"
     "tests_support_1 tests/support/CanvasScene.cpp tests/support/TempFolder.cpp"
-    "tests_tools_1 tests/tools/PackerTest.cpp tests/tools/StartingLeadTest.cpp"
+    "tests_tools_1 tests/tools/PackerTest.cpp tests/tools/ScriptChecksTest.cpp tests/tools/StartingLeadTest.cpp"
     "tools_drive_1 src/tools/drive/Command.cpp src/tools/drive/PackedContent.cpp src/tools/drive/Script.cpp src/tools/drive/ServiceProcess.cpp"
     "tools_drive_2 src/tools/drive/Sight.cpp src/tools/drive/Supervisor.cpp src/tools/drive/WardrobeGuideWay.cpp"
     "tools_drive_commands_1 src/tools/drive/commands/AdHostControls.cpp src/tools/drive/commands/CompileCommand.cpp src/tools/drive/commands/FaultCommands.cpp"

@@ -22,6 +22,8 @@ struct Command {
     void (*run)(Driver& driver, const Line& line);
     /// The client starts with the first command that needs it, so the lines before can prepare its world.
     bool needsClient = true;
+    /// Throws `Failure` for a line that could never mean what it says, before the script starts. Null when any will do.
+    void (*check)(const Line& line) = nullptr;
 };
 
 } // namespace Zandrel::Drive

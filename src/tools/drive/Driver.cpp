@@ -90,6 +90,7 @@ void Driver::Do(std::string_view line) {
 void Driver::Execute(const Line& line) {
     const Command* command = Command::Named(line.command);
     if (!command) throw Failure(Format("there is no command \"{}\"", line.command));
+    if (command->check) command->check(line);
     if (command->needsClient) StartClient();
     command->run(*this, line);
     FailOnException();

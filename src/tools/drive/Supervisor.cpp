@@ -110,9 +110,16 @@ int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
 
 bool RunScript(std::string_view text, Options options) {
     const List<Line> script = Line::ParseScript(text);
-    for (const Line& line : script)
-        if (!Command::Named(line.command))
-            throw Failure(Format("line {}: there is no command \"{}\"", line.number, line.command));
+    for (const Line& line : script) {
+        const Command* command = Command::Named(line.command);
+        if (!command) throw Failure(Format("line {}: there is no command \"{}\"", line.number, line.command));
+        if (!command->check) continue;
+        try {
+            command->check(line);
+        } catch (const Failure& failure) {
+            throw Failure(Format("line {}: {}", line.number, failure.what()));
+        }
+    }
 
     const bool isFresh = options.home.empty();
     options.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();

@@ -123,6 +123,23 @@ void ExpectPicture(Driver& driver, const std::string& path) {
     driver.RunUntil(loaded, Concat("a picture at ", path));
 }
 
+/// The words that may follow `expect no` unquoted. Any other would be taken for a text, and a window's name or path
+/// in its place would check that no label shows the name: that always holds.
+bool IsNegatedKind(const Line& line) {
+    if (line.Count() < 2 || line.IsQuoted(1)) return false;
+    const std::string& word = line.Word(1);
+    if (word == "secrets" || word == "alarms") return line.Count() == 2;
+    return (word == "sound" || word == "error" || word == "exactly") && line.Count() > 2;
+}
+
+void CheckExpect(const Line& line) {
+    if (line.Count() == 0 || line.IsQuoted(0) || line.Word(0) != "no") return;
+    if (line.Count() < 2) throw Failure("expect no needs what is not to show");
+    if (line.IsQuoted(1) || IsNegatedKind(line)) return;
+    throw Failure(Format("expect no {}: a text needs quotes; gone {} checks that a window is not there", line.Word(1),
+                         line.Word(1)));
+}
+
 void Expect(Driver& driver, const Line& line) {
     const std::string kind = line.IsQuoted(0) ? "" : line.Word(0);
     if (kind == "quit") return driver.RunUntil(Loop::IsQuitRequested, "the game to quit");
@@ -151,6 +168,10 @@ void Expect(Driver& driver, const Line& line) {
             return Sight::Labels(true).Any([&](const Ref<Label>& label) { return label->VisibleText() == text; });
         };
         driver.RunUntil(whole, Concat("exactly \"", text, '"'));
+    } else if (kind == "no" && IsNegatedKind(line) && line.Word(1) == "exactly") {
+        const std::string& whole = line.Word(2);
+        if (Sight::Labels(true).Any([&](const Ref<Label>& label) { return label->VisibleText() == whole; }))
+            throw Failure(Format("exactly \"{}\" shows", whole));
     } else if (kind == "no") {
         if (!Sight::LabelsWith(text, true).empty()) throw Failure(Format("\"{}\" shows", text));
     } else if (kind == "error") {
@@ -285,15 +306,16 @@ const bool s_registeredLookCommands = Command::Register({
     {"gone", "WINDOW[/id] [SECONDS]", "runs frames until it is not there", Gone},
     {"seconds", "N [at FRAMES_A_SECOND]", "runs frames for that long, 60 a second unless told otherwise", RunSeconds},
     {"expect",
-     "[no] \"text\" | exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | clipboard \"text\" | no secrets | "
+     "[no] \"text\" | [no] exactly \"text\" | [no] error \"text\" | [no] sound \"clip\" | clipboard \"text\" | no "
+     "secrets | "
      "picture WINDOW/id | exception \"text\" | alarm \"text\" | no alarms | quit",
      "waits for a text or \"^key\" to show, for a label that holds that text and no more, a logged error or a clip to "
      "be heard, or for the clipboard to hold just that text, or with no checks that it is not so now; checks that no "
      "log holds a credential that the game keeps, "
      "waits for a loaded picture or a sprite to show, lets such exceptions be caught from now on, waits for the "
      "console to show a warning or error that holds the text, checks that it has shown none since the start, or "
-     "waits for the game to quit",
-     Expect},
+     "waits for the game to quit; a window that is not to be there is for gone",
+     Expect, true, CheckExpect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
      [](Driver& driver, const Line& line) { driver.Shot(line.Word(0)); }},
