@@ -1134,6 +1134,58 @@ TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) 
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
+    // Two pictures of a megabyte, as the reader's stage shows: one that can be loaded again, and one the game made,
+    // which only dropping frees. Their renderers go, as the reader's do when the lobby comes, with a frame drawn after
+    // or, as without a window, none.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Side = 512;
+    constexpr int64_t Page = int64_t(Side) * Side * 4;
+    Bitmap bitmap(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            bitmap.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const Shared<Texture> loaded = Texture::FromEncoded(bitmap.EncodePng(), "loaded");
+    const auto show = [&] {
+        const Ref<QuadRenderer> left = AddQuad(Color::White(), {40, 40}), right = AddQuad(Color::White(), {40, 40});
+        left->SetTexture(loaded);
+        left->GetNode()->SetPosition(Vec2{25, 50});
+        right->SetTexture(Texture::FromBitmap(bitmap));
+        right->GetNode()->SetPosition(Vec2{75, 50});
+        return List<Ref<Node>>{left->GetNode(), right->GetNode()};
+    };
+    for (const bool drawnAfter : {true, false}) {
+        SCOPED_TRACE(drawnAfter ? "drawn after" : "not drawn after");
+        const List<Ref<Node>> shown = show();
+        Loop::MarkChanged();
+        Display::Draw();
+        const Bitmap before = Display::Screenshot();
+        const int64_t uploaded = Texture::UploadedBytes();
+        for (const Ref<Node>& node : shown) node->Destroy();
+        Loop::Step();
+        if (drawnAfter) Display::Draw();
+        for (int frame = 0; frame < 150; ++frame) Loop::Step();
+        ScenePainter::ReleaseUnshownTextures();
+        EXPECT_FALSE(loaded->IsUploaded());
+        EXPECT_LE(Texture::UploadedBytes(), uploaded - 2 * Page);
+
+        // Shown again, they look as they did.
+        const List<Ref<Node>> shownAgain = show();
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_TRUE(loaded->IsUploaded());
+        const Bitmap again = Display::Screenshot();
+        int differing = 0;
+        for (int y = 0; y < before.Height(); y += 3)
+            for (int x = 0; x < before.Width(); x += 3) differing += before.GetPixel(x, y) != again.GetPixel(x, y);
+        EXPECT_EQ(differing, 0);
+        ExpectSameAsPaintedWhole();
+        for (const Ref<Node>& node : shownAgain) node->Destroy();
+        Loop::Step();
+    }
+}
+
 TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame) {
     // Two films of a megabyte's picture each, as the avatar's camera films its layers: one still, one whose picture
     // moves every frame. The screen shows both targets.

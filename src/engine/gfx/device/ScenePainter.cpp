@@ -5,6 +5,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/device/ChangedArea.h"
 #include "engine/gfx/device/Window.h"
+#include "engine/scene/Loop.h"
 
 namespace Engine::ScenePainter {
 namespace {
@@ -63,6 +64,10 @@ struct ScreenPicture {
     ChangedArea::Region lastArea;
     /// Whether it shows the last frame, which effects in a window paint otherwise.
     bool current = false;
+    /// When its lists were made, and the scene's change count then: once the scene changed, they may show renderers
+    /// that are gone.
+    int paintedInFrame = 0;
+    uint64_t changeCount = 0;
 } s_picture;
 
 /// Where the picture was last copied into the window.
@@ -176,11 +181,15 @@ ChangedArea::Painted ListOf(const Renderers& renderers, const Rect& view, const 
     return {std::move(list), viewport};
 }
 
-/// Keeps the memory of lists no longer needed, as much as a few frames' lists take.
+/// Keeps the memory of lists no longer needed, as much as a few frames' lists take, emptied: a spare list holds no
+/// picture of the renderers that filled it, which may be gone.
 void Spare(List<ChangedArea::Painted>& lists) {
     constexpr int MostSpare = 16;
-    for (ChangedArea::Painted& painted : lists)
-        if (s_spareLists.Count() < MostSpare) s_spareLists.push_back(std::move(painted.list));
+    for (ChangedArea::Painted& painted : lists) {
+        if (s_spareLists.Count() >= MostSpare) break;
+        painted.list.Reset({});
+        s_spareLists.push_back(std::move(painted.list));
+    }
     lists.clear();
 }
 
@@ -264,6 +273,8 @@ ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
 /// The targets come first, so the screen shows them as they are now.
 void Repaint(const Surface& picture) {
+    s_picture.paintedInFrame = Time::FrameCount();
+    s_picture.changeCount = Loop::ChangeCount();
     // Several cameras may film into one target, each over the last.
     List<TargetPicture> targets;
     List<Ref<Camera>> screenCameras;
@@ -461,6 +472,15 @@ void ReleaseUnshownTextures() {
     // target that stopped changing drew is not: the target keeps its pixels, and is painted again only once its lists
     // change, which uploads what they draw then.
     constexpr int UnseenFrames = 120;
+    // Lists made long ago, with the scene changed since, as without a window when no frame was asked for, may show
+    // renderers that are gone: they are dropped, with the pictures they hold, and the next frame is painted whole.
+    if (Time::FrameCount() - s_picture.paintedInFrame > UnseenFrames && Loop::ChangeCount() != s_picture.changeCount) {
+        Spare(s_picture.painted);
+        for (TargetPicture& target : s_picture.targets) Spare(target.painted);
+        s_picture.targets.clear();
+        s_picture.hiders = {};
+        s_picture.base = {};
+    }
     std::unordered_set<const Texture*> shown;
     const auto add = [&](const List<ChangedArea::Painted>& lists) {
         for (const ChangedArea::Painted& painted : lists)
