@@ -14,6 +14,11 @@ constexpr int MaxRounds = 16;
 constexpr Vec2 TopLeft{0, 1};
 
 List<Ref<Node>> s_dirty;
+/// The nodes marked this round and those above them. A member outside it that kept its size keeps its layout too.
+std::unordered_set<const Node*> s_touched;
+/// Arranges every member whatever changed, for a rebuild that was asked for by hand.
+bool s_whole = false;
+uint64_t s_arranged = 0;
 /// The node being written to, whose change hooks must not ask for another pass.
 const Node* s_writing = nullptr;
 uint64_t s_stamp = 1;
@@ -70,12 +75,28 @@ int DepthOf(const Node& node) {
     return node.ParentPointer() ? 1 + DepthOf(*node.ParentPointer()) : 0;
 }
 
+void Touch(const Node& node) {
+    for (const Node* each = &node; each && s_touched.insert(each).second;) each = each->ParentPointer();
+}
+
+/// What lies inside a member depends only on its size and on what was marked below it, so a member that kept both
+/// is only moved, by its group, and a long list arranges just the rows that changed.
 void Arrange(Node& node, int axis) {
     LayoutGroup* group = PeekEnabled<LayoutGroup>(node);
     if (!group) return;
+    ++s_arranged;
     const List<Node*> members = group->Members();
+    List<Vec2> sizes;
+    if (!s_whole) {
+        for (Node* member : members) sizes.push_back(member->Size());
+    }
     group->Arrange(members, axis);
-    for (Node* member : members) Arrange(*member, axis);
+    for (int i = 0; i < members.Count(); ++i) {
+        Node& member = *members[i];
+        // A width that changed is remembered for the heights, which follow from it.
+        if (!s_whole && member.Size() != sizes[i]) Touch(member);
+        if (s_whole || s_touched.contains(&member)) Arrange(member, axis);
+    }
 }
 
 void Rebuild(Node& root) {
@@ -101,9 +122,12 @@ void RebuildBelow(Node& node) {
 List<Ref<Node>> TakeDirtyRoots() {
     List<Ref<Node>> roots;
     std::unordered_set<Node*> seen;
+    s_touched.clear();
     for (const Ref<Node>& node : std::exchange(s_dirty, {}))
-        if (node && node->IsActive())
+        if (node && node->IsActive()) {
+            Touch(*node);
             if (Node& root = RootOf(*node); seen.insert(&root).second) roots.push_back(&root);
+        }
     roots.Sort([](const Ref<Node>& a, const Ref<Node>& b) { return DepthOf(*a) < DepthOf(*b); });
     return roots;
 }
@@ -113,8 +137,10 @@ float PreferredSize(Node& node, int axis) {
     return LayoutPass::MeasureContent(node, axis).preferred;
 }
 
-[[maybe_unused]] const bool s_joined =
-    Loop::Join(EPhase::Layout, Layout::Flush) && Loop::Join(EPhase::Reset, [] { s_dirty.clear(); });
+[[maybe_unused]] const bool s_joined = Loop::Join(EPhase::Layout, Layout::Flush) && Loop::Join(EPhase::Reset, [] {
+                                           s_dirty.clear();
+                                           s_touched.clear();
+                                       });
 
 } // namespace
 
@@ -125,7 +151,9 @@ void Layout::MarkDirty(Node& node) {
 }
 
 void Layout::RebuildNow(const Ref<Node>& node) {
+    const bool outer = std::exchange(s_whole, true);
     Rebuild(RootOf(*node));
+    s_whole = outer;
     RebuildBelow(*node);
 }
 
@@ -150,6 +178,10 @@ bool Layout::IsInGroup(const Node& node) {
 
 void LayoutComponent::MarkDirty() {
     Layout::MarkDirty(OwnNode());
+}
+
+uint64_t LayoutPass::Arrangements() {
+    return s_arranged;
 }
 
 uint64_t LayoutPass::Stamp() {
