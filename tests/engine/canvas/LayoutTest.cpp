@@ -10,10 +10,15 @@ class Paragraph : public Component, public ILayoutSource {
 public:
     SizeHint Measure(int axis) override {
         ++measurements;
-        if (axis == 0) return {.preferred = 600, .min = 0};
-        return {.preferred = 40 * std::ceil(600 / std::max(1.f, OwnNode().Size().x))};
+        if (axis == 0) return {.preferred = length, .min = 0};
+        return {.preferred = 40 * std::ceil(length / std::max(1.f, OwnNode().Size().x))};
+    }
+    void SetLength(float to) {
+        length = to;
+        Layout::MarkDirty(OwnNode());
     }
 
+    float length = 600;
     int measurements = 0;
 };
 REGISTER_COMPONENT(Paragraph)
@@ -217,12 +222,22 @@ protected:
 };
 
 TEST_F(LongColumn, ARowAddedArrangesOnlyItselfAndTheListAround) {
-    const uint64_t before = LayoutPass::Arrangements();
+    const auto measured = [&] {
+        int count = 0;
+        for (int i = 0; i < 200; ++i) count += list->Child(i)->Child(0)->Get<Paragraph>()->measurements;
+        return count;
+    };
+    // What was measured before its size was given is measured once more, the first time.
     AddRow();
     Loop::Step();
-    // The list and the new row, on each axis, and not the 200 rows above.
+    const uint64_t before = LayoutPass::Arrangements();
+    const int measuredBefore = measured();
+    AddRow();
+    Loop::Step();
+    // The list and the new row, on each axis, and not the 200 rows above, whose texts are not measured again.
     EXPECT_LE(LayoutPass::Arrangements() - before, 6u);
-    EXPECT_EQ(PlaceOf(list->Child(200))[1], PlaceOf(list->Child(199))[1] + PlaceOf(list->Child(199))[3] + 6);
+    EXPECT_EQ(measured(), measuredBefore);
+    EXPECT_EQ(PlaceOf(list->Child(201))[1], PlaceOf(list->Child(200))[1] + PlaceOf(list->Child(200))[3] + 6);
 }
 
 TEST_F(LongColumn, EveryChangeLeavesWhatAWholeLayoutGives) {
@@ -241,6 +256,12 @@ TEST_F(LongColumn, EveryChangeLeavesWhatAWholeLayoutGives) {
     list->Child(30)->Child(1)->SetHeight(33);
     list->Child(30)->SetActive(true);
     ExpectLikeAWholeLayout("shown again after a change while hidden");
+    list->Child(50)->SetActive(false);
+    Loop::Step();
+    list->Child(50)->Child(0)->Get<Paragraph>()->SetLength(2000);
+    Loop::Step();
+    list->Child(50)->SetActive(true);
+    ExpectLikeAWholeLayout("a text that grew while its row was hidden");
     list->SetWidth(250);
     ExpectLikeAWholeLayout("narrower, so that every text wraps");
     list->Child(40)->Get<Column>()->SetPadding({20, 20, 20, 20});
