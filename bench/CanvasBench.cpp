@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/canvas/text/Label.h"
 #include "engine/scene/Loop.h"
 #include "support/CanvasScene.h"
@@ -79,6 +81,37 @@ void CanvasStillFrame(benchmark::State& state) {
     state.counters["changes"] = static_cast<double>(Loop::ChangeCount() - before);
 }
 BENCHMARK(CanvasStillFrame)->Unit(benchmark::kMicrosecond);
+
+/// The frame that adds a line to a full log of 500 and lets the oldest go, as the tester's console does: each line a
+/// padded column around a label, in the scroll's content column. Reports the median and the 99th percentile.
+void LogLineAdded(benchmark::State& state) {
+    CanvasScene scene;
+    const Ref<Node> content = CanvasScene::Box(scene.root, {1000, 0});
+    content->Add<Column>()->SetSpacing(6);
+    content->Get<Column>()->SetPadding({12, 36, 12, 36});
+    int added = 0;
+    const auto addLine = [&] {
+        const Ref<Node> line = CanvasScene::Box(content);
+        line->Add<Column>()->SetPadding({6, 0, 6, 0});
+        const Ref<Label> text = CanvasScene::Box(line)->Add<Label>();
+        text->SetFontSize(26);
+        text->SetText("[12:00:" + std::to_string(added++ % 60) + "] The reply to the chapter's save came back");
+    };
+    for (int i = 0; i < 500; ++i) addLine();
+    Loop::Step();
+    List<double> frames;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        addLine();
+        content->Child(0)->Destroy();
+        Loop::Step();
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.Count() / 2];
+    state.counters["p99_ms"] = frames[frames.Count() * 99 / 100];
+}
+BENCHMARK(LogLineAdded)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 } // namespace Engine

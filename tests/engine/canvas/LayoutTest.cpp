@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/LayoutPass.h"
 #include "engine/canvas/text/Label.h"
 #include "support/CanvasScene.h"
 
@@ -9,10 +10,15 @@ class Paragraph : public Component, public ILayoutSource {
 public:
     SizeHint Measure(int axis) override {
         ++measurements;
-        if (axis == 0) return {.preferred = 600, .min = 0};
-        return {.preferred = 40 * std::ceil(600 / std::max(1.f, OwnNode().Size().x))};
+        if (axis == 0) return {.preferred = length, .min = 0};
+        return {.preferred = 40 * std::ceil(length / std::max(1.f, OwnNode().Size().x))};
+    }
+    void SetLength(float to) {
+        length = to;
+        Layout::MarkDirty(OwnNode());
     }
 
+    float length = 600;
     int measurements = 0;
 };
 REGISTER_COMPONENT(Paragraph)
@@ -174,6 +180,92 @@ TEST_F(CanvasLayout, AStillScreenCostsNothingAndADisabledGroupLetsGo) {
     Loop::Step();
     EXPECT_EQ(inner->AnchoredPosition(), (Vec2{5, 5}));
     EXPECT_EQ(inner->Size(), size);
+}
+
+/// A long list as a log keeps it: rows that are columns themselves, each a text and a bar, in a column of its own.
+class LongColumn : public CanvasLayout {
+protected:
+    LongColumn() {
+        list->Add<Column>()->SetSpacing(6);
+        for (int i = 0; i < 200; ++i) AddRow();
+        Loop::Step();
+    }
+
+    Ref<Node> AddRow() {
+        const Ref<Node> row = Box(list);
+        row->Add<Column>()->SetPadding({4, 8, 4, 8});
+        Text(row);
+        Box(row, {0, 10});
+        return row;
+    }
+
+    /// Every rectangle below the list, inner ones included.
+    List<std::array<float, 4>> Places() const {
+        List<std::array<float, 4>> places;
+        for (const auto& row : list->OwnedChildren()) {
+            places.push_back(PlaceOf(row.get()));
+            for (const auto& part : row->OwnedChildren()) places.push_back(PlaceOf(part.get()));
+        }
+        return places;
+    }
+
+    /// Steps a frame, then lays the whole list out again by hand and checks that nothing moves.
+    void ExpectLikeAWholeLayout(const char* step) {
+        SCOPED_TRACE(step);
+        Loop::Step();
+        const auto stepped = Places();
+        Layout::RebuildNow(list);
+        EXPECT_EQ(stepped, Places());
+    }
+
+    Ref<Node> list = Box(root, {500, 0});
+};
+
+TEST_F(LongColumn, ARowAddedArrangesOnlyItselfAndTheListAround) {
+    const auto measured = [&] {
+        int count = 0;
+        for (int i = 0; i < 200; ++i) count += list->Child(i)->Child(0)->Get<Paragraph>()->measurements;
+        return count;
+    };
+    // What was measured before its size was given is measured once more, the first time.
+    AddRow();
+    Loop::Step();
+    const uint64_t before = LayoutPass::Arrangements();
+    const int measuredBefore = measured();
+    AddRow();
+    Loop::Step();
+    // The list and the new row, on each axis, and not the 200 rows above, whose texts are not measured again.
+    EXPECT_LE(LayoutPass::Arrangements() - before, 6u);
+    EXPECT_EQ(measured(), measuredBefore);
+    EXPECT_EQ(PlaceOf(list->Child(201))[1], PlaceOf(list->Child(200))[1] + PlaceOf(list->Child(200))[3] + 6);
+}
+
+TEST_F(LongColumn, EveryChangeLeavesWhatAWholeLayoutGives) {
+    AddRow();
+    ExpectLikeAWholeLayout("added at the end");
+    Box(list)->SetSiblingIndex(3);
+    list->Child(3)->Add<Column>();
+    Text(list->Child(3));
+    ExpectLikeAWholeLayout("added near the top");
+    list->Child(10)->DestroyNow();
+    ExpectLikeAWholeLayout("removed");
+    list->Child(20)->Child(1)->SetHeight(60);
+    ExpectLikeAWholeLayout("a bar inside a row grew");
+    list->Child(30)->SetActive(false);
+    ExpectLikeAWholeLayout("hidden");
+    list->Child(30)->Child(1)->SetHeight(33);
+    list->Child(30)->SetActive(true);
+    ExpectLikeAWholeLayout("shown again after a change while hidden");
+    list->Child(50)->SetActive(false);
+    Loop::Step();
+    list->Child(50)->Child(0)->Get<Paragraph>()->SetLength(2000);
+    Loop::Step();
+    list->Child(50)->SetActive(true);
+    ExpectLikeAWholeLayout("a text that grew while its row was hidden");
+    list->SetWidth(250);
+    ExpectLikeAWholeLayout("narrower, so that every text wraps");
+    list->Child(40)->Get<Column>()->SetPadding({20, 20, 20, 20});
+    ExpectLikeAWholeLayout("padding of one row");
 }
 
 } // namespace

@@ -14,6 +14,13 @@ constexpr int MaxRounds = 16;
 constexpr Vec2 TopLeft{0, 1};
 
 List<Ref<Node>> s_dirty;
+/// The nodes marked this round and those above them. A member outside it that kept its size keeps its layout too.
+std::unordered_set<const Node*> s_touched;
+/// Arranges every member whatever changed, for a rebuild that was asked for by hand.
+bool s_whole = false;
+/// Measurements of nodes that nothing touched are kept from one pass to the next only while pending work is done.
+bool s_flushing = false;
+uint64_t s_arranged = 0;
 /// The node being written to, whose change hooks must not ask for another pass.
 const Node* s_writing = nullptr;
 uint64_t s_stamp = 1;
@@ -40,18 +47,38 @@ public:
     }
     void NoteGiven(int axis) { m_given[axis] = OwnNode().SizeDelta()[axis]; }
 
+    /// What the node asked for when it had the size that it has now.
+    const SizeHint* Kept(int axis) const {
+        return m_keeps[axis] && m_keptAt[axis] == OwnNode().Size() ? &m_kept[axis] : nullptr;
+    }
+    void Keep(int axis, const SizeHint& hint) {
+        m_kept[axis] = hint;
+        m_keptAt[axis] = OwnNode().Size();
+        m_keeps[axis] = true;
+    }
+    void Forget() { m_keeps[0] = m_keeps[1] = false; }
+
 private:
     void OnRectChanged() override { Layout::MarkDirty(OwnNode()); }
 
     Vec2 m_own, m_given;
     FIELDS(SizeMemo, m_own, m_given)
+
+    SizeHint m_kept[2];
+    Vec2 m_keptAt[2];
+    bool m_keeps[2] = {};
 };
 
-SizeMemo& MemoOf(Node& node) {
+SizeMemo* FindMemo(Node& node) {
     for (const auto& component : node.OwnedComponents())
         if (const Component& candidate = *component; typeid(candidate) == typeid(SizeMemo))
-            return static_cast<SizeMemo&>(*component);
-    return *node.Add<SizeMemo>();
+            return static_cast<SizeMemo*>(component.get());
+    return nullptr;
+}
+
+SizeMemo& MemoOf(Node& node) {
+    SizeMemo* memo = FindMemo(node);
+    return memo ? *memo : *node.Add<SizeMemo>();
 }
 
 template <class T>
@@ -70,12 +97,28 @@ int DepthOf(const Node& node) {
     return node.ParentPointer() ? 1 + DepthOf(*node.ParentPointer()) : 0;
 }
 
+void Touch(const Node& node) {
+    for (const Node* each = &node; each && s_touched.insert(each).second;) each = each->ParentPointer();
+}
+
+/// What lies inside a member depends only on its size and on what was marked below it, so a member that kept both
+/// is only moved, by its group, and a long list arranges just the rows that changed.
 void Arrange(Node& node, int axis) {
     LayoutGroup* group = PeekEnabled<LayoutGroup>(node);
     if (!group) return;
+    ++s_arranged;
     const List<Node*> members = group->Members();
+    List<Vec2> sizes;
+    if (!s_whole) {
+        for (Node* member : members) sizes.push_back(member->Size());
+    }
     group->Arrange(members, axis);
-    for (Node* member : members) Arrange(*member, axis);
+    for (int i = 0; i < members.Count(); ++i) {
+        Node& member = *members[i];
+        // A width that changed is remembered for the heights, which follow from it.
+        if (!s_whole && member.Size() != sizes[i]) Touch(member);
+        if (s_whole || s_touched.contains(&member)) Arrange(member, axis);
+    }
 }
 
 void Rebuild(Node& root) {
@@ -101,9 +144,18 @@ void RebuildBelow(Node& node) {
 List<Ref<Node>> TakeDirtyRoots() {
     List<Ref<Node>> roots;
     std::unordered_set<Node*> seen;
-    for (const Ref<Node>& node : std::exchange(s_dirty, {}))
-        if (node && node->IsActive())
+    s_touched.clear();
+    for (const Ref<Node>& node : std::exchange(s_dirty, {})) {
+        if (!node) continue;
+        if (node->IsActive()) {
+            Touch(*node);
             if (Node& root = RootOf(*node); seen.insert(&root).second) roots.push_back(&root);
+            continue;
+        }
+        // Its change waits for it to be shown again, when its group measures it anew.
+        for (Node* each = &*node; each; each = each->ParentPointer())
+            if (SizeMemo* memo = FindMemo(*each)) memo->Forget();
+    }
     roots.Sort([](const Ref<Node>& a, const Ref<Node>& b) { return DepthOf(*a) < DepthOf(*b); });
     return roots;
 }
@@ -113,8 +165,10 @@ float PreferredSize(Node& node, int axis) {
     return LayoutPass::MeasureContent(node, axis).preferred;
 }
 
-[[maybe_unused]] const bool s_joined =
-    Loop::Join(EPhase::Layout, Layout::Flush) && Loop::Join(EPhase::Reset, [] { s_dirty.clear(); });
+[[maybe_unused]] const bool s_joined = Loop::Join(EPhase::Layout, Layout::Flush) && Loop::Join(EPhase::Reset, [] {
+                                           s_dirty.clear();
+                                           s_touched.clear();
+                                       });
 
 } // namespace
 
@@ -125,14 +179,21 @@ void Layout::MarkDirty(Node& node) {
 }
 
 void Layout::RebuildNow(const Ref<Node>& node) {
+    const bool outer = std::exchange(s_whole, true), flushing = std::exchange(s_flushing, false);
     Rebuild(RootOf(*node));
+    s_whole = outer;
+    s_flushing = flushing;
     RebuildBelow(*node);
 }
 
 void Layout::Flush() {
     for (int round = 0; round < MaxRounds && !s_dirty.empty(); ++round)
         for (const Ref<Node>& root : TakeDirtyRoots())
-            if (root) Guarded([&] { Rebuild(*root); });
+            if (root) {
+                const bool outer = std::exchange(s_flushing, true);
+                Guarded([&] { Rebuild(*root); });
+                s_flushing = outer;
+            }
 }
 
 float Layout::PreferredWidth(const Ref<Node>& node) {
@@ -152,6 +213,10 @@ void LayoutComponent::MarkDirty() {
     Layout::MarkDirty(OwnNode());
 }
 
+uint64_t LayoutPass::Arrangements() {
+    return s_arranged;
+}
+
 uint64_t LayoutPass::Stamp() {
     return s_stamp;
 }
@@ -168,6 +233,10 @@ SizeHint LayoutPass::MeasureContent(Node& node, int axis) {
 }
 
 SizeHint LayoutPass::Measure(Node& node, int axis) {
+    SizeMemo& memo = MemoOf(node);
+    const bool keeps = s_flushing && !s_whole;
+    if (keeps && !s_touched.contains(&node))
+        if (const SizeHint* kept = memo.Kept(axis)) return *kept;
     const Fitter* fitter = PeekEnabled<Fitter>(node);
     const bool fitted = fitter && fitter->Fits(axis);
     const float own = OwnSize(node, axis);
@@ -175,6 +244,7 @@ SizeHint LayoutPass::Measure(Node& node, int axis) {
     hint.rigid |= fitted;
     if (const LayoutItem* item = PeekEnabled<LayoutItem>(node)) item->ApplyTo(hint, axis);
     hint.preferred = std::max({0.f, hint.preferred, hint.min});
+    memo.Keep(axis, hint);
     return hint;
 }
 

@@ -7,6 +7,8 @@ namespace Engine::LayoutPass {
 
 /// Changes whenever earlier measurements may be out of date.
 uint64_t Stamp();
+/// How many times a group has arranged its members, on either axis.
+uint64_t Arrangements();
 
 /// What the node's sources ask for, and the same with its own size and its `LayoutItem` applied.
 SizeHint MeasureContent(Node& node, int axis);
