@@ -15,6 +15,7 @@ namespace Engine {
 namespace {
 
 std::atomic<int64_t> s_uploadedBytes;
+std::atomic<int64_t> s_uploadCount;
 std::atomic<uint64_t> s_revision;
 
 /// Kept on the main thread, which alone changes pictures on the device; a change on another counts as unplaced.
@@ -196,6 +197,10 @@ int64_t Texture::UploadedBytes() {
     return s_uploadedBytes;
 }
 
+int64_t Texture::UploadCount() {
+    return s_uploadCount;
+}
+
 List<Texture::Resident> Texture::Residents() {
     List<Resident> residents;
     {
@@ -309,6 +314,7 @@ void Texture::Upload() {
     std::vector<uint8_t>().swap(m_pixels);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
+    ++s_uploadCount;
     {
         const std::lock_guard lock(Uploaded().mutex);
         Uploaded().uploaded.insert(this);

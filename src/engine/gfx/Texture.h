@@ -49,6 +49,9 @@ public:
     bool IsOpaque() const { return m_opaque; }
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
+    /// How many times a texture went to the device whole, as when first drawn or drawn again after it left: a screen
+    /// left alone should send none.
+    static int64_t UploadCount();
     /// One texture on the device, for accounts of where memory goes.
     struct Resident {
         std::string name;

@@ -884,12 +884,15 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
         }
     };
     Device::CountShading(true);
+    int64_t uploadsDrawing = 0;
     const auto frame = [&](const std::function<void()>& change) {
         if (falling) fallen = std::fmod(fallen + 37, 720.f);
         change();
         Loop::MarkChanged();
         Device::TakeShading();
+        const int64_t uploads = Texture::UploadCount();
         Display::Draw();
+        uploadsDrawing += Texture::UploadCount() - uploads;
         const List<Device::Shading> shading = Device::TakeShading();
         // The screenshot films the stage again, which the next frame need not repaint.
         const uint64_t revision = Texture::Revision();
@@ -922,9 +925,11 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
     };
     for (const auto& each : below) {
         SCOPED_TRACE(each.what);
+        const int64_t uploads = uploadsDrawing;
         frame(each.change);
         frame([] {});
         EXPECT_TRUE(frame([] {})) << "no kept ground again once it stays";
+        EXPECT_EQ(uploadsDrawing, uploads) << "the new kept ground did not reuse the memory of the last";
     }
     // A dot moving alone repaints only around it, with no kept picture to copy.
     falling = false;

@@ -219,9 +219,12 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
     base.texture = {};
     if (std::exchange(base.lastSame, same) != same || same == ChangedArea::Place{0, 0} || same.first >= now.size())
         return;
-    base.texture = MakeShared<RenderTexture>(surface.viewport.width, surface.viewport.height);
+    // The base of the last change was given back a frame or two ago: taking it from the pool again spares clearing
+    // and uploading a screenful of memory each time the place moves, as when a lobby's cover turns.
+    base.texture = RenderTexture::Temporary(surface.viewport.width, surface.viewport.height);
     base.from = same;
     const Surface into(*base.texture);
+    base.texture->Clear();
     const List<Device::Part> whole{{into.viewport, 0}};
     for (size_t i = 0; i < same.first; ++i) Device::SubmitWithin(now[i].list, into, whole, [&] { startList(i, into); });
     DrawList below = now[same.first].list;
