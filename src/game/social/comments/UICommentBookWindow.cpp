@@ -91,6 +91,10 @@ void UICommentBookWindow::ShowWindow(int bookId, ECommentFromType fromType, int 
         RefreshTop(HotTab);
         return;
     }
+    // The list view starts on the first pages of this book. The shared lists are emptied when the window hides, but a
+    // window that went with its scene never hid: what it left would keep the new window from asking, and its list
+    // controls start empty.
+    Comments().ClearAll();
     m_iHotCurrentPage = 1;
     m_iNewCurrentPage = 1;
     RefreshCover();

@@ -146,6 +146,13 @@ Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
     return card;
 }
 
+/// The second book's own reading record, while the cards' half-read one stands in for it.
+struct KeptRecord {
+    int bigBookId = 0;
+    Shared<DataOfficialBookRead> record;
+};
+KeptRecord s_keptRecord;
+
 /// The cards that activities show, three ticket-free books (one half read) over an activity's book, on the bare
 /// activity page.
 void ShowActivityCards(Driver&) {
@@ -155,12 +162,23 @@ void ShowActivityCards(Driver&) {
     const auto books = Catalogue();
     auto read = MakeShared<DataOfficialBookRead>();
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);
+    s_keptRecord = {books[1]->m_iBigBookId, BookData().m_dicOfficialBookReadingList.Get(books[1]->m_iBigBookId)};
     BookData().m_dicOfficialBookReadingList.Set(books[1]->m_iBigBookId, read);
     for (int i = 0; i < 3; ++i)
         MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {-330.0f + 330 * i, 250})
             ->InitData({}, books[i]->m_iId, EBookCoverType::TicketFree, 255, i, 0);
     MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, -420})
         ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
+}
+
+/// The half-read record has no chapter: left in place, it would keep the book from opening in the entries after.
+void PutBackReadingRecord(Driver&) {
+    auto& records = BookData().m_dicOfficialBookReadingList;
+    if (s_keptRecord.record)
+        records.Set(s_keptRecord.bigBookId, s_keptRecord.record);
+    else
+        records.Remove(s_keptRecord.bigBookId);
+    s_keptRecord = {};
 }
 
 const bool s_registeredLobbyDetails = GalleryEntry::Register({
@@ -177,7 +195,7 @@ const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UIOverviewBooksWindow"},
     {"UINavigationPopupWindow", nullptr, 1},
     {"UIMyBooksWindow", ShowMyBooks, 2},
-    {"UIActivityWindow-bookcards", ShowActivityCards, 2},
+    {"UIActivityWindow-bookcards", ShowActivityCards, 2, PutBackReadingRecord},
     {"UIProfileWindow", [](Driver& driver) { ShowProfile(driver, false); }, 2},
     {"UIProfileWindow-empty", [](Driver& driver) { ShowProfile(driver, true); }, 1},
     {"UISearchBookAnimWindow", [](Driver&) { UI::Get()->ShowWindow<UISearchBookAnimWindow>(); }},
