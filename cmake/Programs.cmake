@@ -20,3 +20,10 @@ add_program(zandrel-drive src/tools/drive ${CLIENT} tools_drive)
 
 # The programs read their local settings from beside their own folder.
 configure_file(config/settings.json config/settings.json COPYONLY)
+
+# Tells the walks that play the game in a window of a virtual desktop when its screen has stopped changing.
+find_package(X11)
+if(X11_FOUND)
+    add_executable(zandrel-still src/tools/still/main.cpp)
+    target_link_libraries(zandrel-still PRIVATE X11::X11)
+endif()

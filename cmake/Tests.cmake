@@ -65,6 +65,12 @@ endforeach()
 add_test(NAME RealPointer.ShopPurchaseOnThePhoneSheet COMMAND scripts/pointer-walk $<TARGET_FILE_DIR:zandrel-drive>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(RealPointer.ShopPurchaseOnThePhoneSheet PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+add_test(NAME RealPointer.FirstHour COMMAND scripts/first-hour-walk $<TARGET_FILE_DIR:zandrel-drive>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(RealPointer.FirstHour PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+add_test(NAME RealPointer.FirstHourEvents COMMAND scripts/first-hour-events-walk $<TARGET_FILE_DIR:zandrel-drive>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(RealPointer.FirstHourEvents PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
 
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

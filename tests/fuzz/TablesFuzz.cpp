@@ -1,9 +1,13 @@
 #include "fuzz/Fuzz.h"
+#include "game/config/Config.h"
 #include "game/config/core/CSV.h"
+#include "game/config/core/ConfigTable.h"
 #include "game/config/core/Decimal.h"
 #include "game/config/story/ConfigStoryCloth.h"
 #include "game/config/story/ConfigStoryRes.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/util/DateTime.h"
+#include "game/support/PackedTables.h"
 
 using namespace Zandrel;
 
@@ -21,6 +25,19 @@ struct EveryKindOfCell : ConfigRowAutoParse {
     EResSubDir folder = EResSubDir::bg;
     FIELDS(EveryKindOfCell, text, rate, flag, price, date, numbers, items, pairs, folder)
 };
+
+/// The game's tables once for the whole run, as a start loads them.
+void LoadTablesOnce() {
+    static const bool loaded = [] {
+        Time::SetStepped(true);
+        OfferPackedTables();
+        LevelStartor::SetupGlobal();
+        Zandrel::Config::Get()->LoadResourcesConfig();
+        Zandrel::Config::Get()->Load();
+        return true;
+    }();
+    (void)loaded;
+}
 
 } // namespace
 
@@ -40,4 +57,19 @@ FUZZ_TARGET(Table,
 
 FUZZ_TARGET(ClothFile, "# outfits\n[mara]\n1\t2\t0\t0\t0\t0\t0\t8\n[end]\n") {
     ConfigStoryClothList().LoadContent(input);
+}
+
+/// Any of the game's tables as a download brings it: the first byte picks the table, the rest is its text. Its rows,
+/// its own indexes and its links to the other tables are built from whatever it holds.
+FUZZ_TARGET(EveryTable, std::string(1, '\0') + "id\tname\r\n1\ta\r\n",
+            std::string(1, '\x10') + "id\tminVersion\treward\r\n1\t0\t1,5|2,1\r\n") {
+    LoadTablesOnce();
+    if (input.empty()) return;
+    const Dict<std::string, Shared<IConfigList>>& tables = Zandrel::Config::Get()->Tables();
+    const List<std::string> names = tables.Keys();
+    const std::string& name = names[static_cast<unsigned char>(input[0]) % names.Count()];
+    ConfigTable* const table = dynamic_cast<ConfigTable*>(tables[name].Get());
+    if (!table) return;
+    table->LoadContent(name, input.substr(1));
+    table->LinkInfo();
 }

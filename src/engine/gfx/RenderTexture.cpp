@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 #include "engine/gfx/Display.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/device/Device.h"
@@ -11,6 +13,7 @@ namespace Engine {
 namespace {
 
 constexpr int FramesKeptInPool = 120;
+std::atomic<int64_t> s_stencilBytes;
 
 struct Pooled {
     std::unique_ptr<RenderTexture> texture;
@@ -36,7 +39,12 @@ RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
 
 RenderTexture::~RenderTexture() {
     Device::Discard(Device::EObject::Framebuffer, m_framebuffer);
+    if (m_stencil) s_stencilBytes -= int64_t(Width()) * Height();
     Device::Discard(Device::EObject::Renderbuffer, m_stencil);
+}
+
+int64_t RenderTexture::StencilBytes() {
+    return s_stencilBytes;
 }
 
 Shared<RenderTexture> RenderTexture::Temporary(int width, int height) {
@@ -51,6 +59,7 @@ Shared<RenderTexture> RenderTexture::Temporary(int width, int height) {
 
 void RenderTexture::Release() {
     Device::Discard(Device::EObject::Framebuffer, std::exchange(m_framebuffer, 0));
+    if (m_stencil) s_stencilBytes -= int64_t(Width()) * Height();
     Device::Discard(Device::EObject::Renderbuffer, std::exchange(m_stencil, 0));
     Unload();
     Revise(std::nullopt);
@@ -85,6 +94,7 @@ unsigned RenderTexture::Framebuffer(bool withStencil) {
         glGenRenderbuffers(1, &m_stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, Width(), Height());
+        s_stencilBytes += int64_t(Width()) * Height();
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
     }

@@ -25,6 +25,9 @@ public:
 
     /// For the drawing code: the device's name for it as a target.
     unsigned Framebuffer(bool withStencil = false);
+    /// What the stencils of all render textures take on the device, which `UploadedBytes` leaves out: one is made for
+    /// a target the first time masks draw into it, and kept with it.
+    static int64_t StencilBytes();
     /// For the drawing code, which forgets it whenever it draws into it: whether what was drawn left every pixel
     /// opaque, so that a picture of it hides what lies below.
     void MarkOpaque(bool opaque) { SetOpaque(opaque); }

@@ -8,6 +8,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "support/PixelMatchers.h"
 
@@ -60,6 +61,25 @@ protected:
         quad->SetColor(color);
         quad->SetQuadSize(size);
         return quad;
+    }
+    static constexpr int StageLayer = 3;
+    /// Has the fixture's camera film the stage's layer into a texture of 1080 by 1440 pixels, below a camera of the
+    /// screen that sees all else, and gives that camera.
+    Ref<Camera> FilmStage() {
+        m_camera->SetCullingMask(1u << StageLayer);
+        m_camera->SetOrder(-1);
+        m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+        const Ref<Camera> screen = AddCamera();
+        screen->SetTarget({});
+        screen->SetCullingMask(~(1u << StageLayer));
+        return screen;
+    }
+    /// A ground whose texels all differ, so that filtering shows in every pixel.
+    static Shared<Texture> Gradient() {
+        Bitmap bitmap(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
+        return Texture::FromBitmap(bitmap);
     }
     void Draw(std::function<void(DrawList&)> draw) { AddInCentre<Sketch>()->draw = std::move(draw); }
     Color At(int x, int y) { return m_camera->Target()->ReadPixels().GetPixel(x, y); }
@@ -473,6 +493,43 @@ TEST_F(Drawing, ABatchThatComesOrGoesRepaintsOnlyItsTrianglesUnlessItMasks) {
     EXPECT_EQ(change(Masked), Whole);
 }
 
+TEST_F(Drawing, TrianglesThatMoveOnIntoTheNextBatchRepaintNothingWhereTheyStay) {
+    // A picture that comes takes a slot of the first batch, so the still pictures after it move on into the next one,
+    // while a mark at the end of the list moves each frame, as a badge bobs below a carousel that turns: only the
+    // newcomer and the mark are painted again.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int64_t Small = 100 * 100;
+    constexpr int Stills = 5;
+    const auto solid = [](Color color) { return Texture::FromBitmap(Bitmap(4, 4, color)); };
+    const Shared<Texture> ground = solid(Blue), newcomer = solid(Red);
+    List<Shared<Texture>> stills;
+    for (int i = 0; i < Stills; ++i) stills.push_back(solid(Color{0.2f * i, 1, 0.5f, 1}));
+    const auto around = [&](Vec2 centre, float half) {
+        return Rect{m_camera->ScreenToWorld(centre - Vec2{half, half}),
+                    m_camera->ScreenToWorld(centre + Vec2{half, half})};
+    };
+    bool comes = false;
+    Vec2 mark{900, 1300};
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color::White(), ground));
+        if (comes) list.Add(Quad(around({100, 100}, 10), Color::White(), newcomer));
+        for (int i = 0; i < Stills; ++i) list.Add(Quad(around({150.f + 190 * i, 700}, 80), Color::White(), stills[i]));
+        list.Add(Quad(around(mark, 10), Green));
+    });
+    Display::Draw();
+    Display::Draw();
+    for (const bool newcomerShows : {true, false}) {
+        comes = newcomerShows;
+        mark.y -= 3;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), Small) << (comes ? "as it comes" : "as it goes");
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
     // A popup's opaque ground over the whole screen, and a fading, moving thing under it, as a lobby left running
     // below a window; and a small cover that leaves the screen's edge free.
@@ -653,14 +710,8 @@ TEST_F(Drawing, ARoundedCardHidesWhatChangesWellInsideItsCornersAndBorder) {
 TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
     // The stage films its layer into a texture of the screen's size; the screen shows that over a red layer.
     Screen::SetShape(540, 720);
-    constexpr int StageLayer = 3;
     m_camera->SetBackgroundColor(Color::Clear());
-    m_camera->SetCullingMask(1u << StageLayer);
-    m_camera->SetOrder(-1);
-    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
-    const Ref<Camera> screen = AddCamera();
-    screen->SetTarget({});
-    screen->SetCullingMask(~(1u << StageLayer));
+    const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
     const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
     const Rect shown{screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})};
@@ -710,18 +761,9 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
     // The stage films a gradient and a moving dot into a texture of the screen's size, and the screen shows it below a
     // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way.
     Screen::SetShape(540, 720);
-    constexpr int StageLayer = 3;
-    m_camera->SetCullingMask(1u << StageLayer);
-    m_camera->SetOrder(-1);
-    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
-    const Ref<Camera> screen = AddCamera();
-    screen->SetTarget({});
-    screen->SetCullingMask(~(1u << StageLayer));
+    const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
-    Bitmap bitmap(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
-    const Shared<Texture> gradient = Texture::FromBitmap(bitmap);
+    const Shared<Texture> gradient = Gradient();
     const Vec2 pixel = screen->ScreenToWorld({1, 0}) - screen->ScreenToWorld({0, 0});
     Vec2 shift;
     Color tint = Color::White();
@@ -776,6 +818,56 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
         }
     }
     Device::CountShading(false);
+}
+
+TEST_F(Drawing, AStageShownPixelForPixelRepaintsOnTheScreenOnlyWhereItChangedAndShows) {
+    // The stage films a ground and a moving dot into a texture of the screen's size, which the screen shows as it is,
+    // under an opaque card. The screen paints again just the stage's own parts, with no room around them, and nothing
+    // where the card hides them, and looks as if painted whole either way.
+    Screen::SetShape(540, 720);
+    constexpr int StageLayer = 3;
+    m_camera->SetCullingMask(1u << StageLayer);
+    m_camera->SetOrder(-1);
+    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
+    const Ref<Camera> screen = AddCamera();
+    screen->SetTarget({});
+    screen->SetCullingMask(~(1u << StageLayer));
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const Rect card{screen->ScreenToWorld({100, 800}), screen->ScreenToWorld({1000, 1300})};
+    Draw([&](DrawList& list) {
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
+        list.Add(Quad(card, Red));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    Vec2 moving;
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, Blue));
+        list.Add(Quad({moving - Vec2{3, 3} * pixel, moving + Vec2{3, 3} * pixel}, Green));
+    };
+    // The dot's two places, each 6 pixels wide and a little more with the room that a changed triangle is given.
+    constexpr int64_t OwnParts = 2 * 11 * 11;
+    const struct {
+        Vec2 from;
+        int64_t most;
+    } cases[] = {{{150.3f, 300.6f}, OwnParts}, {{400.3f, 1000.6f}, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("from {} {}", each.from.x, each.from.y));
+        moving = m_camera->ScreenToWorld(each.from);
+        Loop::MarkChanged();
+        Display::Draw();
+        for (int i = 0; i < 4; ++i) {
+            moving = moving + Vec2{4, 3} * pixel * 13.f;
+            Loop::MarkChanged();
+            Display::Draw();
+            EXPECT_LE(Repainted(), each.most);
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+    }
+    EXPECT_THAT(Display::Screenshot().GetPixel(500, 500), LooksLike(Blue));
 }
 
 TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
@@ -844,27 +936,58 @@ TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame
     step(clipped, "needing features=4 slot=1");
 }
 
+TEST_F(Drawing, APictureReadAloneFromAnySlotShowsItsOwnTextureThroughOneSharedProgram) {
+    // Four pictures of one batch, each read alone from its own slot, and one of a batch of its own: the program that
+    // shades a slot alone is told which, draw by draw, so each shows its own colour and not the last one's.
+    constexpr Color Yellow{1, 1, 0, 1}, Grey{0.5f, 0.5f, 0.5f, 1};
+    // Small and see-through, so that they share a batch as a card's pictures do.
+    constexpr float Alpha = 0.8f;
+    const List<Color> colours{Red, Green, Blue, Yellow, Grey};
+    List<Shared<Texture>> textures;
+    for (const Color& colour : colours) textures.push_back(Texture::FromBitmap(Bitmap(2, 2, colour)));
+    m_camera->SetTarget({});
+    Screen::SetShape(Side, Side);
+    // The screen's pixels per unit of `Whole`.
+    const float scale = float(Screen::Width()) / Side;
+    const auto shown = [&](int x, int y) {
+        return ScenePainter::LastingPicture()->ReadPixels().GetPixel(Numbers::Round(x * scale),
+                                                                     Numbers::Round(y * scale));
+    };
+    const int linkedBefore = Program::Linked().Count();
+    List<float> inset(colours.Count(), 0.f);
+    Draw([&](DrawList& list) {
+        for (int k = 0; k < colours.Count(); ++k)
+            list.Add(Quad({{20.f * k + 4, 44 + inset[k]}, {20.f * k + 16, 56 - inset[k]}}, Color{1, 1, 1, Alpha},
+                          textures[k]));
+    });
+    Display::Draw();
+    // Each picture shrinks in turn: the part painted again shows it alone, and is shaded by the program of one slot.
+    for (int k = 0; k < colours.Count(); ++k) {
+        inset[k] = 1;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LE(Repainted(), 14 * 14 * scale * scale);
+        for (int j = 0; j < colours.Count(); ++j)
+            EXPECT_THAT(shown(20 * j + 10, 50), LooksLike(colours[j] * Alpha + Color::Black() * (1 - Alpha)))
+                << "slot " << j << " after slot " << k << " moved";
+    }
+    // Without narrowing each slot alone would need a program of its own, each costing the device a megabyte or more.
+    EXPECT_LE(Program::Linked().Count(), linkedBefore + 1);
+}
+
 TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGround) {
     // A stage films a gradient ground, a dot on it and a falling curtain of streaks over the whole view into a target,
     // which the screen shows under a half-clear card. While the curtain falls, the target begins each frame from a kept
     // picture of what lies below the curtain; whatever changes there shows at once, alike with a whole repaint.
     Screen::SetShape(540, 720);
-    constexpr int StageLayer = 3;
-    m_camera->SetCullingMask(1u << StageLayer);
-    m_camera->SetOrder(-1);
-    m_camera->SetTarget(MakeShared<RenderTexture>(1080, 1440));
-    const Ref<Camera> screen = AddCamera();
-    screen->SetTarget({});
-    screen->SetCullingMask(~(1u << StageLayer));
+    const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
     Draw([&](DrawList& list) {
         list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
         list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
     });
-    Bitmap bitmap(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) bitmap.SetPixel(x, y, Color{x / 15.f, y / 15.f, 0.3f + x * y / 400.f, 1});
-    const Shared<Texture> gradient = Texture::FromBitmap(bitmap);
+    const Shared<Texture> gradient = Gradient();
     Bitmap streaks(8, 32);
     for (int y = 0; y < 32; ++y) streaks.SetPixel(y % 8, y, Color{1, 1, 1, 0.6f});
     const Shared<Texture> curtain = Texture::FromBitmap(streaks);
@@ -936,6 +1059,84 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(frame([&] { dot = dot + Vec2{4, 2}; }));
         EXPECT_LT(Repainted(), 1080 * 1440 / 8);
+    }
+    Device::CountShading(false);
+}
+
+TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStageCatchesUpOnceItStops) {
+    // A stage of the screen's size films a gradient ground, a dot and rain falling over all of it, which the screen
+    // shows pixel for pixel under a half-clear card. While the rain falls the stage changes all over, so its lists are
+    // painted straight onto the screen's picture from a kept picture of the ground, and nothing goes into the stage.
+    // Once the stage is needed again, as the rain stops, the screen tints it or its camera stops filming, it holds what
+    // it shows.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    Color tint = Color::White();
+    Draw([&](DrawList& list) {
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, tint, stage));
+        list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
+    });
+    const Shared<Texture> gradient = Gradient();
+    Bitmap streaks(8, 32);
+    for (int y = 0; y < 32; ++y) streaks.SetPixel(y % 8, y, Color{1, 1, 1, 0.6f});
+    const Shared<Texture> rain = Texture::FromBitmap(streaks);
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    const Vec2 dot = m_camera->ScreenToWorld({300, 700});
+    float fallen = 0;
+    bool falling = true;
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, Color::White(),
+                      gradient));
+        list.Add(Quad({dot - Vec2{3, 3}, dot + Vec2{3, 3}}, Green));
+        for (int row = -1; row < 3; ++row) {
+            const Vec2 corner = m_camera->ScreenToWorld({0, 720.f * row - fallen});
+            list.Add(Quad({corner, corner + m_camera->ScreenToWorld({1080, 720}) - m_camera->ScreenToWorld({0, 0})},
+                          Color::White(), rain));
+        }
+    };
+    Device::CountShading(true);
+    // Whether the frame drew anything into the stage; with `check`, the screen is then compared with one painted
+    // whole, which films the stage again.
+    const auto frame = [&](bool check = true) {
+        if (falling) fallen = std::fmod(fallen + 37, 720.f);
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        if (check) {
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+        const std::string intoStage = Format("#{}:", stage->DeviceName());
+        return shading.Any([&](const Device::Shading& one) { return one.what.find(intoStage) != std::string::npos; });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } needed[] = {
+        {"the rain stops and the screen tints the stage",
+         [&] {
+             falling = false;
+             tint = Color{0.9f, 1, 0.8f, 1};
+         }},
+        {"the stage's camera stops filming", [&] { m_camera->SetEnabled(false); }},
+    };
+    for (const auto& each : needed) {
+        SCOPED_TRACE(each.what);
+        falling = true;
+        tint = Color::White();
+        m_camera->SetEnabled(true);
+        Display::Draw();
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_FALSE(frame()) << "the falling rain was painted into the stage";
+        // Frames that the screenshot does not film again, so that the stage holds an older picture.
+        for (int i = 0; i < 3; ++i) frame(false);
+        each.change();
+        frame();
+        frame();
     }
     Device::CountShading(false);
 }
@@ -1071,6 +1272,44 @@ TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
     Loop::MarkChanged();
     Display::Draw();
     EXPECT_GT(Display::Stats().drawCalls, 2 * batches);
+    ExpectSameAsPaintedWhole();
+    Device::PaintPartsAtOnce(true);
+}
+
+TEST_F(Drawing, OpaqueCardsCutTheScreenOnlyIntoAsManyPiecesAsOneRoundOfPartsTakes) {
+    // A ground, a large opaque card in the middle and one in each strip around it, then a veil over all: cut as
+    // finely as the cards allow, the screen painted whole would make 21 pieces, more than one round of parts takes,
+    // and the veil's batch would be drawn twice. Cut once, into five, it is drawn once, and looks the same.
+    if (Device::PartsAtOnce() < 6) GTEST_SKIP() << "the device paints " << Device::PartsAtOnce() << " parts at once";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const auto box = [&](float left, float top, float right, float bottom) {
+        const Vec2 a = at(left, top), b = at(right, bottom);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    Color veil{0.2f, 0.1f, 0.3f, 0.5f};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(box(0, 0, 1080, 1440), Blue));
+        list.Add(Quad(box(240, 320, 840, 1120), Green));
+        for (const Rect& card :
+             {box(20, 400, 220, 1000), box(860, 400, 1060, 1000), box(340, 60, 740, 260), box(340, 1180, 740, 1380)})
+            list.Add(Quad(card, Red));
+        list.Add(Quad(box(0, 0, 1080, 1440), veil));
+    });
+    Texture::Revise();
+    Display::Draw();
+    ASSERT_EQ(Repainted(), 1080 * 1440);
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+    ExpectSameAsPaintedWhole();
+    // Painted one part at a time, each cut is still worth its pass.
+    Device::PaintPartsAtOnce(false);
+    Texture::Revise();
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 21);
+    veil.r = 0.4f;
+    Loop::MarkChanged();
+    Display::Draw();
     ExpectSameAsPaintedWhole();
     Device::PaintPartsAtOnce(true);
 }

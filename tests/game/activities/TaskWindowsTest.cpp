@@ -171,5 +171,24 @@ TEST_F(TaskCentre, EachShowingStartsOnTheTaskPageAndTheTabsSlideThePages) {
     EXPECT_TRUE(part("imgTaskToggle")->Get<Toggle>()->IsOn());
 }
 
+// A tab's dot stands just after its name, not at the far end of the tab, whichever tab is on.
+TEST_F(TaskCentre, EachTabsDotStandsJustAfterItsName) {
+    constexpr float Nearest = 4, Farthest = 40;
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    Settle();
+    for (const char* dotId : {"ToggleTaskRedPoint", "ToggleAchievementRedPoint"}) {
+        const Ref<Node> dot = centre->GetNode()->FindDescendant(dotId);
+        dot->SetActive(true);
+        Settle();
+        const Ref<Label> name = dot->GetInParents<Toggle>()->OwnNode().GetInChildren<Label>();
+        ASSERT_TRUE(name) << dotId;
+        const float nameEnd = name->OwnNode().ToWorld({name->PreferredWidth() / 2, 0}).x;
+        const float gap = (dot->WorldRect().min.x - nameEnd) / name->OwnNode().WorldScale().x;
+        EXPECT_GE(gap, Nearest) << dotId << " touches its name";
+        EXPECT_LE(gap, Farthest) << dotId << " stands far from its name";
+    }
+}
+
 } // namespace
 } // namespace Zandrel

@@ -169,5 +169,26 @@ TEST_F(LobbyWindows, TheMenuDotSumsUpTheSideNavigationsNews) {
     EXPECT_TRUE(menuDot());
 }
 
+// The day's first hint over the event tab stands over the home page alone, where it covers nothing that matters: over
+// the task list it hid the rows at its foot. It comes back with the home page until the events have been opened.
+TEST_F(LobbyWindows, TheEventTabsHintShowsOnTheHomePageUntilTheEventsAreOpened) {
+    using enum ELobbyBottomBtnType;
+    User().m_iDayFirstLogin = 1;
+    User().m_iFirstLoginLobby = 1;
+    const auto lobby = Show<UILobbyWindow>();
+    const Ref<Node> hint = lobby->GetNode()->FindDescendant("panelEventTips");
+    ASSERT_TRUE(hint->IsActiveSelf());
+    const struct {
+        ELobbyBottomBtnType page;
+        bool shown;
+    } steps[] = {{TaskCenter, false}, {BookShelf, true}, {Update, false},
+                 {BookShelf, true},   {Event, false},    {BookShelf, false}};
+    for (const auto& step : steps) {
+        lobby->OnClickBottomBtn(step.page, false);
+        Settle();
+        EXPECT_EQ(hint->IsActiveSelf(), step.shown) << EnumName(step.page);
+    }
+}
+
 } // namespace
 } // namespace Zandrel

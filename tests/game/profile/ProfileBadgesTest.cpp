@@ -3,6 +3,7 @@
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Screen.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
@@ -175,6 +176,27 @@ TEST_F(ProfileBadges, ACardPulledFromThePageTakesBackOnlyOnceItHasFlownInAndFlie
     RunSeconds(1);
     card->OnClickBack();
     EXPECT_FALSE(card->IsVisible());
+    TakeErrors();
+}
+
+// The card's avatar stands whole on the screen, head and all, on a squat screen as on a usual one.
+TEST_F(ProfileBadges, TheCardsAvatarKeepsItsHeadOnTheScreen) {
+    const auto info = MakeShared<PlayerInfo>();
+    info->userId = 77;
+    info->exist = 1;
+    for (const int height : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, height);
+        RunFrames(1);
+        UI::Get()->RemoveWindow<UIProfileDetailWindow>();
+        const auto card = UI::Get()->GetWindow<UIProfileDetailWindow>();
+        card->ShowWindow(info, {});
+        RunSeconds(1);
+        const Rect figure = card->GetNode()->FindDescendant("roleImg")->WorldRect();
+        const Rect screen = card->GetNode()->WorldRect();
+        EXPECT_LE(figure.max.y, screen.max.y) << "the head is cut at " << height;
+        card->OnClickBack();
+        RunSeconds(1);
+    }
     TakeErrors();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/Screen.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LogicMgr.h"
@@ -280,6 +282,24 @@ TEST_F(StoryLooksTest, TheBannerNamesTheChosenKindAndWaitsOutItsHideLimit) {
     EXPECT_TRUE(banner->IsHideAnimationPlaying()) << "it never says it has finished hiding";
     banner->Hide();
     EXPECT_EQ(banner->GetMessage(), "");
+}
+
+// The banner leaves the floats' corner free on every screen: the Story Pass button stood over its end.
+TEST_F(StoryLooksTest, TheBannerKeepsClearOfTheFloatsCorner) {
+    const auto banner = UI::Get()->GetWindow<UIBookChooseMessageWindow>();
+    const auto floats = UI::Get()->GetWindow<UIBookActivityFloatWindow>();
+    for (const int height : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, height);
+        floats->Show();
+        banner->Show();
+        banner->SetProperty("^text_chosen_face");
+        RunFrames(2);
+        const Rect tip = banner->GetNode()->FindDescendant("animTip")->WorldRect();
+        const Rect corner = floats->GetNode()->FindDescendant("touchSceneNode")->WorldRect();
+        EXPECT_TRUE(tip.Intersection(corner).IsEmpty()) << height;
+        banner->Hide();
+        floats->Hide();
+    }
 }
 
 // The fitting room

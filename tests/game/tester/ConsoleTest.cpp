@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/gfx/InputQueue.h"
+#include "engine/gfx/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/templates/Theme.h"
@@ -184,6 +185,24 @@ TEST_F(Console, OpensOnATapClosesOnTheCrossAndShowsAndCopiesARowsDetail) {
     EXPECT_FALSE(Shows("导出日志"));
     Tap("DebugTools/btnDebug");
     EXPECT_TRUE(Shows("导出日志"));
+}
+
+// The log keeps room for several rows on a squat screen, where the auto-play card above it scrolls instead; on a usual
+// one the card shows whole. At 1080 × 1440 the log used to show a single row.
+TEST_F(Console, TheLogKeepsRoomForItsRowsUnderTheAutoPlayCard) {
+    constexpr float LogRoom = 300;
+    Tap("DebugTools/btnDebug");
+    const Ref<Node> root = DebugTools::instance->GetNode();
+    const auto height = [](const Ref<Node>& node) { return node->WorldRect().Height() / node->WorldScale().y; };
+    for (const int screen : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, screen);
+        Settle();
+        const Ref<Node> card = root->FindDescendant("AutoPlayPanel");
+        EXPECT_GE(height(root->FindDescendant("objLogContent")->Parent()), LogRoom) << screen;
+        if (screen > 1440) {
+            EXPECT_GE(height(card->Parent()) + 1, height(card)) << "the card is cut at " << screen;
+        }
+    }
 }
 
 TEST_F(Console, ATogglePressedTwiceLooksAsBefore) {

@@ -1,6 +1,7 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Screen.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
@@ -170,6 +171,49 @@ TEST_F(WardrobeShareTest, ASaveTappedBeforeTheJpegIsReadyGivesTheAlbumThePicture
     EXPECT_EQ(Files::Read(Files::Join(album, saved.front())), shown.EncodeJpeg(85));
     EXPECT_EQ(window->GetSharePhotoBase64(), share->mBase64);
     TakeErrors();
+}
+
+// On every screen the photo keeps the screen's shape, in its frame, above the row of buttons; on a squat one it used
+// to reach down over them.
+TEST_F(WardrobeShareTest, ThePhotoKeepsTheScreensShapeAboveTheButtons) {
+    const auto window = UI::Get()->GetWindow<UIWardrobeShareWindow>();
+    for (const int height : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, height);
+        RunFrames(1);
+        window->ShowWindow(Ref<Node>(), camera->GetShareTexture(), false);
+        RunSeconds(1);
+        const Ref<Node> node = window->GetNode();
+        const Rect photo = node->FindDescendant("rImgPhoto")->WorldRect();
+        const Rect frame = node->FindDescendant("rectImgFrame")->WorldRect();
+        const Rect buttons = node->FindDescendant("btnSave")->Parent()->WorldRect();
+        EXPECT_NEAR(photo.Width() / photo.Height(), 1080.f / float(height), 0.01f) << height;
+        EXPECT_EQ(frame.Intersection(photo), photo) << height;
+        EXPECT_TRUE(frame.Intersection(buttons).IsEmpty()) << "the photo covers the buttons at " << height;
+        window->Hide();
+        RunFrames(2);
+    }
+    TakeErrors();
+}
+
+// The logo stands at the lower right of the photo, whole, on squat, usual and tall screens: the photo's view is as
+// narrow as the screen, not square as the avatar's.
+TEST_F(WardrobeShareTest, ThePhotoHoldsTheWholeLogoInItsLowerRightCorner) {
+    constexpr int EdgeColumns = 8;
+    square->SetActive(false);
+    for (const int height : {1440, 1920, 2340}) {
+        Screen::SetShape(1080, height);
+        RunFrames(1);
+        const Bitmap photo = camera->GetShareTexture()->mTexture->ReadPixels();
+        ASSERT_EQ(photo.Height(), height);
+        const auto lit = [&](int x, int y) { return photo.GetPixel(x, y).r > 0.1f; };
+        bool corner = false, edge = false;
+        for (int y = 0; y < photo.Height() / 5; ++y) {
+            for (int x = photo.Width() * 3 / 4; x < photo.Width() - EdgeColumns; ++x) corner = corner || lit(x, y);
+            for (int x = photo.Width() - EdgeColumns; x < photo.Width(); ++x) edge = edge || lit(x, y);
+        }
+        EXPECT_TRUE(corner) << "no logo at " << height;
+        EXPECT_FALSE(edge) << "the logo runs off the photo at " << height;
+    }
 }
 
 } // namespace

@@ -144,15 +144,163 @@ void ForEachTriangle(const DrawList& list, EFrame frame, const DrawList::Batch& 
         TakeTriangle(list, frame, batch, first, take);
 }
 
+/// Whether every batch of a list paints its triangles by their corners alone, with no material and no mask: then
+/// its triangles may be compared in painting order whatever batches hold them.
+bool PaintsByCorners(const DrawList& list) {
+    return !list.Batches().Any([](const DrawList::Batch& batch) {
+        return batch.material || batch.mask != DrawList::EMask::None || batch.clearsMask;
+    });
+}
+
+/// Whether both have as many batches, each with as many triangles drawn as its pair the same way: then the batches
+/// pair up one to one as the triangles do in painting order, and are compared so at no further cost.
+bool SameShape(const DrawList& before, const DrawList& now) {
+    const auto &a = before.Batches(), &b = now.Batches();
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].indexCount != b[i].indexCount || a[i].features != b[i].features) return false;
+    return true;
+}
+
+/// A triangle in painting order: the batch that holds it, and its first index.
+struct TriangleAt {
+    int batch, first;
+};
+
+List<TriangleAt> TrianglesOf(const DrawList& list) {
+    List<TriangleAt> triangles;
+    triangles.reserve(list.Indices().size() / 3);
+    for (int batch = 0; batch < int(list.Batches().size()); ++batch) {
+        const DrawList::Batch& each = list.Batches()[batch];
+        for (int first = each.firstIndex; first + 2 < each.firstIndex + each.indexCount; first += 3)
+            triangles.push_back({batch, first});
+    }
+    return triangles;
+}
+
+/// Alike triangles have alike keys: the corners, with the texture each shows in place of its slot.
+uint64_t KeyOf(const DrawList& list, const TriangleAt& triangle) {
+    const DrawList::Batch& batch = list.Batches()[triangle.batch];
+    uint64_t key = 0x9e3779b97f4a7c15u;
+    const auto mix = [&](uint64_t word) { key = (key ^ word) * 0xff51afd7ed558ccdu; };
+    for (int k = 0; k < 3; ++k) {
+        DrawList::PackedVertex corner = list.Vertices()[list.Indices()[triangle.first + k]];
+        const Texture* texture = SlotTexture(batch, corner.style.y);
+        if (texture) corner.style.y = 0;
+        mix(reinterpret_cast<uintptr_t>(texture));
+        uint32_t words[sizeof(corner) / sizeof(uint32_t)];
+        std::memcpy(words, &corner, sizeof(words));
+        for (const uint32_t word : words) mix(word);
+    }
+    return key ^ (key >> 29);
+}
+
+/// How many items two sequences of these lengths share at their start and then at their end, `same(x, y, backward)`
+/// telling how many are alike from the x-th and the y-th on, or back from them.
+template <class Same>
+std::pair<int, int> AlikeEnds(int countA, int countB, const Same& same) {
+    const int shorter = std::min(countA, countB);
+    int head = 0, tail = 0;
+    while (head < shorter)
+        if (const int count = same(head, head, false))
+            head = std::min(head + count, shorter);
+        else
+            break;
+    while (tail < shorter - head)
+        if (const int count = same(countA - 1 - tail, countB - 1 - tail, true))
+            tail = std::min(tail + count, shorter - head);
+        else
+            break;
+    return {head, tail};
+}
+
+/// Calls `take` for each triangle of two lists that paint by their corners alone and that differs, in painting order
+/// and whatever batches hold them: as a batch takes in a texture, the triangles after it move on into the next ones,
+/// and still paint the same. Those alike at the start and at the end pair up; between them each pairs with the next
+/// alike one of the other list, and those passed over, or without one, differ. False, having called nothing, when
+/// triangles came or went among more than a few thousand that differ, as in a downpour of particles, whose batches
+/// are compared faster one by one.
+template <class Take>
+bool ForEachChangedInOrder(const DrawList& before, const DrawList& now, Take& take) {
+    constexpr int MostSought = 4096;
+    const List<TriangleAt> a = TrianglesOf(before), b = TrianglesOf(now);
+    const Alike alike(before, now);
+    const auto same = [&](int x, int y, bool backward = false) {
+        return alike.From(before.Batches()[a[x].batch], a[x].first, now.Batches()[b[y].batch], b[y].first, backward);
+    };
+    const auto differs = [&](EFrame frame, int from, int to) {
+        const DrawList& list = frame == EFrame::Before ? before : now;
+        const List<TriangleAt>& triangles = frame == EFrame::Before ? a : b;
+        for (int i = from; i < to; ++i)
+            TakeTriangle(list, frame, list.Batches()[triangles[i].batch], triangles[i].first, take);
+    };
+    const auto [head, tail] = AlikeEnds(a.Count(), b.Count(), same);
+    const int endA = a.Count() - tail, endB = b.Count() - tail;
+    // As many on each side, as when things only moved, they pair up in turn.
+    if (endA == endB) {
+        for (int x = head; x < endA; ++x)
+            if (same(x, x) == 0) differs(EFrame::Before, x, x + 1), differs(EFrame::Now, x, x + 1);
+        return true;
+    }
+    if (std::max(endA, endB) - head > MostSought) return false;
+    // Where each key comes in the rest of each list, in order of keys and then of places.
+    using Places = List<std::pair<uint64_t, int>>;
+    const auto placesOf = [](const DrawList& list, const List<TriangleAt>& triangles, int from, int to) {
+        Places places;
+        places.reserve(to - from);
+        for (int i = from; i < to; ++i) places.push_back({KeyOf(list, triangles[i]), i});
+        std::sort(places.begin(), places.end());
+        return places;
+    };
+    const Places placesA = placesOf(before, a, head, endA), placesB = placesOf(now, b, head, endB);
+    // The first place from `after` on where the other list has a triangle alike to this one.
+    const auto next = [](const Places& places, uint64_t key, int after, const auto& isAlike) -> std::optional<int> {
+        for (auto place = std::lower_bound(places.begin(), places.end(), std::pair{key, after});
+             place != places.end() && place->first == key; ++place)
+            if (isAlike(place->second)) return place->second;
+        return std::nullopt;
+    };
+    int x = head, y = head;
+    while (x < endA && y < endB) {
+        if (same(x, y) > 0) {
+            ++x, ++y;
+            continue;
+        }
+        const std::optional<int> inNow =
+            next(placesB, KeyOf(before, a[x]), y + 1, [&](int at) { return same(x, at) > 0; });
+        const std::optional<int> inBefore =
+            next(placesA, KeyOf(now, b[y]), x + 1, [&](int at) { return same(at, y) > 0; });
+        // The shorter way round: what the other list has before the next alike one differs.
+        if (inNow && (!inBefore || *inNow - y <= *inBefore - x)) {
+            differs(EFrame::Now, y, *inNow);
+            y = *inNow;
+        } else if (inBefore) {
+            differs(EFrame::Before, x, *inBefore);
+            x = *inBefore;
+        } else {
+            differs(EFrame::Before, x, x + 1);
+            differs(EFrame::Now, y, y + 1);
+            ++x, ++y;
+        }
+    }
+    differs(EFrame::Before, x, endA);
+    differs(EFrame::Now, y, endB);
+    return true;
+}
+
 /// Calls `take` with the world rectangle of each triangle that differs, around where it was and where it is, with the
 /// frame it is in and its first index there. In a
 /// batch that gained or lost triangles, as particles do, those before and after the change still pair up, counted
 /// from its start and from its end. A batch that draws otherwise, with another shader or a material, differs in all
 /// its triangles: they alone show it. When batches came or went, those that stayed as they were pair up from
 /// the start and from the end, and the others differ in all their triangles; false if one of those touches the mask,
-/// whose reach is not its triangles.
+/// whose reach is not its triangles. Lists that paint by their corners alone, with batches shaped otherwise than
+/// before, are compared in painting order instead, whatever batches hold their triangles (`ForEachChangedInOrder`).
 template <class Take>
 bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take take) {
+    if (!SameShape(before, now) && PaintsByCorners(before) && PaintsByCorners(now) &&
+        ForEachChangedInOrder(before, now, take))
+        return true;
     const auto &batchesA = before.Batches(), &batchesB = now.Batches();
     const size_t shorterList = std::min(batchesA.size(), batchesB.size());
     const Alike alike(before, now);
@@ -216,18 +364,7 @@ bool ForEachChangedTriangle(const DrawList& before, const DrawList& now, Take ta
             ForEachTriangle(now, EFrame::Now, b, take);
             continue;
         }
-        const int shorter = std::min(countA, countB);
-        int head = 0, tail = 0;
-        while (head < shorter)
-            if (const int count = same(head, head))
-                head = std::min(head + count, shorter);
-            else
-                break;
-        while (tail < shorter - head)
-            if (const int count = same(countA - 1 - tail, countB - 1 - tail, true))
-                tail = std::min(tail + count, shorter - head);
-            else
-                break;
+        const auto [head, tail] = AlikeEnds(countA, countB, same);
         for (int i = head; i < countA - tail; ++i) triangle(EFrame::Before, i);
         for (int i = head; i < countB - tail; ++i) triangle(EFrame::Now, i);
     }
@@ -506,10 +643,9 @@ std::pair<size_t, int> Hiders::FirstShown(const PixelRect& part) const {
     return {0, 0};
 }
 
-List<PixelRect> Hiders::Split(const PixelRect& part) const {
+List<PixelRect> Hiders::Split(const PixelRect& part, int depth) const {
     // Each cut costs a pass over the lists; one is worth it where it hides a good share of a large part.
     constexpr int64_t LeastWorthCutting = 64 * 64;
-    constexpr int Depth = 3;
     List<PixelRect> pieces;
     const auto cut = [&](const auto& self, const PixelRect& piece, int depth) -> void {
         if (piece.width <= 0 || piece.height <= 0) return;
@@ -531,7 +667,7 @@ List<PixelRect> Hiders::Split(const PixelRect& part) const {
         self(self, {best.x, piece.y, best.width, best.y - piece.y}, depth - 1);
         self(self, {best.x, bestTop, best.width, top - bestTop}, depth - 1);
     };
-    cut(cut, part, Depth);
+    cut(cut, part, depth);
     return pieces;
 }
 
@@ -574,14 +710,48 @@ int64_t Region::PixelCount() const {
     return count;
 }
 
+/// Where the triangle lands on the surface with each texel of the texture on a pixel of its own, as a stage's film is
+/// shown, the texels' pixels inside the triangle's: filtering there reads no neighbour, so nothing around them needs
+/// painting. Nothing if the triangle is drawn otherwise.
+std::optional<PixelRect> ShownTexelForPixel(const DrawList& list, size_t firstIndex, Vec2 size, const PixelRect& texels,
+                                            const PixelRect& viewport) {
+    // Off a whole pixel by less than this, every pixel's centre still samples its texel's centre alone.
+    constexpr float Slack = 1e-3f;
+    const Rect& view = list.View();
+    const Vec2 scale{viewport.width / view.Width(), viewport.height / view.Height()};
+    std::optional<Vec2> offset;
+    Rect pixels{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (size_t k = firstIndex; k < firstIndex + 3; ++k) {
+        const DrawList::PackedVertex& corner = list.Vertices()[list.Indices()[k]];
+        const Vec2 at{viewport.x + (corner.position.x - view.min.x) * scale.x,
+                      viewport.y + (corner.position.y - view.min.y) * scale.y};
+        const Vec2 shift = at - Vec2{corner.uv.x * size.x, corner.uv.y * size.y};
+        if (!offset) offset = Vec2{std::round(shift.x), std::round(shift.y)};
+        if (std::abs(shift.x - offset->x) > Slack || std::abs(shift.y - offset->y) > Slack) return std::nullopt;
+        pixels.min = {std::min(pixels.min.x, at.x), std::min(pixels.min.y, at.y)};
+        pixels.max = {std::max(pixels.max.x, at.x), std::max(pixels.max.y, at.y)};
+    }
+    const PixelRect triangle{int(std::floor(pixels.min.x)), int(std::floor(pixels.min.y)),
+                             int(std::ceil(pixels.max.x)) - int(std::floor(pixels.min.x)),
+                             int(std::ceil(pixels.max.y)) - int(std::floor(pixels.min.y))};
+    return Inside({texels.x + int(offset->x), texels.y + int(offset->y), texels.width, texels.height}, triangle);
+}
+
 Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
-                  const PixelRect& whole) {
+                  const PixelRect& whole, const Hiders* hiders) {
+    const auto hidden = [&](size_t list, int firstIndex, const PixelRect& pixels) {
+        return hiders && hiders->All().Any([&](const Hiders::Hider& hider) {
+            return (hider.list > list || (hider.list == list && hider.firstIndex > firstIndex)) &&
+                   Contains(hider.hidden, pixels);
+        });
+    };
     Region shown;
     for (const PixelRect& changed : texels.Rects()) {
         // Filtering reads a texel beyond the edge.
         const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
                        {(changed.x + changed.width + 1) / size.x, (changed.y + changed.height + 1) / size.y}};
-        for (const Painted& painted : now) {
+        for (size_t index = 0; index < now.size(); ++index) {
+            const Painted& painted = now[index];
             const DrawList& list = painted.list;
             for (const DrawList::Batch& batch : list.Batches()) {
                 for (int slot = 0; slot < batch.textureCount; ++slot) {
@@ -591,8 +761,12 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                         if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
                         const auto area = ShownBy(list, first, uvs);
                         if (!area) continue;
-                        if (const auto clipped = Clipped(list, batch, first, *area))
-                            shown.Add(Inside(ToPixels(*clipped, list.View(), painted.viewport), whole));
+                        const auto clipped = Clipped(list, batch, first, *area);
+                        if (!clipped) continue;
+                        PixelRect pixels = Inside(ToPixels(*clipped, list.View(), painted.viewport), whole);
+                        if (const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport))
+                            pixels = Inside(*exact, pixels);
+                        if (!hidden(index, int(first), pixels)) shown.Add(pixels);
                     }
                 }
             }

@@ -49,9 +49,11 @@ public:
     /// The last list, and the index in it, from which painting inside the part shows the same as painting all; the
     /// first list and index when nothing hides the part.
     std::pair<size_t, int> FirstShown(const PixelRect& part) const;
-    /// Cuts the part along the edges of what hides much of it, so that more of it begins later; the pieces do not
-    /// overlap and make up the part.
-    List<PixelRect> Split(const PixelRect& part) const;
+    /// So many times at most a piece is cut again, each cut making up to five pieces of one.
+    static constexpr int DeepestCut = 3;
+    /// Cuts the part along the edges of what hides much of it, so that more of it begins later, and each piece so
+    /// made again down to `depth`; the pieces do not overlap and make up the part.
+    List<PixelRect> Split(const PixelRect& part, int depth = DeepestCut) const;
 
     struct Hider {
         size_t list;
@@ -83,8 +85,10 @@ using Place = std::pair<size_t, int>;
 Place SameUntil(const List<Painted>& before, const List<Painted>& now);
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
-/// triangles that sample it. The texture is only compared, so it may be gone.
+/// triangles that sample it. The texture is only compared, so it may be gone. Given the hiders of `now`, a triangle
+/// whose pixels lie wholly under an opaque quad painted after it shows nothing there and adds none: what that quad
+/// hides looks the same whatever the texture holds, and a quad that came or moved is a change of its own.
 Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
-                  const PixelRect& whole);
+                  const PixelRect& whole, const Hiders* hiders = nullptr);
 
 } // namespace Engine::ChangedArea

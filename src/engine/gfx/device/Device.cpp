@@ -466,8 +466,9 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
         const size_t first = next;
         for (; next < draws.size() && draws[next].batch == i; ++next) {
             const BatchDraw& draw = draws[next];
-            const Program& program = Program::For(batch, draw.needs);
-            program.Use(batch, inputs);
+            int soleSlot = Program::AnySlot;
+            const Program& program = Program::For(batch, draw.needs, &soleSlot);
+            program.Use(batch, inputs, soleSlot);
             program.SetPartEnds(draw.partEnds);
             SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
             SetMasks(batch, next == first);
@@ -787,11 +788,26 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
 
 void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>& parts,
                   const std::function<void()>& before) {
-    SubmitInParts(list, surface, parts, before, s_partsAtOnce ? Program::MostParts() : 1);
+    SubmitInParts(list, surface, parts, before, PartsAtOnce());
+}
+
+RenderTexture* ShownWholeAsIs(const DrawList& list, int start, const Surface& surface) {
+    if (!surface.texture || surface.texture->PixelFormat() != Texture::EFormat::Rgba) return nullptr;
+    const PixelRect& whole = surface.viewport;
+    if (!BeginsOpaqueOver(list, start, Placement(list, surface), whole)) return nullptr;
+    const std::optional<ShownAsIs> shown = QuadShownAsIs(list, start, surface);
+    if (!shown || shown->left != whole.x || shown->bottom != whole.y || shown->texture->Width() != whole.width ||
+        shown->texture->Height() != whole.height)
+        return nullptr;
+    return shown->texture;
 }
 
 void PaintPartsAtOnce(bool on) {
     s_partsAtOnce = on;
+}
+
+int PartsAtOnce() {
+    return s_partsAtOnce ? Program::MostParts() : 1;
 }
 
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material, int pass) {

@@ -43,6 +43,12 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
 /// Whether `SubmitWithin` paints several parts with one draw a batch, where the device can; else one a batch and part.
 /// On by default; the two paint the same pixels.
 void PaintPartsAtOnce(bool on);
+/// How many parts `SubmitWithin` paints with one draw a batch: past so many it draws each batch again.
+int PartsAtOnce();
+/// The render texture of the surface's size that the list's quad from `start` shows over all of the surface, pixel for
+/// pixel and untinted, hiding all that comes before it: painting what that texture holds straight onto the surface
+/// paints the same as copying it in. Null when the quad does not, or the surface is the window.
+RenderTexture* ShownWholeAsIs(const DrawList& list, int start, const Surface& surface);
 /// Replaces what is on the surface, without blending.
 void Blit(const Shared<Texture>& source, const Surface& surface, const Shared<Material>& material = {}, int pass = 0);
 /// Between surfaces of one size.

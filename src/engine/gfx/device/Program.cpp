@@ -92,8 +92,7 @@ Program::Program(int slots, int features, int soleSlot, const std::string& code)
         "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
         parted ? 320 : 300, MostParts(), slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
         has(DrawList::MaskCutoff), code.empty() ? 0 : 1);
-    if (soleSlot >= 0)
-        head += Format("#define SOLE_SLOT {}.0\n#define SOLE_SAMPLER {}\n", soleSlot, SlotNames[soleSlot]);
+    if (soleSlot >= 0) head += "#define SOLE_SLOT\n";
     Attach(m_name, GL_VERTEX_SHADER,
            Concat(head, parted ? StandardShader::RenamedForParts : "", StandardShader::Vertex));
     if (parted) Attach(m_name, GeometryShader, head + StandardShader::Parts);
@@ -144,11 +143,30 @@ void Program::SetPartEnds(const List<int>& ends) const {
     glUniform1iv(m_partEnds, MostParts(), all.data());
 }
 
-const Program& Program::For(const DrawList::Batch& batch, const std::optional<Needs>& needs) {
+namespace {
+Dict<std::string, std::optional<Program>>& Programs() {
     static Dict<std::string, std::optional<Program>> programs;
+    return programs;
+}
+} // namespace
+
+List<std::string> Program::Linked() {
+    List<std::string> linked;
+    for (const auto& [key, program] : Programs())
+        if (program) {
+            // A material's code is known by its first words, on one line.
+            std::string shown = key.size() > 40 ? key.substr(0, 40) + "..." : key;
+            std::replace(shown.begin(), shown.end(), '\n', ' ');
+            linked.push_back(std::move(shown));
+        }
+    return linked;
+}
+
+const Program& Program::For(const DrawList::Batch& batch, const std::optional<Needs>& needs, int* soleSlotRead) {
+    Dict<std::string, std::optional<Program>>& programs = Programs();
     // The standard shader's are found without making a name: each part of a frame asks for a few.
     constexpr int FeatureSets = 16;
-    static std::optional<Program>* standard[DrawList::TextureSlots + 1][FeatureSets][DrawList::TextureSlots] = {};
+    static std::optional<Program>* standard[DrawList::TextureSlots + 1][FeatureSets][DrawList::TextureSlots + 1] = {};
     static const std::string none;
     // Three textures share the program for four: compiling takes long on a software renderer.
     int slots = batch.textureCount > 2 ? DrawList::TextureSlots : batch.textureCount;
@@ -165,9 +183,18 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
             soleSlot = needs->slot;
         }
     }
-    std::optional<Program>** known = code.empty() ? &standard[slots][features][std::max(soleSlot, 0)] : nullptr;
+    // The standard program of one texture reads it as the one of a sole slot does, told which by a uniform: each
+    // program linked costs the device a megabyte or more, so one serves every slot read alone.
+    if (code.empty() && slots == 1) {
+        slots = 0;
+        soleSlot = 0;
+    }
+    if (soleSlotRead) *soleSlotRead = soleSlot;
+    std::optional<Program>** known =
+        code.empty() ? &standard[slots][features][soleSlot >= 0 ? soleSlot + 1 : 0] : nullptr;
     if (known && *known && **known) return ***known;
-    std::optional<Program>& program = programs.GetOrAdd(Concat(slots, ' ', features, ' ', soleSlot, ' ', code));
+    std::optional<Program>& program =
+        programs.GetOrAdd(Concat(slots, ' ', features, ' ', soleSlot >= 0 ? "sole" : "", ' ', code));
     if (known) *known = &program;
     if (program) return *program;
     try {
@@ -180,15 +207,17 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
     return *program;
 }
 
-void Program::Use(const DrawList::Batch& batch, const Inputs& inputs) const {
+void Program::Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot) const {
     glUseProgram(m_name);
     int unit = 0;
+    const bool sole = soleSlot >= 0 && soleSlot < DrawList::TextureSlots;
     for (const auto& [name, type, location] : m_uniforms) {
         if (type != GL_SAMPLER_2D) {
-            SetUniform(location, type, ValueOf(name, batch, inputs));
+            SetUniform(location, type, name == "uSoleSlot" ? Vec4{float(soleSlot)} : ValueOf(name, batch, inputs));
             continue;
         }
-        const Shared<Texture> texture = TextureOf(name, batch);
+        const Shared<Texture> texture =
+            name == "uSoleTexture" ? (sole ? batch.textures[soleSlot] : nullptr) : TextureOf(name, batch);
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (texture ? *texture : White()).DeviceName());
         glUniform1i(location, unit++);

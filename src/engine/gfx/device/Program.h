@@ -30,7 +30,13 @@ public:
     /// A material's own code gets the batch's whole shader, whatever the triangles need.
     /// Where the device can, one draw of it may paint several parts of a surface, each through its own scissor: see
     /// `SetPartEnds`. Every program is made so then, as one made otherwise may round some colours differently.
-    static const Program& For(const DrawList::Batch& batch, const std::optional<Needs>& needs = std::nullopt);
+    /// `soleSlot`, if given, is told the slot that the program reads alone, which `Use` is to be given.
+    static const Program& For(const DrawList::Batch& batch, const std::optional<Needs>& needs = std::nullopt,
+                              int* soleSlot = nullptr);
+
+    /// Each program linked so far, by its slots, features, sole slot and whether a material's code shades it: each
+    /// costs the device memory, for accounts of where it goes.
+    static List<std::string> Linked();
 
     /// How many parts one draw may paint, each in its own scissor; 1 where the device cannot.
     static int MostParts();
@@ -38,8 +44,9 @@ public:
     /// `ends[k]`; all to the first when there are no ends.
     void SetPartEnds(const List<int>& ends) const;
 
-    /// Makes it the current one, with the batch's textures and the material's values.
-    void Use(const DrawList::Batch& batch, const Inputs& inputs) const;
+    /// Makes it the current one, with the batch's textures and the material's values; a program that reads a slot
+    /// alone reads the one that `For` named.
+    void Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot = AnySlot) const;
 
 private:
     struct Uniform {

@@ -49,6 +49,8 @@ struct TargetPicture {
     Base base;
     /// When it was last painted again anywhere.
     int changedInFrame = 0;
+    /// Whether its lists were painted straight onto the screen's picture instead, so that it holds an older picture.
+    bool unpainted = false;
 };
 
 /// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
@@ -232,27 +234,54 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
     Device::SubmitWithin(below, into, whole, [&] { startList(same.first, into); });
 }
 
-/// Paints again where a list differs from the last one painted there: nothing, some parts, or all of the surface
-/// when it is new or other textures changed meanwhile. Inside each part, `startList` comes before each list, and what
-/// lies below the surface's base is copied from it. What hides what in `now` is found into `hiders`, for this frame
-/// and the next; `hidersBefore` are those of `before`.
-ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
-                                 const List<ChangedArea::Painted>& now, ChangedArea::Hiders& hiders,
-                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const StartList& startList, Base& base) {
-    hiders = ChangedArea::Hiders(now);
+/// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
+/// `fresh`, new or with other textures changed meanwhile. `hiders` are what hides what in `now`, and `hidersBefore`
+/// in `before`. The surface's base is kept or made for it.
+ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
+                                const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
+                                const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
+                                const StartList& startList, Base& base) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.Add(alsoChanged);
     }
     KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, surface, area, startList);
+    return area;
+}
+
+/// The changed rectangles cut along the edges of what hides them. Where the device paints several parts with one draw
+/// a batch, they are cut only as finely as leaves them as few rounds of parts as uncut: a round more draws every batch
+/// again, which costs more than what the finer cuts leave out. So a page whose opaque panel cut the whole screen into
+/// 19 pieces, three more than a round takes, no longer drew each batch twice.
+List<PixelRect> PiecesOf(const ChangedArea::Region& area, const ChangedArea::Hiders& hiders) {
+    const int most = Device::PartsAtOnce();
+    const auto rounds = [&](int pieces) { return (pieces + most - 1) / most; };
+    List<PixelRect> pieces;
+    for (int depth = ChangedArea::Hiders::DeepestCut; depth >= 0; --depth) {
+        pieces.clear();
+        for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect, depth));
+        if (most == 1 || rounds(pieces.Count()) <= rounds(area.Rects().Count())) break;
+    }
+    return pieces;
+}
+
+/// Paints the lists again in the area found, onto `surface` or another of its size. Inside each part, `startList`
+/// comes before each list, and what lies below the surface's base is copied from it. Where a part would begin at
+/// `painted`, a place in the lists whose picture is on the surface already, it begins after it.
+void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted>& now,
+                const ChangedArea::Hiders& hiders, const Surface& surface, const StartList& startList, const Base& base,
+                std::optional<ChangedArea::Place> painted = std::nullopt) {
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    List<PixelRect> pieces;
-    for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect));
+    const List<PixelRect> pieces = PiecesOf(area, hiders);
     List<ChangedArea::Place> starts;
-    for (const PixelRect& rect : pieces) starts.push_back(hiders.FirstShown(rect));
+    // The quad's two triangles.
+    constexpr int QuadIndices = 6;
+    for (const PixelRect& rect : pieces) {
+        starts.push_back(hiders.FirstShown(rect));
+        if (painted && starts.back() == *painted) starts.back().second += QuadIndices;
+    }
     if (base.texture) {
         const Surface kept(*base.texture);
         for (int k = 0; k < pieces.Count(); ++k) {
@@ -270,7 +299,83 @@ ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const
             if (starts[k].first <= i) parts.push_back({pieces[k], starts[k].first == i ? starts[k].second : 0});
         Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i, surface); });
     }
+}
+
+/// Paints again where a list differs from the last one painted there, as `FindChanges` finds it.
+ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
+                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
+                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
+                                 const StartList& startList, Base& base,
+                                 std::optional<ChangedArea::Place> painted = std::nullopt) {
+    const ChangedArea::Region area =
+        FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged, startList, base);
+    PaintFound(area, now, hiders, surface, startList, base, painted);
     return area;
+}
+
+/// How many triangles of the lists sample the texture.
+int TrianglesShowing(const List<ChangedArea::Painted>& lists, const Texture* texture) {
+    int count = 0;
+    for (const ChangedArea::Painted& painted : lists) {
+        const DrawList& list = painted.list;
+        for (const DrawList::Batch& batch : list.Batches())
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                if (batch.textures[slot].Get() != texture) continue;
+                for (int corner = batch.firstIndex; corner + 2 < batch.firstIndex + batch.indexCount; corner += 3)
+                    count += list.Vertices()[list.Indices()[corner]].style.y == float(slot);
+            }
+    }
+    return count;
+}
+
+/// A camera's target that the screen shows whole, pixel for pixel, over all that comes before it, and that nothing
+/// else shows: a stage filmed into a texture of the screen's size, as the reader's is. Where all of it changes, as
+/// under rain that falls over the whole stage, its lists may be painted straight onto the screen's picture, which
+/// spares copying a screenful from the target, and the screen's lists go on after the quad that shows it.
+struct ShownWhole {
+    const RenderTexture* texture = nullptr;
+    ChangedArea::Place quad;
+};
+
+std::optional<ShownWhole> TargetShownWhole(const List<ChangedArea::Painted>& painted, const Surface& picture,
+                                           const List<TargetPicture>& targets) {
+    if (targets.empty() || painted.empty()) return std::nullopt;
+    const ChangedArea::Hiders hiders(painted);
+    const ChangedArea::Place quad = hiders.FirstShown(picture.viewport);
+    const bool hidden = hiders.All().Any([&](const ChangedArea::Hiders::Hider& hider) {
+        return hider.list == quad.first && hider.firstIndex == quad.second;
+    });
+    if (!hidden || painted[quad.first].viewport != picture.viewport) return std::nullopt;
+    const RenderTexture* const texture = Device::ShownWholeAsIs(painted[quad.first].list, quad.second, picture);
+    if (!texture || TrianglesShowing(painted, texture) != 2) return std::nullopt;
+    for (const TargetPicture& target : targets)
+        if (TrianglesShowing(target.painted, texture) != 0) return std::nullopt;
+    return ShownWhole{texture, quad};
+}
+
+/// Whether the target's lists leave every pixel of it opaque. Each camera that clears starts the target anew.
+bool PaintsOpaque(const TargetPicture& target) {
+    size_t from = 0;
+    bool opaque = false;
+    for (size_t camera = 0; camera < target.cameras.size(); ++camera) {
+        if (!target.cameras[camera]->Clears()) continue;
+        from = camera;
+        opaque = target.cameras[camera]->BackgroundColor().a >= 1;
+    }
+    return ChangedArea::PaintsOpaque(target.painted, from, opaque, Surface(*target.texture).viewport);
+}
+
+/// Paints the whole of a target whose lists were last painted straight onto the screen, so that it holds their picture
+/// once no camera films into it, or its lists are let go.
+void PaintKept(const TargetPicture& target) {
+    const Surface surface(*target.texture);
+    const Backgrounds& backgrounds = target.backgrounds;
+    PaintFound(
+        ChangedArea::Region(surface.viewport), target.painted, target.hiders, surface,
+        [&](size_t list, const Surface& on) {
+            if (list < backgrounds.size() && backgrounds[list]) Device::Clear(on, *backgrounds[list]);
+        },
+        Base{});
 }
 
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
@@ -302,22 +407,41 @@ void Repaint(const Surface& picture) {
         if (!view.IsEmpty()) painted.push_back(ListOf(run, view, picture.viewport));
     });
     // Taken once the lists are made, as making them may write glyphs into a texture. Where a texture changed, what
-    // shows it is painted again; all is when a change could not be placed.
+    // shows it is painted again, but where an opaque quad above hides it; all is when a change could not be placed.
     const std::optional<List<Texture::Change>> changes = Texture::TakeChanges();
     const bool fresh = s_picture.painted.empty() || !changes;
-    const auto whereChanged = [&](const List<ChangedArea::Painted>& lists, const PixelRect& whole) {
+    const auto whereChanged = [&](const List<ChangedArea::Painted>& lists, const ChangedArea::Hiders& hiders,
+                                  const PixelRect& whole) {
         ChangedArea::Region area;
         if (changes)
             for (const Texture::Change& change : *changes) {
                 const PixelRect texels =
                     change.texels.value_or(PixelRect{0, 0, int(change.size.x), int(change.size.y)});
-                area.Add(
-                    ChangedArea::WhereShown(lists, change.texture, change.size, ChangedArea::Region(texels), whole));
+                area.Add(ChangedArea::WhereShown(lists, change.texture, change.size, ChangedArea::Region(texels), whole,
+                                                 &hiders));
             }
         return area;
     };
 
-    for (TargetPicture& target : targets) {
+    // Then a picture of each target hides what lies below it, as the screen's parts are painted; so it does already
+    // when the screen's lists are looked through for a target that they show whole.
+    List<bool> opaque;
+    List<bool> wasOpaque;
+    for (const TargetPicture& target : targets) {
+        opaque.push_back(PaintsOpaque(target));
+        wasOpaque.push_back(target.texture->IsOpaque());
+        target.texture->MarkOpaque(opaque.back());
+    }
+    const std::optional<ShownWhole> shownWhole = TargetShownWhole(painted, picture, targets);
+    for (int i = 0; i < targets.Count(); ++i) targets[i].texture->MarkOpaque(wasOpaque[i]);
+    bool paintedStraight = false;
+    for (const TargetPicture& was : s_picture.targets)
+        if (was.unpainted && !targets.Any([&](const TargetPicture& target) {
+                return target.texture == was.texture && target.cameras == was.cameras;
+            }))
+            PaintKept(was);
+    for (int index = 0; index < targets.Count(); ++index) {
+        TargetPicture& target = targets[index];
         const int known = s_picture.targets.FindIndex(
             [&](const TargetPicture& was) { return was.texture == target.texture && was.cameras == target.cameras; });
         const Surface surface(*target.texture);
@@ -329,44 +453,53 @@ void Repaint(const Surface& picture) {
         static const TargetPicture unknown;
         const TargetPicture& was = known < 0 ? unknown : s_picture.targets[known];
         target.base = was.base;
-        target.changed = PaintChanges(
-            was.painted, was.hiders, target.painted, target.hiders, surface,
-            fresh || drawnElsewhere || was.backgrounds != target.backgrounds,
-            whereChanged(target.painted, surface.viewport),
-            [&](size_t list, const Surface& on) {
-                const Ref<Camera>& camera = target.cameras[list];
-                if (camera->Clears()) Device::Clear(on, camera->BackgroundColor());
-            },
-            target.base);
-        // Then a picture of the target hides what lies below it, as the screen's parts are painted. Each camera that
-        // clears starts the target anew.
-        size_t from = 0;
-        bool opaque = false;
-        for (size_t camera = 0; camera < target.cameras.size(); ++camera) {
-            if (!target.cameras[camera]->Clears()) continue;
-            from = camera;
-            opaque = target.cameras[camera]->BackgroundColor().a >= 1;
-        }
-        target.texture->MarkOpaque(ChangedArea::PaintsOpaque(target.painted, from, opaque, surface.viewport));
+        const StartList start = [&](size_t list, const Surface& on) {
+            const Ref<Camera>& camera = target.cameras[list];
+            if (camera->Clears()) Device::Clear(on, camera->BackgroundColor());
+        };
+        const bool anew = fresh || drawnElsewhere || was.backgrounds != target.backgrounds;
+        target.hiders = ChangedArea::Hiders(target.painted);
+        target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
+                                     whereChanged(target.painted, target.hiders, surface.viewport), start, target.base);
+        // Changed all over, a target that the screen shows whole paints the same straight onto the screen's picture.
+        // One painted anew, as when it first shows, takes its picture: it may change only in parts from then on.
+        target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&
+                           opaque[index] && target.changed.Rects().Count() == 1 &&
+                           target.changed.Rects()[0] == surface.viewport;
+        paintedStraight = paintedStraight || target.unpainted;
+        // One that holds an older picture is painted whole again once it is not.
+        if (was.unpainted && !target.unpainted) target.changed = ChangedArea::Region(surface.viewport);
+        PaintFound(target.changed, target.painted, target.hiders, target.unpainted ? picture : surface, start,
+                   target.base);
+        target.texture->MarkOpaque(opaque[index]);
         target.changedInFrame =
             known < 0 || !target.changed.IsEmpty() ? Time::FrameCount() : s_picture.targets[known].changedInFrame;
     }
 
-    ChangedArea::Region shown = whereChanged(painted, picture.viewport);
+    // Where an opaque quad hides a target's picture, as a story's line box hides the stage behind it, what changed
+    // in the target does not show.
+    ChangedArea::Hiders hiders(painted);
+    ChangedArea::Region shown = whereChanged(painted, hiders, picture.viewport);
     for (const TargetPicture& target : targets)
         if (!target.changed.IsEmpty())
             shown.Add(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(), target.changed,
-                                              picture.viewport));
+                                              picture.viewport, &hiders));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
     const auto clear = [&](size_t camera, const Surface& on) {
         if (camera == 0) Device::Clear(on, Color::Black());
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
             Device::Clear(on, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
-    ChangedArea::Hiders hiders;
+    // What the target painted straight onto the picture is there already, and all of the screen shows it anew.
+    std::optional<ChangedArea::Place> paintedAlready;
+    if (paintedStraight) {
+        shown.Add(picture.viewport);
+        paintedAlready = shownWhole->quad;
+    }
     Backgrounds backgrounds = BackgroundsOf(screenCameras);
-    s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
-                                      fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base);
+    s_picture.lastArea =
+        PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
+                     fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base, paintedAlready);
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
@@ -479,7 +612,10 @@ void ReleaseUnshownTextures() {
     // renderers that are gone: they are dropped, with the pictures they hold, and the next frame is painted whole.
     if (Time::FrameCount() - s_picture.paintedInFrame > UnseenFrames && Loop::ChangeCount() != s_picture.changeCount) {
         Spare(s_picture.painted);
-        for (TargetPicture& target : s_picture.targets) Spare(target.painted);
+        for (TargetPicture& target : s_picture.targets) {
+            if (target.unpainted) PaintKept(target);
+            Spare(target.painted);
+        }
         s_picture.targets.clear();
         s_picture.hiders = {};
         s_picture.base = {};

@@ -56,6 +56,11 @@ in vec2 vWorld, vUv;
 in vec4 _Tint;
 flat in vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
 uniform sampler2D _MainTex, uTexture1, uTexture2, uTexture3;
+#ifdef SOLE_SLOT
+// The one slot that a narrowed program reads, and its texture, whichever slot it is.
+uniform float uSoleSlot;
+uniform sampler2D uSoleTexture;
+#endif
 uniform vec4 _MainTex_TexelSize;
 uniform float _Time, uPixel, uCutoff;
 uniform int _Pass;
@@ -81,7 +86,7 @@ vec4 SlotTexel() {
     if (vStyle.y == 3.0) texel = textureLod(uTexture3, vUv, 0.0);
 #endif
 #ifdef SOLE_SLOT
-    if (vStyle.y == SOLE_SLOT) texel = textureLod(SOLE_SAMPLER, vUv, 0.0);
+    if (vStyle.y == uSoleSlot) texel = textureLod(uSoleTexture, vUv, 0.0);
 #endif
     return texel;
 }

@@ -123,7 +123,8 @@ void UILobbyWindow::OnStarted() {
                                                        user.m_iFirstLoginLobby = 0;
                                                    StartRoutine(LobbyEntry());
                                                }});
-    panelEventTips->SetActive(user.m_iDayFirstLogin == 1 && user.m_iFirstLoginLobby == 1);
+    m_eventTipsPending = user.m_iDayFirstLogin == 1 && user.m_iFirstLoginLobby == 1;
+    panelEventTips->SetActive(m_eventTipsPending && m_iBottomBtnIndex == ELobbyBottomBtnType::BookShelf);
 }
 
 Routine UILobbyWindow::LobbyEntry() {
@@ -371,6 +372,8 @@ void UILobbyWindow::OnClickBottomBtn(ELobbyBottomBtnType index, bool force) {
 void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
     using enum ELobbyBottomBtnType;
     const ELobbyBottomBtnType leaving = m_iBottomBtnIndex;
+    if (index == Event) m_eventTipsPending = false;
+    panelEventTips->SetActive(m_eventTipsPending && index == BookShelf);
     switch (index) {
         case BookShelf:
             if (const auto home = LobbyWindow()) home->Show();
@@ -378,7 +381,6 @@ void UILobbyWindow::OpenPage(ELobbyBottomBtnType index) {
             TATools::SendBtnClick(BtnName::home);
             break;
         case Event:
-            panelEventTips->SetActive(false);
             LogicMgr::Get()->m_LobbyLogic->ShowActivityWindow({this, [this] { SelectTab(Event); }});
             TATools::SendBtnClick(BtnName::events);
             break;

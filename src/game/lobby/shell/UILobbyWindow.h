@@ -144,6 +144,9 @@ private:
     bool isFromEvent = false;
     int eventAnimState = -1;
     int64_t lastHomeClick = 0;
+    /// The day's first visit shows the hint over the event tab until the events are opened, on the home page alone:
+    /// over another page it would cover that page's foot.
+    bool m_eventTipsPending = false;
 };
 
 /// The lobby's backdrop, under every page.

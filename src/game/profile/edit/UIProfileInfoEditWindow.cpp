@@ -43,14 +43,17 @@ void HandleEditPlayerInfoRes(const EditPlayerInfoResDef& res, const EditPlayerIn
 REPLY_HANDLER(EDIT_PLAYER_INFO, HandleEditPlayerInfoRes)
 
 struct StarSign {
+    /// The text key of its name.
     const char* name;
     int fromMonth, fromDay, toMonth, toDay;
 };
 constexpr StarSign StarSigns[] = {
-    {"Aries", 3, 21, 4, 19},      {"Taurus", 4, 20, 5, 20},    {"Gemini", 5, 21, 6, 21},
-    {"Cancer", 6, 22, 7, 22},     {"Leo", 7, 23, 8, 22},       {"Virgo", 8, 23, 9, 22},
-    {"Libra", 9, 23, 10, 23},     {"Scorpio", 10, 24, 11, 22}, {"Sagittarius", 11, 23, 12, 21},
-    {"Capricorn", 12, 22, 1, 19}, {"Aquarius", 1, 20, 2, 18},  {"Pisces", 2, 19, 3, 20},
+    {"^text_star_aries", 3, 21, 4, 19},         {"^text_star_taurus", 4, 20, 5, 20},
+    {"^text_star_gemini", 5, 21, 6, 21},        {"^text_star_cancer", 6, 22, 7, 22},
+    {"^text_star_leo", 7, 23, 8, 22},           {"^text_star_virgo", 8, 23, 9, 22},
+    {"^text_star_libra", 9, 23, 10, 23},        {"^text_star_scorpio", 10, 24, 11, 22},
+    {"^text_star_sagittarius", 11, 23, 12, 21}, {"^text_star_capricorn", 12, 22, 1, 19},
+    {"^text_star_aquarius", 1, 20, 2, 18},      {"^text_star_pisces", 2, 19, 3, 20},
 };
 
 /// Capricorn wraps the year, so its range is read as two.

@@ -28,7 +28,7 @@ public:
     void RefreshMedal();
     void RefreshBrithday();
     void RefreshSign();
-    /// The star sign's English name, or "^text_none" for a day that is not in the calendar.
+    /// The text key of the star sign's name, or "^text_none" for a day that is not in the calendar.
     static std::string GetConstellation(int month, int day);
 
     void OnClickHead();

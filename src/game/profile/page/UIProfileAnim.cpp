@@ -89,6 +89,8 @@ void UIProfileRoleFix::InitRoleStartInfo(const std::string& wardrobeName) {
 void UIProfileRoleFix::InitRoleEndInfo() {
     const float screenMax = std::max(UI::SCREEN_WIDTH, UI::SCREEN_HEIGHT);
     OwnNode().SetAnchoredPosition({screenMax * EndX, OwnNode().AnchoredPosition().y});
+    if (m_designScale < 0) m_designScale = OwnNode().LocalScale().x;
+    OwnNode().SetLocalScale(m_designScale * std::min(1.f, UI::SCREEN_HEIGHT / SIZE));
 }
 
 } // namespace Zandrel

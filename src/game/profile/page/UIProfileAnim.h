@@ -67,9 +67,14 @@ public:
 
     /// `wardrobeName` "male" sits lower.
     void InitRoleStartInfo(const std::string& wardrobeName);
+    /// On a screen shorter than 1920 the card's avatar shrinks with it, or its head would stand above the top edge.
     void InitRoleEndInfo();
     static float StartScale(float screenMax);
     static float StartY(float screenMax, const std::string& wardrobeName);
+
+private:
+    /// The template's scale, which the end place keeps on a screen of 1920 or taller.
+    float m_designScale = -1;
 };
 
 } // namespace Zandrel

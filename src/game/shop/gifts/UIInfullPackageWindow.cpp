@@ -81,7 +81,7 @@ void UIInfullPackageWindow::ShowWindow(const Shared<ConfigInfull>& config, Actio
     CompletePendingHide();
     m_infullConfig = config;
     txtPrice->SetLiteralText(config->GetShowPrice(false));
-    txtDesc->SetLiteralText(config->desc);
+    txtDesc->SetText(config->desc);
     const List<std::string> pictures = Strings::Split(config->giftImgs, ',');
     for (int i = 0; i < Pictures; ++i)
         ShowPicture(i == Package  ? imgPkg

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
@@ -81,10 +82,6 @@ void UILifeGiftFloatProp::RefreshShow(int propId, int count, bool isShowAmount) 
     OwnNode().SetActive(true);
 }
 
-float UILifeGiftFloatProp::GetWidth() const {
-    return trans->Size().x;
-}
-
 // A card
 
 void UILifeGiftCard::OnCreated() {
@@ -134,14 +131,13 @@ void UILifeGiftCard::RefreshFloatAward() {
     SetBubblePositionX();
 }
 
+// The bubble's right edge meets the box's, at its laid-out width: a sold-out card's counts make it wider than its
+// icons alone, and it stood past the card's edge by as much.
 void UILifeGiftCard::SetBubblePositionX() {
     if (!bubbleLayout) return;
-    const int shown = mFloatProps.Filter([](const auto& prop) { return prop->OwnNode().IsActiveSelf(); }).Count();
-    const float width = floatPropTemplate->GetWidth();
-    const Insets padding = bubbleLayout->Padding();
-    const float whole = width * shown + padding.left + padding.right + bubbleLayout->Spacing() * std::max(0, shown - 1);
+    Layout::RebuildNow(bubbleAnimator);
     Node& bubble = *bubbleAnimator;
-    bubble.SetAnchoredPosition({-whole * (1 - bubble.Pivot().x), bubble.AnchoredPosition().y});
+    bubble.SetAnchoredPosition({-bubble.Size().x * (1 - bubble.Pivot().x), bubble.AnchoredPosition().y});
 }
 
 void UILifeGiftCard::RefreshProp(int index, const List<int>& entry) {

@@ -38,7 +38,6 @@ private:
 class UILifeGiftFloatProp : public Component {
 public:
     void RefreshShow(int propId, int count, bool isShowAmount);
-    float GetWidth() const;
 
 private:
     Ref<Node> trans;

@@ -87,6 +87,7 @@ void UIFeedbackSendPanel::OnCreated() {
     UIFeedBackUploadImageItemPref->SetActive(false);
     dropdownOption->SetActive(false);
     dropdownList->SetActive(false);
+    ShowPictureRow();
 }
 
 void UIFeedbackSendPanel::OnActivated() {
@@ -154,7 +155,15 @@ void UIFeedbackSendPanel::OnNativeUploadPhotoSucess(const std::string& base64Ima
     const Ref<Node> item = UIFeedBackUploadImageItemPref->Clone(imageGroup);
     item->SetActive(true);
     item->SetAsLastSibling();
-    item->Get<UIFeedBackUploadImageItem>()->ShowImg(base64Image, {});
+    ShowPictureRow();
+    item->Get<UIFeedBackUploadImageItem>()->ShowImg(
+        base64Image, {this, [this](Ref<UIFeedBackUploadImageItem> gone) { ShowPictureRow(gone->GetNode()); }});
+}
+
+void UIFeedbackSendPanel::ShowPictureRow(const Ref<Node>& leaving) {
+    const bool any =
+        imageGroup->Children().Any([&](const Ref<Node>& child) { return child != leaving && child->IsActiveSelf(); });
+    imageGroup->SetActive(any);
 }
 
 void UIFeedbackSendPanel::OnCancelBtnClick() {
@@ -199,6 +208,7 @@ void UIFeedbackSendPanel::OnSubmitBtnClick() {
 
 void UIFeedbackSendPanel::OnSubmitSuccess() {
     for (const Ref<Node>& child : imageGroup->Children()) ResLoader::DestroyObjectImmediatly(child);
+    ShowPictureRow();
     inputFieldAddress->SetText("");
     inputFieldContent->SetText("");
     if (const auto window = UI::Get()->FindWindow<UIFeedbackWindow>()) window->ShowWindow(false);

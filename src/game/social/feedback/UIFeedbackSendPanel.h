@@ -64,6 +64,8 @@ private:
     void OnLateFrame() override;
     void ChooseOption(int index);
     void ShowCounter();
+    /// The row of pictures takes room only while it holds one; `leaving` is a picture on its way out.
+    void ShowPictureRow(const Ref<Node>& leaving = {});
 
     Ref<Button> dropdown;
     Ref<Label> dropdownLabel;

@@ -73,12 +73,20 @@ void WardrobeCamera::PlaceMarks() {
     marks->SetLayerRecursively(Layers::Named(CharacterLayer));
     mWatermark = marks->FindDescendant("watermark");
     mLogoMark = marks->FindDescendant("logoMark");
-    const Vec3 camera = mCharacterCamera->GetNode()->Position();
-    const float size = CharacterCameraSize, aspect = 1;
-    if (mLogoMark) mLogoMark->SetPosition({camera.x + size * aspect + logoOffsetX, camera.y - size + logoOffsetY, 0});
+    PlaceLogo(1);
     if (!mWatermark) return;
+    const Vec3 camera = mCharacterCamera->GetNode()->Position();
     mWatermark->SetLayerRecursively(Layers::Named(WatermarkLayer));
-    mWatermark->SetPosition({camera.x, camera.y - size + WatermarkRise, 0});
+    mWatermark->SetPosition({camera.x, camera.y - CharacterCameraSize + WatermarkRise, 0});
+}
+
+// The character camera's view is square, the photo's as narrow as the screen: the logo moves into the corner of the
+// view that is filming, or the photo would cut it off at its right edge.
+void WardrobeCamera::PlaceLogo(float aspect) {
+    if (!mLogoMark) return;
+    const Vec3 camera = mCharacterCamera->GetNode()->Position();
+    const float size = CharacterCameraSize;
+    mLogoMark->SetPosition({camera.x + size * aspect + logoOffsetX, camera.y - size + logoOffsetY, 0});
 }
 
 // The background covers the background camera's view, and the slide to the preview position, at any screen shape.
@@ -226,6 +234,7 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
     const bool tall = moveBackground && float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
     Vec3 character = mCharacterTrans->LocalPosition();
     mCharacterTrans->SetLocalPosition({0, character.y, character.z});
+    PlaceLogo(float(ScreenWidth()) / float(ScreenHeight()));
     if (tall) mBackgroundTrans->SetLocalPosition({-femaleCharacterPosX, 0, 0});
     if (!mPhotoTexture) {
         mPhotoTexture = RenderTexture::Temporary(ScreenWidth(), ScreenHeight());
@@ -242,6 +251,7 @@ void WardrobeCamera::RenderPhoto(bool moveBackground) {
     mPhotoCamera->SetCullingMask(Layers::Mask({CharacterLayer, BackgroundLayer}));
     mCharacterTrans->SetLocalPosition({femaleCharacterPosX, character.y, character.z});
     if (tall) mBackgroundTrans->SetLocalPosition({0, 0, 0});
+    PlaceLogo(1);
 }
 
 std::string WardrobeCamera::GetWholePhotoPNG() {

@@ -86,6 +86,8 @@ private:
     void RenderPhoto(bool moveBackground);
     void AdaptationBg();
     void PlaceMarks();
+    /// Puts the logo in the lower right corner of a view of the character camera's height and that width over it.
+    void PlaceLogo(float aspect);
     void ReleasePhoto();
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);

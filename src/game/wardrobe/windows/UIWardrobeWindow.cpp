@@ -506,6 +506,13 @@ void UIWardrobeWindow::OnClickClosePreview() {
     mIsPreview = false;
 }
 
+void UIWardrobeWindow::HandleEscape() {
+    if (mIsPreview) return OnClickClosePreview();
+    if (IsClipPlaying()) return;
+    if (mIsBuy) return OnClickMainMask();
+    OnClickReturnBtn();
+}
+
 void UIWardrobeWindow::OnClickReturnBtn() {
     WardrobeUtil::HandleExitWardrobe({this, [](int, const std::optional<List<int>>&) { WardrobeMgr::Get()->Exit(); }});
 }

@@ -66,6 +66,9 @@ public:
                       const List<WardrobeComponent*>& needBuy) override;
     void OnClickNormalItem(UIWardrobeNormalItem* cell, bool cancelSelected) override;
 
+    /// The back key steps back as a person would expect: out of the preview, out of the buying panel, and else out
+    /// of the wardrobe as its return button does.
+    void HandleEscape() override;
     void OnClickReturnBtn();
     void OnClickBackwardBtn();
     void OnClickForwardBtn();

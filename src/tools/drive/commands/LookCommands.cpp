@@ -18,6 +18,7 @@
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
@@ -66,8 +67,8 @@ bool Heard(std::string_view clip) {
     });
 }
 
-/// What signs the player in, as the game holds it now, the keys of its ciphers and signatures, and the last receipt
-/// and its signature. Short values would match by chance and are left out.
+/// What signs the player in, as the game holds it now, the keys of its ciphers and signatures and of the ad networks,
+/// and the last receipt and its signature. Short values would match by chance and are left out.
 List<std::string> Secrets() {
     constexpr std::size_t Shortest = 6;
     List<std::string> secrets;
@@ -82,6 +83,9 @@ List<std::string> Secrets() {
     // The keys that cipher and sign what the game exchanges.
     for (const char* key : {"serviceKey", "pushKey", "bundleKey", "desKey", "identityKey", "testerKey",
                             "choiceRequestCheck", "choiceReplyCheck", "scriptCheck", "dnsLookupKey"})
+        if (Settings::Has(key)) add(Settings::Text(key));
+    // The keys that the service shares with the ad network and the offer wall, which sign their rewards.
+    for (const char* key : {"adNetworkKey", "offerWallKey"})
         if (Settings::Has(key)) add(Settings::Text(key));
     if (DataCenter::Get() && DataCenter::Get()->m_dataCenterUser) {
         const DataCenterUser& user = UserData();
@@ -267,9 +271,9 @@ void Memory(Driver& driver, const Line& line) {
     const struct mallinfo2 heap = mallinfo2();
     std::cout << Format(
         "{}memory_mb={:.1f} heap_in_use_mb={:.1f} heap_free_mb={:.1f} heap_blocks_mb={:.1f} "
-        "arenas={} textures_mb={:.1f}\n",
+        "arenas={} textures_mb={:.1f} stencils_mb={:.1f}\n",
         label, ResidentMegabytes(), heap.uordblks / Megabyte, heap.fordblks / Megabyte, heap.hblkhd / Megabyte,
-        ArenaCount(), Display::Stats().textureBytes / Megabyte);
+        ArenaCount(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte);
     std::multimap<double, std::string, std::greater<>> largest;
     for (const auto& [owner, megabytes] : ResidentByMapping()) largest.emplace(megabytes, owner);
     for (const auto& [megabytes, owner] : largest)
@@ -285,6 +289,10 @@ void Memory(Driver& driver, const Line& line) {
             std::cout << Format("{}  texture {:.2f} MB {}x{} unseen={} {}{}\n", label, texture.bytes / Megabyte,
                                 texture.width, texture.height, texture.unseenFrames, texture.name,
                                 texture.reloadable ? " reloadable" : "");
+    const List<std::string> programs = Program::Linked();
+    std::cout << Format("{}  programs {}:", label, programs.Count());
+    for (const std::string& program : programs) std::cout << Format(" [{}]", program);
+    std::cout << '\n';
 }
 
 void Preview(Driver& driver, const Line& line) {

@@ -11,6 +11,7 @@
 
 #include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Display.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
@@ -85,6 +86,16 @@ int DifferingFromPaintedWhole() {
     return std::max(Differing(lasting, whole), windowKept ? Differing(window, whole) : 0);
 }
 
+/// The renderer keeps the memory of a picture last drawn on until another is drawn on, even once the picture is
+/// deleted: the screen painted whole for the check below would count in the memory read after it. A pixel of its own
+/// is drawn on instead, which no frame shows.
+void LetGoOfCheckedPicture() {
+    static const auto spot = MakeShared<RenderTexture>(1, 1);
+    Device::DeleteDiscarded();
+    Device::Clear(Surface(*spot), Color::Clear());
+    Device::Flush();
+}
+
 /// Painting only what changed must leave the screen as painting it whole would.
 void ExpectSameAsPaintedWhole() {
     if (const int differing = DifferingFromPaintedWhole())
@@ -147,7 +158,7 @@ void Idle(Driver& driver, const Line& line) {
     // The check painted the screen whole and brought back pictures that had left the device unseen; they leave again,
     // so that the memory read next is what the screen left alone holds.
     ScenePainter::ReleaseUnshownTextures();
-    Device::DeleteDiscarded();
+    LetGoOfCheckedPicture();
     // Drawn frames may repaint only the part of the screen that changed. The pixels, triangles and calls are of the
     // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's. The main
     // thread's share is the game's own work, the rest mostly the renderer's threads.

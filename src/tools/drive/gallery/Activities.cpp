@@ -119,7 +119,14 @@ const bool s_registeredActivities = GalleryEntry::Register({
          UI::Get()->GetWindow<UIActivityBookWindow>()->ShowWindow(4, {1001, 1002, 1003});
      },
      2},
-    {"UIActivityFreeBookWindow", [](Driver&) { UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow(); }, 2},
+    {"UIActivityFreeBookWindow",
+     [](Driver& driver) {
+         // From the activity centre, whose tab the bar then marks.
+         driver.Do("tap UILobbyWindow/ListBottomBtns[2]");
+         driver.Do("wait UIActivityWindow");
+         UI::Get()->GetWindow<UIActivityFreeBookWindow>()->ShowWindow();
+     },
+     2},
     {"UIActivityBuyOutWindow", ShowBuyOut, 2},
     {"UIActivityBookReadRewardWindow", ShowReadReward, 2},
     {"UIAllTicketFreeActWindow", [](Driver& driver) { ShowAllTicketFree(driver, false); }, 1.5f},

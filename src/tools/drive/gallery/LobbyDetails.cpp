@@ -131,8 +131,10 @@ void ShowProfile(Driver& driver, bool history) {
     BookData().m_listFavoriteBooks.clear();
     for (const auto& book : Catalogue()) BookData().m_listFavoriteBooks.push_back(book->m_iBigBookId);
     if (history) BookData().m_listContinueReadingBooks.clear();
+    // Through its tab, which the bar then marks.
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
+    driver.Do("wait UIProfileWindow");
     const auto page = UI::Get()->GetWindow<UIProfileWindow>();
-    page->Show();
     // The shelf lies below the fold of the page.
     page->OwnNode().GetInChildren<ScrollView>()->Reveal(page->GetMyBooksPanel()->GetNode());
     if (history) driver.Do("tap UIProfileWindow/uiMyBooksPanel/btnHistory");
@@ -155,10 +157,13 @@ KeptRecord s_keptRecord;
 
 /// The cards that activities show, three ticket-free books (one half read) over an activity's book, on the bare
 /// activity page.
-void ShowActivityCards(Driver&) {
-    const auto page = UI::Get()->ShowWindow<UIActivityWindow>();
-    // The cards stand where the page's own words for no events would be.
-    if (const Ref<Node> empty = page->GetNode()->FindDescendant("emptyState")) empty->SetActive(false);
+void ShowActivityCards(Driver& driver) {
+    driver.Do("tap UILobbyWindow/ListBottomBtns[2]");
+    driver.Do("wait UIActivityWindow");
+    const auto page = UI::Get()->FindWindow<UIActivityWindow>();
+    // The cards stand on the page's bare ground, where its banners or its words for no events would be.
+    for (const char* id : {"emptyState", "cardCollection"})
+        if (const Ref<Node> part = page->GetNode()->FindDescendant(id)) part->SetActive(false);
     const auto books = Catalogue();
     auto read = MakeShared<DataOfficialBookRead>();
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);

@@ -145,7 +145,8 @@ void SeedAchievements() {
 
 void ShowAchievementPage(Driver& driver) {
     SeedAchievements();
-    UI::Get()->ShowWindow<UITaskCenterWindow>();
+    driver.Do("tap UILobbyWindow/ListBottomBtns[3]");
+    driver.Do("wait UITaskCenterWindow");
     driver.Do("seconds 1");
     driver.Do("tap UITaskCenterWindow/imgAchievementToggle");
     driver.Do("seconds 1");
@@ -170,6 +171,9 @@ void ShowBag(Driver& driver) {
     for (const auto& [id, count, hours] :
          {std::tuple{101, 2, 0}, {103, 1, 48}, {104, 3, 0}, {108, 1, 5}, {201, 1, 0}, {501, 12, 0}, {508, 4, 0}})
         props.AddProp(List<int>{id, count, hours}, now);
+    // From the profile, as the player reaches it.
+    driver.Do("tap UILobbyWindow/ListBottomBtns[4]");
+    driver.Do("wait UIProfileWindow");
     UI::Get()->ShowWindow<UIBagWindow>();
     driver.Do("seconds 1");
 }

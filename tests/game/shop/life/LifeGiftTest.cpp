@@ -89,8 +89,8 @@ protected:
 };
 
 // The give-away bubble stands above a card on sale and hangs, flipped, below the box of one sold out: in neither
-// does it lie over the card's props.
-TEST_F(LifeGiftWindow, NoCardsBubbleLiesOverItsProps) {
+// does it lie over the card's props, nor reach past the card's sides, with or without its counts.
+TEST_F(LifeGiftWindow, NoCardsBubbleLiesOverItsPropsOrPastItsSides) {
     LogicMgr::Get()->InitSystemActivityLogicDic();
     User().m_iLifeGiftCycleEnable = 1;
     User().m_iLifeGiftCycleDays = 7;
@@ -103,7 +103,10 @@ TEST_F(LifeGiftWindow, NoCardsBubbleLiesOverItsProps) {
         const Ref<Node> bubble = card->OwnNode().FindDescendant("bubbleAnimator");
         ASSERT_TRUE(bubble);
         ++cards;
-        const Rect around = Canvas::ScreenRect(*bubble);
+        const Rect around = Canvas::ScreenRect(*bubble), whole = Canvas::ScreenRect(card->OwnNode());
+        EXPECT_EQ(whole.Intersection(around), around)
+            << "card " << cards << ": the bubble reaches past the card " << around.min.x << " " << around.max.x
+            << " in " << whole.min.x << " " << whole.max.x << " size " << bubble->Size().x;
         for (const Ref<UILifeGiftFixedProp>& prop : card->OwnNode().GetAllInChildren<UILifeGiftFixedProp>()) {
             ++props;
             const Rect overlap = around.Intersection(Canvas::ScreenRect(prop->OwnNode()));

@@ -40,6 +40,27 @@ protected:
     }
 };
 
+// A card without a limit line, as the rose's, keeps its count at the height of the others' and its price on the same
+// floor: the column of a shorter card used to sit lower in it.
+TEST_F(RShopWindows, EveryCardsCountAndPriceStandAtOneHeight) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    const auto place = [](const Ref<Node>& card, std::string_view id) {
+        const Rect box = card->WorldRect(), part = card->FindDescendant(id)->WorldRect();
+        return (box.max.y - (part.min.y + part.max.y) / 2) / card->WorldScale().y;
+    };
+    bool withoutLimit = false, withLimit = false;
+    std::optional<float> count, price;
+    for (const auto& card : UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>()) {
+        const Ref<Node> node = card->GetNode();
+        (node->FindDescendant("txtRemain")->IsActive() ? withLimit : withoutLimit) = true;
+        if (!count) count = place(node, "txtCount"), price = place(node, "txtPrice");
+        EXPECT_NEAR(place(node, "txtCount"), *count, 0.5f) << card->m_config->itemName;
+        EXPECT_NEAR(place(node, "txtPrice"), *price, 0.5f) << card->m_config->itemName;
+    }
+    EXPECT_TRUE(withLimit && withoutLimit) << "the shop's rows no longer hold both kinds of card";
+}
+
 TEST_F(RShopWindows, APackShowsAtMostThreeOfItsProps) {
     EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3")).Count(), 2);
     EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3|104,1|508,2")).Count(), 3);

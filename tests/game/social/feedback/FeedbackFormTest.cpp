@@ -1,5 +1,6 @@
 #include "engine/core/Workers.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Screen.h"
 #include "engine/io/Encoding.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -76,6 +77,31 @@ TEST_F(FeedbackWindowTest, APictureKeepsItsTextWhetherOrNotItDecodes) {
     EXPECT_EQ(form->ShownPictures(), 1) << "only the photo has a thumbnail";
     // Option 0 stands for the last type.
     EXPECT_EQ(form->IssueType(), UIFeedbackSendPanel::m_iDefaultProblemNum);
+}
+
+// The row of pictures takes no room while it is empty, so that on a squat screen "Add a picture" still shows whole
+// above the bottom edge; it comes with the first picture and goes with the last.
+TEST_F(FeedbackWindowTest, TheEmptyPictureRowLeavesAddAPictureOnASquatScreen) {
+    Screen::SetShape(1080, 1440);
+    RunFrames(1);
+    const Ref<UIFeedbackWindow> window = Show<UIFeedbackWindow>();
+    window->Panel()->MetProblemClick();
+    Settle();
+    const Ref<UIFeedbackSendPanel> form = window->Panel()->SendPanel();
+    const Ref<Node> row = form->GetNode()->FindDescendant("imageGroup");
+    const Rect screen = UI::Get()->GetNode()->WorldRect();
+    const Rect add = form->GetNode()->FindDescendant("btnAddPhoto")->WorldRect();
+    EXPECT_FALSE(row->IsActiveSelf());
+    EXPECT_EQ(screen.Intersection(add), add) << "Add a picture runs off the screen";
+
+    form->OnNativeUploadPhotoSucess(Base64::Encode(Bitmap(40, 30, Color::White()).EncodeJpeg()));
+    Workers::Drain();
+    Settle();
+    ASSERT_TRUE(row->IsActiveSelf());
+    Tap("UIFeedbackWindow/btnDelete");
+    Settle();
+    EXPECT_FALSE(row->IsActiveSelf());
+    EXPECT_TRUE(form->Pictures().empty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/gfx/Texture.h"
@@ -21,9 +23,14 @@
 namespace Zandrel {
 namespace {
 
-constexpr float PhotoHeightShare = 0.7f;
-constexpr float FrameHeightShare = 0.71f;
+/// The photo keeps the screen's shape at this share of it, unless the room above the buttons is smaller.
+constexpr float PhotoShare = 0.7f;
+constexpr float FrameBorder = 7;
 constexpr float PanelMargin = 360;
+/// The row of share buttons below the photo, the column's spacing, and what is kept clear between them.
+constexpr float ButtonRowHeight = 200;
+constexpr float ColumnSpacing = 24;
+constexpr float PhotoClearance = 24;
 constexpr float FlightSeconds = 0.333333f;
 
 void SetHeight(const Ref<Node>& node, float height) {
@@ -41,9 +48,6 @@ REGISTER_COMPONENT(UIWardrobePhotoWindow)
 
 void UIWardrobeShareWindow::OnCreated() {
     UIWindow::OnCreated();
-    SetHeight(rectMask, UI::SCREEN_HEIGHT * PhotoHeightShare);
-    SetHeight(rImgPhoto->GetNode(), UI::SCREEN_HEIGHT * PhotoHeightShare);
-    SetHeight(rectImgFrame, UI::SCREEN_HEIGHT * FrameHeightShare);
     btnClose->onClick.Add(this, &UIWardrobeShareWindow::OnClickCloseBtn);
     btnChatroom->onClick.Add(this, &UIWardrobeShareWindow::OnClickCharRoomBtn);
     btnInstagram->onClick.Add(this, &UIWardrobeShareWindow::OnClickInstagramBtn);
@@ -65,11 +69,25 @@ void UIWardrobeShareWindow::Show() {
     mClosing = false;
     if (mShareTexture) rImgPhoto->SetTexture(mShareTexture->mTexture);
     btnChatroom->GetNode()->SetActive(m_bChatRoom && ChatRoomIsOpen());
-    const float ratio = UI::mOffRatioY > 1 ? 1 : UI::mOffRatioY;
-    SetHeight(heightAdaptation, UI::SCREEN_HEIGHT - PanelMargin * ratio);
+    FitPhoto();
     Tweens::Kill(photoFrame_Animation);
     photoFrame_Animation->SetLocalPosition({});
     uiAnimation->Play("anim_fenxiang_in");
+}
+
+// On a squat screen the photo at its usual share would reach down over the buttons: it shrinks, keeping its shape.
+void UIWardrobeShareWindow::FitPhoto() {
+    const float ratio = UI::mOffRatioY > 1 ? 1 : UI::mOffRatioY;
+    const float height = UI::SCREEN_HEIGHT - PanelMargin * ratio;
+    SetHeight(heightAdaptation, height);
+    const float room = height - ButtonRowHeight - ColumnSpacing - PhotoClearance - 2 * FrameBorder;
+    const float share = std::min(PhotoShare, room / UI::SCREEN_HEIGHT);
+    const Vec2 photo{UI::SCREEN_WIDTH * share, UI::SCREEN_HEIGHT * share};
+    const Vec2 frame = photo + Vec2{2 * FrameBorder, 2 * FrameBorder};
+    rectMask->SetSize(photo);
+    rImgPhoto->GetNode()->SetSize(photo);
+    rectImgFrame->SetSize(frame);
+    photoFrame_Animation->SetSize(frame);
 }
 
 bool UIWardrobeShareWindow::ChatRoomIsOpen() const {

@@ -41,6 +41,8 @@ private:
     /// Shares through the phone's sheet and reports it under that source.
     void SystemShare(const std::string& source);
     bool ChatRoomIsOpen() const;
+    /// Sizes the photo and its frame to the screen.
+    void FitPhoto();
     void OnClipFinished(const std::string& name);
 
     Ref<Node> heightAdaptation, photoFrame_Animation, rectMask, rectImgFrame;

@@ -1,0 +1,149 @@
+# shellcheck shell=bash
+# What the walks that play the built game by the pointer share: a virtual desktop, the service and the game in a
+# window of it, taps in the phone's units, and ways to wait for what a tap did instead of sleeping on it.
+#
+#   source scripts/pointer.sh PROGRAM_FOLDER     then: start_desktop, start_service, start_game, tap, ...
+# Exits with 77, the tests' "skipped", without Xvfb and xdotool or the programs.
+
+readonly SKIPPED=77 WAIT_SECONDS=${WAIT_SECONDS:-60} SCREEN_WIDTH=1080 SCREEN_HEIGHT=1920
+bin=$(realpath "${1:?the folder of the built programs}")
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb or xdotool is not installed"
+    exit $SKIPPED
+fi
+for program in zandrel zandrel-service zandrel-still; do
+    [[ -x $bin/$program ]] || { echo "$program is not built in $bin"; exit $SKIPPED; }
+done
+
+work=$(mktemp -d)
+home=$work/home
+started=()
+finish() {
+    ((${#started[@]} == 0)) || kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+    echo "$*" >&2
+    echo "--- the phone's journal:" >&2
+    tail -n 15 "$home/host.log" | cut -c1-200 >&2 || true
+    exit 1
+}
+
+# until_so DESCRIPTION COMMAND...: runs the command until it succeeds, for some seconds at most.
+until_so() {
+    local what=$1 deadline=$((SECONDS + WAIT_SECONDS))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "waited ${WAIT_SECONDS} s in vain for $what"
+        sleep 0.1
+    done
+}
+
+service() { "$bin/zandrel-service" --home "$home" "$@"; }
+# journal PATTERN: how many lines of the phone's journal hold it.
+journal() { grep -c -- "$1" "$home/host.log" || true; }
+# event NAME: how many times the game has reported that analytics event.
+event() { journal "\"event\":\"$1\""; }
+# seen NAME [COUNT]: whether the game has reported that event so many times, once unless told.
+seen() { (($(event "$1") >= ${2:-1})); }
+# more_than PATTERN COUNT: whether more lines of the journal hold it than that.
+more_than() { (($(journal "$1") > $2)); }
+
+# start_desktop: on the display POINTER_DISPLAY names, else on the first free one.
+start_desktop() {
+    if [[ -n ${POINTER_DISPLAY-} ]]; then
+        Xvfb ":$POINTER_DISPLAY" -screen 0 1200x2000x24 2>/dev/null &
+        started+=($!)
+        export DISPLAY=:$POINTER_DISPLAY
+        until_so "the virtual desktop" xdotool getdisplaygeometry
+    else
+        # Xvfb writes its display's number once it takes clients.
+        Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" 2>/dev/null &
+        started+=($!)
+        until_so "the virtual desktop" grep -q '[0-9]' "$work/display"
+        DISPLAY=:$(tr -dc 0-9 <"$work/display")
+    fi
+    export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
+
+start_service() {
+    "$bin/zandrel-service" --home "$home" --port 0 >"$work/service.log" 2>&1 &
+    started+=($!)
+    until_so "the service" test -s "$home/settings.json"
+}
+
+start_game() {
+    "$bin/zandrel" --home "$home" --settings "$home/settings.json" >"$work/game.log" 2>&1 &
+    started+=($!)
+    until_so "the game's window" xdotool search --name '^Zandrel Vask$'
+    window=$(xdotool search --name '^Zandrel Vask$' | head -n 1)
+    # The game draws the phone's screen as large as the window allows, in its middle.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v sw=$SCREEN_WIDTH -v sh=$SCREEN_HEIGHT \
+        'BEGIN { s = w / sw < h / sh ? w / sw : h / sh; print s }')
+}
+
+# tap X Y: clicks the point of the phone's screen, counted from its top left corner in its units.
+tap() {
+    local x y
+    x=$(awk -v x="$1" -v s="$scale" -v w="$WIDTH" -v sw=$SCREEN_WIDTH 'BEGIN { print int((w - sw * s) / 2 + x * s) }')
+    y=$(awk -v y="$2" -v s="$scale" -v h="$HEIGHT" -v sh=$SCREEN_HEIGHT 'BEGIN { print int((h - sh * s) / 2 + y * s) }')
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+
+back() { xdotool key --window "$window" Escape; }
+
+# settle [X Y WIDTH HEIGHT]: waits, for a few seconds at most, until the screen, or that part of it in the phone's
+# units, has stopped changing, so that an opening or a slide has ended before the next tap.
+settle() {
+    local area=()
+    if (($# == 4)); then
+        area=("$(awk -v v="$1" -v s="$scale" -v w="$WIDTH" -v sw=$SCREEN_WIDTH 'BEGIN { print int((w - sw * s) / 2 + v * s) }')"
+              "$(awk -v v="$2" -v s="$scale" -v h="$HEIGHT" -v sh=$SCREEN_HEIGHT 'BEGIN { print int((h - sh * s) / 2 + v * s) }')"
+              "$(awk -v v="$3" -v s="$scale" 'BEGIN { print int(v * s) }')" "$(awk -v v="$4" -v s="$scale" 'BEGIN { print int(v * s) }')")
+    fi
+    "$bin/zandrel-still" "$window" 0.3 4 "${area[@]}" 2>/dev/null || true
+}
+
+# The part of the screen that settle watches in taps_until; all of it unless set, as where sparks drift for ever.
+settle_area=()
+
+# taps_until DESCRIPTION CONDITION X Y [X Y...]: taps the points in turn, letting the screen settle after each, until
+# the condition (a command) holds; for taps that may land before the screen takes them and do no harm when repeated.
+taps_until() {
+    local what=$1 condition=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    shift 2
+    local points=("$@") i
+    until eval "$condition" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "tapped for ${WAIT_SECONDS} s in vain for $what"
+        for ((i = 0; i < ${#points[@]}; i += 2)); do
+            tap "${points[i]}" "${points[i + 1]}"
+            settle "${settle_area[@]}"
+            eval "$condition" >/dev/null 2>&1 && return 0
+        done
+    done
+}
+
+purchases() { journal '^AN_Purchase'; }
+
+# buy: from the lobby, the diamonds' button and the first pack, tapped again until the phone is asked.
+buy() {
+    local before opened deadline=$((SECONDS + WAIT_SECONDS))
+    before=$(purchases) opened=$(event open_book_cover)
+    until (($(purchases) > before)); do
+        ((SECONDS < deadline)) || fail "the diamonds' button and the pack of 20 did not reach the phone's store"
+        tap 1020 75
+        sleep 1
+        tap 287 1035
+        sleep 1
+        # Had the lobby not yet taken the first tap, the second opened the book under it.
+        if (($(event open_book_cover) > opened)); then
+            back
+            opened=$(event open_book_cover)
+            sleep 2
+        fi
+    done
+}
