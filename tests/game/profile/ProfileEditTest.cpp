@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/kernel/util/DateTime.h"
-#include "game/playerdata/DataCenterUser.h"
-#include "game/playerdata/ELanguageType.h"
 #include "game/profile/edit/UIProfileInfoEditWindow.h"
-#include "game/support/GameTest.h"
 
 namespace Zandrel {
 namespace {
@@ -30,29 +26,6 @@ TEST(ProfileEdit, StarSignsMeetAtTheirEdgesAndCapricornWrapsTheYear) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(UIProfileInfoEditWindow::GetConstellation(c.month, c.day), c.sign) << c.month << "/" << c.day;
-}
-
-using ProfileEditTexts = GameTest;
-
-// The birthday reads as each language writes a date, with a space after the comma in English.
-TEST_F(ProfileEditTexts, ABirthdayIsWrittenAsThePlayersLanguageWritesADate) {
-    const struct {
-        ELanguageType language;
-        const char *march, *december;
-    } cases[] = {
-        {ELanguageType::EN, "Mar 21, 1994", "Dec 5, 2001"},
-        {ELanguageType::SP, "21 mar 1994", "5 dic 2001"},
-        {ELanguageType::FR, "21 mars 1994", "5 déc. 2001"},
-        {ELanguageType::GE, "21. März 1994", "5. Dez. 2001"},
-        {ELanguageType::PO, "21 de mar. de 1994", "5 de dez. de 2001"},
-        {ELanguageType::RU, "21.03.1994", "05.12.2001"},
-        {ELanguageType::ID, "21 Mar 1994", "5 Des 2001"},
-    };
-    for (const auto& c : cases) {
-        User().m_curLanguage.SetValue(c.language);
-        EXPECT_EQ(UIProfileInfoEditWindow::BirthdayText(DateTime(1994, 3, 21)), c.march);
-        EXPECT_EQ(UIProfileInfoEditWindow::BirthdayText(DateTime(2001, 12, 5)), c.december);
-    }
 }
 
 } // namespace

@@ -125,8 +125,7 @@ void UIAnniversarySignInItem::Init(const DataAnniversaryTotalReward& reward, con
     m_iNextDay = nextDay;
     m_Reward = UtilString::SplitStrToIntArr2(reward.awardStr).Filter([](const List<int>& e) { return e.Count() >= 2; });
     txtDay->SetText(Concat(m_iSigninDays));
-    // The unit after the count: none is counted in the plural, as "0 days" and "0 дн.".
-    txtDayUnit->SetText(m_iSigninDays == 1 ? "^text_day" : "^text_days");
+    txtDayUnit->SetText(m_iSigninDays < 2 ? "^text_day" : "^text_days");
     const bool box = IsBox();
     PanelNormalReward->SetActive(!box);
     txtCount->SetActive(!box);

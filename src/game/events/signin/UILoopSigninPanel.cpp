@@ -137,8 +137,7 @@ void UILoopSigninPanel::RefreshPanel(bool roll) {
     if (!m_DataSevenDaySignin) return;
     const DataSevenDaySignin& data = *m_DataSevenDaySignin;
     const int days = data.m_iSigninDays;
-    // The unit after the count: none is counted in the plural, as "0 days" and "0 дн.".
-    txtDay->SetText(days == 1 ? "^text_day" : "^text_days");
+    txtDay->SetText(days < 2 ? "^text_day" : "^text_days");
     if (const auto level = Config::Get()->seven_day_signin_level->GetConfigByLevel(data.m_iLevel)) {
         txtLevel->SetText(Concat(level->level));
         if (const std::string font = level->GetFont(); !font.empty()) txtLevel->SetFont(font);

@@ -226,8 +226,7 @@ void UISevenDaySigninSupplyWindow::Show() {
     m_DataSevenDaySignin = SigninState();
     const int days = m_DataSevenDaySignin->m_iSigninDays;
     txtDay->SetText(Format("{0:03}", days));
-    // The unit after the count: none is counted in the plural, as "0 days" and "0 дн.".
-    txtCurrentDay->SetText(days == 1 ? "^text_day" : "^text_days");
+    txtCurrentDay->SetText(days < 2 ? "^text_day" : "^text_days");
     const auto& levels = *Config::Get()->seven_day_signin_level;
     if (const auto current = levels.GetConfigByLevel(m_DataSevenDaySignin->m_iLevel))
         ShowLevelLook(*current, txtLevel, imgIconCurrent);

@@ -28,7 +28,6 @@
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
-#include "game/widgets/rollers/DatePicker.h"
 
 namespace Zandrel {
 namespace {
@@ -146,11 +145,6 @@ void UIProfileInfoEditWindow::RefreshMedal() {
     objMedalAdd->SetActive(medals.Count() < MaxMedals);
 }
 
-std::string UIProfileInfoEditWindow::BirthdayText(DateTime date) {
-    return Text("^text_birthday_date",
-                {DatePicker::ShortMonthName(date.Month()), date.Day(), date.Year(), date.Month()});
-}
-
 void UIProfileInfoEditWindow::RefreshBrithday() {
     const int birthday = Info().birthday;
     if (birthday == 0) {
@@ -159,7 +153,7 @@ void UIProfileInfoEditWindow::RefreshBrithday() {
         return;
     }
     const DateTime date = DateTime().AddSeconds(birthday);
-    txtBrithday->SetLiteralText(BirthdayText(date));
+    txtBrithday->SetLiteralText(Format("{} {},{}", date.ToString("MMM"), date.Day(), date.Year()));
     txtConstellation->SetLiteralText(TryText(GetConstellation(date.Month(), date.Day())));
 }
 

@@ -9,7 +9,6 @@ class Label;
 
 namespace Zandrel {
 
-class DateTime;
 class UIHeadPanel;
 class UIPropIcon;
 
@@ -31,8 +30,6 @@ public:
     void RefreshSign();
     /// The text key of the star sign's name, or "^text_none" for a day that is not in the calendar.
     static std::string GetConstellation(int month, int day);
-    /// The birthday as the player's language writes a date: "Mar 21, 1994", "21 mars 1994", "21.03.1994".
-    static std::string BirthdayText(DateTime date);
 
     void OnClickHead();
     void OnClickNickname();
