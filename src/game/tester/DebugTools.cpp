@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/layout/LayoutItem.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/io/Files.h"
@@ -98,6 +99,17 @@ void DebugTools::OnClickOpenDebug() {
     panelLogDetail->SetActive(false);
     Bg->SetActive(true);
     btnDebug->SetActive(false);
+    StartRoutine(FitAutoPlayCard());
+}
+
+Routine DebugTools::FitAutoPlayCard() {
+    co_await NextFrame();
+    // The card shares the room with the log by weight, which on a tall screen gives it more than its rows: a blank.
+    const float content = AutoPlayPanel->OwnNode().Size().y;
+    if (autoPlayScroll->Size().y <= content) co_return;
+    const Ref<LayoutItem> item = autoPlayScroll->GetOrAdd<LayoutItem>();
+    item->SetFlex(0);
+    item->SetPreferredHeight(content);
 }
 
 void DebugTools::OnClickCloseDebug() {

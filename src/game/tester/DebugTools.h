@@ -79,15 +79,17 @@ public:
 private:
     void OnCreated() override;
     void OnEntry(const LogEntry& entry);
+    /// Once laid out, ends a card taller than what it holds at its content, and gives the rest to the log.
+    Routine FitAutoPlayCard();
 
-    Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel;
+    Ref<Node> Bg, panelLog, panelCommand, panelLogDetail, intoBookPanel, autoPlayScroll;
     Ref<Button> btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport, btnMediation,
         btnRefresh, btnIntoBookPanel, btnTestUI, btnDebugWindow;
     Ref<Label> textLogMsgDetail, textLogStackDetail;
     FIELDS(DebugTools, Bg, LogPanel, AutoPlayPanel, AttributePanel, panelLog, panelCommand, panelLogDetail,
            intoBookPanel, btnCommand, btnClose, btnDebug, btnBack_LogDetail, btnClose_LogDetail, btnCopy, btnExport,
            btnMediation, btnRefresh, btnIntoBookPanel, textLogMsgDetail, textLogStackDetail, btnTestUI, AutoRunPanel,
-           AutoTestPanel, btnDebugWindow)
+           AutoTestPanel, btnDebugWindow, autoPlayScroll)
 
     /// The drag on the floating button.
     Ref<MyDrag> mMyDrag;

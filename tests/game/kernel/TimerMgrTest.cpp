@@ -52,7 +52,8 @@ TEST_F(Timers, RepeatingOnesCountTheirDelayAndMayRemoveEachOther) {
 
 TEST_F(Timers, CountdownTextsGoByTheServicesClock) {
     SetTable("mul_language", {"wordKey\tlanEn", "^text_day\tday", "^text_days\tdays", "^text_days_ago\t{0} d ago",
-                              "^text_hours_ago\t{0} h ago", "^text_minutes_ago\t{0} min ago"});
+                              "^text_hours_ago\t{0} h ago", "^text_minutes_ago\t{0} min ago",
+                              "^text_day_count_heading\t{0} Day", "^text_days_count_heading\t{0} Days"});
     constexpr int Day = UtilTime::DAY_SECOND;
     UtilTime::JuageServerTimeOffset(UtilTime::GetLocalMSTime() + 3 * Day * 1000);
     const int now = UtilTime::GetServerTime();

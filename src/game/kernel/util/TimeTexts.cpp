@@ -12,6 +12,10 @@ constexpr int64_t Day = UtilTime::DAY_SECOND;
 std::string ClockOrDays(int64_t seconds, int dayLimit, EMulTextType textCase) {
     if (seconds <= dayLimit * Day) return UtilString::ConvertSeconds2(seconds);
     const int64_t days = seconds / Day;
+    // A capital on the unit is English title case; a sentence in French or Russian gives the noun after a number
+    // none, so each language says how its heading is written.
+    if (textCase == EMulTextType::FirstUpper)
+        return Text(days > 1 ? "^text_days_count_heading" : "^text_day_count_heading", days);
     return Concat(days, " ", TextInCase(days > 1 ? "^text_days" : "^text_day", textCase));
 }
 

@@ -19,6 +19,9 @@ PlayerInfoLogic& Info() {
     return *LogicMgr::Get()->m_PlayerInfoLogic;
 }
 
+/// The spacing of the rows of medals in the template.
+constexpr float MedalRowGap = 12;
+
 } // namespace
 
 REGISTER_COMPONENT(UIMedalWindow)
@@ -28,6 +31,7 @@ void UIMedalWindow::OnCreated() {
     equipItem->OwnNode().SetActive(false);
     medalItem->OwnNode().SetActive(false);
     itemGroup->OwnNode().SetActive(false);
+    m_listMaxHeight = medalScroll->Size().y;
 }
 
 void UIMedalWindow::ShowWindow(bool needAnim, Action<> hideCallback) {
@@ -60,6 +64,7 @@ void UIMedalWindow::Refresh(const List<int>& medals, bool needAnim) {
         item->SetSelect(medals.Contains(sorted[i]->propNumber));
         GetMedalItemGroup(i, needAnim)->AddMedalItem(item);
     }
+    FitList(sorted.Count());
     const int slots = WorldParam("medal_count", DefaultSlots);
     for (int j = 0; j < slots; ++j) {
         const Ref<UIEquipMedalItem> slot = GetEquipItem(j);
@@ -125,6 +130,12 @@ float UIMedalWindow::GetMedalGroupAnimTime(int group) const {
 float UIMedalWindow::GroupDelay(int group, float previousDelay) {
     if (group < int(std::size(FirstDelays))) return FirstDelays[group];
     return previousDelay + LaterStep;
+}
+
+void UIMedalWindow::FitList(int count) {
+    const int rows = (count + UIMedalItemGroup::PerRow - 1) / UIMedalItemGroup::PerRow;
+    const float height = float(rows) * itemGroup->OwnNode().Size().y + float(std::max(rows - 1, 0)) * MedalRowGap;
+    medalScroll->SetHeight(std::min(height, m_listMaxHeight));
 }
 
 Ref<UIMedalItem> UIMedalWindow::GetMedalItem(int index) {

@@ -43,16 +43,19 @@ private:
     Ref<UIMedalItem> GetMedalItem(int index);
     Ref<UIEquipMedalItem> GetEquipItem(int index);
     Ref<UIMedalItemGroup> GetMedalItemGroup(int index, bool needAnim);
+    /// Gives the list the height of that many medals, up to the template's, so that a few leave no empty panel.
+    void FitList(int count);
 
-    Ref<Node> equipParent, medalParent;
+    Ref<Node> equipParent, medalParent, medalScroll;
     Ref<UIEquipMedalItem> equipItem;
     Ref<UIMedalItem> medalItem;
     Ref<UIMedalItemGroup> itemGroup;
-    FIELDS(UIMedalWindow, equipParent, medalParent, equipItem, medalItem, itemGroup)
+    FIELDS(UIMedalWindow, equipParent, medalParent, medalScroll, equipItem, medalItem, itemGroup)
 
     List<Ref<UIEquipMedalItem>> equipMedalItems;
     List<Ref<UIMedalItem>> medalItems;
     List<Ref<UIMedalItemGroup>> medalItemGroups;
+    float m_listMaxHeight = 0;
     float delayTime = 0;
     float m_updateTime = 0;
     List<int> equipMedals;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int IconSize = 295;
 constexpr float FadeSeconds = 0.1f;
+/// The lists as their templates lay them out: titles in a grid of three, rows spaced alike.
+constexpr int TitlesPerRow = 3;
+constexpr float ListRowGap = 12;
 
 } // namespace
 
@@ -63,6 +66,7 @@ void UIPreviewBadgeWindow::OnCreated() {
     canvasContent = content->Get<Group>();
     previewItem->OwnNode().SetActive(false);
     if (itemGroup) itemGroup->OwnNode().SetActive(false);
+    m_listMaxHeight = listScroll->Size().y;
 }
 
 Ref<Node> UIPreviewBadgeWindow::ItemParent(int index) {
@@ -108,8 +112,16 @@ void UIPreviewBadgeWindow::RefreshShow() {
         m_items[i]->Refresh(held[i], i < heldCount, IsTitle());
     }
     for (int i = held.Count(); i < m_items.Count(); ++i) m_items[i]->OwnNode().SetActive(false);
-    const int rows = (held.Count() + UIPreviewMedalItemGroup::PerRow - 1) / UIPreviewMedalItemGroup::PerRow;
+    const int perRow = itemGroup ? UIPreviewMedalItemGroup::PerRow : TitlesPerRow;
+    const int rows = (held.Count() + perRow - 1) / perRow;
     for (int row = 0; row < m_groups.Count(); ++row) m_groups[row]->OwnNode().SetActive(row < rows);
+    FitList(rows);
+}
+
+void UIPreviewBadgeWindow::FitList(int rows) {
+    const float rowHeight = itemGroup ? itemGroup->OwnNode().Size().y : previewItem->OwnNode().Size().y;
+    const float height = float(rows) * rowHeight + float(std::max(rows - 1, 0)) * ListRowGap;
+    listScroll->SetHeight(std::min(height, m_listMaxHeight));
 }
 
 void UIPreviewBadgeWindow::HandleEscape() {

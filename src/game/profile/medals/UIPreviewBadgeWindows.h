@@ -66,11 +66,13 @@ protected:
 private:
     /// Where an item goes: its row of five, made when first needed, when the template has rows.
     Ref<Node> ItemParent(int index);
+    /// Gives the list the height of that many rows, up to the template's, so that a few leave no empty panel.
+    void FitList(int rows);
 
-    Ref<Node> content;
+    Ref<Node> content, listScroll;
     Ref<UIPreviewMedalItem> previewItem;
     OptionalRef<UIPreviewMedalItemGroup> itemGroup;
-    FIELDS(UIPreviewBadgeWindow, content, previewItem, itemGroup)
+    FIELDS(UIPreviewBadgeWindow, content, listScroll, previewItem, itemGroup)
 
     /// The content's own fade.
     Ref<Group> canvasContent;
@@ -79,6 +81,7 @@ private:
     List<Ref<UIPreviewMedalItem>> m_items;
     List<Ref<UIPreviewMedalItemGroup>> m_groups;
     float m_groupDelay = 0;
+    float m_listMaxHeight = 0;
 };
 
 class UIPreviewMedalWindow : public UIPreviewBadgeWindow {

@@ -14,6 +14,9 @@ namespace Zandrel {
 namespace {
 
 constexpr int IconSize = 295;
+/// The grid of titles as its template lays it out.
+constexpr int TitlesPerRow = 3;
+constexpr float TitleRowGap = 12;
 
 PlayerInfoLogic& Info() {
     return *LogicMgr::Get()->m_PlayerInfoLogic;
@@ -53,6 +56,7 @@ void TitleItem::OnClickEquip() {
 void UITitleWindow::OnCreated() {
     UIPopupWindow::OnCreated();
     titleItem->OwnNode().SetActive(false);
+    m_listMaxHeight = titleScroll->Size().y;
     btnNoTitle->onClick.Add(this, &UITitleWindow::UnEquipTitle);
 }
 
@@ -84,6 +88,7 @@ void UITitleWindow::RefreshTitle() {
         item->RefreshEquip(curEquipId);
     }
     for (int i = sorted.Count(); i < titleItems.Count(); ++i) titleItems[i]->OwnNode().SetActive(false);
+    FitList(sorted.Count());
     if (!none) propIcon->RefreshShow(curEquipId, {}, IconSize);
 }
 
@@ -115,6 +120,12 @@ void UITitleWindow::Hide() {
 
 void UITitleWindow::HandleEscape() {
     Hide();
+}
+
+void UITitleWindow::FitList(int count) {
+    const int rows = (count + TitlesPerRow - 1) / TitlesPerRow;
+    const float height = float(rows) * titleItem->OwnNode().Size().y + float(std::max(rows - 1, 0)) * TitleRowGap;
+    titleScroll->SetHeight(std::min(height, m_listMaxHeight));
 }
 
 Ref<TitleItem> UITitleWindow::GetTitleItem(int index) {

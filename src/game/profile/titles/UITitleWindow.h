@@ -64,15 +64,18 @@ protected:
 
 private:
     Ref<TitleItem> GetTitleItem(int index);
+    /// Gives the list the height of that many titles, up to the template's, so that a few leave no empty panel.
+    void FitList(int count);
 
-    Ref<Node> emptyEquipTitle, equipTitleImage, titleContent;
+    Ref<Node> emptyEquipTitle, equipTitleImage, titleContent, titleScroll;
     Ref<UIPropIcon> propIcon;
     Ref<TitleItem> titleItem;
     Ref<Button> btnNoTitle;
-    FIELDS(UITitleWindow, emptyEquipTitle, equipTitleImage, titleContent, propIcon, titleItem, btnNoTitle)
+    FIELDS(UITitleWindow, emptyEquipTitle, equipTitleImage, titleContent, titleScroll, propIcon, titleItem, btnNoTitle)
 
     List<Ref<TitleItem>> titleItems;
     int curEquipId = 0;
+    float m_listMaxHeight = 0;
     float m_updateTime = 0;
     Action<> m_hideCallback;
 };

@@ -1,6 +1,7 @@
 #include "game/widgets/rollers/DatePicker.h"
 
 #include "engine/canvas/text/Label.h"
+#include "game/config/Texts.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilTime.h"
 
@@ -68,7 +69,13 @@ DateTime DatePicker::SelectionMovedBy(int units) const {
     return myGroup->_selectDate.AddMonths(units * part.months).AddSeconds(double(units) * part.seconds);
 }
 
+std::string DatePicker::ShortMonthName(int month) {
+    return Text(Concat("^text_month_short_", month));
+}
+
 std::string DatePicker::PartOf(DateTime date) const {
+    // The wheel of months speaks the player's language; the numbers read the same in all.
+    if (_dateType == DateType::_month) return ShortMonthName(date.Month());
     return date.ToString(DateParts[int(_dateType)].format);
 }
 

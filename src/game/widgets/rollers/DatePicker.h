@@ -39,6 +39,9 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
+    /// The month's short name in the player's language, 1 being January.
+    static std::string ShortMonthName(int month);
+
     Ref<DatePickerGroup> myGroup;
     Signal<> _onDateUpdate;
     /// The last and the first row that show a date.
