@@ -27,6 +27,7 @@ trap finish EXIT
 
 fail() {
     echo "$*" >&2
+    [[ -z ${window-} ]] || shoot failure || true
     echo "--- the phone's journal:" >&2
     tail -n 15 "$home/host.log" | cut -c1-200 >&2 || true
     exit 1
@@ -96,16 +97,32 @@ tap() {
 
 back() { xdotool key --window "$window" Escape; }
 
+# window_area X Y WIDTH HEIGHT: that part of the phone's screen, in its units, as pixels of the window.
+window_area() {
+    awk -v x="$1" -v y="$2" -v width="$3" -v height="$4" -v s="$scale" -v w="$WIDTH" -v h="$HEIGHT" \
+        -v sw=$SCREEN_WIDTH -v sh=$SCREEN_HEIGHT \
+        'BEGIN { print int((w - sw * s) / 2 + x * s), int((h - sh * s) / 2 + y * s), int(width * s), int(height * s) }'
+}
+
 # settle [X Y WIDTH HEIGHT]: waits, for a few seconds at most, until the screen, or that part of it in the phone's
 # units, has stopped changing, so that an opening or a slide has ended before the next tap.
 settle() {
     local area=()
-    if (($# == 4)); then
-        area=("$(awk -v v="$1" -v s="$scale" -v w="$WIDTH" -v sw=$SCREEN_WIDTH 'BEGIN { print int((w - sw * s) / 2 + v * s) }')"
-              "$(awk -v v="$2" -v s="$scale" -v h="$HEIGHT" -v sh=$SCREEN_HEIGHT 'BEGIN { print int((h - sh * s) / 2 + v * s) }')"
-              "$(awk -v v="$3" -v s="$scale" 'BEGIN { print int(v * s) }')" "$(awk -v v="$4" -v s="$scale" 'BEGIN { print int(v * s) }')")
-    fi
+    if (($# == 4)); then read -ra area <<<"$(window_area "$@")"; fi
     "$bin/zandrel-still" "$window" 0.3 4 "${area[@]}" 2>/dev/null || true
+}
+
+# picture X Y WIDTH HEIGHT: a digest of that part of the screen as it is now, to tell whether it has changed where
+# neither the service nor the phone's journal tells it.
+picture() {
+    local area
+    read -ra area <<<"$(window_area "$@")"
+    "$bin/zandrel-still" --digest "$window" "${area[@]}"
+}
+
+# shoot NAME: saves the window as NAME.png in the folder that POINTER_PICTURES names, if it names one.
+shoot() {
+    [[ -z ${POINTER_PICTURES-} ]] || "$bin/zandrel-still" --picture "$window" "$POINTER_PICTURES/$1.png"
 }
 
 # The part of the screen that settle watches in taps_until; all of it unless set, as where sparks drift for ever.
@@ -113,18 +130,30 @@ settle_area=()
 
 # taps_until DESCRIPTION CONDITION X Y [X Y...]: taps the points in turn, letting the screen settle after each, until
 # the condition (a command) holds; for taps that may land before the screen takes them and do no harm when repeated.
+# It gives up after WAIT_SECONDS, or as many as the caller's tap_patience says, for a way of many taps.
 taps_until() {
-    local what=$1 condition=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    local what=$1 condition=$2 patience=${tap_patience:-$WAIT_SECONDS}
+    local deadline=$((SECONDS + patience))
     shift 2
     local points=("$@") i
     until eval "$condition" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || fail "tapped for ${WAIT_SECONDS} s in vain for $what"
+        ((SECONDS < deadline)) || fail "tapped for $patience s in vain for $what"
         for ((i = 0; i < ${#points[@]}; i += 2)); do
             tap "${points[i]}" "${points[i + 1]}"
             settle "${settle_area[@]}"
             eval "$condition" >/dev/null 2>&1 && return 0
         done
     done
+}
+
+# play_guide: the guide of a new player, its chats moved on by taps and each question given its first answer and
+# then its Continue button, up to the first chapter of the book that it chose.
+play_guide() {
+    until_so "the guide" service expect sent 177 recordId=909
+    taps_until "both questions answered" "service expect sent 177 recordId=911" 540 1600 321 846 540 1794
+    until_so "the first book's opening" service expect sent 92
+    until_so "the guide's last answer in the first book's opening" service expect sent 92 guideSelectItem.size=1
+    until_so "the first chapter" seen chapter_start
 }
 
 purchases() { journal '^AN_Purchase'; }

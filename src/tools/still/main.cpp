@@ -2,17 +2,24 @@
 // when an opening, a fade or a page's slide has ended and the next tap lands where it is aimed.
 //
 //   zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]
+//   zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT
+//   zandrel-still --picture WINDOW_ID FILE.png
 //
 // Exits with 0 once no pixel of the window, or of that part of it, has changed for the quiet time (0.4 s unless told
-// otherwise), and with 1 if that has not happened within the timeout (20 s). Nothing but Xlib, so that it builds
+// otherwise), and with 1 if that has not happened within the timeout (20 s). With --digest it prints a digest of that
+// part's pixels as they are, so that a script can tell whether a page has turned where nothing else tells it; with
+// --picture it saves the window as a PNG, uncompressed, for a person to look at. Nothing but Xlib, so that it builds
 // wherever the game's window can open.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,14 +39,142 @@ bool Grab(Display* display, Window window, const Area& area, std::vector<char>& 
     return true;
 }
 
+/// FNV-1a over the pixels: equal pictures give equal digests, and any change almost surely another.
+std::uint64_t DigestOf(const std::vector<char>& pixels) {
+    constexpr std::uint64_t Offset = 14695981039346656037ull, Prime = 1099511628211ull;
+    std::uint64_t digest = Offset;
+    for (const char byte : pixels) digest = (digest ^ static_cast<unsigned char>(byte)) * Prime;
+    return digest;
+}
+
+/// The big-endian bytes of a 32-bit number, as PNG writes its lengths and checks.
+void PutBig(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
+std::uint32_t Crc32(const std::string& bytes, std::size_t from) {
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+    PutBig(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    out += data;
+    PutBig(out, Crc32(out, start));
+}
+
+/// A zlib stream of stored blocks: no compression, so that nothing but the standard library is needed.
+std::string Stored(const std::string& raw) {
+    constexpr std::size_t MostInBlock = 65535;
+    std::string out("\x78\x01", 2);
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min(MostInBlock, raw.size() - at);
+        out.push_back(at + length == raw.size() ? 1 : 0);
+        for (const std::size_t value : {length, ~length & 0xffff}) {
+            out.push_back(static_cast<char>(value & 0xff));
+            out.push_back(static_cast<char>((value >> 8) & 0xff));
+        }
+        out.append(raw, at, length);
+        at += length;
+    } while (at < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : raw) {
+        a = (a + static_cast<unsigned char>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBig(out, (b << 16) | a);
+    return out;
+}
+
+/// The top bit of a colour's mask, to read its 8 bits from a pixel of whatever layout.
+int ShiftOf(unsigned long mask) {
+    int shift = 0;
+    while (mask > 0xff) {
+        mask >>= 1;
+        ++shift;
+    }
+    return shift;
+}
+
+bool SavePicture(Display* display, Window window, const Area& area, const char* path) {
+    XImage* image = XGetImage(display, window, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return false;
+    const int shifts[] = {ShiftOf(image->red_mask), ShiftOf(image->green_mask), ShiftOf(image->blue_mask)};
+    const unsigned long masks[] = {image->red_mask, image->green_mask, image->blue_mask};
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(area.height) * (static_cast<std::size_t>(area.width) * 3 + 1));
+    for (int y = 0; y < area.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            for (int colour = 0; colour < 3; ++colour)
+                raw.push_back(static_cast<char>(((pixel & masks[colour]) >> shifts[colour]) & 0xff));
+        }
+    }
+    XDestroyImage(image);
+    std::string header, png("\x89PNG\r\n\x1a\n", 8);
+    PutBig(header, static_cast<std::uint32_t>(area.width));
+    PutBig(header, static_cast<std::uint32_t>(area.height));
+    header.append("\x08\x02\x00\x00\x00", 5);
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", Stored(raw));
+    PutChunk(png, "IEND", {});
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    return std::fclose(file) == 0 && written;
+}
+
+/// The forms that look once: a digest of an area, or a picture of the whole window.
+int LookOnce(int argc, char** argv) {
+    const bool digest = std::strcmp(argv[1], "--digest") == 0;
+    if (argc != (digest ? 7 : 4)) {
+        std::fprintf(stderr, "usage: zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT | --picture WINDOW_ID FILE\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "zandrel-still: no display\n");
+        return 2;
+    }
+    const auto window = static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
+    XWindowAttributes attributes{};
+    bool done = XGetWindowAttributes(display, window, &attributes) != 0;
+    std::vector<char> pixels;
+    if (done && digest) {
+        done = Grab(display, window, {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
+                    pixels);
+    } else if (done) {
+        done = SavePicture(display, window, {0, 0, attributes.width, attributes.height}, argv[3]);
+    }
+    XCloseDisplay(display);
+    if (!done) {
+        std::fprintf(stderr, "zandrel-still: the window cannot be read or the picture written\n");
+        return 2;
+    }
+    if (digest) std::printf("%016llx\n", static_cast<unsigned long long>(DigestOf(pixels)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]\n");
+        std::fprintf(stderr,
+                     "usage: zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]\n"
+                     "       zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT | --picture WINDOW_ID FILE\n");
         return 2;
     }
+    if (std::strcmp(argv[1], "--digest") == 0 || std::strcmp(argv[1], "--picture") == 0) return LookOnce(argc, argv);
     const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
     const double quiet = argc > 2 ? std::atof(argv[2]) : 0.4;
     const double timeout = argc > 3 ? std::atof(argv[3]) : 20;
