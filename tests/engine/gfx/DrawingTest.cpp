@@ -673,6 +673,42 @@ TEST_F(Drawing, APictureLaidPastItsClipHidesWhatTheSameClipCutsAtItsEdge) {
     }
 }
 
+TEST_F(Drawing, WhatChangesAcrossACoverThatStaysIsRepaintedOnlyBesideIt) {
+    // A page of the lobby turns under a popup's opaque panel with a margin on each side, or with a margin above and
+    // below: only the margins are painted again. Where the cover spans it neither way, all of it is.
+    const struct {
+        const char* what;
+        Vec2 coverHalf;
+        int64_t least, most;
+    } cases[] = {{"margins left and right", {240, 400}, 2 * 30 * 200, 2 * 40 * 210},
+                 {"margins above and below", {300, 60}, 2 * 40 * 540, 2 * 50 * 560},
+                 {"a cover inside the page", {200, 60}, 540 * 200, 560 * 210}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Loop::Reset();
+        m_camera = AddCamera();
+        m_camera->SetTarget({});
+        Screen::SetShape(540, 720);
+        Loop::Step();
+        const Vec2 centre = m_camera->ScreenToWorld({270, 360});
+        const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+        const auto around = [&](Vec2 at, Vec2 half) { return Rect{at - half * pixel, at + half * pixel}; };
+        float fade = 1;
+        Draw([&](DrawList& list) {
+            list.Add(Quad(around(centre, {270, 100}), Color{1, 0, 0, fade}));
+            list.Add(Quad(around(centre, each.coverHalf), Blue));
+        });
+        Display::Draw();
+        Display::Draw();
+        fade = 0.5f;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GE(Repainted(), each.least);
+        EXPECT_LE(Repainted(), each.most);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, ATurnedGlowRepaintsOnlyInsideTheCardThatClipsIt) {
     // A glow turning behind a card, cut to the card: its triangles' boxes reach far past it, into the next card.
     m_camera->SetTarget({});

@@ -572,6 +572,21 @@ void ForEachHider(const List<Painted>& lists, Take take) {
     }
 }
 
+/// What of a rectangle lies beside a cover that spans all of it one way, as two rectangles on either side of it; the
+/// rectangle itself and an empty one when the cover spans it neither way.
+std::pair<PixelRect, PixelRect> Beside(const PixelRect& rect, const PixelRect& cover) {
+    const int right = rect.x + rect.width, top = rect.y + rect.height;
+    const int coverRight = cover.x + cover.width, coverTop = cover.y + cover.height;
+    const auto size = [](int from, int to) { return std::max(to - from, 0); };
+    if (cover.y <= rect.y && coverTop >= top && cover.x < right && coverRight > rect.x)
+        return {PixelRect{rect.x, rect.y, size(rect.x, cover.x), rect.height},
+                PixelRect{coverRight, rect.y, size(coverRight, right), rect.height}};
+    if (cover.x <= rect.x && coverRight >= right && cover.y < top && coverTop > rect.y)
+        return {PixelRect{rect.x, rect.y, rect.width, size(rect.y, cover.y)},
+                PixelRect{rect.x, coverTop, rect.width, size(coverTop, top)}};
+    return {rect, PixelRect{}};
+}
+
 /// An opaque quad painted alike in both frames, with where it comes in each list. A picture laid past the edges of
 /// its clip covers all that the clip lets through on those sides: there it hides, beyond `hidden`, whatever the same
 /// clip bounds (`reach`).
@@ -848,14 +863,28 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
             ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area, EFrame frame, int firstIndex) {
                 const PixelRect pixels = Inside(ToPixels(area, painted.list.View(), painted.viewport), whole);
                 const DrawList& list = frame == EFrame::Before ? before[i].list : painted.list;
-                const bool hidden = hiders.Any([&](const LastingHider& hider) {
+                const auto over = [&](const LastingHider& hider) {
                     const int hiderFirst = frame == EFrame::Before ? hider.firstBefore : hider.firstNow;
-                    if (hider.list < i || (hider.list == i && hiderFirst <= firstIndex)) return false;
+                    return hider.list > i || (hider.list == i && hiderFirst > firstIndex);
+                };
+                const bool hidden = hiders.Any([&](const LastingHider& hider) {
+                    if (!over(hider)) return false;
                     if (Contains(hider.hidden, pixels)) return true;
                     return hider.clip && hider.list == i && Contains(hider.reach, pixels) &&
                            ClippedTo(list, firstIndex, *hider.clip);
                 });
-                if (!hidden) changed.Add(pixels);
+                if (hidden) return;
+                // What lies across a cover, as a page turning under a popup with margins, shows only beside it.
+                PixelRect shown = pixels;
+                for (const LastingHider& hider : hiders) {
+                    if (!over(hider)) continue;
+                    const auto [first, second] = Beside(shown, hider.hidden);
+                    if (first.width == shown.width && first.height == shown.height) continue;
+                    changed.Add(second);
+                    shown = first;
+                    if (shown.width <= 0 || shown.height <= 0) return;
+                }
+                changed.Add(shown);
             });
         if (!found) return Region(whole);
     }
