@@ -627,6 +627,88 @@ TEST_F(Drawing, AGroundLaidToFillTheViewHidesWhatChangesAlongItsEdgesThoughItSto
     }
 }
 
+TEST_F(Drawing, APictureLaidPastItsClipHidesWhatTheSameClipCutsAtItsEdge) {
+    // A carousel's pages share one clip: the page beside the one shown pokes a sliver of its fading ground past the
+    // clip's edge, where the shown page's opaque ground, wider than the clip, lies over it. What another clip lets
+    // through beyond that edge shows, and so does the sliver beside a ground that stops short of the clip.
+    const struct {
+        const char* what;
+        float widerClip, coverShort;
+        bool hides;
+    } cases[] = {{"under the same clip", 0, 0, true},
+                 {"under a wider clip", 60, 0, false},
+                 {"beside a ground a pixel short of the clip", 0, 1, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Loop::Reset();
+        m_camera = AddCamera();
+        m_camera->SetTarget({});
+        Screen::SetShape(540, 720);
+        Loop::Step();
+        const Vec2 centre = m_camera->ScreenToWorld({270, 360});
+        const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+        const auto around = [&](Vec2 at, float halfWidth, float halfHeight) {
+            return Rect{at - Vec2{halfWidth, halfHeight} * pixel, at + Vec2{halfWidth, halfHeight} * pixel};
+        };
+        const Rect clip = around(centre, 100, 100), wider = around(centre, 100 + each.widerClip, 100);
+        float fade = 1;
+        Draw([&](DrawList& list) {
+            list.PushClip(wider);
+            list.Add(Quad(around(centre - Vec2{130 * pixel, 0}, 35, 20), Color{1, 0, 0, fade}));
+            list.PopClip();
+            list.PushClip(clip);
+            list.Add(Quad(around(centre, 120 - 21 * each.coverShort, 120), Blue));
+            list.PopClip();
+        });
+        Display::Draw();
+        Display::Draw();
+        fade = 0.5f;
+        Loop::MarkChanged();
+        Display::Draw();
+        if (each.hides)
+            EXPECT_EQ(Repainted(), 0);
+        else
+            EXPECT_GT(Repainted(), 0);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
+TEST_F(Drawing, WhatChangesAcrossACoverThatStaysIsRepaintedOnlyBesideIt) {
+    // A page of the lobby turns under a popup's opaque panel with a margin on each side, or with a margin above and
+    // below: only the margins are painted again. Where the cover spans it neither way, all of it is.
+    const struct {
+        const char* what;
+        Vec2 coverHalf;
+        int64_t least, most;
+    } cases[] = {{"margins left and right", {240, 400}, 2 * 30 * 200, 2 * 40 * 210},
+                 {"margins above and below", {300, 60}, 2 * 40 * 540, 2 * 50 * 560},
+                 {"a cover inside the page", {200, 60}, 540 * 200, 560 * 210}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Loop::Reset();
+        m_camera = AddCamera();
+        m_camera->SetTarget({});
+        Screen::SetShape(540, 720);
+        Loop::Step();
+        const Vec2 centre = m_camera->ScreenToWorld({270, 360});
+        const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+        const auto around = [&](Vec2 at, Vec2 half) { return Rect{at - half * pixel, at + half * pixel}; };
+        float fade = 1;
+        Draw([&](DrawList& list) {
+            list.Add(Quad(around(centre, {270, 100}), Color{1, 0, 0, fade}));
+            list.Add(Quad(around(centre, each.coverHalf), Blue));
+        });
+        Display::Draw();
+        Display::Draw();
+        fade = 0.5f;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GE(Repainted(), each.least);
+        EXPECT_LE(Repainted(), each.most);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, ATurnedGlowRepaintsOnlyInsideTheCardThatClipsIt) {
     // A glow turning behind a card, cut to the card: its triangles' boxes reach far past it, into the next card.
     m_camera->SetTarget({});

@@ -572,12 +572,77 @@ void ForEachHider(const List<Painted>& lists, Take take) {
     }
 }
 
-/// An opaque quad painted alike in both frames, with where it comes in each list.
+/// What of a rectangle lies beside a cover that spans all of it one way, as two rectangles on either side of it; the
+/// rectangle itself and an empty one when the cover spans it neither way.
+std::pair<PixelRect, PixelRect> Beside(const PixelRect& rect, const PixelRect& cover) {
+    const int right = rect.x + rect.width, top = rect.y + rect.height;
+    const int coverRight = cover.x + cover.width, coverTop = cover.y + cover.height;
+    const auto size = [](int from, int to) { return std::max(to - from, 0); };
+    if (cover.y <= rect.y && coverTop >= top && cover.x < right && coverRight > rect.x)
+        return {PixelRect{rect.x, rect.y, size(rect.x, cover.x), rect.height},
+                PixelRect{coverRight, rect.y, size(coverRight, right), rect.height}};
+    if (cover.x <= rect.x && coverRight >= right && cover.y < top && coverTop > rect.y)
+        return {PixelRect{rect.x, rect.y, rect.width, size(rect.y, cover.y)},
+                PixelRect{rect.x, coverTop, rect.width, size(coverTop, top)}};
+    return {rect, PixelRect{}};
+}
+
+/// An opaque quad painted alike in both frames, with where it comes in each list. A picture laid past the edges of
+/// its clip covers all that the clip lets through on those sides: there it hides, beyond `hidden`, whatever the same
+/// clip bounds (`reach`).
 struct LastingHider {
     size_t list;
     int firstBefore, firstNow;
     PixelRect hidden;
+    std::optional<Vec4> clip;
+    PixelRect reach;
 };
+
+/// Where a clipped picture quad hides what the same clip bounds: `hidden` stretched out past each side on which the
+/// quad reaches its clip's edge, unless that edge runs so near the centres of a column or row of pixels that one of
+/// two triangles may take them and the other not.
+std::optional<PixelRect> ReachInsideClip(const Painted& painted, const DrawList::Batch& batch, int firstIndex,
+                                         const PixelRect& hidden) {
+    if (!(batch.features & DrawList::Clips)) return std::nullopt;
+    const DrawList& list = painted.list;
+    const DrawList::PackedVertex& first = list.Vertices()[list.Indices()[firstIndex]];
+    if (first.style.x != PictureMode) return std::nullopt;
+    Rect box{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (int k = 0; k < 6; ++k) {
+        const Vec2 point = list.Vertices()[list.Indices()[firstIndex + k]].position;
+        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+    }
+    const Vec4 clip = first.clip;
+    const Rect& view = list.View();
+    const PixelRect& viewport = painted.viewport;
+    const float scaleX = viewport.width / view.Width(), scaleY = viewport.height / view.Height();
+    // Far from every pixel's centre: a quarter of a pixel, much more than the renderer's rounding of positions.
+    const auto clear = [](float pixels) { return std::abs(pixels - std::floor(pixels) - 0.5f) > 0.25f; };
+    constexpr int Far = 1 << 24;
+    int left = hidden.x, bottom = hidden.y, right = hidden.x + hidden.width, top = hidden.y + hidden.height;
+    if (box.min.x <= clip.x && clear((clip.x - view.min.x) * scaleX)) left = -Far;
+    if (box.min.y <= clip.y && clear((clip.y - view.min.y) * scaleY)) bottom = -Far;
+    if (box.max.x >= clip.z && clear((clip.z - view.min.x) * scaleX)) right = Far;
+    if (box.max.y >= clip.w && clear((clip.w - view.min.y) * scaleY)) top = Far;
+    if (left == hidden.x && bottom == hidden.y && right == hidden.x + hidden.width && top == hidden.y + hidden.height)
+        return std::nullopt;
+    return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+/// Whether a triangle of a list shows only inside `clip`, as its batch clips and all its corners carry that clip.
+bool ClippedTo(const DrawList& list, int firstIndex, const Vec4& clip) {
+    const List<DrawList::Batch>& batches = list.Batches();
+    const auto after =
+        std::upper_bound(batches.begin(), batches.end(), firstIndex,
+                         [](int index, const DrawList::Batch& batch) { return index < batch.firstIndex; });
+    if (after == batches.begin()) return false;
+    const DrawList::Batch& batch = *(after - 1);
+    if (!(batch.features & DrawList::Clips) || firstIndex + 3 > batch.firstIndex + batch.indexCount) return false;
+    for (int k = 0; k < 3; ++k)
+        if (std::memcmp(&list.Vertices()[list.Indices()[firstIndex + k]].clip, &clip, sizeof(Vec4))) return false;
+    return true;
+}
 
 /// Two frames show the same pixels where a quad that both paint alike hides a change that comes before it in both:
 /// only what lies on the quad shows there, and what of that changed counts on its own.
@@ -599,7 +664,13 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
         for (int k = 0; k < 6 && alike; ++k)
             alike =
                 SameCorner(a, batchA, a.Indices()[was.firstIndex + k], b, batchB, b.Indices()[hider.firstIndex + k]);
-        if (alike) lasting.push_back({hider.list, was.firstIndex, hider.firstIndex, hider.hidden});
+        if (!alike) continue;
+        LastingHider kept{hider.list, was.firstIndex, hider.firstIndex, hider.hidden, std::nullopt, hider.hidden};
+        if (const auto reach = ReachInsideClip(now[hider.list], batchB, hider.firstIndex, hider.hidden)) {
+            kept.clip = b.Vertices()[b.Indices()[hider.firstIndex]].clip;
+            kept.reach = *reach;
+        }
+        lasting.push_back(kept);
     }
     return lasting;
 }
@@ -791,12 +862,29 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
         const bool found =
             ForEachChangedTriangle(before[i].list, painted.list, [&](const Rect& area, EFrame frame, int firstIndex) {
                 const PixelRect pixels = Inside(ToPixels(area, painted.list.View(), painted.viewport), whole);
-                const bool hidden = hiders.Any([&](const LastingHider& hider) {
+                const DrawList& list = frame == EFrame::Before ? before[i].list : painted.list;
+                const auto over = [&](const LastingHider& hider) {
                     const int hiderFirst = frame == EFrame::Before ? hider.firstBefore : hider.firstNow;
-                    return (hider.list > i || (hider.list == i && hiderFirst > firstIndex)) &&
-                           Contains(hider.hidden, pixels);
+                    return hider.list > i || (hider.list == i && hiderFirst > firstIndex);
+                };
+                const bool hidden = hiders.Any([&](const LastingHider& hider) {
+                    if (!over(hider)) return false;
+                    if (Contains(hider.hidden, pixels)) return true;
+                    return hider.clip && hider.list == i && Contains(hider.reach, pixels) &&
+                           ClippedTo(list, firstIndex, *hider.clip);
                 });
-                if (!hidden) changed.Add(pixels);
+                if (hidden) return;
+                // What lies across a cover, as a page turning under a popup with margins, shows only beside it.
+                PixelRect shown = pixels;
+                for (const LastingHider& hider : hiders) {
+                    if (!over(hider)) continue;
+                    const auto [first, second] = Beside(shown, hider.hidden);
+                    if (first.width == shown.width && first.height == shown.height) continue;
+                    changed.Add(second);
+                    shown = first;
+                    if (shown.width <= 0 || shown.height <= 0) return;
+                }
+                changed.Add(shown);
             });
         if (!found) return Region(whole);
     }
