@@ -659,15 +659,34 @@ private:
         }
     }
 
-    /// The draws, level by level; in a level each need has its own, but that those too small for a call of their own
-    /// share one. Triangles of one level but other needs never overlap, so their order does not matter.
+    struct Kind {
+        int level;
+        Program::Needs needs;
+        double pixels;
+        int group;
+    };
+    /// What a draw needs of the shader, and whether it holds a kind worth a call of its own, whose needs those are
+    /// then.
+    struct Draw {
+        Program::Needs needs;
+        bool holdsLarge;
+    };
+
+    /// Whether the draw can take in the kind without shading a kind worth a call of its own by a wider program: one of
+    /// equal needs, one whose needs the draw's serve, or one too small to matter. If so, `draw` is as it is then.
+    static bool Takes(Draw& draw, const Kind& kind) {
+        const Program::Needs joined = Joined(draw.needs, kind.needs);
+        const bool large = kind.pixels >= LeastOwnPixels;
+        if ((large && !(kind.needs == joined)) || (draw.holdsLarge && !(draw.needs == joined))) return false;
+        draw = {joined, draw.holdsLarge || large};
+        return true;
+    }
+
+    /// The draws, level by level. Triangles of one level but other needs never overlap, so a draw may take in any
+    /// kinds of its level, and its level's draws may come in any order. A draw paints its triangles in the list's
+    /// order, so the last of a level may take in kinds of the next one too: the one that takes the most comes last.
+    /// So a small badge over a label, a level above the label's draw, no longer costs a call of its own.
     List<Group> Groups() {
-        struct Kind {
-            int level;
-            Program::Needs needs;
-            double pixels;
-            int group;
-        };
         List<Kind> kinds;
         for (const Triangle& triangle : m_triangles) {
             const int found = kinds.FindIndex(
@@ -678,19 +697,32 @@ private:
                 kinds[found].pixels += triangle.shaded;
         }
         kinds.Sort([](const Kind& a, const Kind& b) { return a.level < b.level; });
-        List<Group> groups;
-        for (int k = 0; k < kinds.Count(); ++k) {
-            Kind& kind = kinds[k];
-            if (kind.group >= 0) continue;
-            kind.group = groups.Count();
-            groups.push_back({kind.group, kind.needs});
-            if (kind.pixels >= LeastOwnPixels) continue;
-            for (int other = k + 1; other < kinds.Count() && kinds[other].level == kind.level; ++other) {
-                if (kinds[other].group >= 0 || kinds[other].pixels >= LeastOwnPixels) continue;
-                kinds[other].group = kind.group;
-                groups.back().needs = Joined(groups.back().needs, kinds[other].needs);
+        const auto levelEnd = [&](int first) {
+            int end = first;
+            while (end < kinds.Count() && kinds[end].level == kinds[first].level) ++end;
+            return end;
+        };
+        List<Draw> draws;
+        // Puts into the draw the kinds from `first` to `end` that it takes.
+        const auto takeInto = [&](int draw, int first, int end) {
+            for (int k = first; k < end; ++k)
+                if (kinds[k].group < 0 && Takes(draws[draw], kinds[k])) kinds[k].group = draw;
+        };
+        for (int first = 0; first < kinds.Count();) {
+            const int end = levelEnd(first);
+            if (!draws.empty()) takeInto(draws.Count() - 1, first, end);
+            const int own = draws.Count();
+            for (int k = first; k < end; ++k) {
+                if (kinds[k].group >= 0) continue;
+                kinds[k].group = draws.Count();
+                draws.push_back({kinds[k].needs, kinds[k].pixels >= LeastOwnPixels});
+                takeInto(draws.Count() - 1, k + 1, end);
             }
+            if (end < kinds.Count() && draws.Count() - own > 1) PutLastWhatTakesMost(kinds, draws, own, first, end);
+            first = end;
         }
+        List<Group> groups;
+        for (int d = 0; d < draws.Count(); ++d) groups.push_back({d, draws[d].needs});
         for (Triangle& triangle : m_triangles)
             triangle.group = kinds
                                  .Find([&](const Kind& kind) {
@@ -698,6 +730,27 @@ private:
                                  })
                                  .group;
         return groups;
+    }
+
+    /// Of the draws from `own` on, those of the level whose kinds run from `first` to `end`, puts last the one that
+    /// would take in the most kinds of the next level, the last one on a tie.
+    static void PutLastWhatTakesMost(List<Kind>& kinds, List<Draw>& draws, int own, int first, int end) {
+        int best = draws.Count() - 1, most = -1;
+        for (int d = draws.Count() - 1; d >= own; --d) {
+            Draw trial = draws[d];
+            int taken = 0;
+            for (int k = end; k < kinds.Count() && kinds[k].level == kinds[end].level; ++k)
+                taken += Takes(trial, kinds[k]);
+            if (taken > most) {
+                most = taken;
+                best = d;
+            }
+        }
+        const int last = draws.Count() - 1;
+        if (best == last) return;
+        std::swap(draws[best], draws[last]);
+        for (int k = first; k < end; ++k)
+            if (kinds[k].group == best || kinds[k].group == last) kinds[k].group = kinds[k].group == best ? last : best;
     }
 
     const DrawList& m_list;
@@ -708,6 +761,48 @@ private:
     int m_parts = 0;
     std::vector<Triangle> m_triangles;
 };
+
+/// Whether a draw of one batch and the next one's after it are shaded alike by one program that binds nothing of
+/// either: they read no texture, need the same of the shader, and neither batch has a material or a mask.
+bool ShadedAlike(const DrawList& list, const BatchDraw& a, const BatchDraw& b) {
+    if (a.batch == b.batch || !a.needs || !b.needs || !(*a.needs == *b.needs) || a.needs->slot != Program::NoSlot)
+        return false;
+    const auto plain = [&](int batch) {
+        const DrawList::Batch& each = list.Batches()[batch];
+        return !each.material && each.mask == EMask::None && !each.clearsMask;
+    };
+    return plain(a.batch) && plain(b.batch);
+}
+
+/// Joins each draw that ends a batch with the one that begins the next where they are shaded alike, as the plain
+/// quad below a cover and the scrim over it. The joined draw's triangles are laid part by part again: those of the
+/// first draw before those of the second in each part, and the parts never overlap.
+void JoinAcrossBatches(const DrawList& list, std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
+    std::vector<uint32_t> joined;
+    for (int d = draws.Count() - 1; d > 0; --d) {
+        BatchDraw& a = draws[d - 1];
+        const BatchDraw& b = draws[d];
+        if (!ShadedAlike(list, a, b) || a.start + a.count != b.start || a.partEnds.size() != b.partEnds.size())
+            continue;
+        joined.clear();
+        List<int> ends;
+        int fromA = 0, fromB = 0;
+        for (size_t part = 0; part < a.partEnds.size(); ++part) {
+            const auto take = [&](const BatchDraw& draw, int& from) {
+                const int to = draw.partEnds[part] * 3;
+                joined.insert(joined.end(), indices.begin() + draw.start + from, indices.begin() + draw.start + to);
+                from = to;
+            };
+            take(a, fromA);
+            take(b, fromB);
+            ends.push_back(a.partEnds[part] + b.partEnds[part]);
+        }
+        std::copy(joined.begin(), joined.end(), indices.begin() + a.start);
+        a.count += b.count;
+        a.partEnds = std::move(ends);
+        draws.erase(draws.begin() + d);
+    }
+}
 
 /// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
 /// part, or with `most` 1 by the one scissor.
@@ -763,6 +858,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
                 plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
         }
+        JoinAcrossBatches(list, indices, draws);
         if (indices.empty() && !clearsMask) continue;
         if (most == 1) LimitTo(drawn[first].area);
         Bind(surface, NeedsStencil(list));
