@@ -1245,6 +1245,27 @@ TEST_F(Drawing, PlainDrawsOfTwoBatchesInARowAreOneAndStillPaintInOrderInEveryPar
     }
 }
 
+TEST_F(Drawing, APlainDrawBeginsTheNextBatchWhereNothingItOverlapsComesBetween) {
+    // A ground and a plain card, then a large picture of another texture, which begins a batch, and a plain quad
+    // beside it: the quad is drawn first in its batch and joins the card's draw.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(8, 8, Color{0.2f, 0.6f, 0.3f, 1}));
+    const Shared<Texture> poster = Texture::FromBitmap(Bitmap(8, 8, Color{0.7f, 0.2f, 0.6f, 0.8f}));
+    const auto at = [&](float left, float top, float right, float bottom) {
+        return Rect{m_camera->ScreenToWorld({left, top}), m_camera->ScreenToWorld({right, bottom})};
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(0, 0, 1080, 1440), Color::White(), ground));
+        list.Add(Quad(at(100, 100, 600, 500), Color{1, 0.8f, 0.2f, 0.7f}));
+        list.Add(Quad(at(0, 300, 520, 1440), Color::White(), poster));
+        list.Add(Quad(at(600, 500, 900, 1100), Color{0.1f, 0.2f, 0.9f, 0.6f}));
+    });
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, AnOpaqueBackdropSparesTheClearOnlyWhereItHidesIt) {
     // A dot crosses the edge of an opaque backdrop, then one whose texture has a see-through column: the camera's
     // background is cleared again only where something shows it, and the dot leaves nothing behind.

@@ -590,7 +590,10 @@ public:
 
     /// Appends the draws' indices to `indices` and the draws to `draws`.
     void Plan(std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
-        for (const Group& group : Groups()) {
+        std::optional<Program::Needs> before;
+        if (!draws.empty() && draws.back().needs && draws.back().needs->slot == Program::NoSlot)
+            before = draws.back().needs;
+        for (const Group& group : Groups(before)) {
             BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}};
             double shaded = 0;
             size_t next = 0;
@@ -685,8 +688,9 @@ private:
     /// The draws, level by level. Triangles of one level but other needs never overlap, so a draw may take in any
     /// kinds of its level, and its level's draws may come in any order. A draw paints its triangles in the list's
     /// order, so the last of a level may take in kinds of the next one too: the one that takes the most comes last.
-    /// So a small badge over a label, a level above the label's draw, no longer costs a call of its own.
-    List<Group> Groups() {
+    /// So a small badge over a label, a level above the label's draw, no longer costs a call of its own. `before` is
+    /// what the draw before the batch's needs, where it reads no texture.
+    List<Group> Groups(const std::optional<Program::Needs>& before) {
         List<Kind> kinds;
         for (const Triangle& triangle : m_triangles) {
             const int found = kinds.FindIndex(
@@ -718,7 +722,9 @@ private:
                 draws.push_back({kinds[k].needs, kinds[k].pixels >= LeastOwnPixels});
                 takeInto(draws.Count() - 1, k + 1, end);
             }
-            if (end < kinds.Count() && draws.Count() - own > 1) PutLastWhatTakesMost(kinds, draws, own, first, end);
+            // The first draw of a batch that needs what the last one before it did may be joined with that one.
+            const int free = own == 0 && before && PutFirstLike(kinds, draws, *before, first, end) ? 1 : own;
+            if (end < kinds.Count() && draws.Count() - free > 1) PutLastWhatTakesMost(kinds, draws, free, first, end);
             first = end;
         }
         List<Group> groups;
@@ -730,6 +736,17 @@ private:
                                  })
                                  .group;
         return groups;
+    }
+
+    /// Puts first the draw that needs as much as `needs`, if one does, and tells whether one did. The draws are all of
+    /// the level whose kinds run from `first` to `end`.
+    static bool PutFirstLike(List<Kind>& kinds, List<Draw>& draws, const Program::Needs& needs, int first, int end) {
+        const int found = draws.FindIndex([&](const Draw& draw) { return draw.needs == needs; });
+        if (found < 0) return false;
+        std::swap(draws[0], draws[found]);
+        for (int k = first; k < end; ++k)
+            if (kinds[k].group == 0 || kinds[k].group == found) kinds[k].group = kinds[k].group == 0 ? found : 0;
+        return true;
     }
 
     /// Of the draws from `own` on, those of the level whose kinds run from `first` to `end`, puts last the one that
