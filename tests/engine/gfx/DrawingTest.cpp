@@ -1179,8 +1179,9 @@ TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
 
 TEST_F(Drawing, DrawsOfTheNextLevelJoinTheLastOfTheirLevelThatServesThemAndKeepTheOrder) {
     // One batch: a picture and a card side by side, a second picture of the first one's texture over the card, and a
-    // small dot over that. Both pictures and the dot go into one draw, which must then come after the card's: joined
-    // into the draw of the first picture where it stands, the second would lie under the card.
+    // small plain dot over that. Both pictures go into one draw, which must then come after the card's: joined into
+    // the draw of the first picture where it stands, the second would lie under the card. The dot, which the
+    // pictures' program would shade slower, has a draw of its own after theirs.
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
     const Shared<Texture> warm = Texture::FromBitmap(Bitmap(8, 8, Color{1, 0.5f, 0, 1}));
@@ -1199,7 +1200,7 @@ TEST_F(Drawing, DrawsOfTheNextLevelJoinTheLastOfTheirLevelThatServesThemAndKeepT
         list.Add(Quad(at(dot.x, dot.y, dot.x + 20, dot.y + 20), Color{1, 0, 0, 0.8f}));
     });
     Display::Draw();
-    EXPECT_EQ(Display::Stats().drawCalls, 2);
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
     ExpectSameAsPaintedWhole();
     const Bitmap shot = Display::Screenshot();
     EXPECT_THAT(shot.GetPixel(700, 720), LooksLike(Color{1, 0.5f, 0, 1}));

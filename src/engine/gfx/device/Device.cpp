@@ -675,20 +675,20 @@ private:
         bool holdsLarge;
     };
 
-    /// Whether the draw can take in the kind without shading a kind worth a call of its own by a wider program: one of
-    /// equal needs, one whose needs the draw's serve, or one too small to matter. If so, `draw` is as it is then.
+    /// Whether the draw can take in the kind without shading a kind worth a call of its own by a wider program, nor
+    /// more pixels by one than where only small kinds share a draw: it needs the same, or neither holds a kind worth a
+    /// call. If so, `draw` is as it is then.
     static bool Takes(Draw& draw, const Kind& kind) {
-        const Program::Needs joined = Joined(draw.needs, kind.needs);
         const bool large = kind.pixels >= LeastOwnPixels;
-        if ((large && !(kind.needs == joined)) || (draw.holdsLarge && !(draw.needs == joined))) return false;
-        draw = {joined, draw.holdsLarge || large};
+        if (!(kind.needs == draw.needs) && (large || draw.holdsLarge)) return false;
+        draw = {Joined(draw.needs, kind.needs), draw.holdsLarge || large};
         return true;
     }
 
     /// The draws, level by level. Triangles of one level but other needs never overlap, so a draw may take in any
     /// kinds of its level, and its level's draws may come in any order. A draw paints its triangles in the list's
     /// order, so the last of a level may take in kinds of the next one too: the one that takes the most comes last.
-    /// So a small badge over a label, a level above the label's draw, no longer costs a call of its own. `before` is
+    /// So pictures of one atlas below and above a card's label, a level apart, may be one draw. `before` is
     /// what the draw before the batch's needs, where it reads no texture.
     List<Group> Groups(const std::optional<Program::Needs>& before) {
         List<Kind> kinds;
