@@ -1259,6 +1259,96 @@ TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
     }
 }
 
+TEST_F(Drawing, DrawsOfTheNextLevelJoinTheLastOfTheirLevelThatServesThemAndKeepTheOrder) {
+    // One batch: a picture and a card side by side, a second picture of the first one's texture over the card, and a
+    // small plain dot over that. Both pictures go into one draw, which must then come after the card's: joined into
+    // the draw of the first picture where it stands, the second would lie under the card. The dot, which the
+    // pictures' program would shade slower, has a draw of its own after theirs.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> warm = Texture::FromBitmap(Bitmap(8, 8, Color{1, 0.5f, 0, 1}));
+    const auto at = [&](float left, float top, float right, float bottom) {
+        return Rect{m_camera->ScreenToWorld({left, top}), m_camera->ScreenToWorld({right, bottom})};
+    };
+    Vec2 dot{780, 760};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(100, 520, 500, 920), Color::White(), warm));
+        Shape card{.rect = at(600, 520, 1000, 920), .radii = {20, 20, 20, 20}};
+        card.SetColor(Color{0, 0.4f, 1, 0.9f});
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        list.Add(Quad(at(650, 670, 950, 770), Color::White(), warm));
+        list.Add(Quad(at(dot.x, dot.y, dot.x + 20, dot.y + 20), Color{1, 0, 0, 0.8f}));
+    });
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    ExpectSameAsPaintedWhole();
+    const Bitmap shot = Display::Screenshot();
+    EXPECT_THAT(shot.GetPixel(700, 720), LooksLike(Color{1, 0.5f, 0, 1}));
+    EXPECT_THAT(shot.GetPixel(800, 600), LooksLike(Color{0, 0.36f, 0.9f, 1}));
+    for (int i = 0; i < 6; ++i) {
+        dot = dot + Vec2{-90, 7};
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
+TEST_F(Drawing, PlainDrawsOfTwoBatchesInARowAreOneAndStillPaintInOrderInEveryPart) {
+    // A ground picture and two plain cards over it, then a scrim over all, which takes a batch of its own: the cards'
+    // draw and the scrim's read no texture and are one. As the cards move, the parts painted again must each still
+    // get the scrim over the cards.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(8, 8, Color{0.2f, 0.6f, 0.3f, 1}));
+    const auto at = [&](Vec2 centre, float half) {
+        return Rect{m_camera->ScreenToWorld(centre - Vec2{half, half}),
+                    m_camera->ScreenToWorld(centre + Vec2{half, half})};
+    };
+    Vec2 left{250, 400}, right{800, 1000};
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at({540, 720}, 800), Color::White(), ground));
+        list.Add(Quad(at(left, 60), Color{1, 0.8f, 0.2f, 0.9f}));
+        list.Add(Quad(at(right, 60), Color{0.9f, 0.1f, 0.5f, 1}));
+        list.Add(Quad(at({540, 720}, 800), Color{0, 0, 0.1f, 0.5f}));
+    });
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
+    ExpectSameAsPaintedWhole();
+    for (int i = 0; i < 4; ++i) {
+        left = left + Vec2{37, 11};
+        right = right - Vec2{23, 41};
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_EQ(Display::Stats().drawCalls, 2);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
+TEST_F(Drawing, APlainDrawBeginsTheNextBatchWhereNothingItOverlapsComesBetween) {
+    // A ground and a plain card, then a large picture of another texture, which begins a batch, and a plain quad
+    // beside it: the quad is drawn first in its batch and joins the card's draw.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(8, 8, Color{0.2f, 0.6f, 0.3f, 1}));
+    const Shared<Texture> poster = Texture::FromBitmap(Bitmap(8, 8, Color{0.7f, 0.2f, 0.6f, 0.8f}));
+    const auto at = [&](float left, float top, float right, float bottom) {
+        return Rect{m_camera->ScreenToWorld({left, top}), m_camera->ScreenToWorld({right, bottom})};
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(0, 0, 1080, 1440), Color::White(), ground));
+        list.Add(Quad(at(100, 100, 600, 500), Color{1, 0.8f, 0.2f, 0.7f}));
+        list.Add(Quad(at(0, 300, 520, 1440), Color::White(), poster));
+        list.Add(Quad(at(600, 500, 900, 1100), Color{0.1f, 0.2f, 0.9f, 0.6f}));
+    });
+    Display::Draw();
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, AnOpaqueBackdropSparesTheClearOnlyWhereItHidesIt) {
     // A dot crosses the edge of an opaque backdrop, then one whose texture has a see-through column: the camera's
     // background is cleared again only where something shows it, and the dot leaves nothing behind.

@@ -590,7 +590,10 @@ public:
 
     /// Appends the draws' indices to `indices` and the draws to `draws`.
     void Plan(std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
-        for (const Group& group : Groups()) {
+        std::optional<Program::Needs> before;
+        if (!draws.empty() && draws.back().needs && draws.back().needs->slot == Program::NoSlot)
+            before = draws.back().needs;
+        for (const Group& group : Groups(before)) {
             BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}};
             double shaded = 0;
             size_t next = 0;
@@ -659,15 +662,35 @@ private:
         }
     }
 
-    /// The draws, level by level; in a level each need has its own, but that those too small for a call of their own
-    /// share one. Triangles of one level but other needs never overlap, so their order does not matter.
-    List<Group> Groups() {
-        struct Kind {
-            int level;
-            Program::Needs needs;
-            double pixels;
-            int group;
-        };
+    struct Kind {
+        int level;
+        Program::Needs needs;
+        double pixels;
+        int group;
+    };
+    /// What a draw needs of the shader, and whether it holds a kind worth a call of its own, whose needs those are
+    /// then.
+    struct Draw {
+        Program::Needs needs;
+        bool holdsLarge;
+    };
+
+    /// Whether the draw can take in the kind without shading a kind worth a call of its own by a wider program, nor
+    /// more pixels by one than where only small kinds share a draw: it needs the same, or neither holds a kind worth a
+    /// call. If so, `draw` is as it is then.
+    static bool Takes(Draw& draw, const Kind& kind) {
+        const bool large = kind.pixels >= LeastOwnPixels;
+        if (!(kind.needs == draw.needs) && (large || draw.holdsLarge)) return false;
+        draw = {Joined(draw.needs, kind.needs), draw.holdsLarge || large};
+        return true;
+    }
+
+    /// The draws, level by level. Triangles of one level but other needs never overlap, so a draw may take in any
+    /// kinds of its level, and its level's draws may come in any order. A draw paints its triangles in the list's
+    /// order, so the last of a level may take in kinds of the next one too: the one that takes the most comes last.
+    /// So pictures of one atlas below and above a card's label, a level apart, may be one draw. `before` is
+    /// what the draw before the batch's needs, where it reads no texture.
+    List<Group> Groups(const std::optional<Program::Needs>& before) {
         List<Kind> kinds;
         for (const Triangle& triangle : m_triangles) {
             const int found = kinds.FindIndex(
@@ -678,19 +701,34 @@ private:
                 kinds[found].pixels += triangle.shaded;
         }
         kinds.Sort([](const Kind& a, const Kind& b) { return a.level < b.level; });
-        List<Group> groups;
-        for (int k = 0; k < kinds.Count(); ++k) {
-            Kind& kind = kinds[k];
-            if (kind.group >= 0) continue;
-            kind.group = groups.Count();
-            groups.push_back({kind.group, kind.needs});
-            if (kind.pixels >= LeastOwnPixels) continue;
-            for (int other = k + 1; other < kinds.Count() && kinds[other].level == kind.level; ++other) {
-                if (kinds[other].group >= 0 || kinds[other].pixels >= LeastOwnPixels) continue;
-                kinds[other].group = kind.group;
-                groups.back().needs = Joined(groups.back().needs, kinds[other].needs);
+        const auto levelEnd = [&](int first) {
+            int end = first;
+            while (end < kinds.Count() && kinds[end].level == kinds[first].level) ++end;
+            return end;
+        };
+        List<Draw> draws;
+        // Puts into the draw the kinds from `first` to `end` that it takes.
+        const auto takeInto = [&](int draw, int first, int end) {
+            for (int k = first; k < end; ++k)
+                if (kinds[k].group < 0 && Takes(draws[draw], kinds[k])) kinds[k].group = draw;
+        };
+        for (int first = 0; first < kinds.Count();) {
+            const int end = levelEnd(first);
+            if (!draws.empty()) takeInto(draws.Count() - 1, first, end);
+            const int own = draws.Count();
+            for (int k = first; k < end; ++k) {
+                if (kinds[k].group >= 0) continue;
+                kinds[k].group = draws.Count();
+                draws.push_back({kinds[k].needs, kinds[k].pixels >= LeastOwnPixels});
+                takeInto(draws.Count() - 1, k + 1, end);
             }
+            // The first draw of a batch that needs what the last one before it did may be joined with that one.
+            const int free = own == 0 && before && PutFirstLike(kinds, draws, *before, first, end) ? 1 : own;
+            if (end < kinds.Count() && draws.Count() - free > 1) PutLastWhatTakesMost(kinds, draws, free, first, end);
+            first = end;
         }
+        List<Group> groups;
+        for (int d = 0; d < draws.Count(); ++d) groups.push_back({d, draws[d].needs});
         for (Triangle& triangle : m_triangles)
             triangle.group = kinds
                                  .Find([&](const Kind& kind) {
@@ -698,6 +736,38 @@ private:
                                  })
                                  .group;
         return groups;
+    }
+
+    /// Puts first the draw that needs as much as `needs`, if one does, and tells whether one did. The draws are all of
+    /// the level whose kinds run from `first` to `end`.
+    static bool PutFirstLike(List<Kind>& kinds, List<Draw>& draws, const Program::Needs& needs, int first, int end) {
+        const int found = draws.FindIndex([&](const Draw& draw) { return draw.needs == needs; });
+        if (found < 0) return false;
+        std::swap(draws[0], draws[found]);
+        for (int k = first; k < end; ++k)
+            if (kinds[k].group == 0 || kinds[k].group == found) kinds[k].group = kinds[k].group == 0 ? found : 0;
+        return true;
+    }
+
+    /// Of the draws from `own` on, those of the level whose kinds run from `first` to `end`, puts last the one that
+    /// would take in the most kinds of the next level, the last one on a tie.
+    static void PutLastWhatTakesMost(List<Kind>& kinds, List<Draw>& draws, int own, int first, int end) {
+        int best = draws.Count() - 1, most = -1;
+        for (int d = draws.Count() - 1; d >= own; --d) {
+            Draw trial = draws[d];
+            int taken = 0;
+            for (int k = end; k < kinds.Count() && kinds[k].level == kinds[end].level; ++k)
+                taken += Takes(trial, kinds[k]);
+            if (taken > most) {
+                most = taken;
+                best = d;
+            }
+        }
+        const int last = draws.Count() - 1;
+        if (best == last) return;
+        std::swap(draws[best], draws[last]);
+        for (int k = first; k < end; ++k)
+            if (kinds[k].group == best || kinds[k].group == last) kinds[k].group = kinds[k].group == best ? last : best;
     }
 
     const DrawList& m_list;
@@ -708,6 +778,48 @@ private:
     int m_parts = 0;
     std::vector<Triangle> m_triangles;
 };
+
+/// Whether a draw of one batch and the next one's after it are shaded alike by one program that binds nothing of
+/// either: they read no texture, need the same of the shader, and neither batch has a material or a mask.
+bool ShadedAlike(const DrawList& list, const BatchDraw& a, const BatchDraw& b) {
+    if (a.batch == b.batch || !a.needs || !b.needs || !(*a.needs == *b.needs) || a.needs->slot != Program::NoSlot)
+        return false;
+    const auto plain = [&](int batch) {
+        const DrawList::Batch& each = list.Batches()[batch];
+        return !each.material && each.mask == EMask::None && !each.clearsMask;
+    };
+    return plain(a.batch) && plain(b.batch);
+}
+
+/// Joins each draw that ends a batch with the one that begins the next where they are shaded alike, as the plain
+/// quad below a cover and the scrim over it. The joined draw's triangles are laid part by part again: those of the
+/// first draw before those of the second in each part, and the parts never overlap.
+void JoinAcrossBatches(const DrawList& list, std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
+    std::vector<uint32_t> joined;
+    for (int d = draws.Count() - 1; d > 0; --d) {
+        BatchDraw& a = draws[d - 1];
+        const BatchDraw& b = draws[d];
+        if (!ShadedAlike(list, a, b) || a.start + a.count != b.start || a.partEnds.size() != b.partEnds.size())
+            continue;
+        joined.clear();
+        List<int> ends;
+        int fromA = 0, fromB = 0;
+        for (size_t part = 0; part < a.partEnds.size(); ++part) {
+            const auto take = [&](const BatchDraw& draw, int& from) {
+                const int to = draw.partEnds[part] * 3;
+                joined.insert(joined.end(), indices.begin() + draw.start + from, indices.begin() + draw.start + to);
+                from = to;
+            };
+            take(a, fromA);
+            take(b, fromB);
+            ends.push_back(a.partEnds[part] + b.partEnds[part]);
+        }
+        std::copy(joined.begin(), joined.end(), indices.begin() + a.start);
+        a.count += b.count;
+        a.partEnds = std::move(ends);
+        draws.erase(draws.begin() + d);
+    }
+}
 
 /// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
 /// part, or with `most` 1 by the one scissor.
@@ -763,6 +875,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
                 plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
         }
+        JoinAcrossBatches(list, indices, draws);
         if (indices.empty() && !clearsMask) continue;
         if (most == 1) LimitTo(drawn[first].area);
         Bind(surface, NeedsStencil(list));
