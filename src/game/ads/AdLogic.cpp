@@ -1,5 +1,6 @@
 #include "game/ads/AdLogic.h"
 
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
@@ -283,6 +284,8 @@ void AdLogic::WatchResultCallBack(EVideoResultType result) {
         lastWatchTime = UtilTime::GetServerTime();
         HttpMsgReq::SendWatchAdInAdShop(curWatchAdId);
     }
+    if (const auto ui = UI::Get())
+        if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->RefreshShow();
     curWatchAdId = 0;
 }
 
@@ -306,7 +309,12 @@ bool AdLogic::IsShow() {
     return SystemActivityLogic::IsShow() && bool(adShop);
 }
 
-void AdLogic::OnClickItem() {
+void AdLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    if (activityItem->imgBtn) activityItem->imgBtn->SetActive(false);
+}
+
+void AdLogic::OnClickItem(const Ref<UIActivityItem>&) {
     ISavedPrefs::SetBool("videoRedPoint", false, true);
     ShowAdShopWindow("banner");
 }
