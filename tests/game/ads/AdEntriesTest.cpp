@@ -8,9 +8,11 @@
 #include "game/ads/AdLogic.h"
 #include "game/ads/UserLogic.h"
 #include "game/ads/VideoManager.h"
+#include "game/ads/video/UIVideoBigRewardWindow.h"
 #include "game/config/ads/ConfigAdShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/shell/UILobbyWindow.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
@@ -97,6 +99,45 @@ TEST_F(AdEntries, TheAdShopEntryShowsNoButtonAndATapClearsItsRedPointForGood) {
     EXPECT_FALSE(row->imgBtn->IsActiveSelf());
     row->OnClickItem();
     EXPECT_FALSE(ISavedPrefs::GetBool("videoRedPoint", true, true));
+}
+
+TEST_F(AdEntries, TheBigVideoEntryCountsDownAndATapOpensTheOfferWhichFliesIntoTheLobbysEventsButton) {
+    User().m_iVideoBigExpireDate = Noon + 3661;
+    ISavedPrefs::SetBool("bigVideoRedPoint", true, true);
+    const auto row = Row(EActivityType::VideoBigReward);
+    EXPECT_TRUE(row->imgTime->IsActiveSelf());
+    EXPECT_TRUE(row->txtTime->GetNode()->IsActiveSelf());
+    LogicMgr::Get()->GetSystemActivityLogic(EActivityType::VideoBigReward)->UpdateShow(row);
+    EXPECT_EQ(row->txtTime->Text(), "01:01:01");
+
+    row->OnClickItem();
+    Settle();
+    EXPECT_FALSE(ISavedPrefs::GetBool("bigVideoRedPoint", true, true));
+    const auto offer = UI::Get()->FindVisibleWindow<UIVideoBigRewardWindow>();
+    ASSERT_TRUE(offer);
+    // Away from the lobby the back key closes it as any pop-up.
+    offer->HandleEscape();
+    EXPECT_TRUE(offer->IsHiding());
+    RunSeconds(1);
+    EXPECT_FALSE(offer->IsVisible());
+
+    const auto lobby = UI::Get()->ShowWindow<UILobbyWindow>();
+    Settle();
+    ASSERT_TRUE(lobby->eventBtn->IsActive());
+    offer->ShowWindow({});
+    Settle();
+    const Vec3 rest = offer->GetNode()->Position();
+    offer->HandleEscape();
+    EXPECT_FALSE(offer->IsHiding());
+    RunSeconds(0.25f);
+    EXPECT_TRUE(offer->IsVisible());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(offer->IsVisible());
+    // The next showing starts whole, where it was.
+    offer->ShowWindow({});
+    Settle();
+    EXPECT_TRUE(offer->IsVisible());
+    EXPECT_EQ(offer->GetNode()->Position(), rest);
 }
 
 TEST_F(AdEntries, AnAdShopRowCoolsDownBetweenVideosAndLongerAfterEachReward) {
