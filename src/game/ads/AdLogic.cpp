@@ -13,6 +13,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookcaseLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -282,7 +284,7 @@ void AdLogic::WatchResultCallBack(EVideoResultType result) {
         if (Action<EVideoResultType> callback = std::exchange(watchCallBack, {})) callback(result);
     } else {
         lastWatchTime = UtilTime::GetServerTime();
-        HttpMsgReq::SendWatchAdInAdShop(curWatchAdId);
+        SendAgainWhenLost(HttpMsgReq::SendWatchAdInAdShop(curWatchAdId), HttpMsgId::WATCH_AD_IN_ADSHOP);
     }
     if (const auto ui = UI::Get())
         if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->RefreshShow();

@@ -9,6 +9,8 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/AdRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/TATools.h"
@@ -84,7 +86,9 @@ void UIVideoBigRewardWindow::OnClickWatch() {
 }
 
 void UIVideoBigRewardWindow::OnWatched(EVideoResultType result) {
-    if (result == EVideoResultType::Success) HttpMsgReq::SendGetVideoBigRewardReq();
+    // An answer cut on its way back may follow the grant: the claim goes once more, for the service's first answer.
+    if (result == EVideoResultType::Success)
+        SendAgainWhenLost(HttpMsgReq::SendGetVideoBigRewardReq(), HttpMsgId::GET_VIDEO_BIG_REWARD);
 }
 
 void UIVideoBigRewardWindow::GetVideoBigRewardRes(const std::string& awardStr, int propTime) {
