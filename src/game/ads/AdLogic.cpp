@@ -1,5 +1,6 @@
 #include "game/ads/AdLogic.h"
 
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/ads/VideoManager.h"
@@ -12,6 +13,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookcaseLogic.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -281,8 +284,10 @@ void AdLogic::WatchResultCallBack(EVideoResultType result) {
         if (Action<EVideoResultType> callback = std::exchange(watchCallBack, {})) callback(result);
     } else {
         lastWatchTime = UtilTime::GetServerTime();
-        HttpMsgReq::SendWatchAdInAdShop(curWatchAdId);
+        SendAgainWhenLost(HttpMsgReq::SendWatchAdInAdShop(curWatchAdId), HttpMsgId::WATCH_AD_IN_ADSHOP);
     }
+    if (const auto ui = UI::Get())
+        if (const auto floats = ui->FindWindow<UIBookActivityFloatWindow>()) floats->RefreshShow();
     curWatchAdId = 0;
 }
 
@@ -306,7 +311,12 @@ bool AdLogic::IsShow() {
     return SystemActivityLogic::IsShow() && bool(adShop);
 }
 
-void AdLogic::OnClickItem() {
+void AdLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    if (activityItem->imgBtn) activityItem->imgBtn->SetActive(false);
+}
+
+void AdLogic::OnClickItem(const Ref<UIActivityItem>&) {
     ISavedPrefs::SetBool("videoRedPoint", false, true);
     ShowAdShopWindow("banner");
 }

@@ -76,7 +76,10 @@ public:
     void GetReward(const std::string& reward);
 
     bool IsShow() override;
-    void OnClickItem();
+    /// The entry's row shows no button.
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
+    /// Clears the entry's red point for good.
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 
     Shared<AdShop> adShop;
     int curWatchAdId = 0;

@@ -64,10 +64,15 @@ void GoogleAdMobController::ShowInterstitialAd(Action<EVideoResultType> call) {
 
 void GoogleAdMobController::HandleCompleteResult(EVideoResultType result) {
     if (result == EVideoResultType::Cancel && bNotCallClose) return;
-    HandleInterstitialCompleteResult(result);
+    Deliver(result);
 }
 
 void GoogleAdMobController::HandleInterstitialCompleteResult(EVideoResultType result) {
+    Log::Error("An interstitial ended by itself with result {}", int(result));
+    Deliver(result);
+}
+
+void GoogleAdMobController::Deliver(EVideoResultType result) {
     if (bCalled) return;
     bCalled = true;
     if (m_rewardVideoCallBack) m_rewardVideoCallBack(result);

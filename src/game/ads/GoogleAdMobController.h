@@ -46,6 +46,9 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Hands the show's first result to its caller and drops the rest.
+    void Deliver(EVideoResultType result);
+
     Ref<AndroidAdmobManager> _androidAdmobManager;
     DelayHandle m_varoCheck;
 };

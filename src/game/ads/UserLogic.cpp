@@ -2,14 +2,19 @@
 
 #include <chrono>
 
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/text/Label.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/ads/AdFreeUILogic.h"
 #include "game/ads/AdLogic.h"
 #include "game/ads/EVideoResultType.h"
 #include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/config/ads/ConfigBaseAd.h"
 #include "game/kernel/GlobalObject.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/SendAgainWhenLost.h"
@@ -21,6 +26,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/reader/BookReaderMgr.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
@@ -301,7 +307,50 @@ void UserLogic::GetDoubleReward(Action<EVideoResultType> callBack) {
     LogicMgr::Get()->m_adLogic->WatchDoubleRewardAd(std::move(callBack));
 }
 
-void UserLogic::OnClickItem() {
+namespace {
+
+/// How the entry's button looks: ready to watch, or spent for the day.
+struct EntryButton {
+    const char* text;
+    const char* sprite;
+    Color outline;
+};
+constexpr EntryButton ReadyButton{"^text_watch_ad_new", "beginner_guide_btn_anniu1", Color::FromBytes(75, 21, 168)};
+constexpr EntryButton SpentButton{"^text_ad_loading", "beginner_guide_btn_anniu6", Color::FromBytes(100, 55, 83)};
+constexpr int EntryDayLimit = 1;
+
+void ShowButton(const UIActivityItem& item, bool shown) {
+    if (item.imgBtn) item.imgBtn->SetActive(shown);
+    if (item.txtBtn) item.txtBtn->GetNode()->SetActive(shown);
+    item.imgTime->SetActive(!shown);
+    item.txtTime->GetNode()->SetActive(!shown);
+}
+
+} // namespace
+
+void UserLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::UpdateShow(activityItem);
+    const UIActivityItem& item = *activityItem;
+    const bool available = IsShowAdShopDiamond();
+    const int coolingDown = UpdateNewAdShopDiamond();
+    if (available && coolingDown > 0) {
+        item.txtTime->SetText(UtilString::GetRemainTimeStr(int64_t(UtilTime::GetServerTime()) + coolingDown,
+                                                           EntryDayLimit, EMulTextType::FirstUpper));
+        return ShowButton(item, false);
+    }
+    const EntryButton& look = available ? ReadyButton : SpentButton;
+    ShowButton(item, true);
+    if (item.txtBtn) {
+        item.txtBtn->SetText(look.text);
+        item.txtBtn->SetOutlineColor(look.outline);
+    }
+    if (item.imgBtnImg)
+        if (const auto image = item.imgBtnImg->Get<Image>())
+            image->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(look.sprite, EAtlasType::NineGrid));
+}
+
+void UserLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::OnClickItem(activityItem);
     if (IsShowAdShopDiamond() && UpdateNewAdShopDiamond() < 1) return WatchNewAdShopDiamond({});
     if (const auto ui = UI::Get())
         if (const auto shop = ui->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::Normal);

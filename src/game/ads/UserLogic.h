@@ -62,8 +62,11 @@ public:
     /// Whether a video may double a reward that is given for this reason.
     bool HasDoubleReward(EAwardReasonType rewardType) const;
     void GetDoubleReward(Action<EVideoResultType> callBack);
-    /// The entry of the activity centre: the diamond video when it can be watched, else the shop.
-    void OnClickItem();
+    /// The entry of the activity centre: the time till the diamond video, or a button to watch it or, once the day's
+    /// videos are spent, one that says more come later.
+    void UpdateShow(const Ref<UIActivityItem>& activityItem) override;
+    /// The diamond video when it can be watched, else the shop.
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 
 private:
     Shared<ConfigBaseAd> Rule(const Shared<ConfigBaseAdList>& table) const;

@@ -1,6 +1,10 @@
 #include "game/ads/VideoBigRewardLogic.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/activities/UIActivityWindow.h"
+#include "game/activities/centre/UIActivityItem.h"
 #include "game/ads/video/UIVideoBigRewardWindow.h"
+#include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
@@ -11,6 +15,7 @@ namespace Zandrel {
 namespace {
 
 constexpr auto RedPointKey = "bigVideoRedPoint";
+constexpr int HoursMinutesSeconds = 2;
 
 } // namespace
 
@@ -26,9 +31,26 @@ int VideoBigRewardLogic::GetEndTime() {
     return UserData().GetBigVideoRemainTime();
 }
 
-void VideoBigRewardLogic::OnClickItem(Action<> onHide) {
+void VideoBigRewardLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    activityItem->txtTime->GetNode()->SetActive(true);
+    activityItem->imgTime->SetActive(true);
+}
+
+void VideoBigRewardLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::UpdateShow(activityItem);
+    activityItem->txtTime->SetLiteralText(
+        UtilString::ConvertSeconds2(UserData().GetBigVideoRemainTime(), HoursMinutesSeconds));
+}
+
+void VideoBigRewardLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
     ISavedPrefs::SetBool(RedPointKey, false, true);
-    if (const auto ui = UI::Get()) ui->GetWindow<UIVideoBigRewardWindow>()->ShowWindow(std::move(onHide));
+    const auto ui = UI::Get();
+    if (!ui) return;
+    const Ref<UIActivityWindow> centre = activityItem ? activityItem->GetActivityWindow() : Ref<UIActivityWindow>();
+    ui->GetWindow<UIVideoBigRewardWindow>()->ShowWindow({this, [centre] {
+                                                             if (centre) centre->UpdateShow();
+                                                         }});
 }
 
 } // namespace Zandrel

@@ -11,8 +11,11 @@ public:
     bool IsShow() override;
     /// The seconds left, not a time of day.
     int GetEndTime() override;
-    /// Opens the offer; `onHide` runs once it has closed.
-    void OnClickItem(Action<> onHide = {});
+    /// Its row shows the time left.
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
+    void UpdateShow(const Ref<UIActivityItem>& activityItem) override;
+    /// Opens the offer, and refreshes the centre that holds the row once it has closed.
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 };
 
 } // namespace Zandrel

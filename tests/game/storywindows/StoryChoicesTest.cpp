@@ -1,5 +1,6 @@
 #include "engine/gfx/Screen.h"
 #include "game/ads/AdLogic.h"
+#include "game/ads/VideoManager.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/kernel/LogicMgr.h"
@@ -280,7 +281,11 @@ TEST_F(StoryChoicesTest, TheFreeLoaderOfferTakesTheOptionOnceWhateverTheVideoDoe
     const auto offer = UI::Get()->GetWindow<UIFreeLoaderGiftWindow>();
     offer->ShowWindow({this, [&] { ++taken; }}, "b");
     Settle();
+    VideoManager::Get()->m_bUpdateProgress = true;
     offer->OnClickWatchVideo();
+    // Its video does not count toward the task of watching videos.
+    EXPECT_EQ(VideoManager::Get()->m_openSource, "VideoChoiceOption");
+    EXPECT_FALSE(VideoManager::Get()->m_bUpdateProgress);
     offer->OnClickWatchVideo();
     RunSeconds(1);
     EXPECT_EQ(taken, 1);

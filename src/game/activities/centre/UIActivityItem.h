@@ -43,6 +43,8 @@ public:
     bool IsShow() override;
 
     const Ref<ActivityLogic>& GetLogic() const { return m_logic; }
+    /// The centre that holds the row; empty for a row of the lobby's lists.
+    const Ref<UIActivityWindow>& GetActivityWindow() const { return m_window; }
 
     Ref<Node> content;
     OptionalRef<Node> imgBannerMask;

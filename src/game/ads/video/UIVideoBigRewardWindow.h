@@ -22,6 +22,8 @@ public:
     /// The service's reward.
     void GetVideoBigRewardRes(const std::string& awardStr, int propTime);
     void HidePopup() override;
+    /// The cross and the back key: over the lobby the offer flies into its events button, elsewhere it just closes.
+    void OnClickClose() override;
 
 protected:
     void OnCreated() override;
@@ -30,6 +32,10 @@ protected:
 private:
     void UpdateRemainTime();
     void OnWatched(EVideoResultType result);
+    /// What moves: the dialog's body, or the whole window.
+    Ref<Node> Body() const;
+    /// Back where it rested before a flight, at full size, over its dimmed ground.
+    void ResetPlace();
 
     Ref<Label> txtRemainTime;
     Ref<Button> btnWatch;
@@ -37,6 +43,9 @@ private:
 
     float m_fDeltaSecondTime = 0;
     Action<> m_hideCallBack;
+    bool m_flying = false;
+    /// Where the body rested before it flew.
+    Vec3 m_restPosition;
 };
 
 } // namespace Zandrel

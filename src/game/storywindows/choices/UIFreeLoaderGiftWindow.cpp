@@ -31,7 +31,7 @@ void UIFreeLoaderGiftWindow::ShowWindow(Action<> action, const std::string& opti
 
 void UIFreeLoaderGiftWindow::OnClickWatchVideo() {
     TATools::SendBtnClick("show_limit_ad", {{"option", optionName}});
-    VideoManager::Get()->StartWatch("VideoChoiceOption", {this, &UIFreeLoaderGiftWindow::OnWatched}, 0, 0, true, "");
+    VideoManager::Get()->StartWatch("VideoChoiceOption", {this, &UIFreeLoaderGiftWindow::OnWatched}, 0, 0, false, "");
 }
 
 void UIFreeLoaderGiftWindow::OnWatched(EVideoResultType) {
