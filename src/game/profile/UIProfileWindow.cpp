@@ -9,12 +9,14 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
+#include "game/config/texts/ConfigMulLanguage.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/lobby/mybooks/UIMyBooksPanel.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/platform/TATools.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
 #include "game/profile/achievements/UIAchievementListPanel.h"
@@ -28,16 +30,18 @@
 #include "game/resources/lists/FileList.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/widgets/text/TextEffects.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr float DesignHeight = 1920;
 constexpr int AchievementsPage = 2;
+constexpr int RussianOutline = 3, Outline = 5;
 /// The avatar starts off to the left and walks in.
 constexpr auto EntranceClip = "sidebar_animation_ruchang", ReturnClip = "sidebar_animation_jinchang";
 constexpr float HideScroll = 0.133f, HideFade = 0.176f, HideBottom = 0.03f, HideTop = 0.066f, HideLobby = 0.25f;
-constexpr float ShowLobby = 0.2f, ShowContent = 0.33f;
+constexpr float ShowLobby = 0.2f, ShowContent = 0.33f, GlitterDelay = 0.066f, GlitterBack = 0.2f;
 /// The pauses between the steps of the slide away.
 constexpr float AfterScroll = 0.05f, AfterFade = 0.05f, AfterBottom = 0.01f, AfterTop = 0.04f;
 constexpr float HalfAway = -0.5f, ShrunkPanel = 0.5f;
@@ -68,6 +72,8 @@ void UIProfileWindow::OnCreated() {
         canClickRanking = uiProfileAnim->GetPose().canClickRanking;
     });
     pageScroll->onEndDrag.Add(this, &UIProfileWindow::OnEndDrag);
+    if (const Ref<Node> name = OwnNode().FindDescendant("txtNickname")) outLineTool = name->Get<OutLineTool>();
+    if (outLineTool) outLineTool->SetOutlineWidth(CurrentLanguage() == ELanguageType::RU ? RussianOutline : Outline);
     CheckLimit();
 }
 
@@ -234,6 +240,7 @@ void UIProfileWindow::ResetWindow() {
         group->OwnNode().SetLocalScale(1);
     }
     canvasLoveItem->OwnNode().SetActive(true);
+    loveItem->SetParticlesAlpha(1);
     imgRanking->OwnNode().Get<Group>()->SetAlpha(1);
     canvasContent->SetAlpha(1);
     if (m_bInit) roleImg->SetAnchoredPosition(roleOriginPos);
@@ -258,6 +265,7 @@ Routine UIProfileWindow::PlayHideAnim(Action<> endCallBack) {
     Tweens::SlideY(content, HalfAway * content->Size().y, HideScroll);
     co_await Seconds(AfterScroll);
     Tweens::Scale(canvasLoveItem->GetNode(), 0, HideFade);
+    loveItem->SetParticlesAlpha(0, HideFade);
     for (const Ref<Group>& group : {canvasLoveItem, canvasCloset, canvasScore}) Tweens::Fade(group, 0, HideFade);
     Tweens::Scale(canvasCloset->GetNode(), ShrunkPanel, HideFade);
     Tweens::Scale(canvasScore->GetNode(), ShrunkPanel, HideFade);
@@ -274,6 +282,7 @@ Routine UIProfileWindow::PlayHideAnim(Action<> endCallBack) {
 
 void UIProfileWindow::PlayShowAnim() {
     roleAnim->Play(ReturnClip);
+    loveItem->SetParticlesAlpha(0);
     if (const auto lobby = Lobby()) {
         lobby->PlayShowAnim({}, ShowLobby);
         lobby->SetBottomAlpha(0);
@@ -284,6 +293,12 @@ void UIProfileWindow::PlayShowAnim() {
     Tweens::SlideY(content, 0, ShowContent).OnComplete({this, [this] { pageScroll->SetEnabled(true); }});
     canvasContent->SetAlpha(0);
     Tweens::Fade(canvasContent, 1, ShowContent);
+    StartRoutine(ReturnGlitter());
+}
+
+Routine UIProfileWindow::ReturnGlitter() {
+    co_await Seconds(GlitterDelay);
+    loveItem->SetParticlesAlpha(1, GlitterBack);
 }
 
 void UIProfileWindow::ShowHideButton() {

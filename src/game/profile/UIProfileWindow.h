@@ -19,6 +19,7 @@ namespace Zandrel {
 
 class GameEventArgs;
 class LoveItem;
+class OutLineTool;
 class ResDownloadList;
 class UIAchievementListPanel;
 class UIMyBooksPanel;
@@ -84,6 +85,7 @@ public:
 
     const Ref<UIMyBooksPanel>& GetMyBooksPanel() const { return uiMyBooksPanel; }
     const Ref<LoveItem>& GetLoveItem() const { return loveItem; }
+    const Ref<OutLineTool>& GetNameOutline() const { return outLineTool; }
     const Ref<UIProfileInfoPanel>& GetInfoPanel() const { return m_UIProfileInfoPanel; }
 
     /// What the navigation slides aside as it opens.
@@ -97,6 +99,8 @@ private:
     void OnEndDrag(const PointerEvent& eventData);
     void Unsubscribe();
     Routine PlayHideAnim(Action<> endCallBack);
+    /// The heart's glitter comes back a moment after the page has started sliding in.
+    Routine ReturnGlitter();
     void CheckLimit();
 
     Ref<UIMyBooksPanel> uiMyBooksPanel;
@@ -114,6 +118,8 @@ private:
     /// The content's own fade.
     Ref<Group> canvasContent;
     Ref<UIProfileAnim> uiProfileAnim;
+    /// The name's outline, thinner where the script is dense.
+    Ref<OutLineTool> outLineTool;
     Ref<UIProfileRoleFix> uiProfileRoleFix;
     /// The avatar's entrance as the page opens, and its return from the own card.
     Ref<Animator> roleAnim;

@@ -4,12 +4,16 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
+#include "engine/motion/particles/Particles.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/ProfileLogic.h"
@@ -26,6 +30,7 @@
 #include "game/social/ShareTexture.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/props/UIPropIcon.h"
+#include "game/widgets/text/TextEffects.h"
 
 namespace Zandrel {
 namespace {
@@ -120,6 +125,41 @@ TEST_F(ProfileBadges, ALongSignatureUnfoldsByItsArrowAndAShortOneHasNone) {
     EXPECT_TRUE(sign->IsArrowShown());
     EXPECT_EQ(opened, 1);
     EXPECT_FLOAT_EQ(sign->GetNode()->FindDescendant("panelSign")->Size().y, sign->SIGN_OPEN_H);
+}
+
+TEST_F(ProfileBadges, TheOwnNameIsOutlinedThinnerInRussian) {
+    for (const auto& [language, width] : {std::pair{ELanguageType::EN, 5}, {ELanguageType::RU, 3}}) {
+        UserData().m_curLanguage.SetValue(language);
+        const auto page = UI::Get()->GetWindow<UIProfileWindow>();
+        ASSERT_TRUE(page && page->GetNameOutline());
+        EXPECT_EQ(page->GetNameOutline()->OutlineWidth(), width);
+        UI::Get()->RemoveWindow<UIProfileWindow>();
+    }
+    TakeErrors();
+}
+
+TEST_F(ProfileBadges, TheHeartsGlitterFadesWithTheHeaderAndWithThePageSlidingAwayAndBack) {
+    const auto page = Show<UIProfileWindow>();
+    RunSeconds(1);
+    const auto glitter = page->GetLoveItem()->OwnNode().GetInChildren<Particles>(true);
+    const auto header = page->OwnNode().GetInChildren<UIProfileAnim>(true);
+    ASSERT_TRUE(glitter && header);
+    header->SetRate(0.05f);
+    EXPECT_NEAR(glitter->Alpha(), 0.5f, 1e-4f);
+    header->SetRate(0.5f);
+    EXPECT_FLOAT_EQ(glitter->Alpha(), 0);
+    header->SetRate(0);
+    EXPECT_FLOAT_EQ(glitter->Alpha(), 1);
+
+    page->StartHideAnim({});
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(glitter->Alpha(), 0);
+    page->PlayShowAnim();
+    RunFrames(1);
+    EXPECT_LT(glitter->Alpha(), 0.5f);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(glitter->Alpha(), 1);
+    TakeErrors();
 }
 
 TEST_F(ProfileBadges, TheHeartPlaysEachChangeOfStateOnceAndStaysShutWhileDiamondsAppear) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/motion/Animator.h"
 #include "game/profile/UIProfileWindow.h"
+#include "game/profile/page/LoveItem.h"
 #include "game/ui/UI.h"
 
 namespace Zandrel {
@@ -43,9 +44,14 @@ void UIProfileAnim::OnValueChanged(Vec2 position) {
 }
 
 void UIProfileAnim::SetRate(float rate) {
+    const float loveBefore = m_pose.loveAlpha;
     m_fRate = rate;
     m_pose = PoseAt(rate);
     Apply();
+    // The glitter follows the heart only when the scroll changes it, so that the page's own fades of it run on.
+    if (m_pose.loveAlpha != loveBefore)
+        if (const Ref<LoveItem> heart = loveItemCanvas->OwnNode().GetInChildren<LoveItem>(true))
+            heart->SetParticlesAlpha(m_pose.loveAlpha);
 }
 
 void UIProfileAnim::Apply() {
