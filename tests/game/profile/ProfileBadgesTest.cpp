@@ -219,6 +219,34 @@ TEST_F(ProfileBadges, ACardPulledFromThePageTakesBackOnlyOnceItHasFlownInAndFlie
     TakeErrors();
 }
 
+TEST_F(ProfileBadges, TheFollowButtonWearsTheFaceOfTheRelation) {
+    struct Case {
+        int exist, relation;
+        bool button;
+        const char* face;
+    };
+    const Case cases[] = {
+        {1, 0, true, "followPanel"},   {1, 1, true, "followingPanel"}, {1, 2, true, "followPanel"},
+        {1, 3, true, "friendsPanel"},  {1, 7, true, "followPanel"},    {1, -1, false, nullptr},
+        {0, 1, false, nullptr},
+    };
+    const auto card = UI::Get()->GetWindow<UIProfileDetailWindow>();
+    for (const Case& c : cases) {
+        const auto info = MakeShared<PlayerInfo>();
+        info->userId = 77;
+        info->exist = c.exist;
+        info->relation = c.relation;
+        card->ShowWindow(info, {});
+        const Ref<Node> root = card->GetNode();
+        EXPECT_EQ(root->FindDescendant("btnFollow")->IsActiveSelf(), c.button) << c.relation;
+        if (!c.face) continue;
+        for (const char* face : {"followPanel", "followingPanel", "friendsPanel"})
+            EXPECT_EQ(root->FindDescendant(face)->IsActiveSelf(), std::string_view(face) == c.face)
+                << c.relation << " " << face;
+    }
+    TakeErrors();
+}
+
 // The card's avatar stands whole on the screen, head and all, on a squat screen as on a usual one.
 TEST_F(ProfileBadges, TheCardsAvatarKeepsItsHeadOnTheScreen) {
     const auto info = MakeShared<PlayerInfo>();

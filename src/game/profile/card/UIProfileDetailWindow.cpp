@@ -299,9 +299,10 @@ void UIProfileDetailWindow::OnHideEffectObject() {
 void UIProfileDetailWindow::RefreshButton() {
     const int relation = m_PlayerInfo->relation;
     btnFollow->OwnNode().SetActive(IsExist() && relation != Own);
-    followPanel->SetActive(relation == None || relation == FollowedBy);
+    // A relation the client does not know still offers the button, with its plain face.
     followingPanel->SetActive(relation == Follows);
     friendsPanel->SetActive(relation == Both);
+    followPanel->SetActive(relation != Follows && relation != Both);
 }
 
 void UIProfileDetailWindow::OnClickBack() {
