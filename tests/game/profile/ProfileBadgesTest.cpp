@@ -226,8 +226,8 @@ TEST_F(ProfileBadges, TheFollowButtonWearsTheFaceOfTheRelation) {
         const char* face;
     };
     const Case cases[] = {
-        {1, 0, true, "followPanel"},   {1, 1, true, "followingPanel"}, {1, 2, true, "followPanel"},
-        {1, 3, true, "friendsPanel"},  {1, 7, true, "followPanel"},    {1, -1, false, nullptr},
+        {1, 0, true, "followPanel"},  {1, 1, true, "followingPanel"}, {1, 2, true, "followPanel"},
+        {1, 3, true, "friendsPanel"}, {1, 7, true, "followPanel"},    {1, -1, false, nullptr},
         {0, 1, false, nullptr},
     };
     const auto card = UI::Get()->GetWindow<UIProfileDetailWindow>();
