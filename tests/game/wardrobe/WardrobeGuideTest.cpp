@@ -86,7 +86,8 @@ TEST_F(WardrobeGuide, APageThatWasDueShowsAgainAndOnePageFinishesAtTheFirstTap) 
     Logic().CheckGuide({this, [&] { ++done; }});
     Settle();
     EXPECT_FALSE(RewardShown());
-    EXPECT_TRUE(Shows("^text_ok"));
+    EXPECT_TRUE(Shows("^text_usage_next")) << "the only page keeps the usual label";
+    EXPECT_FALSE(Shows("^text_ok"));
     Tap("UIWardrobeGuideWindow/btnNext");
     EXPECT_EQ(done, 1);
     EXPECT_EQ(Progress(), 2);

@@ -306,7 +306,7 @@ void UIWardrobeLoadingWindow::OnClickBackBtn() {
 }
 
 void UIWardrobeLoadingWindow::OnClickFeedbackBtn() {
-    UI::Get()->GetWindow<UIFeedbackWindow>()->ShowWindow(false);
+    if (const auto feedback = UI::Get()->GetWindow<UIFeedbackWindow>()) feedback->ShowWindow(false);
 }
 
 } // namespace Zandrel

@@ -11,8 +11,11 @@
 #include "game/config/Texts.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
+#include "game/lobby/ReddotTrans.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -43,6 +46,11 @@ const int s_events[] = {WardrobeBuyFinishedEventArgs::EventId, WardrobeChangeGen
                         WardrobeManualChangeConflictEventArgs::EventId, WardrobeSaveFinishedEventArgs::EventId};
 
 /// The cell of a level at `index`, made from the level's template when the level has fewer; it is shown.
+template <class Window>
+void HideIfVisible() {
+    if (const auto window = UI::Get()->FindVisibleWindow<Window>()) window->Hide();
+}
+
 template <class Cell>
 Ref<Cell> CellAt(List<Ref<Cell>>& cells, int index, const Ref<Node>& blueprint, const Ref<Node>& parent) {
     while (cells.Count() <= index) cells.push_back(blueprint->Clone(parent)->Get<Cell>());
@@ -61,6 +69,7 @@ REGISTER_COMPONENT(UIWardrobeTopPanel)
 REGISTER_COMPONENT(UIWardrobeWindow)
 
 void UIWardrobeTopPanel::OnCreated() {
+    for (const Ref<ReddotTrans>& dot : RedDotTrans) m_dicRedDot.Set(dot->m_ERedDotType, dot->trans());
     btnDiamond->onClick.Add(this, &UIWardrobeTopPanel::OnClickDiamond);
     btnRCoin->onClick.Add(this, &UIWardrobeTopPanel::OnClickRMoney);
 }
@@ -68,6 +77,7 @@ void UIWardrobeTopPanel::OnCreated() {
 void UIWardrobeTopPanel::RefreshTopUI() {
     RefreshDiamond(UserData().GetDiamond());
     RefreshRCoin(UserData().GetRMoney());
+    SetRedDot(ERedDotType::LobbyTopRMoney, ISavedPrefs::GetInt(ISavedPrefs::RedPointTopRMoney, 0, true) == 1);
 }
 
 void UIWardrobeTopPanel::RefreshDiamond(int diamond) {
@@ -78,13 +88,21 @@ void UIWardrobeTopPanel::RefreshRCoin(int rCoin) {
     txtRCoin->SetText(Concat(rCoin));
 }
 
+void UIWardrobeTopPanel::SetRedDot(ERedDotType type, bool shown) {
+    if (const Ref<Node> dot = m_dicRedDot.Get(type)) dot->SetActive(shown);
+}
+
+// Either shop opened from here takes the place of the other.
 void UIWardrobeTopPanel::OnClickDiamond() {
-    if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::wardrobe);
+    if (const auto shop = UI::Get()->GetWindow<UIShopWindow>())
+        shop->ShowWindow({}, vipSourceType, HideIfVisible<UIRShopWindow>, true);
 }
 
 void UIWardrobeTopPanel::OnClickRMoney() {
+    SetRedDot(ERedDotType::LobbyTopRMoney, false);
     if (const auto shop = UI::Get()->GetWindow<UIRShopWindow>())
-        shop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::wardrobe);
+        shop->ShowWindow(EShopShort::DIAMOND, {}, vipSourceType, HideIfVisible<UIShopWindow>, false);
+    TATools::SendBtnClick(BtnName::rshop);
 }
 
 void UIWardrobeWindow::OnCreated() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/lobby/ERedDotType.h"
+#include "game/shop/EVipSourceType.h"
 #include "game/ui/UIWindow.h"
 #include "game/ui/rewards/IBalanceDisplay.h"
 #include "game/wardrobe/commands/ICommand.h"
@@ -18,23 +20,33 @@ class RawImage;
 
 namespace Zandrel {
 
+class ReddotTrans;
+
 /// The wallet at the top of the wardrobe.
 class UIWardrobeTopPanel : public Component {
 public:
+    /// The balances, and the R coins' dot while the player's setting asks for it.
     void RefreshTopUI();
     void RefreshDiamond(int diamond);
     void RefreshRCoin(int rCoin);
+    /// A type without a dot on this panel is ignored.
+    void SetRedDot(ERedDotType type, bool shown);
+    void OnClickDiamond();
+    /// Hides the dot for now; the setting stays, so the next refresh shows it again.
+    void OnClickRMoney();
+
+    /// Reported to the shops that are opened from here.
+    EVipSourceType vipSourceType = EVipSourceType::wardrobe;
 
 protected:
     void OnCreated() override;
 
 private:
-    void OnClickDiamond();
-    void OnClickRMoney();
-
+    List<Ref<ReddotTrans>> RedDotTrans;
+    Dict<ERedDotType, Ref<Node>> m_dicRedDot;
     Ref<Label> txtDiamond, txtRCoin;
     Ref<Button> btnDiamond, btnRCoin;
-    FIELDS(UIWardrobeTopPanel, txtDiamond, txtRCoin, btnDiamond, btnRCoin)
+    FIELDS(UIWardrobeTopPanel, RedDotTrans, txtDiamond, txtRCoin, btnDiamond, btnRCoin, vipSourceType)
 };
 
 /// The wardrobe's screen: the avatar, the menus and items around it, undo and redo, buying, saving and leaving.

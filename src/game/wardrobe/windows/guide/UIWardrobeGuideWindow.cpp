@@ -43,7 +43,8 @@ void UIWardrobeGuideWindow::ShowWindow(Action<> callback) {
     mIndex = 1;
     mCount = WardrobeUtil::Param("wardrobe_guide_count", 1);
     Show();
-    SetNextBtn(mIndex >= mCount);
+    // The first page keeps the button's usual label, even when it is the only page.
+    SetNextBtn(false);
     ShowPage(mIndex);
 }
 
