@@ -56,6 +56,9 @@ public:
 
     /// Empty between two commands.
     Shared<BookScriptCmd> GetCurCmd() const;
+    /// The command tree being read, and the flat list of the compile it was built from.
+    const Shared<BookScriptCmdFrame>& RootFrame() const { return m_rootFrame; }
+    const Shared<BookScriptCmdFrame>& InitialFrame() const { return mInitFrame; }
     bool IsCurCmdSwitchModule() const;
     /// The line that leads into the choice now shown.
     Shared<BookScriptCmd> optionTypeCmd() const;

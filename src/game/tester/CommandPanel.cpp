@@ -138,7 +138,7 @@ void CommandPanel::OnInputfieldChanged(const std::string& text) {
         if (row) row->OwnNode().SetActive(Strings::Contains(Strings::ToLower(name), wanted));
 }
 
-bool CommandPanel::CanActOnReader() const {
+bool CommandPanel::CanActOnReader() {
     const Ref<BookReaderMgr> reader = BookReaderMgr::Get();
     if (!InDomain(EDomain::BookReader) || !reader || !reader->cmdMgr) {
         Log::Error(NotInGame);

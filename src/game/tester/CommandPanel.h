@@ -105,11 +105,12 @@ public:
     const List<ShowCommandTree>& CommonEntries() const { return m_listCommonTree; }
     const Ref<TreeViewPanel>& GetTreeViewPanel() const { return treeViewPanel; }
     const Ref<LanguageCheckPanel>& GetLanguageCheckPanel() const { return languageCheckPanel; }
+    /// Whether a jump, a reload or an end may act on the reader now; when not, the line says why. The tree's jump
+    /// asks it too.
+    static bool CanActOnReader();
 
 private:
     void OnCreated() override;
-    /// The reader a jump, a reload or an end may act on; empty, with the line logged, when there is none to use.
-    bool CanActOnReader() const;
     void ShowJumps(const Dict<std::string, int>& table, void (CommandPanel::*enter)(const std::string&));
     void Jump(const std::string& text);
     ShowCommandTree Entry(int id, std::string name, void (CommandPanel::*callBack)(const std::string&));

@@ -14,6 +14,7 @@
 #include "game/interpreter/flow/FlowCmds.h"
 #include "game/interpreter/talk/DialogueCmds.h"
 #include "game/script/BookScriptParserList.h"
+#include "game/tester/CommandPanel.h"
 #include "game/tester/DebugTools.h"
 
 namespace Zandrel {
@@ -146,7 +147,9 @@ void TreeViewItem::OnClickItem() {
     clickItemNum = 0;
     isThreeClick = false;
     const Ref<BookScriptCmdMgr> reader = BookScriptCmdMgr::Current();
-    if (!reader) return Log::Error("请在游戏内操作");
+    if (!reader) return Log::Error(CommandPanel::NotInGame);
+    // As the command panel's jumps: never while a paid choice's answer is to come back into its block.
+    if (!CommandPanel::CanActOnReader()) return;
     reader->ResetAndGoto(curCmd->index);
     if (DebugTools::instance) DebugTools::instance->OnClickCloseDebug();
 }
@@ -163,7 +166,13 @@ void TreeViewPanel::Show(bool shown) {
 
 void TreeViewPanel::Init() {
     for (const Ref<Node>& child : transRoot->Children()) child->Destroy();
-    mInitFrame = BookScriptParserList::Get() ? BookScriptParserList::Get()->BuildCmdTree() : nullptr;
+    const Ref<BookScriptParserList> compiler = BookScriptParserList::Get();
+    if (!compiler) return;
+    // The tree being read is shown as it is. A second build of the same compile would take its options and branch
+    // lines over into blocks that nothing runs: the choice on screen, and a paid one's answer, would then go nowhere.
+    const Ref<BookScriptCmdMgr> reader = BookScriptCmdMgr::Current();
+    const bool reading = reader && reader->RootFrame() && reader->InitialFrame() == compiler->GetInitialFrame();
+    mInitFrame = reading ? reader->RootFrame() : compiler->BuildCmdTree();
     if (mInitFrame) CreateTree(mInitFrame, transRoot);
 }
 
