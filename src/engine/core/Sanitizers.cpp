@@ -63,9 +63,6 @@ extern "C" int __lsan_is_turned_off() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"     // the desktop bus connection that the window system opens
            "leak:libsrt-gnutls.so\n" // the network streams of the video decoders
-           // The software renderer's own objects, a texture's storage among them, which it may still hold at the end:
-           // the drawing context lasts as long as the process.
-           "leak:swrast_dri.so\n"
            // The per-thread error state of the worker threads, which end with the process. Its stack is too short
            // to name more than the library.
            "leak:libcrypto.so\n";

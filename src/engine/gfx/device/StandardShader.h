@@ -18,6 +18,12 @@ uniform vec4 uView;
 out vec2 vWorld, vUv;
 out vec4 _Tint;
 flat out vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+#ifdef SOLE_SLOT
+// The one slot that a narrowed program reads, whichever slot it is. The corner tells whether it reads it: a fragment
+// shader that read the uniform beside its one texture made the software renderer lose texture storage.
+uniform float uSoleSlot;
+flat out float vSoleRead;
+#endif
 #if EXTRAS
 layout(location = 9) in vec2 aUv1;
 layout(location = 10) in vec2 aUv2;
@@ -40,6 +46,9 @@ void main() {
     vRadii = aRadii;
     vClip = aClip;
     vRoundClip = aRoundClip;
+#ifdef SOLE_SLOT
+    vSoleRead = aStyle.y == uSoleSlot ? 1.0 : 0.0;
+#endif
 #if EXTRAS
     vUv1 = aUv1;
     vUv2 = aUv2;
@@ -57,8 +66,8 @@ in vec4 _Tint;
 flat in vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
 uniform sampler2D _MainTex, uTexture1, uTexture2, uTexture3;
 #ifdef SOLE_SLOT
-// The one slot that a narrowed program reads, and its texture, whichever slot it is.
-uniform float uSoleSlot;
+// The texture of the one slot that a narrowed program reads.
+flat in float vSoleRead;
 uniform sampler2D uSoleTexture;
 #endif
 uniform vec4 _MainTex_TexelSize;
@@ -86,7 +95,7 @@ vec4 SlotTexel() {
     if (vStyle.y == 3.0) texel = textureLod(uTexture3, vUv, 0.0);
 #endif
 #ifdef SOLE_SLOT
-    if (vStyle.y == uSoleSlot) texel = textureLod(uSoleTexture, vUv, 0.0);
+    if (vSoleRead == 1.0) texel = textureLod(uSoleTexture, vUv, 0.0);
 #endif
     return texel;
 }
@@ -159,6 +168,10 @@ flat in vec4 gEdgeColor[], gStyle[], gExtent[], gRadii[], gClip[], gRoundClip[];
 out vec2 vWorld, vUv;
 out vec4 _Tint;
 flat out vec4 vEdgeColor, vStyle, vExtent, vRadii, vClip, vRoundClip;
+#ifdef SOLE_SLOT
+flat in float gSoleRead[];
+flat out float vSoleRead;
+#endif
 #if EXTRAS
 in vec2 gUv1[], gUv2[], gUv3[];
 in vec3 gNormal[];
@@ -183,6 +196,9 @@ void main() {
         vRadii = gRadii[k];
         vClip = gClip[k];
         vRoundClip = gRoundClip[k];
+#ifdef SOLE_SLOT
+        vSoleRead = gSoleRead[k];
+#endif
 #if EXTRAS
         vUv1 = gUv1[k];
         vUv2 = gUv2[k];
@@ -201,7 +217,7 @@ inline constexpr const char* RenamedForParts =
     "#define vWorld gWorld\n#define vUv gUv\n#define _Tint g_Tint\n#define vEdgeColor gEdgeColor\n"
     "#define vStyle gStyle\n#define vExtent gExtent\n#define vRadii gRadii\n#define vClip gClip\n"
     "#define vRoundClip gRoundClip\n#define vUv1 gUv1\n#define vUv2 gUv2\n#define vUv3 gUv3\n"
-    "#define vNormal gNormal\n#define vTangent gTangent\n";
+    "#define vNormal gNormal\n#define vTangent gTangent\n#define vSoleRead gSoleRead\n";
 
 /// For a material without code.
 inline constexpr const char* Shade = "vec4 Shade(vec2 uv) { return Standard(); }";
