@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text/Label.h"
+#include "game/kernel/util/UtilTime.h"
+#include "game/lobby/ReddotTrans.h"
 #include "game/platform/bridge/HostBridge.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/EShopShort.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
@@ -62,6 +67,26 @@ TEST_F(ShopVisit, TheDiamondShopReportsItsVisitWhenItGoesAndTheRCoinShopNone) {
     rshop->Hide();
     Settle();
     EXPECT_EQ(m_host.visits.Count(), 1);
+}
+
+// The R-coin shop marks its red dot seen, so that the bar's own refresh does not raise it again, and keeps the bar's
+// ticket timer running as the other shops do.
+TEST_F(ShopVisit, TheRCoinShopPutsItsDotOutForGoodAndKeepsTheTicketClockRunning) {
+    ISavedPrefs::SetInt(ISavedPrefs::RedPointTopRMoney, 1, true);
+    User().SetTicket(0, false);
+    User().m_iLastFreeTicketTime = UtilTime::GetServerTime();
+    const auto rshop = UI::Get()->GetWindow<UIRShopWindow>();
+    rshop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Shop);
+    Settle();
+    EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::RedPointTopRMoney, 0, true), 2);
+    for (const Ref<ReddotTrans>& dot : rshop->GetNode()->GetAllInChildren<ReddotTrans>(true))
+        if (dot->m_ERedDotType == ERedDotType::LobbyTopRMoney) EXPECT_FALSE(dot->trans()->IsActiveSelf());
+
+    const Ref<Label> timer = rshop->GetNode()->FindDescendant("timer")->Get<Label>();
+    const std::string before = timer->VisibleText();
+    User().m_iLastFreeTicketTime -= 600;
+    RunSeconds(1.2f);
+    EXPECT_NE(timer->VisibleText(), before);
 }
 
 } // namespace
