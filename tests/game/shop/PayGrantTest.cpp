@@ -3,9 +3,12 @@
 #include "game/activities/ActivityLogic.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/activities/TaskLogic.h"
+#include "game/activities/tasks/BookTaskProgress.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
+#include "game/net/records/shop/PaymentRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/PayManager.h"
@@ -55,6 +58,22 @@ TEST_F(PayGrant, AGrantedTopUpUsesUpTheQuotaOfTheRunningRebateAndDouble) {
     EXPECT_EQ(User().GetPayIdBuyCount({201}), 1);
     EXPECT_TRUE(LogicMgr::Get()->GetCustomActivityLogic(Rebate)->IsFinish());
     EXPECT_EQ(LogicMgr::Get()->GetCustomActivityLogic(Double)->activity->m_processArray, (List<int>{1, 0}));
+}
+
+// A paid order's task progress starts from a clean list, so that a reader does not show again what an earlier report
+// gathered.
+TEST_F(PayGrant, APaidOrdersTaskProgressLeavesNoEarlierProgressToShow) {
+    SetTable("infull_config", {"payId\tawardType\tawardNum\tpayUsd", "202\t2\t100\t499"});
+    TaskLogic& tasks = *LogicMgr::Get()->m_TaskLogic;
+    tasks.bookTaskProgressList = {MakeShared<BookTaskProgress>(BookTaskProgress{.taskId = 987654})};
+    User().m_iTotalInfullNum = 0;
+    CheckInfullResDef paid;
+    paid.iInfullState = 1;
+    paid.itemId = 202;
+    paid.iTotalInfullNum = 499;
+    PayManager::OnCheckInfullSuccess(paid);
+    EXPECT_FALSE(tasks.bookTaskProgressList.Any([](const auto& task) { return task->taskId == 987654; }));
+    EXPECT_EQ(User().m_iTotalInfullNum, 499);
 }
 
 } // namespace

@@ -266,6 +266,7 @@ void PayManager::Report(const CheckInfullResDef& res, int oldTotal) {
     TATools::SendChargeSuccessNew(res.itemId, s_sOrderNumber, oldTotal == 0, source);
     source = EVipSourceType::Normal;
     if (item && item.PayUsd() > 0 && logics->m_TaskLogic) {
+        logics->m_TaskLogic->bookTaskProgressList.clear();
         logics->m_TaskLogic->UpdateTask(ETaskKey::AccumulateChargeNumKey, item.PayUsd());
         logics->m_TaskLogic->UpdateTask(ETaskKey::AccumulateChargeDayKey, 1);
         logics->m_TaskLogic->UpdateTask(ETaskKey::AnywayCostMoneyTimesKey, 1);
