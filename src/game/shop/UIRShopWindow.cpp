@@ -15,8 +15,10 @@
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/LobbyLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/UIShopWindow.h"
@@ -150,6 +152,10 @@ void UIRShopWindow::RefreshUI() {
         for (const Ref<UIRShopItem_New>& item : m_listItem) item->RefreshUI();
     }
     objNonVip->SetActive(!UserData().IsVip());
+    // The R-coin dot has been seen: the bar's refresh below and the lobby's would raise it again while it is due.
+    constexpr int RedDotDue = 1, RedDotSeen = 2;
+    if (ISavedPrefs::GetInt(ISavedPrefs::RedPointTopRMoney, 0, true) == RedDotDue)
+        ISavedPrefs::SetInt(ISavedPrefs::RedPointTopRMoney, RedDotSeen, true);
     uiTopPanel->SetRedDot(ERedDotType::LobbyTopRMoney, false);
     uiTopPanel->RefreshTopUI();
 }
@@ -159,6 +165,12 @@ void UIRShopWindow::OnFrame() {
     if (++m_frames >= VideoRefreshFrames) {
         m_frames = 0;
         RefreshVideoRCoin();
+    }
+    // The bar's ticket timer, unless the lobby is already asking for the tickets that came back.
+    m_fUpdateTime += Time::Delta();
+    if (m_fUpdateTime >= 1 && !LogicMgr::Get()->m_LobbyLogic->m_bSendRecoverWaiting) {
+        uiTopPanel->CheckTicketTimer();
+        m_fUpdateTime = 0;
     }
     m_fDeltaSecondTime += Time::Delta();
     if (m_fDeltaSecondTime < 1) return;

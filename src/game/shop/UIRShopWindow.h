@@ -71,6 +71,8 @@ private:
 
     List<Ref<UIRShopItem_New>> m_listItem;
     float m_fDeltaSecondTime = 0;
+    /// Seconds since the bar last looked at the ticket timer.
+    float m_fUpdateTime = 0;
 };
 
 /// One row of the R-coin shop: what it gives, its price, its limit and whether any is left.

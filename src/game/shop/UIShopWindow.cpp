@@ -16,6 +16,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -168,6 +169,11 @@ void UIShopWindow::OnFrame() {
     UpdateVipRemainTimeShow();
     uiTopPanel->CheckTicketTimer();
     m_fUpdateTime = 0;
+}
+
+// How long the player looked at the shop, and where from.
+void UIShopWindow::ReportVisit() {
+    TATools::SendChargePageInfo(stayTime, ShopType::STORE, m_source);
 }
 
 void UIShopWindow::OnClickBuyVip() {

@@ -33,6 +33,7 @@ protected:
     void OnCreated() override;
     UITopPanel& TopPanel() override { return *uiTopPanel; }
     void PlayElementAnim(Action<> done) override;
+    void ReportVisit() override;
 
 private:
     /// Readies the entry: the blocks 300 below where they rest, the VIP box out to the right and clear.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Button;
@@ -15,7 +16,7 @@ struct BookExposureData;
 
 /// A story sold by the chapter for diamonds: the next chapter, or the rest of the story at a discount, unlocked by
 /// entering the story with the chosen purchase. Short of diamonds, the diamond offers or the shop.
-class UIChapterBuyOutWindow : public UIPopupWindow {
+class UIChapterBuyOutWindow : public UIPopupWindow, public IBalanceDisplay {
 public:
     enum class EUnLockType { Chapter = 1, WholeBook = 2 };
     static constexpr std::string_view SELECTIMAGE = "chapter_btn_selected_roll", UNSELECTIMAGRE = "chapter_btn_roll";
@@ -29,6 +30,8 @@ public:
     EUnLockType UnLockType() const { return m_iUnLockType; }
     /// The chapters from the one to unlock to the last that are still locked.
     int LockedChaptersLeft() const;
+    /// The wallet changed while the offer is open: a top-up from its diamond button shows here.
+    void RedrawBalances() override { RefreshDiamonds(); }
 
 protected:
     void OnCreated() override;

@@ -175,7 +175,7 @@ void UIWholeBookBuyOutDetailWindow::Refresh() {
     txtSaveCost->SetLiteralText(Concat(m_iCost - origin));
     ShowCover(bookCover, book);
     txtBookTitle->SetLiteralText(book.m_sName);
-    txtDiamond->SetLiteralText(Concat(UserData().GetDiamond()));
+    RedrawBalances();
     txtRules->SetText("^text_activity_whole_buyout_rule", book.m_iChapterCount, origin,
                       book.GetWholeBookConfig(EBuyoutConfigType::PayChoice));
 }
@@ -189,6 +189,10 @@ void UIWholeBookBuyOutDetailWindow::OnClickBuy() {
 
 void UIWholeBookBuyOutDetailWindow::OnClickDiamond() {
     if (const auto shop = UI::Get()->GetWindow<UIShopWindow>()) shop->ShowWindow({}, EVipSourceType::Normal);
+}
+
+void UIWholeBookBuyOutDetailWindow::RedrawBalances() {
+    txtDiamond->SetLiteralText(Concat(UserData().GetDiamond()));
 }
 
 void UIWholeBookBuyOutDetailWindow::HandleBuyOutWholeBook() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Button;
@@ -61,13 +62,15 @@ private:
 };
 
 /// One story sold whole: what it holds, its price beside the chapters' and the saving, and the purchase for diamonds.
-class UIWholeBookBuyOutDetailWindow : public UIPopupWindow {
+class UIWholeBookBuyOutDetailWindow : public UIPopupWindow, public IBalanceDisplay {
 public:
     void ShowWindow(Shared<DataOfficialBook> book);
     void OnClickBuy();
     void OnClickDiamond();
     /// The service has sold it.
     void HandleBuyOutWholeBook();
+    /// The wallet changed while the offer is open, as after a top-up from its diamond button.
+    void RedrawBalances() override;
 
 protected:
     void OnCreated() override;

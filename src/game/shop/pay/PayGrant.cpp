@@ -1,5 +1,7 @@
 // What a paid order gives the player, once the service has granted it.
 
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/activities/TaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
@@ -25,6 +27,7 @@
 #include "game/shop/gradient/GradientLogic.h"
 #include "game/shop/life/LifeGiftLogic.h"
 #include "game/shop/pay/PayItem.h"
+#include "game/storywindows/ending/UIBookEndingWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
@@ -217,10 +220,17 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
 void PayManager::SuccessCallBack(const GrantContext& grant) {
     DataCenterUser& user = UserData();
     user.AddPayIdBuyCount(grant.infullDetailItemId, grant.isDouble);
+    // The running top-up rebate and double count the purchase, so that their bonus is not offered past its quota.
+    if (const auto activities = DataCenter::Get()->m_dataCenterActivity) {
+        activities->AddProcess(int(ECustomActivity::TYPE_RECHARGE_REBATE), {s_curItemId});
+        activities->AddProcess(int(ECustomActivity::TYPE_RECHARGE_DOUBLE), {s_curItemId});
+    }
     const auto logics = LogicMgr::Get();
     CheckGift(grant.infullDetailItemId);
     if (logics && logics->m_GiftLogic) logics->m_GiftLogic->TriggerGift(grant.infullDetailItemId);
     if (logics && logics->m_newLobbyLogic) logics->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift);
+    if (const auto ending = UI::Get() ? UI::Get()->FindVisibleWindow<UIBookEndingWindow>() : nullptr)
+        ending->UpdateTicketState();
     if (const int coupon = GetPropid(grant.itemExtendDic); coupon != 0) {
         PropData().DecrProp(coupon, GetExpireTime(grant.itemExtendDic));
     }
@@ -256,6 +266,7 @@ void PayManager::Report(const CheckInfullResDef& res, int oldTotal) {
     TATools::SendChargeSuccessNew(res.itemId, s_sOrderNumber, oldTotal == 0, source);
     source = EVipSourceType::Normal;
     if (item && item.PayUsd() > 0 && logics->m_TaskLogic) {
+        logics->m_TaskLogic->bookTaskProgressList.clear();
         logics->m_TaskLogic->UpdateTask(ETaskKey::AccumulateChargeNumKey, item.PayUsd());
         logics->m_TaskLogic->UpdateTask(ETaskKey::AccumulateChargeDayKey, 1);
         logics->m_TaskLogic->UpdateTask(ETaskKey::AnywayCostMoneyTimesKey, 1);

@@ -20,7 +20,6 @@ namespace Zandrel {
 namespace {
 
 constexpr int RCoin = 3;
-/// A held arrow steps first this long after the press, then at this pace.
 
 void HandleExchangeDiamondRes(const DiamondExchangeRes& res, const DiamondExchangeReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;

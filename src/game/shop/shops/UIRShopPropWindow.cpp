@@ -30,7 +30,6 @@
 namespace Zandrel {
 namespace {
 
-/// A held arrow steps first this long after the press, then at this pace.
 /// The time left reads as a clock within this many days.
 constexpr int RemainTimeClockDays = 3;
 constexpr int ShowVipBuy = 1;

@@ -105,6 +105,7 @@ void UIShopPage::Hide() {
     UIPopupWindow::Hide();
     const Action<> closed = m_closeCallBack;
     closed();
+    ReportVisit();
     TATools::ClearPopupWindowSource();
 }
 

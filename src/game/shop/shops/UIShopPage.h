@@ -37,6 +37,8 @@ protected:
     virtual UITopPanel& TopPanel() = 0;
     /// Plays the blocks' entry after the window's own, then calls `done`.
     virtual void PlayElementAnim(Action<> done) { done(); }
+    /// Reports the visit once the shop has gone and its close callback has run; the R-coin shop reports none.
+    virtual void ReportVisit() {}
     /// The entry's shared steps. Blocks wait 300 below where the layout places them, and rise in turn from these
     /// starts on a new `m_entry`, which is given back; a panel waits clear, 680 to the right, and slides back in as it
     /// fades in. Each node needs its `LaidOffset`.

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/canvas/text/Label.h"
+#include "game/kernel/LogicMgr.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
+#include "game/playerdata/books/DataOfficialBook.h"
+#include "game/shop/buyout/UIChapterBuyOutWindow.h"
+#include "game/shop/buyout/UIWholeBookBuyOutWindow.h"
+#include "game/support/WindowTest.h"
+
+namespace Zandrel {
+namespace {
+
+class BuyOutWindows : public WindowTest {
+protected:
+    static Shared<DataOfficialBook> PricedBook() {
+        constexpr int Id = 41;
+        auto book = MakeShared<DataOfficialBook>();
+        book->m_iId = Id;
+        book->m_iChapterCount = 3;
+        book->m_iIsUpdate = EBookUpdateType::TheEnd;
+        book->m_ActivityBuyOutPrice = {10, 10, 12};
+        book->m_iShowWholeBuyOut = 1;
+        book->m_fWholeBuyOutRate = 0.8f;
+        BookData().m_dicOfficialBookList.Set(Id, book);
+        return book;
+    }
+
+    static std::string Diamonds(const UIWindow& window) {
+        return window.GetNode()->FindDescendant("txtDiamond")->Get<Label>()->VisibleText();
+    }
+};
+
+// Diamonds topped up from the offer's own diamond button reach its count while it stays open; it used to keep the
+// wallet it was opened with, so a player who had just paid still read too few.
+TEST_F(BuyOutWindows, BothOffersShowTheWalletAsItChangesWhileOpen) {
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    User().SetDiamond(5, false);
+    const auto book = PricedBook();
+    const auto chapter = UI::Get()->GetWindow<UIChapterBuyOutWindow>();
+    chapter->ShowWindow(book, nullptr, "");
+    const auto whole = UI::Get()->GetWindow<UIWholeBookBuyOutDetailWindow>();
+    whole->ShowWindow(book);
+    Settle();
+    ASSERT_EQ(Diamonds(*chapter), "5");
+    ASSERT_EQ(Diamonds(*whole), "5");
+    User().AddDiamond(120);
+    Settle();
+    EXPECT_EQ(Diamonds(*chapter), "125");
+    EXPECT_EQ(Diamonds(*whole), "125");
+}
+
+} // namespace
+} // namespace Zandrel
