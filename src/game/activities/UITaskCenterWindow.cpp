@@ -4,6 +4,8 @@
 #include "game/activities/TaskCenterLogic.h"
 #include "game/activities/tasks/UITaskInfoWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
 #include "game/platform/TATools.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/achievements/UIAchievementNewWindow.h"
@@ -52,6 +54,35 @@ void UITaskCenterWindow::Show() {
     ScrollToTop(uITaskInfoWindow->GetNode());
     ScrollToTop(uIAchievementNewWindow);
     UpdateShow();
+    EventComponent& events = *EventComponent::Get();
+    events.Subscribe(AchievementClaimEventArgs::EventId, {this, &UITaskCenterWindow::AchievementClaimEvent});
+    events.Subscribe(AchievementUpdateProgressEventArgs::EventId,
+                     {this, &UITaskCenterWindow::AchievementUpdateProgress});
+}
+
+void UITaskCenterWindow::Hide() {
+    Unsubscribe();
+    UIWindow::Hide();
+}
+
+void UITaskCenterWindow::OnDestroyed() {
+    Unsubscribe();
+}
+
+void UITaskCenterWindow::Unsubscribe() {
+    const auto events = EventComponent::Get();
+    if (!events) return;
+    events->Unsubscribe(AchievementClaimEventArgs::EventId, {this, &UITaskCenterWindow::AchievementClaimEvent});
+    events->Unsubscribe(AchievementUpdateProgressEventArgs::EventId,
+                        {this, &UITaskCenterWindow::AchievementUpdateProgress});
+}
+
+void UITaskCenterWindow::AchievementClaimEvent(Ref<Object>, const GameEventArgs&) {
+    if (!m_bShowTask) RefreshShow(false);
+}
+
+void UITaskCenterWindow::AchievementUpdateProgress(Ref<Object>, const GameEventArgs&) {
+    if (!m_bShowTask) RefreshShow(false);
 }
 
 void UITaskCenterWindow::OnFrame() {

@@ -9,6 +9,7 @@ class Toggle;
 namespace Zandrel {
 
 class CardCollection;
+class GameEventArgs;
 class UITaskInfoWindow;
 class UITweenerLine;
 
@@ -18,6 +19,7 @@ class UITaskCenterWindow : public UIWindow {
 public:
     void ShowWindow() { Show(); }
     void Show() override;
+    void Hide() override;
     /// After sign-in, make-up and claim replies.
     void RefreshShow(bool anim);
     void OnClickTask();
@@ -29,6 +31,11 @@ public:
 private:
     void OnCreated() override;
     void OnFrame() override;
+    void OnDestroyed() override;
+    /// An achievement's reward was claimed, or its progress moved: the achievement page follows while it is in front.
+    void AchievementClaimEvent(Ref<Object> sender, const GameEventArgs& args);
+    void AchievementUpdateProgress(Ref<Object> sender, const GameEventArgs& args);
+    void Unsubscribe();
     void UpdateShow();
     /// The carousel brought page `index` to the front: 0 the tasks, any other the achievements.
     void OnTopChange(int index);

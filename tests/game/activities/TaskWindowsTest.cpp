@@ -5,7 +5,10 @@
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/events/EventComponent.h"
+#include "game/kernel/events/GameEvents.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/profile/AchievementLogic.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/widgets/carousels/CardCollection.h"
@@ -169,6 +172,39 @@ TEST_F(TaskCentre, EachShowingStartsOnTheTaskPageAndTheTabsSlideThePages) {
     Settle();
     EXPECT_EQ(pages->GetCurrent(), 0);
     EXPECT_TRUE(part("imgTaskToggle")->Get<Toggle>()->IsOn());
+}
+
+// An achievement claimed or advanced refreshes the achievement page and its tab at once while that page is in front,
+// and leaves the hidden page to the next showing; a hidden window no longer listens.
+TEST_F(TaskCentre, AchievementEventsRefreshTheAchievementPageOnlyWhileItIsInFront) {
+    InstallPackedContent();
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    const Ref<Node> dot = centre->GetNode()->FindDescendant("ToggleAchievementRedPoint");
+    const bool finished = LogicMgr::Get()->m_AchievementLogic->HasFinished();
+    const auto fire = [](const Shared<GameEventArgs>& args) { EventComponent::Get()->FireNow({}, args); };
+    centre->ShowWindow();
+    Settle();
+    Tap("UITaskCenterWindow/imgAchievementToggle");
+    Settle();
+    for (const auto& event : {Shared<GameEventArgs>(AchievementClaimEventArgs::Create()),
+                              Shared<GameEventArgs>(AchievementUpdateProgressEventArgs::Create())}) {
+        dot->SetActive(!finished);
+        fire(event);
+        EXPECT_EQ(dot->IsActiveSelf(), finished);
+    }
+
+    Tap("UITaskCenterWindow/imgTaskToggle");
+    Settle();
+    dot->SetActive(!finished);
+    fire(AchievementClaimEventArgs::Create());
+    EXPECT_EQ(dot->IsActiveSelf(), !finished) << "the task page is in front";
+
+    centre->Hide();
+    Settle();
+    centre->GetNode()->FindDescendant("cardCollection")->Get<CardCollection>()->MoveToImmediately(1);
+    dot->SetActive(!finished);
+    fire(AchievementClaimEventArgs::Create());
+    EXPECT_EQ(dot->IsActiveSelf(), !finished) << "a hidden centre still listens";
 }
 
 // A tab's dot stands just after its name, not at the far end of the tab, whichever tab is on.

@@ -185,8 +185,11 @@ bool ShowMoneyFreeWindow(const std::string&) {
     return LogicMgr::Get()->m_MoneyTreeLogic->OpenWindow();
 }
 
+// Shown before it starts, or its gift already taken, the gift leads nowhere: the caller then says so.
 bool ShowAnniversaryGift(const std::string&) {
-    LogicMgr::Get()->m_AnniversaryGiftLogic->Open();
+    const auto logic = LogicMgr::Get()->m_AnniversaryGiftLogic;
+    if (!logic->IsValid() || logic->IsFinish()) return false;
+    logic->Open();
     return true;
 }
 

@@ -144,10 +144,11 @@ class PopUpLogic_PopUp_BonousReward : public PopUpLogic {
         userTypes.push_back(EUserType::NewUser);
         userTypes.push_back(EUserType::OldUser);
     }
-    void PopUp(Action<> callback, Action<>, Action<>, EPopUpType) override {
+    void PopUp(Action<> callback, Action<> success, Action<>, EPopUpType) override {
         Log::Info("检查是否弹出隐藏奖励任务");
-        if (!LogicMgr::Get()->m_BonusRewardLogic->IsOpen()) return callback();
-        UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow(callback);
+        if (!LogicMgr::Get()->m_BonusRewardLogic->IsOpen() || !UI::Get()) return callback();
+        UpdatePopUpTime();
+        UI::Get()->GetWindow<UIBonusRewardsWindow>()->ShowWindow(success);
     }
 };
 REGISTER_POPUP_CHECK(PopUpLogic_PopUp_BonousReward)

@@ -1,7 +1,12 @@
+#include "game/activities/ECustomActivity.h"
 #include "game/activities/jumps/JumpLogic.h"
 #include "game/activities/jumps/UIJumpLogic.h"
+#include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/net/records/events/ActivityRecords.h"
+#include "game/net/records/events/LuckRecords.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -95,6 +100,32 @@ TEST_F(JumpLogicTest, ABookThePlayerDataLacksOpensAndLogsNothing) {
     EXPECT_FALSE(Router().Jump("book,4242", {}, Back()));
     EXPECT_EQ(BookLogCollection::Get()->Pending().size(), logged);
     EXPECT_FALSE(Router().BookExposure());
+}
+
+// The anniversary gift leads somewhere only while it runs and its gift is not taken; a jump that opens nothing says so,
+// so that the announcement stays and tells the player.
+TEST_F(JumpLogicTest, TheAnniversaryGiftOpensOnlyWhileItRunsAndIsNotTaken) {
+    constexpr int Day = UtilTime::DAY_SECOND;
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    AnniversaryGiftLogic& gift = *LogicMgr::Get()->m_AnniversaryGiftLogic;
+    const int now = UtilTime::GetServerTime();
+    const auto running = [&](int startTime) {
+        gift.Init(MakeShared<DataCustomActivity>(DataCustomActivity{.actiId = 110,
+                                                                    .actiType = int(ECustomActivity::ANNIVERSARY_GIFT),
+                                                                    .showTime = now - Day,
+                                                                    .startTime = startTime,
+                                                                    .endTime = now + Day,
+                                                                    .hideTime = now + Day}),
+                  nullptr, nullptr, false);
+    };
+    running(now + Day / 2); // shown, not begun
+    EXPECT_FALSE(Router().Jump("ui,AnniversaryGift", {}, Back()));
+    running(now - Day);
+    gift.m_DataAnniversaryGiftRandom = MakeShared<DataAnniversaryGiftRandom>();
+    EXPECT_TRUE(Router().Jump("ui,AnniversaryGift", {}, Back()));
+    gift.m_DataAnniversaryGiftRandom->giftGet = 1;
+    EXPECT_FALSE(Router().Jump("ui,AnniversaryGift", {}, Back()));
+    TakeErrors();
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "game/activities/popups/PopUpQueue.h"
 #include "game/config/Config.h"
 #include "game/config/lobby/ConfigPopUp.h"
+#include "game/events/BonusRewardLogic.h"
+#include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/support/GameTest.h"
+#include "game/support/WindowTest.h"
 
 namespace Zandrel {
 namespace {
@@ -218,6 +221,39 @@ TEST_F(PopUpRegistryTest, AShowingIsKeptPerUserAcrossRestarts) {
     User().m_iUserID = 77;
     Registry().InitLobbyPopUpLogic();
     EXPECT_EQ(MatchedIds(EPopUpType::Lobby), (List<int>{8}));
+}
+
+using PopUpBonusRewards = WindowTest;
+
+// The bonus tasks shown by the lobby's pop-ups count as a shown window and keep their showing, so that a row shown
+// once a day (or once at all) does not come back at every run.
+TEST_F(PopUpBonusRewards, AShowingCountsAndIsKept) {
+    User().m_iLoginDays = 8;
+    User().m_iEnabledBonusRewards = 1;
+    SetTable("bonus_rewards",
+             {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel", "1\t3\t10\t30\t1,3\t1,3\t1"});
+    BonusRewardLogic& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
+    ASSERT_TRUE(bonus.ParseInfo(Format(R"({{"ut":{0},"l":[1]}})", UtilTime::GetServerTime())));
+    bonus.InitResetTime();
+    ASSERT_TRUE(bonus.IsOpen());
+    SetTable("popup_scene", {"id\tpopupScene\tcount", "1\t1\t3"});
+    SetTable("popup_function", {"id\tfunctionId\tfunctionType\tsort\tfrequency\tpopupScene", "1\t6\t4\t1\t3\t1"});
+    LobbyPopupLogic& registry = *LogicMgr::Get()->m_LobbyPopupLogic;
+    registry.InitLobbyPopUpLogic();
+
+    List<std::string> ended;
+    registry.CheckPopUp(EPopUpType::Lobby, {this, [&] { ended.push_back("end"); }},
+                        {this, [&] { ended.push_back("empty"); }});
+    Settle();
+    const auto window = UI::Get()->FindVisibleWindow<UIBonusRewardsWindow>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(ended.empty());
+    window->Hide();
+    Settle();
+    EXPECT_EQ(ended, List<std::string>{"end"});
+
+    registry.InitLobbyPopUpLogic();
+    EXPECT_TRUE(registry.GetMatchPopUps(EPopUpType::Lobby).empty()) << "the showing was not kept";
 }
 
 } // namespace
