@@ -26,6 +26,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/books/DataCenterBook.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/widgets/carousels/CardCollection.h"
@@ -306,6 +307,22 @@ TEST_F(ActivityData, RechargeActivitiesBoostTheirQuotaOfPurchasesRebateFirst) {
     EXPECT_FALSE(shop.GetInfullActivity(201));
     EXPECT_EQ(shop.GetInfullActivityValue(201), 0);
     EXPECT_EQ(shop.GetInfullActivityValue(1), 0);
+}
+
+// A tap on either top-up activity's row opens the shop, where its boosted items are.
+TEST_F(ActivityData, ATapOnARechargeRowOpensTheShop) {
+    InstallPackedContent();
+    Data().LoginInit("k", {Running(1, Rebate, "201,0,2#x"), Running(2, Double, "201,1#x")}, {}, {});
+    for (const ECustomActivity type : {Rebate, Double}) {
+        SCOPED_TRACE(int(type));
+        UI::Get()->RemoveWindow<UIShopWindow>();
+        const auto row = Make<UIActivityItem>("UIActivityItem");
+        row->Init({}, Ref<ActivityLogic>(Custom(type).Get()));
+        row->OnClickItem();
+        RunSeconds(1);
+        EXPECT_TRUE(UI::Get()->IsWindowVisible<UIShopWindow>());
+    }
+    TakeErrors();
 }
 
 TEST_F(ActivityData, ProgressForACustomTypeThatDoesNotRunIsDropped) {
