@@ -29,6 +29,7 @@
 #include "game/shop/UIShopWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/language/UIDiskResources.h"
 
@@ -550,9 +551,11 @@ TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDr
     BookData().m_listActivityBuyOutBooks = {77};
     const auto record = MakeShared<DataCustomActivity>(Running(1, ECustomActivity::BUYOUT_BOOK));
     const auto window = UI::Get()->GetWindow<UIActivityBuyOutWindow>();
+    // The rules only tell: they offer nothing to confirm.
     const auto rulesShown = [] {
-        const auto alert = UI::Get()->FindWindow("UIAlertWindow");
+        const auto alert = UI::Get()->FindWindow<UIAlertWindow>();
         const bool shown = alert && alert->IsVisible();
+        if (shown) EXPECT_FALSE(alert->GetNode()->FindDescendant("btnConfirm")->IsActiveSelf());
         if (alert) UI::Get()->RemoveWindow(alert);
         return shown;
     };
