@@ -350,6 +350,42 @@ TEST_F(ActivityData, ARowShowsItsBannerPictureOnlyFromInsideTheLobbysFiles) {
     }
 }
 
+/// A tap that reaches for a window gone, or past the end of a list.
+class FaultyTapActivity : public CustomActivityLogic {
+public:
+    explicit FaultyTapActivity(bool gone) : m_gone(gone) {}
+    void OnClickItem(const Ref<UIActivityItem>&) override {
+        if (m_gone) (void)Ref<UIActivityItem>()->IsShow();
+        (void)List<int>{}[3];
+    }
+
+private:
+    bool m_gone;
+};
+
+// Something gone costs the player a notice; any other fault is left to the tap's boundary, to be seen as one.
+TEST_F(ActivityData, ATapThatFindsSomethingGoneTellsThePlayerAndOtherFaultsStayFaults) {
+    InstallPackedContent();
+    const auto alertShown = [] {
+        const auto alert = UI::Get()->FindWindow<UIAlertWindow>();
+        const bool shown = alert && alert->IsVisible();
+        if (alert) UI::Get()->RemoveWindow(alert);
+        return shown;
+    };
+    const auto gone = MakeShared<FaultyTapActivity>(true);
+    const auto overrun = MakeShared<FaultyTapActivity>(false);
+    const auto row = Make<UIActivityItem>("UIActivityItem");
+    row->Init({}, Ref<ActivityLogic>(gone.Get()));
+    row->OnClickItem();
+    EXPECT_TRUE(alertShown());
+
+    const auto other = Make<UIActivityItem>("UIActivityItem");
+    other->Init({}, Ref<ActivityLogic>(overrun.Get()));
+    EXPECT_THROW(other->OnClickItem(), Error);
+    EXPECT_FALSE(alertShown());
+    TakeErrors();
+}
+
 TEST_F(ActivityData, ACustomRowShadesOnceItsActivityEnds) {
     InstallPackedContent();
     const auto logic = MakeShared<RedActivity>();
