@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/EmptyHandleError.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -72,7 +73,7 @@ std::string TypeName(const std::type_info& type) {
 void ThrowEmptyHandle(const std::type_info& pointerType) {
     std::string name = TypeName(pointerType);
     name.pop_back();
-    throw Error(Format("used an empty or dead handle to {}", name));
+    throw EmptyHandleError(Format("used an empty or dead handle to {}", name));
 }
 
 void ThrowBadIndex(std::ptrdiff_t index, std::size_t size) {

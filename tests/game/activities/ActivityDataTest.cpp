@@ -26,8 +26,10 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/books/DataCenterBook.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/carousels/CardCollection.h"
 #include "game/widgets/language/UIDiskResources.h"
 
@@ -308,6 +310,22 @@ TEST_F(ActivityData, RechargeActivitiesBoostTheirQuotaOfPurchasesRebateFirst) {
     EXPECT_EQ(shop.GetInfullActivityValue(1), 0);
 }
 
+// A tap on either top-up activity's row opens the shop, where its boosted items are.
+TEST_F(ActivityData, ATapOnARechargeRowOpensTheShop) {
+    InstallPackedContent();
+    Data().LoginInit("k", {Running(1, Rebate, "201,0,2#x"), Running(2, Double, "201,1#x")}, {}, {});
+    for (const ECustomActivity type : {Rebate, Double}) {
+        SCOPED_TRACE(int(type));
+        UI::Get()->RemoveWindow<UIShopWindow>();
+        const auto row = Make<UIActivityItem>("UIActivityItem");
+        row->Init({}, Ref<ActivityLogic>(Custom(type).Get()));
+        row->OnClickItem();
+        RunSeconds(1);
+        EXPECT_TRUE(UI::Get()->IsWindowVisible<UIShopWindow>());
+    }
+    TakeErrors();
+}
+
 TEST_F(ActivityData, ProgressForACustomTypeThatDoesNotRunIsDropped) {
     DataCustomActivity over = Running(1, Rebate, "201,0,2#x");
     over.endTime = Now() - 1;
@@ -330,6 +348,42 @@ TEST_F(ActivityData, ARowShowsItsBannerPictureOnlyFromInsideTheLobbysFiles) {
         EXPECT_FALSE(row->imgTime->IsActiveSelf());
         TakeErrors();
     }
+}
+
+/// A tap that reaches for a window gone, or past the end of a list.
+class FaultyTapActivity : public CustomActivityLogic {
+public:
+    explicit FaultyTapActivity(bool gone) : m_gone(gone) {}
+    void OnClickItem(const Ref<UIActivityItem>&) override {
+        if (m_gone) (void)Ref<UIActivityItem>()->IsShow();
+        (void)List<int>{}[3];
+    }
+
+private:
+    bool m_gone;
+};
+
+// Something gone costs the player a notice; any other fault is left to the tap's boundary, to be seen as one.
+TEST_F(ActivityData, ATapThatFindsSomethingGoneTellsThePlayerAndOtherFaultsStayFaults) {
+    InstallPackedContent();
+    const auto alertShown = [] {
+        const auto alert = UI::Get()->FindWindow<UIAlertWindow>();
+        const bool shown = alert && alert->IsVisible();
+        if (alert) UI::Get()->RemoveWindow(alert);
+        return shown;
+    };
+    const auto gone = MakeShared<FaultyTapActivity>(true);
+    const auto overrun = MakeShared<FaultyTapActivity>(false);
+    const auto row = Make<UIActivityItem>("UIActivityItem");
+    row->Init({}, Ref<ActivityLogic>(gone.Get()));
+    row->OnClickItem();
+    EXPECT_TRUE(alertShown());
+
+    const auto other = Make<UIActivityItem>("UIActivityItem");
+    other->Init({}, Ref<ActivityLogic>(overrun.Get()));
+    EXPECT_THROW(other->OnClickItem(), Error);
+    EXPECT_FALSE(alertShown());
+    TakeErrors();
 }
 
 TEST_F(ActivityData, ACustomRowShadesOnceItsActivityEnds) {
@@ -533,9 +587,11 @@ TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDr
     BookData().m_listActivityBuyOutBooks = {77};
     const auto record = MakeShared<DataCustomActivity>(Running(1, ECustomActivity::BUYOUT_BOOK));
     const auto window = UI::Get()->GetWindow<UIActivityBuyOutWindow>();
+    // The rules only tell: they offer nothing to confirm.
     const auto rulesShown = [] {
-        const auto alert = UI::Get()->FindWindow("UIAlertWindow");
+        const auto alert = UI::Get()->FindWindow<UIAlertWindow>();
         const bool shown = alert && alert->IsVisible();
+        if (shown) EXPECT_FALSE(alert->GetNode()->FindDescendant("btnConfirm")->IsActiveSelf());
         if (alert) UI::Get()->RemoveWindow(alert);
         return shown;
     };

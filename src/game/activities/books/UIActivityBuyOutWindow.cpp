@@ -21,7 +21,8 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/shop/UIBuyOutLogic.h"
-#include "game/ui/dialogs/Dialogs.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/widgets/carousels/CardCollection.h"
 
 namespace Zandrel {
@@ -139,7 +140,9 @@ void UIActivityBuyOutWindow::OnFrame() {
 
 void UIActivityBuyOutWindow::OnClickRuleButton() {
     TATools::SendBtnClick(BtnName::Activity_description);
-    Dialogs::AlertTitled("^text_tips_title", "^text_activity_buyout_rule");
+    // The rules only tell: the alert closes by its close button alone.
+    if (const auto alert = UI::Get()->GetWindow<UIAlertWindow>())
+        alert->ShowWindow("^text_tips_title", "^text_activity_buyout_rule", {}, {}, false, false, true);
 }
 
 void UIActivityBuyOutWindow::OnClickClose() {

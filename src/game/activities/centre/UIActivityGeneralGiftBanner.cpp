@@ -1,5 +1,7 @@
 #include "game/activities/centre/UIActivityGeneralGiftBanner.h"
 
+#include <algorithm>
+
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
@@ -29,6 +31,10 @@ namespace {
 constexpr int FilePriority = 255;
 constexpr int ExpiryDays = 1;
 constexpr int TwoLineEntries = 2;
+// The reward area hugs what it holds: one entry is centred under its icon, more start at the area's left and reach
+// past the widest count on the right-hand side.
+constexpr float OneRewardX = -30, OneRewardRoom = 160;
+constexpr float RewardsX = -275, RewardsRoom = 414;
 
 const ActivityBanner* BannerOf(int giftId) {
     return DataCenter::Get()->m_dataCenterActivity->GetActivityBannerDataByFuncType(EFuncType::GeneralGift, giftId);
@@ -105,6 +111,25 @@ void UIActivityGeneralGiftBanner::RefreshRewards() {
     lines->SetAnchoredPosition({lines->AnchoredPosition().x, twoLines ? m_fTwoLinePos : m_fOneLinePos});
     imgBottom->SetHeight(twoLines ? m_fTwoLineHeight : m_fOneLineHeight);
     Layout::RebuildNow(imgBottom);
+    FitRewardWidth();
+}
+
+void UIActivityGeneralGiftBanner::FitRewardWidth() {
+    const auto shown = [this](int slot) { return items.HasIndex(slot) && items[slot]->GetNode()->IsActiveSelf(); };
+    const auto countWidth = [&](int slot) { return shown(slot) ? items[slot]->txtCount->PreferredWidth() : 0.f; };
+    int active = 0;
+    for (int i = 0; i < items.Count(); ++i) active += shown(i);
+    const Vec2 at = imgBottom->AnchoredPosition();
+    if (active == 1) {
+        imgBottom->SetPivot({0.5f, imgBottom->Pivot().y});
+        imgBottom->SetAnchoredPosition({OneRewardX, at.y});
+        imgBottom->SetWidth(countWidth(0) + OneRewardRoom);
+        return;
+    }
+    imgBottom->SetPivot({0, imgBottom->Pivot().y});
+    imgBottom->SetAnchoredPosition({RewardsX, at.y});
+    const float widest = active == 2 ? countWidth(1) : std::max(countWidth(1), countWidth(3));
+    imgBottom->SetWidth(widest + RewardsRoom);
 }
 
 void UIActivityGeneralGiftBanner::LoadBannerCallBack(const std::string& path) {

@@ -50,6 +50,7 @@ private:
     void OnCreated() override;
     void RefreshCost();
     void RefreshRewards();
+    void FitRewardWidth();
     void LoadBannerCallBack(const std::string& path);
     void LoadRoleCallBack(const std::string& path);
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/core/EmptyHandleError.h"
 #include "game/activities/ActivityLogic.h"
 #include "game/lobby/logs/ObjectVisibilityChecker.h"
 #include "game/ui/UI.h"
@@ -47,8 +48,8 @@ void UIActivityItem::OnClickItem() {
     if (!m_logic) return;
     try {
         m_logic->OnClickItem(Ref<UIActivityItem>(this));
-    } catch (const Error& fault) {
-        // An activity that reaches for something gone costs the player a notice, not the tap's whole callback.
+    } catch (const EmptyHandleError& fault) {
+        // An activity that reaches for something gone costs the player a notice; any other fault is a fault.
         Log::Error("{0}", fault.what());
         UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", "^text_null_tips");
     }

@@ -2,9 +2,13 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "game/activities/UIActivityWindow.h"
 #include "game/config/Config.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/net/records/events/ActivityRecords.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/ui/UI.h"
 
 namespace Zandrel {
 
@@ -19,6 +23,14 @@ List<RechargeActivityLogic::Entry> RechargeActivityLogic::Entries() const {
         entries.push_back({number(0), number(m_quotaIndex)});
     }
     return entries;
+}
+
+void RechargeActivityLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {
+    const auto refresh = [] {
+        if (const auto centre = UI::Get() ? UI::Get()->FindWindow<UIActivityWindow>() : Ref<UIActivityWindow>())
+            centre->UpdateShow();
+    };
+    UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({this, refresh}, EVipSourceType::RechargeDouble);
 }
 
 void RechargeActivityLogic::AddProcess(const List<int>& param) {

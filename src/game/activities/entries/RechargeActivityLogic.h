@@ -10,6 +10,8 @@ class RechargeActivityLogic : public CustomActivityLogic {
 public:
     /// Counts a purchase of the item `param[0]` in every entry of that item.
     void AddProcess(const List<int>& param) override;
+    /// Opens the shop on its top-ups; the centre is brought up to date once the shop is done.
+    void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// Every quota is used up; true without entries.
     bool IsFinish() override;
     /// The bonus that the activity adds to a purchase of the item now; 0 when no entry of the item has quota left.
