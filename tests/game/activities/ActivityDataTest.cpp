@@ -591,7 +591,9 @@ TEST_F(BuyOutWindow, TheRulesOpenOnceForEachActivityAndAWindowOfOneBookDoesNotDr
     const auto rulesShown = [] {
         const auto alert = UI::Get()->FindWindow<UIAlertWindow>();
         const bool shown = alert && alert->IsVisible();
-        if (shown) EXPECT_FALSE(alert->GetNode()->FindDescendant("btnConfirm")->IsActiveSelf());
+        if (shown) {
+            EXPECT_FALSE(alert->GetNode()->FindDescendant("btnConfirm")->IsActiveSelf());
+        }
         if (alert) UI::Get()->RemoveWindow(alert);
         return shown;
     };

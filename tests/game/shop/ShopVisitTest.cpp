@@ -80,7 +80,9 @@ TEST_F(ShopVisit, TheRCoinShopPutsItsDotOutForGoodAndKeepsTheTicketClockRunning)
     Settle();
     EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::RedPointTopRMoney, 0, true), 2);
     for (const Ref<ReddotTrans>& dot : rshop->GetNode()->GetAllInChildren<ReddotTrans>(true))
-        if (dot->m_ERedDotType == ERedDotType::LobbyTopRMoney) EXPECT_FALSE(dot->trans()->IsActiveSelf());
+        if (dot->m_ERedDotType == ERedDotType::LobbyTopRMoney) {
+            EXPECT_FALSE(dot->trans()->IsActiveSelf());
+        }
 
     const Ref<Label> timer = rshop->GetNode()->FindDescendant("timer")->Get<Label>();
     const std::string before = timer->VisibleText();

@@ -50,9 +50,11 @@ TEST_F(GiftRow, TheRewardAreaFollowsTheWidestRightHandCount) {
         EXPECT_FLOAT_EQ(area->Pivot().x, one ? 0.5f : 0.f);
         EXPECT_FLOAT_EQ(area->AnchoredPosition().x, one ? -30.f : -275.f);
         EXPECT_FLOAT_EQ(area->Size().x, CountWidth(row, c.widestSlot) + (one ? 160 : 414));
-        for (int other = 1; other < 4; other += 2)
-            if (!one && row->items[other]->GetNode()->IsActiveSelf())
+        for (int other = 1; other < 4; other += 2) {
+            if (!one && row->items[other]->GetNode()->IsActiveSelf()) {
                 EXPECT_GE(CountWidth(row, c.widestSlot), CountWidth(row, other));
+            }
+        }
     }
 }
 
