@@ -47,6 +47,9 @@ void File(Driver&, const Line& line) {
     } else if (verb == "write") {
         if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
         for (const std::string& path : found) Files::Write(path, line.Word(2));
+    } else if (verb == "remove") {
+        Files::Flush();
+        for (const std::string& path : found) Files::Delete(path);
     } else if (verb == "holds" || verb == "lacks") {
         if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
         Files::Flush();
@@ -54,14 +57,14 @@ void File(Driver&, const Line& line) {
             if (Strings::Contains(Files::Read(path), line.Word(2)) != (verb == "holds"))
                 throw Failure(Format("{} {} \"{}\"", path, verb == "holds" ? "lacks" : "holds", line.Word(2)));
     } else {
-        throw Failure("a file exists, is not there, is written, holds or lacks a text");
+        throw Failure("a file exists, is not there, is written, is removed, holds or lacks a text");
     }
 }
 
 const bool s_registeredFileCommand = Command::Register({
-    {"file", "exists | no PATTERN | write | holds | lacks PATTERN \"TEXT\"",
-     "checks for files of the app's data, overwrites them, or checks that each holds a text or not; * in a pattern "
-     "stands for any name",
+    {"file", "exists | no | remove PATTERN | write | holds | lacks PATTERN \"TEXT\"",
+     "checks for files of the app's data, overwrites or removes them, or checks that each holds a text or not; * in a "
+     "pattern stands for any name",
      File, false},
 });
 
