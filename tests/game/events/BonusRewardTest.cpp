@@ -1,10 +1,14 @@
+#include "engine/canvas/text/Label.h"
 #include "game/activities/TaskLogic.h"
+#include "game/activities/floats/UILobbyFloatIcon.h"
 #include "game/activities/tasks/BookTaskProgress.h"
 #include "game/config/tasks/ConfigBonusReward.h"
 #include "game/events/BonusRewardLogic.h"
 #include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/lobby/NewLobbyLogic.h"
+#include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/support/GameTest.h"
@@ -133,7 +137,12 @@ TEST_F(BonusReward, TheResetEndsTheListAndArmsTheNextDay) {
     TakeErrors();
 }
 
-using BonusRewardCards = WindowTest;
+class BonusRewardCards : public WindowTest {
+protected:
+    static std::string Count(const Ref<Node>& icon) {
+        return icon->FindDescendant("txtCount")->Get<Label>()->VisibleText();
+    }
+};
 
 // A card shows either its claim button or, once everything is claimed, its claimed mark: the button, which then does
 // nothing, stood beside the mark.
@@ -158,6 +167,45 @@ TEST_F(BonusRewardCards, ACardShowsItsClaimButtonOrItsClaimedMarkNeverBoth) {
     }
     EXPECT_EQ(cards, 3);
     EXPECT_EQ(claimed, 1);
+    TakeErrors();
+}
+
+// The lobby's bonus icon tells how many rewards wait: a plain dot for a new list with nothing to claim yet, the number
+// up to nine, and an exclamation mark past it.
+TEST_F(BonusRewardCards, TheLobbyIconCountsTheRewardsWaiting) {
+    User().m_iEnabledBonusRewards = 1;
+    SetTable("bonus_rewards",
+             {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel", "1\t1\t10\t5\t1,3\t1,3\t1",
+              "2\t1\t10\t5\t1,3\t1,3\t1", "3\t1\t10\t5\t1,3\t1,3\t1", "4\t1\t10\t5\t1,3\t1,3\t1",
+              "5\t1\t10\t5\t1,3\t1,3\t1", "6\t1\t10\t5\t1,3\t1,3\t1", "7\t1\t10\t5\t1,3\t1,3\t1",
+              "8\t1\t10\t5\t1,3\t1,3\t1", "9\t1\t10\t5\t1,3\t1,3\t1", "10\t1\t10\t5\t1,3\t1,3\t1"});
+    BonusRewardLogic& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
+    const auto home = Show<UINewLobbyWindow>();
+    const Ref<Node> icon = home->GetNode()->FindDescendant("bonusRewards");
+    ASSERT_TRUE(icon);
+    const auto badge = [&] {
+        for (const char* part : {"imgDot", "imgCount", "imgMark"})
+            if (icon->FindDescendant(part)->IsActive())
+                return std::string(part) + (std::string_view(part) == "imgCount" ? ":" + Count(icon) : "");
+        return std::string("none");
+    };
+    struct Case {
+        int finished;
+        int firstShow;
+        std::string badge;
+    };
+    const Case cases[] = {
+        {0, 1, "imgDot"}, {0, 0, "none"}, {2, 0, "imgCount:2"}, {9, 0, "imgCount:9"}, {10, 0, "imgMark"}};
+    int ut = 1;
+    for (const Case& c : cases) {
+        std::string progress;
+        for (int id = 1; id <= c.finished; ++id) progress += Format("{0}\"{1}\":5", id > 1 ? "," : "", id);
+        bonus.ParseInfo(Format(R"({{"ut":{0},"l":[1,2,3,4,5,6,7,8,9,10],"p":{{{1}}}}})", ut++, progress));
+        ISavedPrefs::SetInt(ISavedPrefs::BonusRewardsDayFirstShow, c.firstShow, true);
+        icon->Get<UILobbyFloatIcon>()->RefreshIcon();
+        EXPECT_TRUE(icon->IsActive());
+        EXPECT_EQ(badge(), c.badge) << c.finished << " finished";
+    }
     TakeErrors();
 }
 

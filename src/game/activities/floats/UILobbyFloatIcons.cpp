@@ -81,6 +81,17 @@ void UILobbyFloatBonusIcon::InitType() {
 void UILobbyFloatBonusIcon::RefreshIcon() {
     const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
     OwnNode().SetActive(bonus && bonus->IsOpen());
+    if (OwnNode().IsActiveSelf()) RefreshBadge();
+}
+
+void UILobbyFloatBonusIcon::RefreshBadge() {
+    const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
+    const bool lit = bonus && bonus->GetIsHaveRedPoint();
+    const int count = lit ? bonus->GetRewardCount() : 0;
+    imgDot->SetActive(lit && count == 0);
+    imgCount->SetActive(count > 0 && count <= MostCounted);
+    imgMark->SetActive(count > MostCounted);
+    txtCount->SetText(Concat(count));
 }
 
 bool UILobbyFloatBonusIcon::RefreshRed() {

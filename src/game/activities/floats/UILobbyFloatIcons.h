@@ -35,10 +35,23 @@ private:
 /// The bonus rewards, with a badge of those waiting.
 class UILobbyFloatBonusIcon : public UILobbyFloatIcon {
 public:
+    /// More rewards waiting than this show as an exclamation mark.
+    static constexpr int MostCounted = 9;
+
     void InitType() override;
     void RefreshIcon() override;
     bool RefreshRed() override;
     void OnClickIcon() override;
+
+private:
+    /// A plain dot for a new list with nothing to claim, else the number waiting.
+    void RefreshBadge();
+
+    Ref<Label> txtCount;
+    Ref<Node> imgCount;
+    Ref<Node> imgDot;
+    Ref<Node> imgMark;
+    FIELDS(UILobbyFloatBonusIcon, txtCount, imgCount, imgDot, imgMark)
 };
 
 /// The gift on offer, with its time left.

@@ -7,6 +7,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/templates/Theme.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/shop/ConfigInfull.h"
@@ -20,6 +21,7 @@
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
@@ -35,6 +37,7 @@ constexpr float HalfTurn = 0.5f;
 constexpr float SweepStep = 0.2f, SweepSeconds = 5.2f;
 constexpr int Row = 3;
 constexpr int RemainDayLimit = 1;
+constexpr int PurchaseMade = 1;
 enum EState { Flipping, Gift };
 
 Ref<LuckyFlopLogic> Logic() {
@@ -166,6 +169,10 @@ void UILuckyFlopWindow::Show() {
     OnRefresh();
     RefreshState();
     TATools::SendPopupWindow(FlipPopup);
+    if (const auto logic = Logic()) {
+        TATools::SendShowGift(logic->giftId, EGiftSourceType::Banner);
+        TATools::NewGiftShowWindow(ECustomActivity::FLIP_CARD, logic->giftId);
+    }
 }
 
 void UILuckyFlopWindow::Hide() {
@@ -250,7 +257,12 @@ void UILuckyFlopWindow::OnClickClaim() {
         return;
     }
     const int gift = logic->giftId;
-    LogicMgr::Get()->m_ShopLogic->StartPay(gift, {LogicMgr::Get(), [](int) {}});
+    // Held by the logics rather than the window: the store may answer after the window has gone.
+    LogicMgr::Get()->m_ShopLogic->StartPay(gift, {LogicMgr::Get(), [gift](int result) {
+                                                      if (result == PurchaseMade)
+                                                          TATools::NewGiftBuySucess(ECustomActivity::FLIP_CARD, gift);
+                                                  }});
+    TATools::NewGiftClickBuyBtn(ECustomActivity::FLIP_CARD, gift);
 }
 
 } // namespace Zandrel
