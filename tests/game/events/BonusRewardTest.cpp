@@ -144,9 +144,9 @@ protected:
     }
 };
 
-// A card shows either its claim button or, once everything is claimed, its claimed mark: the button, which then does
-// nothing, stood beside the mark.
-TEST_F(BonusRewardCards, ACardShowsItsClaimButtonOrItsClaimedMarkNeverBoth) {
+// A card in progress shows neither its claim button nor its claimed mark; a finished one its button; one claimed whole
+// its mark beside its button, dimmed, and a tap on that button opens no claim window.
+TEST_F(BonusRewardCards, ACardClaimedWholeShowsItsMarkBesideADimmedButtonThatOpensNothing) {
     User().m_iEnabledBonusRewards = 1;
     SetTable("bonus_rewards", {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel",
                                "1\t3\t10\t30\t1,3\t1,3\t1", "3\t2\t10\t5\t1,5\t1,5\t1", "4\t4\t12\t1\t1,5\t1,5\t1"});
@@ -162,8 +162,15 @@ TEST_F(BonusRewardCards, ACardShowsItsClaimButtonOrItsClaimedMarkNeverBoth) {
         if (!card->OwnNode().IsActive()) continue;
         ++cards;
         const bool mark = card->OwnNode().FindDescendant("imgClaimed")->IsActive();
-        claimed += mark;
-        EXPECT_NE(card->OwnNode().FindDescendant("btnClaim")->IsActive(), mark) << cards;
+        const bool button = card->OwnNode().FindDescendant("btnClaim")->IsActive();
+        const bool inProgress = card->OwnNode().FindDescendant("progressNode")->IsActive();
+        EXPECT_EQ(button, !inProgress) << cards;
+        if (mark) {
+            ++claimed;
+            card->OnClaimBtn();
+            Settle();
+            EXPECT_FALSE(UI::Get()->IsWindowVisible<UIBonusRewardsClaimWindow>());
+        }
     }
     EXPECT_EQ(cards, 3);
     EXPECT_EQ(claimed, 1);
