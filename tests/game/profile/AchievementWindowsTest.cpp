@@ -79,6 +79,27 @@ TEST_F(AchievementWindowsTest, AStageAheadShowsItsTargetLockedAndTheCurrentOneOf
     EXPECT_TRUE(Shows("^text_achievement_locked"));
 }
 
+// Up to five stages sit centred; from six on the strip scrolls, the stage before the current one at the view's start.
+TEST_F(AchievementWindowsTest, ALongStripOfStagesScrollsToTheStageBeforeTheCurrentOne) {
+    SetTable("achievement_new", {"achievementId\tachievementType\tcondition\treward\ticon\ticonStep",
+                                 "1\t6\t1,2,3,4,5\t0\tchoices\t0", "2\t6\t1,2,3,4,5,6,7\t0\tchoices\t0"});
+    const struct {
+        int id, step;
+        bool scrolls;
+        int stagesBefore;
+    } cases[] = {{1, 3, false, 0}, {2, 0, true, 0}, {2, 1, true, 0}, {2, 3, true, 2}};
+    // As wide as the stage template.
+    constexpr float StageWidth = 180;
+    const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();
+    for (const auto& one : cases) {
+        Logic().ParseInfo(Format(R"({{"p":{{"{0}":{1}}},"s":{{"{0}":{1}}}}})", one.id, one.step));
+        detail->ShowWindow(Record(one.id));
+        Settle();
+        EXPECT_EQ(detail->StripScrolls(), one.scrolls) << one.id << " at " << one.step;
+        EXPECT_FLOAT_EQ(detail->StripOffset(), float(one.stagesBefore) * StageWidth) << one.id << " at " << one.step;
+    }
+}
+
 TEST_F(AchievementWindowsTest, AFollowOfTheOfficialAccountRedrawsTheDetailFromItsFirstStageOnceItSettles) {
     Logic().ParseInfo(R"({"p":{"1":6},"s":{"1":1}})");
     const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();

@@ -17,8 +17,10 @@
 #include "game/profile/others/RankScrollerControll.h"
 #include "game/profile/others/UILikeDetailWindow.h"
 #include "game/profile/others/UIRankWindow.h"
+#include "game/shop/UIShopWindow.h"
 #include "game/support/ServiceTest.h"
 #include "game/widgets/WidgetTest.h"
+#include "game/widgets/currency/UITopPanel.h"
 
 namespace Zandrel {
 namespace {
@@ -124,6 +126,28 @@ TEST_F(LikersWindow, ANewDayEmptiesTheListAndAsksForItsFirstPage) {
     RunFrames(11);
     Control("expect sent 550 start=0");
     EXPECT_TRUE(LogicMgr::Get()->m_PlayerInfoLogic->GetLikeUserInfoList().Count() <= 3);
+    TakeErrors();
+}
+
+// The bar's diamonds open the diamond shop; the heart, whose glitter would lie over the shop, waits for its going back.
+TEST_F(LikersWindow, TheDiamondShopPutsTheHeartAwayUntilItGoesBack) {
+    SignIn();
+    EnterScene(EDomain::Lobby);
+    ASSERT_TRUE(RunUntil([] { return UI::Get() && UI::Get()->FindWindow<UILobbyWindow>(); }));
+    const Ref<UILikeDetailWindow> window = UI::Get()->ShowWindow<UILikeDetailWindow>();
+    ASSERT_TRUE(window);
+    window->ShowWindow();
+    RunFrames(3);
+    const Ref<Node> heart = window->GetNode()->FindDescendant("loveItem");
+    ASSERT_TRUE(heart && heart->IsActiveSelf());
+
+    window->GetNode()->FindDescendant("uiTopPanel")->Get<UITopPanel>()->OnClickDiamond();
+    ASSERT_TRUE(RunUntil([] { return UI::Get()->IsWindowVisible<UIShopWindow>(); }));
+    EXPECT_FALSE(heart->IsActiveSelf());
+    RunSeconds(1);
+    UI::Get()->FindWindow<UIShopWindow>()->HandleEscape();
+    ASSERT_TRUE(RunUntil([] { return !UI::Get()->IsWindowVisible<UIShopWindow>(); }));
+    EXPECT_TRUE(heart->IsActiveSelf());
     TakeErrors();
 }
 

@@ -1,3 +1,5 @@
+#include "engine/canvas/text/Label.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -20,6 +22,7 @@
 #include "game/profile/page/LoveItem.h"
 #include "game/support/ServiceTest.h"
 #include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -91,9 +94,20 @@ TEST_F(ProfileServiceTest, TodaysLikesPayTheirDiamondsOnce) {
     Sent("549 reply.reward=1,3 reply.todayLikeDiamond=3");
     Control("expect user.diamond=103");
     Control("forget");
+    EnterScene(EDomain::Lobby);
+    ASSERT_TRUE(RunUntil([] { return UI::Get() && UI::Get()->FindWindow<UILobbyWindow>(); }));
     HttpMsgReq::SendGetUserLikeReward();
     Sent("549 reply.code=210 reply.todayLikeCount=3");
     Control("expect user.diamond=103");
+    // The refusal is told in the player's words.
+    const Ref<UIAlertWindow> alert = UI::Get()->GetWindow<UIAlertWindow>();
+    ASSERT_TRUE(alert->IsVisible());
+    const auto shown = [&](std::string_view id) { return alert->GetNode()->FindDescendant(id)->Get<Label>()->Text(); };
+    EXPECT_EQ(shown("labTitle"), Text("^text_tips_title"));
+    EXPECT_EQ(shown("labTips"), Text("^text_wardrobe_save_photo_fail_title"));
+    alert->OnClickConfirmBtn();
+    ASSERT_TRUE(RunUntil([&] { return !alert->IsVisible(); }));
+    EXPECT_FALSE(Info().HasLikeReward());
 }
 
 TEST_F(ProfileServiceTest, ALikeCountsOnceADayAndOnlyForAnotherPlayer) {

@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/TaskLogic.h"
 #include "game/config/Config.h"
@@ -104,6 +106,7 @@ void UIAchievementDetailWindow::ShowWindow(const Shared<DataUserAchievement>& re
     curIndex = std::min(record->step, achiStepCount - 1);
     BuildStrip();
     RefreshUI(curIndex);
+    ScrollToSelection();
 }
 
 void UIAchievementDetailWindow::BuildStrip() {
@@ -116,6 +119,44 @@ void UIAchievementDetailWindow::BuildStrip() {
         m_stages[i]->LoadData(curAmData, m_row, {this, &UIAchievementDetailWindow::OnClickIcon});
     }
     for (int i = achiStepCount; i < m_stages.Count(); ++i) m_stages[i]->SetActive(false);
+    PlaceStrip();
+}
+
+void UIAchievementDetailWindow::PlaceStrip() {
+    Node& row = *stageParent;
+    const bool scrolls = achiStepCount >= ScrollingStages;
+    stageScroll->SetHorizontal(scrolls);
+    stageScroll->StopMovement();
+    if (scrolls) {
+        row.SetAnchors({0, 0}, {0, 1});
+        row.SetPivot({0, 0.5f});
+        row.SetSizeDelta({float(achiStepCount) * stageTemplate->OwnNode().Size().x, 0});
+        row.SetAnchoredPosition({0, 0});
+    } else {
+        row.SetAnchors({0, 0}, {1, 1});
+        row.SetPivot({0.5f, 0.5f});
+        row.SetSizeDelta({0, 0});
+        row.SetAnchoredPosition({0, 0});
+    }
+    Layout::RebuildNow(stageParent);
+}
+
+void UIAchievementDetailWindow::ScrollToSelection() {
+    if (!StripScrolls()) return;
+    // The stage before the current one starts the view, so that what comes next shows beside it; the strip's end
+    // stays at the view's end. The stages stand side by side without gaps.
+    const float stageWidth = stageTemplate->OwnNode().Size().x;
+    const float room = std::max(stageParent->Size().x - stageScroll->Viewport()->Size().x, 0.f);
+    const float start = std::clamp(float(std::max(curIndex - 1, 0)) * stageWidth, 0.f, room);
+    stageParent->SetAnchoredPosition({-start, 0});
+}
+
+bool UIAchievementDetailWindow::StripScrolls() const {
+    return achiStepCount >= ScrollingStages;
+}
+
+float UIAchievementDetailWindow::StripOffset() const {
+    return -stageParent->AnchoredPosition().x;
 }
 
 void UIAchievementDetailWindow::RefreshUI(int index) {
@@ -208,6 +249,7 @@ Routine UIAchievementDetailWindow::RewardAnim() {
     for (const Ref<AchievementStageGrid>& each : m_stages) each->SetData();
     curIndex = std::min(curAmData->step, achiStepCount - 1);
     RefreshUI(curIndex);
+    ScrollToSelection();
 }
 
 } // namespace Zandrel

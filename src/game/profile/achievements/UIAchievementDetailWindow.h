@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class Image;
 class Label;
+class ScrollView;
 class Slider;
 } // namespace Engine
 
@@ -61,23 +62,30 @@ public:
     void GetRewardBack();
     void ShowGetRewardAnim();
     int CurIndex() const { return curIndex; }
+    /// Whether the strip of stages scrolls, and how far it is scrolled from its start.
+    bool StripScrolls() const;
+    float StripOffset() const;
 
 private:
     void OnCreated() override;
     void BuildStrip();
+    /// Few stages sit centred; from `ScrollingStages` on the strip scrolls and starts at the stage before the current.
+    void PlaceStrip();
+    void ScrollToSelection();
     void RefreshLook(int index);
     Routine RewardAnim();
 
     Ref<Label> txtName, txtDes, txtProgress, txtClaim;
     Ref<Slider> slider;
+    Ref<ScrollView> stageScroll;
     Ref<Node> rewardGroup, rewardPanel, stageParent, btnClaimed, btnLocked, buttonGroup, objBurst, objCover;
     Ref<Button> btnClaim;
     Ref<UIAchievementIcon> bigIcon;
     Ref<AchievementStageGrid> stageTemplate;
     Ref<UIAchievementNewRewardItem> rewardTemplate;
-    FIELDS(UIAchievementDetailWindow, txtName, txtDes, txtProgress, txtClaim, slider, rewardGroup, rewardPanel,
-           stageParent, btnClaimed, btnLocked, buttonGroup, objBurst, objCover, btnClaim, bigIcon, stageTemplate,
-           rewardTemplate)
+    FIELDS(UIAchievementDetailWindow, txtName, txtDes, txtProgress, txtClaim, slider, stageScroll, rewardGroup,
+           rewardPanel, stageParent, btnClaimed, btnLocked, buttonGroup, objBurst, objCover, btnClaim, bigIcon,
+           stageTemplate, rewardTemplate)
 
     List<Ref<AchievementStageGrid>> m_stages;
     List<Ref<UIAchievementNewRewardItem>> m_rewards;

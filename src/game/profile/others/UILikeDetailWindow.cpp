@@ -16,6 +16,9 @@
 #include "game/profile/badges/UIPlayerMedal.h"
 #include "game/profile/badges/UIPlayerTitle.h"
 #include "game/profile/page/LoveItem.h"
+#include "game/shop/EVipSourceType.h"
+#include "game/shop/UIShopWindow.h"
+#include "game/ui/UI.h"
 #include "game/widgets/currency/UITopPanel.h"
 
 namespace Zandrel {
@@ -72,6 +75,7 @@ void UILikeUserItem::OnClickItem() {
 void UILikeDetailWindow::OnCreated() {
     UIWindow::OnCreated();
     scroller->onEndDrag.Add(this, &UILikeDetailWindow::OnEndDrag);
+    uiTopPanel->diamondTap = {this, &UILikeDetailWindow::OnClickDiamond};
     itemHeight = userItem->SizeDelta().y;
     userItem->SetActive(false);
     startIndex = 0;
@@ -148,6 +152,16 @@ void UILikeDetailWindow::ResetLikeInfo() {
     scroller->SetVerticalPosition(1);
     for (const Ref<UILikeUserItem>& row : likeUserItemList) row->OwnNode().SetActive(false);
     AskForLikers();
+}
+
+void UILikeDetailWindow::OnClickDiamond() {
+    uiTopPanel->PlayHideAnim();
+    loveItem->OwnNode().SetActive(false);
+    UI::Get()->GetWindow<UIShopWindow>()->ShowWindow({}, EVipSourceType::like, {}, true,
+                                                     {this, [this] {
+                                                          loveItem->OwnNode().SetActive(true);
+                                                          uiTopPanel->PlayShowAnim();
+                                                      }});
 }
 
 // Only a pull upwards, well past the end, asks for more.

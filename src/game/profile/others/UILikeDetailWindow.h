@@ -55,6 +55,8 @@ public:
     void RefreshDiamond();
     void RedrawBalances() override { RefreshDiamond(); }
     void ResetLikeInfo();
+    /// The diamond shop, with the heart put away until the shop goes back, as its glitter would lie over the shop.
+    void OnClickDiamond();
     void OnShowEffectObject() override;
     void OnHideEffectObject() override;
     void HandleEscape() override;

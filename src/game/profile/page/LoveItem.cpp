@@ -48,7 +48,8 @@ void HandleGetLikeReward(const GetLikeRewardRes& res) {
         ui->GetWindow<UICongratulationsWindow>()->ShowWindow(res.reward, res._pt, {&Likes(), take});
     } else if (res.code == NothingToClaim) {
         if (!ui) return take();
-        ui->GetWindow<UIAlertWindow>()->ShowWindow("^text_wardrobe_save_photo_fail_title", res.errorMsg,
+        // In the player's language: the service's own sentence is not.
+        ui->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", "^text_wardrobe_save_photo_fail_title",
                                                    {&Likes(), take}, {&Likes(), take});
     }
 }
