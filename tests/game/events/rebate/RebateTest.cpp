@@ -113,7 +113,8 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
 /// A page of one currency's ladder, shown as the window shows it: diamonds 10, 20 and 30 without extras.
 class RebatePage : public WindowTest {
 protected:
-    Ref<UIActivityCcReward> Open(int spent, std::initializer_list<int> claimed, int tiers = 3) {
+    Ref<UIActivityCcReward> Open(int spent, std::initializer_list<int> claimed, int tiers = 3,
+                                 int endsIn = 5 * UtilTime::DAY_SECOND) {
         InstallPackedContent();
         LogicMgr::Get()->InitCustomActivityLogicDic();
         const int now = UtilTime::GetServerTime();
@@ -122,7 +123,7 @@ protected:
                                                              .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
                                                              .showTime = now - 60,
                                                              .startTime = now - 60,
-                                                             .endTime = now + 5 * UtilTime::DAY_SECOND,
+                                                             .endTime = now + endsIn,
                                                              .hideTime = now + 6 * UtilTime::DAY_SECOND}},
                                                            {}, {});
         const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
@@ -193,6 +194,20 @@ TEST_F(RebatePage, TheArrowsStepWithinTheLadderAndTheirDotsPointToClaimableTiers
     ASSERT_TRUE(lone);
     EXPECT_EQ(AlphaOf(lone, "leftArrow"), 0);
     EXPECT_EQ(AlphaOf(lone, "rightArrow"), 0);
+}
+
+// The window left open as the run ends turns to its ended look within a second, and a claim still goes out.
+TEST_F(RebatePage, TheEndTipShowsWithinASecondOfTheEnd) {
+    const auto page = Open(25, {}, 3, 1);
+    ASSERT_TRUE(page);
+    const Ref<Node> window = UI::Get()->GetWindow<UIActivityCcWindow>()->GetNode();
+    EXPECT_FALSE(window->FindDescendant("endTip")->IsActiveSelf());
+    EXPECT_FALSE(window->FindDescendant("endText")->IsActiveSelf());
+    RunSeconds(2.2f);
+    EXPECT_TRUE(window->FindDescendant("endTip")->IsActiveSelf());
+    EXPECT_TRUE(window->FindDescendant("endText")->IsActiveSelf());
+    EXPECT_FALSE(window->FindDescendant("endTime")->IsActiveSelf());
+    EXPECT_TRUE(page->GetNode()->FindDescendant("btnClaim")->IsActiveSelf());
 }
 
 /// The service's rebate: diamonds 20 and 50 (the second with a VIP extra), tickets 1.
