@@ -10,6 +10,7 @@
 #include "game/config/Texts.h"
 #include "game/config/profile/ConfigHeadFrame.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/events/CountedText.h"
 #include "game/events/accumulate/AccumulateChargeDayLogic.h"
 #include "game/events/accumulate/AccumulateChargeNumLogic.h"
 #include "game/kernel/LogicMgr.h"
@@ -121,6 +122,7 @@ void AccumulateChargeDayItem::InitCell(const ConfigAccumulateActivity& tier, con
     sliderImg2->Parent()->SetActive(tier.id != tiers.Count());
     SetActive(true);
     numText->SetText(Concat(tier.level));
+    dayText->SetText(CountedText("^text_acc_charge_days", tier.level, {}));
     fullLineHeight = sliderImg2->Parent()->Size().y;
     RefreshProcess(data, tiers);
 }

@@ -81,7 +81,10 @@ private:
     Ref<Node> sliderImg1;
     Ref<Node> sliderImg2;
     Ref<Image> potImg;
-    FIELDS(AccumulateChargeDayItem, rewardItem, rewardGrid, bg, completeGo, numText, sliderImg1, sliderImg2, potImg)
+    /// "day" or "days" after the tier's count.
+    Ref<Label> dayText;
+    FIELDS(AccumulateChargeDayItem, rewardItem, rewardGrid, bg, completeGo, numText, sliderImg1, sliderImg2, potImg,
+           dayText)
 
     float fullLineHeight = 0;
 };

@@ -58,6 +58,8 @@ void ChapterEndScreens::Begin(const OfficalComplateChapterRes& res) {
         window->PrizesBack(wheel.prizesNum);
     } else if (IsLimitTaskRewardDue(*logic->m_LimitedTaskLogic)) {
         logic->m_LimitedTaskLogic->SendLimitTaskGetRewardReq(UserData().curLimitTask->id, endChapter);
+        // A wheel whose event ended while it waited would stay over the chest and the chapter's end, its spin held.
+        CheckWheelWindow(res);
     } else {
         EndChapter(res);
         CheckWheelWindow(res);

@@ -1,8 +1,10 @@
+#include "engine/canvas/controls/Slider.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/events/EventServiceFixture.h"
 #include "game/events/onlinetime/TimeManager.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimePanel.h"
+#include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -134,6 +136,53 @@ TEST_F(OnlineTimeLogic, TheClockCreditsEachCurrencyToItsOwnPurse) {
     panel->AddReward("2,3|3,4");
     EXPECT_EQ(User().GetTicket(), tickets + 3);
     EXPECT_EQ(User().GetRMoney(), coins + 4);
+}
+
+// The clock's bar runs from the step before's minutes to its own: 10 minutes for the first step, 30 for the third
+// (from 30 to 60 minutes).
+TEST_F(OnlineTimeLogic, TheClocksBarSpansTheMinutesFromTheStepBefore) {
+    const auto floats = UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    Settle();
+    const auto panel = floats->OnlineTimePanel();
+    ASSERT_TRUE(panel);
+    struct Case {
+        const char* state;
+        int step;
+        float most, value;
+    } cases[] = {
+        {R"({"accTime":100})", 1, 10 * 60, 100},
+        {R"({"accTime":1900,"reward":"1,2"})", 3, 30 * 60, 100},
+    };
+    for (const Case& c : cases) {
+        Logic().Init();
+        Logic().ParseOnlineTimeStr(c.state);
+        panel->SetPanel();
+        RunFrames(1);
+        EXPECT_EQ(panel->curStateId, c.step) << c.state;
+        EXPECT_EQ(panel->onlineTimeSlider->MaxValue(), c.most) << c.state;
+        EXPECT_EQ(panel->onlineTimeSlider->Value(), c.value) << c.state;
+    }
+}
+
+// A reached step is claimed by the clock itself, but not while the list of steps is open: the list has its own button.
+TEST_F(OnlineTimeLogic, TheClockClaimsAReachedStepOnlyWhileTheListIsClosed) {
+    Logic().ParseOnlineTimeStr(R"({"accTime":599})");
+    const auto floats = UI::Get()->ShowWindow<UIBookActivityFloatWindow>();
+    Settle();
+    const auto panel = floats->OnlineTimePanel();
+    ASSERT_TRUE(panel);
+    panel->SetPanel();
+    ASSERT_EQ(panel->curStateId, 1);
+    User().onlineTime = 600;
+    const auto list = UI::Get()->GetWindow<UIAccumOnlineTimeWindow>();
+    list->ShowWindow();
+    RunFrames(3);
+    EXPECT_FALSE(panel->autoGetRewarding);
+    EXPECT_FALSE(panel->m_isShow);
+    list->Hide();
+    RunSeconds(2);
+    EXPECT_TRUE(panel->autoGetRewarding);
+    EXPECT_TRUE(panel->m_isShow);
 }
 
 /// The service's online-time rules.

@@ -1,3 +1,4 @@
+#include "engine/canvas/Group.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
@@ -107,6 +108,106 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
     const float middle = (textMin.x + textMax.x) / 2, iconMiddle = (icon.min.x + icon.max.x) / 2;
     EXPECT_NEAR(middle, iconMiddle, (icon.max.x - icon.min.x) / 8);
     EXPECT_GE(std::min(textMin.y, textMax.y), button.max.y);
+}
+
+/// A page of one currency's ladder, shown as the window shows it: diamonds 10, 20 and 30 without extras.
+class RebatePage : public WindowTest {
+protected:
+    Ref<UIActivityCcReward> Open(int spent, std::initializer_list<int> claimed, int tiers = 3,
+                                 int endsIn = 5 * UtilTime::DAY_SECOND) {
+        InstallPackedContent();
+        LogicMgr::Get()->InitCustomActivityLogicDic();
+        const int now = UtilTime::GetServerTime();
+        DataCenter::Get()->m_dataCenterActivity->LoginInit("rebate-page",
+                                                           {{.actiId = 90,
+                                                             .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
+                                                             .showTime = now - 60,
+                                                             .startTime = now - 60,
+                                                             .endTime = now + endsIn,
+                                                             .hideTime = now + 6 * UtilTime::DAY_SECOND}},
+                                                           {}, {});
+        const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
+        auto state = MakeShared<DataCc>();
+        for (int order = 1; order <= tiers; ++order)
+            state->m_rewardList.push_back(
+                {.type = 1, .order = order, .condition = 10 * order, .rewardStr = "3,5", .extraRewardStr = "0"});
+        state->AddProcess(1, spent);
+        for (int order : claimed) state->AddBaseReward(1, order);
+        logic->m_dataCc = state;
+        const auto window = UI::Get()->GetWindow<UIActivityCcWindow>();
+        window->ShowWindow(logic->GetValid());
+        Settle();
+        const auto pages = window->GetNode()->GetAllInChildren<UIActivityCcReward>().Filter(
+            [](const Ref<UIActivityCcReward>& one) { return one->OwnNode().IsActive(); });
+        return pages.Count() == 1 ? pages[0] : nullptr;
+    }
+    static float AlphaOf(const Ref<UIActivityCcReward>& page, std::string_view id) {
+        return page->GetNode()->FindDescendant(id)->Get<Group>()->Alpha();
+    }
+};
+
+// A page opens on the lowest claimable tier below the first one not yet reached, else on that one, else on the last.
+TEST_F(RebatePage, OpensOnTheLowestClaimableTierElseTheFirstUnreachedElseTheLast) {
+    struct Case {
+        const char* what;
+        int spent;
+        std::initializer_list<int> claimed;
+        int shown;
+    } cases[] = {
+        {"two reached, none claimed", 25, {}, 1},
+        {"two reached and claimed", 25, {1, 2}, 3},
+        {"one claimed, the second not reached", 15, {1}, 2},
+        {"all reached and claimed", 40, {1, 2, 3}, 3},
+        {"all reached, the last unclaimed", 40, {1, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        const auto page = Open(c.spent, c.claimed);
+        ASSERT_TRUE(page) << c.what;
+        EXPECT_EQ(page->m_iShowRewardOrder, c.shown) << c.what;
+    }
+}
+
+// The arrows fade out at either end of the ladder, and each one's dot tells of a claimable tier on its side.
+TEST_F(RebatePage, TheArrowsStepWithinTheLadderAndTheirDotsPointToClaimableTiers) {
+    const auto page = Open(25, {});
+    ASSERT_TRUE(page);
+    struct Step {
+        void (UIActivityCcReward::*click)();
+        int shown;
+        float left, right, leftDot, rightDot;
+    } steps[] = {
+        {nullptr, 1, 0, 1, 0, 1},
+        {&UIActivityCcReward::OnClickRightArrow, 2, 1, 1, 1, 0},
+        {&UIActivityCcReward::OnClickRightArrow, 3, 1, 0, 1, 0},
+        {&UIActivityCcReward::OnClickRightArrow, 3, 1, 0, 1, 0},
+        {&UIActivityCcReward::OnClickLeftArrow, 2, 1, 1, 1, 0},
+    };
+    for (const Step& step : steps) {
+        if (step.click) (page.Get()->*step.click)();
+        EXPECT_EQ(page->m_iShowRewardOrder, step.shown);
+        EXPECT_EQ(AlphaOf(page, "leftArrow"), step.left) << step.shown;
+        EXPECT_EQ(AlphaOf(page, "rightArrow"), step.right) << step.shown;
+        EXPECT_EQ(AlphaOf(page, "leftRedPoint"), step.leftDot) << step.shown;
+        EXPECT_EQ(AlphaOf(page, "rightRedPoint"), step.rightDot) << step.shown;
+    }
+    const auto lone = Open(5, {}, 1);
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(AlphaOf(lone, "leftArrow"), 0);
+    EXPECT_EQ(AlphaOf(lone, "rightArrow"), 0);
+}
+
+// The window left open as the run ends turns to its ended look within a second, and a claim still goes out.
+TEST_F(RebatePage, TheEndTipShowsWithinASecondOfTheEnd) {
+    const auto page = Open(25, {}, 3, 1);
+    ASSERT_TRUE(page);
+    const Ref<Node> window = UI::Get()->GetWindow<UIActivityCcWindow>()->GetNode();
+    EXPECT_FALSE(window->FindDescendant("endTip")->IsActiveSelf());
+    EXPECT_FALSE(window->FindDescendant("endText")->IsActiveSelf());
+    RunSeconds(2.2f);
+    EXPECT_TRUE(window->FindDescendant("endTip")->IsActiveSelf());
+    EXPECT_TRUE(window->FindDescendant("endText")->IsActiveSelf());
+    EXPECT_FALSE(window->FindDescendant("endTime")->IsActiveSelf());
+    EXPECT_TRUE(page->GetNode()->FindDescendant("btnClaim")->IsActiveSelf());
 }
 
 /// The service's rebate: diamonds 20 and 50 (the second with a VIP extra), tickets 1.
