@@ -31,9 +31,10 @@ bool Reply(Database& sql, int owner, int number, const std::string& text, int no
 void Write(Database& sql, int owner, int count, int now) {
     constexpr int Apart = 60;
     for (int i = 1; i <= count; ++i)
-        sql.Run("INSERT INTO feedback (owner, issueType, emailAddr, messageContent, pictures, messageDate)"
-                " VALUES (?, 8, 'reader@example.org', ?, '', ?)",
-                {owner, Format("Message {}", i), now - (count - i) * Apart});
+        sql.Run(
+            "INSERT INTO feedback (owner, issueType, emailAddr, messageContent, pictures, messageDate)"
+            " VALUES (?, 8, 'reader@example.org', ?, '', ?)",
+            {owner, Format("Message {}", i), now - (count - i) * Apart});
 }
 
 List<Database::Row> MessagesOf(Database& sql, int owner) {
