@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
@@ -8,8 +9,11 @@
 #include "engine/io/Files.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/platform/bridge/HostBridge.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/social/ShareTexture.h"
 #include "game/support/GameTest.h"
+#include "game/support/InstalledContent.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeTest.h"
 #include "game/wardrobe/WardrobeUtil.h"
@@ -214,6 +218,29 @@ TEST_F(WardrobeShareTest, ThePhotoHoldsTheWholeLogoInItsLowerRightCorner) {
         EXPECT_TRUE(corner) << "no logo at " << height;
         EXPECT_FALSE(edge) << "the logo runs off the photo at " << height;
     }
+}
+
+// The five buttons' names are set at one size in every language: the French "Enregistrer" and the Russian
+// "Сохранить" were drawn smaller than the others, one word too wide for its button.
+TEST_F(WardrobeShareTest, TheButtonsNamesShareOneSizeInEveryLanguage) {
+    InstallPackedContent();
+    Screen::SetShape(1080, 1920);
+    for (const ELanguageType language : {ELanguageType::EN, ELanguageType::SP, ELanguageType::FR, ELanguageType::GE,
+                                         ELanguageType::PO, ELanguageType::RU, ELanguageType::ID}) {
+        // A change of language brings the windows up afresh.
+        User().m_curLanguage.SetValue(language);
+        const auto window = UI::Get()->GetWindow<UIWardrobeShareWindow>();
+        window->ShowWindow(Ref<Node>(), camera->GetShareTexture(), false);
+        RunSeconds(1);
+        for (const Ref<Node>& button : window->GetNode()->FindDescendant("btnSave")->Parent()->Children()) {
+            const Ref<Label> name = button->GetInChildren<Label>();
+            EXPECT_EQ(name->GetLayout().FontSize(), name->FontSize())
+                << "\"" << name->VisibleText() << "\" is shrunk in language " << int(language);
+        }
+        window->GetNode()->Destroy();
+        RunFrames(2);
+    }
+    TakeErrors();
 }
 
 } // namespace

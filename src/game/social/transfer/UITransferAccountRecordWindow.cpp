@@ -9,6 +9,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/resources/UIAtlasMgr.h"
@@ -202,7 +204,9 @@ void UITransferAccountRecordDetailWindow::OnClickKeepRequest() {
 
 void UITransferAccountRecordDetailWindow::OnClickConfirmCancel() {
     confirmTipPanel->SetActive(false);
-    HttpMsgReq::SendTransferAccountDelete(m_DataRecord.utrId);
+    // Withdrawn before an answer lost on the way back, it goes once more for the service's first answer, which closes
+    // the windows; asked anew, the service would refuse it as no longer open.
+    SendAgainWhenLost(HttpMsgReq::SendTransferAccountDelete(m_DataRecord.utrId), HttpMsgId::TRANSFER_ACCOUNT_DELETE);
 }
 
 } // namespace Zandrel

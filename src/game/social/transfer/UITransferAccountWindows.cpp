@@ -14,6 +14,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/platform/NativeReceiver.h"
 #include "game/platform/NativeSender.h"
@@ -348,8 +350,11 @@ void UITransferAccountCheckPersonalWindow::OnClickSubmit() {
         return Log::Info("需要上传内容描述和图片证明");
     List<std::string> images;
     for (const Ref<UIFeedBackUploadImageItem>& photo : photos) images.push_back(photo->Base64());
-    HttpMsgReq::SendTransferAccountApply(m_iAccountId, UITransferAccountLogic::GetMethod(m_iMethodType),
-                                         inputField->Text(), images);
+    // Charged before an answer lost on the way back, it goes once more for the service's first answer, so that the
+    // request and its charge show once.
+    SendAgainWhenLost(HttpMsgReq::SendTransferAccountApply(
+                          m_iAccountId, UITransferAccountLogic::GetMethod(m_iMethodType), inputField->Text(), images),
+                      HttpMsgId::TRANSFER_ACCOUNT_APPLY);
 }
 
 void UITransferAccountCheckPersonalWindow::HandleSubmitCallBack() {

@@ -5,6 +5,7 @@ namespace Zandrel::Service {
 namespace {
 
 /// `feedback USER reply N TEXT`: the staff answer the player's Nth message, counted from 1 by age, now.
+/// `feedback USER wrote COUNT`: the player has written that many messages, "Message 1" the oldest, a minute apart.
 /// `feedback USER`: prints the player's messages, oldest first: issue type, address, text, picture digests, reply.
 void Feedback(LocalService& service, Arguments& arguments, std::string& output) {
     World& world = service.GetWorld();
@@ -23,13 +24,17 @@ void Feedback(LocalService& service, Arguments& arguments, std::string& output) 
                 throw Error(Format("the player has no message {}", number));
             return;
         }
+        if (arguments.Take("wrote")) {
+            FeedbackStore::Write(sql, owner, arguments.Integer(), Numbers::Narrow(world.clock.Seconds()));
+            return;
+        }
         for (const Database::Row& row : FeedbackStore::MessagesOf(sql, owner))
             output += Strings::Join(std::vector<std::string>(row.begin(), row.end()), "\t") + "\n";
     });
 }
 
 const bool s_registeredFeedbackVerbs = Verb::Register({
-    {"feedback", "USER [reply N TEXT]", Feedback},
+    {"feedback", "USER [reply N TEXT | wrote COUNT]", Feedback},
 });
 
 } // namespace

@@ -1,14 +1,19 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/core/Workers.h"
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Screen.h"
 #include "engine/io/Encoding.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/social/feedback/FeedbackLogic.h"
 #include "game/social/feedback/UIFeedBackUploadImageItem.h"
 #include "game/social/feedback/UIFeedbackHelpPanel.h"
 #include "game/social/feedback/UIFeedbackSendPanel.h"
+#include "game/social/feedback/UIFeedbackViewPanel.h"
 #include "game/social/feedback/UIFeedbackWindow.h"
+#include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -102,6 +107,30 @@ TEST_F(FeedbackWindowTest, TheEmptyPictureRowLeavesAddAPictureOnASquatScreen) {
     Settle();
     EXPECT_FALSE(row->IsActiveSelf());
     EXPECT_TRUE(form->Pictures().empty());
+}
+
+// The assistant's questions are read whole, on as many lines as they need: in Russian "How do I keep my progress on a
+// new phone?" and "I paid but got nothing. What now?" were cut short after a few words.
+TEST_F(FeedbackWindowTest, TheAssistantsQuestionsShowWholeInEveryLanguage) {
+    InstallPackedContent();
+    for (const ELanguageType language : {ELanguageType::EN, ELanguageType::SP, ELanguageType::FR, ELanguageType::GE,
+                                         ELanguageType::PO, ELanguageType::RU, ELanguageType::ID}) {
+        User().m_curLanguage.SetValue(language);
+        const Ref<UIFeedbackWindow> window = Show<UIFeedbackWindow>();
+        window->ShowWindow(true);
+        Settle();
+        int questions = 0;
+        for (const Ref<Label>& label : window->GetNode()->GetAllInChildren<Label>()) {
+            if (label->GetNode()->Name() != "textTitle" ||
+                !label->GetNode()->Parent()->Peek<UIFeedbackTalkMessageItem>())
+                continue;
+            ++questions;
+            EXPECT_FALSE(label->Overflows()) << "\"" << label->VisibleText() << "\" in language " << int(language);
+        }
+        EXPECT_GE(questions, 4);
+        window->GetNode()->Destroy();
+        RunFrames(2);
+    }
 }
 
 } // namespace

@@ -1,14 +1,17 @@
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/InputQueue.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigInvite.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/playerdata/ELoginType.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/social/invite/InviteCodeLogic.h"
 #include "game/social/invite/UIInviteCodeWindow.h"
 #include "game/social/invite/UIInviteFriendWindow.h"
 #include "game/social/invite/UIInviteWindow.h"
+#include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 
@@ -114,6 +117,28 @@ TEST_F(InviteWindowTest, TheCodeEntryIsForANewGuestAndLosesItsDotOnceOpened) {
     Show<UIInviteCodeWindow>()->Refresh();
     EXPECT_FALSE(logic.HaveRedPoint());
     EXPECT_EQ(ISavedPrefs::GetInt(InviteCodeLogic::RedPointKey, 1, true), 0);
+}
+
+// A task's title takes a second line rather than shrinking: the Russian "Друг присоединяется по вашему коду" was set
+// at about two thirds of the size of the title below it.
+TEST_F(InviteWindowTest, TaskTitlesKeepTheirSizeInEveryLanguage) {
+    InstallPackedContent();
+    const Ref<UIInviteWindow> window = Show<UIInviteWindow>();
+    for (const ELanguageType language : {ELanguageType::EN, ELanguageType::SP, ELanguageType::FR, ELanguageType::GE,
+                                         ELanguageType::PO, ELanguageType::RU, ELanguageType::ID}) {
+        User().m_curLanguage.SetValue(language);
+        window->RefreshData(Info(0, "[]"));
+        Settle();
+        int titles = 0;
+        for (const Ref<Label>& label : window->GetNode()->GetAllInChildren<Label>()) {
+            if (label->GetNode()->Name() != "tipsTxt") continue;
+            ++titles;
+            EXPECT_EQ(label->GetLayout().FontSize(), label->FontSize())
+                << "\"" << label->VisibleText() << "\" is shrunk in language " << int(language);
+            EXPECT_FALSE(label->Overflows()) << label->VisibleText();
+        }
+        EXPECT_GE(titles, 2);
+    }
 }
 
 } // namespace

@@ -28,6 +28,15 @@ bool Reply(Database& sql, int owner, int number, const std::string& text, int no
     return true;
 }
 
+void Write(Database& sql, int owner, int count, int now) {
+    constexpr int Apart = 60;
+    for (int i = 1; i <= count; ++i)
+        sql.Run(
+            "INSERT INTO feedback (owner, issueType, emailAddr, messageContent, pictures, messageDate)"
+            " VALUES (?, 8, 'reader@example.org', ?, '', ?)",
+            {owner, Format("Message {}", i), now - (count - i) * Apart});
+}
+
 List<Database::Row> MessagesOf(Database& sql, int owner) {
     return sql.All(
         "SELECT issueType, emailAddr, messageContent, pictures, replyContent FROM feedback WHERE owner = ?"
