@@ -7,8 +7,8 @@
 #include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 
-// The transfer replies. The records follow what the service says, and an accepted request takes off what the service
-// charged for it.
+// The transfer replies. The records follow what the service says; nothing here touches a balance: the wallet shows
+// the request's charge from the next sign-in on.
 namespace Zandrel {
 namespace {
 
@@ -33,8 +33,6 @@ REPLY_HANDLER(TRANSFER_ACCOUNT_RECORD, HandleTransferAccountRecord)
 
 void HandleTransferAccountApply(const TransferAccountApplyRes& res, const TransferAccountApplyReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    // The service has charged the request's price, from the same table, and tells nothing more of the wallet.
-    UserData().AddDiamond(-Logic()->GetCostDiamond());
     Logic()->AddRecord(res.utrId, req);
     if (!UI::Get()) return;
     if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
