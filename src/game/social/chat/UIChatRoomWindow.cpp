@@ -21,6 +21,7 @@
 #include "game/social/chat/UIChatRoomRows.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/widgets/input/UIInputWindow.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int DefaultTextLimit = 500;
 constexpr uint8_t TextLine = 1, SharedLine = 2;
 constexpr float ToBottomCheck = 0.1f;
+/// How the analytics tell a look shared in the room from one shared elsewhere.
+constexpr const char* ChatShareSource = "wardrobe_chatroom";
 
 void Toast(const std::string& text) {
     UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow(text);
@@ -233,15 +236,25 @@ bool UIChatRoomWindow::InputCallback(const std::string& text) {
     return false;
 }
 
-// The outfit's picture is the one the wardrobe last saved on the service; the room checks that it is the sender's.
+// The chat wait is told first, and the share wait only once it is over. The wardrobe makes sure that the outfit's
+// picture is on the service first (a player who never dressed gets the default outfit); the room checks that the
+// picture shared is the sender's own.
 void UIChatRoomWindow::OnClickShare() {
     if (!IsChatUnlocked()) return;
     const int64_t now = UtilTime::GetServerMSTime();
-    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
-        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
     if (const int64_t wait = m_nextChatTime - now; wait >= 1)
         return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
+    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
+        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
+    const Ref<WardrobeMgr> wardrobe = WardrobeMgr::Get();
+    if (!wardrobe) return SendShare(0);
+    wardrobe->ReqWardrobeShare({this, &UIChatRoomWindow::SendShare});
+}
+
+void UIChatRoomWindow::SendShare(int result) {
+    if (result != 0) return;
     SocketMsgReq::SendChatSendReq(SharedLine, WardrobeUtil::GetNetWardrobeImagePhotoPath(UserData().m_iUserID));
+    TATools::SendWardrobeShare(ChatShareSource);
 }
 
 void UIChatRoomWindow::OnClickClose() {

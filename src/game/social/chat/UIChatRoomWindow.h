@@ -53,6 +53,8 @@ private:
     void OnEndDrag(const PointerEvent& event);
     void ToBottom();
     void IsShowToBottomBtn();
+    /// Shares the outfit's picture once the wardrobe has it on the service (result 0).
+    void SendShare(int result);
     /// How far the top of the list is pulled below the top of the view.
     float PullAtTop() const;
     float DistanceFromBottom() const;
