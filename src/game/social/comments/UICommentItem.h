@@ -75,6 +75,8 @@ private:
     void SetPlayerHead();
     void OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture);
     static std::string HeadUrlOf(const DataComment& comment);
+    /// A comment that the service will not show: it takes no room in the list.
+    static bool IsHidden(const DataComment& comment);
     void RefreshReplyCount();
     void RefreshCreateDate();
 
