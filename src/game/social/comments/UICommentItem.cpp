@@ -221,6 +221,12 @@ void UICommentItem::Vote(int vote) {
     comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { ConfirmLike(target, likeCall); }});
 }
 
+void UICommentItem::RefreshCellView() {
+    if (!m_comment || !m_comment->m_voteSend.IsPending()) return;
+    m_comment->m_voteSend.Cancel();
+    ConfirmLike(m_comment, m_likeCall);
+}
+
 void UICommentItem::ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall) {
     const DataComment::Vote before = comment->m_voteBeforeSeries.value_or(comment->GetVote());
     comment->m_voteBeforeSeries.reset();

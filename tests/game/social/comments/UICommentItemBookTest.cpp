@@ -1,8 +1,10 @@
+#include "engine/canvas/scroll/RecyclingList.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentItem.h"
+#include "game/social/comments/UICommentScrollerControl.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -74,6 +76,29 @@ TEST_F(UICommentItemBookTest, ACommentUnderTheHiddenNameTakesNoRoom) {
     Fill();
     EXPECT_EQ(m_row->MeasuredHeight(), 0.f);
     EXPECT_FALSE(m_row->GetNode()->FindDescendant("groupComment")->IsActiveSelf());
+}
+
+// Switching tabs draws the other list's rows again, which must not leave their votes waiting for the taps to rest.
+TEST_F(UICommentItemBookTest, ARowDrawnAgainSendsItsVoteAtOnce) {
+    const Ref<UICommentScrollerControl> control = UI::Get()
+                                                      ->FindWindow<UICommentBookWindow>()
+                                                      ->GetNode()
+                                                      ->FindDescendant("controlHot")
+                                                      ->Get<UICommentScrollerControl>();
+    DataComment& comment = Comment();
+    const Shared<DataComment> shared = m_data.m_commentInfo;
+    control->ReLoadData({shared});
+    Settle();
+    const Ref<RecyclingList> list = control->GetNode()->GetInChildren<RecyclingList>(true);
+    ASSERT_TRUE(list && list->ItemAt(0));
+    list->ItemAt(0)->Get<UICommentItemBook>()->onClickLikeBtn();
+    EXPECT_EQ(comment.m_iLike, 1);
+    EXPECT_TRUE(comment.m_voteSend.IsPending());
+    control->RefreshRows();
+    EXPECT_FALSE(comment.m_voteSend.IsPending());
+    EXPECT_FALSE(comment.m_voteBeforeSeries);
+    EXPECT_EQ(comment.m_iLike, 1);
+    TakeErrors();
 }
 
 } // namespace
