@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
@@ -25,6 +26,7 @@
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/widgets/input/UIInputWindow.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
+#include "game/widgets/scrolling/ScrollExtension.h"
 
 namespace Zandrel {
 
@@ -97,7 +99,8 @@ Ref<Row> UIChatRoomWindow::GetMsgObject(const Ref<Node>& blueprint) {
 
 // The batch is newest first: each goes on top of the rows shown, so the oldest ends highest, under the loading row.
 // A line that does not read is passed over.
-void UIChatRoomWindow::AddHistory(const List<std::string>& history) {
+int UIChatRoomWindow::AddHistory(const List<std::string>& history) {
+    int added = 0;
     m_haveNextPage = history.Count() > FullHistory;
     for (const std::string& text : history) {
         TcpChatMessageResDef msg;
@@ -107,10 +110,24 @@ void UIChatRoomWindow::AddHistory(const List<std::string>& history) {
             Log::Warning("A chat line does not read: {}", error.what());
             continue;
         }
-        if (const Ref<UIChatRoomRow> row = CreateMessage(msg)) row->GetNode()->SetSiblingIndex(0);
+        if (const Ref<UIChatRoomRow> row = CreateMessage(msg)) {
+            row->GetNode()->SetSiblingIndex(0);
+            ++added;
+        }
     }
     if (uiMessageBoardLoadTop) uiMessageBoardLoadTop->GetNode()->SetSiblingIndex(0);
     Layout::RebuildNow(transContent);
+    return added;
+}
+
+// An older page goes above the rows the player was reading: the newest of it comes to the top of the view, and what
+// was read stays in sight below it. The loading row is the first child, so the page's newest is child `added`.
+void UIChatRoomWindow::KeepPlaceAbove(int added) {
+    if (added <= 0 || transContent->ChildCount() <= added) return;
+    // The loading row folds away once the page is in; folded first, it moves nothing after the jump.
+    if (uiMessageBoardLoadTop) uiMessageBoardLoadTop->SetIsLoading(false);
+    const Ref<LayoutGroup> group = transContent->Get<LayoutGroup>();
+    ScrollExtension::JumpToTarget(scroll, transContent->Child(added), group ? -group->Padding().top : 0);
 }
 
 Ref<UIChatRoomRow> UIChatRoomWindow::CreateMessage(const TcpChatMessageResDef& msg) {
@@ -179,17 +196,17 @@ void UIChatRoomWindow::OnEndDrag(const PointerEvent&) {
     if (PullAtTop() < PullLoads) return;
     uiMessageBoardLoadTop->SetIsLoading(true);
     ++m_page;
-    SocketMsgReq::SendChatGetHistoryReq(m_page,
-                                        {this, [this](const TcpChatGetHistoryResDef& res) {
-                                             if (!uiMessageBoardLoadTop) return;
-                                             uiMessageBoardLoadTop->LoadFinishCall({this, [this, res] {
-                                                                                        if (res.code != TcpSuccess) {
-                                                                                            --m_page;
-                                                                                            return;
-                                                                                        }
-                                                                                        AddHistory(res.history);
-                                                                                    }});
-                                         }});
+    SocketMsgReq::SendChatGetHistoryReq(
+        m_page, {this, [this](const TcpChatGetHistoryResDef& res) {
+                     if (!uiMessageBoardLoadTop) return;
+                     uiMessageBoardLoadTop->LoadFinishCall({this, [this, res] {
+                                                                if (res.code != TcpSuccess) {
+                                                                    --m_page;
+                                                                    return;
+                                                                }
+                                                                KeepPlaceAbove(AddHistory(res.history));
+                                                            }});
+                 }});
 }
 
 void UIChatRoomWindow::ToBottom() {
