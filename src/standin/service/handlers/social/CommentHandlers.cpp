@@ -275,8 +275,10 @@ bool IsPicture(const std::string& base64) {
     return bytes.starts_with("\xFF\xD8\xFF") || bytes.starts_with("\x89PNG\r\n\x1A\n");
 }
 
+// A guest may read and vote, but a report comes from an account that answers for it.
 CommentReportResDef ReportComment(Call& call, const CommentReportReqDef& request) {
     CheckBookModule(request.commentType);
+    if (IsGuest(call)) throw Refusal("Sign in with an account to report comments.");
     const Row row = CommentOf(call, call.EditionOf(request.bookId).Id(), request.commentId);
     if (row.author == call.account.userId) throw Refusal("You cannot report your own comment.");
     if (request.issueType < 0 || request.issueType > MostReason) throw Refusal("There is no such reason.");
