@@ -171,6 +171,8 @@ TEST_F(CommentRules, OnlyTheAuthorDeletesAndTheRepliesGoWithTheComment) {
     Check(134, deleteMine); // a repeat is answered with success
     Page(1, 1, "commentList.size=1");
     Check(6, "", "pComment=0");
+    // Looked up from a list of one's own that still held it, it comes back empty.
+    Check(137, Format("'bookId':7,'commentId':{},'count':10", mine), "mainComment.id=0 replyList.size=0");
 }
 
 TEST_F(CommentRules, OwnListsTellNewRepliesUntilAllAreIgnored) {

@@ -363,13 +363,18 @@ CommentIgnoreAllReplyResDef IgnoreAllReplies(Call& call, const CommentIgnoreAllR
     return {};
 }
 
-/// The top comment of the one named, with its newest replies.
+/// The top comment of the one named, with its newest replies. A comment deleted since the player's list came, or
+/// gone with its top comment, is answered with an empty top comment (id 0), which the client shows as gone.
 CommentLookReplyResDef LookAtReplies(Call& call, const CommentLookReplyReqDef& request) {
     const int edition = call.EditionOf(request.bookId).Id();
-    const Row named = CommentOf(call, edition, request.commentId);
-    const Row top = named.top == 0 ? named : TopOf(call, edition, named.top);
+    Database& sql = call.world.store.Sql();
+    const std::optional<Row> named = CommentStore::Find(sql, request.commentId);
+    if (named && named->edition != edition) throw Refusal("This comment is no longer here.");
+    const std::optional<Row> top = !named || named->top == 0 ? named : CommentStore::Find(sql, named->top);
+    if (!top) return {.page = 1};
     const int count = PageSize(request.count);
-    return {.mainComment = Describe<CommentInfoRes>(call, top), .replyList = RepliesOf(call, top, count, 0), .page = 1};
+    return {
+        .mainComment = Describe<CommentInfoRes>(call, *top), .replyList = RepliesOf(call, *top, count, 0), .page = 1};
 }
 
 const bool s_registeredCommentHandlers = Handler::Register({
