@@ -40,10 +40,13 @@ void UIChatRoomReportWindow::OnClickAt() {
     if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>()) room->StartInput(mention);
 }
 
+// The copied line also starts the player's own, to change it or send it on.
 void UIChatRoomReportWindow::OnClickCopy() {
-    InputQueue::SetClipboard(m_msgRes.chatMsg);
+    const std::string line = m_msgRes.chatMsg;
+    InputQueue::SetClipboard(line);
     UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow(Text("^text_copied"));
     Hide();
+    if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>()) room->StartInput(line);
 }
 
 void UIChatRoomReportWindow::OnClickReport() {

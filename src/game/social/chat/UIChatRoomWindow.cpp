@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Config.h"
@@ -21,9 +22,11 @@
 #include "game/social/chat/UIChatRoomRows.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
+#include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/widgets/input/UIInputWindow.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
+#include "game/widgets/scrolling/ScrollExtension.h"
 
 namespace Zandrel {
 
@@ -34,6 +37,8 @@ namespace {
 constexpr int DefaultTextLimit = 500;
 constexpr uint8_t TextLine = 1, SharedLine = 2;
 constexpr float ToBottomCheck = 0.1f;
+/// How the analytics tell a look shared in the room from one shared elsewhere.
+constexpr const char* ChatShareSource = "wardrobe_chatroom";
 
 void Toast(const std::string& text) {
     UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow(text);
@@ -94,7 +99,8 @@ Ref<Row> UIChatRoomWindow::GetMsgObject(const Ref<Node>& blueprint) {
 
 // The batch is newest first: each goes on top of the rows shown, so the oldest ends highest, under the loading row.
 // A line that does not read is passed over.
-void UIChatRoomWindow::AddHistory(const List<std::string>& history) {
+int UIChatRoomWindow::AddHistory(const List<std::string>& history) {
+    int added = 0;
     m_haveNextPage = history.Count() > FullHistory;
     for (const std::string& text : history) {
         TcpChatMessageResDef msg;
@@ -104,10 +110,24 @@ void UIChatRoomWindow::AddHistory(const List<std::string>& history) {
             Log::Warning("A chat line does not read: {}", error.what());
             continue;
         }
-        if (const Ref<UIChatRoomRow> row = CreateMessage(msg)) row->GetNode()->SetSiblingIndex(0);
+        if (const Ref<UIChatRoomRow> row = CreateMessage(msg)) {
+            row->GetNode()->SetSiblingIndex(0);
+            ++added;
+        }
     }
     if (uiMessageBoardLoadTop) uiMessageBoardLoadTop->GetNode()->SetSiblingIndex(0);
     Layout::RebuildNow(transContent);
+    return added;
+}
+
+// An older page goes above the rows the player was reading: the newest of it comes to the top of the view, and what
+// was read stays in sight below it. The loading row is the first child, so the page's newest is child `added`.
+void UIChatRoomWindow::KeepPlaceAbove(int added) {
+    if (added <= 0 || transContent->ChildCount() <= added) return;
+    // The loading row folds away once the page is in; folded first, it moves nothing after the jump.
+    if (uiMessageBoardLoadTop) uiMessageBoardLoadTop->SetIsLoading(false);
+    const Ref<LayoutGroup> group = transContent->Get<LayoutGroup>();
+    ScrollExtension::JumpToTarget(scroll, transContent->Child(added), group ? -group->Padding().top : 0);
 }
 
 Ref<UIChatRoomRow> UIChatRoomWindow::CreateMessage(const TcpChatMessageResDef& msg) {
@@ -176,17 +196,17 @@ void UIChatRoomWindow::OnEndDrag(const PointerEvent&) {
     if (PullAtTop() < PullLoads) return;
     uiMessageBoardLoadTop->SetIsLoading(true);
     ++m_page;
-    SocketMsgReq::SendChatGetHistoryReq(m_page,
-                                        {this, [this](const TcpChatGetHistoryResDef& res) {
-                                             if (!uiMessageBoardLoadTop) return;
-                                             uiMessageBoardLoadTop->LoadFinishCall({this, [this, res] {
-                                                                                        if (res.code != TcpSuccess) {
-                                                                                            --m_page;
-                                                                                            return;
-                                                                                        }
-                                                                                        AddHistory(res.history);
-                                                                                    }});
-                                         }});
+    SocketMsgReq::SendChatGetHistoryReq(
+        m_page, {this, [this](const TcpChatGetHistoryResDef& res) {
+                     if (!uiMessageBoardLoadTop) return;
+                     uiMessageBoardLoadTop->LoadFinishCall({this, [this, res] {
+                                                                if (res.code != TcpSuccess) {
+                                                                    --m_page;
+                                                                    return;
+                                                                }
+                                                                KeepPlaceAbove(AddHistory(res.history));
+                                                            }});
+                 }});
 }
 
 void UIChatRoomWindow::ToBottom() {
@@ -233,15 +253,25 @@ bool UIChatRoomWindow::InputCallback(const std::string& text) {
     return false;
 }
 
-// The outfit's picture is the one the wardrobe last saved on the service; the room checks that it is the sender's.
+// The chat wait is told first, and the share wait only once it is over. The wardrobe makes sure that the outfit's
+// picture is on the service first (a player who never dressed gets the default outfit); the room checks that the
+// picture shared is the sender's own.
 void UIChatRoomWindow::OnClickShare() {
     if (!IsChatUnlocked()) return;
     const int64_t now = UtilTime::GetServerMSTime();
-    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
-        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
     if (const int64_t wait = m_nextChatTime - now; wait >= 1)
         return Toast(Text("^text_chat_msg_wait", wait / 1000 + 1));
+    if (const int64_t wait = m_nextShareTime - now; wait >= 1)
+        return Toast(Text("^text_chat_share_wait", wait / 1000 + 1));
+    const Ref<WardrobeMgr> wardrobe = WardrobeMgr::Get();
+    if (!wardrobe) return SendShare(0);
+    wardrobe->ReqWardrobeShare({this, &UIChatRoomWindow::SendShare});
+}
+
+void UIChatRoomWindow::SendShare(int result) {
+    if (result != 0) return;
     SocketMsgReq::SendChatSendReq(SharedLine, WardrobeUtil::GetNetWardrobeImagePhotoPath(UserData().m_iUserID));
+    TATools::SendWardrobeShare(ChatShareSource);
 }
 
 void UIChatRoomWindow::OnClickClose() {

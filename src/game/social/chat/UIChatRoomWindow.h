@@ -32,7 +32,8 @@ public:
     void OnMessageRes(const TcpChatMessageResDef& res);
     void OnSendRes(const TcpChatSendResDef& res, const TcpChatSendReqDef& req);
     void OnSocketDisconnect();
-    void AddHistory(const List<std::string>& history);
+    /// Gives how many rows the batch added.
+    int AddHistory(const List<std::string>& history);
     Ref<UIChatRoomRow> CreateMessage(const TcpChatMessageResDef& msg);
     void StartInput(const std::string& text);
     bool InputCallback(const std::string& text);
@@ -52,7 +53,10 @@ private:
     void OnCreated() override;
     void OnEndDrag(const PointerEvent& event);
     void ToBottom();
+    void KeepPlaceAbove(int added);
     void IsShowToBottomBtn();
+    /// Shares the outfit's picture once the wardrobe has it on the service (result 0).
+    void SendShare(int result);
     /// How far the top of the list is pulled below the top of the view.
     float PullAtTop() const;
     float DistanceFromBottom() const;

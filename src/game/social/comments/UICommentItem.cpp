@@ -7,6 +7,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/templates/Theme.h"
 #include "engine/text/RichText.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/DataCenter.h"
@@ -69,29 +70,35 @@ void UICommentItemBook::OnCreated() {
     btnFeedback->onClick.Add(this, &UICommentItemBook::OnClickFeedBackBtn);
 }
 
-// A hidden comment comes with no text and takes no room.
+// A comment that the service will not show comes under the name it gives such comments, and takes no room; so does one
+// without text.
 void UICommentItemBook::Fill() {
     const DataComment& comment = *m_comment;
     lastComment->SetActive(comment.isLastTip);
-    groupComment->SetActive(!comment.isLastTip && !comment.m_sContent.empty());
-    if (comment.isLastTip || comment.m_sContent.empty()) return;
+    groupComment->SetActive(!comment.isLastTip && !IsHidden(comment));
+    if (comment.isLastTip || IsHidden(comment)) return;
     SetPlayerHead();
-    if (comment.m_iSubReplyId > 0 && !comment.m_sReplyNickName.empty())
-        labNickName->SetMarkup(RichText::Escape(comment.m_sNickName) + "  <color=#7F6FF7>@" +
-                               RichText::Escape(comment.m_sReplyNickName) + ":</color>");
+    labNickName->SetLiteralText(comment.m_sNickName);
+    // The answered author stands in front of the text, in the colour of a mention.
+    if (comment.m_iSubReplyId > 0)
+        labContent->SetMarkup(Concat("<color=#7F6FF7>@", RichText::Escape(comment.m_sReplyNickName), ":</color> ",
+                                     RichText::Escape(comment.m_sContent)));
     else
-        labNickName->SetLiteralText(comment.m_sNickName);
+        labContent->SetLiteralText(comment.m_sContent);
     // The editors sign with the game's own mark in place of a name.
     labNickName->GetNode()->SetActive(!comment.IsOfficial());
     imgOfficalName->GetNode()->SetActive(comment.IsOfficial());
     imgDoneReading->SetActive(comment.m_ExtentParam && comment.m_ExtentParam->IsFinish == 1);
     RefreshCreateDate();
-    labContent->SetLiteralText(comment.m_sContent);
     const bool own = comment.m_iUserId != 0 && comment.m_iUserId == UserData().m_iUserID;
     if (btnDelete->GetNode()->IsActiveSelf() != own) btnDelete->GetNode()->SetActive(own);
     if (btnFeedback->GetNode()->IsActiveSelf() == own) btnFeedback->GetNode()->SetActive(!own);
     replyBtn->GetNode()->SetActive(comment.m_iReplyId == 0 || UI::Get()->IsWindowVisible<UICommentBookWindow>());
     RefreshShow();
+}
+
+bool UICommentItemBook::IsHidden(const DataComment& comment) {
+    return comment.m_sContent.empty() || comment.m_sNickName == Text("^text_cant_show_comment");
 }
 
 // The author's head in the frame worn; the editors have their crest. Heads come through the commenters' head table
@@ -145,23 +152,23 @@ void UICommentItemBook::RefreshShow() {
 
 void UICommentItemBook::HandleRefreshLike() {
     const DataComment& comment = *m_comment;
-    likeCount->SetLiteralText(std::to_string(comment.m_iLikeCount));
-    dislikeCount->SetLiteralText(std::to_string(comment.m_iDislikeCount));
+    likeCount->SetLiteralText(UtilString::GetSimpleNumber(comment.m_iLikeCount));
+    dislikeCount->SetLiteralText(UtilString::GetSimpleNumber(comment.m_iDislikeCount));
     likeImg->SetColor(Theme::ColorOf(comment.m_iLike == Liked ? "rose" : "textSoft"));
     dislikeImg->SetColor(Theme::ColorOf(comment.m_iLike == Disliked ? "gold" : "textSoft"));
 }
 
 void UICommentItemBook::RefreshReplyCount() {
-    replyCount->SetLiteralText(std::to_string(m_comment->m_iReplyCount));
+    replyCount->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iReplyCount));
     replyCount->GetNode()->SetActive(m_comment->m_iReplyId == 0);
 }
 
 void UICommentItemBook::RefreshCreateDate() {
-    labDate->SetLiteralText(UtilString::GetTimeFormat(m_comment->m_iCreateDate, "yyyy-MM-dd HH:mm"));
+    labDate->SetLiteralText(UtilString::GetTimeFormatStr(m_comment->m_iCreateDate));
 }
 
 float UICommentItemBook::MeasuredHeight() const {
-    if (m_comment && !m_comment->isLastTip && m_comment->m_sContent.empty()) return 0;
+    if (m_comment && !m_comment->isLastTip && IsHidden(*m_comment)) return 0;
     return UICommentItem::MeasuredHeight();
 }
 
@@ -212,6 +219,12 @@ void UICommentItem::Vote(int vote) {
     const Shared<DataComment> target = m_comment;
     const Action<int> likeCall = m_likeCall;
     comment.m_voteSend = Delay::After(VoteRest, {Owner::None(), [target, likeCall] { ConfirmLike(target, likeCall); }});
+}
+
+void UICommentItem::RefreshCellView() {
+    if (!m_comment || !m_comment->m_voteSend.IsPending()) return;
+    m_comment->m_voteSend.Cancel();
+    ConfirmLike(m_comment, m_likeCall);
 }
 
 void UICommentItem::ConfirmLike(const Shared<DataComment>& comment, Action<int> likeCall) {

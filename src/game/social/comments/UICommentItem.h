@@ -28,6 +28,8 @@ public:
     static constexpr float VoteRest = 1.f;
     /// Like (1) or dislike (-1), or takes that back when it is the comment's vote already.
     void Vote(int vote);
+    /// The list draws the row again: a vote whose taps have not rested goes to the service now.
+    void RefreshCellView();
     /// A delete that the service accepted (result 0) lowers the book's comment count and tells the list.
     static void DeleteReqFinish(int result, const Shared<DataComment>& comment,
                                 const Action<Shared<DataComment>>& deleteCall);
@@ -75,6 +77,8 @@ private:
     void SetPlayerHead();
     void OnHeadDownloaded(int userId, const std::string& url, const Shared<Texture>& texture);
     static std::string HeadUrlOf(const DataComment& comment);
+    /// A comment that the service will not show: it takes no room in the list.
+    static bool IsHidden(const DataComment& comment);
     void RefreshReplyCount();
     void RefreshCreateDate();
 

@@ -77,14 +77,14 @@ void UICommentItemMy::Fill() {
 
     objNewImg->SetActive(comment.m_iNewReplyCount > 0);
     if (comment.m_iReplyCount < comment.m_iNewReplyCount) comment.m_iReplyCount += comment.m_iNewReplyCount;
-    labDate->SetLiteralText(UtilString::GetTimeFormat(comment.m_iCreateDate, "yyyy-MM-dd HH:mm"));
+    labDate->SetLiteralText(UtilString::GetTimeFormatStr(comment.m_iCreateDate));
     RefreshShow();
 }
 
 void UICommentItemMy::RefreshShow() {
     if (!m_comment) return;
-    labLikes->SetLiteralText(std::to_string(m_comment->m_iLikeCount));
-    labDislikes->SetLiteralText(std::to_string(m_comment->m_iDislikeCount));
+    labLikes->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iLikeCount));
+    labDislikes->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iDislikeCount));
     labReplies->SetLiteralText(UtilString::GetSimpleNumber(m_comment->m_iReplyCount));
     iconLike->SetColor(Theme::ColorOf(m_comment->m_iLike == Liked ? "rose" : "textSoft"));
     iconDislike->SetColor(Theme::ColorOf(m_comment->m_iLike == Disliked ? "gold" : "textSoft"));

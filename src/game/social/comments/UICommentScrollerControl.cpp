@@ -104,8 +104,13 @@ void UICommentScrollerControl::JumpToIndex(int index) {
     Scroller()->JumpTo(clamped, 0, m_fCellOffset);
 }
 
+// A row drawn again sends the vote its taps left at once, rather than when they have rested.
 void UICommentScrollerControl::RefreshRows() {
-    Scroller()->RefreshItems();
+    const Ref<RecyclingList>& list = Scroller();
+    list->RefreshItems();
+    for (int index = list->FirstShown(); index < list->EndShown(); ++index)
+        if (const Ref<Node> row = list->ItemAt(index))
+            if (const auto item = row->Get<UICommentItem>()) item->RefreshCellView();
 }
 
 void UICommentScrollerControl::Refold(const Shared<DataComment>& comment, bool unfolded) {

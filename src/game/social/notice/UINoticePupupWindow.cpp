@@ -37,7 +37,7 @@ void UINoticePupupWindow::ShowWindow(const Notice& notice, Action<> callback) {
 }
 
 bool UINoticePupupWindow::HasLink(const Notice& notice) {
-    return notice.link != NoLink;
+    return notice.link && *notice.link != NoLink;
 }
 
 void UINoticePupupWindow::ShowPopupInfo() {
@@ -57,7 +57,7 @@ std::string UINoticePupupWindow::GetContent(const std::string& text) {
 }
 
 void UINoticePupupWindow::JumpLink() {
-    const std::string& link = m_notice.link;
+    const std::string link = m_notice.link.value_or(std::string());
     if (link.find('@') != std::string::npos) {
         Util::GotoEmail(link, Concat("_ID_", UserData().m_iUserID));
     } else if (!link.empty()) {

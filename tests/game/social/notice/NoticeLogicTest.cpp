@@ -81,5 +81,21 @@ TEST(NoticeContentTest, ParagraphsStandOneBlankLineApart) {
     for (const auto& c : cases) EXPECT_EQ(UINoticePupupWindow::GetContent(c.text), c.shown) << c.text;
 }
 
+// A notice without a link, as the service or the maintenance alert leaves it, offers no button; an empty link one that
+// only closes the pop-up.
+TEST(NoticeContentTest, OnlyALinkOtherThanZeroGetsTheButton) {
+    const struct {
+        const char* notice;
+        bool button;
+    } cases[] = {{R"({"id":"1"})", false},
+                 {R"({"id":"1","link":null})", false},
+                 {R"({"id":"1","link":"0"})", false},
+                 {R"({"id":"1","link":""})", true},
+                 {R"({"id":"1","link":"example.org"})", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UINoticePupupWindow::HasLink(Json::Read<Notice>(c.notice)), c.button) << c.notice;
+    EXPECT_FALSE(UINoticePupupWindow::HasLink(Notice{.title = "Maintenance"}));
+}
+
 } // namespace
 } // namespace Zandrel

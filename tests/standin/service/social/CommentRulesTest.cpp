@@ -138,9 +138,13 @@ std::string Report(int id, const std::string& note, const std::string& pictures 
                   Quoted(note), pictures);
 }
 
-TEST_F(CommentRules, AReportNeedsAnotherPlayersCommentANoteAndPicturesAndCountsOnceWithinTheDay) {
+TEST_F(CommentRules, AReportNeedsAnAccountAnotherPlayersCommentANoteAndPicturesAndCountsOnceWithinTheDay) {
     const int mine = Write("mine")["commentId"].AsInt();
     const std::string note = "Spoils the end.";
+    const int spoiler = Comment("ava", "an early spoiler");
+    Check(133, Report(spoiler, note), "code=98");
+    m_service->GetWorld().store.SaveCredential(EChannel::Google, "bound-player", {.userId = m_player.userId});
+    Check(133, Report(spoiler, note));
     Check(133, Report(mine, note), "code=98");
     const int theirs = Comment("ava", "spoiler");
     Check(133, Report(theirs, "Too short"), "code=98");
@@ -150,8 +154,8 @@ TEST_F(CommentRules, AReportNeedsAnotherPlayersCommentANoteAndPicturesAndCountsO
     const std::string jpeg = "'" + Base64::Encode(picture.EncodeJpeg()) + "'";
     Check(133, Report(theirs, note, jpeg));
     Check(133, Report(theirs, note, jpeg));
-    Check(6, "", "commentReportCount=1 commentReportMaxCount=5");
-    for (int i = 0; i < 4; ++i) Check(133, Report(Comment("bram", Format("b{}", i)), note));
+    Check(6, "", "commentReportCount=2 commentReportMaxCount=5");
+    for (int i = 0; i < 3; ++i) Check(133, Report(Comment("bram", Format("b{}", i)), note));
     Check(133, Report(Comment("bram", "sixth"), note), "code=98");
     Control("clock +1d");
     Check(6, "", "commentReportCount=0");
@@ -167,6 +171,8 @@ TEST_F(CommentRules, OnlyTheAuthorDeletesAndTheRepliesGoWithTheComment) {
     Check(134, deleteMine); // a repeat is answered with success
     Page(1, 1, "commentList.size=1");
     Check(6, "", "pComment=0");
+    // Looked up from a list of one's own that still held it, it comes back empty.
+    Check(137, Format("'bookId':7,'commentId':{},'count':10", mine), "mainComment.id=0 replyList.size=0");
 }
 
 TEST_F(CommentRules, OwnListsTellNewRepliesUntilAllAreIgnored) {

@@ -12,7 +12,7 @@ struct Notice {
     std::string layout;
     std::string title;
     std::string content;
-    std::string link;
+    std::optional<std::string> link; ///< none when the notice links nowhere
     std::string buttonStr;
     std::string frequency;
     std::string contentDate;

@@ -275,8 +275,10 @@ bool IsPicture(const std::string& base64) {
     return bytes.starts_with("\xFF\xD8\xFF") || bytes.starts_with("\x89PNG\r\n\x1A\n");
 }
 
+// A guest may read and vote, but a report comes from an account that answers for it.
 CommentReportResDef ReportComment(Call& call, const CommentReportReqDef& request) {
     CheckBookModule(request.commentType);
+    if (IsGuest(call)) throw Refusal("Sign in with an account to report comments.");
     const Row row = CommentOf(call, call.EditionOf(request.bookId).Id(), request.commentId);
     if (row.author == call.account.userId) throw Refusal("You cannot report your own comment.");
     if (request.issueType < 0 || request.issueType > MostReason) throw Refusal("There is no such reason.");
@@ -361,13 +363,18 @@ CommentIgnoreAllReplyResDef IgnoreAllReplies(Call& call, const CommentIgnoreAllR
     return {};
 }
 
-/// The top comment of the one named, with its newest replies.
+/// The top comment of the one named, with its newest replies. A comment deleted since the player's list came, or
+/// gone with its top comment, is answered with an empty top comment (id 0), which the client shows as gone.
 CommentLookReplyResDef LookAtReplies(Call& call, const CommentLookReplyReqDef& request) {
     const int edition = call.EditionOf(request.bookId).Id();
-    const Row named = CommentOf(call, edition, request.commentId);
-    const Row top = named.top == 0 ? named : TopOf(call, edition, named.top);
+    Database& sql = call.world.store.Sql();
+    const std::optional<Row> named = CommentStore::Find(sql, request.commentId);
+    if (named && named->edition != edition) throw Refusal("This comment is no longer here.");
+    const std::optional<Row> top = !named || named->top == 0 ? named : CommentStore::Find(sql, named->top);
+    if (!top) return {.page = 1};
     const int count = PageSize(request.count);
-    return {.mainComment = Describe<CommentInfoRes>(call, top), .replyList = RepliesOf(call, top, count, 0), .page = 1};
+    return {
+        .mainComment = Describe<CommentInfoRes>(call, *top), .replyList = RepliesOf(call, *top, count, 0), .page = 1};
 }
 
 const bool s_registeredCommentHandlers = Handler::Register({
