@@ -609,7 +609,7 @@ void UIGiftLogic::HanldeClaimFreeReward(const std::string& awardStr, int expireT
     congratulations->ShowWindow(awardStr, expireTime,
                                 {Owner::None(), [] {
                                      if (const auto floats = UI::Get()->FindWindow<UIBookActivityFloatWindow>())
-                                         floats->ShowStartedGiftEffect(StartedGiftEffectFrom, {});
+                                         floats->ShowStartedGiftEffect(StartedGiftEffectFrom, floats->OfferPosition());
                                      ContinueGiftOptionStory();
                                  }});
 }

@@ -25,6 +25,8 @@ namespace Zandrel {
 namespace {
 
 constexpr std::string_view BannerFolder = "banner/292";
+/// The banner when the tables name none: a file of that folder, not a sprite.
+constexpr std::string_view DefaultBanner = "pochan_img_banner1_en"; // a root of the banner folder
 constexpr int Loaded = 1;
 
 /// After a diamond purchase while reading: the screens that show the balance.
@@ -102,7 +104,7 @@ void UINewBrokeUpWindow::ShowWindow(Action<> closeCallBack, Action<> interruptCa
     bannerGo->SetActive(false);
     bannerText->SetActive(true);
     // The tables name the picture; one that would lead out of the banner folder counts as no banner.
-    const std::string banner = WorldParam("broke_up_banner", std::string());
+    const std::string banner = WorldParam("broke_up_banner", std::string(DefaultBanner));
     if (!banner.empty() && ResourceHelpers::IsSafeName(banner))
         bannerDiskResources->RefreshShow(std::string(BannerFolder), banner,
                                          {this, [this](int result) {

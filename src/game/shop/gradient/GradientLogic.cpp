@@ -101,7 +101,8 @@ void GradientLogic::SendGetGradientGiftInfoReq() {
 }
 
 bool GradientLogic::CheckRefresh() const {
-    return Now() >= m_iGiftStartDate + m_iGiftCycleDays * SecondsPerDay;
+    // The service's figures, added wide: a long cycle must not wrap round into one already over.
+    return int64_t{Now()} >= int64_t{m_iGiftStartDate} + int64_t{m_iGiftCycleDays} * SecondsPerDay;
 }
 
 bool GradientLogic::IsOpen() {

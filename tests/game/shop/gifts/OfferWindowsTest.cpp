@@ -1,4 +1,5 @@
 #include "engine/canvas/text/Label.h"
+#include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
@@ -7,6 +8,7 @@
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/support/WindowTest.h"
+#include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -49,6 +51,22 @@ TEST_F(OfferWindows, TheSingleLimitGiftShowsItsTimeLeftInGreen) {
         EXPECT_TRUE(time->Text().starts_with("Time left: <color=#10e000>")) << time->Text();
         RunSeconds(1.1f);
     }
+}
+
+// The free reward of a story's gift, once its window closes, flies from below to burst where the offer float stands.
+TEST_F(OfferWindows, TheFreeRewardFliesToTheOfferFloat) {
+    const auto floats = UI::Get()->GetWindow<UIBookActivityFloatWindow>();
+    floats->Show();
+    Settle();
+    LogicMgr::Get()->m_GiftLogic->HanldeClaimFreeReward("3,10", 0);
+    Settle();
+    const auto reward = UI::Get()->FindVisibleWindow<UICongratulationsWindow>();
+    ASSERT_TRUE(reward);
+    reward->Hide();
+    Settle();
+    EXPECT_EQ(LogicMgr::Get()->m_GiftLogic->m_iIsClaimFreeReward, 1);
+    EXPECT_EQ(floats->GetNode()->FindDescendant("objEffExpode")->LocalPosition(), floats->OfferPosition());
+    EXPECT_NE(floats->OfferPosition(), Vec3{});
 }
 
 } // namespace

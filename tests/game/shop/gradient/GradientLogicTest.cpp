@@ -92,6 +92,9 @@ TEST_F(Ladder, TheLadderClosesAfterItsHoursAndAsksForTheNextCycleAfterItsDays) {
     EXPECT_FALSE(Logic(Mix, now - Hours * 3600).IsOpen());
     EXPECT_FALSE(Logic(Mix, now - Week * 86400 + 1).CheckRefresh());
     EXPECT_TRUE(Logic(Mix, now - Week * 86400).CheckRefresh());
+    // A cycle longer than the clock can count is not over.
+    LogicMgr::Get()->m_GradientLogic->Init(Mix, 0, now, 30000);
+    EXPECT_FALSE(LogicMgr::Get()->m_GradientLogic->CheckRefresh());
     // A group without a ladder has no end, and shows nowhere.
     EXPECT_EQ(Logic(9 * GradientLogic::MixFactor).GetEndTime(), 0);
     EXPECT_FALSE(Logic(9 * GradientLogic::MixFactor).IsOpen());
