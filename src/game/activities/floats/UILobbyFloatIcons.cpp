@@ -1,6 +1,7 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
 #include "engine/canvas/text/Label.h"
+#include "engine/scene/Scenes.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigOnlineTime.h"
@@ -11,14 +12,20 @@
 #include "game/events/bonus/UIBonusRewardsWindow.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeLogic.h"
 #include "game/events/onlinetime/UIAccumOnlineTimeWindow.h"
+#include "game/kernel/LevelStartor.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/NewLobbyLogic.h"
 #include "game/net/push/SocketMsgReq.h"
+#include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/shop/gifts/UIIceGiftDetailWindow.h"
+#include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeMgr.h"
 
@@ -113,6 +120,13 @@ void UILobbyFloatGiftIcon::RefreshIcon() {
     m_gift = gifts ? gifts->GetFloatGift() : nullptr;
     OwnNode().SetActive(bool(m_gift));
     m_iShownSecond = -1;
+    if (!m_gift) return;
+    // The time shows but for a limit gift without end; none shows for the older starter gift, nor while the player's
+    // limited gift has no time limit.
+    bool timed = m_gift->type != OlderStarterGiftType;
+    if (m_gift->type == UIGiftLogic::LimitGiftType && gifts->IsGiftPermanent()) timed = false;
+    if (UserData().IsUnlimitGiftTime()) timed = false;
+    txtTime->OwnNode().SetActive(timed);
 }
 
 void UILobbyFloatGiftIcon::OnFrame() {
@@ -125,10 +139,20 @@ void UILobbyFloatGiftIcon::OnFrame() {
                             m_gift = nullptr;
                             OwnNode().SetActive(false);
                         }};
-    if (m_gift->type == UIGiftLogic::IceBreakGiftType)
+    if (m_gift->type == UIGiftLogic::IceBreakGiftType) {
         gifts->RefreshIceBreakTime({}, txtTime, {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
-    else if (m_gift->type == UIGiftLogic::LimitGiftType)
+    } else if (m_gift->type == UIGiftLogic::LimitGiftType) {
         gifts->RefreshLimitGiftTime({}, txtTime, gone);
+    } else {
+        // The older gifts run on the player's own limited-gift clock.
+        DataCenterUser& user = UserData();
+        if (!user.IsValidLimitGiftTime()) {
+            user.ClearLimitGift();
+            if (Scenes::Current() == EnumName(EDomain::Lobby)) RefreshIcon();
+        } else if (user.IsLimitGiftTime()) {
+            txtTime->SetLiteralText(user.GetLimitGiftTimeStr());
+        }
+    }
 }
 
 void UILobbyFloatGiftIcon::OnClickIcon() {
@@ -136,10 +160,23 @@ void UILobbyFloatGiftIcon::OnClickIcon() {
     if (!m_gift || !gifts) return;
     const Action<> refresh{
         this, [] { LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::Gift); }};
-    if (m_gift->type == UIGiftLogic::IceBreakGiftType)
-        gifts->ShowIceBreakWindow(EGiftSourceType::Window_Float, refresh, {}, "");
-    else if (m_gift->type == UIGiftLogic::LimitGiftType)
-        gifts->ShowLimitGiftWindow(EGiftSourceType::Window_Float, refresh, {}, "");
+    switch (m_gift->type) {
+        case OlderLimitGiftType:
+            UI::Get()->GetWindow<UILimitlGiftDetailWindow>()->ShowWindow(EGiftSourceType::Window_Float);
+            break;
+        case OlderStarterGiftType:
+            UI::Get()->GetWindow<UIIceGiftDetailWindow>()->ShowWindow(EGiftSourceType::Window_Float);
+            break;
+        case UIGiftLogic::LimitGiftType:
+            gifts->ShowLimitGiftWindow(EGiftSourceType::Window_Float, refresh, {}, "");
+            TATools::SendBtnClick(Format("{}_LimitGift", EnumName(BtnName::window_lobby)));
+            break;
+        case UIGiftLogic::IceBreakGiftType:
+            gifts->ShowIceBreakWindow(EGiftSourceType::Window_Float, refresh, {}, "");
+            TATools::SendBtnClick(Format("{}_IceBreak", EnumName(BtnName::window_lobby)));
+            break;
+        default: break;
+    }
 }
 
 void UILobbyFloatAccNumIcon::InitType() {

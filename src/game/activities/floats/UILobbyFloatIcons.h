@@ -57,6 +57,10 @@ private:
 /// The gift on offer, with its time left.
 class UILobbyFloatGiftIcon : public UILobbyFloatIcon {
 public:
+    /// The gift kinds of the older offer model, each with a detail window of its own.
+    static constexpr int OlderLimitGiftType = 2;
+    static constexpr int OlderStarterGiftType = 5;
+
     void InitType() override;
     void RefreshIcon() override;
     void OnClickIcon() override;
