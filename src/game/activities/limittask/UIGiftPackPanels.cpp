@@ -41,10 +41,11 @@ void UILimitPackPanel::OnFrame() {
     const auto gifts = LogicMgr::Get()->m_GiftLogic;
     // The floats choose once as the offer runs out, not again each frame should they keep this one.
     if (!gifts || m_bExpired) return;
-    gifts->RefreshLimitGiftTime({}, {}, {this, [this] {
-                                             m_bExpired = true;
-                                             RefreshPanel();
-                                         }});
+    const Action<> expired{this, [this] {
+                               m_bExpired = true;
+                               RefreshPanel();
+                           }};
+    gifts->RefreshLimitGiftTime({}, {}, expired);
 }
 
 void UIStartPackPanel::OnClickItem() {
@@ -65,10 +66,11 @@ void UIStartPackPanel::OnActivated() {
 void UIStartPackPanel::OnFrame() {
     const auto gifts = LogicMgr::Get()->m_GiftLogic;
     if (!gifts || m_bExpired) return;
-    gifts->RefreshIceBreakTime({}, {}, {this, &UIStartPackPanel::RefreshPanel}, {this, [this] {
-                                                                                    m_bExpired = true;
-                                                                                    RefreshPanel();
-                                                                                }});
+    const Action<> expired{this, [this] {
+                               m_bExpired = true;
+                               RefreshPanel();
+                           }};
+    gifts->RefreshIceBreakTime({}, {}, {this, &UIStartPackPanel::RefreshPanel}, expired);
 }
 
 } // namespace Zandrel
