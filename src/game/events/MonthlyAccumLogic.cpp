@@ -132,6 +132,10 @@ bool MonthlyAccumLogic::HaveRedPoint() {
     return vip && data->IsVipRewardClaimable(vip->GetDay());
 }
 
+bool MonthlyAccumLogic::IsShow() {
+    return SystemActivityLogic::IsShow() && m_DataMonthlyAccum;
+}
+
 void MonthlyAccumLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
     SystemActivityLogic::InitShow(activityItem);
     if (activityItem->txtBtn) activityItem->txtBtn->SetText(Text("^text_monthly_sign_info"));

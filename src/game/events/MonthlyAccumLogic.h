@@ -20,6 +20,8 @@ class DataMonthlyAccumConfig;
 class MonthlyAccumLogic : public SystemActivityLogic {
 public:
     bool HaveRedPoint() override;
+    /// Only once the service has sent the player a record: without one the calendar would open on nothing.
+    bool IsShow() override;
     void InitShow(const Ref<UIActivityItem>& activityItem) override;
     void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
 

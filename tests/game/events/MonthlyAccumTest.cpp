@@ -1,3 +1,4 @@
+#include "game/config/activities/ConfigActivity.h"
 #include "game/config/signin/ConfigMonthlyAccum.h"
 #include "game/events/MonthlyAccumLogic.h"
 #include "game/events/monthly/DataMonthlyAccum.h"
@@ -170,6 +171,16 @@ TEST_F(MonthlyAccumTest, TheDotShowsASignInAClaimableExtraOrTheVipReward) {
     Record({.m = 202706, .gid = 1}, {.monthlySigninVipList = {{.date = "2027/x/10", .reward = "1,50"}}});
     EXPECT_FALSE(Monthly().GetDataMonthlyAccumVip());
     TakeErrors();
+}
+
+// The activity centre offers the calendar only once the service has sent a record: an entry without one opens nothing.
+TEST_F(MonthlyAccumTest, TheEntryShowsOnlyWithARecord) {
+    Monthly().activity = MakeShared<ConfigActivity>();
+    EXPECT_FALSE(Monthly().IsShow());
+    Record({.m = 202706, .gid = 1});
+    EXPECT_TRUE(Monthly().IsShow());
+    Monthly().activity = nullptr;
+    EXPECT_FALSE(Monthly().IsShow());
 }
 
 } // namespace

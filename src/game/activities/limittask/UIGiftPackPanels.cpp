@@ -32,6 +32,22 @@ void UILimitPackPanel::RefreshPanel() {
     RefreshFloats();
 }
 
+void UILimitPackPanel::OnActivated() {
+    UIFloatPanel::OnActivated();
+    m_bExpired = false;
+}
+
+void UILimitPackPanel::OnFrame() {
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    // The floats choose once as the offer runs out, not again each frame should they keep this one.
+    if (!gifts || m_bExpired) return;
+    const Action<> expired{this, [this] {
+                               m_bExpired = true;
+                               RefreshPanel();
+                           }};
+    gifts->RefreshLimitGiftTime({}, {}, expired);
+}
+
 void UIStartPackPanel::OnClickItem() {
     if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
         gifts->ShowIceBreakWindow(EGiftSourceType::Book_Float, {this, &UIStartPackPanel::RefreshPanel}, {}, "");
@@ -40,6 +56,21 @@ void UIStartPackPanel::OnClickItem() {
 
 void UIStartPackPanel::RefreshPanel() {
     RefreshFloats();
+}
+
+void UIStartPackPanel::OnActivated() {
+    UIFloatPanel::OnActivated();
+    m_bExpired = false;
+}
+
+void UIStartPackPanel::OnFrame() {
+    const auto gifts = LogicMgr::Get()->m_GiftLogic;
+    if (!gifts || m_bExpired) return;
+    const Action<> expired{this, [this] {
+                               m_bExpired = true;
+                               RefreshPanel();
+                           }};
+    gifts->RefreshIceBreakTime({}, {}, {this, &UIStartPackPanel::RefreshPanel}, expired);
 }
 
 } // namespace Zandrel

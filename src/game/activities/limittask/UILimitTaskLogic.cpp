@@ -245,6 +245,8 @@ bool UILimitTaskLogic::IsShow() {
 
 void UILimitTaskLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
     SystemActivityLogic::InitShow(activityItem);
+    // The time text sits in the time row, which shows with it.
+    activityItem->imgTime->SetActive(true);
     activityItem->txtTime->GetNode()->SetActive(true);
 }
 
