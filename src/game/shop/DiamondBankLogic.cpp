@@ -30,6 +30,11 @@ DataDiamondBank& Bank() {
 
 } // namespace
 
+void DiamondBankLogic::Init(const Shared<ConfigActivity>& activity, bool dayFirstLogin) {
+    SystemActivityLogic::Init(activity, dayFirstLogin);
+    Init();
+}
+
 void DiamondBankLogic::Init() {
     m_diamondBankActivityPoint = MakeShared<LocalSwitch>(ActivityPointKey, false, true);
     m_diamondBankBookPoint = MakeShared<LocalSwitch>(BookPointKey, false, true);

@@ -16,6 +16,8 @@ enum class EDiamondBankOpenType { Activity = 0, Book = 1 };
 /// through the store, which pays its diamonds and starts the next one, empty.
 class DiamondBankLogic : public SystemActivityLogic {
 public:
+    /// At every sign-in whose activities list the bank: keeps its row, then `Init()`.
+    void Init(const Shared<ConfigActivity>& activity, bool dayFirstLogin) override;
     /// Makes the red dots, once the player is known, and raises them for a new bank or a full one at the day's first
     /// login.
     void Init();

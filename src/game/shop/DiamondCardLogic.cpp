@@ -1,5 +1,8 @@
 #include "game/shop/DiamondCardLogic.h"
 
+#include "engine/canvas/text/Label.h"
+#include "game/activities/centre/UIActivityItem.h"
+
 #include "game/config/WorldParam.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -17,6 +20,11 @@
 #include "game/ui/rewards/UICongratulationsWindow.h"
 
 namespace Zandrel {
+namespace {
+
+constexpr std::string_view BannerCountPath = "content/imgBannerMask/imgBanner/MonthCardText";
+
+} // namespace
 
 int DiamondCardLogic::DailyDiamonds() {
     return WorldParam("DiamondCardDailyGetDiamondCount", 10);
@@ -33,6 +41,15 @@ int DiamondCardLogic::UpToDiamonds() {
 const Shared<LocalSwitch>& DiamondCardLogic::DiamondCardPoint() {
     if (!m_diamondCardPoint) m_diamondCardPoint = MakeShared<LocalSwitch>(std::string(PointKey), true, true);
     return m_diamondCardPoint;
+}
+
+void DiamondCardLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
+    SystemActivityLogic::InitShow(activityItem);
+    const Ref<Node> label = activityItem->GetNode()->Find(BannerCountPath);
+    diamondText = label ? label->Get<Label>() : Ref<Label>();
+    if (!diamondText) return;
+    label->SetActive(true);
+    diamondText->SetLiteralText(Concat(UpToDiamonds()));
 }
 
 bool DiamondCardLogic::HaveRedPoint() {

@@ -2,6 +2,10 @@
 
 #include "game/activities/ActivityLogic.h"
 
+namespace Engine {
+class Label;
+} // namespace Engine
+
 namespace Zandrel {
 
 class LocalSwitch;
@@ -18,6 +22,8 @@ public:
     static constexpr std::string_view PointKey = "activityDiamondCardPointV5";
 
     bool HaveRedPoint() override;
+    /// Writes on the entry's banner how many diamonds a card gives in all.
+    void InitShow(const Ref<UIActivityItem>& activityItem) override;
     void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// The new window, or for a card bought before it the older one.
     void ShowDiamondCardWindow();
@@ -35,6 +41,7 @@ public:
 
 private:
     Shared<LocalSwitch> m_diamondCardPoint;
+    Ref<Label> diamondText;
 };
 
 } // namespace Zandrel

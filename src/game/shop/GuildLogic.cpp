@@ -1,5 +1,7 @@
 #include "game/shop/GuildLogic.h"
 
+#include "game/platform/TATools.h"
+
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
@@ -8,6 +10,7 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/account/UserStateRecords.h"
+#include "game/platform/TATools.h"
 #include "game/platform/guide/UINewUserGuildDiamondWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -112,7 +115,10 @@ List<std::string> GuildLogic::GetFakeAnalyticsList() const {
             Text("^text_guild_16")};
 }
 
-void GuildLogic::SetDeepLinkBookId() {}
+void GuildLogic::SetDeepLinkBookId() {
+    const int book = UserData().m_iDeepLinkBookId;
+    if (book > 0) TATools::SendUserDeepLinkBookId(book);
+}
 
 bool GuildLogic::IsOpenNewBreakIce() const {
     return WorldParam("new_ice_break", 1) == 1;

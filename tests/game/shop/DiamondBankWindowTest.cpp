@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/canvas/text/Label.h"
 #include "engine/motion/Animator.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -8,6 +9,7 @@
 #include "game/playerdata/UserFeatureRecords.h"
 #include "game/shop/DiamondBankLogic.h"
 #include "game/shop/EGiftSourceType.h"
+#include "game/shop/bank/UIDiamondBankRewardWindow.h"
 #include "game/shop/bank/UIDiamondBankWindow.h"
 #include "game/support/WindowTest.h"
 
@@ -38,6 +40,16 @@ TEST_F(DiamondBankWindow, OnlyAFullBankPlaysThePigAndItsShadow) {
                 << anim << " at " << charge;
         window->Hide();
         Settle();
+    }
+}
+
+// The payout counts the bank's diamonds, also when tickets came with them.
+TEST_F(DiamondBankWindow, ThePayoutCountsTheDiamondsWithOrWithoutTickets) {
+    const auto payout = UI::Get()->GetWindow<UIDiamondBankRewardWindow>();
+    for (const char* award : {"1,150", "1,150|2,3"}) {
+        payout->ShowWindow(award, UtilTime::GetServerTime());
+        Settle();
+        EXPECT_EQ(payout->GetNode()->FindDescendant("txtCount")->Get<Label>()->Text(), "150") << award;
     }
 }
 

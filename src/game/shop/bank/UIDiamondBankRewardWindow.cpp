@@ -20,8 +20,9 @@ void UIDiamondBankRewardWindow::ShowWindow(const std::string& awardStr, int prop
     m_sAwardStr.clear();
     effect->SetActive(false);
     if (awardStr.empty()) return;
-    const List<int> numbers = UtilString::SplitToInt(awardStr, ',');
-    if (numbers.HasIndex(1)) txtCount->SetLiteralText(Concat(numbers[1]));
+    // The diamonds come first; tickets paid out with them follow after a "|".
+    const List<int> diamonds = UtilString::SplitToInt(Strings::Split(awardStr, '|').front(), ',');
+    if (diamonds.HasIndex(1)) txtCount->SetLiteralText(Concat(diamonds[1]));
     m_sAwardStr = awardStr;
     m_iPropTime = propTime;
     effect->SetActive(true);

@@ -8,6 +8,8 @@
 #include "game/lobby/LobbyBookInfoLogic.h"
 #include "game/lobby/covers/UIBigCoverPanel.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
@@ -104,7 +106,7 @@ Shared<DataOfficialBook> UINewDayPassGainWindow::CurrentBook() const {
 }
 
 void UINewDayPassGainWindow::OnClickSave() {
-    if (const auto book = CurrentBook()) HttpMsgReq::SendDayPassChoice(book->m_iBigBookId, {});
+    if (const auto book = CurrentBook()) Choose(book->m_iBigBookId, {});
     std::exchange(closeCallBack, nullptr)();
     Hide();
 }
@@ -116,13 +118,18 @@ void UINewDayPassGainWindow::OnClickRead() {
     const Shared<BookExposureData> exposure = bookExposureDatas[curBookIndex];
     BookLogCollection::Get()->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, book->m_iId, exposure));
     const int bigBookId = book->m_iBigBookId;
-    HttpMsgReq::SendDayPassChoice(bigBookId, {Owner::None(), [bigBookId, exposure] {
-                                                  TATools::SendBtnClick(ReadButton);
-                                                  if (const auto logics = LogicMgr::Get())
-                                                      logics->m_LobbyBookInfoLogic->PlayBook(
-                                                          bigBookId, exposure, ReadSource, ETicketType::Normal);
-                                              }});
+    Choose(bigBookId, {Owner::None(), [bigBookId, exposure] {
+                           TATools::SendBtnClick(ReadButton);
+                           if (const auto logics = LogicMgr::Get())
+                               logics->m_LobbyBookInfoLogic->PlayBook(bigBookId, exposure, ReadSource,
+                                                                      ETicketType::Normal);
+                       }});
     Hide();
+}
+
+// The service gives the pass once: an answer lost on the way back is asked for again, so that it shows.
+void UINewDayPassGainWindow::Choose(int bigBookId, Action<> chosen) {
+    SendAgainWhenLost(HttpMsgReq::SendDayPassChoice(bigBookId, std::move(chosen)), HttpMsgId::FREE_DAYPASS_LIST_CHOICE);
 }
 
 void UINewDayPassGainWindow::OnClose() {

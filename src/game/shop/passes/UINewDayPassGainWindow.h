@@ -40,6 +40,7 @@ private:
     void OnTopChanged(const Ref<Node>& top, int index);
     void OnClickOtherTop();
     Shared<DataOfficialBook> CurrentBook() const;
+    static void Choose(int bigBookId, Action<> chosen);
 
     Ref<CardCollection> bigCoverCollection;
     Ref<Node> pointFather, imgPoint;

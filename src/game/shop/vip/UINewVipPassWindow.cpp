@@ -8,6 +8,7 @@
 #include "game/activities/EActivityType.h"
 #include "game/config/WorldParam.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/NewLobbyLogic.h"
 #include "game/platform/TATools.h"
 #include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
@@ -153,6 +154,8 @@ void UINewVipPassWindow::PayResultCallBack(int result) {
     if (const auto avatars = UI::Get()->FindVisibleWindow<UIBookSelectAvatarWindow>()) avatars->RefreshInfo();
     if (const auto options = UI::Get()->FindVisibleWindow<UIBookOptionWindow>()) options->RefreshBtn();
     if (const auto model = UI::Get()->FindVisibleWindow<UIStoryModelWindow>()) model->RefreshBtn();
+    // A VIP may take the VIP half of a bonus task's reward, which the lobby's floating column counts.
+    LogicMgr::Get()->m_newLobbyLogic->RefreshLobbyCaseFloat(LobbyFloatRedPointType::BonusRewards);
     LogicMgr::Get()->m_headFrameLogic->AddVipHeadFrame();
     TATools::NewGiftBuySucess(EActivityType::BuyVip, int(EPayItem::VipSubscription));
     UserData().SetNewVip();
