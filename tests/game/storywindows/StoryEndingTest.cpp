@@ -108,6 +108,13 @@ TEST_F(StoryEndingTest, AnUnclaimedRewardIsCreditedAsTheServiceAlreadyHasIt) {
     RunSeconds(4);
     EXPECT_EQ(User().GetDiamond(), 87) << "the claim's own flight credits it, once";
     EXPECT_FALSE(window->IsVisible());
+
+    // Torn down with the book while still up and unclaimed.
+    window->ShowWindow({{1, 4}}, 0, Count());
+    Settle();
+    UI::Get()->RemoveWindow<UIBookEndingCongratulationWindow>();
+    Settle();
+    EXPECT_EQ(User().GetDiamond(), 91) << "left with the book";
 }
 
 TEST_F(StoryEndingTest, TimedRewardsCountFromTheReplysTime) {

@@ -168,6 +168,12 @@ void UIBookEndingCongratulationWindow::CreditUnclaimed() {
     UtilUI::Get()->RefreshUI();
 }
 
+void UIBookEndingCongratulationWindow::OnDestroyed() {
+    // The balances are drawn afresh by the screen that comes next.
+    if (!std::exchange(m_claimed, true) && !m_Rewards.empty()) UserData().AddProp(m_Rewards, m_iPropTime);
+    UIPopupWindow::OnDestroyed();
+}
+
 void UIBookEndingCongratulationWindow::Hide() {
     if (!IsVisible() || IsHiding()) return;
     CreditUnclaimed();

@@ -45,6 +45,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// Left with the book while still up, as by the reader's home button, the window credits its awards all the same.
+    void OnDestroyed() override;
 
 private:
     void InitShow();
