@@ -32,9 +32,15 @@ void UIDiskResources::Load(ELanguageType language, bool isRetry) {
     m_sResPath = Concat("lobby/", m_sDirName, "/", DataCenter::GetLanguageFolderName(language, false), m_sFileName,
                         DataCenter::GetLanguage2LastName(language, false));
     if (isRetry) Log::Info("尝试加载英语版资源  {0}", m_sResPath);
-    FileSystemMgr::Get()->LoadFileFromLobby(m_sResPath, {this, [this, request = ++m_request] {
-                                                             if (request == m_request) OnFileArrived();
-                                                         }});
+    // Without the content's files, as before they are ready, the default picture stays.
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (!files) {
+        if (m_loadCallback) m_loadCallback(0);
+        return;
+    }
+    files->LoadFileFromLobby(m_sResPath, {this, [this, request = ++m_request] {
+                                              if (request == m_request) OnFileArrived();
+                                          }});
 }
 
 void UIDiskResources::OnFileArrived() {
