@@ -36,7 +36,54 @@ struct Base {
     ChangedArea::Place from;
     /// Where the last two frames' lists began to differ: a base is made once that stays.
     std::optional<ChangedArea::Place> lastSame;
+    /// What of the surface it holds, in the surface's pixels: all of it, or for small changes the room around them.
+    PixelRect area;
+
+    /// The base laid where the surface's lists paint, so that its pixels lie under the surface's own.
+    Surface Under(const Surface& surface) const {
+        Surface under(*texture);
+        under.viewport = {surface.viewport.x - area.x, surface.viewport.y - area.y, surface.viewport.width,
+                          surface.viewport.height};
+        return under;
+    }
+
+    bool Holds(const PixelRect& part) const {
+        return part.x >= area.x && part.y >= area.y && part.x + part.width <= area.x + area.width &&
+               part.y + part.height <= area.y + area.height;
+    }
 };
+
+/// Around small changes in a camera's target, as sparkles over a still figure, a base holds only this much room
+/// beyond the changes that made it, so that it costs the memory of a small picture and not of the whole target.
+constexpr int BaseRoom = 96;
+
+int64_t PixelsIn(const PixelRect& rect) {
+    return int64_t(rect.width) * rect.height;
+}
+
+/// Whether the lists paint several layers below the place, as the eight pictures of a figure do, and not a ground
+/// alone: only then is a kept picture of them worth copying under small changes.
+bool DeepBelow(const List<ChangedArea::Painted>& lists, const ChangedArea::Place& place) {
+    constexpr size_t ManyTriangles = 8;
+    size_t indices = place.second;
+    for (size_t i = 0; i < place.first && i < lists.size(); ++i) indices += lists[i].list.Indices().size();
+    return indices >= 3 * ManyTriangles;
+}
+
+PixelRect RoomAround(const ChangedArea::Region& area, const PixelRect& whole) {
+    int left = whole.x + whole.width, bottom = whole.y + whole.height, right = whole.x, top = whole.y;
+    for (const PixelRect& rect : area.Rects()) {
+        left = std::min(left, rect.x - BaseRoom);
+        bottom = std::min(bottom, rect.y - BaseRoom);
+        right = std::max(right, rect.x + rect.width + BaseRoom);
+        top = std::max(top, rect.y + rect.height + BaseRoom);
+    }
+    left = std::max(left, whole.x);
+    bottom = std::max(bottom, whole.y);
+    right = std::min(right, whole.x + whole.width);
+    top = std::min(top, whole.y + whole.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
 
 /// What a target of cameras holds: their lists in order, and where it changed in the last frame.
 struct TargetPicture {
@@ -205,14 +252,15 @@ using StartList = std::function<void(size_t list, const Surface& surface)>;
 
 /// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
 /// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `stale`
-/// surface, new or with textures changed, has none, nor one that changes only in small parts, where the copy costs
-/// about what painting the little below would.
+/// surface, new or with textures changed, has none. Nor has the screen where it changes only in small parts, since
+/// the copy costs about what painting the little below would; but a camera's target that changes in small parts
+/// has one of the room around them, as another player's figure keeps its still layers under its sparkles.
 void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
-              const Surface& surface, const ChangedArea::Region& area, const StartList& startList) {
+              const Surface& surface, const ChangedArea::Region& area, const StartList& startList, bool cropped) {
     constexpr int64_t LargeShare = 4;
     if (area.IsEmpty() && !stale) return;
-    if (stale || before.empty() ||
-        area.PixelCount() * LargeShare < int64_t(surface.viewport.width) * surface.viewport.height) {
+    const bool small = area.PixelCount() * LargeShare < PixelsIn(surface.viewport);
+    if (stale || before.empty() || (small && !cropped)) {
         base = {};
         return;
     }
@@ -223,15 +271,22 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
         return;
     // The base of the last change was given back a frame or two ago: taking it from the pool again spares clearing
     // and uploading a screenful of memory each time the place moves, as when a lobby's cover turns.
-    base.texture = RenderTexture::Temporary(surface.viewport.width, surface.viewport.height);
+    base.area = small ? RoomAround(area, surface.viewport) : surface.viewport;
+    // Changes spread over much of a target, as fireflies over a stage, would keep a picture nearly its size; and over
+    // a ground of a few triangles the copy costs what painting them again would.
+    if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, same))) return;
+    base.texture = RenderTexture::Temporary(base.area.width, base.area.height);
     base.from = same;
-    const Surface into(*base.texture);
+    const Surface into = base.Under(surface);
     base.texture->Clear();
-    const List<Device::Part> whole{{into.viewport, 0}};
+    const PixelRect held{0, 0, base.area.width, base.area.height};
+    const List<Device::Part> whole{{held, 0}};
+    Device::LimitTo(held);
     for (size_t i = 0; i < same.first; ++i) Device::SubmitWithin(now[i].list, into, whole, [&] { startList(i, into); });
     DrawList below = now[same.first].list;
     below.DropFrom(same.second);
     Device::SubmitWithin(below, into, whole, [&] { startList(same.first, into); });
+    Device::LimitTo(std::nullopt);
 }
 
 /// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
@@ -240,13 +295,13 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
 ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                const StartList& startList, Base& base) {
+                                const StartList& startList, Base& base, bool croppedBase = false) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.Add(alsoChanged);
     }
-    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, surface, area, startList);
+    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, surface, area, startList, croppedBase);
     return area;
 }
 
@@ -283,9 +338,9 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
         if (painted && starts.back() == *painted) starts.back().second += QuadIndices;
     }
     if (base.texture) {
-        const Surface kept(*base.texture);
+        const Surface kept = base.Under(surface);
         for (int k = 0; k < pieces.Count(); ++k) {
-            if (base.from <= starts[k]) continue;
+            if (base.from <= starts[k] || !base.Holds(pieces[k])) continue;
             Device::LimitTo(pieces[k]);
             Device::Copy(kept, surface);
             starts[k] = base.from;
@@ -459,8 +514,9 @@ void Repaint(const Surface& picture) {
         };
         const bool anew = fresh || drawnElsewhere || was.backgrounds != target.backgrounds;
         target.hiders = ChangedArea::Hiders(target.painted);
-        target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
-                                     whereChanged(target.painted, target.hiders, surface.viewport), start, target.base);
+        target.changed =
+            FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
+                        whereChanged(target.painted, target.hiders, surface.viewport), start, target.base, true);
         // Changed all over, a target that the screen shows whole paints the same straight onto the screen's picture.
         // One painted anew, as when it first shows, takes its picture: it may change only in parts from then on.
         target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&

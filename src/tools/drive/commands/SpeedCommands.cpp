@@ -138,7 +138,7 @@ void Idle(Driver& driver, const Line& line) {
     const double processorBefore = ProcessorSeconds(), mainBefore = ProcessorSeconds(RUSAGE_THREAD);
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    int frames = 0;
+    int frames = 0, repaintedNothing = 0;
     double repainted = 0, pixels = 0, triangles = 0, calls = 0;
     for (; Clock::now() < end; ++frames) {
         // A window draws within the frame; without one only what is asked for is drawn.
@@ -146,6 +146,7 @@ void Idle(Driver& driver, const Line& line) {
         Display::RunFrame();
         Display::DrawIfChanged();
         if (Display::Stats().framesDrawn == drawn) continue;
+        repaintedNothing += ScenePainter::LastRepainted().IsEmpty();
         repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
         pixels += double(Display::Stats().pixels);
         triangles += Display::Stats().triangles;
@@ -159,14 +160,15 @@ void Idle(Driver& driver, const Line& line) {
     // so that the memory read next is what the screen left alone holds.
     ScenePainter::ReleaseUnshownTextures();
     LetGoOfCheckedPicture();
-    // Drawn frames may repaint only the part of the screen that changed. The pixels, triangles and calls are of the
+    // Drawn frames may repaint only the part of the screen that changed, and those that repainted nothing cost their
+    // lists and comparison for no pixel. The pixels, triangles and calls are of the
     // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's. The main
     // thread's share is the game's own work, the rest mostly the renderer's threads.
     const double each = std::max(drawn, 1);
     std::cout << Format(
-        "idle: seconds={:.1f} frames={} drawn={} repainted_percent={:.1f} core_percent={:.2f} main_percent={:.2f} "
-        "pixels_percent={:.1f} triangles={:.0f} draw_calls={:.0f}\n",
-        wall, frames, drawn, 100 * repainted / each, 100 * processor / wall, 100 * main / wall,
+        "idle: seconds={:.1f} frames={} drawn={} repainted_nothing={} repainted_percent={:.1f} core_percent={:.2f} "
+        "main_percent={:.2f} pixels_percent={:.1f} triangles={:.0f} draw_calls={:.0f}\n",
+        wall, frames, drawn, repaintedNothing, 100 * repainted / each, 100 * processor / wall, 100 * main / wall,
         100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each);
 }
 
