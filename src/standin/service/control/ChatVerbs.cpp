@@ -41,7 +41,7 @@ void Photo(LocalService& service, Arguments& arguments, std::string& output) {
     world.Transact([&] {
         Account account = NamedPlayers::AccountOf(world, as);
         if (account.wardrobeOssFolder.empty()) {
-            account.wardrobeOssFolder = "wardrobe";
+            account.wardrobeOssFolder = OutfitPictureFolder;
             world.store.Save(account);
         }
         const std::string name = Concat("cover/", account.wardrobeOssFolder, "/", account.userId, "_photo.png");

@@ -68,6 +68,7 @@ UserInfoResDef CountLogin(Call& call) {
         account.dayOnlineTime = 0;
     }
     account.propList.RemoveIf([&](const DataProp& prop) { return prop.expireTime > 0 && prop.expireTime <= call.now; });
+    if (account.wardrobeOssFolder.empty()) account.wardrobeOssFolder = OutfitPictureFolder;
     UserInfoResDef reply = account;
     reply.firstLogin = daysAway > 0;
     reply.newUser = account.lastLoginTime == 0;

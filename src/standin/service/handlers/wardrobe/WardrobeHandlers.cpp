@@ -9,7 +9,6 @@ namespace Zandrel::Service {
 namespace {
 
 constexpr int MostPictureBytes = 2 * 1024 * 1024;
-constexpr const char* DefaultOssFolder = "wardrobe";
 
 const WardrobeCatalogue& CatalogueOf(const Call& call) {
     return WardrobeCatalogue::Of(call.world.contentFolder);
@@ -40,7 +39,7 @@ GetUserWardrobeInfoRes TellWardrobe(Call& call, const GetUserWardrobeInfoReq&) {
     reply.getNewWardrobeNum = std::exchange(wardrobe.newItems, 0);
     reply.wardrobeScore = CatalogueOf(call).ScoreOf(wardrobe.items);
     reply.diamondForProp = wardrobe.diamondForProp;
-    if (call.account.wardrobeOssFolder.empty()) call.account.wardrobeOssFolder = DefaultOssFolder;
+    if (call.account.wardrobeOssFolder.empty()) call.account.wardrobeOssFolder = OutfitPictureFolder;
     return reply;
 }
 
@@ -149,7 +148,7 @@ ChangeUserWardrobeRes SaveOutfit(Call& call, const ChangeUserWardrobeReq& reques
     WardrobeState& wardrobe = call.account.wardrobe;
     wardrobe.outfits.Set(request.curWardrobeName, Json::Write(*request.wardrobeList));
     wardrobe.current = request.curWardrobeName;
-    if (call.account.wardrobeOssFolder.empty()) call.account.wardrobeOssFolder = DefaultOssFolder;
+    if (call.account.wardrobeOssFolder.empty()) call.account.wardrobeOssFolder = OutfitPictureFolder;
     StorePicture(call, "_photo.png", request.photo);
     StorePicture(call, "_head_icon.png", request.headIcon);
     return {};

@@ -4,6 +4,10 @@
 
 namespace Zandrel::Service {
 
+/// The content server's folder under "cover/" that holds the players' outfit pictures. The user information reply
+/// names it from the first sign-in on, so that a picture's address is whole before the wardrobe was ever opened.
+inline constexpr const char* OutfitPictureFolder = "wardrobe";
+
 /// The player's wardrobe as the service keeps it, so that items and outfits reach every device.
 struct WardrobeState {
     /// Count by item id.
