@@ -9,27 +9,11 @@
 #include "game/shop/EShopShort.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
+#include "game/support/AnalyticsHost.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
 namespace {
-
-/// Keeps the analytics events and answers nothing.
-class AnalyticsHost : public IHost {
-public:
-    Json Call(const std::string&, const Arguments&) override { return {}; }
-    Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
-    void runOnUiThread(Action<> task) override { task(); }
-    void SignInWithApple(int, Action<const AppleCredential&>, Action<const std::string&> onError) override {
-        onError("none here");
-    }
-    void Deliver(const std::string& service, const Json& event) override {
-        if (service == "analytics" && event["event"].AsString() == "enter_rechargepage")
-            visits.push_back(event["properties"]);
-    }
-
-    List<Json> visits;
-};
 
 class ShopVisit : public WindowTest {
 protected:
@@ -42,6 +26,8 @@ protected:
         WindowTest::TearDown();
     }
 
+    List<Json> Visits() const { return m_host.Named("enter_rechargepage"); }
+
     AnalyticsHost m_host;
 };
 
@@ -50,23 +36,23 @@ protected:
 TEST_F(ShopVisit, TheDiamondShopReportsItsVisitWhenItGoesAndTheRCoinShopNone) {
     const auto shop = UI::Get()->GetWindow<UIShopWindow>();
     bool closed = false;
-    shop->ShowWindow({this, [&] { closed = m_host.visits.empty(); }}, EVipSourceType::RShop);
+    shop->ShowWindow({this, [&] { closed = Visits().empty(); }}, EVipSourceType::RShop);
     Settle();
-    ASSERT_TRUE(m_host.visits.empty());
+    ASSERT_TRUE(Visits().empty());
     shop->Hide();
     Settle();
     EXPECT_TRUE(closed);
-    ASSERT_EQ(m_host.visits.Count(), 1);
-    EXPECT_EQ(m_host.visits[0]["rechargepage_type"].AsString(), "STORE");
-    EXPECT_EQ(m_host.visits[0]["rechargepage_source"].AsString(), "RShop");
-    EXPECT_GT(m_host.visits[0]["stay_time"].AsDouble(), 0);
+    ASSERT_EQ(Visits().Count(), 1);
+    EXPECT_EQ(Visits()[0]["rechargepage_type"].AsString(), "STORE");
+    EXPECT_EQ(Visits()[0]["rechargepage_source"].AsString(), "RShop");
+    EXPECT_GT(Visits()[0]["stay_time"].AsDouble(), 0);
 
     const auto rshop = UI::Get()->GetWindow<UIRShopWindow>();
     rshop->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Shop);
     Settle();
     rshop->Hide();
     Settle();
-    EXPECT_EQ(m_host.visits.Count(), 1);
+    EXPECT_EQ(Visits().Count(), 1);
 }
 
 // The R-coin shop marks its red dot seen, so that the bar's own refresh does not raise it again, and keeps the bar's

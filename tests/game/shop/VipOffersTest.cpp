@@ -16,6 +16,7 @@
 #include "game/shop/vip/UINewVipPassWindow.h"
 #include "game/shop/vip/UIVipBenefits.h"
 #include "game/shop/vip/UIVipPassRewardWindow.h"
+#include "game/support/AnalyticsHost.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UI.h"
 
@@ -65,35 +66,19 @@ TEST_F(VipGuide, OnlyTheAdvancedOfferBeforeAnyVipCarriesItsMarkAndStartsTheFreeC
     GuildLogic::IsAdvanceVip = 0;
 }
 
-/// Keeps the players' properties sent to the analytics service, and answers nothing.
-class PropertiesHost : public IHost {
-public:
-    Json Call(const std::string&, const Arguments&) override { return {}; }
-    Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
-    void runOnUiThread(Action<> task) override { task(); }
-    void SignInWithApple(int, Action<const AppleCredential&>, Action<const std::string&> onError) override {
-        onError("none here");
-    }
-    void Deliver(const std::string& service, const Json& event) override {
-        if (service == "analytics" && event["type"].AsString() == "user_set") set.push_back(event["properties"]);
-    }
-
-    List<Json> set;
-};
-
 // A new player who came by an install link has the link's book noted among their properties once signed in.
 TEST_F(VipGuide, ANewPlayersLinkedBookBecomesOneOfTheirProperties) {
-    PropertiesHost host;
+    AnalyticsHost host;
     HostBridge::Install(&host);
     GuildLogic& guide = *LogicMgr::Get()->m_guildLogic;
     User().m_iDeepLinkBookId = 0;
     guide.SetDeepLinkBookId();
-    EXPECT_TRUE(host.set.empty());
+    EXPECT_TRUE(host.PlayerProperties().empty());
     User().m_iDeepLinkBookId = 1002;
     guide.SetDeepLinkBookId();
     HostBridge::Install(nullptr);
-    ASSERT_EQ(host.set.Count(), 1);
-    EXPECT_EQ(host.set[0]["deep_link_book_id"].AsInt(), 1002);
+    ASSERT_EQ(host.PlayerProperties().Count(), 1);
+    EXPECT_EQ(host.PlayerProperties()[0]["deep_link_book_id"].AsInt(), 1002);
 }
 
 TEST_F(VipGuide, AVipWhoNeverPaidIsRemindedInTheLastDayOnly) {

@@ -8,6 +8,7 @@
 #include "game/platform/AnalyticsEnums.h"
 #include "game/platform/TATools.h"
 #include "game/platform/bridge/HostBridge.h"
+#include "game/support/AnalyticsHost.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -15,29 +16,6 @@ namespace {
 
 constexpr int Day = UtilTime::DAY_SECOND;
 constexpr int GiftId = 951;
-
-/// Keeps the analytics events by name and answers nothing.
-class AnalyticsHost : public IHost {
-public:
-    Json Call(const std::string&, const Arguments&) override { return {}; }
-    Json CallStatic(const std::string&, const std::string&, const Arguments&) override { return {}; }
-    void runOnUiThread(Action<> task) override { task(); }
-    void SignInWithApple(int, Action<const AppleCredential&>, Action<const std::string&> onError) override {
-        onError("none here");
-    }
-    void Deliver(const std::string& service, const Json& event) override {
-        if (service == "analytics") events.push_back(event);
-    }
-
-    List<Json> Named(std::string_view name) const {
-        List<Json> found;
-        for (const Json& event : events)
-            if (event["event"].AsString() == name) found.push_back(event["properties"]);
-        return found;
-    }
-
-    List<Json> events;
-};
 
 class LuckyFlopWindow : public WindowTest {
 protected:
