@@ -1,6 +1,7 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
 #include "engine/canvas/text/Label.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -65,9 +66,10 @@ void UILobbyFloatAccTimeIcon::OnFrame() {
     if (!onlineTime->IsShowFloatingPanel()) return OwnNode().SetActive(false);
     const int count = onlineTime->GetRewardCount();
     if (count != std::exchange(m_iShownCount, count)) {
-        imgCount->SetActive(count > 0 && count <= MostCounted);
-        imgDot->SetActive(count > MostCounted);
-        txtCount->SetText(Concat(count));
+        imgRedPointCount->SetActive(count > 0 && count <= MostCounted);
+        redPoint->SetActive(count > MostCounted);
+        txtimgRedPoitnCount->SetText(Concat(count));
+        curRedPointState = count > 0;
     }
     // The time to the next step, by whole seconds; a step reached waits to be claimed.
     const auto row = Config::Get()->accumulate_time_task->GetConfig(onlineTime->FindNextStep());
@@ -75,6 +77,10 @@ void UILobbyFloatAccTimeIcon::OnFrame() {
     const int left = running ? std::max(0, row->condition * 60 - onlineTime->GetShowOnlineTime()) : 0;
     if (left == std::exchange(m_iShownLeft, left)) return;
     txtTime->SetText(running ? UtilString::ConvertSeconds(left, 1) : Text("^text_claim"));
+}
+
+bool UILobbyFloatAccTimeIcon::RefreshRed() {
+    return curRedPointState;
 }
 
 void UILobbyFloatAccTimeIcon::OnClickIcon() {
@@ -95,10 +101,10 @@ void UILobbyFloatBonusIcon::RefreshBadge() {
     const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
     const bool lit = bonus && bonus->GetIsHaveRedPoint();
     const int count = lit ? bonus->GetRewardCount() : 0;
-    imgDot->SetActive(lit && count == 0);
-    imgCount->SetActive(count > 0 && count <= MostCounted);
-    imgMark->SetActive(count > MostCounted);
-    txtCount->SetText(Concat(count));
+    imgRedPoint->SetActive(lit && count == 0);
+    imgRedPointCount->SetActive(count > 0 && count <= MostCounted);
+    imgRedPointExclamation->SetActive(count > MostCounted);
+    txtRedPointCount->SetText(Concat(count));
 }
 
 bool UILobbyFloatBonusIcon::RefreshRed() {
@@ -185,12 +191,19 @@ void UILobbyFloatAccNumIcon::InitType() {
 
 void UILobbyFloatAccNumIcon::RefreshIcon() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
-    OwnNode().SetActive(charge && charge->IsAccumulateChargeNumEnable());
+    isShow = charge && charge->IsAccumulateChargeNumEnable();
+    if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
 }
 
 bool UILobbyFloatAccNumIcon::RefreshRed() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
-    return charge && charge->HaveRedPoint();
+    hasRed = charge && charge->HaveRedPoint();
+    if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
+    return hasRed;
+}
+
+void UILobbyFloatAccNumIcon::OnFrame() {
+    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
 }
 
 void UILobbyFloatAccNumIcon::OnClickIcon() {
@@ -203,12 +216,19 @@ void UILobbyFloatAccDayIcon::InitType() {
 
 void UILobbyFloatAccDayIcon::RefreshIcon() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    OwnNode().SetActive(charge && charge->IsAccumulateChargeDayEnable());
+    isShow = charge && charge->IsAccumulateChargeDayEnable();
+    if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
 }
 
 bool UILobbyFloatAccDayIcon::RefreshRed() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    return charge && charge->HaveRedPoint();
+    hasRed = charge && charge->HaveRedPoint();
+    if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
+    return hasRed;
+}
+
+void UILobbyFloatAccDayIcon::OnFrame() {
+    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
 }
 
 void UILobbyFloatAccDayIcon::OnClickIcon() {
