@@ -1,5 +1,6 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
@@ -127,12 +129,39 @@ void UILobbyFloatGiftIcon::RefreshIcon() {
     OwnNode().SetActive(bool(m_gift));
     m_iShownSecond = -1;
     if (!m_gift) return;
+    RefreshLook();
     // The time shows but for a limit gift without end; none shows for the older starter gift, nor while the player's
     // limited gift has no time limit.
     bool timed = m_gift->type != OlderStarterGiftType;
     if (m_gift->type == UIGiftLogic::LimitGiftType && gifts->IsGiftPermanent()) timed = false;
     if (UserData().IsUnlimitGiftTime()) timed = false;
-    txtTime->OwnNode().SetActive(timed);
+    textLimitGiftTime->OwnNode().SetActive(timed);
+}
+
+void UILobbyFloatGiftIcon::RefreshLook() {
+    const auto atlases = UIAtlasMgr::Get();
+    const int type = m_gift->type;
+    imgLimitGiftTips->OwnNode().SetLocalScale(1);
+    const bool limited = type == OlderLimitGiftType || type == UIGiftLogic::LimitGiftType;
+    const bool iceBreak = type == OlderStarterGiftType || type == UIGiftLogic::IceBreakGiftType;
+    if (limited || iceBreak) {
+        if (const auto sprite = atlases->GetSpriteByName(limited ? LimitedIcon : IceBreakIcon, EAtlasType::Lobby))
+            imgIcon->SetSprite(sprite);
+    }
+    // Only the older starter gift, and a limit gift without end, carry a tip.
+    const char* tip = nullptr;
+    float scale = 1;
+    if (type == OlderStarterGiftType) {
+        tip = StarterTip;
+        scale = StarterTipScale;
+    } else if (type == UIGiftLogic::LimitGiftType && LogicMgr::Get()->m_GiftLogic->IsGiftPermanent()) {
+        tip = SpecialPacksTip;
+    }
+    imgLimitGiftTips->OwnNode().SetActive(tip != nullptr);
+    if (!tip) return;
+    if (const auto sprite = atlases->GetSpriteByName(tip, EAtlasType::MulLanguage)) imgLimitGiftTips->SetSprite(sprite);
+    imgLimitGiftTips->SetNativeSize();
+    imgLimitGiftTips->OwnNode().SetLocalScale(scale);
 }
 
 void UILobbyFloatGiftIcon::OnFrame() {
@@ -146,9 +175,10 @@ void UILobbyFloatGiftIcon::OnFrame() {
                             OwnNode().SetActive(false);
                         }};
     if (m_gift->type == UIGiftLogic::IceBreakGiftType) {
-        gifts->RefreshIceBreakTime({}, txtTime, {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
+        gifts->RefreshIceBreakTime(textLimitGiftTime->GetNode(), textLimitGiftTime,
+                                   {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
     } else if (m_gift->type == UIGiftLogic::LimitGiftType) {
-        gifts->RefreshLimitGiftTime({}, txtTime, gone);
+        gifts->RefreshLimitGiftTime(textLimitGiftTime->GetNode(), textLimitGiftTime, gone);
     } else {
         // The older gifts run on the player's own limited-gift clock.
         DataCenterUser& user = UserData();
@@ -156,7 +186,7 @@ void UILobbyFloatGiftIcon::OnFrame() {
             user.ClearLimitGift();
             if (Scenes::Current() == EnumName(EDomain::Lobby)) RefreshIcon();
         } else if (user.IsLimitGiftTime()) {
-            txtTime->SetLiteralText(user.GetLimitGiftTimeStr());
+            textLimitGiftTime->SetLiteralText(user.GetLimitGiftTimeStr());
         }
     }
 }

@@ -63,6 +63,13 @@ public:
     /// The gift kinds of the older offer model, each with a detail window of its own.
     static constexpr int OlderLimitGiftType = 2;
     static constexpr int OlderStarterGiftType = 5;
+    /// Its look by gift kind: the limited offers and the ice-breaking ones each have their own, and two kinds carry a
+    /// tip over the icon.
+    static constexpr auto LimitedIcon = "lobby_new_btn_events_limited";
+    static constexpr auto IceBreakIcon = "lobby_new_btn_events_ice_break";
+    static constexpr auto StarterTip = "lobby_img_starter_pack_en";
+    static constexpr auto SpecialPacksTip = "lobby_img_limited_special_packs_en";
+    static constexpr float StarterTipScale = 0.7f;
 
     void InitType() override;
     void RefreshIcon() override;
@@ -72,8 +79,13 @@ protected:
     void OnFrame() override;
 
 private:
-    Ref<Label> txtTime;
-    FIELDS(UILobbyFloatGiftIcon, txtTime)
+    /// Gives the icon the image of its gift kind, and the kind's tip over it.
+    void RefreshLook();
+
+    Ref<Label> textLimitGiftTime;
+    Ref<Image> imgLimitGiftTips;
+    Ref<Image> imgIcon;
+    FIELDS(UILobbyFloatGiftIcon, textLimitGiftTime, imgLimitGiftTips, imgIcon)
 
     Shared<ConfigGift> m_gift;
     int m_iShownSecond = -1;
