@@ -73,9 +73,13 @@ void UILobbyFloatAccTimeIcon::OnFrame() {
         txtimgRedPoitnCount->SetText(Concat(count));
         curRedPointState = count > 0;
     }
-    // The time to the next step, by whole seconds; a step reached waits to be claimed.
-    const auto row = Config::Get()->accumulate_time_task->GetConfig(onlineTime->FindNextStep());
+    // The time to the next step, by whole seconds; a step reached waits to be claimed. Past the last step there is no
+    // time to show, only the badge.
+    const auto& steps = Config::Get()->accumulate_time_task;
+    const int step = onlineTime->FindNextStep();
+    const auto row = steps->GetConfig(step);
     const bool running = row && onlineTime->GetOnlineTimeState(row->GetKeyID()) == UIAccumOnlineTimeLogic::Running;
+    txtTime->OwnNode().SetActive(running ? step <= steps->values().Count() : step != steps->values().Count());
     const int left = running ? std::max(0, row->condition * 60 - onlineTime->GetShowOnlineTime()) : 0;
     if (left == std::exchange(m_iShownLeft, left)) return;
     txtTime->SetText(running ? UtilString::ConvertSeconds(left, 1) : Text("^text_claim"));
