@@ -123,13 +123,7 @@ int MonthlyAccumLogic::GetVipTotalFreeCount() const {
 
 bool MonthlyAccumLogic::HaveRedPoint() {
     const auto data = GetDataMonthlyAccum();
-    if (!data) return false;
-    if (data->CanSignin()) return true;
-    for (const auto& extra :
-         Config::Get()->monthly_accum_extra->GetConfigMonthlyAccumExtras(data->m_iGroupId, GetRealMonth()))
-        if (extra && data->IsExtraClaimable(extra->day)) return true;
-    const DataMonthlyAccumVip* vip = GetDataMonthlyAccumVip();
-    return vip && data->IsVipRewardClaimable(vip->GetDay());
+    return data && data->HaveRedPoint();
 }
 
 bool MonthlyAccumLogic::IsShow() {

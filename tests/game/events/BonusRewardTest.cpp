@@ -140,7 +140,7 @@ TEST_F(BonusReward, TheResetEndsTheListAndArmsTheNextDay) {
 class BonusRewardCards : public WindowTest {
 protected:
     static std::string Count(const Ref<Node>& icon) {
-        return icon->FindDescendant("txtCount")->Get<Label>()->VisibleText();
+        return icon->FindDescendant("txtRedPointCount")->Get<Label>()->VisibleText();
     }
 };
 
@@ -191,9 +191,9 @@ TEST_F(BonusRewardCards, TheLobbyIconCountsTheRewardsWaiting) {
     const Ref<Node> icon = home->GetNode()->FindDescendant("bonusRewards");
     ASSERT_TRUE(icon);
     const auto badge = [&] {
-        for (const char* part : {"imgDot", "imgCount", "imgMark"})
+        for (const char* part : {"imgRedPoint", "imgRedPointCount", "imgRedPointExclamation"})
             if (icon->FindDescendant(part)->IsActive())
-                return std::string(part) + (std::string_view(part) == "imgCount" ? ":" + Count(icon) : "");
+                return std::string(part) + (std::string_view(part) == "imgRedPointCount" ? ":" + Count(icon) : "");
         return std::string("none");
     };
     struct Case {
@@ -201,8 +201,11 @@ TEST_F(BonusRewardCards, TheLobbyIconCountsTheRewardsWaiting) {
         int firstShow;
         std::string badge;
     };
-    const Case cases[] = {
-        {0, 1, "imgDot"}, {0, 0, "none"}, {2, 0, "imgCount:2"}, {9, 0, "imgCount:9"}, {10, 0, "imgMark"}};
+    const Case cases[] = {{0, 1, "imgRedPoint"},
+                          {0, 0, "none"},
+                          {2, 0, "imgRedPointCount:2"},
+                          {9, 0, "imgRedPointCount:9"},
+                          {10, 0, "imgRedPointExclamation"}};
     int ut = 1;
     for (const Case& c : cases) {
         std::string progress;

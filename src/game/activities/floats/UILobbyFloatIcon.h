@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Group;
+class Image;
 class Label;
 class Particles;
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "game/activities/floats/UILobbyFloatIcons.h"
 
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -22,6 +24,7 @@
 #include "game/platform/TATools.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/resources/UIAtlasMgr.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
 #include "game/shop/gifts/UIIceGiftDetailWindow.h"
@@ -65,16 +68,25 @@ void UILobbyFloatAccTimeIcon::OnFrame() {
     if (!onlineTime->IsShowFloatingPanel()) return OwnNode().SetActive(false);
     const int count = onlineTime->GetRewardCount();
     if (count != std::exchange(m_iShownCount, count)) {
-        imgCount->SetActive(count > 0 && count <= MostCounted);
-        imgDot->SetActive(count > MostCounted);
-        txtCount->SetText(Concat(count));
+        imgRedPointCount->SetActive(count > 0 && count <= MostCounted);
+        redPoint->SetActive(count > MostCounted);
+        txtimgRedPoitnCount->SetText(Concat(count));
+        curRedPointState = count > 0;
     }
-    // The time to the next step, by whole seconds; a step reached waits to be claimed.
-    const auto row = Config::Get()->accumulate_time_task->GetConfig(onlineTime->FindNextStep());
+    // The time to the next step, by whole seconds; a step reached waits to be claimed. Past the last step there is no
+    // time to show, only the badge.
+    const auto& steps = Config::Get()->accumulate_time_task;
+    const int step = onlineTime->FindNextStep();
+    const auto row = steps->GetConfig(step);
     const bool running = row && onlineTime->GetOnlineTimeState(row->GetKeyID()) == UIAccumOnlineTimeLogic::Running;
+    txtTime->OwnNode().SetActive(running ? step <= steps->values().Count() : step != steps->values().Count());
     const int left = running ? std::max(0, row->condition * 60 - onlineTime->GetShowOnlineTime()) : 0;
     if (left == std::exchange(m_iShownLeft, left)) return;
     txtTime->SetText(running ? UtilString::ConvertSeconds(left, 1) : Text("^text_claim"));
+}
+
+bool UILobbyFloatAccTimeIcon::RefreshRed() {
+    return curRedPointState;
 }
 
 void UILobbyFloatAccTimeIcon::OnClickIcon() {
@@ -95,10 +107,10 @@ void UILobbyFloatBonusIcon::RefreshBadge() {
     const auto bonus = LogicMgr::Get()->m_BonusRewardLogic;
     const bool lit = bonus && bonus->GetIsHaveRedPoint();
     const int count = lit ? bonus->GetRewardCount() : 0;
-    imgDot->SetActive(lit && count == 0);
-    imgCount->SetActive(count > 0 && count <= MostCounted);
-    imgMark->SetActive(count > MostCounted);
-    txtCount->SetText(Concat(count));
+    imgRedPoint->SetActive(lit && count == 0);
+    imgRedPointCount->SetActive(count > 0 && count <= MostCounted);
+    imgRedPointExclamation->SetActive(count > MostCounted);
+    txtRedPointCount->SetText(Concat(count));
 }
 
 bool UILobbyFloatBonusIcon::RefreshRed() {
@@ -121,12 +133,39 @@ void UILobbyFloatGiftIcon::RefreshIcon() {
     OwnNode().SetActive(bool(m_gift));
     m_iShownSecond = -1;
     if (!m_gift) return;
+    RefreshLook();
     // The time shows but for a limit gift without end; none shows for the older starter gift, nor while the player's
     // limited gift has no time limit.
     bool timed = m_gift->type != OlderStarterGiftType;
     if (m_gift->type == UIGiftLogic::LimitGiftType && gifts->IsGiftPermanent()) timed = false;
     if (UserData().IsUnlimitGiftTime()) timed = false;
-    txtTime->OwnNode().SetActive(timed);
+    textLimitGiftTime->OwnNode().SetActive(timed);
+}
+
+void UILobbyFloatGiftIcon::RefreshLook() {
+    const auto atlases = UIAtlasMgr::Get();
+    const int type = m_gift->type;
+    imgLimitGiftTips->OwnNode().SetLocalScale(1);
+    const bool limited = type == OlderLimitGiftType || type == UIGiftLogic::LimitGiftType;
+    const bool iceBreak = type == OlderStarterGiftType || type == UIGiftLogic::IceBreakGiftType;
+    if (limited || iceBreak) {
+        if (const auto sprite = atlases->GetSpriteByName(limited ? LimitedIcon : IceBreakIcon, EAtlasType::Lobby))
+            imgIcon->SetSprite(sprite);
+    }
+    // Only the older starter gift, and a limit gift without end, carry a tip.
+    const char* tip = nullptr;
+    float scale = 1;
+    if (type == OlderStarterGiftType) {
+        tip = StarterTip;
+        scale = StarterTipScale;
+    } else if (type == UIGiftLogic::LimitGiftType && LogicMgr::Get()->m_GiftLogic->IsGiftPermanent()) {
+        tip = SpecialPacksTip;
+    }
+    imgLimitGiftTips->OwnNode().SetActive(tip != nullptr);
+    if (!tip) return;
+    if (const auto sprite = atlases->GetSpriteByName(tip, EAtlasType::MulLanguage)) imgLimitGiftTips->SetSprite(sprite);
+    imgLimitGiftTips->SetNativeSize();
+    imgLimitGiftTips->OwnNode().SetLocalScale(scale);
 }
 
 void UILobbyFloatGiftIcon::OnFrame() {
@@ -140,9 +179,10 @@ void UILobbyFloatGiftIcon::OnFrame() {
                             OwnNode().SetActive(false);
                         }};
     if (m_gift->type == UIGiftLogic::IceBreakGiftType) {
-        gifts->RefreshIceBreakTime({}, txtTime, {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
+        gifts->RefreshIceBreakTime(textLimitGiftTime->GetNode(), textLimitGiftTime,
+                                   {this, &UILobbyFloatGiftIcon::RefreshIcon}, gone);
     } else if (m_gift->type == UIGiftLogic::LimitGiftType) {
-        gifts->RefreshLimitGiftTime({}, txtTime, gone);
+        gifts->RefreshLimitGiftTime(textLimitGiftTime->GetNode(), textLimitGiftTime, gone);
     } else {
         // The older gifts run on the player's own limited-gift clock.
         DataCenterUser& user = UserData();
@@ -150,7 +190,7 @@ void UILobbyFloatGiftIcon::OnFrame() {
             user.ClearLimitGift();
             if (Scenes::Current() == EnumName(EDomain::Lobby)) RefreshIcon();
         } else if (user.IsLimitGiftTime()) {
-            txtTime->SetLiteralText(user.GetLimitGiftTimeStr());
+            textLimitGiftTime->SetLiteralText(user.GetLimitGiftTimeStr());
         }
     }
 }
@@ -185,12 +225,19 @@ void UILobbyFloatAccNumIcon::InitType() {
 
 void UILobbyFloatAccNumIcon::RefreshIcon() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
-    OwnNode().SetActive(charge && charge->IsAccumulateChargeNumEnable());
+    isShow = charge && charge->IsAccumulateChargeNumEnable();
+    if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
 }
 
 bool UILobbyFloatAccNumIcon::RefreshRed() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
-    return charge && charge->HaveRedPoint();
+    hasRed = charge && charge->HaveRedPoint();
+    if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
+    return hasRed;
+}
+
+void UILobbyFloatAccNumIcon::OnFrame() {
+    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
 }
 
 void UILobbyFloatAccNumIcon::OnClickIcon() {
@@ -203,12 +250,19 @@ void UILobbyFloatAccDayIcon::InitType() {
 
 void UILobbyFloatAccDayIcon::RefreshIcon() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    OwnNode().SetActive(charge && charge->IsAccumulateChargeDayEnable());
+    isShow = charge && charge->IsAccumulateChargeDayEnable();
+    if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
 }
 
 bool UILobbyFloatAccDayIcon::RefreshRed() {
     const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    return charge && charge->HaveRedPoint();
+    hasRed = charge && charge->HaveRedPoint();
+    if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
+    return hasRed;
+}
+
+void UILobbyFloatAccDayIcon::OnFrame() {
+    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
 }
 
 void UILobbyFloatAccDayIcon::OnClickIcon() {

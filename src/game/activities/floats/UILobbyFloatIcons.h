@@ -14,6 +14,8 @@ public:
 
     void InitType() override;
     void RefreshIcon() override;
+    /// Lit while any reached step waits to be claimed.
+    bool RefreshRed() override;
     void OnClickIcon() override;
 
 protected:
@@ -21,11 +23,12 @@ protected:
 
 private:
     Ref<Label> txtTime;
-    Ref<Label> txtCount;
-    Ref<Node> imgCount;
-    Ref<Node> imgDot;
-    FIELDS(UILobbyFloatAccTimeIcon, txtTime, txtCount, imgCount, imgDot)
+    Ref<Node> redPoint;
+    Ref<Node> imgRedPointCount;
+    Ref<Label> txtimgRedPoitnCount;
+    FIELDS(UILobbyFloatAccTimeIcon, txtTime, redPoint, imgRedPointCount, txtimgRedPoitnCount)
 
+    bool curRedPointState = false;
     int m_iShownLeft = -1;
     int m_iShownCount = -1;
     int m_iShownCounted = -1;
@@ -47,11 +50,11 @@ private:
     /// A plain dot for a new list with nothing to claim, else the number waiting.
     void RefreshBadge();
 
-    Ref<Label> txtCount;
-    Ref<Node> imgCount;
-    Ref<Node> imgDot;
-    Ref<Node> imgMark;
-    FIELDS(UILobbyFloatBonusIcon, txtCount, imgCount, imgDot, imgMark)
+    Ref<Node> imgRedPoint;
+    Ref<Node> imgRedPointCount;
+    Ref<Label> txtRedPointCount;
+    Ref<Node> imgRedPointExclamation;
+    FIELDS(UILobbyFloatBonusIcon, imgRedPoint, imgRedPointCount, txtRedPointCount, imgRedPointExclamation)
 };
 
 /// The gift on offer, with its time left.
@@ -60,6 +63,13 @@ public:
     /// The gift kinds of the older offer model, each with a detail window of its own.
     static constexpr int OlderLimitGiftType = 2;
     static constexpr int OlderStarterGiftType = 5;
+    /// Its look by gift kind: the limited offers and the ice-breaking ones each have their own, and two kinds carry a
+    /// tip over the icon.
+    static constexpr auto LimitedIcon = "lobby_new_btn_events_limited";
+    static constexpr auto IceBreakIcon = "lobby_new_btn_events_ice_break";
+    static constexpr auto StarterTip = "lobby_img_starter_pack_en";
+    static constexpr auto SpecialPacksTip = "lobby_img_limited_special_packs_en";
+    static constexpr float StarterTipScale = 0.7f;
 
     void InitType() override;
     void RefreshIcon() override;
@@ -69,8 +79,13 @@ protected:
     void OnFrame() override;
 
 private:
-    Ref<Label> txtTime;
-    FIELDS(UILobbyFloatGiftIcon, txtTime)
+    /// Gives the icon the image of its gift kind, and the kind's tip over it.
+    void RefreshLook();
+
+    Ref<Label> textLimitGiftTime;
+    Ref<Image> imgLimitGiftTips;
+    Ref<Image> imgIcon;
+    FIELDS(UILobbyFloatGiftIcon, textLimitGiftTime, imgLimitGiftTips, imgIcon)
 
     Shared<ConfigGift> m_gift;
     int m_iShownSecond = -1;
@@ -79,19 +94,47 @@ private:
 /// The accumulated top-up amount event.
 class UILobbyFloatAccNumIcon : public UILobbyFloatIcon {
 public:
+    /// Its red point is read again every this many frames.
+    static constexpr int RedPointFrames = 20;
+
     void InitType() override;
     void RefreshIcon() override;
     bool RefreshRed() override;
     void OnClickIcon() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Ref<Node> redPoint;
+    FIELDS(UILobbyFloatAccNumIcon, redPoint)
+
+    // What was last applied: the icon and its dot are touched only when the event's answer changes.
+    bool isShow = false, preIsShow = false;
+    bool hasRed = false, preHasRed = false;
 };
 
 /// The accumulated top-up days event.
 class UILobbyFloatAccDayIcon : public UILobbyFloatIcon {
 public:
+    /// Its red point is read again every this many frames.
+    static constexpr int RedPointFrames = 2;
+
     void InitType() override;
     void RefreshIcon() override;
     bool RefreshRed() override;
     void OnClickIcon() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Ref<Node> redPoint;
+    FIELDS(UILobbyFloatAccDayIcon, redPoint)
+
+    // What was last applied: the icon and its dot are touched only when the event's answer changes.
+    bool isShow = false, preIsShow = false;
+    bool hasRed = false, preHasRed = true;
 };
 
 /// The chat room.

@@ -3,6 +3,7 @@
 #include "game/config/Config.h"
 #include "game/config/signin/ConfigMonthlyAccum.h"
 #include "game/events/MonthlyAccumLogic.h"
+#include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/SignInRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -69,6 +70,15 @@ bool DataMonthlyAccum::IsVipRewardClaimed() const {
 
 bool DataMonthlyAccum::IsVipRewardClaimable(int day) const {
     return m_iAccumDay >= day && !IsVipRewardClaimed();
+}
+
+bool DataMonthlyAccum::HaveRedPoint() const {
+    if (CanSignin()) return true;
+    for (const auto& extra :
+         Config::Get()->monthly_accum_extra->GetConfigMonthlyAccumExtras(m_iGroupId, MonthlyAccumLogic::GetRealMonth()))
+        if (extra && IsExtraClaimable(extra->day)) return true;
+    const DataMonthlyAccumVip* vip = LogicMgr::Get()->m_MonthlyAccumLogic->GetDataMonthlyAccumVip();
+    return vip && IsVipRewardClaimable(vip->GetDay());
 }
 
 void DataMonthlyAccum::Signin() {

@@ -39,6 +39,8 @@ public:
     bool IsExtraClaimable(int day) const;
     bool IsVipRewardClaimed() const;
     bool IsVipRewardClaimable(int day) const;
+    /// A sign-in to make, an extra of this month reached and unclaimed, or the month's VIP extra reached.
+    bool HaveRedPoint() const;
 
     void Signin();
     /// 1 for diamonds, 2 a free VIP make-up.
