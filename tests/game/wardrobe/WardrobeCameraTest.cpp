@@ -220,6 +220,41 @@ TEST_F(WardrobeShareTest, ThePhotoHoldsTheWholeLogoInItsLowerRightCorner) {
     }
 }
 
+// The photos move the background along with the avatar to the middle: the shared one and the one kept as a texture
+// on every screen shape, the saved photo file only on screens taller than 4:3.
+TEST_F(WardrobeShareTest, ThePhotosMoveTheBackgroundAlongWithTheAvatar) {
+    square->SetActive(false);
+    const Ref<Node> mark = Node::Create("Mark", camera->BackgroundParent());
+    mark->SetLayer(camera->BackgroundParent()->Layer());
+    mark->Add<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::FromBitmap(Bitmap(20, 20, Color(0, 1, 0, 1)))));
+    // The middle column of the mark, or -1 without it.
+    const auto markAt = [](const Bitmap& photo) {
+        int first = -1, last = -1;
+        const int y = photo.Height() / 2;
+        for (int x = 0; x < photo.Width(); ++x)
+            if (photo.GetPixel(x, y).g > 0.5f && photo.GetPixel(x, y).r < 0.5f) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return first < 0 ? -1 : (first + last) / 2;
+    };
+    struct Case {
+        int height;
+        bool fileMoves;
+    };
+    for (const Case c : {Case{1440, false}, Case{1920, true}}) {
+        Screen::SetShape(1080, c.height);
+        RunFrames(1);
+        const int still = 540;
+        const int moved = still + int(-WardrobeCamera::femaleCharacterPosX * float(c.height) / 10);
+        EXPECT_NEAR(markAt(camera->GetShareTexture()->mTexture->ReadPixels()), moved, 3) << c.height;
+        EXPECT_NEAR(markAt(camera->GetWholePhotoTexture()->ReadPixels()), moved, 3) << c.height;
+        EXPECT_NEAR(markAt(camera->RenderWholePhoto()), c.fileMoves ? moved : still, 3) << c.height;
+        EXPECT_EQ(camera->BackgroundParent()->LocalPosition().x, 0) << "the background stays moved";
+    }
+    TakeErrors();
+}
+
 // The five buttons' names are set at one size in every language: the French "Enregistrer" and the Russian
 // "Сохранить" were drawn smaller than the others, one word too wide for its button.
 TEST_F(WardrobeShareTest, TheButtonsNamesShareOneSizeInEveryLanguage) {

@@ -69,6 +69,20 @@ TEST_F(WardrobeChanges, StartsInTheDefaultsWithNothingToUndo) {
     EXPECT_TRUE(ItemOf(Face).GetSelected());
 }
 
+// A saved outfit may list two items of one menu. The start outfit cannot be undone, so the first goes back to the
+// pool at once, deselected, and the change must not touch it again afterwards.
+TEST_F(WardrobeChanges, AStartOutfitWithTwoItemsOfOneMenuWearsTheLaterOne) {
+    const int before = WardrobePool::Get().ComponentsInUse();
+    List<int> ids{Face, Blouse, Corset};
+    Manager().WearItemList(ids);
+    EXPECT_EQ(Held("top")->GetId(), Corset);
+    EXPECT_TRUE(ItemOf(Corset).GetSelected());
+    EXPECT_FALSE(ItemOf(Blouse).GetSelected());
+    EXPECT_EQ(History().UndoCount(), 0);
+    EXPECT_EQ(WardrobePool::Get().ComponentsInUse(), before + 1)
+        << "the corset; the first face and the blouse went back";
+}
+
 TEST_F(WardrobeChanges, KeepsOneUndoFewerThanItsCapacity) {
     const int items[] = {Blouse, Corset, Skirt, Sash, Hat, Background};
     for (int i = 0; i < 10; ++i) Wear(items[i % 6]);

@@ -22,6 +22,8 @@ constexpr float JpegQuality = 85;
 /// Height over width of a 1080 × 1920 canvas, and how much taller a 1080 × 2360 one is.
 constexpr float DesignRatio = 1.7777778f;
 constexpr float TallSpan = 0.4074074f;
+/// Above this height over width the saved photo moves the background along with the avatar; a 4:3 one keeps it.
+constexpr float TallPhotoRatio = 1.3334f;
 constexpr float CharacterCameraSize = 5;
 constexpr float HeadCameraSize = 0.9f;
 /// The head picture is a JPEG, so what lies around the face gets the head panels' own colour instead of black.
@@ -230,8 +232,8 @@ std::string WardrobeCamera::EncodeJpeg(const Bitmap& pixels) {
     return pixels.EncodeJpeg(int(JpegQuality));
 }
 
-void WardrobeCamera::RenderPhoto(bool moveBackground) {
-    const bool tall = moveBackground && float(ScreenHeight()) / float(ScreenWidth()) > 1.3334f;
+void WardrobeCamera::RenderPhoto(bool backgroundOnlyWhenTall) {
+    const bool tall = !backgroundOnlyWhenTall || float(ScreenHeight()) / float(ScreenWidth()) > TallPhotoRatio;
     Vec3 character = mCharacterTrans->LocalPosition();
     mCharacterTrans->SetLocalPosition({0, character.y, character.z});
     PlaceLogo(float(ScreenWidth()) / float(ScreenHeight()));
@@ -269,7 +271,7 @@ Bitmap WardrobeCamera::RenderWholePhoto() {
 
 // The caller keeps the photo's target: the next photo takes a new one.
 Shared<RenderTexture> WardrobeCamera::GetWholePhotoTexture() {
-    RenderPhoto(true);
+    RenderPhoto(false);
     WardrobeUtil::SaveRenderTextureToJPG(*mPhotoTexture, WardrobeUtil::WardrobeImageFolder(),
                                          WardrobeUtil::PhotoName());
     mPhotoCamera->SetTarget(nullptr);
@@ -286,7 +288,8 @@ Bitmap WardrobeCamera::RenderHead() {
     return RenderToPixels(mHeadCamera, mHeadTexture, WardrobeConstant::HEAD_SIZE, WardrobeConstant::HEAD_SIZE);
 }
 
-// The shared picture keeps the background behind the avatar, as the player sees it.
+// The shared picture moves the background along with the avatar on every screen shape, so that the avatar stands
+// before it as the player sees them together.
 Shared<ShareTexture> WardrobeCamera::GetShareTexture() {
     RenderPhoto(false);
     Shared<ShareTexture> picture = Util::GetShareTexture(*mPhotoTexture);

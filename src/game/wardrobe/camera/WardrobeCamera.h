@@ -82,8 +82,9 @@ protected:
     void OnDeactivated() override;
 
 private:
-    /// Renders the photo with the avatar in the middle, on a tall screen with the background moved along.
-    void RenderPhoto(bool moveBackground);
+    /// Renders the photo with the avatar in the middle and the background moved along with it: always, or, for the
+    /// photo file, only on a screen taller than 4:3.
+    void RenderPhoto(bool backgroundOnlyWhenTall);
     void AdaptationBg();
     void PlaceMarks();
     /// Puts the logo in the lower right corner of a view of the character camera's height and that width over it.

@@ -37,10 +37,13 @@ NormalChangeCommand::NormalChangeCommand(Character& character, Item& item, int64
     }
     if (held) mOldComponents.Insert(0, held);
     if (cannotUndo) {
+        // The start outfit cannot be undone, so what it replaces goes back to the pool at once. A pooled component
+        // has forgotten its item: it is deselected first, and the change no longer lists it.
         for (WardrobeComponent* old : mOldComponents) {
-            character.RemoveComponent(old->GetMenuName(), true);
+            TakeOff(character, old, true);
             old->DestroyObj();
         }
+        mOldComponents.clear();
         if (!images) added->DestroyObj();
         return;
     }
