@@ -1,23 +1,47 @@
 #include "game/wardrobe/model/WardrobeItemImageData.h"
 
+#include <cmath>
+
 namespace Zandrel {
 namespace {
 
-/// A number written as a number or as a text.
+/// A value as it is written, a number or a text holding one.
+std::string TextOf(const Json& value) {
+    return value.IsString() ? std::string(Strings::TrimView(value.AsString())) : value.ToText();
+}
+
 double NumberOf(const Json& value) {
-    if (value.IsNumber()) return value.AsDouble();
-    const std::optional<double> parsed = Numbers::ParseDouble(Strings::TrimView(value.AsString()));
-    if (!parsed) throw Error(Format("\"{}\" is no number", value.AsString()));
+    const std::optional<double> parsed = value.IsNumber() ? value.AsDouble() : Numbers::ParseDouble(TextOf(value));
+    if (!parsed || !std::isfinite(*parsed)) throw Error(Format("\"{}\" is no number", TextOf(value)));
     return *parsed;
 }
 
-double Required(const Json& element, std::string_view key) {
+/// Layers, types and orders are whole numbers: a fraction, or one past the range of an int, is a malformed file.
+int IntegerOf(const Json& value) {
+    const std::optional<int> parsed = Numbers::ParseInt(TextOf(value));
+    if (!parsed) throw Error(Format("\"{}\" is no whole number", TextOf(value)));
+    return *parsed;
+}
+
+const Json& RequiredValue(const Json& element, std::string_view key) {
     if (!element.Contains(key)) throw Error(Format("An image of the item lacks \"{}\"", key));
-    return NumberOf(element[key]);
+    return element[key];
+}
+
+double Required(const Json& element, std::string_view key) {
+    return NumberOf(RequiredValue(element, key));
+}
+
+int RequiredInteger(const Json& element, std::string_view key) {
+    return IntegerOf(RequiredValue(element, key));
 }
 
 double Optional(const Json& element, std::string_view key, double fallback) {
     return element.Contains(key) ? NumberOf(element[key]) : fallback;
+}
+
+int OptionalInteger(const Json& element, std::string_view key, int fallback) {
+    return element.Contains(key) ? IntegerOf(element[key]) : fallback;
 }
 
 WardrobeSpriteData CreateWardrobeSpriteData(const Json& element) {
@@ -25,13 +49,13 @@ WardrobeSpriteData CreateWardrobeSpriteData(const Json& element) {
     const Json& name = element["mResName"];
     WardrobeSpriteData data;
     data.mResName = name.IsString() ? name.AsString() : name.ToText();
-    data.mLayer = int(Required(element, "mLayer"));
+    data.mLayer = RequiredInteger(element, "mLayer");
     data.mOffX = float(Required(element, "mOffX"));
     data.mOffY = float(Required(element, "mOffY"));
     data.mScaleX = float(Optional(element, "mScaleX", 1));
     data.mScaleY = float(Optional(element, "mScaleY", 1));
-    data.mMaskable = int(Optional(element, "mMaskable", 0));
-    data.mSpecialType = int(Optional(element, "mSpecialType", 0));
+    data.mMaskable = OptionalInteger(element, "mMaskable", 0);
+    data.mSpecialType = OptionalInteger(element, "mSpecialType", 0);
     return data;
 }
 
@@ -52,8 +76,8 @@ void WardrobeItemImageData::FromJson(std::string_view json) {
         const Json& masks = element["mMaskLayer"];
         for (int m = 0; m < masks.Count(); ++m) {
             WardrobeSpriteData mask = data;
-            mask.mFront = int(Required(masks[m], "front"));
-            mask.mBack = int(Required(masks[m], "back"));
+            mask.mFront = RequiredInteger(masks[m], "front");
+            mask.mBack = RequiredInteger(masks[m], "back");
             images.push_back(std::move(mask));
         }
     }
