@@ -7,6 +7,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
+#include "engine/motion/particles/Particles.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/platform/bridge/HostBridge.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UI.h"
 #include "game/wardrobe/WardrobeTest.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/camera/CharacterEffect.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
 #include "game/wardrobe/windows/share/UIWardrobeShareWindow.h"
 #include "standin/host/Host.h"
@@ -91,6 +93,164 @@ TEST_F(WardrobeCameraTest, TheHeadPictureHoldsWhatTheHeadCameraSees) {
     EXPECT_GT(middle.r, 0.9f);
     EXPECT_LT(middle.g, 0.1f);
     EXPECT_NE(corner, middle);
+}
+
+/// The rig on a measured canvas of the shape a case asks for.
+class WardrobeRigTest : public WardrobeCameraTest {
+protected:
+    void SetUp() override {
+        WardrobeCameraTest::SetUp();
+        UI::CreateForScene(EDomain::None)->ignoreDomain = true;
+        RunFrames(2);
+    }
+    static void Shape(int height) {
+        Screen::SetShape(1080, height);
+        RunFrames(1);
+    }
+    Vec3 Head() const { return camera->OwnNode().FindDescendant("HeadCamera")->LocalPosition(); }
+};
+
+// The avatar stands at its design height on a 16:9 canvas or a squatter one; a taller canvas lowers it, and the head
+// camera with it, by the sex's height offset per 11/27 of extra height over width. It is mirrored at its sex's scale.
+TEST_F(WardrobeRigTest, PlacesTheAvatarAndTheHeadCameraBySexAndScreenShape) {
+    struct Case {
+        ESexType sex;
+        int height;
+        float y, headX, headY, scale;
+    };
+    const float tallFemale = -0.33f / 0.4074074f * (2340.f / 1080.f - 1.7777778f);
+    for (const Case& c : {
+             Case{ESexType::female, 1920, -1.22f, -1.36f, 1.25f, 0.73f},
+             Case{ESexType::female, 1440, -1.22f, -1.36f, 1.25f, 0.73f},
+             Case{ESexType::female, 2340, -1.22f + tallFemale, -1.36f, 1.25f + tallFemale, 0.73f},
+             Case{ESexType::female, 2360, -1.55f, -1.36f, 0.92f, 0.73f},
+             Case{ESexType::male, 1920, -1.49f, -1.3f, 1.9f, 0.7f},
+             Case{ESexType::male, 2360, -1.79f, -1.3f, 1.6f, 0.7f},
+         }) {
+        Shape(c.height);
+        camera->SetCharacterScaleBySex(c.sex);
+        const std::string name = Format("{} at {}", c.sex == ESexType::male ? "male" : "female", c.height);
+        const Vec3 position = camera->CharacterParent()->LocalPosition();
+        EXPECT_FLOAT_EQ(position.x, -1.28f) << name;
+        EXPECT_NEAR(position.y, c.y, 1e-4f) << name;
+        EXPECT_NEAR(Head().x, c.headX, 1e-4f) << name;
+        EXPECT_NEAR(Head().y, c.headY, 1e-4f) << name;
+        EXPECT_FLOAT_EQ(camera->CharacterParent()->LocalScale().x, -c.scale) << name;
+        EXPECT_FLOAT_EQ(camera->CharacterParent()->LocalScale().y, c.scale) << name;
+    }
+    EXPECT_NEAR(tallFemale, -0.315f, 1e-3f);
+    EXPECT_FLOAT_EQ(camera->BackgroundParent()->LocalScale().x, 1.875f);
+}
+
+// The preview slides the avatar to the middle and the background by as much, in half a second, and back.
+TEST_F(WardrobeRigTest, SlidesToThePreviewAndBack) {
+    camera->MoveToPreviewPos();
+    RunSeconds(0.25f);
+    EXPECT_GT(camera->CharacterParent()->LocalPosition().x, -1.28f);
+    EXPECT_LT(camera->CharacterParent()->LocalPosition().x, 0);
+    RunSeconds(0.35f);
+    EXPECT_FLOAT_EQ(camera->CharacterParent()->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(camera->BackgroundParent()->LocalPosition().x, 1.28f);
+    camera->MoveToNormal();
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(camera->CharacterParent()->LocalPosition().x, -1.28f);
+    EXPECT_FLOAT_EQ(camera->BackgroundParent()->LocalPosition().x, 0);
+}
+
+// The textures are made at their sizes on first use, and kept: the avatar's and the background's are as wide as the
+// canvas is tall, the head picture 246 pixels square.
+TEST_F(WardrobeRigTest, MakesItsTexturesAtTheirSizes) {
+    const Ref<WardrobeCamera> fresh = WardrobeCamera::Create(Node::Create("Other"));
+    Shape(2340);
+    const Shared<RenderTexture> avatar = fresh->GetRoleTexture(), background = fresh->GetBackgroundTexture();
+    EXPECT_EQ(avatar->Width(), 2340);
+    EXPECT_EQ(avatar->Height(), 2340);
+    EXPECT_EQ(background->Width(), 2340);
+    EXPECT_EQ(background->Height(), 2340);
+    EXPECT_EQ(fresh->GetRenderHead()->Width(), 246);
+    Shape(1920);
+    EXPECT_EQ(fresh->GetRoleTexture(), avatar);
+    EXPECT_EQ(fresh->GetBackgroundTexture(), background);
+    EXPECT_TRUE(fresh->Release());
+    Files::Flush();
+}
+
+/// The star effect of the rig, loaded and shown.
+class CharacterEffectTest : public WardrobeRigTest {
+protected:
+    void SetUp() override {
+        WardrobeRigTest::SetUp();
+        camera->SetEffectActive(true);
+        effect = camera->CharacterParent()->GetInChildren<CharacterEffect>();
+        ASSERT_TRUE(effect);
+    }
+    Ref<Node> Level(int level) const { return effect->OwnNode().FindDescendant(Format("effectLevel{}", level)); }
+    /// The sparks of a level's trailing systems now in flight.
+    int Trailing(int level) const {
+        int count = 0;
+        for (const Ref<Particles>& system : Level(level)->GetAllInChildren<Particles>(true))
+            if (system->GetNode() != Level(level)) count += system->Count();
+        return count;
+    }
+
+    Ref<CharacterEffect> effect;
+};
+
+// Each level shows its own systems and those below it; level 4 shows the third's place empty.
+TEST_F(CharacterEffectTest, EachLevelShowsItsSystems) {
+    struct Case {
+        int level;
+        bool shown[4];
+    };
+    for (const Case& c : {Case{1, {true, false, false, false}}, Case{2, {true, true, false, false}},
+                          Case{3, {true, true, true, false}}, Case{4, {true, true, false, true}},
+                          Case{0, {false, false, false, false}}, Case{2, {true, true, false, false}}}) {
+        camera->ChangeEffectLevel(c.level);
+        EXPECT_EQ(effect->GetCurLevel(), c.level);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Level(i + 1)->IsActiveSelf(), c.shown[i]) << c.level << " " << i + 1;
+    }
+    camera->ChangeEffectLevel(7);
+    EXPECT_EQ(effect->GetCurLevel(), 7) << "an unknown level is only noted";
+    EXPECT_TRUE(Level(2)->IsActiveSelf());
+}
+
+// The highest level sends its trailing sparks up every 12.5 seconds, the third every 10; stepping down from 4 to 3
+// stops the one and starts the other.
+TEST_F(CharacterEffectTest, TheTrailingSparksRepeatAtTheirLevelsPace) {
+    camera->ChangeEffectLevel(4);
+    RunSeconds(0.5f);
+    EXPECT_GT(Trailing(4), 0);
+    RunSeconds(5);
+    EXPECT_EQ(Trailing(4), 0) << "they last under two seconds";
+    RunSeconds(7.5f);
+    EXPECT_GT(Trailing(4), 0) << "sent again after 12.5 seconds";
+
+    camera->ChangeEffectLevel(3);
+    RunSeconds(0.5f);
+    EXPECT_GT(Trailing(3), 0);
+    RunSeconds(5);
+    EXPECT_EQ(Trailing(3), 0);
+    RunSeconds(5);
+    EXPECT_GT(Trailing(3), 0) << "sent again after 10 seconds";
+
+    camera->ChangeEffectLevel(3);
+    camera->MoveToPreviewPos();
+    EXPECT_EQ(Trailing(3), 0) << "the slide takes them away";
+    RunSeconds(0.7f);
+    EXPECT_GT(Trailing(3), 0) << "and sends them again once the avatar is there";
+}
+
+// Hidden, the effect takes no level; shown again it plays the next one it is given.
+TEST_F(CharacterEffectTest, AHiddenEffectTakesNoLevel) {
+    camera->ChangeEffectLevel(2);
+    camera->SetEffectActive(false);
+    camera->ChangeEffectLevel(4);
+    EXPECT_EQ(effect->GetCurLevel(), 2);
+    camera->SetEffectActive(true);
+    camera->ChangeEffectLevel(4);
+    EXPECT_EQ(effect->GetCurLevel(), 4);
+    EXPECT_EQ(effect->OwnNode().LocalScale().x * camera->CharacterParent()->LocalScale().x, 1.f)
+        << "the effect keeps unit size and is not mirrored with the avatar";
 }
 
 class WardrobePicturesTest : public WardrobeTest {};
