@@ -157,6 +157,59 @@ TEST_F(WardrobeChanges, ItemsThatConflictByIdTakeEachOtherOffAndHoldTwoReference
     EXPECT_EQ(Held("bottom"), sash);
 }
 
+// A change that leaves the history gives back every reference it took, twice where it found a component twice, and
+// the pool check of a later change then gives back a component that nothing refers to and nobody wears.
+TEST_F(WardrobeChanges, ARetiredChangeGivesBackEveryReferenceItTook) {
+    Wear(Sash);
+    WardrobeComponent* sash = Held("bottom");
+    Wear(Hat);
+    ASSERT_EQ(sash->GetReferenceCount(), 3);
+    EXPECT_THAT(sash->GetReferrers(), ElementsAre("sash", "cloche", "cloche"));
+    // With capacity 10 the eighth top pushes the sash's change out and the ninth the hat's.
+    for (int i = 0; i < 9; ++i) Wear(i % 2 ? Blouse : Corset);
+    EXPECT_EQ(sash->GetReferenceCount(), 0);
+    EXPECT_TRUE(sash->GetReferrers().empty());
+    EXPECT_FALSE(sash->IsClear()) << "the hat's change left only now";
+    Wear(Corset);
+    EXPECT_TRUE(sash->IsClear());
+    EXPECT_EQ(Held("hat")->GetId(), Hat) << "the hat stays on, though its change has left the history";
+}
+
+// Emptying refers to what it takes off and what it puts on under its own name, and undoing it puts back the very
+// components it took off.
+TEST_F(WardrobeChanges, EmptyingRefersToEveryComponentUnderItsOwnName) {
+    Wear(Blouse);
+    WardrobeComponent* blouse = Held("top");
+    Manager().ExecuteEmptyCommand();
+    EXPECT_THAT(blouse->GetReferrers(), ElementsAre("blouse", "EmptyingCommand"));
+    WardrobeComponent* bra = Held("bra");
+    ASSERT_TRUE(bra);
+    EXPECT_THAT(bra->GetReferrers(), ElementsAre("EmptyingCommand"));
+    Manager().Undo();
+    EXPECT_EQ(Held("top"), blouse);
+    EXPECT_FALSE(Held("bra"));
+    Manager().Redo();
+    EXPECT_EQ(Held("bra"), bra) << "redo puts on the same default bra";
+    EXPECT_FALSE(ItemOf(Blouse).GetSelected());
+}
+
+// An item whose images were never described puts nothing on, but its change still takes off what it displaces, can be
+// undone, and keeps no component of its own.
+TEST_F(WardrobeChanges, AnItemWithoutImagesTakesOffWhatItDisplacesAndPutsNothingOn) {
+    constexpr int Undescribed = 100070;
+    Wear(Blouse);
+    TakeErrors();
+    const int before = WardrobePool::Get().ComponentsInUse();
+    Wear(Undescribed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("item.id=100070 iconName=hidden")));
+    EXPECT_FALSE(Held("top"));
+    EXPECT_FALSE(ItemOf(Blouse).GetSelected());
+    EXPECT_EQ(WardrobePool::Get().ComponentsInUse(), before);
+    Manager().Undo();
+    EXPECT_EQ(Held("top")->GetId(), Blouse);
+    EXPECT_TRUE(ItemOf(Blouse).GetSelected());
+}
+
 TEST_F(WardrobeChanges, CoveredLayersHideUntilTheLastCoverGoes) {
     Wear(Skirt);
     Wear(Blouse);
