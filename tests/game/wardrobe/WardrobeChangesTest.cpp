@@ -337,6 +337,36 @@ TEST_F(WardrobeChanges, DefaultUnderwearIsNeededOnlyWhenNothingStandsInForIt) {
     EXPECT_TRUE(avatar.GetIsWearDefaultBra(*Held("top"), "")) << "the blouse comes off";
 }
 
+// A pose's background image, such as the shadow under the avatar's feet, is drawn in the avatar's own space on the
+// background's layer at order 1, and goes with its component; a background item's images stand on the background.
+// It used to stand on the background, more than twice the avatar's size and away from its feet.
+TEST_F(WardrobeChanges, APosesBackgroundImageStandsUnderTheAvatarOnTheBackgroundsLayer) {
+    m_images.Set("skirt", R"({"images":[{"mResName":"skirt_pic","mLayer":7,"mOffX":0,"mOffY":0},
+        {"mResName":"skirt_shadow","mLayer":5,"mOffX":0.5,"mOffY":-4,"mSpecialType":2}]})");
+    m_images.Set("quay", R"({"images":[{"mResName":"quay_bg","mLayer":0,"mOffX":0,"mOffY":0,"mSpecialType":2}]})");
+    Wear(Skirt);
+    Wear(Background);
+    const auto sprite = [](std::string_view menu, int index) {
+        return Held(menu)->GetSpriteList()[index]->GetConfig().mResName;
+    };
+    ASSERT_EQ(sprite("bottom", 1), "skirt_shadow");
+    const Ref<WardrobeCamera> camera = Manager().GetCamera();
+    const Ref<Node> shadow = camera->CharacterParent()->FindDescendant("skirt_shadow");
+    const Ref<Node> backdrop = camera->BackgroundParent()->FindDescendant("quay_bg");
+    ASSERT_TRUE(shadow && backdrop);
+    EXPECT_EQ(shadow->Layer(), Layers::Named("WardrobeBackground"));
+    EXPECT_EQ(backdrop->Layer(), Layers::Named("WardrobeBackground"));
+    EXPECT_EQ(shadow->Get<SpriteRenderer>()->SortingOrder(), 1);
+    EXPECT_EQ(backdrop->Get<SpriteRenderer>()->SortingOrder(), 1);
+    EXPECT_FLOAT_EQ(shadow->LocalPosition().x, 0.5f);
+    EXPECT_FLOAT_EQ(shadow->LocalPosition().y, -4);
+    EXPECT_LT(shadow->Position().z, backdrop->Position().z) << "nearer, so painted over the background";
+
+    Manager().Undo();
+    Manager().Undo();
+    EXPECT_FALSE(shadow->IsActiveSelf()) << "gone with its component";
+}
+
 // A mask image draws nothing itself: it shows the images of its sorting range only inside its shape. It must not be
 // drawn as a plain picture over the outfit.
 TEST_F(WardrobeChanges, AMaskImageMasksTheLayersOfItsRangeInsteadOfBeingDrawn) {

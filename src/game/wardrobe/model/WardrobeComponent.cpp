@@ -17,6 +17,12 @@ std::optional<int> NumberAt(std::string_view name, int index) {
     return Numbers::ParseInt(parts[index]);
 }
 
+constexpr const char* CharacterLayer = "WardrobeCharacter";
+constexpr const char* BackgroundLayer = "WardrobeBackground";
+/// Images of one sorting order are painted farthest first: a pose's background image stands this much nearer than the
+/// background item's, which shares its order.
+constexpr float OverBackground = -0.01f;
+
 const List<std::string> s_noNames;
 const std::set<int> s_noLayers;
 
@@ -42,7 +48,7 @@ void WardrobeSprite::Hide() {
     if (mNode) mNode->SetActive(false);
 }
 
-void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName) {
+void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName, float depth) {
     if (!parent) return;
     if (!mNode) {
         mNode = Node::Create("WardrobeSprite", parent);
@@ -54,7 +60,7 @@ void WardrobeSprite::Display(const Ref<Node>& parent, std::string_view layerName
     }
     mNode->SetName(mConfig.mResName);
     mNode->SetLayerRecursively(Layers::Named(layerName));
-    mNode->SetLocalPosition({mConfig.mOffX, mConfig.mOffY, 0});
+    mNode->SetLocalPosition({mConfig.mOffX, mConfig.mOffY, depth});
     mNode->SetLocalScale({mConfig.mScaleX, mConfig.mScaleY, 1});
     spRenderer->SetMaskInteraction(EMaskInteraction(std::clamp(mConfig.mMaskable, 0, 2)));
     const Shared<Sprite> picture = ResLoader::LoadSprite(mBundleName + "/" + mConfig.mResName);
@@ -170,15 +176,19 @@ void WardrobeComponent::Display(const Character& character) {
     mIsDisplayed = true;
 }
 
-// A pose's background stands behind everything, on the background's layer; every other image on the component's own.
+// Every image stands where its component does: a background item's on the background, a worn item's on the
+// avatar. A pose's background image, such as the shadow a pose casts, is drawn in the avatar's own space, under its
+// feet and moving with it, but on the background's layer, behind the avatar and over the background it falls on.
 void WardrobeComponent::ConfigureSprite(WardrobeSprite& sprite, const WardrobeSpriteData& entry) {
     sprite.SetConfig(entry, GetMenuName(), mItem->GetResName());
     sprite.SetCommandId(mCommandId);
-    const bool background = sprite.IsBackground() || mLayerName == "WardrobeBackground";
-    if (const auto manager = WardrobeMgr::Get())
-        if (const auto camera = manager->GetCamera())
-            sprite.Display(background ? camera->BackgroundParent() : camera->CharacterParent(),
-                           background ? "WardrobeBackground" : "WardrobeCharacter");
+    const bool onBackground = mLayerName == BackgroundLayer;
+    const auto manager = WardrobeMgr::Get();
+    const auto camera = manager ? manager->GetCamera() : Ref<WardrobeCamera>();
+    if (!camera) return;
+    sprite.Display(onBackground ? camera->BackgroundParent() : camera->CharacterParent(),
+                   onBackground || sprite.IsBackground() ? BackgroundLayer : CharacterLayer,
+                   sprite.IsBackground() && !onBackground ? OverBackground : 0.f);
 }
 
 bool WardrobeComponent::ShouldSkipImage(int index) const {

@@ -31,8 +31,9 @@ public:
     int GetSortingOrder() const { return IsBackground() ? 1 : mConfig.mLayer; }
     void Show();
     void Hide();
-    /// Puts the image on the stage under that parent, on that render layer; without a parent it is only data.
-    void Display(const Ref<Node>& parent, std::string_view layerName);
+    /// Puts the image on the stage under that parent, on that render layer, at that depth; without a parent it is
+    /// only data.
+    void Display(const Ref<Node>& parent, std::string_view layerName, float depth = 0);
     /// Takes the image off the stage, to be used again.
     void Release();
     bool IsShown() const { return mShown; }
