@@ -4,6 +4,7 @@
 #include "game/resources/ResourceHelpers.h"
 #include "game/resources/install/ConfigFileVersionInfo.h"
 #include "game/resources/lists/FileList.h"
+#include "game/wardrobe/model/WardrobeItemImageData.h"
 
 using namespace Zandrel;
 
@@ -38,4 +39,15 @@ FUZZ_TARGET(PackageList, "FileName\tVersion\tMd5\nbooks-common-bg\t3\tab12\nlobb
         list.Put(row);
         Fuzz::Require(list.Find(row->FileName) != nullptr, "a bundle put in is not found");
     }
+}
+
+// The description beside a wardrobe item's pictures, which comes with the item's downloaded pack.
+FUZZ_TARGET(
+    WardrobeItemImages,
+    R"({"images":[{"mResName":"face_x_1_2","mLayer":"3","mOffX":0,"mOffY":"0.5","mScaleX":-1},)"
+    R"({"mResName":"cut","mLayer":4,"mOffX":0,"mOffY":0,"mSpecialType":1,"mMaskLayer":[{"front":5,"back":"2"}]}]})") {
+    const WardrobeItemImageData data(input);
+    for (const WardrobeSpriteData& image : data.images)
+        Fuzz::Require(image.mSpecialType == int(EWardrobeSpriteType::Mask) || (image.mFront == 0 && image.mBack == 0),
+                      "a plain image has a mask range");
 }
