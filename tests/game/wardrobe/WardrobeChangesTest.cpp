@@ -99,6 +99,19 @@ TEST_F(WardrobeChanges, KeepsOneUndoFewerThanItsCapacity) {
     EXPECT_EQ(m_undo.redos, 0) << "a new change drops what could be redone";
 }
 
+// With room for one change, each change retires itself at once: nothing can be undone, and what it takes off still
+// goes back to the pool.
+TEST_F(WardrobeChanges, ACapacityOfOneLeavesNothingToUndo) {
+    WardrobeUtil::mCommandCapacity = 1;
+    const int before = WardrobePool::Get().ComponentsInUse();
+    for (int i = 0; i < 6; ++i) Wear(i % 2 ? Blouse : Corset);
+    EXPECT_EQ(m_undo.undos, 0);
+    Manager().Undo();
+    EXPECT_EQ(Held("top")->GetId(), Blouse);
+    EXPECT_LE(WardrobePool::Get().ComponentsInUse(), before + 2) << "the blouse worn and the corset before it";
+    WardrobeUtil::mCommandCapacity = 10;
+}
+
 TEST_F(WardrobeChanges, UndoAndRedoOnEmptyListsTellNobody) {
     Manager().Undo();
     Manager().Redo();
