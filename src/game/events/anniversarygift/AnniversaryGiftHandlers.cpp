@@ -31,9 +31,10 @@ void HandleAnniversaryGiftRandomRes(const AnniversaryGiftRandomResDef& res, cons
         open ? open
              : UI::Get()->ShowWindow<UIWaitforLoadingWindow>()->OpenWindow<UIActivityAnniversaryGiftWindow>(
                    {LogicMgr::Get(), [action = req.action] {
+                        // Opened by the reply, the window keeps the source it had: only an open one is told Banner.
                         const auto gift = UI::Get()->FindWindow<UIActivityAnniversaryGiftWindow>();
                         if (!gift) return;
-                        gift->ShowWindow(EGiftSourceType::Banner);
+                        gift->Show();
                         if (action == Draw) gift->StartTween();
                     }});
     window->m_Data = logic.m_DataAnniversaryGiftRandom;

@@ -31,6 +31,47 @@ TEST_F(AnniversaryGiftService, TellsTheOfferAndDrawsItsBonusOnce) {
     Control("expect user.diamond=100");
 }
 
+constexpr int AndroidOneOff = 51;
+constexpr int AnniversaryPack = 952, SmallPuzzlePack = 953, LargePuzzlePack = 954;
+
+void Order(int payId) {
+    HttpMsgReq::SendCreateQornOrderReq(payId, "", std::nullopt, AndroidOneOff, 0, 0);
+}
+
+// The store takes the money before the service pays the pack, so the pack is ordered only while its offer stands:
+// drawn and not yet bought.
+TEST_F(AnniversaryGiftService, SellsThePackOnlyOnceItsBonusIsDrawnAndUntilItIsBought) {
+    Order(AnniversaryPack);
+    Sent("40972 IAPID=952 code=103");
+    HttpMsgReq::SendAnniversaryGiftRandomReq(2);
+    Sent("280 code=0");
+    Order(AnniversaryPack);
+    Sent("40972 IAPID=952 code=0");
+    Control("set user.userActivityList=[{'actiId':110,'extendInfo':'{\\\"extraDiamond\\\":75,\\\"giftGet\\\":1}'}]");
+    Order(AnniversaryPack);
+    Sent("40972 IAPID=952 code=103");
+    Control(Format("clock {}", JuneFirst + Day + 60));
+    Order(AnniversaryPack);
+    Sent("40972 IAPID=952 code=103");
+}
+
+// A puzzle-gift pack is ordered only as the pack that the gift offers now, and none once every pack is bought.
+TEST_F(AnniversaryGiftService, SellsOnlyThePuzzlePackOnOffer) {
+    Run(100, 10, 1, "953;51,3|3,100#954;51,8|1,100");
+    Order(SmallPuzzlePack);
+    Sent("40972 IAPID=953 code=103");
+    Control("set user.events.puzzlePack=[0]");
+    HttpMsgReq::SendPuzzleGiftRandomReq();
+    Sent("281 code=0 reply.payId=953");
+    Order(LargePuzzlePack);
+    Sent("40972 IAPID=954 code=103");
+    Order(SmallPuzzlePack);
+    Sent("40972 IAPID=953 code=0");
+    Control("set user.userActivityList=[{'actiId':100,'extendInfo':'{\\\"payId\\\":954,\\\"giftGet\\\":1}'}]");
+    Order(LargePuzzlePack);
+    Sent("40972 IAPID=954 code=103");
+}
+
 TEST_F(AnniversaryGiftService, RefusesOnceTheEventIsOver) {
     Control(Format("clock {}", JuneFirst + Day + 60));
     HttpMsgReq::SendAnniversaryGiftRandomReq(1);

@@ -13,6 +13,7 @@ namespace Zandrel::Service::Events {
 namespace {
 
 constexpr int GiftType = 11;
+constexpr int NotForSale = 103;
 enum EAction { Fetch = 1, Draw = 2 };
 
 int Part(const DataCustomActivity& activity, int index) {
@@ -57,6 +58,14 @@ AnniversaryGiftRandomResDef Offer(Call& call, const AnniversaryGiftRandomReqDef&
 const bool s_registeredAnniversaryGift = Handler::Register({{HttpMsgId::ANNIVERSARY_GIFT_RANDOM, Offer}});
 
 } // namespace
+
+void CheckAnniversaryGiftOrder(Call& call) {
+    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    if (!activity) throw Refusal("^text_activity_finish", NotForSale);
+    const DataAnniversaryGiftRandom gift = StateOf(call, *activity);
+    if (gift.giftGet == 1) throw Refusal("This gift has been bought already.", NotForSale);
+    if (gift.extraDiamond == 0) throw Refusal("Spin for this gift's bonus first.", NotForSale);
+}
 
 void PayAnniversaryGift(Call& call) {
     const DataCustomActivity* activity = RunningOf(call, GiftType);

@@ -29,6 +29,8 @@ void CountFlipTask(Call& call, EBonusTask type, int amount);
 /// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
 /// ("rewardStr", "rewardIndexs"). False while the event does not run.
 bool PayFlipGift(Call& call, Json& extend);
+/// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet.
+void CheckAnniversaryGiftOrder(Call& call);
 /// The anniversary pack bought: pays its base and its drawn extra diamonds, once, and marks it bought.
 void PayAnniversaryGift(Call& call);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
@@ -36,6 +38,8 @@ void PayAnniversaryGift(Call& call);
 int DropPuzzle(Call& call);
 /// Wild cards bought for the running collect-puzzle event.
 void AddWildCards(Call& call, int count);
+/// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now.
+void CheckPuzzleGiftOrder(Call& call, int payId);
 /// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy").
 void PayPuzzleGift(Call& call, int payId, Json& extend);
 

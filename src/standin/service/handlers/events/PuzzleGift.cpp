@@ -15,6 +15,7 @@ namespace {
 
 constexpr int GiftType = 10;
 constexpr int WildCard = 51;
+constexpr int NotForSale = 103;
 
 struct Pack {
     int payId = 0;
@@ -67,6 +68,14 @@ PuzzleGiftRandomResDef Draw(Call& call, const PuzzleGiftRandomReqDef&) {
 const bool s_registeredPuzzleGift = Handler::Register({{HttpMsgId::PUZZLE_GIFT_RANDOM, Draw}});
 
 } // namespace
+
+void CheckPuzzleGiftOrder(Call& call, int payId) {
+    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    if (!activity) throw Refusal("^text_activity_finish", NotForSale);
+    const DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
+    if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.", NotForSale);
+    if (gift.payId != payId) throw Refusal("This pack is not the one the gift offers now.", NotForSale);
+}
 
 void PayPuzzleGift(Call& call, int payId, Json& extend) {
     const DataCustomActivity* activity = RunningOf(call, GiftType);

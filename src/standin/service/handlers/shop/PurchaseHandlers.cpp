@@ -123,6 +123,9 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::CheckOrder(call, row.id);
     if (row.id == UniversalDayPass && !UniversalPassOnSale(call))
         throw Refusal("The golden day pass is sold once a day or once a week.", NotForSale);
+    // An event's pack pays only while its offer stands, so the store must not take the money for it otherwise.
+    if (!row.isGift && row.awardType == AnniversaryPack) Events::CheckAnniversaryGiftOrder(call);
+    if (!row.isGift && row.awardType == PuzzlePack) Events::CheckPuzzleGiftOrder(call, row.id);
 }
 
 void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
