@@ -7,6 +7,7 @@
 #include "engine/templates/Theme.h"
 #include "engine/text/RichText.h"
 #include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/config/profile/ConfigPlayerLevel.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
@@ -28,6 +29,7 @@
 #include "game/social/board/UIMessageBoardWindow.h"
 #include "game/ui/UI.h"
 #include "game/widgets/input/UIInputWindow.h"
+#include "game/widgets/notices/UILittleAlertWindow.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -146,6 +148,11 @@ std::string UIMessageBoardEntry::AnswerContent(const std::string& authorName, co
     return Concat(MentionStart, mention.substr(1), MentionEnd, rest);
 }
 
+bool UIMessageBoardEntry::NothingWritten() {
+    UI::Get()->GetWindow<UILittleAlertWindow>()->ShowWindow(Text("^text_comment_input_null"));
+    return false;
+}
+
 // A comment row
 
 void UIMessageBoardComment::OnCreated() {
@@ -239,7 +246,7 @@ void UIMessageBoardComment::OnClickReply() {
 
 bool UIMessageBoardComment::InputCallback(const std::string& text) {
     const std::string content = AnswerContent(m_comment->nickName, text);
-    if (content.empty()) return false;
+    if (content.empty()) return NothingWritten();
     // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
     // shows once and is never written twice.
     SendAgainWhenLost(HttpMsgReq::SendBoardSendReq(m_req.fromUserId, m_comment->id, 0, content,

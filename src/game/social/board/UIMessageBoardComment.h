@@ -36,6 +36,8 @@ public:
 
     /// The content sent for an answer typed as `text`; empty when there is nothing to send.
     static std::string AnswerContent(const std::string& authorName, const std::string& text);
+    /// Tells the player that nothing was written, and keeps the input open: false, for an input's callback.
+    static bool NothingWritten();
 
 protected:
     void ShowAuthor(int userId, const std::string& nickName, int exp, int headFrame, int headIcon, int title,

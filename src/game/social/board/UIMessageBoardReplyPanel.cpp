@@ -56,7 +56,8 @@ void UIMessageBoardReply::OnClickReply() {
 
 bool UIMessageBoardReply::InputCallback(const std::string& text) {
     const std::string content = AnswerContent(m_boardReply.nickName, text);
-    if (content.empty() || !m_uiMessageBoardComment) return false;
+    if (!m_uiMessageBoardComment) return false;
+    if (content.empty()) return NothingWritten();
     const Ref<UIMessageBoardComment> commentRow = m_uiMessageBoardComment;
     // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
     // shows once and is never written twice.

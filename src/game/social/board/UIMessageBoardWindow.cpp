@@ -192,7 +192,7 @@ void UIMessageBoardWindow::OnClickInput() {
 }
 
 bool UIMessageBoardWindow::InputCallback(const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty()) return UIMessageBoardEntry::NothingWritten();
     // A post whose answer was lost may have been written: it goes once more for the service's first answer, so it
     // shows once and is never written twice.
     SendAgainWhenLost(HttpMsgReq::SendBoardSendReq(m_boardUserId, 0, 0, text,

@@ -243,7 +243,10 @@ void UIChatRoomWindow::StartInput(const std::string& text) {
 
 // The line shows only once the room pushes it back.
 bool UIChatRoomWindow::InputCallback(const std::string& text) {
-    if (text.empty()) return false;
+    if (text.empty()) {
+        Toast(Text("^text_comment_input_null"));
+        return false;
+    }
     const int64_t wait = m_nextChatTime - UtilTime::GetServerMSTime();
     if (wait < 1) {
         SocketMsgReq::SendChatSendReq(TextLine, text);

@@ -340,6 +340,9 @@ void UICommentBookWindow::InputChange(const std::string& text) {
 void UICommentBookWindow::OnSendBtnClick() {
     const DataCenterUser& user = UserData();
     if (user.m_iOpenCommentUser == BoundOnly && user.m_iLoginType == GuestLogin) return Alert("^text_login_comment");
+    // A reply view whose top comment is gone has nothing to answer; sent, the text would become a new top comment.
+    if (GetIsReply() && (m_iMainCommentId == 0 || !m_mainLayerComment || m_mainLayerComment->m_iId == 0))
+        return Alert("^text_comment_reply_gone");
     const std::string text = InputComment->Text();
     if (Strings::IsBlank(text)) return Alert("^text_comment_input_null");
     const int remaining = user.m_iCommentSpaceTimeLen + Comments().m_iLastWriteTime - UtilTime::GetServerTime();

@@ -87,9 +87,9 @@ void UICommentReportWindow::OnSubmitBtn() {
     if (length < MinCharacters) return Alert("^text_feedback_input_more");
     if (length > MaxCharacters) return Alert("^text_feedback_input_less");
     if (user.m_iLoginType == GuestLogin) return Alert("^text_comment_report_login");
+    // The day's reports are used up: said as such, not as a note too short.
     if (user.m_iCommentReportCount >= user.m_iCommentReportMaxCount)
-        return Alert(Format("{0} {1}/{2})", Text("^text_feedback_input_more"), user.m_iCommentReportCount,
-                            user.m_iCommentReportMaxCount));
+        return Alert(Text("^text_comment_report_limit", user.m_iCommentReportCount, user.m_iCommentReportMaxCount));
     if (!m_reportComment) return;
     List<std::string> pictures;
     for (const Ref<Node>& child : imageGroup->Children())

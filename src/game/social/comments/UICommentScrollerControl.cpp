@@ -140,8 +140,9 @@ void UICommentScrollerControl::scrollerScrolled(Vec2 position) {
     if (m_bDragging && !m_bIsLoadingNew && !m_data.empty() && position.y <= ListEnd) m_bIsLoadingNew = true;
 }
 
+// The list reports its moves late in the frame, so a flick that reaches the end and lets go within one frame is
+// seen here, while the drag still counts as going on.
 void UICommentScrollerControl::OnEndDrag(const PointerEvent&) {
-    m_bDragging = false;
     scrollerScrolled(Scroller()->NormalizedPosition());
     m_bDragging = false;
     m_iCurIndex = Scroller()->FirstShown();

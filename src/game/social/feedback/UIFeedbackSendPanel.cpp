@@ -174,9 +174,9 @@ void UIFeedbackSendPanel::OnCancelBtnClick() {
 std::string UIFeedbackSendPanel::Refusal(const std::string& address, const std::string& text) {
     static const Pattern pattern(R"(^[\w-]+@[\w-]+\.\w+([-.]\w+)*$)");
     if (!pattern.Matches(address)) return "^text_feedback_input_email";
-    const int length = LengthOf(text);
-    if (length < ShortestText) return "^text_feedback_input_more";
-    if (length > LongestText) return "^text_feedback_input_less";
+    // Spaces around the text say nothing, so they do not make it long enough.
+    if (LengthOf(Strings::Trim(text)) < ShortestText) return "^text_feedback_input_more";
+    if (LengthOf(text) > LongestText) return "^text_feedback_input_less";
     return {};
 }
 

@@ -9,6 +9,8 @@
 #include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/social/invite/InviteCodeLogic.h"
+#include "game/ui/UI.h"
+#include "game/ui/dialogs/UIAlertWindow.h"
 
 namespace Zandrel {
 
@@ -30,8 +32,9 @@ void UIInviteCodeWindow::Refresh() {
 void UIInviteCodeWindow::OnOkClick() {
     // As typed: the service trims it and decides. Rewarded before an answer lost on the way back, it goes once more for
     // the service's first answer.
-    if (!codeInput->Text().empty())
-        SendAgainWhenLost(HttpMsgReq::SendInputInviteCode(codeInput->Text()), HttpMsgId::INVITE_INPUT_CODE);
+    if (Strings::IsBlank(codeInput->Text()))
+        return UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", "^text_invite_code_empty");
+    SendAgainWhenLost(HttpMsgReq::SendInputInviteCode(codeInput->Text()), HttpMsgId::INVITE_INPUT_CODE);
 }
 
 void UIInviteCodeWindow::OnCloseClick() {

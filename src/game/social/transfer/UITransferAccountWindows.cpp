@@ -182,7 +182,8 @@ void UITransferAccountCheckAccountWindow::OnEndEdit(const std::string& text) {
 }
 
 void UITransferAccountCheckAccountWindow::OnClickCheck() {
-    if (inputField->Text().empty()) return;
+    if (Strings::IsBlank(inputField->Text()))
+        return UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title", "^text_transfer_account_enter_id");
     // The field may still be in edit: what it holds now is what is checked.
     OnEndEdit(inputField->Text());
     if (m_iAccountId == UserData().m_iUserID) {
@@ -346,8 +347,13 @@ void UITransferAccountCheckPersonalWindow::OnPhotoDeleted(Ref<UIFeedBackUploadIm
 }
 
 void UITransferAccountCheckPersonalWindow::OnClickSubmit() {
-    if (inputField->Text().empty() || (photos.empty() && UserData().m_iIsTester != 1))
-        return Log::Info("需要上传内容描述和图片证明");
+    // The form keeps what was typed and the photos chosen, and says what is still missing.
+    if (Strings::IsBlank(inputField->Text()))
+        return UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title",
+                                                                 "^text_transfer_account_need_description");
+    if (photos.empty() && UserData().m_iIsTester != 1)
+        return UI::Get()->GetWindow<UIAlertWindow>()->ShowWindow("^text_tips_title",
+                                                                 "^text_transfer_account_need_photo");
     List<std::string> images;
     for (const Ref<UIFeedBackUploadImageItem>& photo : photos) images.push_back(photo->Base64());
     // Charged before an answer lost on the way back, it goes once more for the service's first answer, so that the

@@ -114,10 +114,25 @@ void VoteOnComment(LocalService& service, Arguments& arguments, std::string& out
     });
 }
 
+/// `uncomment ID`: its author deletes the comment, with its replies, as from another phone.
+void RemoveComment(LocalService& service, Arguments& arguments, std::string& output) {
+    World& world = service.GetWorld();
+    const int id = IdNamed(arguments.Word(), s_lastTop);
+    world.Transact([&] {
+        const std::optional<Row> row = CommentStore::Find(world.store.Sql(), id);
+        if (!row) throw Error(Format("there is no comment {}", id));
+        Account account = row->author ? *Writer(world, std::to_string(row->author)) : Account{};
+        Call call{world, account, world.clock.Seconds(), EnglishLanguage};
+        CommentStore::Remove(call, id);
+        output += Format("{}\n", id);
+    });
+}
+
 const bool s_registeredCommentVerbs = Verb::Register({
     {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]", WriteComment},
     {"comments", "BOOK N [by AS]", WriteComments},
     {"vote", "AS ID like|dislike|none", VoteOnComment},
+    {"uncomment", "ID", RemoveComment},
 });
 
 } // namespace

@@ -89,6 +89,18 @@ TEST_F(BoardRules, AnAnswerMayOnlyMentionTheAuthorItAnswers) {
     Send(m_user, "answer under a reply", reply, 0, "code=98");
 }
 
+// The box counts what the player typed, "@Ava" and what follows it; the colour that the client puts around the
+// mention, and the space after it, were not typed.
+TEST_F(BoardRules, TheMentionsColourDoesNotCountTowardTheLongestText) {
+    const int comment = Board("ava", "user", "first");
+    const auto answer = [](int typed) { return "<color=white>@Ava</color>  " + std::string(typed - 5, 'x'); };
+    Send(m_user, answer(450), comment);
+    Send(m_user, answer(451), comment, 0, "code=98");
+    Send(m_user, std::string(450, 'x'), comment);
+    Send(m_user, std::string(451, 'x'), comment, 0, "code=98");
+    Send(m_user, "<color=white>@Ava " + std::string(460, 'x'), comment, 0, "code=98");
+}
+
 TEST_F(BoardRules, LikesReportsAndDeletesHaveTheirRightsAndCountOnce) {
     const int theirs = Board("ava", "ava", "on her own board");
     const int mineThere = Board("user", "ava", "mine on hers");

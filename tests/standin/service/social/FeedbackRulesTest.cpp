@@ -24,6 +24,8 @@ protected:
 
 TEST_F(FeedbackRules, AReportIsCheckedAsTheFormChecksIt) {
     const std::string text = "The chapter did not open.";
+    std::string candles;
+    for (int i = 0; i < 150; ++i) candles += "\xF0\x9F\x95\xAF"; // two units each
     const struct {
         int issueType;
         std::string address, text, pictures;
@@ -34,16 +36,22 @@ TEST_F(FeedbackRules, AReportIsCheckedAsTheFormChecksIt) {
         {8, "read.er@example.org", text, ""},
         {8, "reader@example.org", "Too short text", ""},
         {8, "reader@example.org", std::string(301, 'a'), ""},
+        {8, "reader@example.org", candles + "\xF0\x9F\x95\xAF", ""},
+        {8, "reader@example.org", std::string(20, ' '), ""},
+        {8, "reader@example.org", "      Too short text", ""},
+        {8, "reader@example.org", "The chapter did not \\u0007open.", ""},
+        {8, "reader@example.org", "The chapter did not \\u202Eopen.", ""},
         {8, "reader@example.org", text, Format("'{}'", Base64::Encode("not a picture"))},
     };
     for (const auto& report : refused) Send(report.issueType, report.address, report.text, report.pictures, "code=98");
     Check(FeedbackList, "'page':'1','count':'10'", "fbList.size=0");
 
     Send(8, "reader@example.org", std::string(300, 'a'));
+    Send(8, "reader@example.org", candles);
     Send(3, "reader@example.org", "\\u003cb\\u003e DROP TABLE accounts; --", Picture() + "," + Picture());
     Check(FeedbackList, "'page':'1','count':'10'",
-          "fbList.size=2 fbList.0.issueType=3 fbList.0.replyDate=0 fbList.0.messageContent~DROP");
-    Check(FeedbackList, "'page':'2','count':'1'", "fbList.size=1 fbList.0.issueType=8");
+          "fbList.size=3 fbList.0.issueType=3 fbList.0.replyDate=0 fbList.0.messageContent~DROP");
+    Check(FeedbackList, "'page':'3','count':'1'", "fbList.size=1 fbList.0.issueType=8");
     Check(FeedbackList, "'page':'0','count':'10'", "code=98");
 }
 

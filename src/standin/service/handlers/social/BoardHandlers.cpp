@@ -145,13 +145,22 @@ void CheckMention(Call& call, const std::string& content, int answeredAuthor) {
         throw Refusal("An answer may only name the author it answers.");
 }
 
+/// The colour around an answer's leading mention is the client's styling, not what was typed: the box that counted
+/// the typed text toward the longest did not count it.
+int LongestFor(Call& call, const std::string& content) {
+    constexpr std::string_view Start = "<color=white>@", End = "</color> ";
+    const int longest = BoardStore::Longest(call.world);
+    if (!content.starts_with(Start) || content.find(End, Start.size()) == std::string::npos) return longest;
+    return longest + int(Start.size() - 1 + End.size());
+}
+
 // The writer is the token's; `fromUserId` only names the board.
 BoardSendResDef WriteEntry(Call& call, const BoardSendReqDef& request) {
     const int owner = request.fromUserId;
     CheckOwner(call, owner);
     CheckMayWrite(call, owner);
     Entry entry{.owner = owner, .author = call.account.userId, .time = call.now};
-    entry.content = TypedText::Checked(request.content, BoardStore::Longest(call.world));
+    entry.content = TypedText::Checked(request.content, LongestFor(call, request.content));
     if (request.replyId > 0) {
         const Entry top = CommentOn(call, owner, request.replyId);
         entry.top = top.id;

@@ -5,6 +5,7 @@
 #include "standin/service/handlers/Handler.h"
 #include "standin/service/handlers/social/FeedbackStore.h"
 #include "standin/service/handlers/social/PlayerRows.h"
+#include "standin/service/handlers/social/TypedText.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -69,13 +70,16 @@ GetFeedbackListResDef ListFeedback(Call& call, const GetFeedbackListReqDef& requ
     return reply;
 }
 
-/// Kept as typed: the text is only ever shown as text.
+/// Kept as typed: the text is only ever shown as text. Spaces around it do not count toward the shortest message, and
+/// it may hold no character that cannot be shown or that turns the text around it.
 SendFeedbackResDef SendFeedback(Call& call, const SendFeedbackReqDef& request) {
     if (request.issueType < FewestIssue || request.issueType > MostIssue)
         throw Refusal("This kind of problem is unknown.");
     if (!IsAddress(request.emailAddr)) throw Refusal("This e-mail address cannot be used.");
     const size_t length = Strings::ToUtf16(request.messageContent).size();
-    if (length < ShortestMessage || length > LongestMessage) throw Refusal("A message is 15 to 300 characters long.");
+    const size_t written = Strings::ToUtf16(Strings::Trim(request.messageContent)).size();
+    if (written < ShortestMessage || length > LongestMessage) throw Refusal("A message is 15 to 300 characters long.");
+    TypedText::Checked(request.messageContent, LongestMessage);
     if (request.detailImage.Count() > MostPictures) throw Refusal("A message takes at most nine pictures.");
     Database& sql = call.world.store.Sql();
     List<std::string> digests;

@@ -2,6 +2,7 @@
 #include "engine/io/Encoding.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/AdRules.h"
+#include "standin/service/handlers/social/TypedText.h"
 #include "standin/service/handlers/social/transfer/TransferStore.h"
 
 namespace Zandrel::Service {
@@ -60,6 +61,8 @@ TransferAccountApplyRes Apply(Call& call, const TransferAccountApplyReq& request
     const int length = StrLength(request.evidenceContent);
     if (length == 0 || length > LongestNote)
         throw Refusal(Format("Describe the account in 1 to {} characters.", LongestNote));
+    // Kept as typed, but it must say something and hold nothing that cannot be shown.
+    TypedText::Checked(request.evidenceContent, LongestNote);
     if (request.evidenceImage.Count() > MostPhotos) throw Refusal(Format("Add at most {} photos.", MostPhotos));
     if (request.evidenceImage.empty() && !call.account.tester) throw Refusal("Add a photo that shows the account.");
     List<std::string> photos;
