@@ -55,6 +55,12 @@ void UIBookGiftOptionWindow::ShowWindow(const std::string& role, const std::stri
         txtCount->SetText("{0}", reward[1]);
     }
     payFrame->RefreshDiamondLabel(false);
+    OnShowWindow();
+}
+
+void UIBookGiftOptionWindow::Hide() {
+    UIWindow::Hide();
+    OnHideWindow();
 }
 
 bool UIBookGiftOptionWindow::IsChoiceShown() const {

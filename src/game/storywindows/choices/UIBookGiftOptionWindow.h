@@ -22,6 +22,10 @@ public:
     /// The service granted it: the gift logic shows it, and the story goes on once it is closed.
     void OnFreeRewardClaimed(const std::string& awardStr, int propTime);
     bool IsChoiceShown() const;
+    void Hide() override;
+
+    /// Heard by the prop strip, which moves aside for the window's diamond counter.
+    static inline Signal<> OnShowWindow, OnHideWindow;
 
 protected:
     void OnCreated() override;

@@ -5,6 +5,7 @@
 #include "game/kernel/util/Util.h"
 #include "game/reader/BookReaderMgr.h"
 #include "game/reader/state/StoryDataMgr.h"
+#include "game/storywindows/choices/UIBookGiftOptionWindow.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIStoryModelWindow.h"
 #include "game/storywindows/ending/UIBookEndingCongratulationWindow.h"
@@ -23,13 +24,16 @@ struct NoticeOffset {
 };
 
 // Heard through the windows' class-wide notices, which forget the strip when it is destroyed.
+// clang-format off
 constexpr NoticeOffset NoticeOffsets[] = {
     {"UIBookSelectAvatarWindow", -90, 0},
     {"UIBookOptionWindow", -120, 0},
+    {"UIBookGiftOptionWindow", -120, 0},
     {"UIStoryModelWindow", -100, 0},
     {"UIBookEndingWindow", -120, std::nullopt},
     {"UIBookEndingCongratulationWindow", -120, std::nullopt},
 };
+// clang-format on
 
 /// The avatar choice moves the strip whether or not its counter shows.
 constexpr std::string_view AlwaysMoves = "UIBookSelectAvatarWindow";
@@ -76,6 +80,8 @@ void UIStoryPropsWindow::OnCreated() {
     };
     listen(UIBookOptionWindow::OnShowWindow, "UIBookOptionWindow", true);
     listen(UIBookOptionWindow::OnHideWindow, "UIBookOptionWindow", false);
+    listen(UIBookGiftOptionWindow::OnShowWindow, "UIBookGiftOptionWindow", true);
+    listen(UIBookGiftOptionWindow::OnHideWindow, "UIBookGiftOptionWindow", false);
     listen(UIStoryModelWindow::OnShowWindow, "UIStoryModelWindow", true);
     listen(UIStoryModelWindow::OnHideWindow, "UIStoryModelWindow", false);
     listen(UIBookEndingWindow::OnShowWindow, "UIBookEndingWindow", true);

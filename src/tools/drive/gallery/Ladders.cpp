@@ -47,22 +47,36 @@ AccumulateConfig Tiers(std::initializer_list<int> levels) {
     return config;
 }
 
+/// A ladder of its own kind running for five more days, which the window's closing time counts down.
+void ShowLadder(AccumulateChargeLogic& logic, int id, ECustomActivity type, DataAccumulateChargeInfo state) {
+    DataCenter::Get()->m_dataCenterActivity->LoginInit(Concat("gallery-ladder-", id), {Running(id, type)}, {}, {});
+    logic.m_Data = MakeShared<DataAccumulateChargeInfo>(std::move(state));
+}
+
+/// Ends both, so that no later picture shows their floats or dots.
+void ClearLadders(Driver&) {
+    LogicMgr::Get()->m_AccumulateChargeNumLogic->m_Data = nullptr;
+    LogicMgr::Get()->m_AccumulateChargeDayLogic->m_Data = nullptr;
+}
+
 void ShowByAmount(Driver&) {
-    auto data = MakeShared<DataAccumulateChargeInfo>(DataAccumulateChargeInfo{.progress = 998, .rewardGot = 1});
-    data->config = Tiers({499, 998, 1999, 4999});
-    UI::Get()->ShowWindow<UIActivityAccChargeNumWindow>()->ShowWindow(data);
+    DataAccumulateChargeInfo state{.progress = 998, .rewardGot = 1, .config = Tiers({499, 998, 1999, 4999})};
+    ShowLadder(*LogicMgr::Get()->m_AccumulateChargeNumLogic, 160, ECustomActivity::ACCUMULATE_CHARGE_NUM, state);
+    UI::Get()->ShowWindow<UIActivityAccChargeNumWindow>()->ShowWindow(
+        LogicMgr::Get()->m_AccumulateChargeNumLogic->m_Data);
 }
 
 void ShowByDays(Driver&) {
-    auto data = MakeShared<DataAccumulateChargeInfo>(DataAccumulateChargeInfo{.progress = 2, .rewardGot = 1});
-    data->config = Tiers({1, 3, 5, 7});
-    UI::Get()->ShowWindow<UIActivityAccChargeDayWindow>()->ShowWindow(data);
+    DataAccumulateChargeInfo state{.progress = 2, .rewardGot = 1, .config = Tiers({1, 3, 5, 7})};
+    ShowLadder(*LogicMgr::Get()->m_AccumulateChargeDayLogic, 161, ECustomActivity::ACCUMULATE_CHARGE_DAY, state);
+    UI::Get()->ShowWindow<UIActivityAccChargeDayWindow>()->ShowWindow(
+        LogicMgr::Get()->m_AccumulateChargeDayLogic->m_Data);
 }
 
 const bool s_registeredLadders = GalleryEntry::Register({
     {"UIActivityPremiumOptionWindow", ShowChallenge, 2},
-    {"UIActivityAccChargeNumWindow", ShowByAmount, 2},
-    {"UIActivityAccChargeDayWindow", ShowByDays, 2},
+    {"UIActivityAccChargeNumWindow", ShowByAmount, 2, ClearLadders},
+    {"UIActivityAccChargeDayWindow", ShowByDays, 2, ClearLadders},
 });
 
 } // namespace
