@@ -61,6 +61,14 @@ foreach(journey ${journeys})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT ${journey_timeout})
 endforeach()
 
+# A journey in a window of the offscreen display, which is too short for the screen's full height, so that the
+# window shows the screen smaller than it is laid out.
+add_test(NAME Window.SmallerThanTheScreen
+         COMMAND env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+                 $<TARGET_FILE:zandrel-drive> --window tests/tools/drive/small-window.drive
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Window.SmallerThanTheScreen PROPERTIES TIMEOUT ${journey_timeout})
+
 # The game itself in a window of a virtual desktop, played by the pointer; skipped where that cannot be.
 add_test(NAME RealPointer.ShopPurchaseOnThePhoneSheet COMMAND scripts/pointer-walk $<TARGET_FILE_DIR:zandrel-drive>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -146,6 +146,22 @@ taps_until() {
     done
 }
 
+# from_lobby_taps_until DESCRIPTION CONDITION X Y [X Y...]: taps_until for a way that begins in the lobby. A tap meant
+# for a window that the lobby has not opened yet lands on the lobby, where the middle of the screen is a book's cover:
+# the book that it opens is left by the back key, and the way begins again from the lobby.
+from_lobby_taps_until() {
+    local what=$1 condition=$2
+    shift 2
+    covers_opened=$(event open_book_cover)
+    taps_until "$what" "$condition || { left_opened_book; false; }" "$@"
+}
+left_opened_book() {
+    (($(event open_book_cover) > covers_opened)) || return 0
+    back
+    settle
+    covers_opened=$(event open_book_cover)
+}
+
 # play_guide: the guide of a new player, its chats moved on by taps and each question given its first answer and
 # then its Continue button, up to the first chapter of the book that it chose.
 play_guide() {

@@ -126,9 +126,13 @@ void RunFrame() {
 }
 
 Bitmap Screenshot() {
+    return Screenshot(Screen::Width(), Screen::Height());
+}
+
+Bitmap Screenshot(int width, int height) {
     if (s_state.drawing) throw Error("A screenshot cannot be taken while drawing");
     // Its own picture, not one from the pool that would keep a screenful of memory for a while after the read.
-    const auto picture = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
+    const auto picture = MakeShared<RenderTexture>(width, height);
     if (!HasWindow()) s_state.drawnChanges = Loop::ChangeCount();
     Texture::CountDrawing(false);
     try {

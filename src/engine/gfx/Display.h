@@ -40,6 +40,8 @@ void RunFrame();
 
 /// Draws the scene as it is now, at the screen's size in units.
 Bitmap Screenshot();
+/// The same, scaled to a picture of that many pixels, as a window smaller than the screen shows it.
+Bitmap Screenshot(int width, int height);
 /// Draws now, with or without a window; the second only if something changed since the last time.
 void Draw();
 void DrawIfChanged();

@@ -79,7 +79,9 @@ int DifferingFromPaintedWhole() {
     // drawn too, so that a node taken for hidden that shows does.
     KeptDrawing::SetEnabled(false);
     Node::HonourCovering(false);
-    const Bitmap whole = Display::Screenshot();
+    // At the size of the picture kept: a window that the display leaves no room for at the screen's full height
+    // draws the screen smaller.
+    const Bitmap whole = Display::Screenshot(lasting.Width(), lasting.Height());
     Node::HonourCovering(true);
     KeptDrawing::SetEnabled(true);
     ScenePainter::OverlookDrawingSince(revision);
