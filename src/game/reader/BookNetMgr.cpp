@@ -41,7 +41,8 @@ void Count(ETaskKey key) {
 }
 
 void HandleBookChoiceRes(const BookChoiceRes& res, const BookChoiceReq& req) {
-    if (const auto reader = BookReaderMgr::Get()) reader->netMgr->OfficalBookChoiceResResult(res.code, req, res);
+    if (const auto reader = BookReaderMgr::Get()) return reader->netMgr->OfficalBookChoiceResResult(res.code, req, res);
+    BookNetMgr::KeepAnswerAfterLeaving(res.code, req, res);
 }
 
 } // namespace
@@ -111,8 +112,22 @@ void BookNetMgr::OfficalBookChoiceResResult(int code, const BookChoiceReq& req, 
         Charge(*book, req, res);
         if (req.price > 0) AcceptPaidOption(*book, req);
     }
-    CountTasks(cloth, req, res);
+    FollowProgress(cloth, req, res);
+}
 
+void BookNetMgr::KeepAnswerAfterLeaving(int code, const BookChoiceReq& req, const BookChoiceRes& res) {
+    if (code != HttpResultCode::SUCCESS) return TATools::SendErrorBookChoice();
+    const auto book = BookData().GetBookDataById(req.bookId);
+    if (book) {
+        Charge(*book, req, res);
+        if (req.price > 0 && !req.choiceItem.empty())
+            book->AddPayOption(Concat(req.title, "_", Strings::ToLower(req.choiceItem)));
+    }
+    FollowProgress(false, req, res);
+}
+
+void BookNetMgr::FollowProgress(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res) {
+    CountTasks(cloth, req, res);
     const auto logic = LogicMgr::Get();
     logic->m_BattlePassLogic->SelectBookOption(res.addBpExp);
     logic->m_DiamondBankLogic->AddProcess(res.incrBankCount);

@@ -22,6 +22,9 @@ public:
     bool IsChoicePending() const;
 
     void OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// An accepted choice whose answer comes once its book is closed: the player left during the pick. The service
+    /// has charged, so the wallet and the book's paid options follow it all the same.
+    static void KeepAnswerAfterLeaving(int code, const BookChoiceReq& req, const BookChoiceRes& res);
     /// A wrong signature is reported to the service; the choice stands.
     static void BookChoiceResponseMD5(const BookChoiceReq& req, const BookChoiceRes& res);
     static void HandleHideOptionReward(const BookChoiceRes& res);
@@ -31,6 +34,8 @@ private:
     static void Charge(DataOfficialBook& book, const BookChoiceReq& req, const BookChoiceRes& res);
     void AcceptPaidOption(DataOfficialBook& book, const BookChoiceReq& req);
     static void CountTasks(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// What the answer moves beyond the story: counts of tasks, the pass, the bank and the puzzle, and hidden options.
+    static void FollowProgress(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
     /// The paid pick whose answer was lost, if this is it again.
     RequestRecord TakeUnanswered(int bookId, int chapterId, const std::string& optionName, const std::string& option,
                                  int price, int propId, EChoicePriceFrom priceFrom);
