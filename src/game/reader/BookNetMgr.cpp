@@ -70,10 +70,17 @@ void BookNetMgr::SendOfficalBookChoiceReq(const std::string& optionName, const s
     if (isPaid) {
         if (!sent) return;
         m_isPending = true;
-        sent.OnFailure({this, [this, record = sent.Record()](std::optional<int> code) {
-                            m_isPending = false;
+        sent.OnFailure({Owner::None(), [this, alive = Lifeline(this), record = sent.Record()](std::optional<int> code) {
+                            const auto reader = BookReaderMgr::Get();
+                            const bool inBook =
+                                alive.IsAlive() && !m_leftBook && reader && reader->netMgr.Get() == this;
+                            if (alive.IsAlive()) m_isPending = false;
                             // With a code the service refused it; without one it may have charged before it was lost.
-                            if (!code) m_unanswered = record;
+                            if (code) return;
+                            if (inBook)
+                                m_unanswered = record;
+                            else
+                                HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BOOK_CHOICE, record, true);
                         }});
         return;
     }
@@ -96,6 +103,11 @@ RequestRecord BookNetMgr::TakeUnanswered(int bookId, int chapterId, const std::s
                         sent.choiceItem == option && sent.price == price && sent.propId == propId &&
                         sent.f == int(priceFrom) && sent.token == UserData().m_sUserToken;
     return isSame ? unanswered : RequestRecord();
+}
+
+void BookNetMgr::LeaveBook() {
+    m_leftBook = true;
+    if (m_unanswered) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BOOK_CHOICE, std::exchange(m_unanswered, {}), true);
 }
 
 bool BookNetMgr::IsChoicePending() const {

@@ -20,6 +20,9 @@ public:
                                   int expireTime = 0, bool isVideoChoice = false, int newAd = 0);
     /// Whether the story is waiting for the service to accept a paid choice.
     bool IsChoicePending() const;
+    /// The book is being left, so a paid pick cannot be made again: one whose answer was lost goes once more as it
+    /// went, now or once it is lost, and the service's first answer reaches the wallet.
+    void LeaveBook();
 
     void OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res);
     /// An accepted choice whose answer comes once its book is closed: the player left during the pick. The service
@@ -44,6 +47,7 @@ private:
     Action<int> m_resultCall;
     bool isCloth = false;
     bool m_isPending = false;
+    bool m_leftBook = false;
     /// A paid pick that ended with no answer, which the service may have charged for. Picked again, it goes out as it
     /// went, so that the service gives its first answer again.
     RequestRecord m_unanswered;
