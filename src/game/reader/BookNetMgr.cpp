@@ -41,7 +41,8 @@ void Count(ETaskKey key) {
 }
 
 void HandleBookChoiceRes(const BookChoiceRes& res, const BookChoiceReq& req) {
-    if (const auto reader = BookReaderMgr::Get()) reader->netMgr->OfficalBookChoiceResResult(res.code, req, res);
+    if (const auto reader = BookReaderMgr::Get()) return reader->netMgr->OfficalBookChoiceResResult(res.code, req, res);
+    BookNetMgr::KeepAnswerAfterLeaving(res.code, req, res);
 }
 
 } // namespace
@@ -69,10 +70,17 @@ void BookNetMgr::SendOfficalBookChoiceReq(const std::string& optionName, const s
     if (isPaid) {
         if (!sent) return;
         m_isPending = true;
-        sent.OnFailure({this, [this, record = sent.Record()](std::optional<int> code) {
-                            m_isPending = false;
+        sent.OnFailure({Owner::None(), [this, alive = Lifeline(this), record = sent.Record()](std::optional<int> code) {
+                            const auto reader = BookReaderMgr::Get();
+                            const bool inBook =
+                                alive.IsAlive() && !m_leftBook && reader && reader->netMgr.Get() == this;
+                            if (alive.IsAlive()) m_isPending = false;
                             // With a code the service refused it; without one it may have charged before it was lost.
-                            if (!code) m_unanswered = record;
+                            if (code) return;
+                            if (inBook)
+                                m_unanswered = record;
+                            else
+                                HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BOOK_CHOICE, record, true);
                         }});
         return;
     }
@@ -97,6 +105,11 @@ RequestRecord BookNetMgr::TakeUnanswered(int bookId, int chapterId, const std::s
     return isSame ? unanswered : RequestRecord();
 }
 
+void BookNetMgr::LeaveBook() {
+    m_leftBook = true;
+    if (m_unanswered) HttpMsgReq::HttpSendAgain(HttpMsgId::HANDLE_BOOK_CHOICE, std::exchange(m_unanswered, {}), true);
+}
+
 bool BookNetMgr::IsChoicePending() const {
     return m_isPending;
 }
@@ -111,8 +124,22 @@ void BookNetMgr::OfficalBookChoiceResResult(int code, const BookChoiceReq& req, 
         Charge(*book, req, res);
         if (req.price > 0) AcceptPaidOption(*book, req);
     }
-    CountTasks(cloth, req, res);
+    FollowProgress(cloth, req, res);
+}
 
+void BookNetMgr::KeepAnswerAfterLeaving(int code, const BookChoiceReq& req, const BookChoiceRes& res) {
+    if (code != HttpResultCode::SUCCESS) return TATools::SendErrorBookChoice();
+    const auto book = BookData().GetBookDataById(req.bookId);
+    if (book) {
+        Charge(*book, req, res);
+        if (req.price > 0 && !req.choiceItem.empty())
+            book->AddPayOption(Concat(req.title, "_", Strings::ToLower(req.choiceItem)));
+    }
+    FollowProgress(false, req, res);
+}
+
+void BookNetMgr::FollowProgress(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res) {
+    CountTasks(cloth, req, res);
     const auto logic = LogicMgr::Get();
     logic->m_BattlePassLogic->SelectBookOption(res.addBpExp);
     logic->m_DiamondBankLogic->AddProcess(res.incrBankCount);

@@ -20,8 +20,14 @@ public:
                                   int expireTime = 0, bool isVideoChoice = false, int newAd = 0);
     /// Whether the story is waiting for the service to accept a paid choice.
     bool IsChoicePending() const;
+    /// The book is being left, so a paid pick cannot be made again: one whose answer was lost goes once more as it
+    /// went, now or once it is lost, and the service's first answer reaches the wallet.
+    void LeaveBook();
 
     void OfficalBookChoiceResResult(int code, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// An accepted choice whose answer comes once its book is closed: the player left during the pick. The service
+    /// has charged, so the wallet and the book's paid options follow it all the same.
+    static void KeepAnswerAfterLeaving(int code, const BookChoiceReq& req, const BookChoiceRes& res);
     /// A wrong signature is reported to the service; the choice stands.
     static void BookChoiceResponseMD5(const BookChoiceReq& req, const BookChoiceRes& res);
     static void HandleHideOptionReward(const BookChoiceRes& res);
@@ -31,6 +37,8 @@ private:
     static void Charge(DataOfficialBook& book, const BookChoiceReq& req, const BookChoiceRes& res);
     void AcceptPaidOption(DataOfficialBook& book, const BookChoiceReq& req);
     static void CountTasks(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
+    /// What the answer moves beyond the story: counts of tasks, the pass, the bank and the puzzle, and hidden options.
+    static void FollowProgress(bool cloth, const BookChoiceReq& req, const BookChoiceRes& res);
     /// The paid pick whose answer was lost, if this is it again.
     RequestRecord TakeUnanswered(int bookId, int chapterId, const std::string& optionName, const std::string& option,
                                  int price, int propId, EChoicePriceFrom priceFrom);
@@ -39,6 +47,7 @@ private:
     Action<int> m_resultCall;
     bool isCloth = false;
     bool m_isPending = false;
+    bool m_leftBook = false;
     /// A paid pick that ended with no answer, which the service may have charged for. Picked again, it goes out as it
     /// went, so that the service gives its first answer again.
     RequestRecord m_unanswered;

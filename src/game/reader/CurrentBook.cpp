@@ -7,6 +7,8 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
+#include "game/reader/BookNetMgr.h"
+#include "game/reader/BookReaderMgr.h"
 
 namespace Zandrel {
 
@@ -17,6 +19,7 @@ Shared<DataOfficialBook> CurrentBook() {
 void ReportBookClosed(ECloseReason reason, int bookId) {
     DataCenter::Get()->m_bIsFromStoryReturn = true;
     HttpMsgReq::SendCloseBookReq(int(reason), bookId);
+    if (const auto reader = BookReaderMgr::Get(); reader && reader->netMgr) reader->netMgr->LeaveBook();
 }
 
 void CountReturnToLobby() {

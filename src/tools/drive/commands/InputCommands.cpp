@@ -17,6 +17,18 @@ void Tap(Driver& driver, const Line& line) {
     driver.TapAt(PointAt(line, 0));
 }
 
+/// "taps 3 [apart] TARGET": a hasty player's taps, all in one frame or each a frame after the last.
+void Taps(Driver& driver, const Line& line) {
+    const int times = static_cast<int>(line.Number(0));
+    if (times < 1) throw Failure("taps needs a count of one or more");
+    const bool apart = line.Count() > 1 && !line.IsQuoted(1) && line.Word(1) == "apart";
+    const int at = apart ? 2 : 1;
+    if (line.IsQuoted(at)) return driver.TapText(line.Word(at), times, apart);
+    if (line.Count() == at + 1) return driver.TapPath(line.Word(at), times, apart);
+    const Vec2 point = PointAt(line, at);
+    driver.TapAt(point, times, apart);
+}
+
 void Drag(Driver& driver, const Line& line) {
     const bool fromNode = !Numbers::ParseFloat(line.Word(0));
     const int timeIndex = fromNode ? 3 : 4;
@@ -50,6 +62,7 @@ void Back(Driver& driver, const Line&) {
 
 const bool s_registeredInputCommands = Command::Register({
     {"tap", "\"text\" | WINDOW/id | X Y", "taps it once it can be reached; X and Y count from the top left", Tap},
+    {"taps", "N [apart] \"text\" | WINDOW/id | X Y", "taps it N times in one frame, or a frame apart", Taps},
     {"drag", "X1 Y1 X2 Y2 [SECONDS] | WINDOW/id DX DY [SECONDS]", "presses, moves and lets go", Drag},
     {"type", "\"text\"", "types into the field that has the focus; \\n is Enter", Type},
     {"erase", "", "empties the field that has the focus", Erase},
