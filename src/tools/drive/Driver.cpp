@@ -163,7 +163,8 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view w
 }
 
 void Driver::TapAt(Vec2 point, int times, bool apart) {
-    if (!apart) {
+    // A lone tap is pressed in one frame and let go in the next, as a finger does.
+    if (!apart && times > 1) {
         for (int tap = 0; tap < times; ++tap) {
             InputQueue::PushPointerDown(point);
             InputQueue::PushPointerUp(point);
@@ -205,7 +206,6 @@ void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string
     };
     if (!TryUntil(isAtRest))
         throw Failure(Concat(what, candidates().empty() ? " is not there" : " is covered, hidden or disabled"));
-    if (times == 1 && !apart) return TapAt(*point, 1, true);
     TapAt(*point, times, apart);
 }
 

@@ -60,7 +60,8 @@ public:
     /// Fails with "`what` did not happen" when the time passed first.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float seconds = Patience);
 
-    /// Points are in screen units, y up. `times` taps land in one frame, or, `apart`, a frame after each other.
+    /// Points are in screen units, y up. Several taps land in one frame, or, `apart`, a frame after each other; a lone
+    /// one is let go a frame after it is pressed.
     void TapAt(Vec2 point, int times = 1, bool apart = false);
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
     /// Waits until one of the nodes is at rest and a tap would reach it, scrolling to it if need be, and taps it.

@@ -14,7 +14,7 @@ Vec2 PointAt(const Line& line, int index) {
 void Tap(Driver& driver, const Line& line) {
     if (line.IsQuoted(0)) return driver.TapText(line.Word(0));
     if (line.Count() == 1) return driver.TapPath(line.Word(0));
-    driver.TapAt(PointAt(line, 0), 1, true);
+    driver.TapAt(PointAt(line, 0));
 }
 
 /// As a player who taps again before the first tap's effect shows: all in one frame, or a frame apart.
