@@ -2,6 +2,8 @@
 
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 
 namespace Zandrel {
 
@@ -39,8 +41,12 @@ void FeedbackLogic::OnGetFeedbackListRes(const GetFeedbackListResDef& res) {
 
 void FeedbackLogic::ReqSendFeedback(int issueType, const std::string& emailAddr, const std::string& messageContent,
                                     const List<std::string>& detailImage, Action<> _action) {
-    HttpMsgReq::SendFeedbackRes(issueType, emailAddr, messageContent, detailImage);
+    const SentRequest sent = HttpMsgReq::SendFeedbackRes(issueType, emailAddr, messageContent, detailImage);
+    if (!sent) return;
     m_sendFeedbackAction = std::move(_action);
+    // A report whose answer was lost may have been kept: it goes once more for the service's first answer, so the
+    // form empties and the report is never filed twice.
+    SendAgainWhenLost(sent, HttpMsgId::SEND_FEEDBACK);
 }
 
 void FeedbackLogic::OnSendFeedbackRes(const SendFeedbackResDef& res) {

@@ -105,7 +105,10 @@ void UIMessageMailItem::OnClickItem() {
              SendAgainIfLost(panel, HttpMsgReq::SendGetMailRewardReq(id), HttpMsgId::HANDLE_GET_SYSTEM_LETTER_AWARD,
                              [] { return UI::Get() && UI::Get()->FindVisibleWindow<UIMailRewardWindow>(); });
          }},
-        {panel, [panel, mail, row] { panel->RemoveReadMail(mail, row); }});
+        {panel, [panel, mail, row] {
+             panel->RemoveReadMail(mail, row);
+             panel->ListAgainIfMore();
+         }});
     UIMessageMailsPanel::m_haveReadMails.insert(UIMessageMailsPanel::KeyOf(mail));
     if (mail.awardStr.empty() || mail.expireDate == 0) date->SetActive(false);
     if (mail.awardStr.empty()) SetIcon(false);
@@ -202,6 +205,13 @@ void UIMessageMailsPanel::OnAllMailsRes(const GetSystemLetterAllAwardReqDef& req
     }
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(UtilString::SplitStrToIntArr2(rewards), propTime);
     if (const auto window = OpenWindow()) InitMails(window->mailList);
+    ListAgainIfMore();
+}
+
+// The service counts the live mails, and lists only so many of them at a time.
+void UIMessageMailsPanel::ListAgainIfMore() {
+    const auto window = OpenWindow();
+    if (window && UserData().m_iMailsCount > window->mailList.Count()) HttpMsgReq::SendGetMailListReq();
 }
 
 } // namespace Zandrel

@@ -59,6 +59,8 @@ public:
     void OnClickClaim();
     void GetMailRewardRes(int propTime);
     void OnAllMailsRes(const GetSystemLetterAllAwardReqDef& request, int propTime);
+    /// The list holds only the newest mails: once claims have taken those, the page asks for the ones behind them.
+    void ListAgainIfMore();
     /// The first mail of the window's list with that id, or none.
     MailInfo* FindMail(int id);
 

@@ -11,6 +11,7 @@
 #include "game/net/HttpMsgReq.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/props/EPropId.h"
 #include "game/social/mail/UIMessageMailsPanel.h"
 #include "game/social/mail/UIMessageNotificationPanel.h"
 #include "game/widgets/currency/UITopPanel.h"
@@ -48,6 +49,23 @@ void UIMessageWindow::Show() {
     LogicMgr::Get()->m_RedDotLogic->RefreshMessageWindowRedDot();
     if (const auto lobby = LogicMgr::Get()->m_LobbyLogic) lobby->SetIsStopVisibleCheck(false);
     uiTopPanel->RefreshTopUI();
+}
+
+void UIMessageWindow::RedrawBalances() {
+    uiTopPanel->RefreshTopUI();
+}
+
+Ref<Node> UIMessageWindow::FlyTargetOf(int propId) {
+    switch (propId) {
+        case EPropId::Diamond: return uiTopPanel->imgDiamond;
+        case EPropId::Ticket: return uiTopPanel->imgTicket;
+        case EPropId::RMoney: return uiTopPanel->imgRmoney;
+        default: return {};
+    }
+}
+
+Routine UIMessageWindow::CountUp(int propId, int addCount, int startNum) {
+    return uiTopPanel->NumJump(propId, addCount, startNum);
 }
 
 void UIMessageWindow::OnShowTweenComplete() {

@@ -3,6 +3,7 @@
 #include "game/lobby/ERedDotType.h"
 #include "game/net/records/social/MailRecords.h"
 #include "game/ui/UIPopupWindow.h"
+#include "game/ui/rewards/IBalanceDisplay.h"
 
 namespace Engine {
 class Label;
@@ -20,8 +21,8 @@ class UITopPanel;
 
 /// The player's mails and notifications, two pages side by side. Both lists come in one reply each time the window
 /// shows; a mail is read and claimed in `UIMailRewardWindow`, and the claim-all button claims every mail that
-/// carries rewards at once.
-class UIMessageWindow : public UIPopupWindow {
+/// carries rewards at once. What a claim grants flies to the window's own balances.
+class UIMessageWindow : public UIPopupWindow, public IBalanceDisplay {
 public:
     static constexpr float m_fTime = 0.3f;
     static constexpr float LineTime = 0.23f;
@@ -42,6 +43,10 @@ public:
     /// The R coins' dot on the currency bar, as the lobby shows it.
     void SetTopRMoneyDot(bool state);
     Ref<UIMessageMailsPanel> MailsPanel() const { return m_UIMessageMailsPanel; }
+
+    void RedrawBalances() override;
+    Ref<Node> FlyTargetOf(int propId) override;
+    Routine CountUp(int propId, int addCount, int startNum) override;
 
     List<MailInfo> mailList, notificationList;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Prelude.h"
+#include "game/net/transport/DicReqInfo.h"
 
 namespace Zandrel {
 
@@ -19,8 +20,9 @@ public:
     /// The invite page with the code, as it stands.
     static std::string InviteLink(int platform, const std::string& inviteCode);
 
-    void ShareFaceBook(const std::string& openSource);
-    void ShareFaceBookInvite(ShareSource shareSource, int sharePlatform, const std::string& inviteCode);
+    /// Each gives the share's report.
+    SentRequest ShareFaceBook(const std::string& openSource);
+    SentRequest ShareFaceBookInvite(ShareSource shareSource, int sharePlatform, const std::string& inviteCode);
     void HandleShareResult() {}
 
     /// The source of the last plain share of this run.

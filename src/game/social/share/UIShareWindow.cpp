@@ -51,15 +51,17 @@ std::string UIShareLogic::InviteLink(int platform, const std::string& inviteCode
                   "&code=", inviteCode);
 }
 
-void UIShareLogic::ShareFaceBook(const std::string& openSource) {
+SentRequest UIShareLogic::ShareFaceBook(const std::string& openSource) {
     m_sOpenSource = openSource;
-    HttpMsgReq::SendHandleShare(openSource);
+    const SentRequest sent = HttpMsgReq::SendHandleShare(openSource);
     Share(PlainLink(PlainPlatform));
+    return sent;
 }
 
-void UIShareLogic::ShareFaceBookInvite(ShareSource, int sharePlatform, const std::string& inviteCode) {
-    HttpMsgReq::SendHandleShare(m_sOpenSource);
+SentRequest UIShareLogic::ShareFaceBookInvite(ShareSource, int sharePlatform, const std::string& inviteCode) {
+    const SentRequest sent = HttpMsgReq::SendHandleShare(m_sOpenSource);
     Share(InviteLink(sharePlatform, inviteCode));
+    return sent;
 }
 
 void UIShareWindow::OnCreated() {
@@ -81,11 +83,18 @@ void UIShareWindow::SetShareSource(ShareSource source, const std::string& code) 
 }
 
 void UIShareWindow::OnClickFacebook() {
+    if (m_sharing) return;
     const Ref<UIShareLogic> logic = LogicMgr::Get()->m_ShareLogic;
-    if (shareSource != ShareSource::None)
-        logic->ShareFaceBookInvite(shareSource, sharePlatform, inviteCode);
-    else
-        logic->ShareFaceBook(ShareWindowSource);
+    WaitFor(shareSource != ShareSource::None ? logic->ShareFaceBookInvite(shareSource, sharePlatform, inviteCode)
+                                             : logic->ShareFaceBook(ShareWindowSource));
+}
+
+// One share at a time: taps while its report is on the way would open the sheet again and count the share again.
+// The report's acknowledgement closes the window; a refusal or a report lost for good lets the player try again.
+void UIShareWindow::WaitFor(const SentRequest& sent) {
+    if (!sent) return;
+    m_sharing = true;
+    sent.OnFailure({this, [this](std::optional<int>) { m_sharing = false; }});
 }
 
 std::string UIShareWindow::GetShareUrl() const {
@@ -94,8 +103,9 @@ std::string UIShareWindow::GetShareUrl() const {
 }
 
 void UIShareWindow::OnClickSystem() {
+    if (m_sharing) return;
     NativeSender::Get()->SystemUrlShare(GetShareUrl(), UIShareLogic::ShareTitle, UIShareLogic::ShareText);
-    HttpMsgReq::SendHandleShare(std::string(ShareWindowSource));
+    WaitFor(HttpMsgReq::SendHandleShare(std::string(ShareWindowSource)));
 }
 
 void UIShareWindow::OnClickClose() {
@@ -109,6 +119,7 @@ void UIShareWindow::ResetData() {
 
 void UIShareWindow::Hide() {
     ResetData();
+    m_sharing = false;
     UIPopupWindow::Hide();
 }
 

@@ -27,12 +27,16 @@ protected:
     void OnShowFinished() override;
 
 private:
+    void WaitFor(const SentRequest& sent);
+
     Ref<Button> btnFacebook, btnSystem, btnClose;
     FIELDS(UIShareWindow, btnFacebook, btnSystem, btnClose)
 
     int sharePlatform = 1;
     ShareSource shareSource = ShareSource::None;
     std::string inviteCode;
+    /// A share's report is on the way.
+    bool m_sharing = false;
 };
 
 } // namespace Zandrel
