@@ -1,4 +1,5 @@
 #include "engine/canvas/text/Input.h"
+#include "game/config/Texts.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
@@ -196,6 +197,10 @@ TEST_F(StoryThingsTest, TheSpellBookShowsLearntSpellsFirstAndSkipsUnknownOnes) {
     EXPECT_EQ(slots[1]->Data()->title, "Kindling");
     EXPECT_FALSE(slots[2]->Data()) << "a placeholder";
     EXPECT_FALSE(slots[3]->GetNode()->IsActiveSelf()) << "the table has three spells";
+    EXPECT_EQ(book->Chosen(), 1) << "it opens on the newest spell, with what it does";
+    EXPECT_TRUE(slots[1]->IsChosen());
+    EXPECT_EQ(book->Info(), TryText(slots[1]->Data()->info));
+    EXPECT_FALSE(book->Info().empty());
 
     book->OnChooseItem(1);
     EXPECT_TRUE(slots[1]->IsChosen());

@@ -148,7 +148,9 @@ Routine UINewUserGuildWindow::ChatRoutine() {
     chatContinue->SetActive(false);
     isChatAniming = true;
     if (optionPanel->GetNode()->IsActive()) {
+        // Her reaction to the answer goes with the question, or she would speak from two boxes at once.
         Tweens::Fade(optionPanel, 0, 0.5f);
+        Tweens::Fade(questionBubble, 0, 0.5f);
         Tweens::Fade(bottomArea, 0, 0.5f);
         co_await Seconds(0.5f);
         optionPanel->SetActive(false);

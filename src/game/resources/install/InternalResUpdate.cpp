@@ -284,7 +284,7 @@ void InternalResUpdate::ResourceVerification() {
     if (!installed) return;
 
     if (InternalRoot()) InternalRoot()->ReloadNetFileList();
-    Log::Error("#ERR# InternalResUpdate.ResourceVerification 更新到了新版本,版本号:" + AnnouncedVersion());
+    Log::Progress("#ERR# InternalResUpdate.ResourceVerification 更新到了新版本,版本号:" + AnnouncedVersion());
     ISavedPrefs::SetString(ISavedPrefs::SystemVersion, AnnouncedVersion(), false);
     mOnUpdateVersionFinished();
 }

@@ -62,6 +62,8 @@ public:
     int CurrentPage() const { return m_iCurPageIndex; }
     int PageCount() const { return m_iPageNum; }
     int Chosen() const { return m_iCurChoose; }
+    /// What the box under the spells says of the chosen one; empty while none is chosen.
+    std::string Info() const;
     const List<Ref<UIStoryMagicBookItem>>& Slots() const { return m_listItem; }
     bool IsFromCmd() const { return m_mark.IsSet(); }
 
