@@ -197,13 +197,11 @@ TEST_F(StoryThingsTest, TheSpellBookShowsLearntSpellsFirstAndSkipsUnknownOnes) {
     EXPECT_EQ(slots[1]->Data()->title, "Kindling");
     EXPECT_FALSE(slots[2]->Data()) << "a placeholder";
     EXPECT_FALSE(slots[3]->GetNode()->IsActiveSelf()) << "the table has three spells";
-    EXPECT_EQ(book->Chosen(), 1) << "it opens on the newest spell, with what it does";
-    EXPECT_TRUE(slots[1]->IsChosen());
-    EXPECT_EQ(book->Info(), TryText(slots[1]->Data()->info));
-    EXPECT_FALSE(book->Info().empty());
+    EXPECT_TRUE(book->Info().empty()) << "no spell is chosen until one is tapped";
 
     book->OnChooseItem(1);
     EXPECT_TRUE(slots[1]->IsChosen());
+    EXPECT_EQ(book->Info(), TryText(slots[1]->Data()->info));
     book->OnChooseItem(0);
     EXPECT_FALSE(slots[1]->IsChosen());
     EXPECT_TRUE(slots[0]->IsChosen());

@@ -87,9 +87,6 @@ void UIStoryMagicBookWindow::Show() {
     m_iCurPageIndex = 1;
     m_iPageNum = (m_listTotalData.Count() + m_iPageItemNum - 1) / m_iPageItemNum;
     RefreshPage(m_iCurPageIndex);
-    // The book opens as a spell is learnt, so it opens on the newest one and says what it does, rather than on an
-    // empty box that waits for a tap nobody has been told to make.
-    OnChooseItem(std::min(m_listHave.Count(), m_iPageItemNum) - 1);
 }
 
 void UIStoryMagicBookWindow::RefreshPage(int pageIndex) {
