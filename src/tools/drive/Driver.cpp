@@ -162,11 +162,20 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view w
     if (!TryUntil(condition, seconds)) throw Failure(Format("waited {} s in vain for {}", seconds, what));
 }
 
-void Driver::TapAt(Vec2 point) {
-    InputQueue::PushPointerDown(point);
-    Step();
-    InputQueue::PushPointerUp(point);
-    Step();
+void Driver::TapAt(Vec2 point, int times, bool apart) {
+    if (!apart) {
+        for (int tap = 0; tap < times; ++tap) {
+            InputQueue::PushPointerDown(point);
+            InputQueue::PushPointerUp(point);
+        }
+        return Step();
+    }
+    for (int tap = 0; tap < times; ++tap) {
+        InputQueue::PushPointerDown(point);
+        Step();
+        InputQueue::PushPointerUp(point);
+        Step();
+    }
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
@@ -181,7 +190,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Step();
 }
 
-void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what) {
+void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what, int times, bool apart) {
     const double scrollFrom = Time::Real() + SecondsBeforeScrolling;
     std::optional<Vec2> point;
     int tries = 0;
@@ -196,20 +205,21 @@ void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string
     };
     if (!TryUntil(isAtRest))
         throw Failure(Concat(what, candidates().empty() ? " is not there" : " is covered, hidden or disabled"));
-    TapAt(*point);
+    if (times == 1 && !apart) return TapAt(*point, 1, true);
+    TapAt(*point, times, apart);
 }
 
-void Driver::TapText(std::string_view text) {
+void Driver::TapText(std::string_view text, int times, bool apart) {
     const auto candidates = [&] {
         List<Ref<Node>> nodes;
         for (const Ref<Label>& label : Sight::LabelsWith(text, true)) nodes.push_back(label->GetNode());
         return nodes;
     };
-    Tap(candidates, Concat('"', text, '"'));
+    Tap(candidates, Concat('"', text, '"'), times, apart);
 }
 
-void Driver::TapPath(std::string_view path) {
-    Tap([&] { return Sight::NodesAt(path); }, path);
+void Driver::TapPath(std::string_view path, int times, bool apart) {
+    Tap([&] { return Sight::NodesAt(path); }, path, times, apart);
 }
 
 void Driver::WaitFor(std::string_view window) {

@@ -14,7 +14,18 @@ Vec2 PointAt(const Line& line, int index) {
 void Tap(Driver& driver, const Line& line) {
     if (line.IsQuoted(0)) return driver.TapText(line.Word(0));
     if (line.Count() == 1) return driver.TapPath(line.Word(0));
-    driver.TapAt(PointAt(line, 0));
+    driver.TapAt(PointAt(line, 0), 1, true);
+}
+
+/// As a player who taps again before the first tap's effect shows: all in one frame, or a frame apart.
+void Taps(Driver& driver, const Line& line) {
+    const int times = line.Integer(0);
+    if (times < 1) throw Failure("taps needs a count of at least 1");
+    const bool apart = line.WordOr(line.Count() - 1) == "apart";
+    const int words = line.Count() - (apart ? 1 : 0);
+    if (line.IsQuoted(1)) return driver.TapText(line.Word(1), times, apart);
+    if (words == 2) return driver.TapPath(line.Word(1), times, apart);
+    driver.TapAt(PointAt(line, 1), times, apart);
 }
 
 void Drag(Driver& driver, const Line& line) {
@@ -50,6 +61,8 @@ void Back(Driver& driver, const Line&) {
 
 const bool s_registeredInputCommands = Command::Register({
     {"tap", "\"text\" | WINDOW/id | X Y", "taps it once it can be reached; X and Y count from the top left", Tap},
+    {"taps", "N \"text\" | N WINDOW/id | N X Y [apart]",
+     "taps it N times in one frame once it can be reached, or with apart a frame after each other", Taps},
     {"drag", "X1 Y1 X2 Y2 [SECONDS] | WINDOW/id DX DY [SECONDS]", "presses, moves and lets go", Drag},
     {"type", "\"text\"", "types into the field that has the focus; \\n is Enter", Type},
     {"erase", "", "empties the field that has the focus", Erase},
