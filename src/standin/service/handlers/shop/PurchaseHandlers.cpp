@@ -218,7 +218,7 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
         (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
     account.diamondCardLastRewardTime = call.now;
     account.diamondCard312 = true;
-    account.diamond += account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row);
+    Wallet::Credit(account.diamond, account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row));
 }
 
 /// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
@@ -249,10 +249,11 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
         switch (row.awardType) {
             case Diamonds:
-                account.diamond += DiamondsOf(row) + row.addValue +
-                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
+                Wallet::Credit(account.diamond,
+                               int64_t{DiamondsOf(row)} + row.addValue +
+                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
-            case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
+            case Tickets: Wallet::Credit(account.ticket, int64_t{DiamondsOf(row)} + row.addValue); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
@@ -275,7 +276,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     GiftOffers::Grant(call, row, extend);
     if (order.propId != 0) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
-        account.diamond += Catalogue(call).CouponTerms(order.propId).second;
+        Wallet::Credit(account.diamond, Catalogue(call).CouponTerms(order.propId).second);
         extend.AsObject().Set("dcpi", Concat(order.propId));
         extend.AsObject().Set("dcet", Concat(order.expireTime));
     }
