@@ -26,6 +26,8 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+/// The crown frame, which a VIP bought gives to keep, as the client shows it at once.
+constexpr int VipHeadFrame = 301;
 /// The day pass for a book, the golden one for any book, and the offer's pass for one book.
 constexpr int BookDayPass = 401, UniversalDayPass = 346, DirectionalDayPass = 349;
 enum EDayPassSource { Bought = 1, BoughtOnOffer = 8 };
@@ -263,6 +265,8 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
                     StartFreeChoices(call, order);
+                    if (!account.propList.Any([](const DataProp& prop) { return prop.propId == VipHeadFrame; }))
+                        Wallet::Grant(call, Format("{},1", VipHeadFrame));
                     // What the page promises at once; the daily diamonds are claimed apart.
                     Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
                     ExtendVip(account, call.now, VipDays);
