@@ -162,8 +162,8 @@ void Driver::RunUntil(const std::function<bool()>& condition, std::string_view w
     if (!TryUntil(condition, seconds)) throw Failure(Format("waited {} s in vain for {}", seconds, what));
 }
 
-void Driver::TapAt(Vec2 point, int times, bool apart) {
-    if (!apart) {
+void Driver::TapAt(Vec2 point, int times, bool oneFrame) {
+    if (oneFrame) {
         for (int tap = 0; tap < times; ++tap) {
             InputQueue::PushPointerDown(point);
             InputQueue::PushPointerUp(point);
@@ -190,7 +190,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Step();
 }
 
-void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what, int times, bool apart) {
+void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what, int times, bool oneFrame) {
     const double scrollFrom = Time::Real() + SecondsBeforeScrolling;
     std::optional<Vec2> point;
     int tries = 0;
@@ -205,21 +205,20 @@ void Driver::Tap(const std::function<List<Ref<Node>>()>& candidates, std::string
     };
     if (!TryUntil(isAtRest))
         throw Failure(Concat(what, candidates().empty() ? " is not there" : " is covered, hidden or disabled"));
-    if (times == 1 && !apart) return TapAt(*point, 1, true);
-    TapAt(*point, times, apart);
+    TapAt(*point, times, oneFrame);
 }
 
-void Driver::TapText(std::string_view text, int times, bool apart) {
+void Driver::TapText(std::string_view text, int times, bool oneFrame) {
     const auto candidates = [&] {
         List<Ref<Node>> nodes;
         for (const Ref<Label>& label : Sight::LabelsWith(text, true)) nodes.push_back(label->GetNode());
         return nodes;
     };
-    Tap(candidates, Concat('"', text, '"'), times, apart);
+    Tap(candidates, Concat('"', text, '"'), times, oneFrame);
 }
 
-void Driver::TapPath(std::string_view path, int times, bool apart) {
-    Tap([&] { return Sight::NodesAt(path); }, path, times, apart);
+void Driver::TapPath(std::string_view path, int times, bool oneFrame) {
+    Tap([&] { return Sight::NodesAt(path); }, path, times, oneFrame);
 }
 
 void Driver::WaitFor(std::string_view window) {

@@ -60,15 +60,16 @@ public:
     /// Fails with "`what` did not happen" when the time passed first.
     void RunUntil(const std::function<bool()>& condition, std::string_view what, float seconds = Patience);
 
-    /// Points are in screen units, y up. `times` taps land in one frame, or, `apart`, a frame after each other.
-    void TapAt(Vec2 point, int times = 1, bool apart = false);
+    /// Points are in screen units, y up. Each press and release a frame apart, `times` over; with `oneFrame` every
+    /// press and release of them in a single frame.
+    void TapAt(Vec2 point, int times = 1, bool oneFrame = false);
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
     /// Waits until one of the nodes is at rest and a tap would reach it, scrolling to it if need be, and taps it.
     void Tap(const std::function<List<Ref<Node>>()>& candidates, std::string_view what, int times = 1,
-             bool apart = false);
-    void TapText(std::string_view text, int times = 1, bool apart = false);
+             bool oneFrame = false);
+    void TapText(std::string_view text, int times = 1, bool oneFrame = false);
     /// "WINDOW/id"; see `Sight::NodesAt`.
-    void TapPath(std::string_view path, int times = 1, bool apart = false);
+    void TapPath(std::string_view path, int times = 1, bool oneFrame = false);
     void WaitFor(std::string_view window);
     /// Saves a PNG, and prints what `Sight::Blemishes` finds.
     void Shot(const std::string& file);

@@ -14,7 +14,7 @@ Vec2 PointAt(const Line& line, int index) {
 void Tap(Driver& driver, const Line& line) {
     if (line.IsQuoted(0)) return driver.TapText(line.Word(0));
     if (line.Count() == 1) return driver.TapPath(line.Word(0));
-    driver.TapAt(PointAt(line, 0), 1, true);
+    driver.TapAt(PointAt(line, 0));
 }
 
 /// As a player who taps again before the first tap's effect shows: all in one frame, or a frame apart.
@@ -23,9 +23,9 @@ void Taps(Driver& driver, const Line& line) {
     if (times < 1) throw Failure("taps needs a count of at least 1");
     const bool apart = line.WordOr(line.Count() - 1) == "apart";
     const int words = line.Count() - (apart ? 1 : 0);
-    if (line.IsQuoted(1)) return driver.TapText(line.Word(1), times, apart);
-    if (words == 2) return driver.TapPath(line.Word(1), times, apart);
-    driver.TapAt(PointAt(line, 1), times, apart);
+    if (line.IsQuoted(1)) return driver.TapText(line.Word(1), times, !apart);
+    if (words == 2) return driver.TapPath(line.Word(1), times, !apart);
+    driver.TapAt(PointAt(line, 1), times, !apart);
 }
 
 void Drag(Driver& driver, const Line& line) {
