@@ -1,5 +1,7 @@
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 
+#include <limits>
+
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
@@ -52,7 +54,8 @@ void UIRShopExchangeWindow::Show() {
     UIPopupWindow::Show();
     m_exchangeRate = LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
     txtTip->SetLiteralText(Concat("1 ", Text("^text_prop_name1"), " = ", m_exchangeRate, " ", Text("^text_rcoin")));
-    m_maxCount = UserData().GetDiamond();
+    // The R coins of one exchange must fit in a count, or the request would name a different number.
+    m_maxCount = std::min(UserData().GetDiamond(), std::numeric_limits<int>::max() / std::max(m_exchangeRate, 1));
     m_curDCount = 1;
     m_hold.Release();
     RedrawCount();
@@ -108,7 +111,7 @@ void UIRShopExchangeWindow::OnClickRightUp() {
 
 // The diamonds go only once the service has answered; a player who spent them elsewhere meanwhile sends nothing.
 void UIRShopExchangeWindow::OnClickExchange() {
-    if (m_curDCount < 1 || m_curDCount > UserData().GetDiamond()) return;
+    if (m_curDCount < 1 || m_curDCount > UserData().GetDiamond() || m_curDCount > m_maxCount) return;
     // Exchanged before an answer lost on the way back: it goes once more for the service's first answer.
     SendAgainWhenLost(HttpMsgReq::SendDiamondExchange(m_curDCount * m_exchangeRate, m_curDCount),
                       HttpMsgId::HANDLE_DIAMOND_EXCHANGE);

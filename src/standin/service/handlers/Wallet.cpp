@@ -7,10 +7,6 @@
 namespace Zandrel::Service::Wallet {
 namespace {
 
-void Add(int& balance, int count) {
-    balance = Numbers::Narrow(int64_t{balance} + count);
-}
-
 int IndexOfProp(const Account& account, int propId, int expireTime) {
     return account.propList.FindIndex(
         [&](const DataProp& prop) { return prop.propId == propId && prop.expireTime == expireTime; });
@@ -22,8 +18,8 @@ bool IsWardrobeItem(int propId) {
 }
 
 void GrantWardrobeItem(Call& call, int itemId, int count) {
-    Add(call.account.wardrobe.items.GetOrAdd(itemId), count);
-    Add(call.account.wardrobe.newItems, count);
+    Credit(call.account.wardrobe.items.GetOrAdd(itemId), count);
+    Credit(call.account.wardrobe.newItems, count);
 }
 
 void GrantProp(Call& call, int propId, int count, int hours) {
@@ -32,7 +28,7 @@ void GrantProp(Call& call, int propId, int count, int hours) {
     const int expireTime = hours > 0 ? Numbers::Narrow(call.now + int64_t{hours} * HourSeconds) : 0;
     const int index = IndexOfProp(call.account, propId, expireTime);
     if (index >= 0)
-        Add(props[index].propNum, count);
+        Credit(props[index].propNum, count);
     else
         props.push_back({propId, count, call.now, expireTime, true});
 }
@@ -50,6 +46,10 @@ void SpendVideoTicket(Call& call) {
 
 } // namespace
 
+void Credit(int& balance, int64_t count) {
+    balance = Numbers::Narrow(balance + count);
+}
+
 std::string Grant(Call& call, const std::string& reward) {
     int diamonds = 0;
     const Dict<int, int*> coins{
@@ -60,7 +60,7 @@ std::string Grant(Call& call, const std::string& reward) {
         if (number(0) < 1 || number(1) < 1) throw Error(Format("\"{}\" is no reward", reward));
         if (number(0) == Diamond) diamonds += number(1);
         if (int* balance = coins.Get(number(0)))
-            Add(*balance, number(1));
+            Credit(*balance, number(1));
         else
             GrantProp(call, number(0), number(1), number(2));
     }

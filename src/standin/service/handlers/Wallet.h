@@ -16,6 +16,8 @@ enum EProp {
     UniversalDayPass = 108
 };
 
+/// Adds to a balance, which stops at the largest count the wire carries rather than turning negative.
+void Credit(int& balance, int64_t count);
 /// Pays "prop,count[,hours]|...", and gives the same text back for the reply.
 std::string Grant(Call& call, const std::string& reward);
 void SpendDiamonds(Call& call, int count);

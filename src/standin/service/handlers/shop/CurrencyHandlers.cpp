@@ -106,7 +106,7 @@ DiamondExchangeRes ExchangeDiamonds(Call& call, const DiamondExchangeReq& reques
     if (request.price < 1 || rate < 1 || int64_t{request.price} * rate != request.exchangeCount)
         throw Refusal("The rate has changed. Please try again.");
     Wallet::SpendDiamonds(call, request.price);
-    account.rMoney += request.exchangeCount;
+    Wallet::Credit(account.rMoney, request.exchangeCount);
     return {.awardNum = request.exchangeCount};
 }
 

@@ -1,5 +1,6 @@
 #include "standin/service/handlers/shop/DiamondBank.h"
 
+#include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service::DiamondBank {
@@ -39,7 +40,7 @@ void CheckOrder(const Call& call, int payId) {
 
 int PayOut(Call& call) {
     Account& account = call.account;
-    account.diamond += account.bankCount;
+    Wallet::Credit(account.diamond, account.bankCount);
     account.bankCount = 0;
     account.bankNum = ShopCatalogue::Of(call.world).NextBank(account.bankNum);
     account.bankTime = call.now;

@@ -26,6 +26,8 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+/// The crown frame, which a VIP bought gives to keep, as the client shows it at once.
+constexpr int VipHeadFrame = 301;
 /// The day pass for a book, the golden one for any book, and the offer's pass for one book.
 constexpr int BookDayPass = 401, UniversalDayPass = 346, DirectionalDayPass = 349;
 enum EDayPassSource { Bought = 1, BoughtOnOffer = 8 };
@@ -221,7 +223,7 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
         (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
     account.diamondCardLastRewardTime = call.now;
     account.diamondCard312 = true;
-    account.diamond += account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row);
+    Wallet::Credit(account.diamond, account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row));
 }
 
 /// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
@@ -252,10 +254,11 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
         switch (row.awardType) {
             case Diamonds:
-                account.diamond += DiamondsOf(row) + row.addValue +
-                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
+                Wallet::Credit(account.diamond,
+                               int64_t{DiamondsOf(row)} + row.addValue +
+                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
-            case Tickets: account.ticket += DiamondsOf(row) + row.addValue; break;
+            case Tickets: Wallet::Credit(account.ticket, int64_t{DiamondsOf(row)} + row.addValue); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
@@ -265,6 +268,8 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
                     StartFreeChoices(call, order);
+                    if (!account.propList.Any([](const DataProp& prop) { return prop.propId == VipHeadFrame; }))
+                        Wallet::Grant(call, Format("{},1", VipHeadFrame));
                     // What the page promises at once; the daily diamonds are claimed apart.
                     Wallet::Grant(call, Catalogue(call).Parameter("vip_first_diamonds", "1,120|2,20"));
                     ExtendVip(account, call.now, VipDays);
@@ -278,7 +283,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     GiftOffers::Grant(call, row, extend);
     if (order.propId != 0) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
-        account.diamond += Catalogue(call).CouponTerms(order.propId).second;
+        Wallet::Credit(account.diamond, Catalogue(call).CouponTerms(order.propId).second);
         extend.AsObject().Set("dcpi", Concat(order.propId));
         extend.AsObject().Set("dcet", Concat(order.expireTime));
     }

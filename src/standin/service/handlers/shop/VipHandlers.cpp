@@ -40,7 +40,7 @@ DiamondSyncResDef GiveDiamondCardReward(Call& call, const GetDiamondCardReq&) {
     const int daily =
         Numbers::ParseInt(ShopCatalogue::Of(call.world).Parameter("DiamondCardDailyGetDiamondCount", "10")).value_or(0);
     account.diamondCardLastRewardTime = call.now;
-    account.diamond += daily;
+    Wallet::Credit(account.diamond, daily);
     Json info = account.diamondCardInfo.empty() ? Json::Object() : Json::Parse(account.diamondCardInfo);
     if (!info.IsObject()) info = Json::Object();
     info.AsObject().Set("dcn", (info.Contains("dcn") ? info["dcn"].AsInt() : 0) + daily);
