@@ -81,6 +81,15 @@ TEST_F(TransferRules, ARequestIsCheckedChargedOnceAndMovesTheAccountWhenApproved
     Check(Withdraw, Format("'utrId':{}", utrId), "code=98");
 }
 
+// Two full wallets moved into one stop at the largest count the wire carries instead of turning negative.
+TEST_F(TransferRules, AMoveOfTwoFullWalletsStopsAtTheTop) {
+    Control("player old diamond=2147483000 ticket=2147483000 rMoney=2147483000");
+    Control("set user.diamond=2147483000 user.ticket=2147483000 user.rMoney=2147483000");
+    const int utrId = Ask(old, "", "My old phone", {Photo()})["utrId"].AsInt();
+    EXPECT_EQ(Strings::Trim(Control(Concat("transfer ", utrId, " approve"))), "1");
+    Expect("user.diamond=2147483647 user.ticket=2147483647 user.rMoney=2147483647");
+}
+
 TEST_F(TransferRules, OnlyTheOwnOpenRequestIsWithdrawnAndNothingIsGivenBack) {
     const int utrId = Ask(old, "", "My old phone", {Photo()})["utrId"].AsInt();
     Check(Withdraw, Format("'utrId':{}", utrId + 1), "code=98");

@@ -1,5 +1,6 @@
 #include "standin/service/handlers/social/transfer/TransferStore.h"
 
+#include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/AdRules.h"
 #include "standin/service/handlers/social/PlayerRows.h"
 #include "standin/service/handlers/social/delete/AccountRemoval.h"
@@ -64,9 +65,9 @@ Account Merged(const Account& source, const Account& target) {
     merged.tokenDigest = target.tokenDigest;
     merged.tester = target.tester;
     merged.delUserExeDate = 0;
-    merged.diamond = source.diamond + target.diamond;
-    merged.ticket = source.ticket + target.ticket;
-    merged.rMoney = source.rMoney + target.rMoney;
+    Wallet::Credit(merged.diamond, target.diamond);
+    Wallet::Credit(merged.ticket, target.ticket);
+    Wallet::Credit(merged.rMoney, target.rMoney);
     for (const DataProp& prop : target.propList) merged.propList.push_back(prop);
     merged.MonthCardOver = std::max(source.MonthCardOver, target.MonthCardOver);
     return merged;
