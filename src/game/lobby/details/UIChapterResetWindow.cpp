@@ -1,6 +1,7 @@
 #include "game/lobby/details/UIChapterResetWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "game/lobby/details/DetailsRules.h"
@@ -15,6 +16,9 @@
 
 namespace Zandrel {
 namespace {
+
+/// Past this many units the list of chapters scrolls.
+constexpr float MaxListHeight = 760;
 
 Color ColorOf(std::string_view hex) {
     Color color;
@@ -43,7 +47,10 @@ void UIChapterResetWindow::ShowWindow(int bookId, Action<> resetCall) {
         objNoInfo->SetActive(!hasChapters);
         chapterSroll->SetActive(hasChapters);
         btnBookRestart->SetActive(hasChapters);
-        if (hasChapters) FillRows();
+        if (hasChapters) {
+            FillRows();
+            FitList();
+        }
     } else {
         for (const Ref<UIChapterResetItem>& row : mChapterItemList) row->Hide();
     }
@@ -63,6 +70,12 @@ void UIChapterResetWindow::FillRows() {
         const Ref<UIChapterResetItem>& row = mChapterItemList[n - 1];
         n <= count ? row->Init(mBook, n, this) : row->Hide();
     }
+}
+
+void UIChapterResetWindow::FitList() {
+    Layout::RebuildNow(Content);
+    const Ref<Node> list = chapterSroll->GetNode();
+    list->SetSizeDelta({list->SizeDelta().x, std::min(MaxListHeight, Layout::PreferredHeight(Content))});
 }
 
 void UIChapterResetWindow::OnClickBookRestart() {

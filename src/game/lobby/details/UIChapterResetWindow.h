@@ -27,6 +27,8 @@ protected:
 
 private:
     void FillRows();
+    /// The list takes the height of its rows, up to the height past which it scrolls.
+    void FitList();
     void BookRestartConfirm();
     void BookRestartFinished();
 

@@ -1,6 +1,9 @@
 #include "game/social/mail/UIMailRewardWindow.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
 #include "game/kernel/util/UtilString.h"
@@ -17,6 +20,7 @@ REGISTER_COMPONENT(UIMailRewardWindow)
 namespace {
 
 constexpr int RewardIconSize = 295;
+constexpr float MaxBodyHeight = 300;
 constexpr auto ExpiryFormat = " yyyy/MM/dd";
 
 /// A text key is shown as its text; anything else as sent.
@@ -38,6 +42,7 @@ void UIMailRewardWindow::ShowWindow(const std::string& titleText, const std::str
     CompletePendingHide();
     title->SetLiteralText(Shown(titleText));
     content->SetLiteralText(Shown(contentText));
+    FitBody();
     m_iExpireDate = expiresDate;
     txtDate->SetActive(expiresDate != 0);
     if (expiresDate != 0)
@@ -47,6 +52,12 @@ void UIMailRewardWindow::ShowWindow(const std::string& titleText, const std::str
     m_confirmAction = std::move(confirmAction);
     m_closedAction = std::move(closedAction);
     Show();
+}
+
+void UIMailRewardWindow::FitBody() {
+    Layout::RebuildNow(GetNode());
+    const float height = std::min(MaxBodyHeight, Layout::PreferredHeight(content->GetNode()));
+    bodyScroll->SetSizeDelta({bodyScroll->SizeDelta().x, height});
 }
 
 void UIMailRewardWindow::ParseReward(const std::string& rewardStr) {

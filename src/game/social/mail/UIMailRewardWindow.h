@@ -29,12 +29,14 @@ private:
     void OnFrame() override;
     void ParseReward(const std::string& rewardStr);
     void AddRewardUI();
+    /// The body takes the height of its text, up to the height past which it scrolls.
+    void FitBody();
     void OnConfirmBtnClick();
 
     Ref<Label> title, content, txtDate;
-    Ref<Node> rewardParent, rewardItem;
+    Ref<Node> bodyScroll, rewardParent, rewardItem;
     Ref<Button> confirmBtn;
-    FIELDS(UIMailRewardWindow, title, content, txtDate, rewardParent, rewardItem, confirmBtn)
+    FIELDS(UIMailRewardWindow, title, content, txtDate, bodyScroll, rewardParent, rewardItem, confirmBtn)
 
     Action<> m_confirmAction, m_closedAction;
     List<List<int>> m_arrRewards;
