@@ -71,16 +71,10 @@ public:
     std::optional<HttpResponse> Interruption() {
         if (m_status->aborted) return AbortedResponse();
         if (!m_stepped || Clock::now() - m_lastHeard < std::chrono::duration<float>(s_patience.load())) return {};
-        if (m_atDeadline) return Failure(TimeOutFault(), "The peer did not answer in time");
         m_inFlight.reset();
         const float limit = m_connected ? m_request.timeout : std::min(m_request.timeout, m_request.connectTimeout);
         if (Time::UnixMilliseconds() - m_steppedStart < Curl::Milliseconds(limit)) return {};
-        // A stepped clock that nothing holds runs hundreds of times faster than the machine's, so it may pass the
-        // deadline while a reply that the peer sent in time is still on its way. It stops there, and what the peer
-        // has sent gets one more patience of real time to arrive.
-        m_atDeadline = true;
-        Heard();
-        return {};
+        return Failure(TimeOutFault(), "The peer did not answer in time");
     }
 
     HttpResponse Outcome(CURLcode code) {
@@ -175,7 +169,6 @@ private:
     Curl::Easy m_easy;
     HttpResponse m_response;
     bool m_connected = false;
-    bool m_atDeadline = false;
     bool m_stepped;
     int64_t m_steppedStart;
     Clock::time_point m_lastHeard = Clock::now();

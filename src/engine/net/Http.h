@@ -70,8 +70,7 @@ HttpResponse Fetch(HttpRequest request);
 void AbortAll();
 
 /// A transfer counts as in flight, which holds a stepped clock. Once its peer has been silent for this many real
-/// seconds it lets the clock go, and its time-outs run on that clock: at the deadline it holds the clock again, and
-/// times out after as long again of silence.
+/// seconds it lets the clock go, and its time-outs run on that clock.
 void SetPatience(float seconds);
 
 } // namespace Http

@@ -145,23 +145,6 @@ TEST_F(Net, AStalledRequestLetsASteppedClockGoAndTimesOutOnIt) {
     EXPECT_EQ(m_reply.value().state, EHttpState::TimedOut);
 }
 
-TEST_F(Net, ASteppedClockStopsAtTheDeadlineForAReplyOnItsWay) {
-    const Listener peer;
-    Time::SetStepped(true);
-    Start({.url = Url(peer.Listen(), "http"), .timeout = 600});
-    const int connection = peer.Accept();
-    ASSERT_TRUE(Workers::Drain(10));
-    Time::Skip(601);
-    PumpUntil([&] { return Workers::IsAnyInFlight() || m_reply.has_value(); });
-    ASSERT_FALSE(m_reply) << "timed out before the reply could come";
-
-    constexpr std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-    EXPECT_EQ(write(connection, reply.data(), reply.size()), ssize_t(reply.size()));
-    ASSERT_TRUE(Workers::Drain(10));
-    EXPECT_EQ(m_reply.value().body, "ok");
-    close(connection);
-}
-
 TEST_F(Net, FilesAreReadOnlyWhenAskedFor) {
     const TempFolder folder;
     Files::Write(folder / "100% a#.txt", "shipped");
