@@ -31,9 +31,17 @@ ResHeadDef Deliver(int msgType, const std::string& json, const Shared<DicReqInfo
 
 /// These texts are built in, since a connection can fail before the tables are downloaded.
 void ShowConnectionAlert(std::string_view messageKey, Action<> onConfirm = {}, Action<> onCancel = {}) {
-    NetPrompts::HideWaiting();
     NetPrompts::ShowAlert(
         {ExcerptText("^text_tips_title"), ExcerptText(messageKey), std::move(onConfirm), std::move(onCancel)});
+}
+
+/// Whether the failed request's notice sent the very same record out once more under its first head. Its repeat is
+/// still on the way, and the repeat's own ending is the one that the player hears of.
+bool IsSentAgain(const SocketDetailInfo& detail) {
+    if (!detail.reqObj || !detail.reqObj->m_reqMsg) return false;
+    const Shared<DicReqInfo> again = HttpMsgReq::GetMsgReq(detail.reqType);
+    return again && again != detail.reqObj && again->m_keepsHead && again->m_reqMsg &&
+           &again->m_reqMsg.Head() == &detail.reqObj->m_reqMsg.Head();
 }
 
 void LogFailure(std::string_view what, const SocketDetailInfo& detail) {
@@ -69,12 +77,15 @@ void HttpMediator::HandleInsideMsg(const std::string& strMsgType, const std::opt
 void HttpMediator::DisConnect() {}
 
 void HttpMediator::OnConnectionError(const SocketDetailInfo& detail) {
-    ShowConnectionAlert("^text_connect_error_desc");
+    NetPrompts::HideWaiting();
     LogFailure("网络连接错误", detail);
+    // The notice first: an alert raised for a request that is sent again would stay behind its success.
     if (detail.reqObj) detail.reqObj->NotifyFailure();
+    if (!IsSentAgain(detail)) ShowConnectionAlert("^text_connect_error_desc");
 }
 
 void HttpMediator::OnTimeOut(const SocketDetailInfo& detail) {
+    NetPrompts::HideWaiting();
     ShowConnectionAlert("^text_net_connect_timeout", {this, [this, msgType = detail.reqType] { RetryParked(msgType); }},
                         {this, &HttpMediator::GiveUpParked});
     LogFailure("网络连接超时", detail);

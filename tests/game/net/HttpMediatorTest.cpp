@@ -1,5 +1,6 @@
 #include "game/net/HttpMediator.h"
 
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/books/BookListRecords.h"
 #include "game/net/support/ProtocolTest.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -130,6 +131,37 @@ TEST_F(HttpMediatorTest, AFailingHandlerEndsThePumpsRepliesButNotItsStatuses) {
     Settle();
     EXPECT_EQ(s_handled, 3);
     EXPECT_TRUE(Logged("msgtype -> 69"));
+}
+
+TEST_F(HttpMediatorTest, ALostAnswerThatGoesAgainAlertsOnlyWhenItsRepeatFailsToo) {
+    Handle(
+        USE_PROP, +[] { Count(); });
+    const Answer lost = Answer::Raw(500, "");
+    const Answer granted = Answer::Reply(R"({"code":0})");
+    struct Case {
+        const char* name;
+        List<Answer> answers;
+        int handled;
+        int alerts;
+    } cases[] = {
+        {"the repeat is answered", {lost, granted}, 1, 0},
+        {"the repeat is lost as well", {lost, lost}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_handled = 0;
+        m_alerts.clear();
+        m_failures.clear();
+        const int calls = m_service.Calls().Count();
+        m_service.Will(c.answers);
+        SendAgainWhenLost(HttpMsgReq::HttpSendMsg(USE_PROP, ReqHeadDef(), true), USE_PROP, {}, Notice());
+        Settle();
+        EXPECT_EQ(m_service.Calls().Count() - calls, 2);
+        EXPECT_EQ(s_handled, c.handled);
+        EXPECT_EQ(m_alerts.Count(), c.alerts);
+        EXPECT_EQ(m_failures.Count(), c.alerts);
+        EXPECT_FALSE(NetPrompts::IsWaiting());
+    }
 }
 
 } // namespace

@@ -28,7 +28,10 @@ void UIActivityWheelRecodePanel::FixNum() {
 void UIActivityWheelRecodePanel::AskForGrids() {
     // A short page was the last: asking for nothing leaves the list loading, so no further page is asked.
     if (m_iPage > 1 && recordDatas.Count() < m_iNum) return;
-    HttpMsgReq::SendWheelGetRecordReq(m_iPage, m_iNum);
+    // A first page that never comes would leave the pop-up blank: it says that there is nothing to show.
+    HttpMsgReq::SendWheelGetRecordReq(m_iPage, m_iNum).OnFailure({this, [this](std::optional<int>) {
+                                                                      if (m_iPage == 1) ShowNoneFrame(0);
+                                                                  }});
 }
 
 void UIActivityWheelRecodePanel::OnCompeleteShow() {

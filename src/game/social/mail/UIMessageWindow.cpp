@@ -45,7 +45,8 @@ void UIMessageWindow::ShowWindow(bool isShowAnim) {
 void UIMessageWindow::Show() {
     UIPopupWindow::Show();
     m_bIsShowAnim ? uiTopPanel->HideContent() : uiTopPanel->ShowContent();
-    HttpMsgReq::SendGetMailListReq();
+    // Without a list the pages show what the window holds, so that no claim-all stands over a page without mails.
+    HttpMsgReq::SendGetMailListReq().OnFailure({this, [this](std::optional<int>) { LoadMessage(); }});
     LogicMgr::Get()->m_RedDotLogic->RefreshMessageWindowRedDot();
     if (const auto lobby = LogicMgr::Get()->m_LobbyLogic) lobby->SetIsStopVisibleCheck(false);
     uiTopPanel->RefreshTopUI();
