@@ -131,8 +131,10 @@ Bitmap Screenshot() {
 
 Bitmap Screenshot(int width, int height) {
     if (s_state.drawing) throw Error("A screenshot cannot be taken while drawing");
-    // Its own picture, not one from the pool that would keep a screenful of memory for a while after the read.
-    const auto picture = MakeShared<RenderTexture>(width, height);
+    // Its own picture, not one from the pool that would keep a screenful of memory for a while after the read; it
+    // leaves the device as soon as it is read, not with the next frame's discards, which a memory reading taken before
+    // that frame would count.
+    auto picture = MakeShared<RenderTexture>(width, height);
     if (!HasWindow()) s_state.drawnChanges = Loop::ChangeCount();
     Texture::CountDrawing(false);
     try {
@@ -143,6 +145,8 @@ Bitmap Screenshot(int width, int height) {
     }
     Texture::CountDrawing(true);
     Bitmap bitmap = Device::ReadTexture(picture->DeviceName(), picture->Width(), picture->Height());
+    picture = nullptr;
+    Device::DeleteDiscarded();
     // The screen has no alpha: what is left of it lies on black.
     for (uint8_t *pixel = bitmap.Data(), *end = bitmap.Row(bitmap.Height()); pixel != end; pixel += 4) pixel[3] = 255;
     return bitmap;

@@ -1675,6 +1675,45 @@ TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame)
     EXPECT_EQ(differingShot, 0);
 }
 
+TEST_F(Drawing, APictureThatLeavesTheDeviceGivesBackItsMemoryThoughNothingIsDrawnAfter) {
+    // A picture of four megabytes is the last thing drawn, as a still screen's sheet or a screenshot's own picture
+    // is, and then leaves the device; the renderer's storage of it must go with it, not with some later frame.
+    constexpr int Side = 1024;
+    constexpr double Page = double(Side) * Side * 4;
+    Bitmap bitmap(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            bitmap.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const Shared<Texture> picture = Texture::FromEncoded(bitmap.EncodePng(), "picture");
+    const auto target = MakeShared<RenderTexture>(64, 64);
+    const auto mapped = [] { return double(mallinfo2().hblkhd); };
+    // What the renderer takes for its first draws is not counted.
+    for (int warming = 0; warming < 2; ++warming) {
+        DrawList list(Whole);
+        list.Add(Quad(Whole, Color::White(), Texture::FromBitmap(Bitmap(8, 8))));
+        Device::Submit(list, Surface(*target));
+        (void)Display::Screenshot(Side, Side);
+        Device::DeleteDiscarded();
+    }
+    for (const bool screenshot : {false, true}) {
+        SCOPED_TRACE(screenshot ? "a screenshot's picture" : "a loaded picture");
+        const double before = mapped();
+        if (screenshot) {
+            (void)Display::Screenshot(Side, Side);
+        } else {
+            DrawList list(Whole);
+            list.Add(Quad(Whole, Color::White(), picture));
+            Device::Submit(list, Surface(*target));
+            Device::Flush();
+            EXPECT_GE(mapped(), before + Page);
+            Texture::ReleaseUnshown({}, -1);
+            EXPECT_FALSE(picture->IsUploaded());
+            Device::DeleteDiscarded();
+        }
+        EXPECT_LT(mapped(), before + Page / 2);
+    }
+}
+
 TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
     // Nothing shows a frame drawn without a window; each must still reach the renderer, or a software one keeps the
     // commands of frame after frame, tens of megabytes, until its queue is full.

@@ -991,15 +991,39 @@ void Discard(EObject kind, unsigned name) {
     Bin().objects.emplace_back(kind, name);
 }
 
+namespace {
+
+/// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
+/// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
+/// which draws nothing, a picture that left the device, or a screenshot's, would keep its memory for good. A draw of
+/// one pixel from a white texture fills the slots anew, and waiting for the queue lets its work go; textures go
+/// seldom, so the wait is seldom too.
+void LetGoOfDeletedTextures() {
+    // Kept to the end of the process, which must not give them back to a device that is gone.
+    static auto* const s_spot = new Shared<RenderTexture>(MakeShared<RenderTexture>(1, 1));
+    static auto* const s_white = new Shared<Texture>(Texture::FromBitmap(Bitmap(1, 1, Color::White())));
+    Blit(*s_white, Surface(**s_spot));
+    glFinish();
+}
+
+} // namespace
+
 void DeleteDiscarded() {
-    const std::lock_guard lock(Bin().mutex);
-    for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
-        switch (kind) {
-            case EObject::Texture: glDeleteTextures(1, &name); break;
-            case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
-            case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+    bool texturesDeleted = false;
+    {
+        const std::lock_guard lock(Bin().mutex);
+        for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
+            switch (kind) {
+                case EObject::Texture:
+                    glDeleteTextures(1, &name);
+                    texturesDeleted = true;
+                    break;
+                case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
+                case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+            }
         }
     }
+    if (texturesDeleted) LetGoOfDeletedTextures();
 }
 
 void Flush() {

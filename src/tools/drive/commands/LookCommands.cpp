@@ -271,9 +271,10 @@ void Memory(Driver& driver, const Line& line) {
     const struct mallinfo2 heap = mallinfo2();
     std::cout << Format(
         "{}memory_mb={:.1f} heap_in_use_mb={:.1f} heap_free_mb={:.1f} heap_blocks_mb={:.1f} "
-        "arenas={} textures_mb={:.1f} stencils_mb={:.1f}\n",
+        "arenas={} textures_mb={:.1f} stencils_mb={:.1f} uploads={}\n",
         label, ResidentMegabytes(), heap.uordblks / Megabyte, heap.fordblks / Megabyte, heap.hblkhd / Megabyte,
-        ArenaCount(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte);
+        ArenaCount(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte,
+        Texture::UploadCount());
     std::multimap<double, std::string, std::greater<>> largest;
     for (const auto& [owner, megabytes] : ResidentByMapping()) largest.emplace(megabytes, owner);
     for (const auto& [megabytes, owner] : largest)
