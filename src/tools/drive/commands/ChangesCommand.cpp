@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Workers.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
@@ -45,7 +46,7 @@ bool IsPlumbing(std::string_view function) {
     return false;
 }
 
-/// Who asked for a frame: the node, where it stood, and the two calls that led to it.
+/// Who asked for a frame: the node, by its path, and the two calls that led to it.
 struct Change {
     Ref<Node> node;
     std::string owner;
@@ -60,6 +61,8 @@ List<Change> s_frameChanges;
 std::set<std::string> s_frameOwners;
 
 void Note(const Node* node) {
+    // Only the frame's own work is counted; what another thread marks reaches the frame through it.
+    if (!Workers::IsMainThread()) return;
     std::array<void*, 12> stack;
     const int depth = backtrace(stack.data(), int(stack.size()));
     std::string cause;
