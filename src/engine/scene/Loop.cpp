@@ -13,6 +13,7 @@ constexpr float LongestCatchUp = 1;
 float s_unsteppedTime = 0;
 uint64_t s_changeCount = 0;
 uint64_t s_stampCount = 0, s_unplacedStamp = 0, s_keptStamp = 0;
+ChangeWatcher s_changeWatcher = nullptr;
 bool s_paused = false;
 bool s_quitRequested = false;
 
@@ -105,6 +106,7 @@ void Reset() {
 }
 
 void MarkChanged() {
+    if (s_changeWatcher) s_changeWatcher(nullptr);
     ++s_changeCount;
     s_unplacedStamp = ++s_stampCount;
 }
@@ -121,8 +123,13 @@ uint64_t NewStamp() {
     return ++s_stampCount;
 }
 
-void MarkStampedChange() {
+void MarkStampedChange(const Node* node) {
+    if (s_changeWatcher) s_changeWatcher(node);
     ++s_changeCount;
+}
+
+void WatchChanges(ChangeWatcher watcher) {
+    s_changeWatcher = watcher;
 }
 
 uint64_t KeepDrawing() {

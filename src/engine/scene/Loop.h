@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Node;
+
 /// Where other modules join the loop, in the order of a frame; the last three are not part of one.
 enum class EPhase {
     Input,      ///< before the frame hooks
@@ -52,8 +54,13 @@ uint64_t StampCount();
 uint64_t LastUnplacedChange();
 /// Takes a new stamp for a change of a node.
 uint64_t NewStamp();
-/// Has the next frame drawn, for a change already stamped.
-void MarkStampedChange();
+/// Has the next frame drawn, for a change already stamped; of this node, when one is named.
+void MarkStampedChange(const Node* node = nullptr);
+
+/// For tools that ask what keeps frames coming: told of every change that has a frame drawn, with its node, or with
+/// null when it named none, on the stack of the code that made it. One at a time; null stops watching.
+using ChangeWatcher = void (*)(const Node* node);
+void WatchChanges(ChangeWatcher watcher);
 /// Says that a drawing was kept as things stood at this stamp, and gives the stamp. Changes stamped after it are new.
 uint64_t KeepDrawing();
 uint64_t LastKept();

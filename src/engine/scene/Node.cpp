@@ -106,14 +106,14 @@ void Node::SetLayerRecursively(int layer) {
 
 void Node::MarkChanged() {
     Stamp();
-    if (m_active && !IsCovered()) Loop::MarkStampedChange();
+    if (m_active && !IsCovered()) Loop::MarkStampedChange(this);
 }
 
 void Node::SetCovered(bool covered) {
     if (std::exchange(m_covered, covered) == covered) return;
     // What the node's parents painted with it or without it is painted again.
     Stamp();
-    if (m_active) Loop::MarkStampedChange();
+    if (m_active) Loop::MarkStampedChange(this);
 }
 
 bool Node::IsCovered() const {
@@ -151,7 +151,7 @@ void Node::MarkActive(List<Ref<Component>>& affected) {
     const bool active = m_activeSelf && !m_dying && (!m_parent || m_parent->m_active);
     if (std::exchange(m_active, active) == active) return;
     Stamp();
-    if (!IsCovered()) Loop::MarkStampedChange();
+    if (!IsCovered()) Loop::MarkStampedChange(this);
     for (const auto& child : m_children) child->MarkActive(affected);
     for (const auto& component : m_components) affected.push_back(component.get());
 }

@@ -104,10 +104,15 @@ void ExpectSameAsPaintedWhole() {
         throw Failure(Format("{} pixels differ from the screen painted whole", differing));
 }
 
-/// Frame by frame, by the journey's clock, each drawn only where it changed and checked against one painted whole.
-void Repaints(Driver& driver, const Line& line) {
-    const int frames = Numbers::Round(line.Number(0));
-    if (frames <= 0) throw Failure("repaints FRAMES, more than none");
+struct Drawn {
+    int frames = 0;
+    /// The share of the screen that the average frame drawn repainted.
+    double repaintedPercent = 0;
+};
+
+/// Frame by frame, by the journey's clock, each drawn only where it changed, and with `checkEach` checked against one
+/// painted whole.
+Drawn DrawFrames(Driver& driver, int frames, bool checkEach) {
     driver.Step();
     Display::Draw();
     double repainted = 0;
@@ -121,11 +126,42 @@ void Repaints(Driver& driver, const Line& line) {
             ++drawn;
             repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
         }
+        if (!checkEach) continue;
         if (const int differing = DifferingFromPaintedWhole())
             throw Failure(Format("In frame {}, {} pixels differ from the screen painted whole", frame, differing));
     }
-    std::cout << Format("repaints: frames={} drawn={} repainted_percent={:.1f}\n", frames, drawn,
-                        100 * repainted / std::max(drawn, 1));
+    return {drawn, 100 * repainted / std::max(drawn, 1)};
+}
+
+void Repaints(Driver& driver, const Line& line) {
+    const int frames = Numbers::Round(line.Number(0));
+    if (frames <= 0) throw Failure("repaints FRAMES, more than none");
+    const Drawn drawn = DrawFrames(driver, frames, true);
+    std::cout << Format("repaints: frames={} drawn={} repainted_percent={:.1f}\n", frames, drawn.frames,
+                        drawn.repaintedPercent);
+}
+
+/// What a screen left alone may cost at most: so many frames drawn, and so much of the screen repainted in the
+/// average one. The screen is compared with one painted whole only at the end, since painting it whole with what is
+/// covered brings covered figures up to date, which would have the next frame drawn.
+void Alone(Driver& driver, const Line& line) {
+    const int frames = Numbers::Round(line.Number(0));
+    if (frames <= 0) throw Failure("alone FRAMES, more than none");
+    for (int i = 1; i < line.Count(); i += 2)
+        if (i + 1 == line.Count() || (line.Word(i) != "drawn" && line.Word(i) != "repainted"))
+            throw Failure("alone FRAMES [drawn N] [repainted PERCENT]");
+    const Drawn drawn = DrawFrames(driver, frames, false);
+    ExpectSameAsPaintedWhole();
+    std::cout << Format("alone: frames={} drawn={} repainted_percent={:.2f}\n", frames, drawn.frames,
+                        drawn.repaintedPercent);
+    for (int i = 1; i < line.Count(); i += 2) {
+        const double most = line.Number(i + 1);
+        if (line.Word(i) == "drawn" && drawn.frames > most)
+            throw Failure(Format("{} of {} frames were drawn, more than {}", drawn.frames, frames, most));
+        if (line.Word(i) == "repainted" && drawn.repaintedPercent > most)
+            throw Failure(Format("The frames drawn repainted {:.2f} % of the screen, more than {} %",
+                                 drawn.repaintedPercent, most));
+    }
 }
 
 /// As the game runs when left alone: frames by the machine's clock, each drawn only when something changed. Every
@@ -234,6 +270,10 @@ const bool s_registeredSpeedCommands = Command::Register({
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
     {"repaints", "FRAMES",
      "draws so many frames, each only where it changed, and checks each against the screen painted whole", Repaints},
+    {"alone", "FRAMES [drawn N] [repainted PERCENT]",
+     "draws so many frames, each only where it changed, and checks that at most N were drawn, that the average one "
+     "repainted at most that share of the screen, and that the screen then looks as if painted whole",
+     Alone},
 });
 
 } // namespace
