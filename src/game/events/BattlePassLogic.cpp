@@ -155,6 +155,7 @@ void BattlePassLogic::Reset() {
     for (int& claim : user.m_BpAdvancedReward) claim = 0;
     user.m_iBpWeekExp = 0;
     user.m_iBpWeekMax = 0;
+    ++m_iSeason;
 }
 
 int BattlePassLogic::GetTargetLevel() const {
@@ -226,17 +227,20 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
     onHandleBpGetReward = std::move(callback);
     tempTypeBpGetReward = type;
     tempLevelBpGetReward = level;
+    m_iClaimSeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpGetRewardReq(type, level), HttpMsgId::HANDLE_BP_GET_REWARD);
 }
 
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {
     onHandleBpUpgradeLevel = std::move(callback);
     tempBuyExp = ExpPerDiamond * price;
+    m_iBuySeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpUpgradeLevelReq(tempBuyExp, price), HttpMsgId::HANDLE_BP_UPGRADE_LEVEL);
 }
 
 void BattlePassLogic::SendBpGetAllReward(Action<std::string> callback) {
     onHandleBpGetAllReward = std::move(callback);
+    m_iClaimAllSeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpGetAllRewardReq(), HttpMsgId::HANDLE_BP_GET_ALL_REWARD);
 }
 
@@ -253,8 +257,9 @@ void BattlePassLogic::PayResultCallBack(int result) {
 
 void BattlePassLogic::HandleBpGetReward(const BpGetRewardResDef& res) {
     DataCenterUser& user = UserData();
-    MarkClaimed(tempTypeBpGetReward == AdvancedReward ? user.m_BpAdvancedReward : user.m_BpBaseReward,
-                tempLevelBpGetReward);
+    if (m_iClaimSeason == m_iSeason)
+        MarkClaimed(tempTypeBpGetReward == AdvancedReward ? user.m_BpAdvancedReward : user.m_BpBaseReward,
+                    tempLevelBpGetReward);
     const std::string award = res.awardStr;
     if (UI::Get())
         UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(award, res._pt, Action<>(this, [this, award] {
@@ -265,15 +270,17 @@ void BattlePassLogic::HandleBpGetReward(const BpGetRewardResDef& res) {
 }
 
 void BattlePassLogic::HandleBpUpgradeLevel() {
-    UserData().m_iBpExp += tempBuyExp;
+    if (m_iBuySeason == m_iSeason) UserData().m_iBpExp += tempBuyExp;
     const auto done = onHandleBpUpgradeLevel;
     done();
 }
 
 void BattlePassLogic::HandleBpGetAllReward(const BpGetAllRewardResDef& res) {
     DataCenterUser& user = UserData();
-    for (const int level : res.baseList) MarkClaimed(user.m_BpBaseReward, level);
-    for (const int level : res.advancedList) MarkClaimed(user.m_BpAdvancedReward, level);
+    if (m_iClaimAllSeason == m_iSeason) {
+        for (const int level : res.baseList) MarkClaimed(user.m_BpBaseReward, level);
+        for (const int level : res.advancedList) MarkClaimed(user.m_BpAdvancedReward, level);
+    }
     m_iParagraph = 0;
     const std::string award = res.awardStr;
     if (UI::Get())

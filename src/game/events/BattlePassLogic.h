@@ -83,6 +83,12 @@ public:
     int tempTypeBpGetReward = 0;
     int tempLevelBpGetReward = 0;
     int tempBuyExp = 0;
+    /// Seasons that have ended while the game ran. The service answers a request in the season it came in, so an
+    /// answer that arrives after the season has ended on screen changes nothing of the new one.
+    int m_iSeason = 0;
+    int m_iClaimSeason = 0;
+    int m_iBuySeason = 0;
+    int m_iClaimAllSeason = 0;
 
 private:
     /// Seconds to the season's end, by the service's clock.

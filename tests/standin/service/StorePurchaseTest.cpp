@@ -183,6 +183,17 @@ TEST_F(StorePurchases, DayPassesNameTheirStoryAndTheGoldenOneIsSoldOnceADay) {
     Check(40972, "'IAPID':346,'InfullType':51", "code=103");
 }
 
+// The season pass opens the battle pass's golden rewards for the season it is bought in, and is sold once in it.
+TEST_F(StorePurchases, TheSeasonPassIsTheSeasonsAndSoldOnceInIt) {
+    Control("clock 1813968000");
+    const std::string order = Order(353);
+    Check(40973, Receipt(order, "zandrel.season_pass", "s1", 353));
+    Expect("user.bpBuyAdvanced=1");
+    Check(40972, "'IAPID':353,'InfullType':51", "code=103");
+    Control("clock +6d");
+    Order(353);
+}
+
 // An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
 TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
     Control("set user.isDayPassGift=1");

@@ -175,8 +175,12 @@ void UIMessageMailsPanel::OnClickClaim() {
     const auto window = OpenWindow();
     if (!window) return;
     List<int> ids;
-    for (const MailInfo& mail : window->mailList)
-        if (!mail.awardStr.empty()) ids.push_back(mail.id);
+    m_claimedRewards.clear();
+    for (const MailInfo& mail : window->mailList) {
+        if (mail.awardStr.empty()) continue;
+        ids.push_back(mail.id);
+        m_claimedRewards.Set(mail.id, mail.awardStr);
+    }
     if (ids.empty()) return;
     SendAgainIfLost(this, HttpMsgReq::SendGetSystemLetterAllAwardReq(ids),
                     HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, [this, ids] {
@@ -197,8 +201,10 @@ void UIMessageMailsPanel::OnAllMailsRes(const GetSystemLetterAllAwardReqDef& req
     std::string rewards;
     for (const int id : request.ids) {
         MailInfo* mail = FindMail(id);
+        const std::string award = mail ? mail->awardStr : m_claimedRewards.Get(id);
+        m_claimedRewards.Remove(id);
+        if (!award.empty()) rewards += (rewards.empty() ? "" : "|") + award;
         if (!mail) continue;
-        if (!mail->awardStr.empty()) rewards += (rewards.empty() ? "" : "|") + mail->awardStr;
         mail->awardStr.clear();
         const MailInfo copy = *mail;
         RemoveReadMail(copy, {});

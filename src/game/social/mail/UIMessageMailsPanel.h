@@ -70,6 +70,10 @@ private:
     Ref<Node> mailBG, mailScroll, mailContent, mailBlueprint;
     Ref<Button> btnClaim;
     FIELDS(UIMessageMailsPanel, mailBG, mailScroll, mailContent, mailBlueprint, btnClaim)
+
+    /// What each mail of the last claim-all carried, by id: a mail that expires while the answer is on its way leaves
+    /// the list, and the service has granted it all the same.
+    Dict<int, std::string> m_claimedRewards;
 };
 
 } // namespace Zandrel

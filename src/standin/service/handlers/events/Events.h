@@ -15,6 +15,11 @@ void Roll(Call& call);
 /// The battle-pass experience that a story choice brings, added within the week's cap.
 int ChoiceExperience(Call& call);
 
+/// Whether this season's advanced pass is bought; an order for it is refused then.
+bool HasPassUpgrade(Call& call);
+/// The store has been paid for this season's advanced pass.
+void GrantPassUpgrade(Call& call);
+
 /// The kinds of bonus task that the service counts from what it answers.
 enum EBonusTask { Chapters = 2, Diamonds = 10, PaidOptions = 12, AnyOptions = 32 };
 /// Adds to the open bonus tasks of that kind.

@@ -306,6 +306,16 @@ int ChoiceExperience(Call& call) {
     return added;
 }
 
+bool HasPassUpgrade(Call& call) {
+    RollSeason(call);
+    return call.account.bpBuyAdvanced == 1;
+}
+
+void GrantPassUpgrade(Call& call) {
+    RollSeason(call);
+    call.account.bpBuyAdvanced = 1;
+}
+
 void Roll(Call& call) {
     RollSeason(call);
     if (call.account.monthlyAccum) MonthRecord(call);

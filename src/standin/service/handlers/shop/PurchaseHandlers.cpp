@@ -30,6 +30,8 @@ constexpr int DiamondCard = 351;
 constexpr int VipHeadFrame = 301;
 /// The day pass for a book, the golden one for any book, and the offer's pass for one book.
 constexpr int BookDayPass = 401, UniversalDayPass = 346, DirectionalDayPass = 349;
+/// The battle pass's advanced pass, for the season in which it is bought.
+constexpr int SeasonPass = 353;
 enum EDayPassSource { Bought = 1, BoughtOnOffer = 8 };
 enum EUniversalReset { Daily = 1, Weekly = 2 };
 constexpr int WeekSeconds = 7 * DaySeconds;
@@ -125,6 +127,8 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::CheckOrder(call, row.id);
     if (row.id == UniversalDayPass && !UniversalPassOnSale(call))
         throw Refusal("The golden day pass is sold once a day or once a week.", NotForSale);
+    if (row.id == SeasonPass && Events::HasPassUpgrade(call))
+        throw Refusal("The season pass is yours for this season already.", NotForSale);
     // An event's pack pays only while its offer stands, so the store must not take the money for it otherwise.
     if (!row.isGift && row.awardType == AnniversaryPack) Events::CheckAnniversaryGiftOrder(call);
     if (!row.isGift && row.awardType == PuzzlePack) Events::CheckPuzzleGiftOrder(call, row.id);
@@ -252,6 +256,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         }
     } else {
         if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
+        if (row.id == SeasonPass) Events::GrantPassUpgrade(call);
         switch (row.awardType) {
             case Diamonds:
                 Wallet::Credit(account.diamond,
