@@ -198,15 +198,18 @@ TEST_F(StoryThingsTest, TheSpellBookShowsLearntSpellsFirstAndSkipsUnknownOnes) {
     EXPECT_FALSE(slots[2]->Data()) << "a placeholder";
     EXPECT_FALSE(slots[3]->GetNode()->IsActiveSelf()) << "the table has three spells";
     EXPECT_TRUE(book->Info().empty()) << "no spell is chosen until one is tapped";
+    EXPECT_FALSE(book->InfoBoxShown()) << "nor does an empty box stand for its words";
 
     book->OnChooseItem(1);
     EXPECT_TRUE(slots[1]->IsChosen());
     EXPECT_EQ(book->Info(), TryText(slots[1]->Data()->info));
+    EXPECT_TRUE(book->InfoBoxShown());
     book->OnChooseItem(0);
     EXPECT_FALSE(slots[1]->IsChosen());
     EXPECT_TRUE(slots[0]->IsChosen());
     slots[2]->OnClickItem();
     EXPECT_EQ(book->Chosen(), -1);
+    EXPECT_FALSE(book->InfoBoxShown());
     EXPECT_FALSE(slots[0]->IsChosen());
 }
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/text/TextAnimation.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/motion/Tweens.h"
+#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/lobby/ConfigNewUserGuild.h"
@@ -42,6 +43,7 @@ constexpr float LineGap = 20;
 constexpr float RoleFoot = 180, RoleHeadroom = 60;
 /// As the template places them: the question's top margin, and how far the answers' centre lies below the screen's.
 constexpr float QuestionTop = 200, OptionPanelDrop = 80;
+constexpr auto QuestionDecoPlay = "play", QuestionDecoIdle = "idle";
 /// The analysis keeps its last line this far above the bottom edge, and its title at least this far below the top.
 constexpr float AnalysisFoot = 40, AnalysisLeastTop = 60;
 
@@ -147,6 +149,7 @@ void UINewUserGuildWindow::SetBottom() {
 Routine UINewUserGuildWindow::ChatRoutine() {
     chatContinue->SetActive(false);
     isChatAniming = true;
+    questionDeco->SetActive(false);
     if (optionPanel->GetNode()->IsActive()) {
         // Her reaction to the answer goes with the question, or she would speak from two boxes at once.
         Tweens::Fade(optionPanel, 0, 0.5f);
@@ -184,6 +187,12 @@ Routine UINewUserGuildWindow::QuestionRoutine() {
     if (chatBubble->Alpha() > 0) {
         Tweens::Fade(chatBubble, 0, 0.2f);
         co_await Seconds(0.2f);
+    }
+    // The flourish is what moves while she thinks of the question.
+    questionDeco->SetActive(true);
+    if (questionDeco->HasSkeleton()) {
+        questionDeco->Play(QuestionDecoPlay);
+        questionDeco->Tracks().Queue(0, QuestionDecoIdle, true);
     }
     co_await Seconds(0.8f);
     if (IsSet(curGuildCommand->chat)) {
@@ -317,6 +326,7 @@ void UINewUserGuildWindow::OnClickContinueBtn() {
 }
 
 Routine UINewUserGuildWindow::AnalysisRoutine() {
+    questionDeco->SetActive(false);
     progressPanel->SetActive(true);
     progressPanel->SetAlpha(0);
     blur->SetActive(true);

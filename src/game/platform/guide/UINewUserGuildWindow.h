@@ -7,6 +7,7 @@ class Group;
 class Image;
 class Label;
 class RawImage;
+class SkeletonGraphic;
 class Slider;
 class TextAnimation;
 } // namespace Engine
@@ -74,6 +75,7 @@ private:
     Ref<Group> questionBubble;
     Ref<Node> questionBg;
     Ref<Label> questionName, questionText;
+    Ref<SkeletonGraphic> questionDeco;
     Ref<Group> optionPanel;
     Ref<Node> optionBg, optionList, m_option;
     Ref<Label> optionTitle, optionCount;
@@ -87,9 +89,9 @@ private:
     Ref<Slider> heartMeter;
     Ref<Group> heartGroup;
     FIELDS(UINewUserGuildWindow, imgScene, imgRole, role, chatBubble, chatBg, chatName, chatText, chatContinue,
-           questionBubble, questionBg, questionName, questionText, optionPanel, optionBg, optionList, m_option,
-           optionTitle, optionCount, countBg, bottomArea, hint, continueBtn, progressPanel, progressList, progressItem,
-           blur, percentText, heartMeter, heartGroup)
+           questionBubble, questionBg, questionName, questionText, questionDeco, optionPanel, optionBg, optionList,
+           m_option, optionTitle, optionCount, countBg, bottomArea, hint, continueBtn, progressPanel, progressList,
+           progressItem, blur, percentText, heartMeter, heartGroup)
 
     List<Shared<ConfigNewUserGuild>> guildCommandList;
     Shared<ConfigNewUserGuild> curGuildCommand, lastGuildCommand;

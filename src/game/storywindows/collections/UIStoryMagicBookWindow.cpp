@@ -122,6 +122,11 @@ void UIStoryMagicBookWindow::OnChooseItem(int index) {
         labInfo->SetText(TryText(m_listItem[index]->Data()->info));
     }
     labInfo->GetNode()->SetActive(chosen);
+    infoBox->SetAlpha(chosen ? 1 : 0);
+}
+
+bool UIStoryMagicBookWindow::InfoBoxShown() const {
+    return infoBox->Alpha() > 0;
 }
 
 std::string UIStoryMagicBookWindow::Info() const {

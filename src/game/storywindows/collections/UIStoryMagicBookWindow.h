@@ -4,6 +4,7 @@
 #include "game/ui/UIWindow.h"
 
 namespace Engine {
+class Group;
 class Image;
 class Label;
 } // namespace Engine
@@ -64,6 +65,8 @@ public:
     int Chosen() const { return m_iCurChoose; }
     /// What the box under the spells says of the chosen one; empty while none is chosen.
     std::string Info() const;
+    /// The box that holds it shows with it, so that no empty box stands under the spells; its room stays.
+    bool InfoBoxShown() const;
     const List<Ref<UIStoryMagicBookItem>>& Slots() const { return m_listItem; }
     bool IsFromCmd() const { return m_mark.IsSet(); }
 
@@ -72,9 +75,10 @@ protected:
 
 private:
     Ref<Label> labInfo;
+    Ref<Group> infoBox;
     Ref<Button> btnClose, btnPrePage, btnNextPage;
     List<Ref<UIStoryMagicBookItem>> m_listItem;
-    FIELDS(UIStoryMagicBookWindow, labInfo, btnClose, btnPrePage, btnNextPage, m_listItem)
+    FIELDS(UIStoryMagicBookWindow, labInfo, infoBox, btnClose, btnPrePage, btnNextPage, m_listItem)
 
     int m_iCurChoose = -1;
     int m_iCurPageIndex = 1;

@@ -37,8 +37,9 @@ int IdNamed(const std::string& word, int last) {
     return *id;
 }
 
-/// `comment AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]`: as the player would write it, but
-/// without the wait between two.
+/// `comment AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS] [in LANGUAGE]`: as the player would
+/// write it, but without the wait between two. A book's list shows a player only the comments in their own language,
+/// English unless `in` gives another's number.
 void WriteComment(LocalService& service, Arguments& arguments, std::string& output) {
     World& world = service.GetWorld();
     const std::string as = arguments.Word(), book = arguments.Word();
@@ -46,11 +47,12 @@ void WriteComment(LocalService& service, Arguments& arguments, std::string& outp
     const std::string text = Strings::Replace(arguments.Word(), "\\n", "\n");
     const bool hidden = arguments.TakeFlag("hidden"), finished = arguments.TakeFlag("finished");
     const int ago = arguments.TakeOption("ago").value_or(0);
+    const int language = arguments.TakeOption("in").value_or(EnglishLanguage);
     world.Transact([&] {
         Account account = *Writer(world, as);
-        Call call{world, account, world.clock.Seconds() - ago, EnglishLanguage};
+        Call call{world, account, world.clock.Seconds() - ago, language};
         Row row{.edition = EditionNamed(world, book),
-                .language = EnglishLanguage,
+                .language = language,
                 .author = account.userId,
                 .content = TypedText::Checked(text, CommentStore::LongestComment),
                 .time = call.now,
@@ -129,7 +131,7 @@ void RemoveComment(LocalService& service, Arguments& arguments, std::string& out
 }
 
 const bool s_registeredCommentVerbs = Verb::Register({
-    {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS]", WriteComment},
+    {"comment", "AS BOOK TEXT [reply ID [answer ID]] [hidden] [finished] [ago SECONDS] [in LANGUAGE]", WriteComment},
     {"comments", "BOOK N [by AS]", WriteComments},
     {"vote", "AS ID like|dislike|none", VoteOnComment},
     {"uncomment", "ID", RemoveComment},

@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// Screen units by which an edge may miss and still hold.
 constexpr float EdgeTolerance = 1;
+/// A node fainter than this is not seen.
+constexpr float FaintestAlpha = 0.05f;
 
 /// Only a client that has not started can take another shape, as on a new phone: windows fit themselves once.
 void SetScreen(Driver& driver, const Line& line) {
@@ -99,6 +102,45 @@ void Fits(Driver& driver, const Line& line) {
     throw Failure(complaint);
 }
 
+/// The texts and controls at or under a node that the player must see whole: not those that a scroll view or clip
+/// shows in turn, nor those faded out.
+List<Ref<Node>> MustShowWhole(const Node& root) {
+    List<Ref<Node>> nodes;
+    for (const Ref<Label>& label : root.GetAllInChildren<Label>()) nodes.push_back(label->GetNode());
+    for (const Ref<Control>& control : root.GetAllInChildren<Control>()) nodes.push_back(control->GetNode());
+    return nodes.Filter([](const Ref<Node>& node) {
+        return CanvasState::Of(node.Get()).tint.a > FaintestAlpha && !Clip::WorldRectAround(*node);
+    });
+}
+
+/// Waits until every text and control at or under it lies on the screen, none of it past an edge.
+void OnScreen(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    std::string complaint;
+    const auto inside = [&] {
+        Layout::Flush();
+        const Ref<Node> root = NodeAt(path);
+        complaint = root ? "" : path + " is not there";
+        if (!root) return false;
+        const Rect screen = Screen::Bounds();
+        for (const Ref<Node>& node : MustShowWhole(*root)) {
+            const Rect rect = Canvas::ScreenRect(*node);
+            if (rect.min.x >= screen.min.x - EdgeTolerance && rect.max.x <= screen.max.x + EdgeTolerance &&
+                rect.min.y >= screen.min.y - EdgeTolerance && rect.max.y <= screen.max.y + EdgeTolerance)
+                continue;
+            const Label* label = node->Peek<Label>();
+            complaint =
+                Format("{}{} spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} from the top, past the {}x{} screen",
+                       node->Path(), label ? Format(" \"{}\"", label->VisibleText()) : "", rect.min.x, rect.max.x,
+                       screen.max.y - rect.max.y, screen.max.y - rect.min.y, screen.max.x, screen.max.y);
+            return false;
+        }
+        return true;
+    };
+    if (driver.TryUntil(inside)) return;
+    throw Failure(complaint);
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
@@ -106,6 +148,7 @@ const bool s_registeredScreenCommands = Command::Register({
     {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
      Clears},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
+    {"onscreen", "WINDOW[/id]", "waits until every text and control at or under it lies whole on the screen", OnScreen},
 });
 
 } // namespace

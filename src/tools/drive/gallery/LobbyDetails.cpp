@@ -61,6 +61,13 @@ void ShowReset(Driver&) {
     UI::Get()->GetWindow<UIChapterResetWindow>()->ShowWindow(books[Richest(books)]->m_iId, {});
 }
 
+/// A book's own reading record, while a half-read one made up for a picture stands in for it.
+struct KeptRecord {
+    int bigBookId = 0;
+    Shared<DataOfficialBookRead> record;
+};
+KeptRecord s_keptRecord;
+
 /// A chapter half read, which is when the window offers to replay it.
 void ShowRestart(Driver&) {
     const auto books = Catalogue();
@@ -68,6 +75,7 @@ void ShowRestart(Driver&) {
     if (!book->GetReadRecord()) {
         auto read = MakeShared<DataOfficialBookRead>();
         read->m_dicCurChapterProgressInter.Set(std::to_string(book->m_iId), 0.45f);
+        s_keptRecord = {book->m_iBigBookId, nullptr};
         BookData().m_dicOfficialBookReadingList.Set(book->m_iBigBookId, read);
     }
     UI::Get()->GetWindow<UIRestartWindow>()->ShowWindow(book->m_iId, {});
@@ -148,13 +156,6 @@ Ref<Card> MakeCard(const std::string& name, const Ref<Node>& parent, Vec2 at) {
     return card;
 }
 
-/// The second book's own reading record, while the cards' half-read one stands in for it.
-struct KeptRecord {
-    int bigBookId = 0;
-    Shared<DataOfficialBookRead> record;
-};
-KeptRecord s_keptRecord;
-
 /// The cards that activities show, three ticket-free books (one half read) over an activity's book, on the bare
 /// activity page.
 void ShowActivityCards(Driver& driver) {
@@ -176,7 +177,8 @@ void ShowActivityCards(Driver& driver) {
         ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
 }
 
-/// The half-read record has no chapter: left in place, it would keep the book from opening in the entries after.
+/// A made-up half-read record has no chapter: left in place, it would keep its book from opening in the entries
+/// after, as the longest summary picks the book that they open in some languages.
 void PutBackReadingRecord(Driver&) {
     auto& records = BookData().m_dicOfficialBookReadingList;
     if (s_keptRecord.record)
@@ -189,7 +191,7 @@ void PutBackReadingRecord(Driver&) {
 const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
-    {"UIRestartWindow", ShowRestart},
+    {"UIRestartWindow", ShowRestart, 1, PutBackReadingRecord},
     {"UILanguageBookInnerSetWindow", ShowLanguages},
     {"UIBookSearchWindow", ShowSearch},
     {"UIBookSearchWindow-results", ShowSearchResults, 3},

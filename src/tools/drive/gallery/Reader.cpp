@@ -41,8 +41,10 @@ void GiveUpOpening(Driver& driver) {
     driver.Do("lobby");
 }
 
+/// Over a clear reading screen: the chapter's first line, caught before it has typed a word, would show as an empty
+/// card under the window.
 void ShowNextChapterFiles(Driver& driver) {
-    driver.Do("open quillmere_vow_remake");
+    OpenBookClear(driver, "quillmere_vow_remake");
     auto batch = MakeShared<ResDownloadList>();
     batch->AddFile("Books/quillmere_vow_remake/bg/manor_dusk");
     UI::Get()->ShowWindow<UIStoryLoadNextChapterResWindow>()->SetProperty(batch);

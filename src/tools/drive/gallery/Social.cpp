@@ -1,6 +1,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
 #include "game/social/chat/UIChatRoomWindow.h"
@@ -15,6 +16,30 @@ namespace {
 
 constexpr int HarbourClock = 1013;
 
+/// Comments in a language other than English, as its readers would write them.
+struct LocalComments {
+    ELanguageType language;
+    const char* first;
+    const char* second;
+};
+constexpr LocalComments s_localComments[] = {
+    {ELanguageType::FR, "Le chapitre de la tour m'a donné des frissons. Qui remonte l'horloge à minuit ?",
+     "Je veux un livre entier sur le passeur."},
+    {ELanguageType::RU, "От главы с часовой башней у меня мурашки. Кто заводит часы в полночь?",
+     "Хочу целую книгу о паромщике."},
+};
+
+/// A book's list shows a player only the comments in their language: in another than English, two of its own.
+void SeedLocalComments(Driver& driver) {
+    const ELanguageType language = UserData().m_curLanguage.value();
+    for (const LocalComments& local : s_localComments) {
+        if (local.language != language) continue;
+        const int number = static_cast<int>(language);
+        driver.Do(Format("service comment ava {} \"{}\" ago 82800 in {}", HarbourClock, local.first, number));
+        driver.Do(Format("service comment bram {} \"{}\" ago 79200 in {}", HarbourClock, local.second, number));
+    }
+}
+
 /// The seeded players and their comments and chat lines, once a run: each seeding adds its comments again, so that the
 /// hot tab's first row and the room's lines would change from one picture to the next.
 void SeedThreads(Driver& driver) {
@@ -22,6 +47,7 @@ void SeedThreads(Driver& driver) {
     if (std::exchange(s_seeded, true)) return;
     driver.Do("service seed players.txt");
     driver.Do("service seed threads.txt");
+    SeedLocalComments(driver);
 }
 
 /// The Harbour Clock's seeded comments on the hot tab.

@@ -34,6 +34,13 @@ void MagicBook(Driver& driver) {
     window->OnChooseItem(0);
 }
 
+/// As it opens, before a spell is chosen.
+void MagicBookOpened(Driver& driver) {
+    driver.Do("open en_midnight_court");
+    Collect(ECollectType::MagicBook, {"Listening", "Kindling"});
+    UI::Get()->GetWindow<UIStoryMagicBookWindow>()->Show();
+}
+
 void Journal(Driver& driver) {
     OpenBookClear(driver, "en_salt_letter");
     Collect(ECollectType::Journal, {"the_wreck"});
@@ -66,6 +73,7 @@ const bool s_registeredStoryCollections = GalleryEntry::Register({
     {"UIBookCollectionWindow", Collection, 2},
     {"UIBookCollectedTipsWindow", CollectedTips},
     {"UIStoryMagicBookWindow", MagicBook},
+    {"UIStoryMagicBookWindow-opened", MagicBookOpened},
     {"UIStoryJournalWindow", Journal},
     {"UIStoryJournalWindow-reading", JournalReading, 3},
     {"UIStoryVademecumWindow", Vademecum, 2},
