@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <cstring>
+
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
@@ -900,6 +902,38 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
         }
     }
     Device::CountShading(false);
+}
+
+TEST_F(Drawing, TimedShadingGivesEachPassItsOwnTimeBesideTheSameCounts) {
+    // A square moves a pixel a frame over a picture, so that each frame paints as much.
+    const Shared<Texture> gradient = Gradient();
+    float moved = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{10, 10}, {90, 90}}, Color::White(), gradient));
+        list.Add(Quad({Vec2{30, 30} + Vec2{moved, 0}, Vec2{60, 60} + Vec2{moved, 0}}, Color{0, 0, 1, 0.5f}));
+    });
+    const auto paint = [&](bool timed) {
+        Device::CountShading(true, timed);
+        Device::TakeShading();
+        ++moved;
+        Loop::MarkChanged();
+        Display::Draw();
+        List<Device::Shading> shading = Device::TakeShading();
+        Device::CountShading(false);
+        return shading;
+    };
+    paint(false);
+    const List<Device::Shading> counted = paint(false);
+    const List<Device::Shading> timed = paint(true);
+    ASSERT_EQ(timed.Count(), counted.Count());
+    for (int i = 0; i < counted.Count(); ++i) {
+        SCOPED_TRACE(counted[i].what);
+        EXPECT_EQ(timed[i].what, counted[i].what);
+        EXPECT_EQ(timed[i].pixels, counted[i].pixels);
+        EXPECT_EQ(counted[i].seconds, 0);
+        EXPECT_GT(timed[i].seconds, 0);
+    }
+    ExpectSameAsPaintedWhole();
 }
 
 TEST_F(Drawing, AStageShownPixelForPixelRepaintsOnTheScreenOnlyWhereItChangedAndShows) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -72,18 +73,48 @@ void CountShadingOf(const std::string& shader, double pixels, int triangles) {
     shading.triangles += triangles;
 }
 
-void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
-                    const std::optional<Program::Needs>& needs = std::nullopt) {
-    if (!s_shading) return;
+std::string ShaderOf(const DrawList::Batch& batch, const std::optional<Program::Needs>& needs) {
     const Shared<Texture>& texture = batch.textures[0];
     const std::string narrowed =
         needs ? Format(" needing features={} slot={}", int(needs->features & batch.features), needs->slot) : "";
-    CountShadingOf(Format("{} features={} slots={} mask={} texture={}x{}{}",
-                          batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
-                          batch.textureCount, int(batch.mask), texture ? texture->Width() : 0,
-                          texture ? texture->Height() : 0, narrowed),
-                   pixels, triangles);
+    return Format("{} features={} slots={} mask={} texture={}x{}{}",
+                  batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
+                  batch.textureCount, int(batch.mask), texture ? texture->Width() : 0, texture ? texture->Height() : 0,
+                  narrowed);
 }
+
+void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
+                    const std::optional<Program::Needs>& needs = std::nullopt) {
+    if (!s_shading) return;
+    CountShadingOf(ShaderOf(batch, needs), pixels, triangles);
+}
+
+bool s_shadingTimed = false;
+
+/// While shading is timed, the time from its making to its end, the renderer's work before and after it done, is
+/// counted to what the shader names.
+class TimedPass {
+public:
+    explicit TimedPass(const std::function<std::string()>& shader) {
+        if (!s_shading || !s_shadingTimed) return;
+        m_what = Concat(s_surfaceName, ": ", shader());
+        glFinish();
+        m_start = std::chrono::steady_clock::now();
+    }
+    ~TimedPass() {
+        if (m_what.empty() || !s_shading) return;
+        glFinish();
+        Shading& shading = (*s_shading)[m_what];
+        shading.what = m_what;
+        shading.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+    }
+    TimedPass(const TimedPass&) = delete;
+    TimedPass& operator=(const TimedPass&) = delete;
+
+private:
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_start;
+};
 
 std::optional<PixelRect> s_limit;
 bool s_partsAtOnce = true;
@@ -123,6 +154,7 @@ void ClearBound(Color color) {
     CountShadingOf("clear", double(s_scissor.width) * s_scissor.height, 0);
     glColorMask(true, true, true, true);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    const TimedPass timed([] { return std::string("clear"); });
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -391,8 +423,10 @@ std::optional<ShownAsIs> QuadShownAsIs(const DrawList& list, int start, const Su
 void CopyBound(GLuint source, const PixelRect& area, int offsetX, int offsetY) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glDisable(GL_SCISSOR_TEST);
+    std::optional<TimedPass> timed(std::in_place, [] { return std::string("copy"); });
     glBlitFramebuffer(area.x + offsetX, area.y + offsetY, area.x + offsetX + area.width, area.y + offsetY + area.height,
                       area.x, area.y, area.x + area.width, area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    timed.reset();
     glEnable(GL_SCISSOR_TEST);
     s_counts.pixels += PixelsOf(area);
     CountShadingOf("copy", double(PixelsOf(area)), 0);
@@ -472,6 +506,7 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
             program.SetPartEnds(draw.partEnds);
             SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
             SetMasks(batch, next == first);
+            const TimedPass timed([&] { return ShaderOf(batch, draw.needs); });
             glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(draw.start * sizeof(uint32_t)));
             ++s_counts.drawCalls;
@@ -939,8 +974,11 @@ void Copy(const Surface& from, const Surface& to) {
     const PixelRect &a = from.viewport, &b = to.viewport;
     if (a.width == b.width && a.height == b.height) return CopyBound(source, s_scissor, a.x - b.x, a.y - b.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    {
+        const TimedPass timed([] { return std::string("copy"); });
+        glBlitFramebuffer(a.x, a.y, a.x + a.width, a.y + a.height, b.x, b.y, b.x + b.width, b.y + b.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     s_counts.pixels += PixelsOf(s_scissor);
     CountShadingOf("copy", double(PixelsOf(s_scissor)), 0);
 }
@@ -1034,7 +1072,8 @@ Counts TakeCounts() {
     return std::exchange(s_counts, {});
 }
 
-void CountShading(bool on) {
+void CountShading(bool on, bool timed) {
+    s_shadingTimed = on && timed;
     if (!on)
         s_shading.reset();
     else if (!s_shading)

@@ -76,12 +76,16 @@ struct Counts {
 Counts TakeCounts();
 
 /// While on, the pixels counted are kept apart by what drew them: clears, copies, and each shader with its features
-/// and first texture's size. For finding where the drawing of a frame goes.
-void CountShading(bool on);
+/// and first texture's size. For finding where the drawing of a frame goes. `timed` also waits for the renderer before
+/// and after each of them, and keeps the time between: that slows the frames down, and with a renderer of several
+/// threads tells the time that the pass took, not the work.
+void CountShading(bool on, bool timed = false);
 struct Shading {
     std::string what;
     int64_t pixels = 0;
     int triangles = 0;
+    /// While timed.
+    double seconds = 0;
 };
 /// Since the last call, the most pixels first.
 List<Shading> TakeShading();

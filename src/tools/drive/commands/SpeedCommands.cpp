@@ -212,13 +212,15 @@ void Idle(Driver& driver, const Line& line) {
 
 /// Where the drawing of the screen left alone goes: frames by the machine's clock, as `idle` runs them, and then what
 /// cleared, copied and shaded how much of the screen in the average frame drawn, the most first, and the changed
-/// parts of the screen that came up most often.
+/// parts of the screen that came up most often. Timed, each also gets the time it took a frame and a pixel: with the
+/// renderer's threads off (`LP_NUM_THREADS=0`) that is its work.
 void Shading(Driver& driver, const Line& line) {
     const double seconds = line.Number(0);
-    if (seconds <= 0) throw Failure("shading SECONDS, more than none");
+    const bool timed = line.WordOr(1) == "timed";
+    if (seconds <= 0 || (line.Count() > 1 && !timed)) throw Failure("shading SECONDS [timed], more than none");
     driver.Step();
     Display::Draw();
-    Device::CountShading(true);
+    Device::CountShading(true, timed);
     Device::TakeShading();
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -237,9 +239,13 @@ void Shading(Driver& driver, const Line& line) {
     const List<Device::Shading> shading = Device::TakeShading();
     Device::CountShading(false);
     std::cout << Format("shading: drawn={}\n", Display::Stats().framesDrawn - drawnBefore);
-    for (const Device::Shading& each : shading)
-        std::cout << Format("  {:.2f} % of the screen, {:.0f} triangles: {}\n", 100 * each.pixels / drawn / screen,
-                            each.triangles / drawn, each.what);
+    for (const Device::Shading& each : shading) {
+        const std::string time = timed ? Format(" in {:.3f} ms a frame, {:.1f} ns a pixel", 1e3 * each.seconds / drawn,
+                                                each.pixels > 0 ? 1e9 * each.seconds / double(each.pixels) : 0.0)
+                                       : std::string();
+        std::cout << Format("  {:.2f} % of the screen, {:.0f} triangles{}: {}\n", 100 * each.pixels / drawn / screen,
+                            each.triangles / drawn, time, each.what);
+    }
     List<std::pair<int, std::string>> often;
     for (const auto& [part, count] : parts) often.push_back({count, part});
     often.Sort([](auto& a, auto& b) { return a.first > b.first; });
@@ -264,8 +270,9 @@ const bool s_registeredSpeedCommands = Command::Register({
      FirstFrame},
     {"idle", "SECONDS",
      "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
-    {"shading", "SECONDS",
-     "runs as idle does, and prints what cleared, copied and shaded how much of the screen, and the parts repainted",
+    {"shading", "SECONDS [timed]",
+     "runs as idle does, and prints what cleared, copied and shaded how much of the screen, and the parts repainted; "
+     "timed, also how long each took, waiting for the renderer around each",
      Shading},
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
     {"repaints", "FRAMES",
