@@ -123,6 +123,15 @@ void UIBookOptionItem::SetProperty(const Shared<BookScriptCmd_SelectBranchOption
 }
 
 void UIBookOptionItem::SetItemPremium() {
+    ClearPremium();
+    if (!mCmd) return;
+    if (mDiamond >= 1)
+        ShowDiamondPrice();
+    else if (mMagic >= 1)
+        ShowMagicPrice();
+}
+
+void UIBookOptionItem::ClearPremium() {
     for (const Ref<Node>& node :
          {adChoiceGo, nodeDiamondButton, imgChoiceDayPass, imgVipFrame, icon_magic, nodeDiamondEnd, videoIcon})
         node->SetActive(false);
@@ -130,20 +139,21 @@ void UIBookOptionItem::SetItemPremium() {
     icon_diamond->SetActive(false);
     m_isUseLimitChoicePass = false;
     imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
-    if (!mCmd) return;
+}
 
-    if (mDiamond < 1) {
-        if (mMagic < 1) return;
-        icon_magic->SetActive(true);
-        nodeDiamondButton->SetActive(true);
-        numberMagic->SetText("{0}", mMagic);
-        return ShowAdChoice(mMagic);
-    }
+void UIBookOptionItem::ShowMagicPrice() {
+    icon_magic->SetActive(true);
+    nodeDiamondButton->SetActive(true);
+    numberMagic->SetText("{0}", mMagic);
+    ShowAdChoice(mMagic);
+}
+
+void UIBookOptionItem::ShowDiamondPrice() {
     ShowPriceIcon(DiamondIcon, false);
     textDiamond->SetActive(true);
     textDiamond->SetText("{0}", mDiamond);
-    const auto book = Book();
     if (IsChapterBoughtOut()) {
+        // A bought-out chapter shows the option free, in the wider text.
         SetWidth(textCostMsg, textCurrentWidth);
         nodeDiamondButton->SetActive(true);
         icon_diamond->SetActive(false);
@@ -154,11 +164,17 @@ void UIBookOptionItem::SetItemPremium() {
     SetWidth(textCostMsg, textOriginWidth);
     nodeDiamondButton->SetActive(true);
     imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(PaidFrame, EAtlasType::Game));
+    const auto book = Book();
     const bool paidBefore = book && book->IsPayOption(GetOptionSign());
+    ShowWhatIsPaid(book, paidBefore);
+    nodeDiamondEnd->SetActive(paidBefore);
+    ShowAdChoice(mDiamond);
+}
+
+void UIBookOptionItem::ShowWhatIsPaid(const Shared<DataOfficialBook>& book, bool paidBefore) {
     int listPrice = mDiamond, finalPrice = mDiamond;
     if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, mHighCostNum);
     const DataCenterProp& props = PropData();
-
     if (m_allowVideoChoice) {
         videoIcon->SetActive(true);
         textDiamond->SetActive(false);
@@ -182,8 +198,6 @@ void UIBookOptionItem::SetItemPremium() {
     } else {
         textDiamond->SetText("{0}", listPrice);
     }
-    nodeDiamondEnd->SetActive(paidBefore);
-    ShowAdChoice(mDiamond);
 }
 
 void UIBookOptionItem::ShowPriceIcon(const std::string& sprite, bool isPass) {
