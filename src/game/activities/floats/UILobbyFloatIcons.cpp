@@ -219,54 +219,41 @@ void UILobbyFloatGiftIcon::OnClickIcon() {
     }
 }
 
-void UILobbyFloatAccNumIcon::InitType() {
-    iconType = LobbyFloatRedPointType::AccumulateChargeNum;
-}
-
-void UILobbyFloatAccNumIcon::RefreshIcon() {
-    const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
-    isShow = charge && charge->IsAccumulateChargeNumEnable();
+void UILobbyFloatChargeIcon::RefreshIcon() {
+    AccumulateChargeLogic* charge = Charge();
+    isShow = charge && charge->IsEnable();
     if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
 }
 
-bool UILobbyFloatAccNumIcon::RefreshRed() {
-    const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic;
+bool UILobbyFloatChargeIcon::RefreshRed() {
+    AccumulateChargeLogic* charge = Charge();
     hasRed = charge && charge->HaveRedPoint();
     if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
     return hasRed;
 }
 
-void UILobbyFloatAccNumIcon::OnFrame() {
-    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
+void UILobbyFloatChargeIcon::OnFrame() {
+    if (Time::FrameCount() % m_redPointFrames == 0) RefreshRed();
 }
 
-void UILobbyFloatAccNumIcon::OnClickIcon() {
-    if (const auto charge = LogicMgr::Get()->m_AccumulateChargeNumLogic) charge->ShowAccumulateChargeNumWindow();
+void UILobbyFloatChargeIcon::OnClickIcon() {
+    if (AccumulateChargeLogic* charge = Charge()) charge->ShowWindow();
+}
+
+void UILobbyFloatAccNumIcon::InitType() {
+    iconType = LobbyFloatRedPointType::AccumulateChargeNum;
+}
+
+AccumulateChargeLogic* UILobbyFloatAccNumIcon::Charge() const {
+    return LogicMgr::Get()->m_AccumulateChargeNumLogic.Get();
 }
 
 void UILobbyFloatAccDayIcon::InitType() {
     iconType = LobbyFloatRedPointType::AccumulateChargeDay;
 }
 
-void UILobbyFloatAccDayIcon::RefreshIcon() {
-    const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    isShow = charge && charge->IsAccumulateChargeDayEnable();
-    if (isShow != std::exchange(preIsShow, isShow)) OwnNode().SetActive(isShow);
-}
-
-bool UILobbyFloatAccDayIcon::RefreshRed() {
-    const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic;
-    hasRed = charge && charge->HaveRedPoint();
-    if (hasRed != std::exchange(preHasRed, hasRed)) redPoint->SetActive(hasRed);
-    return hasRed;
-}
-
-void UILobbyFloatAccDayIcon::OnFrame() {
-    if (Time::FrameCount() % RedPointFrames == 0) RefreshRed();
-}
-
-void UILobbyFloatAccDayIcon::OnClickIcon() {
-    if (const auto charge = LogicMgr::Get()->m_AccumulateChargeDayLogic) charge->ShowAccumulateChargeDayWindow();
+AccumulateChargeLogic* UILobbyFloatAccDayIcon::Charge() const {
+    return LogicMgr::Get()->m_AccumulateChargeDayLogic.Get();
 }
 
 void UILobbyFloatChatroomIcon::InitType() {

@@ -4,6 +4,7 @@
 
 namespace Zandrel {
 
+class AccumulateChargeLogic;
 struct ConfigGift;
 
 /// The next online-time reward, with the time to it and a badge of the rewards waiting.
@@ -91,50 +92,58 @@ private:
     int m_iShownSecond = -1;
 };
 
+/// What the two accumulated top-up icons share: the icon shows while its event is enabled, its red point is read
+/// again every few frames, and a tap opens the event's window.
+class UILobbyFloatChargeIcon : public UILobbyFloatIcon {
+public:
+    void RefreshIcon() override;
+    bool RefreshRed() override;
+    void OnClickIcon() override;
+
+protected:
+    /// The red point is read again every `redPointFrames` frames; `litAtFirst` is what it is taken to show before
+    /// the first reading.
+    UILobbyFloatChargeIcon(int redPointFrames, bool litAtFirst)
+        : m_redPointFrames(redPointFrames), preHasRed(litAtFirst) {}
+
+    void OnFrame() override;
+    /// The event's logic, when the login brought it.
+    virtual AccumulateChargeLogic* Charge() const = 0;
+
+private:
+    Ref<Node> redPoint;
+    FIELDS(UILobbyFloatChargeIcon, redPoint)
+
+    int m_redPointFrames;
+    // What was last applied: the icon and its dot are touched only when the event's answer changes.
+    bool isShow = false, preIsShow = false;
+    bool hasRed = false, preHasRed;
+};
+
 /// The accumulated top-up amount event.
-class UILobbyFloatAccNumIcon : public UILobbyFloatIcon {
+class UILobbyFloatAccNumIcon : public UILobbyFloatChargeIcon {
 public:
     /// Its red point is read again every this many frames.
     static constexpr int RedPointFrames = 20;
 
+    UILobbyFloatAccNumIcon() : UILobbyFloatChargeIcon(RedPointFrames, false) {}
     void InitType() override;
-    void RefreshIcon() override;
-    bool RefreshRed() override;
-    void OnClickIcon() override;
 
 protected:
-    void OnFrame() override;
-
-private:
-    Ref<Node> redPoint;
-    FIELDS(UILobbyFloatAccNumIcon, redPoint)
-
-    // What was last applied: the icon and its dot are touched only when the event's answer changes.
-    bool isShow = false, preIsShow = false;
-    bool hasRed = false, preHasRed = false;
+    AccumulateChargeLogic* Charge() const override;
 };
 
 /// The accumulated top-up days event.
-class UILobbyFloatAccDayIcon : public UILobbyFloatIcon {
+class UILobbyFloatAccDayIcon : public UILobbyFloatChargeIcon {
 public:
     /// Its red point is read again every this many frames.
     static constexpr int RedPointFrames = 2;
 
+    UILobbyFloatAccDayIcon() : UILobbyFloatChargeIcon(RedPointFrames, true) {}
     void InitType() override;
-    void RefreshIcon() override;
-    bool RefreshRed() override;
-    void OnClickIcon() override;
 
 protected:
-    void OnFrame() override;
-
-private:
-    Ref<Node> redPoint;
-    FIELDS(UILobbyFloatAccDayIcon, redPoint)
-
-    // What was last applied: the icon and its dot are touched only when the event's answer changes.
-    bool isShow = false, preIsShow = false;
-    bool hasRed = false, preHasRed = true;
+    AccumulateChargeLogic* Charge() const override;
 };
 
 /// The chat room.

@@ -22,30 +22,33 @@ void RefreshFloats() {
 
 } // namespace
 
+void UIGiftPackPanel::RefreshPanel() {
+    RefreshFloats();
+}
+
+void UIGiftPackPanel::OnActivated() {
+    UIFloatPanel::OnActivated();
+    m_bExpired = false;
+}
+
+Action<> UIGiftPackPanel::OnExpired() {
+    return {this, [this] {
+                m_bExpired = true;
+                RefreshPanel();
+            }};
+}
+
 void UILimitPackPanel::OnClickItem() {
     if (const auto gifts = LogicMgr::Get()->m_GiftLogic)
         gifts->ShowLimitGiftWindow(EGiftSourceType::Book_Float, {this, &UILimitPackPanel::RefreshPanel}, {}, "");
     TATools::SendBtnClick(Format("{}_LimitGift", EnumName(BtnName::window_book)));
 }
 
-void UILimitPackPanel::RefreshPanel() {
-    RefreshFloats();
-}
-
-void UILimitPackPanel::OnActivated() {
-    UIFloatPanel::OnActivated();
-    m_bExpired = false;
-}
-
 void UILimitPackPanel::OnFrame() {
     const auto gifts = LogicMgr::Get()->m_GiftLogic;
     // The floats choose once as the offer runs out, not again each frame should they keep this one.
-    if (!gifts || m_bExpired) return;
-    const Action<> expired{this, [this] {
-                               m_bExpired = true;
-                               RefreshPanel();
-                           }};
-    gifts->RefreshLimitGiftTime({}, {}, expired);
+    if (!gifts || HasExpired()) return;
+    gifts->RefreshLimitGiftTime({}, {}, OnExpired());
 }
 
 void UIStartPackPanel::OnClickItem() {
@@ -54,23 +57,10 @@ void UIStartPackPanel::OnClickItem() {
     TATools::SendBtnClick(Format("{}_IceBreak", EnumName(BtnName::window_book)));
 }
 
-void UIStartPackPanel::RefreshPanel() {
-    RefreshFloats();
-}
-
-void UIStartPackPanel::OnActivated() {
-    UIFloatPanel::OnActivated();
-    m_bExpired = false;
-}
-
 void UIStartPackPanel::OnFrame() {
     const auto gifts = LogicMgr::Get()->m_GiftLogic;
-    if (!gifts || m_bExpired) return;
-    const Action<> expired{this, [this] {
-                               m_bExpired = true;
-                               RefreshPanel();
-                           }};
-    gifts->RefreshIceBreakTime({}, {}, {this, &UIStartPackPanel::RefreshPanel}, expired);
+    if (!gifts || HasExpired()) return;
+    gifts->RefreshIceBreakTime({}, {}, {this, &UIStartPackPanel::RefreshPanel}, OnExpired());
 }
 
 } // namespace Zandrel

@@ -22,6 +22,17 @@ namespace {
 
 constexpr int RemainDayLimit = 1;
 
+/// Shows the activity's window again with its state, or hides it once every tier is claimed; a closed one stays so.
+template <class Window>
+void RefreshShownWindow(const Shared<DataAccumulateChargeInfo>& data) {
+    const auto window = UI::Get()->FindWindow<Window>();
+    if (!window) return;
+    if (data->HasAllReward())
+        window->Hide();
+    else
+        window->ShowWindow(data);
+}
+
 } // namespace
 
 void AccumulateChargeLogic::Init(const Shared<DataCustomActivity>& row,
@@ -102,12 +113,7 @@ void AccumulateChargeNumLogic::OpenWindow() {
 }
 
 void AccumulateChargeNumLogic::RefreshWindow() {
-    const auto window = UI::Get()->FindWindow<UIActivityAccChargeNumWindow>();
-    if (!window) return;
-    if (m_Data->HasAllReward())
-        window->Hide();
-    else
-        window->ShowWindow(m_Data);
+    RefreshShownWindow<UIActivityAccChargeNumWindow>(m_Data);
 }
 
 int AccumulateChargeNumLogic::FloatType() const {
@@ -129,12 +135,7 @@ void AccumulateChargeDayLogic::OpenWindow() {
 }
 
 void AccumulateChargeDayLogic::RefreshWindow() {
-    const auto window = UI::Get()->FindWindow<UIActivityAccChargeDayWindow>();
-    if (!window) return;
-    if (m_Data->HasAllReward())
-        window->Hide();
-    else
-        window->ShowWindow(m_Data);
+    RefreshShownWindow<UIActivityAccChargeDayWindow>(m_Data);
 }
 
 int AccumulateChargeDayLogic::FloatType() const {

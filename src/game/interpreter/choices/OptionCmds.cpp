@@ -72,6 +72,132 @@ std::string WithGoto(std::string text, const std::string& gotoFlag) {
     return text;
 }
 
+/// One pick on its way to the service: what it sends, and what a successful answer records.
+struct Pick {
+    Pick(BookScriptCmd_SelectBranchOption& picked, BookNetMgr& netMgr, Action<> afterPick, bool cloth)
+        : option(picked),
+          net(netMgr),
+          callBack(std::move(afterPick)),
+          isCloth(cloth),
+          blockName(picked.switchModule ? picked.switchModule->optionName() : std::string()),
+          optionSign(blockName + "_" + Strings::ToLower(picked.option)),
+          itemId(picked.propertyList ? picked.propertyList->GetIdProperty() : std::string()) {}
+
+    /// What a successful choice records, before the story goes on.
+    Action<int> Completion(std::function<void()> record) const {
+        return Action<int>{&option, [&picked = option, callBack = callBack, record = std::move(record)](int code) {
+                               if (code != 0) return;
+                               record();
+                               if (callBack) callBack();
+                               picked.GoNext(false);
+                           }};
+    }
+    std::function<void()> RecordAd() const {
+        return [optionSign = optionSign] {
+            if (const auto current = CurrentBook()) current->AddAdOption(optionSign);
+        };
+    }
+    std::function<void()> RecordItem() const {
+        return [itemId = itemId] {
+            if (const auto current = CurrentBook(); current && !itemId.empty()) current->AddPayItem(itemId);
+        };
+    }
+    void Send(int amount, EChoicePriceFrom from, Action<int> done, int propId = 0, int expire = 0, bool video = false,
+              int advert = 0) {
+        isSent = true;
+        net.SendOfficalBookChoiceReq(blockName, option.option, amount, isCloth, from, std::move(done), propId, expire,
+                                     video, advert);
+    }
+
+    BookScriptCmd_SelectBranchOption& option;
+    BookNetMgr& net;
+    const Action<> callBack;
+    const bool isCloth;
+    const std::string blockName;
+    const std::string optionSign;
+    const std::string itemId;
+    bool isSent = false;
+};
+
+/// The ways that cost the player nothing: a chapter bought out, a video or an advert watched, a free VIP time. None
+/// when the pick is priced.
+std::optional<ERoute> SendFree(Pick& pick, const Shared<DataOfficialBook>& book, bool isVideoChoice, int newAd) {
+    if (book && book->IsUnlockChapterBuyOut(0)) {
+        pick.Send(0, EChoicePriceFrom::BUYOUT, pick.Completion([] {}));
+        return ERoute::BuyOut;
+    }
+    if (isVideoChoice) {
+        pick.Send(0, EChoicePriceFrom::VIDEO_CHOICE, pick.Completion(pick.RecordAd()), 0, 0, true, 0);
+        return ERoute::Video;
+    }
+    if (newAd == 1) {
+        pick.Send(0, EChoicePriceFrom::VIDEO_CHOICE, pick.Completion(pick.RecordAd()), 0, 0, false, 1);
+        return ERoute::Advert;
+    }
+    if (LogicMgr::Get()->m_guildLogic->HasFreeVipPcTime()) {
+        pick.Send(0, EChoicePriceFrom::VIDEO_CHOICE, pick.Completion(pick.RecordAd()), 0, 0, false, newAd);
+        return ERoute::FreeVipTime;
+    }
+    return std::nullopt;
+}
+
+/// Pays with a pass the player holds, at the written price.
+void SendWithPass(Pick& pick, int price, int propId, bool cloth) {
+    const auto pass = PropData().FindProp(propId);
+    if (!pass) return;
+    pick.isSent = true;
+    pick.net.SendOfficalBookChoiceReq(
+        pick.blockName, pick.option.option, price, cloth,
+        propId == ClothPass ? EChoicePriceFrom::CLOTH_PASS : EChoicePriceFrom::CHOICE_PASS,
+        pick.Completion(pick.RecordItem()), propId, pass->expireTime);
+}
+
+/// Too few diamonds for a priced option.
+void AnswerShortfall(const Pick& pick) {
+    // Under the gift model of the triggers the shop's gift chain answers a shortfall at a priced option: the first
+    // one raises the limit gift for this block, another block the ice-break gift, and closing either leads to the
+    // shop, or turns the option videos on where they wait for it.
+    if (UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel && LogicMgr::Get()->m_ShopLogic) {
+        LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(EShopShort::DIAMOND, EGiftSourceType::Book_Not_Enough,
+                                                             ReadingRechargeFrom::OnSelect, pick.blockName, true);
+        return;
+    }
+    const Action<> tellShortfall{&pick.option,
+                                 [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
+    LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
+}
+
+/// A priced pick: free when bought before, else paid with a pass the player puts first, else with diamonds.
+ERoute SendPriced(Pick& pick, const Shared<DataOfficialBook>& book, int writtenPrice) {
+    const BookScriptCmd_SelectBranchOption& option = pick.option;
+    const bool hasOption = option.IsHasBuyOption();
+    const bool hasItem = option.propertyList && option.IsHasBuyItem(pick.itemId);
+    Log::Info("isHasBuy:{0} hasItem:{1}", hasOption, hasItem);
+    const bool isBought = hasOption || hasItem;
+    const EChoicePriceFrom from = isBought ? EChoicePriceFrom::BOUGHT : EChoicePriceFrom::DIAMOND;
+    const int price = isBought ? 0 : writtenPrice;
+    // Only compared with the wallet: the request carries the written price.
+    int listPrice = price, toPay = price;
+    BookData().GetItemPrice(UserData().m_iCurBookId, listPrice, toPay, pick.isCloth ? 0 : option.GetHighCost());
+    const bool passFirst = ISavedPrefs::GetInt(ISavedPrefs::PropPriosity, 0, true) == 1;
+
+    if (price >= 1 && passFirst && pick.isCloth && PropData().HasProp(ClothPass)) {
+        SendWithPass(pick, price, ClothPass, true);
+    } else if (price >= 1 && passFirst && PropData().HasProp(ChoicePass)) {
+        SendWithPass(pick, price, ChoicePass, pick.isCloth);
+    } else if (UserData().GetDiamond() < toPay) {
+        AnswerShortfall(pick);
+    } else {
+        if (pick.blockName.empty() && book)
+            HttpMsgReq::SendClientErrorReq(
+                Engine::Format("标题代号为空 bookId ={0} , chapterId ={1} , index ={2} , lineNumber ={3}", book->m_iId,
+                               BookData().GetCurChapterIdById(book->m_iId), option.index, option.lineNumber),
+                "Client", "ChoiceTitle", "", 10);
+        pick.Send(price, from, pick.Completion(pick.RecordItem()));
+    }
+    return isBought ? ERoute::BoughtBefore : ERoute::Priced;
+}
+
 } // namespace
 
 std::string BookScriptCmd_SelectBranchOption::Format() const {
@@ -136,106 +262,18 @@ void BookScriptCmd_SelectBranchOption::OnSelectThis(Action<> callBack, bool isCl
     if (!CanBePicked()) return;
     const auto reader = BookReaderMgr::Get();
     if (!reader || !reader->netMgr) return;
-    BookNetMgr& net = *reader->netMgr;
 
     const Shared<DataOfficialBook> book = CurrentBook();
     BookScriptParser_SelectBranchOption::zeroList.clear();
-    const std::string blockName = switchModule ? switchModule->optionName() : std::string();
-    const std::string optionSign = blockName + "_" + Strings::ToLower(option);
-    const std::string itemId = propertyList ? propertyList->GetIdProperty() : std::string();
-    int price = GetCost();
-    bool isSent = false;
-    ERoute route = ERoute::Priced;
-
-    // What a successful choice records, before the story goes on.
-    const auto completion = [&](std::function<void()> record) {
-        return Action<int>{this, [this, callBack, record = std::move(record)](int code) {
-                               if (code != 0) return;
-                               record();
-                               if (callBack) callBack();
-                               GoNext(false);
-                           }};
-    };
-    const auto recordAd = [optionSign] {
-        if (const auto current = CurrentBook()) current->AddAdOption(optionSign);
-    };
-    const auto recordItem = [itemId] {
-        if (const auto current = CurrentBook(); current && !itemId.empty()) current->AddPayItem(itemId);
-    };
-    const auto send = [&](int amount, EChoicePriceFrom from, Action<int> done, int propId = 0, int expire = 0,
-                          bool video = false, int advert = 0) {
-        isSent = true;
-        net.SendOfficalBookChoiceReq(blockName, option, amount, isCloth, from, std::move(done), propId, expire, video,
-                                     advert);
-    };
-
-    if (book && book->IsUnlockChapterBuyOut(0)) {
-        route = ERoute::BuyOut;
-        send(0, EChoicePriceFrom::BUYOUT, completion([] {}));
-    } else if (isVideoChoice) {
-        route = ERoute::Video;
-        send(0, EChoicePriceFrom::VIDEO_CHOICE, completion(recordAd), 0, 0, true, 0);
-    } else if (newAd == 1) {
-        route = ERoute::Advert;
-        send(0, EChoicePriceFrom::VIDEO_CHOICE, completion(recordAd), 0, 0, false, 1);
-    } else if (LogicMgr::Get()->m_guildLogic->HasFreeVipPcTime()) {
-        route = ERoute::FreeVipTime;
-        send(0, EChoicePriceFrom::VIDEO_CHOICE, completion(recordAd), 0, 0, false, newAd);
-    } else {
-        const bool hasOption = IsHasBuyOption();
-        const bool hasItem = propertyList && IsHasBuyItem(itemId);
-        Log::Info("isHasBuy:{0} hasItem:{1}", hasOption, hasItem);
-        const bool isBought = hasOption || hasItem;
-        const EChoicePriceFrom from = isBought ? EChoicePriceFrom::BOUGHT : EChoicePriceFrom::DIAMOND;
-        if (isBought) {
-            price = 0;
-            route = ERoute::BoughtBefore;
-        }
-        // Only compared with the wallet: the request carries the written price.
-        int listPrice = price, toPay = price;
-        BookData().GetItemPrice(UserData().m_iCurBookId, listPrice, toPay, isCloth ? 0 : GetHighCost());
-        const bool passFirst = ISavedPrefs::GetInt(ISavedPrefs::PropPriosity, 0, true) == 1;
-
-        const auto payWithPass = [&](int propId, bool cloth) {
-            const auto pass = PropData().FindProp(propId);
-            if (!pass) return;
-            isSent = true;
-            net.SendOfficalBookChoiceReq(
-                blockName, option, price, cloth,
-                propId == ClothPass ? EChoicePriceFrom::CLOTH_PASS : EChoicePriceFrom::CHOICE_PASS,
-                completion(recordItem), propId, pass->expireTime);
-        };
-        if (price >= 1 && passFirst && isCloth && PropData().HasProp(ClothPass)) {
-            payWithPass(ClothPass, true);
-        } else if (price >= 1 && passFirst && PropData().HasProp(ChoicePass)) {
-            payWithPass(ChoicePass, isCloth);
-        } else if (UserData().GetDiamond() < toPay) {
-            // Under the gift model of the triggers the shop's gift chain answers a shortfall at a priced option: the
-            // first one raises the limit gift for this block, another block the ice-break gift, and closing either
-            // leads to the shop, or turns the option videos on where they wait for it.
-            if (UserData().m_iLimitGiftModel == UIGiftLogic::NewGiftModel && LogicMgr::Get()->m_ShopLogic) {
-                LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(EShopShort::DIAMOND,
-                                                                     EGiftSourceType::Book_Not_Enough,
-                                                                     ReadingRechargeFrom::OnSelect, blockName, true);
-            } else {
-                const Action<> tellShortfall{
-                    this, [] { Dialogs::AlertTitled("^text_tips_title", "^text_not_enough_diamond"); }};
-                LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond, {}, tellShortfall);
-            }
-        } else {
-            if (blockName.empty() && book)
-                HttpMsgReq::SendClientErrorReq(
-                    Engine::Format("标题代号为空 bookId ={0} , chapterId ={1} , index ={2} , lineNumber ={3}",
-                                   book->m_iId, BookData().GetCurChapterIdById(book->m_iId), index, lineNumber),
-                    "Client", "ChoiceTitle", "", 10);
-            send(price, from, completion(recordItem));
-        }
-    }
+    const int price = GetCost();
+    Pick pick(*this, *reader->netMgr, std::move(callBack), isCloth);
+    const std::optional<ERoute> free = SendFree(pick, book, isVideoChoice, newAd);
+    const ERoute route = free ? *free : SendPriced(pick, book, price);
 
     if (propertyList && propertyList->costType == ECostType::Magic && newAd != 1)
         if (const auto props = Reading::Window<UIStoryPropsWindow>()) props->SetPropLabel("MAGIC", -GetMagic());
     ShowLocalEditorHighlight();
-    if (switchModule) TATools::SendChooseOption(blockName, switchModule->lineNumber, option, isSent ? 1 : 0);
+    if (switchModule) TATools::SendChooseOption(pick.blockName, switchModule->lineNumber, option, pick.isSent ? 1 : 0);
     BookScriptParser_SelectBranchOption::zeroMode = static_cast<int>(route);
 }
 

@@ -13,6 +13,7 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/exclusive/ExclusiveCountdown.h"
 #include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -20,8 +21,6 @@
 
 namespace Zandrel {
 namespace {
-
-constexpr std::string_view NoCountdown = "00:00:00";
 
 ExclusiveGiftLogic& Logic() {
     return *LogicMgr::Get()->m_ExclusiveGiftLogic;
@@ -109,19 +108,7 @@ void UIExclusiveOfferWindow::RefreshGiftCardList() {
 }
 
 void UIExclusiveOfferWindow::Countdown() {
-    nextRefreshTime = Logic().GetResetTime();
-    TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
-    TimerMgr::Get()->AddRepeatingTimer(TimerKey::ExclusiveGiftRepeating, 0, 1,
-                                       {this, &UIExclusiveOfferWindow::RefreshCountdown});
-}
-
-void UIExclusiveOfferWindow::RefreshCountdown() {
-    if (nextRefreshTime - UtilTime::GetServerTime() < 0) {
-        labCountdown->SetLiteralText(NoCountdown);
-        TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
-        return;
-    }
-    labCountdown->SetLiteralText(UtilTime::GetCountDownTime(nextRefreshTime));
+    CountDownToExclusiveReset(this, labCountdown);
 }
 
 void UIExclusiveOfferWindow::HandleRefreshExclusiveGift() {

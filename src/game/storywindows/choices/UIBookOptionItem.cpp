@@ -32,6 +32,7 @@
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/vip/UINewBuyVipGuildWindow.h"
+#include "game/storywindows/BookBeingRead.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIFreeLoaderGiftWindow.h"
@@ -52,15 +53,6 @@ constexpr char PaidFrame[] = "read_xuanxiang_img_fufei", FreeFrame[] = "read_xua
 constexpr Vec2 PriceIconPlace{275, 9.1f};
 constexpr float PassIconScale = 0.7f, PressTime = 0.12f, GlowTime = 0.25f;
 /// More than this many UTC days since the last answer to the prompt.
-
-Shared<DataOfficialBook> Book() {
-    return BookData().GetBookDataById(UserData().m_iCurBookId, true);
-}
-
-bool IsChapterBoughtOut() {
-    const auto book = Book();
-    return book && book->IsUnlockChapterBuyOut(0);
-}
 
 Shared<BookScriptCmd_SwitchModule> BlockOf(const BookScriptCmd_SelectBranchOption& cmd) {
     if (!cmd.switchModule) return nullptr;
@@ -99,7 +91,7 @@ void UIBookOptionItem::SetProperty(const Shared<BookScriptCmd_SelectBranchOption
     mHighCostNum = highCostNum;
     mIsDramaItem = isDramaItem;
     mIsDramaModule = isDramaModule;
-    m_allowVideoChoice = BookData().IsAllowVideoChoice(Book(), GetOptionSign());
+    m_allowVideoChoice = BookData().IsAllowVideoChoice(BookBeingRead(), GetOptionSign());
 
     std::string text = cmd->headMsg;
     TokenMatch::ReplaceRoleName(text);
@@ -123,6 +115,15 @@ void UIBookOptionItem::SetProperty(const Shared<BookScriptCmd_SelectBranchOption
 }
 
 void UIBookOptionItem::SetItemPremium() {
+    ClearPremium();
+    if (!mCmd) return;
+    if (mDiamond >= 1)
+        ShowDiamondPrice();
+    else if (mMagic >= 1)
+        ShowMagicPrice();
+}
+
+void UIBookOptionItem::ClearPremium() {
     for (const Ref<Node>& node :
          {adChoiceGo, nodeDiamondButton, imgChoiceDayPass, imgVipFrame, icon_magic, nodeDiamondEnd, videoIcon})
         node->SetActive(false);
@@ -130,20 +131,21 @@ void UIBookOptionItem::SetItemPremium() {
     icon_diamond->SetActive(false);
     m_isUseLimitChoicePass = false;
     imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
-    if (!mCmd) return;
+}
 
-    if (mDiamond < 1) {
-        if (mMagic < 1) return;
-        icon_magic->SetActive(true);
-        nodeDiamondButton->SetActive(true);
-        numberMagic->SetText("{0}", mMagic);
-        return ShowAdChoice(mMagic);
-    }
+void UIBookOptionItem::ShowMagicPrice() {
+    icon_magic->SetActive(true);
+    nodeDiamondButton->SetActive(true);
+    numberMagic->SetText("{0}", mMagic);
+    ShowAdChoice(mMagic);
+}
+
+void UIBookOptionItem::ShowDiamondPrice() {
     ShowPriceIcon(DiamondIcon, false);
     textDiamond->SetActive(true);
     textDiamond->SetText("{0}", mDiamond);
-    const auto book = Book();
     if (IsChapterBoughtOut()) {
+        // A bought-out chapter shows the option free, in the wider text.
         SetWidth(textCostMsg, textCurrentWidth);
         nodeDiamondButton->SetActive(true);
         icon_diamond->SetActive(false);
@@ -154,11 +156,17 @@ void UIBookOptionItem::SetItemPremium() {
     SetWidth(textCostMsg, textOriginWidth);
     nodeDiamondButton->SetActive(true);
     imgFrame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(PaidFrame, EAtlasType::Game));
+    const auto book = BookBeingRead();
     const bool paidBefore = book && book->IsPayOption(GetOptionSign());
+    ShowWhatIsPaid(book, paidBefore);
+    nodeDiamondEnd->SetActive(paidBefore);
+    ShowAdChoice(mDiamond);
+}
+
+void UIBookOptionItem::ShowWhatIsPaid(const Shared<DataOfficialBook>& book, bool paidBefore) {
     int listPrice = mDiamond, finalPrice = mDiamond;
     if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, mHighCostNum);
     const DataCenterProp& props = PropData();
-
     if (m_allowVideoChoice) {
         videoIcon->SetActive(true);
         textDiamond->SetActive(false);
@@ -182,8 +190,6 @@ void UIBookOptionItem::SetItemPremium() {
     } else {
         textDiamond->SetText("{0}", listPrice);
     }
-    nodeDiamondEnd->SetActive(paidBefore);
-    ShowAdChoice(mDiamond);
 }
 
 void UIBookOptionItem::ShowPriceIcon(const std::string& sprite, bool isPass) {
@@ -255,12 +261,12 @@ bool UIBookOptionItem::ShowsAdOffer() const {
 }
 
 bool UIBookOptionItem::IsAllowVideoChoice() const {
-    const auto book = Book();
+    const auto book = BookBeingRead();
     return m_allowVideoChoice && !IsChapterBoughtOut() && !(book && book->IsPayOption(GetOptionSign()));
 }
 
 bool UIBookOptionItem::IsShowVipPurchaseWindow() const {
-    const auto book = Book();
+    const auto book = BookBeingRead();
     if (!book || IsChapterBoughtOut() || IsAllowVideoChoice() || UserData().IsVip() || !book->IsFinish()) return false;
     if (!UIPaymentOptionAlertWindow::IsDue()) return false;
     return !book->IsPayOption(GetOptionSign()) && !book->HasChoiceDiscount();

@@ -12,6 +12,7 @@ class SkeletonGraphic;
 namespace Zandrel {
 
 class BookScriptCmd_SelectBranchOption;
+class DataOfficialBook;
 class UIOptionPropChange;
 enum class EVideoResultType;
 
@@ -76,6 +77,13 @@ protected:
     void OnCreated() override;
 
 private:
+    /// Hides every mark of a price and shows the free frame.
+    void ClearPremium();
+    void ShowMagicPrice();
+    /// A diamond price: free when the chapter is bought out, else with what the player pays it with.
+    void ShowDiamondPrice();
+    /// The video, the pass, the free VIP time, a discount or the list price, in that order of precedence.
+    void ShowWhatIsPaid(const Shared<DataOfficialBook>& book, bool paidBefore);
     void ShowPriceIcon(const std::string& sprite, bool isPass);
     void ShowDiscount(int finalPrice, int listPrice, bool dayPass);
     void PlayClickAnim(bool isVideoChoice, bool paid);

@@ -36,6 +36,7 @@
 #include "game/shop/EVipSourceType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
+#include "game/storywindows/BookBeingRead.h"
 #include "game/storywindows/UIHideOptionTaskLogic.h"
 #include "game/storywindows/choices/UIOptionPropChange.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
@@ -48,33 +49,16 @@
 namespace Zandrel {
 namespace {
 
-constexpr char PaidFrame[] = "read_btn_fufei", FreeFrame[] = "read_btn_mianfei", DiamondIcon[] = "read_icon_xuanxiang1";
 constexpr char DotOn[] = "System/Texture/Picture/lobby_img_yuandian1",
                DotOff[] = "System/Texture/Picture/lobby_img_yuandian2";
-constexpr float PassIconScale = 0.7f;
 /// Beyond this many pixels a swipe turns the page.
 constexpr float SwipePixels = 100;
 constexpr float NudgeTime = 0.1f;
 constexpr float BoardDropTime = 0.2f, BoardRiseTime = 0.46f, BoardRiseDelay = 0.6f;
 constexpr float WholeRoleTime = 0.166f, WholeRoleBreath = 0.08f, ArrowsAside = 300, PanelDown = 700;
 constexpr float PulseScale = 1.1f, PulseTime = 0.5f;
-constexpr Vec2 PricedLabelPlace{-92, 0}, PricedLabelSize{296, 70};
 /// More than this many UTC days since the last answer to the prompt.
 constexpr int LastPartKind = static_cast<int>(EAvatar::tattoo);
-
-Shared<DataOfficialBook> Book() {
-    return BookData().GetBookDataById(UserData().m_iCurBookId, true);
-}
-
-bool IsChapterBoughtOut() {
-    const auto book = Book();
-    return book && book->IsUnlockChapterBuyOut(0);
-}
-
-std::string SignOf(const BookScriptCmd_SelectBranchOption& option) {
-    const std::string block = option.switchModule ? option.switchModule->optionName() : "";
-    return Concat(block, "_", Strings::ToLower(option.option));
-}
 
 Ref<BookRoleMgr> Roles() {
     const auto reader = BookReaderMgr::Get();
@@ -242,7 +226,7 @@ void UIBookSelectAvatarWindow::RefreshAd() {
     auto& ads = *LogicMgr::Get()->m_adLogic;
     if (!option || !ads.ShowGlobalOptionAd() || mNamingMode) return;
     const int cost = option->GetCost();
-    if (cost <= 0 || !Book() || IsChapterBoughtOut()) return;
+    if (cost <= 0 || !BookBeingRead() || IsChapterBoughtOut()) return;
     adChoiceGo->SetActive(true);
     const int videos = ads.GetGloalOptionAdNum(cost);
     adProgressText->SetText("{0}/{1}", 0, videos);
@@ -273,164 +257,6 @@ void UIBookSelectAvatarWindow::InitNode() {
 
 void UIBookSelectAvatarWindow::SelectNode(bool selected) {
     if (m_listNodeItem.HasIndex(mCurIndex)) m_listNodeItem[mCurIndex].SetChoose(selected);
-}
-
-// Prices
-
-bool UIBookSelectAvatarWindow::IsOptionPaid(const Option& option) const {
-    const auto book = Book();
-    if (!book || option.GetCost() < 1) return false;
-    if (book->IsPayOption(SignOf(option))) return true;
-    const std::string id = option.propertyList ? option.propertyList->GetIdProperty() : "";
-    return !id.empty() && book->IsBuyItem(id);
-}
-
-bool UIBookSelectAvatarWindow::IsShowVipPurchaseWindow() const {
-    const auto book = Book();
-    const auto option = CurOption();
-    if (!book || !option || IsChapterBoughtOut() || UserData().IsVip() || !book->IsFinish()) return false;
-    if (option->GetCost() == 0) return false;
-    if (!UIPaymentOptionAlertWindow::IsDue()) return false;
-    return !IsOptionPaid(*option) && !book->HasChoiceDiscount();
-}
-
-void UIBookSelectAvatarWindow::SetItemPremium() {
-    // A pass that was shown once must not be asked for after the price has changed.
-    isUseLimitChoicePass = false;
-    const auto option = CurOption();
-    if (!option) return;
-    const int cost = option->GetCost();
-    for (const Ref<Node>& node : {imgVipFrame, imgChoiceDiscount, objPremiumEnd}) node->SetActive(false);
-    for (const Ref<Label>& label : {textVipNum, textVipSrcNum}) label->SetActive(false);
-    labComsume->SetActive(false);
-    imgIcon->SetActive(false);
-    if (cost < 1) {
-        objPremium->SetActive(false);
-        payFrame->SetActive(false);
-        textLabel->SetActive(true);
-        textPremiumLabel->SetActive(false);
-        frame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
-        return;
-    }
-    textLabel->SetActive(false);
-    textPremiumLabel->SetActive(true);
-    objPremium->SetActive(true);
-    if (IsChapterBoughtOut()) {
-        payFrame->SetActive(false);
-        frame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(FreeFrame, EAtlasType::Game));
-        textPremiumLabel->GetNode()->SetAnchoredPosition({0, 0});
-        textPremiumLabel->GetNode()->SetSize(textLabel->GetNode()->Size());
-        return;
-    }
-    payFrame->SetActive(!mNamingMode);
-    frame->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(PaidFrame, EAtlasType::Game));
-    textPremiumLabel->GetNode()->SetAnchoredPosition(PricedLabelPlace);
-    textPremiumLabel->GetNode()->SetSize(PricedLabelSize);
-    ShowPrice(*option, cost);
-}
-
-void UIBookSelectAvatarWindow::ShowPrice(const Option& option, int cost) {
-    const auto book = Book();
-    int listPrice = cost, finalPrice = cost;
-    if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, 0);
-    const bool paid = IsOptionPaid(option);
-    const DataCenterProp& props = PropData();
-    if (DataCenterProp::IsUseProp() && (props.HasChoicePassTicket() || props.HasClothPassTicket())) {
-        ShowPassPrice();
-    } else if (LogicMgr::Get()->m_guildLogic->HasFreeVipPcTime()) {
-        objPremium->SetActive(false);
-        payFrame->SetActive(false);
-    } else {
-        ShowPriceIcon(DiamondIcon, false);
-        if (IsShowVipPurchaseWindow()) {
-            ShowDiscount(DataCenterBook::GetFinalCost(DataCenterBook::VipDiscount, finalPrice), listPrice, false);
-        } else if (book && book->HasChoiceDiscount() && book->isFinishEn() && !paid) {
-            ShowDiscount(finalPrice, listPrice, true);
-        } else if (!paid && BookData().IsVipDis()) {
-            ShowDiscount(finalPrice, listPrice, false);
-        } else {
-            labComsume->SetActive(true);
-            labComsume->SetText("{0}", listPrice);
-        }
-    }
-    objPremiumEnd->SetActive(paid);
-}
-
-void UIBookSelectAvatarWindow::ShowPassPrice() {
-    const DataCenterProp& props = PropData();
-    std::string icon;
-    if (props.HasClothPassTicket()) {
-        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ClothPass);
-        icon = row ? row->icon : "";
-    } else {
-        const auto row = Config::Get()->prop->GetPropByPropType(EPropId::ChoicePass);
-        icon = row ? row->icon : "";
-        isUseLimitChoicePass = props.HasLimitTimeChoicePass();
-        if (isUseLimitChoicePass) icon += "_limit";
-    }
-    ShowPriceIcon(icon, true);
-    labComsume->SetActive(true);
-    labComsume->SetText("1");
-}
-
-void UIBookSelectAvatarWindow::ShowPriceIcon(const std::string& sprite, bool pass) {
-    imgIcon->SetActive(true);
-    imgIcon->SetSprite(UIAtlasMgr::Get()->GetSpriteByName(sprite, pass ? EAtlasType::Lobby : EAtlasType::Game));
-    imgIcon->SetNativeSize();
-    imgIcon->GetNode()->SetLocalScale(pass ? PassIconScale : 1);
-}
-
-void UIBookSelectAvatarWindow::ShowDiscount(int shown, int list, bool dayPass) {
-    (dayPass ? imgChoiceDiscount : imgVipFrame)->SetActive(true);
-    textVipNum->SetActive(true);
-    textVipSrcNum->SetActive(true);
-    textVipNum->SetText("{0}", shown);
-    textVipSrcNum->SetText("{0}", list);
-}
-
-void UIBookSelectAvatarWindow::SetPropUse() {
-    const auto option = CurOption();
-    const bool show = option && !IsChapterBoughtOut() && !mNamingMode &&
-                      (PropData().HasChoicePassTicket() || PropData().HasClothPassTicket()) && option->GetCost() >= 1;
-    uiOptionPropChange->SetActive(show);
-    if (show) uiOptionPropChange->Init(true, {this, &UIBookSelectAvatarWindow::PropChangeCallBack});
-}
-
-void UIBookSelectAvatarWindow::RefreshInfo() {
-    SyncInfo();
-}
-
-void UIBookSelectAvatarWindow::RefreshOptions() {
-    if (!mItems.empty()) SetItemPremium();
-}
-
-void UIBookSelectAvatarWindow::BuyPropCallBack() {
-    SetBoardHeight();
-    SetPropUse();
-    PropChangeCallBack();
-}
-
-void UIBookSelectAvatarWindow::PropChangeCallBack() {
-    SetItemPremium();
-    payFrame->RefreshDiamondLabel(true);
-    if (uiOptionPropChange->IsActiveSelf()) uiOptionPropChange->PlayAnim();
-}
-
-void UIBookSelectAvatarWindow::SetDiamondNumber(int64_t diamonds) {
-    labDiamondNumber->SetText("{0}", diamonds);
-    payFrame->RefreshDiamondLabel(true);
-}
-
-void UIBookSelectAvatarWindow::RedrawBalances() {
-    SetDiamondNumber(UserData().GetDiamond());
-}
-
-std::string UIBookSelectAvatarWindow::GetPayItemId() const {
-    const auto option = CurOption();
-    const auto reader = BookReaderMgr::Get();
-    if (!option || !reader) return "";
-    const auto row = reader->configAvatarList.FindAvatar(option->roleName, option->avatarType, option->avatarName);
-    return row ? row->avatarName : "";
 }
 
 // Paging

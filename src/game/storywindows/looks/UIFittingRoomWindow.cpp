@@ -39,6 +39,7 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
+#include "game/storywindows/BookBeingRead.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
 #include "game/storywindows/things/UIBookItemIcon.h"
 #include "game/tester/AutoPlayPanel.h"
@@ -54,10 +55,6 @@ constexpr int BackgroundPriority = 255;
 constexpr Vec3 BackgroundPlace{0, 0, 10};
 /// Between the top of the screen and the role's frame, for the title bar.
 constexpr float RoleHeadroom = 0;
-
-Shared<DataOfficialBook> Book() {
-    return BookData().GetBookDataById(UserData().m_iCurBookId, true);
-}
 
 /// The book whose faces are told apart by the role's model rather than by the saved face.
 std::string ModelTaggedBook() {
@@ -200,7 +197,7 @@ void UIFittingRoomWindow::GetFRData() {
 
 bool UIFittingRoomWindow::IsItemNeedBuy(const ConfigStoryAvatarEn& row) const {
     const auto reader = BookReaderMgr::Get();
-    const auto book = Book();
+    const auto book = BookBeingRead();
     if (!reader || !book || book->IsUnlockChapterBuyOut(0)) return false;
     const auto payItem = reader->configPayItemList.FindPayItem(row.name);
     return payItem && payItem->costNum > 0 && !book->m_payItems.Contains(payItem->payItemId);
@@ -319,7 +316,7 @@ void UIFittingRoomWindow::RefreshDetailItem() {
     objPrice->SetActive(needBuy);
     if (!needBuy) return;
     btnShop->RefreshDiamondLabel(true);
-    const auto book = Book();
+    const auto book = BookBeingRead();
     int listPrice = m_payItemData->costNum, finalPrice = m_payItemData->costNum;
     if (book) BookData().GetItemPrice(book->m_iId, listPrice, finalPrice, 0);
     const bool vip = book && IsVipDiscount(*book);
@@ -339,7 +336,7 @@ void UIFittingRoomWindow::RefreshDetailItem() {
 }
 
 int UIFittingRoomWindow::GetCharge(int costNum) {
-    const auto book = Book();
+    const auto book = BookBeingRead();
     float discount = book && IsVipDiscount(*book) ? DataCenterBook::VipDiscount : 1;
     if (book && book->HasChoiceDiscount())
         if (const int count = Config::Get()->prop->GetDiscountCount(EPropId::ChoiceDiscountPass); count != 0)
@@ -349,7 +346,7 @@ int UIFittingRoomWindow::GetCharge(int costNum) {
 
 void UIFittingRoomWindow::OnClickBtnBuy() {
     if (!m_payItemData) return Log::Error("发生错误  m_PayItemData 为空");
-    const auto book = Book();
+    const auto book = BookBeingRead();
     if (!book) return;
     if (UserData().GetDiamond() < GetCharge(m_payItemData->costNum)) {
         return LogicMgr::Get()->m_ShopLogic->BookOpenPurchaseWindow(
@@ -365,7 +362,7 @@ void UIFittingRoomWindow::OnBuyItemConfirmed() {
     const int charge = GetCharge(m_payItemData->costNum);
     UserData().AddDiamond(-charge, true, true);
     btnShop->RefreshDiamondLabel(true);
-    if (const auto book = Book(); book && !book->m_payItems.Contains(m_payItemData->payItemId))
+    if (const auto book = BookBeingRead(); book && !book->m_payItems.Contains(m_payItemData->payItemId))
         book->m_payItems.push_back(m_payItemData->payItemId);
     OnClickBtnConfirm();
     RefreshDetailItem();

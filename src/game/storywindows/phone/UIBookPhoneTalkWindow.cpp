@@ -10,7 +10,6 @@
 #include "game/reader/roles/BookRoleMgr.h"
 #include "game/script/TokenMatch.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
-#include "game/storywindows/phone/PhoneParts.h"
 #include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 
 namespace Zandrel {
@@ -25,15 +24,9 @@ REGISTER_COMPONENT(UIBookPhoneTalkWindow)
 void UIBookPhoneTalkWindow::OnCreated() {
     UIWindow::OnCreated();
     windowType = EWindowType::PhoneTalk;
-    replyTemplate->SetActive(false);
-    bottom->SetActive(false);
-    payFrame->GetNode()->SetActive(false);
-    role->SetActive(false);
-    AttachPhoneRoleCamera(role);
+    PreparePhone();
     mInitPosY = nodeDown->LocalPosition().y;
     m_dialogRestY = dialog->LocalPosition().y;
-    clickEvent->onClick.Add(this, &UIBookPhoneTalkWindow::OnClick);
-    bgClickEvent->onClick.Add(this, &UIBookPhoneTalkWindow::OnClick);
     for (const Ref<Label>& board : {upText, downText})
         board->GetNode()->GetOrAdd<TextAnimation>()->onFinished.Add(this, &UIBookPhoneTalkWindow::OnTyped);
 }
@@ -148,22 +141,6 @@ std::string UIBookPhoneTalkWindow::ShownText() const {
     return (nodeDown->IsActiveSelf() ? downText : upText)->Text();
 }
 
-void UIBookPhoneTalkWindow::AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {
-    mOptionItems.Add(replyTemplate, Buttons, payFrame, cmd, {this, &UIBookPhoneTalkWindow::PropChangeCallBack});
-    UpdateBottomHeight(true);
-    EnableTaps(false);
-}
-
-void UIBookPhoneTalkWindow::PropChangeCallBack() {
-    mOptionItems.Reprice(payFrame, {this, &UIBookPhoneTalkWindow::PropChangeCallBack});
-}
-
-void UIBookPhoneTalkWindow::HideOption() {
-    mOptionItems.Clear(payFrame);
-    UpdateBottomHeight(false);
-    EnableTaps(true);
-}
-
 void UIBookPhoneTalkWindow::UpdateBottomHeight(bool open) {
     if (open) Layout::RebuildNow(Buttons);
     const Vec3 buttons = Buttons->LocalPosition();
@@ -173,26 +150,8 @@ void UIBookPhoneTalkWindow::UpdateBottomHeight(bool open) {
     bottom->SetActive(open);
 }
 
-bool UIBookPhoneTalkWindow::RepliesOpen() const {
-    return bottom->IsActiveSelf();
-}
-
-void UIBookPhoneTalkWindow::EnableTaps(bool enabled) {
-    clickEvent->SetInteractable(enabled);
-    bgClickEvent->SetInteractable(enabled);
-}
-
 bool UIBookPhoneTalkWindow::TapsEnabled() const {
     return clickEvent->IsInteractable();
-}
-
-void UIBookPhoneTalkWindow::CanClick() {
-    if (!RepliesOpen()) EnableTaps(true);
-}
-
-void UIBookPhoneTalkWindow::OnClick() {
-    if (!TapsEnabled()) return;
-    if (const auto cmds = BookScriptCmdMgr::Current()) cmds->Continue();
 }
 
 void UIBookPhoneTalkWindow::ShowThinkRole() {

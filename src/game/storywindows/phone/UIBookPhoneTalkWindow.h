@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/storywindows/phone/PhoneParts.h"
-#include "game/ui/UIWindow.h"
+#include "game/storywindows/phone/UIBookPhoneWindow.h"
 
 namespace Engine {
 class Image;
@@ -26,7 +25,7 @@ enum class EPhoneCallType { Voice, Video };
 /// show waits while the line types), then waits for `OnClick`, which a tap on the phone gives. A choice inside the
 /// call passes each option to `AddOption`; a reply's tap takes it, and the command then calls `HideOption`. The end
 /// command hides the window and removes it, so every call starts afresh.
-class UIBookPhoneTalkWindow : public UIWindow {
+class UIBookPhoneTalkWindow : public UIBookPhoneWindow {
 public:
     static constexpr float InitPosY = 80, MaxScale = 1.12f, MinBoardHeight = 186, BoardPadding = 80;
     static constexpr float OtherOptionHeight = 500, OptionGap = 70, DownLift = 100;
@@ -35,12 +34,7 @@ public:
     void SetProperty(EDialog dialogType, const std::string& roleName, const std::string& msg, float speed,
                      EFaceExpress faceExpress);
     void SetContent(const std::string& msg, bool isMain, const std::string& roleName);
-    void AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd);
-    void HideOption();
-    void PropChangeCallBack();
-    void UpdateBottomHeight(bool open);
-    void OnClick();
-    void CanClick();
+    void UpdateBottomHeight(bool open) override;
     void ShowThinkRole();
     void HideThinkRole();
     void SetDownAnchorPos(bool hasProp);
@@ -58,13 +52,8 @@ public:
     float mOptionHeight = OtherOptionHeight;
     static inline bool showThinkRole = false;
 
-    bool TapsEnabled() const;
-    bool RepliesOpen() const;
-    int ReplyCount() const { return mOptionItems.items.Count(); }
+    bool TapsEnabled() const override;
     std::string ShownText() const;
-
-    /// The reply buttons now showing, for a re-price after a purchase.
-    const List<Ref<UIBookOptionItem>>& Replies() const { return mOptionItems.items; }
 
 protected:
     void OnCreated() override;
@@ -73,22 +62,17 @@ protected:
     void OnHideFinished() override;
 
 private:
-    void EnableTaps(bool enabled);
     void OnTyped(const std::string& slot);
 
-    Ref<Node> phone_call, nodeUp, nodeDown, calling1, top, dialog, bottom, replyTemplate, Buttons, role;
-    Ref<UIPayFrameWindow> payFrame;
+    Ref<Node> phone_call, nodeUp, nodeDown, calling1, top, dialog;
     Ref<Label> mRoleNameText, upText, downText, upName, downName;
     Ref<Image> iconFace, selfIconFace;
-    Ref<Button> clickEvent, bgClickEvent;
-    FIELDS(UIBookPhoneTalkWindow, phone_call, nodeUp, nodeDown, calling1, top, dialog, bottom, replyTemplate, Buttons,
-           payFrame, role, mRoleNameText, upText, downText, upName, downName, iconFace, selfIconFace, clickEvent,
-           bgClickEvent)
+    FIELDS(UIBookPhoneTalkWindow, phone_call, nodeUp, nodeDown, calling1, top, dialog, mRoleNameText, upText, downText,
+           upName, downName, iconFace, selfIconFace)
 
     Ref<Label> mCurDialog;
     Ref<Actor> curActor;
     float mSpeed = 0;
-    PhoneReplies mOptionItems;
     std::string mRoleName, mSceneName;
     float mInitPosY = 0;
     /// Where the boards stand with the reply panel closed; they rise by `InitPosY` while it is open.

@@ -8,7 +8,6 @@
 #include "game/interpreter/choices/OptionCmds.h"
 #include "game/script/TokenMatch.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
-#include "game/storywindows/phone/PhoneParts.h"
 #include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
 
 namespace Zandrel {
@@ -47,15 +46,9 @@ std::string UIBookPhoneTextItem::Text() const {
 void UIBookPhoneTextWindow::OnCreated() {
     UIWindow::OnCreated();
     windowType = EWindowType::PhoneText;
-    replyTemplate->SetActive(false);
-    bottom->SetActive(false);
-    payFrame->GetNode()->SetActive(false);
-    role->SetActive(false);
-    AttachPhoneRoleCamera(role);
+    PreparePhone();
     leftItem->GetNode()->SetActive(false);
     rightItem->GetNode()->SetActive(false);
-    clickEvent->onClick.Add(this, &UIBookPhoneTextWindow::OnClick);
-    bgClickEvent->onClick.Add(this, &UIBookPhoneTextWindow::OnClick);
 }
 
 void UIBookPhoneTextWindow::OnStarted() {
@@ -123,22 +116,6 @@ void UIBookPhoneTextWindow::ClearAll() {
     m_canClick.Cancel();
 }
 
-void UIBookPhoneTextWindow::AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd) {
-    mOptionItems.Add(replyTemplate, Buttons, payFrame, cmd, {this, &UIBookPhoneTextWindow::PropChangeCallBack});
-    UpdateBottomHeight(true);
-    EnableTaps(false);
-}
-
-void UIBookPhoneTextWindow::PropChangeCallBack() {
-    mOptionItems.Reprice(payFrame, {this, &UIBookPhoneTextWindow::PropChangeCallBack});
-}
-
-void UIBookPhoneTextWindow::HideOption() {
-    mOptionItems.Clear(payFrame);
-    UpdateBottomHeight(false);
-    EnableTaps(true);
-}
-
 void UIBookPhoneTextWindow::UpdateBottomHeight(bool open) {
     float height = 0;
     if (open) {
@@ -156,26 +133,8 @@ float UIBookPhoneTextWindow::ChatBottom() const {
     return chatWindowRect->OffsetMin().y;
 }
 
-bool UIBookPhoneTextWindow::RepliesOpen() const {
-    return bottom->IsActiveSelf();
-}
-
-void UIBookPhoneTextWindow::EnableTaps(bool enabled) {
-    clickEvent->SetInteractable(enabled);
-    bgClickEvent->SetInteractable(enabled);
-}
-
 bool UIBookPhoneTextWindow::TapsEnabled() const {
     return clickEvent->IsInteractableSelf();
-}
-
-void UIBookPhoneTextWindow::CanClick() {
-    if (!RepliesOpen()) EnableTaps(true);
-}
-
-void UIBookPhoneTextWindow::OnClick() {
-    if (!TapsEnabled()) return;
-    if (const auto cmds = BookScriptCmdMgr::Current()) cmds->Continue();
 }
 
 void UIBookPhoneTextWindow::ShowThinkRole() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/storywindows/phone/PhoneParts.h"
-#include "game/ui/UIWindow.h"
+#include "game/storywindows/phone/UIBookPhoneWindow.h"
 
 namespace Engine {
 class Image;
@@ -46,7 +45,7 @@ private:
 /// story shows the window again and waits for `OnClick`, which a tap gives once the contact's bubble has appeared. A
 /// choice passes each option to `AddOption`, a reply's tap takes it, and the command calls `HideOption`. The end
 /// command hides the window, which stops being the current chat; its bubbles stay until the next conversation.
-class UIBookPhoneTextWindow : public UIWindow, public UIBookPhoneFunc {
+class UIBookPhoneTextWindow : public UIBookPhoneWindow, public UIBookPhoneFunc {
 public:
     static constexpr float InitHeight = 64, InitPosY = 80, MaxScale = 1.12f, ScrollTime = 0.2f, TapDelay = 0.2f;
 
@@ -55,25 +54,16 @@ public:
     void AddText(const Ref<UIBookPhoneTextItem>& itemTemplate, const std::string& msg, const std::string& roleName,
                  const std::string& sex);
     void ClearAll();
-    void AddOption(const Shared<BookScriptCmd_SelectBranchOption>& cmd);
-    void HideOption();
-    void PropChangeCallBack();
-    void UpdateBottomHeight(bool open);
+    void UpdateBottomHeight(bool open) override;
     void OnTriggerScroll() override;
-    void OnClick();
-    void CanClick();
     void ShowThinkRole();
     void HideThinkRole();
 
     static inline bool showThinkRole = false;
 
-    bool TapsEnabled() const;
-    bool RepliesOpen() const;
+    bool TapsEnabled() const override;
     const List<Ref<UIBookPhoneTextItem>>& Items() const { return mItems; }
     float ChatBottom() const;
-
-    /// The reply buttons now showing, for a re-price after a purchase.
-    const List<Ref<UIBookOptionItem>>& Replies() const { return mOptionItems.items; }
 
 protected:
     void OnCreated() override;
@@ -82,22 +72,17 @@ protected:
     void OnHideFinished() override;
 
 private:
-    void EnableTaps(bool enabled);
     void ScrollToNewest();
 
-    Ref<Node> chat, textSlot, role, replyTemplate, Buttons, chatWindowRect, bottom;
-    Ref<UIPayFrameWindow> payFrame;
+    Ref<Node> chat, textSlot, chatWindowRect;
     Ref<UIBookPhoneTextItem> leftItem, rightItem;
     Ref<Label> textName;
     Ref<Image> iconFace;
     Ref<ScrollView> chatWindow;
-    Ref<Button> clickEvent, bgClickEvent;
-    FIELDS(UIBookPhoneTextWindow, chat, textSlot, role, replyTemplate, Buttons, chatWindowRect, bottom, payFrame,
-           leftItem, rightItem, textName, iconFace, chatWindow, clickEvent, bgClickEvent)
+    FIELDS(UIBookPhoneTextWindow, chat, textSlot, chatWindowRect, leftItem, rightItem, textName, iconFace, chatWindow)
 
     std::string mRoleName, mSex;
     List<Ref<UIBookPhoneTextItem>> mItems;
-    PhoneReplies mOptionItems;
     DelayHandle m_canClick;
 };
 

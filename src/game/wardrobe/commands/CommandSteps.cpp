@@ -1,5 +1,6 @@
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
+#include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/commands/ICommand.h"
 
@@ -22,6 +23,16 @@ void TakeOff(Character& character, WardrobeComponent* component, bool cannotUndo
     if (character.GetComponent(component->GetMenuName()) == component)
         character.RemoveComponent(component->GetMenuName(), cannotUndo);
     component->DestroyChild();
+}
+
+bool Fill(WardrobeComponent* component, Item& item) {
+    const std::shared_ptr<const WardrobeItemImageData> images = WardrobeMgr::LoadImageData(item);
+    component->SetData(images, &item);
+    return images != nullptr;
+}
+
+void LogMissingImages(const Item& item) {
+    Log::Error("#ERR# item.id={} iconName={} ,编辑器还未配置", item.GetId(), item.GetResName());
 }
 
 void Refer(WardrobeComponent* component, const std::string& referrer) {

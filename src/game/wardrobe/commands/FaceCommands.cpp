@@ -9,17 +9,6 @@ namespace Zandrel {
 using namespace CommandSteps;
 namespace {
 
-/// Fills a new component from the item's images, or from the item alone when it has none.
-bool Fill(WardrobeComponent* component, Item& item) {
-    const std::shared_ptr<const WardrobeItemImageData> images = WardrobeMgr::LoadImageData(item);
-    component->SetData(images, &item);
-    return images != nullptr;
-}
-
-void LogMissingImages(const Item& item) {
-    Log::Error("#ERR# item.id={} iconName={} ,编辑器还未配置", item.GetId(), item.GetResName());
-}
-
 void PutBackHeldOnly(Character& character, WardrobeComponent* component) {
     character.AddRealComponent(component->GetMenuName(), component);
 }
@@ -39,7 +28,7 @@ int ChangeExpressionCommand::ExpressionNumberOf(const Item& item) {
 }
 
 ChangeExpressionCommand::ChangeExpressionCommand(Character& character, Item& item, int64_t id, bool cannotUndo)
-    : mCharacter(character), mItem(item), mId(id), mCannotUndo(cannotUndo) {
+    : OutfitCommand(character, id), mItem(item), mCannotUndo(cannotUndo) {
     WardrobeMgr* manager = WardrobeMgr::Get().Get();
     const std::string& referrer = item.GetResName();
     mOldExpressionComponent = character.GetComponent(item.GetMenuName());
@@ -116,7 +105,7 @@ void ChangeExpressionCommand::DecrementComponentReference() {
 }
 
 ChangeFaceCommand::ChangeFaceCommand(Character& character, Item& item, int64_t id, bool cannotUndo)
-    : mCharacter(character), mItem(item), mId(id), mCannotUndo(cannotUndo) {
+    : OutfitCommand(character, id), mItem(item), mCannotUndo(cannotUndo) {
     WardrobeMgr* manager = WardrobeMgr::Get().Get();
     const std::string& referrer = item.GetResName();
     mOldFaceComponent = character.GetComponent(item.GetMenuName());
@@ -211,7 +200,7 @@ void ChangeFaceCommand::DecrementComponentReference() {
 }
 
 ChangeGenderCommand::ChangeGenderCommand(Character& character, Item& item, int64_t id, bool cannotUndo)
-    : mCharacter(character), mItem(item), mId(id), mCannotUndo(cannotUndo) {
+    : OutfitCommand(character, id), mItem(item), mCannotUndo(cannotUndo) {
     WardrobeMgr* manager = WardrobeMgr::Get().Get();
     const std::string& referrer = item.GetResName();
     mOldSexType = manager->GetCharacterSexType();

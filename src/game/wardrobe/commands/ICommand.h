@@ -18,6 +18,22 @@ public:
     virtual void DecrementComponentReference() = 0;
 };
 
+/// What every change keeps: the character it changes, its id, and the components it made. Done again, it does what
+/// it did the first time.
+class OutfitCommand : public ICommand {
+public:
+    int64_t GetId() const override { return mId; }
+    void Redo() override { Execute(); }
+    const List<WardrobeComponent*>& GetAddComponents() const override { return mNewComponents; }
+
+protected:
+    OutfitCommand(Character& character, int64_t id) : mCharacter(character), mId(id) {}
+
+    Character& mCharacter;
+    List<WardrobeComponent*> mNewComponents;
+    int64_t mId;
+};
+
 /// Hears how many changes can be undone and redone.
 class ICommandObserver {
 public:
@@ -36,6 +52,10 @@ void TakeOff(Character& character, WardrobeComponent* component, bool cannotUndo
 void Refer(WardrobeComponent* component, const std::string& referrer);
 void Release(WardrobeComponent* component, const std::string& referrer);
 void FireConflict(Object* sender);
+/// Fills a new component from the item's images, or from the item alone when it has none; false without images.
+bool Fill(WardrobeComponent* component, Item& item);
+/// An item whose images were never made.
+void LogMissingImages(const Item& item);
 } // namespace CommandSteps
 
 } // namespace Zandrel

@@ -23,18 +23,15 @@ const List<WardrobeComponent*>& OrEmpty(const std::optional<List<WardrobeCompone
 } // namespace
 
 NormalChangeCommand::NormalChangeCommand(Character& character, Item& item, int64_t id, bool cannotUndo)
-    : mCharacter(character), mItem(item), mId(id), mCannotUndo(cannotUndo) {
+    : OutfitCommand(character, id), mItem(item), mCannotUndo(cannotUndo) {
     WardrobeMgr* manager = WardrobeMgr::Get().Get();
     WardrobeComponent* held = character.GetComponent(item.GetMenuName());
     WardrobeComponent* added = manager->CreateComponent(item, id);
-    const std::shared_ptr<const WardrobeItemImageData> images = WardrobeMgr::LoadImageData(item);
-    if (images) {
-        added->SetData(images, &item);
+    const bool images = Fill(added, item);
+    if (images)
         mNewComponents.Insert(0, added);
-    } else {
-        Log::Error("#ERR# item.id={} iconName={} ,编辑器还未配置", item.GetId(), item.GetResName());
-        added->SetData(&item);
-    }
+    else
+        LogMissingImages(item);
     if (held) mOldComponents.Insert(0, held);
     if (cannotUndo) {
         // The start outfit cannot be undone, so what it replaces goes back to the pool at once. A pooled component
@@ -165,7 +162,7 @@ void NormalChangeCommand::DecrementComponentReference() {
 }
 
 NormalRemoveCommand::NormalRemoveCommand(Character& character, Item& item, int64_t id)
-    : mCharacter(character), mItem(item), mId(id) {
+    : OutfitCommand(character, id), mItem(item) {
     WardrobeComponent* held = character.GetComponent(item.GetMenuName());
     if (!held) return;
     mOldComponents = {held};
@@ -208,7 +205,7 @@ void NormalRemoveCommand::DecrementComponentReference() {
     for (WardrobeComponent* component : mOldComponents) Release(component, mItem.GetResName());
 }
 
-EmptyingCommand::EmptyingCommand(Character& character, int64_t id) : mCharacter(character), mId(id) {
+EmptyingCommand::EmptyingCommand(Character& character, int64_t id) : OutfitCommand(character, id) {
     mOldComponents = character.GetAllComponents();
     for (WardrobeComponent* component : mOldComponents) Refer(component, s_emptying);
     mNewComponents = WardrobeMgr::Get()->GetDefaultComponents(id);

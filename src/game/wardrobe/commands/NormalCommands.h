@@ -8,16 +8,14 @@ namespace Zandrel {
 
 /// Puts an item on and takes off what it displaces: the item of its menu, items of conflicting and removed menus,
 /// conflicting items, and default underwear that is no longer needed, putting on default underwear that now is.
-class NormalChangeCommand : public ICommand {
+class NormalChangeCommand : public OutfitCommand {
 public:
     NormalChangeCommand(Character& character, Item& item, int64_t id, bool cannotUndo);
 
-    int64_t GetId() const override { return mId; }
     void Execute() override { ExecuteAction(true); }
     void Undo() override;
     void Redo() override { ExecuteAction(false); }
     void ClearResources() override;
-    const List<WardrobeComponent*>& GetAddComponents() const override { return mNewComponents; }
     void DecrementComponentReference() override;
 
 private:
@@ -31,58 +29,43 @@ private:
     List<WardrobeComponent*> Referred() const;
     bool HasConflicts() const;
 
-    Character& mCharacter;
     List<WardrobeComponent*> mOldComponents;
     std::optional<List<WardrobeComponent*>> mConflictingMenuComponents;
     std::optional<List<WardrobeComponent*>> mRemoveComponents;
     /// In the order found; `mConflictingItemRefs` counts a component found twice twice.
     List<WardrobeComponent*> mConflictingItemComponents;
     List<WardrobeComponent*> mConflictingItemRefs;
-    List<WardrobeComponent*> mNewComponents;
     Item& mItem;
-    int64_t mId;
     bool mCannotUndo;
 };
 
 /// Takes one item off, putting on default underwear where it is then needed.
-class NormalRemoveCommand : public ICommand {
+class NormalRemoveCommand : public OutfitCommand {
 public:
     NormalRemoveCommand(Character& character, Item& item, int64_t id);
 
-    int64_t GetId() const override { return mId; }
     void Execute() override;
     void Undo() override;
-    void Redo() override { Execute(); }
     void ClearResources() override;
-    const List<WardrobeComponent*>& GetAddComponents() const override { return mNewComponents; }
     void DecrementComponentReference() override;
 
 private:
-    Character& mCharacter;
     List<WardrobeComponent*> mOldComponents;
-    List<WardrobeComponent*> mNewComponents;
     Item& mItem;
-    int64_t mId;
 };
 
 /// Takes everything off and puts the default outfit on.
-class EmptyingCommand : public ICommand {
+class EmptyingCommand : public OutfitCommand {
 public:
     EmptyingCommand(Character& character, int64_t id);
 
-    int64_t GetId() const override { return mId; }
     void Execute() override;
     void Undo() override;
-    void Redo() override { Execute(); }
     void ClearResources() override;
-    const List<WardrobeComponent*>& GetAddComponents() const override { return mNewComponents; }
     void DecrementComponentReference() override;
 
 private:
-    Character& mCharacter;
     List<WardrobeComponent*> mOldComponents;
-    List<WardrobeComponent*> mNewComponents;
-    int64_t mId;
 };
 
 } // namespace Zandrel
