@@ -108,3 +108,58 @@ FUZZ_TARGET(ServiceNotices, R"(/ads/reward
     Fuzz::Require(!signature->second || reply.status != WebReply::Forbidden,
                   "a notice signed with the right key is taken");
 }
+
+namespace {
+
+/// A diamond pack that a new player may buy, and its product in the store.
+constexpr int PackItem = 202;
+constexpr auto PackProduct = "zandrel.diamonds60";
+
+/// A signed-in player whose receipts this run signs with a store key of its own.
+struct Buyer {
+    Buyer() {
+        Settings::Set("storePublicKey", Json(Base64::Encode(keys.publicKey)));
+        world.store.Save(account);
+    }
+
+    Answer Send(int msgType, Json fields) {
+        fields.Set("msgType", msgType);
+        Wire::Request request = Wire::ReadRequest(Player::Form(fields.Dump()));
+        request.head.userId = account.userId;
+        request.head.token = token;
+        return AnswerRequest(world, request.head, request.json);
+    }
+
+    Crypto::SigningKeys keys = Crypto::NewSigningKeys();
+    World world{":memory:", Assets::ContentFolder(), ""};
+    Account account = world.Register();
+    std::string token = account.IssueToken();
+};
+
+} // namespace
+
+// The store's record of a purchase, which the service reads once its signature holds: signed with the store's key, for
+// an order made just before, whose number stands in for ORDER. Sent twice, it is taken the same way each time.
+FUZZ_TARGET(ServiceReceipts, Json::Object({{"orderId", "GPA.1"},
+                                           {"packageName", "example.zandrel.vask"},
+                                           {"productId", PackProduct},
+                                           {"purchaseTime", 1},
+                                           {"purchaseState", 1},
+                                           {"developerPayload", "ORDER"},
+                                           {"purchaseToken", "token-1"}})
+                                 .Dump()) {
+    static Buyer buyer;
+    const Answer order =
+        buyer.Send(HttpMsgId::HANDLE_CREATE_ORDER, Json::Object({{"IAPID", PackItem}, {"InfullType", 51}}));
+    if (order.code != HttpResultCode::SUCCESS) return;
+    const std::string number = Json::Parse(order.json)["centerOrderNo"].AsString();
+    const std::string receipt = Strings::Replace(std::string(input), "ORDER", number);
+    const Json submit = Json::Object({{"CenterOrderNo", number},
+                                      {"ReceiptData", receipt},
+                                      {"SignatureData", Base64::Encode(Crypto::Sign(receipt, buyer.keys.privateKey))},
+                                      {"subscriptionIapid", PackItem}});
+    const Answer first = buyer.Send(HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, submit);
+    Fuzz::Require(first.code != HttpResultCode::SYSTEM_ERROR, "no receipt makes the service fail");
+    const Answer again = buyer.Send(HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, submit);
+    Fuzz::Require(again.code == first.code, "a receipt sent again is taken as before");
+}
