@@ -154,7 +154,10 @@ TEST_F(Net, ASteppedClockStopsAtTheDeadlineOfASilentRequest) {
     constexpr float Timeout = 10, Step = 0.25f;
     const auto elapsed = [start = Time::UnixMilliseconds()] { return (Time::UnixMilliseconds() - start) / 1000.; };
     Start({.url = Url(silent.Listen(), "http"), .timeout = Timeout});
-    for (; !m_reply && elapsed() < 10 * Timeout; Time::Skip(Step)) ASSERT_TRUE(Workers::Drain(10));
+    while (!m_reply && elapsed() < 10 * Timeout) {
+        ASSERT_TRUE(Workers::Drain(10));
+        if (!m_reply) Time::Skip(Step);
+    }
     EXPECT_EQ(m_reply.value().state, EHttpState::TimedOut);
     EXPECT_LE(elapsed(), Timeout + Step);
 
