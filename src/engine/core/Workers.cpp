@@ -6,7 +6,11 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
+
+#include "engine/core/ClockHold.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +22,11 @@ struct Mailbox {
     std::condition_variable changed;
     std::vector<Action<>> posted;
     int inFlight = 0;
+    /// The moments of the clock's holds.
+    std::multiset<int64_t> holds;
+
+    /// Under the lock.
+    bool IsHeld() const { return inFlight > 0 || (!holds.empty() && *holds.begin() <= Time::UnixMilliseconds()); }
 };
 
 /// Never destroyed: other threads may post while the process ends.
@@ -81,7 +90,7 @@ private:
 bool IsSettled() {
     Mailbox& mailbox = TheMailbox();
     const std::lock_guard lock(mailbox.lock);
-    return mailbox.inFlight == 0 && mailbox.posted.empty();
+    return !mailbox.IsHeld() && mailbox.posted.empty();
 }
 
 } // namespace
@@ -94,6 +103,17 @@ InFlight::InFlight() {
 InFlight::~InFlight() {
     const std::lock_guard lock(TheMailbox().lock);
     if (--TheMailbox().inFlight == 0) TheMailbox().changed.notify_all();
+}
+
+ClockHold::ClockHold(int64_t unixMilliseconds) : m_moment(unixMilliseconds) {
+    const std::lock_guard lock(TheMailbox().lock);
+    TheMailbox().holds.insert(m_moment);
+}
+
+ClockHold::~ClockHold() {
+    const std::lock_guard lock(TheMailbox().lock);
+    TheMailbox().holds.erase(TheMailbox().holds.find(m_moment));
+    TheMailbox().changed.notify_all();
 }
 
 void Workers::Run(std::function<void()> work, Action<> done) {
@@ -125,7 +145,7 @@ void Workers::WaitForProgress(double seconds) {
     Mailbox& mailbox = TheMailbox();
     std::unique_lock lock(mailbox.lock);
     mailbox.changed.wait_for(lock, std::chrono::duration<double>(seconds),
-                             [&] { return mailbox.inFlight == 0 || !mailbox.posted.empty(); });
+                             [&] { return !mailbox.IsHeld() || !mailbox.posted.empty(); });
 }
 
 bool Workers::IsAnyInFlight() {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/ClockHold.h"
 #include "engine/core/Core.h"
 #include "engine/io/Encoding.h"
 #include "engine/net/Curl.h"
@@ -71,10 +72,21 @@ public:
     std::optional<HttpResponse> Interruption() {
         if (m_status->aborted) return AbortedResponse();
         if (!m_stepped || Clock::now() - m_lastHeard < std::chrono::duration<float>(s_patience.load())) return {};
-        m_inFlight.reset();
         const float limit = m_connected ? m_request.timeout : std::min(m_request.timeout, m_request.connectTimeout);
-        if (Time::UnixMilliseconds() - m_steppedStart < Curl::Milliseconds(limit)) return {};
-        return Failure(TimeOutFault(), "The peer did not answer in time");
+        const int64_t deadline = m_steppedStart + Curl::Milliseconds(limit);
+        if (Time::UnixMilliseconds() < deadline) {
+            // The clock may go while the peer is silent, but it stops at the deadline, within a frame: left to run,
+            // it would pass a ten-second deadline in a few hundredths of a second, before a reply that the peer sent
+            // in time could arrive.
+            if (!m_deadline || m_deadline->Moment() != deadline) m_deadline.emplace(deadline);
+            m_inFlight.reset();
+            return {};
+        }
+        if (m_atDeadline) return Failure(TimeOutFault(), "The peer did not answer in time");
+        // What the peer sent before the deadline gets one more patience of real time to arrive.
+        m_atDeadline = true;
+        Heard();
+        return {};
     }
 
     HttpResponse Outcome(CURLcode code) {
@@ -169,6 +181,8 @@ private:
     Curl::Easy m_easy;
     HttpResponse m_response;
     bool m_connected = false;
+    std::optional<ClockHold> m_deadline;
+    bool m_atDeadline = false;
     bool m_stepped;
     int64_t m_steppedStart;
     Clock::time_point m_lastHeard = Clock::now();

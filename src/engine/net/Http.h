@@ -70,7 +70,8 @@ HttpResponse Fetch(HttpRequest request);
 void AbortAll();
 
 /// A transfer counts as in flight, which holds a stepped clock. Once its peer has been silent for this many real
-/// seconds it lets the clock go, and its time-outs run on that clock.
+/// seconds it lets the clock go, and its time-outs run on that clock: the clock stops at the deadline, and the transfer
+/// times out after as long again of silence.
 void SetPatience(float seconds);
 
 } // namespace Http

@@ -145,6 +145,37 @@ TEST_F(Net, AStalledRequestLetsASteppedClockGoAndTimesOutOnIt) {
     EXPECT_EQ(m_reply.value().state, EHttpState::TimedOut);
 }
 
+// The driver steps the clock as fast as the machine goes, looking at the work in flight before each step: a silent
+// request's deadline stops the clock within a step, and a reply that the peer sent as the clock got there is taken.
+TEST_F(Net, ASteppedClockStopsAtTheDeadlineOfASilentRequest) {
+    const Listener silent, peer;
+    Time::SetStepped(true);
+    Http::SetPatience(0.1f);
+    constexpr float Timeout = 10, Step = 0.25f;
+    const auto elapsed = [start = Time::UnixMilliseconds()] { return (Time::UnixMilliseconds() - start) / 1000.; };
+    Start({.url = Url(silent.Listen(), "http"), .timeout = Timeout});
+    while (!m_reply && elapsed() < 10 * Timeout) {
+        ASSERT_TRUE(Workers::Drain(10));
+        if (!m_reply) Time::Skip(Step);
+    }
+    EXPECT_EQ(m_reply.value().state, EHttpState::TimedOut);
+    EXPECT_LE(elapsed(), Timeout + Step);
+
+    const int64_t second = Time::UnixMilliseconds();
+    Start({.url = Url(peer.Listen(), "http"), .timeout = Timeout});
+    const int connection = peer.Accept();
+    while (Time::UnixMilliseconds() - second < 1000 * (Timeout - 1)) {
+        ASSERT_TRUE(Workers::Drain(10));
+        Time::Skip(Step);
+    }
+    Time::Skip(1);
+    constexpr std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    EXPECT_EQ(write(connection, reply.data(), reply.size()), ssize_t(reply.size()));
+    ASSERT_TRUE(Workers::Drain(10));
+    EXPECT_EQ(m_reply.value().body, "ok");
+    close(connection);
+}
+
 TEST_F(Net, FilesAreReadOnlyWhenAskedFor) {
     const TempFolder folder;
     Files::Write(folder / "100% a#.txt", "shipped");
