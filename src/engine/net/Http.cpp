@@ -19,6 +19,10 @@ constexpr long MaxRedirects = 5;
 constexpr int IdlePollMilliseconds = 60'000;
 /// How often a stepped clock is looked at while transfers run.
 constexpr int SteppedPollMilliseconds = 2;
+/// On a stepped clock a transfer's time-outs run on that clock (`Interruption`), however slowly its frames come;
+/// the connection's own, in real seconds, are this many times longer, only so that a clock that never moves again
+/// cannot hold a transfer for ever.
+constexpr float SteppedRealTimeOutFactor = 10;
 
 std::atomic<float> s_patience = 2;
 
@@ -56,7 +60,7 @@ public:
         : m_request(std::move(request)),
           m_status(std::move(status)),
           m_deliver(std::move(deliver)),
-          m_easy(m_request.url, m_request.connectTimeout),
+          m_easy(m_request.url, RealSeconds(m_request.connectTimeout, stepped)),
           m_stepped(stepped),
           m_steppedStart(Time::UnixMilliseconds()) {
         SetUpRequest();
@@ -74,6 +78,12 @@ public:
         m_inFlight.reset();
         const float limit = m_connected ? m_request.timeout : std::min(m_request.timeout, m_request.connectTimeout);
         if (Time::UnixMilliseconds() - m_steppedStart < Curl::Milliseconds(limit)) return {};
+        // Frames may take the clock past the deadline faster than a busy peer, due to answer well before it, can
+        // be heard: the clock is held there, once, for the patience again.
+        if (!std::exchange(m_heldAtDeadline, true)) {
+            Heard();
+            return {};
+        }
         return Failure(TimeOutFault(), "The peer did not answer in time");
     }
 
@@ -91,6 +101,9 @@ public:
     void Finish(HttpResponse response) { std::exchange(m_deliver, {})(std::move(response)); }
 
 private:
+    static float RealSeconds(float seconds, bool stepped) {
+        return stepped ? seconds * SteppedRealTimeOutFactor : seconds;
+    }
     bool IsFile() const { return m_request.allowFile && m_request.url.starts_with("file://"); }
     ENetFault TimeOutFault() const { return m_connected ? ENetFault::TimedOut : ENetFault::ConnectTimedOut; }
 
@@ -102,7 +115,7 @@ private:
         } else {
             m_easy.Set(CURLOPT_URL, Percent::Encode(m_request.url, "!#$%&'()*+,/:;=?@[]").c_str());
         }
-        m_easy.Set(CURLOPT_TIMEOUT_MS, Curl::Milliseconds(m_request.timeout));
+        m_easy.Set(CURLOPT_TIMEOUT_MS, Curl::Milliseconds(RealSeconds(m_request.timeout, m_stepped)));
         m_easy.Set(CURLOPT_FOLLOWLOCATION, 1L);
         m_easy.Set(CURLOPT_MAXREDIRS, MaxRedirects);
         m_easy.Set(CURLOPT_REDIR_PROTOCOLS_STR, m_request.url.starts_with("http:") ? "http,https" : "https");
@@ -169,6 +182,7 @@ private:
     Curl::Easy m_easy;
     HttpResponse m_response;
     bool m_connected = false;
+    bool m_heldAtDeadline = false;
     bool m_stepped;
     int64_t m_steppedStart;
     Clock::time_point m_lastHeard = Clock::now();
