@@ -8,11 +8,17 @@ endif()
 add_flavour(test OPTIONS -I${CMAKE_SOURCE_DIR}/tests ${unoptimised}
             HEADERS <engine/core/Core.h> <engine/scene/Scene.h> <gtest/gtest.h> <gmock/gmock.h>)
 
-# Each test runs in a process of its own.
+# Each test runs in a process of its own. The longest, a drawing test that paints every frame whole as well, takes
+# a quarter of a minute unoptimised and went past three minutes under the sanitizers on a loaded machine.
+if(LIBFUZZER)
+    set(test_timeout 600)
+else()
+    set(test_timeout 180)
+endif()
 function(add_test_program name)
     add_executable(${name} ${CMAKE_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN} tests_main gmock gtest)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_timeout})
 endfunction()
 
 add_module(tests_main tests/main test)

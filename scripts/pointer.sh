@@ -125,6 +125,39 @@ shoot() {
     [[ -z ${POINTER_PICTURES-} ]] || "$bin/zandrel-still" --picture "$window" "$POINTER_PICTURES/$1.png"
 }
 
+# lightness X Y WIDTH HEIGHT: the mean lightness, from 0 to 255, of that part of the screen as it is now.
+lightness() {
+    local area
+    read -ra area <<<"$(window_area "$@")"
+    "$bin/zandrel-still" --lightness "$window" "${area[@]}"
+}
+
+# The middle of the Claim button of the congratulations that shows a grant, around its word, and how light it is
+# once it has faded in: the screen behind the window is dimmed far below that.
+readonly CLAIM_AREA=(340 1600 400 40) CLAIM_LIT=140
+claim_lit() { (($(lightness "${CLAIM_AREA[@]}") >= CLAIM_LIT)); }
+
+# claim_congratulations DESCRIPTION: waits for the congratulations that shows a grant to stand with its Claim faded
+# in, since a tap during its entrance is let pass, and taps the Claim until the window has gone.
+claim_congratulations() {
+    local shown
+    until_so "$1's congratulations" claim_lit
+    settle "${CLAIM_AREA[@]}"
+    shown=$(picture "${CLAIM_AREA[@]}")
+    taps_until "$1's congratulations claimed" "[[ \$(picture ${CLAIM_AREA[*]}) != $shown ]]" 540 1620
+}
+
+# backs_until DESCRIPTION CONDITION: the back key, again only if the condition has not held for a few seconds after it.
+backs_until() {
+    local what=$1 condition=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    until eval "$condition" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "pressed the back key for ${WAIT_SECONDS} s in vain for $what"
+        back
+        settle
+        for _ in {1..30}; do eval "$condition" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    done
+}
+
 # The part of the screen that settle watches in taps_until; all of it unless set, as where sparks drift for ever.
 settle_area=()
 

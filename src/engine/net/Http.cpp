@@ -20,6 +20,10 @@ constexpr long MaxRedirects = 5;
 constexpr int IdlePollMilliseconds = 60'000;
 /// How often a stepped clock is looked at while transfers run.
 constexpr int SteppedPollMilliseconds = 2;
+/// On a stepped clock a transfer's time-outs run on that clock (`Interruption`), however slowly its frames come;
+/// the connection's own, in real seconds, are this many times longer, only so that a clock that never moves again
+/// cannot hold a transfer for ever.
+constexpr float SteppedRealTimeOutFactor = 10;
 
 std::atomic<float> s_patience = 2;
 
@@ -57,7 +61,7 @@ public:
         : m_request(std::move(request)),
           m_status(std::move(status)),
           m_deliver(std::move(deliver)),
-          m_easy(m_request.url, m_request.connectTimeout),
+          m_easy(m_request.url, RealSeconds(m_request.connectTimeout, stepped)),
           m_stepped(stepped),
           m_steppedStart(Time::UnixMilliseconds()) {
         SetUpRequest();
@@ -103,6 +107,9 @@ public:
     void Finish(HttpResponse response) { std::exchange(m_deliver, {})(std::move(response)); }
 
 private:
+    static float RealSeconds(float seconds, bool stepped) {
+        return stepped ? seconds * SteppedRealTimeOutFactor : seconds;
+    }
     bool IsFile() const { return m_request.allowFile && m_request.url.starts_with("file://"); }
     ENetFault TimeOutFault() const { return m_connected ? ENetFault::TimedOut : ENetFault::ConnectTimedOut; }
 
@@ -114,7 +121,7 @@ private:
         } else {
             m_easy.Set(CURLOPT_URL, Percent::Encode(m_request.url, "!#$%&'()*+,/:;=?@[]").c_str());
         }
-        m_easy.Set(CURLOPT_TIMEOUT_MS, Curl::Milliseconds(m_request.timeout));
+        m_easy.Set(CURLOPT_TIMEOUT_MS, Curl::Milliseconds(RealSeconds(m_request.timeout, m_stepped)));
         m_easy.Set(CURLOPT_FOLLOWLOCATION, 1L);
         m_easy.Set(CURLOPT_MAXREDIRS, MaxRedirects);
         m_easy.Set(CURLOPT_REDIR_PROTOCOLS_STR, m_request.url.starts_with("http:") ? "http,https" : "https");

@@ -46,10 +46,10 @@ void ScrollTo(const Ref<Node>& node, int tries) {
 
 } // namespace
 
-Driver::Driver(Options options, double clockLead)
+Driver::Driver(Options options, double clockSeconds)
     : m_options(std::move(options)), m_serviceClock(ServiceProcess::ClockFile(m_options.home)) {
     Time::SetStepped(!m_options.realtime);
-    SkipTime(clockLead);
+    SkipTime(clockSeconds - Time::UnixMilliseconds() / 1000.0);
     Random::Seed(1);
     // A window gives the screen its own shape.
     if (!Display::HasWindow()) Screen::SetShape(m_options.width, m_options.height);
@@ -79,8 +79,7 @@ Ending Driver::Run(const List<Line>& script, int firstLine) {
         std::cerr << "an exception was caught while the client stopped: " << m_exception->text << "\n";
         m_ending = Ending::EKind::Failed;
     }
-    const double lead = Time::UnixMilliseconds() / 1000.0 - SecondsOn<std::chrono::system_clock>();
-    return {m_ending.value_or(Ending::EKind::Done), index, std::max(0.0, lead)};
+    return {m_ending.value_or(Ending::EKind::Done), index, Time::UnixMilliseconds() / 1000.0};
 }
 
 void Driver::Do(std::string_view line) {
@@ -119,8 +118,7 @@ void Driver::Report(const Line& line, std::string_view reason) {
 }
 
 void Driver::DieNow() {
-    const double lead = Time::UnixMilliseconds() / 1000.0 - SecondsOn<std::chrono::system_clock>();
-    const Ending ending{Ending::EKind::Kill, m_line + 1, std::max(0.0, lead)};
+    const Ending ending{Ending::EKind::Kill, m_line + 1, Time::UnixMilliseconds() / 1000.0};
     std::cout.flush();
     // The files being written stay as they are, half done or not.
     if (m_options.reportTo < 0 || write(m_options.reportTo, &ending, sizeof ending) != sizeof ending) std::_Exit(1);

@@ -23,8 +23,10 @@ struct Ending {
 
     EKind kind = EKind::Done;
     int nextLine = 0;
-    /// How far the stepped clock has run ahead of the machine's; the next life must not start in the past.
-    double clockLead = 0;
+    /// The client's clock when the life ended, in Unix seconds: the next life goes on from there, however long the
+    /// machine took to end one life and begin the next, and however far a busy machine's frames let the clock fall
+    /// behind its own.
+    double clockSeconds = 0;
 };
 
 /// Runs lines of a script against the client in this process. What does not hold throws `Failure`.
@@ -34,7 +36,8 @@ public:
     /// Seconds of game time that a line waits for what it needs.
     static constexpr float Patience = 30;
 
-    Driver(Options options, double clockLead);
+    /// Sets the client's clock to `clockSeconds`, in Unix seconds.
+    Driver(Options options, double clockSeconds);
 
     /// Runs from a line until the script ends, fails or asks for a new process. Prints the report of a failure.
     Ending Run(const List<Line>& script, int firstLine);

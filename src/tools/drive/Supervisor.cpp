@@ -38,7 +38,7 @@ std::string MakeFreshHome() {
         if (options.window) Display::OpenWindow({"Zandrel Vask", 0, 0});
         Options reporting = options;
         reporting.reportTo = reportTo;
-        ending = Driver(reporting, before.clockLead).Run(script, before.nextLine);
+        ending = Driver(reporting, before.clockSeconds).Run(script, before.nextLine);
     });
     std::cout.flush();
     const bool reported = write(reportTo, &ending, sizeof ending) == sizeof ending;
@@ -78,7 +78,7 @@ bool RunLives(const List<Line>& script, Options options) {
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const int64_t lead = StartingLead(now, Time::UtcOffsetSeconds(now));
-    ending.clockLead = static_cast<double>(lead);
+    ending.clockSeconds = static_cast<double>(now + lead);
     std::optional<ServiceProcess> service;
     if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
         options.settingsFile = service.emplace(options.home, (now + lead) * 1000).SettingsFile();

@@ -3,13 +3,15 @@
 //
 //   zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]
 //   zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT
+//   zandrel-still --lightness WINDOW_ID X Y WIDTH HEIGHT
 //   zandrel-still --picture WINDOW_ID FILE.png
 //
 // Exits with 0 once no pixel of the window, or of that part of it, has changed for the quiet time (0.4 s unless told
 // otherwise), and with 1 if that has not happened within the timeout (20 s). With --digest it prints a digest of that
 // part's pixels as they are, so that a script can tell whether a page has turned where nothing else tells it; with
-// --picture it saves the window as a PNG, uncompressed, for a person to look at. Nothing but Xlib, so that it builds
-// wherever the game's window can open.
+// --lightness the mean of their lightness, from 0 to 255, so that it can tell a bright button from a dimmed screen
+// before it knows what the button looks like; with --picture it saves the window as a PNG, uncompressed, for a person
+// to look at. Nothing but Xlib, so that it builds wherever the game's window can open.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -103,13 +105,14 @@ int ShiftOf(unsigned long mask) {
     return shift;
 }
 
-bool SavePicture(Display* display, Window window, const Area& area, const char* path) {
+/// The red, green and blue bytes of each pixel of an area, row after row, each row after a byte for PNG's filter.
+bool ReadColours(Display* display, Window window, const Area& area, std::string& raw) {
     XImage* image = XGetImage(display, window, area.x, area.y, static_cast<unsigned>(area.width),
                               static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr) return false;
     const int shifts[] = {ShiftOf(image->red_mask), ShiftOf(image->green_mask), ShiftOf(image->blue_mask)};
     const unsigned long masks[] = {image->red_mask, image->green_mask, image->blue_mask};
-    std::string raw;
+    raw.clear();
     raw.reserve(static_cast<std::size_t>(area.height) * (static_cast<std::size_t>(area.width) * 3 + 1));
     for (int y = 0; y < area.height; ++y) {
         raw.push_back(0);
@@ -120,6 +123,27 @@ bool SavePicture(Display* display, Window window, const Area& area, const char* 
         }
     }
     XDestroyImage(image);
+    return true;
+}
+
+/// The mean over an area of each pixel's lightness, the mean of its brightest and its darkest colour.
+bool MeanLightness(Display* display, Window window, const Area& area, double& lightness) {
+    std::string raw;
+    if (area.width <= 0 || area.height <= 0 || !ReadColours(display, window, area, raw)) return false;
+    double sum = 0;
+    const std::size_t row = static_cast<std::size_t>(area.width) * 3 + 1;
+    for (std::size_t at = 0; at < raw.size(); at += 3) {
+        if (at % row == 0) ++at;
+        const auto colour = [&](std::size_t i) { return static_cast<unsigned char>(raw[at + i]); };
+        sum += (std::max({colour(0), colour(1), colour(2)}) + std::min({colour(0), colour(1), colour(2)})) / 2.0;
+    }
+    lightness = sum / (static_cast<double>(area.width) * area.height);
+    return true;
+}
+
+bool SavePicture(Display* display, Window window, const Area& area, const char* path) {
+    std::string raw;
+    if (!ReadColours(display, window, area, raw)) return false;
     std::string header, png("\x89PNG\r\n\x1a\n", 8);
     PutBig(header, static_cast<std::uint32_t>(area.width));
     PutBig(header, static_cast<std::uint32_t>(area.height));
@@ -133,11 +157,13 @@ bool SavePicture(Display* display, Window window, const Area& area, const char* 
     return std::fclose(file) == 0 && written;
 }
 
-/// The forms that look once: a digest of an area, or a picture of the whole window.
+/// The forms that look once: a digest or the lightness of an area, or a picture of the whole window.
 int LookOnce(int argc, char** argv) {
-    const bool digest = std::strcmp(argv[1], "--digest") == 0;
-    if (argc != (digest ? 7 : 4)) {
-        std::fprintf(stderr, "usage: zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT | --picture WINDOW_ID FILE\n");
+    const bool digest = std::strcmp(argv[1], "--digest") == 0, lightness = std::strcmp(argv[1], "--lightness") == 0;
+    if (argc != (digest || lightness ? 7 : 4)) {
+        std::fprintf(stderr,
+                     "usage: zandrel-still --digest|--lightness WINDOW_ID X Y WIDTH HEIGHT | "
+                     "--picture WINDOW_ID FILE\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -149,9 +175,14 @@ int LookOnce(int argc, char** argv) {
     XWindowAttributes attributes{};
     bool done = XGetWindowAttributes(display, window, &attributes) != 0;
     std::vector<char> pixels;
+    double light = 0;
+    const auto area = [&] {
+        return Area{std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
+    };
     if (done && digest) {
-        done = Grab(display, window, {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])},
-                    pixels);
+        done = Grab(display, window, area(), pixels);
+    } else if (done && lightness) {
+        done = MeanLightness(display, window, area(), light);
     } else if (done) {
         done = SavePicture(display, window, {0, 0, attributes.width, attributes.height}, argv[3]);
     }
@@ -161,6 +192,7 @@ int LookOnce(int argc, char** argv) {
         return 2;
     }
     if (digest) std::printf("%016llx\n", static_cast<unsigned long long>(DigestOf(pixels)));
+    if (lightness) std::printf("%.0f\n", light);
     return 0;
 }
 
@@ -169,12 +201,14 @@ int LookOnce(int argc, char** argv) {
 int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]\n"
-                     "       zandrel-still --digest WINDOW_ID X Y WIDTH HEIGHT | --picture WINDOW_ID FILE\n");
+        std::fprintf(
+            stderr,
+            "usage: zandrel-still WINDOW_ID [QUIET_SECONDS [TIMEOUT_SECONDS [X Y WIDTH HEIGHT]]]\n"
+            "       zandrel-still --digest|--lightness WINDOW_ID X Y WIDTH HEIGHT | --picture WINDOW_ID FILE\n");
         return 2;
     }
-    if (std::strcmp(argv[1], "--digest") == 0 || std::strcmp(argv[1], "--picture") == 0) return LookOnce(argc, argv);
+    for (const char* look : {"--digest", "--lightness", "--picture"})
+        if (std::strcmp(argv[1], look) == 0) return LookOnce(argc, argv);
     const auto window = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
     const double quiet = argc > 2 ? std::atof(argv[2]) : 0.4;
     const double timeout = argc > 3 ? std::atof(argv[3]) : 20;

@@ -1,5 +1,7 @@
 #include <httplib.h>
 
+#include <future>
+
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Http.h"
@@ -137,10 +139,13 @@ TEST_F(Net, AStalledRequestLetsASteppedClockGoAndTimesOutOnIt) {
     const Listener silent;
     Time::SetStepped(true);
     Http::SetPatience(0.1f);
-    Start({.url = Url(silent.Listen(), "http"), .timeout = 600});
+    Start({.url = Url(silent.Listen(), "http"), .timeout = 0.5f});
     ASSERT_TRUE(Workers::Drain(10));
+    // Frames as slow as a loaded machine's: more real time goes by than the time-out, and only the clock's counts.
+    usleep(1'500'000);
+    Workers::Pump();
     EXPECT_FALSE(m_reply);
-    Time::Skip(601);
+    Time::Skip(1);
     PumpUntil([&] { return m_reply.has_value(); });
     EXPECT_EQ(m_reply.value().state, EHttpState::TimedOut);
 }
@@ -174,6 +179,32 @@ TEST_F(Net, ASteppedClockStopsAtTheDeadlineOfASilentRequest) {
     ASSERT_TRUE(Workers::Drain(10));
     EXPECT_EQ(m_reply.value().body, "ok");
     close(connection);
+}
+
+TEST_F(Net, APeerDueToAnswerIsHeardThoughFramesTookTheClockPastTheDeadline) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);
+    server.Get("/", [released](const httplib::Request&, httplib::Response& response) {
+        released.wait();
+        response.set_content("late", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    Time::SetStepped(true);
+    Http::SetPatience(1);
+    Start({.url = Url(port, "http"), .timeout = 10});
+    ASSERT_TRUE(Workers::Drain(10));
+    Time::Skip(11);
+    // The transfer holds the clock at its deadline once more instead of giving up on a peer not heard from yet.
+    PumpUntil([&] { return m_reply.has_value() || Workers::IsAnyInFlight(); });
+    release.set_value();
+    Workers::Drain(10);
+    server.stop();
+    serving.join();
+    ASSERT_TRUE(m_reply);
+    EXPECT_EQ(m_reply->body, "late");
 }
 
 TEST_F(Net, FilesAreReadOnlyWhenAskedFor) {
