@@ -251,7 +251,8 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
     int released = 0;
     for (auto it = Reloadables().uploaded.begin(); it != Reloadables().uploaded.end();) {
         Texture* const texture = *it;
-        if (shown.contains(texture) || Time::FrameCount() - texture->m_drawnInFrame <= frames) {
+        const bool goneSinceDrawn = texture->m_letGoInFrame >= texture->m_drawnInFrame;
+        if (shown.contains(texture) || (!goneSinceDrawn && Time::FrameCount() - texture->m_drawnInFrame <= frames)) {
             ++it;
             continue;
         }
@@ -260,6 +261,10 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
         ++released;
     }
     return released;
+}
+
+void Texture::LetGo() {
+    m_letGoInFrame = Time::FrameCount();
 }
 
 void Texture::CountDrawing(bool counted) {

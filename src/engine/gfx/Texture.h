@@ -81,8 +81,12 @@ public:
 
     /// Gives back the device's memory of each large picture decoded from its file and never changed since, that none
     /// of `shown` is and that was not drawn in the last `frames` frames, such as the pages of an atlas that only a
-    /// closed window used. Each is decoded again, to the same pixels, when next drawn. Tells how many went.
+    /// closed window used. One that a destroyed image showed last goes at once, when it was not drawn since. Each is
+    /// decoded again, to the same pixels, when next drawn. Tells how many went.
     static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
+    /// Tells that something which showed this picture is gone for good, as with the images of a closed window: unless
+    /// it is drawn again first, it need not wait out the frames that `ReleaseUnshown` gives what may show again soon.
+    void LetGo();
     /// Whether drawing a picture counts as showing it, as it does by default. A read-back such as a screenshot draws
     /// without counting, so that what only it brought back to the device may leave again as if it had not drawn.
     static void CountDrawing(bool counted);
@@ -113,6 +117,7 @@ private:
     /// Its file stays beside it, so that it may leave the device while unseen.
     bool m_reloadable = false;
     int m_drawnInFrame = 0;
+    int m_letGoInFrame = -1;
 };
 
 /// A picture's resource path. An empty text gives no texture.

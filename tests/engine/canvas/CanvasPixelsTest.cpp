@@ -202,5 +202,56 @@ TEST_F(CanvasPixels, WhatIsCoveredAsksForNoFrameAndOnceUncoveredShowsAsIfItNever
     EXPECT_GT(red, 100);
 }
 
+TEST_F(CanvasPixels, AClosedWindowsLargePicturesLeaveTheDeviceAtOnceAndComeBackTheSame) {
+    // Pictures of a megabyte, loaded from their files: the page a window shows, and one that a hidden part of a window
+    // that stays open shows, which may be shown again soon and so keeps its while on the device.
+    const auto picture = [](int seed) {
+        Bitmap bitmap(512, 512);
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 512; ++x)
+                bitmap.SetPixel(x, y, {(x * seed % 256) / 255.f, (y * 3 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        return Texture::FromEncoded(bitmap.EncodePng(), Concat("page ", seed));
+    };
+    const Shared<Texture> page = picture(5), hiddenPage = picture(7);
+    const Shared<Sprite> sprite = Sprite::FromTexture(page);
+    const auto open = [&] {
+        const Ref<Node> window = BoxAt(root, {{0, 0}, {1080, 1920}});
+        Paint<Image>(window, {{100, 100}, {600, 600}})->SetSprite(sprite);
+        return window;
+    };
+    const Ref<Image> hidden = Paint<Image>(root, {{600, 100}, {900, 400}});
+    hidden->SetSprite(Sprite::FromTexture(hiddenPage));
+    Ref<Node> window = open();
+    Loop::Step();
+    Display::Draw();
+    const Bitmap before = Display::Screenshot();
+    ASSERT_TRUE(page->IsUploaded());
+    ASSERT_TRUE(hiddenPage->IsUploaded());
+    hidden->OwnNode().SetActive(false);
+
+    window->Destroy();
+    Loop::Step();
+    Display::Draw();
+    for (int frame = 0; frame < 10; ++frame) Loop::Step();
+    ScenePainter::ReleaseUnshownTextures();
+    EXPECT_FALSE(page->IsUploaded());
+    EXPECT_TRUE(hiddenPage->IsUploaded());
+
+    // Opened again, the window brings its page back to the same pixels, and the page keeps its while again.
+    hidden->OwnNode().SetActive(true);
+    window = open();
+    Loop::Step();
+    Display::Draw();
+    EXPECT_TRUE(page->IsUploaded());
+    const Bitmap after = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < before.Height(); y += 3)
+        for (int x = 0; x < before.Width(); x += 3) differing += before.GetPixel(x, y) != after.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    for (int frame = 0; frame < 10; ++frame) Loop::Step();
+    ScenePainter::ReleaseUnshownTextures();
+    EXPECT_TRUE(page->IsUploaded());
+}
+
 } // namespace
 } // namespace Engine

@@ -25,6 +25,11 @@ void KeepFilledPart(Mesh& mesh, const Rect& rect, EFillMethod method, float amou
 
 REGISTER_COMPONENT(Image)
 
+// An image goes with its window, and the window's pictures need not wait for it to come back.
+Image::~Image() {
+    if (m_sprite && m_sprite->texture) m_sprite->texture->LetGo();
+}
+
 void Image::OnCreated() {
     const Node& node = OwnNode();
     const bool unsized = node.SizeDelta() == Vec2() && node.AnchorMin() == node.AnchorMax();

@@ -16,6 +16,8 @@ ENUM_NAMES(EFillMethod, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Ant
 /// native one.
 class Image : public Picture {
 public:
+    ~Image() override;
+
     const Shared<Sprite>& GetSprite() const { return m_sprite; }
     void SetSprite(Shared<Sprite> sprite);
     EImageType Type() const { return m_type; }

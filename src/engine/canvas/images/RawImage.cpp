@@ -6,6 +6,10 @@ namespace Engine {
 
 REGISTER_COMPONENT(RawImage)
 
+RawImage::~RawImage() {
+    if (m_texture) m_texture->LetGo();
+}
+
 void RawImage::SetTexture(Shared<Texture> texture) {
     if (Change(m_texture, texture)) NativeSizeChanged();
 }

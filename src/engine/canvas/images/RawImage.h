@@ -7,6 +7,8 @@ namespace Engine {
 /// A whole texture or a part of it: a cover, a video, a camera's picture. Without a texture it draws nothing.
 class RawImage : public Picture {
 public:
+    ~RawImage() override;
+
     const Shared<Texture>& GetTexture() const { return m_texture; }
     void SetTexture(Shared<Texture> texture);
     Rect UvRect() const { return {m_uvMin, m_uvMax}; }

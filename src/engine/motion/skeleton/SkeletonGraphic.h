@@ -10,6 +10,7 @@ namespace Engine {
 class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
     SkeletonGraphic() : Graphic(false) {}
+    ~SkeletonGraphic() override;
 
     void Draw(DrawList& list, Color tint) override;
 
