@@ -13,7 +13,6 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
-#include "game/shop/exclusive/ExclusiveCountdown.h"
 #include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -21,6 +20,8 @@
 
 namespace Zandrel {
 namespace {
+
+constexpr std::string_view NoCountdown = "00:00:00";
 
 ExclusiveGiftLogic& Logic() {
     return *LogicMgr::Get()->m_ExclusiveGiftLogic;
@@ -108,7 +109,19 @@ void UIExclusiveOfferWindow::RefreshGiftCardList() {
 }
 
 void UIExclusiveOfferWindow::Countdown() {
-    CountDownToExclusiveReset(this, labCountdown);
+    nextRefreshTime = Logic().GetResetTime();
+    TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
+    TimerMgr::Get()->AddRepeatingTimer(TimerKey::ExclusiveGiftRepeating, 0, 1,
+                                       {this, &UIExclusiveOfferWindow::RefreshCountdown});
+}
+
+void UIExclusiveOfferWindow::RefreshCountdown() {
+    if (nextRefreshTime - UtilTime::GetServerTime() < 0) {
+        labCountdown->SetLiteralText(NoCountdown);
+        TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
+        return;
+    }
+    labCountdown->SetLiteralText(UtilTime::GetCountDownTime(nextRefreshTime));
 }
 
 void UIExclusiveOfferWindow::HandleRefreshExclusiveGift() {

@@ -44,6 +44,7 @@ public:
     void Hide() override;
     void RefreshGiftCardList();
     void Countdown();
+    void RefreshCountdown();
     /// "^text_exclusive_reset" while the gift is still set, else "^text_exclusive_expired"; confirm hides.
     void HandleRefreshExclusiveGift();
     int ShownGiftId() const;
@@ -60,6 +61,7 @@ private:
     FIELDS(UIExclusiveOfferWindow, timeNode, labEndIn, labCountdown, uiGiftCardList)
 
     Shared<ConfigExclusiveGift> mExclusiveConfig;
+    int nextRefreshTime = 0;
     Action<> mPopupCallback;
     EGiftSourceType sourceType{};
     List<int> payList;

@@ -15,7 +15,6 @@
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
-#include "game/shop/exclusive/ExclusiveCountdown.h"
 #include "game/shop/exclusive/ExclusiveGiftLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -29,6 +28,7 @@ constexpr std::string_view BubbleKeyPrefix = "acc_exclusive6";
 constexpr std::string_view BubbleKey = "exclusive_1_1";
 constexpr float BubbleDelay = 1, BubbleTime = 2;
 constexpr float BubbleRaise = 0.5f;
+constexpr std::string_view NoCountdown = "00:00:00";
 
 ExclusiveGiftLogic& Logic() {
     return *LogicMgr::Get()->m_ExclusiveGiftLogic;
@@ -123,7 +123,19 @@ void UIExclusiveRewardsWindow::RefreshReward() {
 }
 
 void UIExclusiveRewardsWindow::Countdown() {
-    CountDownToExclusiveReset(this, labCountdown);
+    nextRefreshTime = Logic().GetResetTime();
+    TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
+    TimerMgr::Get()->AddRepeatingTimer(TimerKey::ExclusiveGiftRepeating, 0, 1,
+                                       {this, &UIExclusiveRewardsWindow::RefreshCountdown});
+}
+
+void UIExclusiveRewardsWindow::RefreshCountdown() {
+    if (nextRefreshTime - UtilTime::GetServerTime() < 0) {
+        labCountdown->SetLiteralText(NoCountdown);
+        TimerMgr::Get()->RemoveTimer(TimerKey::ExclusiveGiftRepeating);
+        return;
+    }
+    labCountdown->SetLiteralText(UtilTime::GetCountDownTime(nextRefreshTime));
 }
 
 void UIExclusiveRewardsWindow::OnClickPurchase() {

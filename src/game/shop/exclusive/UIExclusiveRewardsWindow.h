@@ -48,6 +48,7 @@ public:
     void RefreshShow();
     void RefreshReward();
     void Countdown();
+    void RefreshCountdown();
     void OnClickPurchase();
     /// The day's gift has gone: an alert without a close, whose confirm hides the window.
     void HandleRefreshExclusiveGift();
@@ -73,6 +74,7 @@ private:
     Ref<Button> btnBuy;
     FIELDS(UIExclusiveRewardsWindow, timeNode, labEndIn, labCountdown, labPurchasePrice, propItemList, bubble, btnBuy)
 
+    int nextRefreshTime = 0;
     Shared<ConfigExclusiveGift> mExclusiveConfig;
     Shared<ConfigGift> mGiftConfig;
     Action<> mPopupCallback;
