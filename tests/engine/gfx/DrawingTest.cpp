@@ -1721,6 +1721,14 @@ TEST_F(Drawing, APictureThatLeavesTheDeviceGivesBackItsMemoryThoughNothingIsDraw
     const Shared<Texture> picture = Texture::FromEncoded(bitmap.EncodePng(), "picture");
     const auto target = MakeShared<RenderTexture>(64, 64);
     const auto mapped = [] { return double(mallinfo2().hblkhd); };
+    {
+        // An allocator that stands in for the C library's (as the address sanitizer's does) keeps no such count.
+        const double without = mapped();
+        void* volatile block = std::malloc(size_t(Page));
+        const bool counted = mapped() >= without + Page;
+        std::free(block);
+        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
+    }
     // What the renderer takes for its first draws is not counted.
     for (int warming = 0; warming < 2; ++warming) {
         DrawList list(Whole);
