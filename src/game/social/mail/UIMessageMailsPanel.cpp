@@ -183,12 +183,8 @@ void UIMessageMailsPanel::OnClickClaim() {
     }
     if (ids.empty()) return;
     SendAgainIfLost(this, HttpMsgReq::SendGetSystemLetterAllAwardReq(ids),
-                    HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD, [this, ids] {
-                        return ids.Any([this](int id) {
-                            const MailInfo* mail = FindMail(id);
-                            return mail && !mail->awardStr.empty();
-                        });
-                    });
+                    HttpMsgId::HANDLE_GET_SYSTEM_LETTER_ALL_AWARD,
+                    [this, ids] { return ids.Any([this](int id) { return m_claimedRewards.Contains(id); }); });
 }
 
 void UIMessageMailsPanel::GetMailRewardRes(int propTime) {

@@ -71,8 +71,9 @@ private:
     Ref<Button> btnClaim;
     FIELDS(UIMessageMailsPanel, mailBG, mailScroll, mailContent, mailBlueprint, btnClaim)
 
-    /// What each mail of the last claim-all carried, by id: a mail that expires while the answer is on its way leaves
-    /// the list, and the service has granted it all the same.
+    /// What each mail of the last claim-all carried, by id, until its answer has been shown: a mail that expires while
+    /// the answer is on its way leaves the list, and the service has granted it all the same. A lost answer is asked
+    /// again while any of them is owed, also once every mail has gone from the list.
     Dict<int, std::string> m_claimedRewards;
 };
 
