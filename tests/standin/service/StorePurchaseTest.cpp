@@ -194,6 +194,26 @@ TEST_F(StorePurchases, TheSeasonPassIsTheSeasonsAndSoldOnceInIt) {
     Order(353);
 }
 
+// Two orders of the season pass made before either was paid are both paid for by the store: the second pass is kept
+// for the next season, and its order says from when it counts.
+TEST_F(StorePurchases, ASecondSeasonPassPaidInOneSeasonIsTheNextSeasons) {
+    Control("clock 1813968000");
+    const std::string first = Order(353), second = Order(353);
+    Check(40973, Receipt(first, "zandrel.season_pass", "s1", 353));
+    Check(40973, Receipt(second, "zandrel.season_pass", "s2", 353));
+    Check(40971, Format("'centerOrderNo':'{}'", first), "iInfullState=1 itemExtend~1813968000");
+    Check(40971, Format("'centerOrderNo':'{}'", second), "iInfullState=1 itemExtend~1814400000 iTotalInfullNum=1998");
+    Expect("user.bpBuyAdvanced=1 user.events.bpPassesAhead=1");
+    // July begins with its pass held, so none is sold in it; August's is for sale again.
+    Control("clock 1814400000");
+    Check(6, "", "bpBuyAdvanced=1");
+    Check(40972, "'IAPID':353,'InfullType':51", "code=103");
+    Expect("user.events.bpPassesAhead=0");
+    Control("clock +31d");
+    Check(6, "", "bpBuyAdvanced=0");
+    Order(353);
+}
+
 // An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
 TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
     Control("set user.isDayPassGift=1");

@@ -11,6 +11,9 @@ struct EventState {
     int bpSeason = 0;
     /// The UTC week, from Monday, that the week's pass experience belongs to; 0 before any.
     int bpWeek = 0;
+    /// Advanced passes paid for while this season's was held already: each is the pass of a season to come, the
+    /// next one first.
+    int bpPassesAhead = 0;
     /// The cells (from 1) that the next wheel draws land on, before any are drawn by weight; scripts steer with it.
     List<int> wheelSlots;
     /// Every prize of both wheels, as paid, oldest first.
@@ -27,8 +30,8 @@ struct EventState {
     List<int> puzzleDrops;
     /// The puzzle gift's pack (its place from 0) that the next draw offers first; scripts steer with it.
     List<int> puzzlePack;
-    FIELDS(EventState, bpSeason, bpWeek, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck, puzzleDrops,
-           puzzlePack)
+    FIELDS(EventState, bpSeason, bpWeek, bpPassesAhead, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck,
+           puzzleDrops, puzzlePack)
 };
 
 } // namespace Zandrel::Service

@@ -17,8 +17,9 @@ int ChoiceExperience(Call& call);
 
 /// Whether this season's advanced pass is bought; an order for it is refused then.
 bool HasPassUpgrade(Call& call);
-/// The store has been paid for this season's advanced pass.
-void GrantPassUpgrade(Call& call);
+/// The store has been paid for an advanced pass: this season's, or, where that is held already, that of the first
+/// season to come without one. Returns the moment from which it counts.
+int GrantPassUpgrade(Call& call);
 
 /// The kinds of bonus task that the service counts from what it answers.
 enum EBonusTask { Chapters = 2, Diamonds = 10, PaidOptions = 12, AnyOptions = 32 };

@@ -114,8 +114,18 @@ void RollSeason(Call& call) {
         for (int& claim : account.bpBaseReward) claim = 0;
         for (int& claim : account.bpAdvancedReward) claim = 0;
         account.bpWeekExp = 0;
+        if (account.events.bpPassesAhead > 0) {
+            --account.events.bpPassesAhead;
+            account.bpBuyAdvanced = 1;
+        }
     }
     account.events.bpSeason = season;
+}
+
+/// 00:00 UTC of the first day of the month after the one of `time`.
+int NextSeasonStart(int time) {
+    const int later = time - time % DaySeconds + (32 - DateOf(time, 0).day) * DaySeconds;
+    return later - (DateOf(later, 0).day - 1) * DaySeconds;
 }
 
 BpGetRewardResDef ClaimLevel(Call& call, const BpGetRewardReqDef& request) {
@@ -311,9 +321,18 @@ bool HasPassUpgrade(Call& call) {
     return call.account.bpBuyAdvanced == 1;
 }
 
-void GrantPassUpgrade(Call& call) {
+int GrantPassUpgrade(Call& call) {
     RollSeason(call);
-    call.account.bpBuyAdvanced = 1;
+    Account& account = call.account;
+    if (account.bpBuyAdvanced != 1) {
+        account.bpBuyAdvanced = 1;
+        return call.now;
+    }
+    // Two orders made before either was paid are both paid for: the second is kept rather than lost.
+    int from = call.now;
+    for (int season = 0; season <= account.events.bpPassesAhead; ++season) from = NextSeasonStart(from);
+    ++account.events.bpPassesAhead;
+    return from;
 }
 
 void Roll(Call& call) {

@@ -256,7 +256,8 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         }
     } else {
         if (row.id == BookDayPass) GrantDayPass(call, order, Bought);
-        if (row.id == SeasonPass) Events::GrantPassUpgrade(call);
+        // From when the pass counts: its month is the season that it opens.
+        if (row.id == SeasonPass) extend.AsObject().Set("pt", Concat(Events::GrantPassUpgrade(call)));
         switch (row.awardType) {
             case Diamonds:
                 Wallet::Credit(account.diamond,
