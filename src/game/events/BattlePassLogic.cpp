@@ -6,6 +6,7 @@
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigBattlePass.h"
+#include "game/events/battlepass/UIBattlePassPurchases.h"
 #include "game/events/battlepass/UIBattlePassWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -53,7 +54,7 @@ REPLY_HANDLER(HANDLE_BP_GET_REWARD, HandleBpGetRewardRes)
 void HandleBpUpgradeLevelRes(const BpUpgradeLevelResDef& res, const BpUpgradeLevelReqDef& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     UserData().AddDiamond(-req.price);
-    Pass().HandleBpUpgradeLevel();
+    Pass().HandleBpUpgradeLevel(res._pt);
 }
 REPLY_HANDLER(HANDLE_BP_UPGRADE_LEVEL, HandleBpUpgradeLevelRes)
 
@@ -142,12 +143,27 @@ void BattlePassLogic::Init(int exp, int buyAdvanced, const List<int>& baseReward
     user.m_BpAdvancedReward = advancedReward;
     user.m_iBpWeekExp = weekExp;
     user.m_iBpWeekMax = weekMax;
+    m_iShownSeason = SeasonOf(UtilTime::GetServerTime());
     const size_t levels = Levels().size();
     while (user.m_BpBaseReward.size() < levels) user.m_BpBaseReward.push_back(0);
     while (user.m_BpAdvancedReward.size() < levels) user.m_BpAdvancedReward.push_back(0);
 }
 
 void BattlePassLogic::Reset() {
+    StartSeason(std::max(m_iShownSeason + 1, SeasonOf(UtilTime::GetServerTime())));
+}
+
+void BattlePassLogic::EndSeason(int end) {
+    if (SeasonOf(end) > m_iShownSeason) StartSeason(SeasonOf(end));
+}
+
+int BattlePassLogic::SeasonOf(int time) {
+    constexpr int MonthsAYear = 12;
+    const DateTime date = UtilTime::ConvertToUtcDateTime(time);
+    return date.Year() * MonthsAYear + date.Month() - 1;
+}
+
+void BattlePassLogic::StartSeason(int season) {
     DataCenterUser& user = UserData();
     user.m_iBpExp = 0;
     user.m_iBuyAdvancement = 0;
@@ -155,7 +171,21 @@ void BattlePassLogic::Reset() {
     for (int& claim : user.m_BpAdvancedReward) claim = 0;
     user.m_iBpWeekExp = 0;
     user.m_iBpWeekMax = 0;
-    ++m_iSeason;
+    m_iShownSeason = season;
+    const bool paid = m_passSeasons.Contains(season);
+    m_passSeasons.RemoveIf([season](int ahead) { return ahead <= season; });
+    if (!paid) return;
+    user.m_iBuyAdvancement = 1;
+    onHandleButtlePassUpgrage();
+}
+
+bool BattlePassLogic::OfShownSeason(int time) {
+    if (time == 0) return true;
+    const int season = SeasonOf(time);
+    if (m_iShownSeason == 0) m_iShownSeason = season;
+    if (season < m_iShownSeason) return false;
+    if (season > m_iShownSeason) StartSeason(season);
+    return true;
 }
 
 int BattlePassLogic::GetTargetLevel() const {
@@ -227,37 +257,47 @@ void BattlePassLogic::SendBpGetReward(int type, int level, Action<std::string> c
     onHandleBpGetReward = std::move(callback);
     tempTypeBpGetReward = type;
     tempLevelBpGetReward = level;
-    m_iClaimSeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpGetRewardReq(type, level), HttpMsgId::HANDLE_BP_GET_REWARD);
 }
 
 void BattlePassLogic::SendBpUpgradeLevel(int price, Action<> callback) {
     onHandleBpUpgradeLevel = std::move(callback);
     tempBuyExp = ExpPerDiamond * price;
-    m_iBuySeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpUpgradeLevelReq(tempBuyExp, price), HttpMsgId::HANDLE_BP_UPGRADE_LEVEL);
 }
 
 void BattlePassLogic::SendBpGetAllReward(Action<std::string> callback) {
     onHandleBpGetAllReward = std::move(callback);
-    m_iClaimAllSeason = m_iSeason;
     SendAgainWhenLost(HttpMsgReq::SendBpGetAllRewardReq(), HttpMsgId::HANDLE_BP_GET_ALL_REWARD);
 }
 
 void BattlePassLogic::BuyBattlePassUpgrade() {
+    m_bPassTaken = false;
     LogicMgr::Get()->m_ShopLogic->StartPay(PayId, Action<int>(this, &BattlePassLogic::PayResultCallBack));
+}
+
+void BattlePassLogic::TakePass(int from) {
+    m_bPassTaken = true;
+    const int season = from == 0 ? m_iShownSeason : SeasonOf(from);
+    if (season == m_iShownSeason || m_iShownSeason == 0) {
+        UserData().m_iBuyAdvancement = 1;
+        onHandleButtlePassUpgrage();
+        return;
+    }
+    if (season > m_iShownSeason && !m_passSeasons.Contains(season)) m_passSeasons.push_back(season);
+    // Bought, but not for the season on screen: the offer stands for this one.
+    if (const auto offer = UI::Get() ? UI::Get()->FindWindow<UIBattlePassBuyUpgradeWindow>() : nullptr) offer->Hide();
 }
 
 void BattlePassLogic::PayResultCallBack(int result) {
     if (result != 1) return;
-    UserData().m_iBuyAdvancement = 1;
-    onHandleButtlePassUpgrage();
+    if (!std::exchange(m_bPassTaken, false)) TakePass(0);
     TATools::NewGiftBuySucess(EActivityType::BattlePass, PayId);
 }
 
 void BattlePassLogic::HandleBpGetReward(const BpGetRewardResDef& res) {
     DataCenterUser& user = UserData();
-    if (m_iClaimSeason == m_iSeason)
+    if (OfShownSeason(res._pt))
         MarkClaimed(tempTypeBpGetReward == AdvancedReward ? user.m_BpAdvancedReward : user.m_BpBaseReward,
                     tempLevelBpGetReward);
     const std::string award = res.awardStr;
@@ -269,15 +309,15 @@ void BattlePassLogic::HandleBpGetReward(const BpGetRewardResDef& res) {
     TATools::SendBattlePassReward(tempTypeBpGetReward, tempLevelBpGetReward);
 }
 
-void BattlePassLogic::HandleBpUpgradeLevel() {
-    if (m_iBuySeason == m_iSeason) UserData().m_iBpExp += tempBuyExp;
+void BattlePassLogic::HandleBpUpgradeLevel(int stamped) {
+    if (OfShownSeason(stamped)) UserData().m_iBpExp += tempBuyExp;
     const auto done = onHandleBpUpgradeLevel;
     done();
 }
 
 void BattlePassLogic::HandleBpGetAllReward(const BpGetAllRewardResDef& res) {
     DataCenterUser& user = UserData();
-    if (m_iClaimAllSeason == m_iSeason) {
+    if (OfShownSeason(res._pt)) {
         for (const int level : res.baseList) MarkClaimed(user.m_BpBaseReward, level);
         for (const int level : res.advancedList) MarkClaimed(user.m_BpAdvancedReward, level);
     }

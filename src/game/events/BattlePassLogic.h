@@ -35,8 +35,13 @@ public:
     /// The player's season, from the user information; the claim lists grow to one entry per level.
     void Init(int exp, int buyAdvanced, const List<int>& baseReward, const List<int>& advancedReward, int weekExp,
               int weekMax);
-    /// A new season: nothing earned, bought or claimed.
+    /// A new season: nothing earned, bought or claimed, but an advanced pass paid for it before it began.
     void Reset();
+    /// The season that ends at `end` is over: a new one starts on screen, unless an answer of the service's in the
+    /// new season has started it already.
+    void EndSeason(int end);
+    /// A season, as the UTC month that a moment falls in, counted in months.
+    static int SeasonOf(int time);
     /// 0 before the first level.
     int GetTargetLevel() const;
     int GetMaxLevel() const;
@@ -62,11 +67,14 @@ public:
     void SendBpGetAllReward(Action<std::string> callback);
     /// Starts the store purchase of the upgrade.
     void BuyBattlePassUpgrade();
+    /// The service granted an upgrade that counts from that moment (0: now), also one bought before a restart: it
+    /// opens this season's advanced rewards, or waits for the season it was paid for, or is none of this season's.
+    void TakePass(int from);
     /// 1 is a purchase made.
     void PayResultCallBack(int result);
     void HandleBpGetReward(const BpGetRewardResDef& res);
-    /// After the service charged the price.
-    void HandleBpUpgradeLevel();
+    /// After the service charged the price, in an answer stamped at `stamped`.
+    void HandleBpUpgradeLevel(int stamped = 0);
     void HandleBpGetAllReward(const BpGetAllRewardResDef& res);
 
     Action<std::string> onHandleBpGetReward;
@@ -83,14 +91,19 @@ public:
     int tempTypeBpGetReward = 0;
     int tempLevelBpGetReward = 0;
     int tempBuyExp = 0;
-    /// Seasons that have ended while the game ran. The service answers a request in the season it came in, so an
-    /// answer that arrives after the season has ended on screen changes nothing of the new one.
-    int m_iSeason = 0;
-    int m_iClaimSeason = 0;
-    int m_iBuySeason = 0;
-    int m_iClaimAllSeason = 0;
+    /// The season on screen (`SeasonOf`); 0 before the user information.
+    int m_iShownSeason = 0;
+    /// Seasons to come whose advanced pass has been paid for already.
+    List<int> m_passSeasons;
 
 private:
+    void StartSeason(int season);
+    /// Whether an answer that the service stamped at `time` (0: unknown, now) belongs to the season on screen. The
+    /// service answers in the season in which the request came, so an answer of an ended season changes nothing of
+    /// the new one, and one of a season that has not yet begun on screen begins it.
+    bool OfShownSeason(int time);
+    /// The upgrade of this purchase has been taken from its grant.
+    bool m_bPassTaken = false;
     /// Seconds to the season's end, by the service's clock.
     static int Remaining();
     static void ShowTime(const Ref<UIActivityItem>& item, bool shown);

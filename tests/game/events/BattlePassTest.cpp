@@ -122,6 +122,47 @@ TEST_F(BattlePass, RepliesMarkClaimsAndAddBoughtExperience) {
     Pass().onHandleBpUpgradeLevel = nullptr;
 }
 
+// The service stamps an answer with its own time, and answers in the season in which the request came: an answer of
+// an ended season changes nothing of the one on screen, and one of a season not yet begun here begins it.
+TEST_F(BattlePass, AnAnswerCountsInTheSeasonItWasStampedIn) {
+    Pass().Init(250, 1, {1}, {}, 0, 50);
+    Pass().tempBuyExp = 60;
+    Pass().HandleBpUpgradeLevel(JuneFirst - 40 * Day);
+    EXPECT_EQ(User().m_iBpExp, 250);
+    Pass().HandleBpUpgradeLevel(JuneFirst - Day);
+    EXPECT_EQ(User().m_iBpExp, 310);
+    Pass().HandleBpUpgradeLevel(JuneFirst + 2);
+    EXPECT_EQ(User().m_iBpExp, 60);
+    EXPECT_EQ(User().m_iBuyAdvancement, 0);
+    EXPECT_EQ(User().m_BpBaseReward, (List<int>{0, 0, 0, 0}));
+    // May's end, seen here after that answer, leaves June as it is.
+    SetClock(JuneFirst + 5);
+    Pass().EndSeason(JuneFirst);
+    EXPECT_EQ(User().m_iBpExp, 60);
+}
+
+// An upgrade counts from when the service says: this season's opens the golden rewards at once, an ended season's
+// opens nothing of this one, and one paid for a season to come opens that season as it begins.
+TEST_F(BattlePass, AnUpgradeOpensTheSeasonItWasGrantedFor) {
+    int upgraded = 0;
+    Pass().onHandleButtlePassUpgrage.Add(this, [&] { ++upgraded; });
+    Pass().TakePass(JuneFirst - 40 * Day);
+    EXPECT_EQ(User().m_iBuyAdvancement, 0);
+    Pass().TakePass(JuneFirst + 3 * Day);
+    EXPECT_EQ(User().m_iBuyAdvancement, 0);
+    EXPECT_EQ(upgraded, 0);
+    Pass().TakePass(JuneFirst - 20 * Day);
+    EXPECT_EQ(User().m_iBuyAdvancement, 1);
+    EXPECT_EQ(upgraded, 1);
+    SetClock(JuneFirst);
+    Pass().EndSeason(JuneFirst);
+    EXPECT_EQ(User().m_iBuyAdvancement, 1);
+    EXPECT_EQ(upgraded, 2);
+    Pass().EndSeason(JuneFirst + 30 * Day);
+    EXPECT_EQ(User().m_iBuyAdvancement, 0);
+    Pass().onHandleButtlePassUpgrage.Clear();
+}
+
 TEST_F(BattlePass, TheItemShowsTheSeasonsEndInItsLastEightDays) {
     struct Case {
         int now;

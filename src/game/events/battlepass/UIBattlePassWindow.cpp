@@ -60,7 +60,7 @@ Routine SeasonCountDown(Ref<Label> label, Action<> restarted) {
     int end = UtilTime::GetNextFirstDayOfMonth();
     while (label) {
         if (UtilTime::GetServerTime() >= end) {
-            Pass().Reset();
+            Pass().EndSeason(end);
             end = UtilTime::GetNextFirstDayOfMonth();
             if (restarted) restarted();
             continue;

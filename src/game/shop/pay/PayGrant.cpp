@@ -5,6 +5,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/config/Config.h"
 #include "game/config/profile/ConfigProp.h"
+#include "game/events/BattlePassLogic.h"
 #include "game/events/anniversarygift/AnniversaryGiftLogic.h"
 #include "game/events/anniversarygift/PuzzleGiftLogic.h"
 #include "game/events/flop/LuckyFlopLogic.h"
@@ -163,6 +164,10 @@ void PayManager::Grant(const CheckInfullResDef& res) {
         grant.infullDetailItemId = IntOf(grant.itemExtendDic, Key::BF_PROP_ID) + s_curItemId * BfIdFactor;
     grant.isDouble =
         user.m_dicInfullDouble.Get(Concat(grant.infullDetailItemId)) == 0 && user.IsRechargeFirstDouble(s_curItemId);
+    // Also for a purchase sent again after a restart, which has no one waiting for its result; the order says from
+    // when the upgrade counts, as the season on screen may have ended since it was granted.
+    if (const auto pass = LogicMgr::Get()->m_BattlePassLogic; pass && s_curItemId == int(EPayItem::BattlePass))
+        pass->TakePass(IntOf(grant.itemExtendDic, Key::PROP_EXPIRE_START_TIME));
     ShowRewards(res, reward, grant);
 }
 
