@@ -324,7 +324,8 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
 /// a batch, they are cut only as finely as leaves them as few rounds of parts as uncut: a round more draws every batch
 /// again, which costs more than what the finer cuts leave out. So a page whose opaque panel cut the whole screen into
 /// 19 pieces, three more than a round takes, no longer drew each batch twice.
-List<PixelRect> PiecesOf(const ChangedArea::Region& area, const ChangedArea::Hiders& hiders) {
+List<PixelRect> PiecesOf(const ChangedArea::Region& area, const List<ChangedArea::Painted>& lists,
+                         const ChangedArea::Hiders& hiders) {
     const int most = Device::PartsAtOnce();
     const auto rounds = [&](int pieces) { return (pieces + most - 1) / most; };
     List<PixelRect> pieces;
@@ -333,7 +334,17 @@ List<PixelRect> PiecesOf(const ChangedArea::Region& area, const ChangedArea::Hid
         for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect, depth));
         if (most == 1 || rounds(pieces.Count()) <= rounds(area.Rects().Count())) break;
     }
-    return pieces;
+    // Then along the clips that leave out much of what the pieces paint, as long as that adds no round; where a round
+    // paints one part alone, no cut is worth another.
+    if (most == 1) return pieces;
+    const int allowed = rounds(std::max(pieces.Count(), 1)) * most;
+    List<PixelRect> cut;
+    for (int k = 0; k < pieces.Count(); ++k) {
+        List<PixelRect> more = ChangedArea::CutAtClips(lists, pieces[k], hiders.FirstShown(pieces[k]));
+        if (cut.Count() + more.Count() + (pieces.Count() - k - 1) > allowed) more = {pieces[k]};
+        cut.Append(more);
+    }
+    return cut;
 }
 
 /// Paints the lists again in the area found, onto `surface` or another of its size. Inside each part, `startList`
@@ -344,7 +355,7 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
                 std::optional<ChangedArea::Place> painted = std::nullopt) {
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    const List<PixelRect> pieces = PiecesOf(area, hiders);
+    const List<PixelRect> pieces = PiecesOf(area, now, hiders);
     List<ChangedArea::Place> starts;
     // The quad's two triangles.
     constexpr int QuadIndices = 6;
