@@ -1362,6 +1362,41 @@ TEST_F(Drawing, PlainDrawsOfTwoBatchesInARowAreOneAndStillPaintInOrderInEveryPar
     }
 }
 
+TEST_F(Drawing, WhatAClipLeavesOutIsNotShadedWhereSomethingMovesOverIt) {
+    // A list's tall cards, clipped to the upper half of the screen, reach far below it, where a bar's gift moves and
+    // another thing moves across the clip's edge. Below the edge the cards show nothing, so there only the ground and
+    // the moving things are shaded; and each frame still looks as if painted whole.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(8, 8, Color{0.2f, 0.6f, 0.3f, 1}));
+    const auto at = [&](float left, float top, float right, float bottom) {
+        return Rect{m_camera->ScreenToWorld({left, top}), m_camera->ScreenToWorld({right, bottom})};
+    };
+    float shift = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(at(0, 0, 1080, 1440), Color::White(), ground));
+        list.PushClip(at(0, 0, 1080, 720));
+        for (const float left : {40.f, 560.f})
+            list.Add(Quad(at(left, 100, left + 480, 1400), {0.9f, 0.3f, 0.5f, 0.8f}));
+        list.PopClip();
+        list.Add(Quad(at(300 + shift, 1000, 500 + shift, 1200), {0.1f, 0.2f, 0.9f, 0.9f}));
+        list.Add(Quad(at(700 + shift, 620, 900 + shift, 820), {0.9f, 0.9f, 0.1f, 0.9f}));
+    });
+    Display::Draw();
+    ExpectSameAsPaintedWhole();
+    for (int i = 0; i < 4; ++i) {
+        shift += 9;
+        Loop::MarkChanged();
+        Display::Draw();
+        ASSERT_GT(Repainted(), 0);
+        // The ground and the things everywhere, and the cards only above the clip's edge: two layers and a quarter
+        // of a third. Shaded over the whole of the thing across the edge, they would make it two and a half; shaded
+        // wherever they lie, three.
+        EXPECT_LT(double(Display::Stats().pixels) / double(Repainted()), 2.3);
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, APlainDrawBeginsTheNextBatchWhereNothingItOverlapsComesBetween) {
     // A ground and a plain card, then a large picture of another texture, which begins a batch, and a plain quad
     // beside it: the quad is drawn first in its batch and joins the card's draw.

@@ -742,6 +742,58 @@ List<PixelRect> Hiders::Split(const PixelRect& part, int depth) const {
     return pieces;
 }
 
+List<PixelRect> CutAtClips(const List<Painted>& lists, const PixelRect& part, Place from, int depth) {
+    // Each cut costs a pass over the lists; one is worth it where it leaves out a good share of a large part.
+    constexpr int64_t LeastWorthCutting = 64 * 64;
+    // How much of what the lists paint in the part each clip leaves out.
+    List<std::pair<PixelRect, int64_t>> clips;
+    for (size_t index = from.first; index < lists.size(); ++index) {
+        const Painted& painted = lists[index];
+        const DrawList& list = painted.list;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (!(batch.features & DrawList::Clips) || batch.material || batch.mask == DrawList::EMask::Write) continue;
+            const int first = index == from.first ? std::max(batch.firstIndex, from.second) : batch.firstIndex;
+            for (int corner = first; corner + 2 < batch.firstIndex + batch.indexCount; corner += 3) {
+                const DrawList::PackedVertex& a = list.Vertices()[list.Indices()[corner]];
+                const DrawList::PackedVertex& b = list.Vertices()[list.Indices()[corner + 1]];
+                const DrawList::PackedVertex& c = list.Vertices()[list.Indices()[corner + 2]];
+                if (std::memcmp(&a.clip, &b.clip, sizeof(Vec4)) || std::memcmp(&a.clip, &c.clip, sizeof(Vec4)))
+                    continue;
+                const Rect box{{std::min({a.position.x, b.position.x, c.position.x}),
+                                std::min({a.position.y, b.position.y, c.position.y})},
+                               {std::max({a.position.x, b.position.x, c.position.x}),
+                                std::max({a.position.y, b.position.y, c.position.y})}};
+                const PixelRect touched = Inside(ToPixels(box, list.View(), painted.viewport), part);
+                if (PixelsOf(touched) == 0) continue;
+                // A clip may reach far beyond the view, which bounds what shows of it.
+                const Rect clip = Rect{{a.clip.x, a.clip.y}, {a.clip.z, a.clip.w}}.Intersection(list.View());
+                if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) continue;
+                const PixelRect kept = Inside(ToPixels(clip, list.View(), painted.viewport), part);
+                const int64_t left = PixelsOf(touched) - PixelsOf(Inside(kept, touched));
+                if (left == 0 || PixelsOf(kept) == 0) continue;
+                const int found = clips.FindIndex([&](const auto& known) { return known.first == kept; });
+                if (found < 0)
+                    clips.push_back({kept, left});
+                else
+                    clips[found].second += left;
+            }
+        }
+    }
+    const auto best =
+        std::max_element(clips.begin(), clips.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (depth == 0 || best == clips.end() || best->second < LeastWorthCutting) return {part};
+    const PixelRect inside = best->first;
+    const int right = part.x + part.width, top = part.y + part.height;
+    const int insideRight = inside.x + inside.width, insideTop = inside.y + inside.height;
+    List<PixelRect> pieces;
+    for (const PixelRect& piece : {PixelRect{part.x, part.y, inside.x - part.x, part.height},
+                                   PixelRect{insideRight, part.y, right - insideRight, part.height},
+                                   PixelRect{inside.x, part.y, inside.width, inside.y - part.y},
+                                   PixelRect{inside.x, insideTop, inside.width, top - insideTop}, inside})
+        if (piece.width > 0 && piece.height > 0) pieces.Append(CutAtClips(lists, piece, from, depth - 1));
+    return pieces;
+}
+
 void Region::Add(PixelRect rect) {
     if (rect.width <= 0 || rect.height <= 0) return;
     for (int i = 0; i < m_rects.Count();) {

@@ -67,6 +67,18 @@ private:
     List<Hider> m_hiders;
 };
 
+/// A place in a frame's lists: a list, and an index in it.
+using Place = std::pair<size_t, int>;
+
+/// So many times at most a piece is cut again at a clip.
+constexpr int DeepestClipCut = 2;
+
+/// Cuts the part along the edges of the clip that leaves out the most of what the lists paint there from `from` on, as
+/// a scrolled list's clip leaves out its cards below the bar over it, and each piece so made again down to `depth`. A
+/// clipped triangle of the standard shader changes no pixel outside its clip, so in a piece outside it, it need not be
+/// drawn. The pieces do not overlap and make up the part; it stays whole where no clip leaves out much.
+List<PixelRect> CutAtClips(const List<Painted>& lists, const PixelRect& part, Place from, int depth = DeepestClipCut);
+
 /// Empty if both paint the same pixels, the whole surface if they differ in more than their batches' triangles and
 /// looks (another number of lists, a view, or a batch that touches the mask came or went), or else the pixels around
 /// every triangle that differs, where it was and where it is. All triangles of a batch differ when it draws with other
@@ -76,9 +88,6 @@ Region Between(const List<Painted>& before, const List<Painted>& now, const Pixe
 /// The same, with the hiders of both, found once for each frame's lists.
 Region Between(const List<Painted>& before, const Hiders& hidersBefore, const List<Painted>& now,
                const Hiders& hidersNow, const PixelRect& whole);
-
-/// A place in a frame's lists: a list, and an index in it.
-using Place = std::pair<size_t, int>;
 
 /// The first place in `now` from which it may paint otherwise than `before`: below it both paint the same triangles,
 /// alike, in the same batches, none of which touches the mask. The end of `now` when all is alike.

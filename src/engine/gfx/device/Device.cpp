@@ -245,6 +245,7 @@ public:
         Triangle* const triangles = m_triangles.data();
         for (const DrawList::Batch& batch : list.Batches()) {
             Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+            const bool clipped = ClipsToNothing(batch);
             for (int first = batch.firstIndex; first + 2 < batch.firstIndex + batch.indexCount; first += 3) {
                 const Vec2 a = corner(first), b = corner(first + 1), c = corner(first + 2);
                 // A pixel is covered when its centre is; one more on each side leaves room for rounding.
@@ -252,8 +253,10 @@ public:
                 triangle.bounds = {{Least(a.x, b.x, c.x) - 1, Least(a.y, b.y, c.y) - 1},
                                    {Most(a.x, b.x, c.x) + 1, Most(a.y, b.y, c.y) + 1}};
                 triangle.covered = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
-                bounds.min = {Least(bounds.min.x, triangle.bounds.min.x), Least(bounds.min.y, triangle.bounds.min.y)};
-                bounds.max = {Most(bounds.max.x, triangle.bounds.max.x), Most(bounds.max.y, triangle.bounds.max.y)};
+                triangle.reach = triangle.bounds;
+                if (clipped) ClipReach(vertices, indices + first, origin, scale, triangle);
+                bounds.min = {Least(bounds.min.x, triangle.reach.min.x), Least(bounds.min.y, triangle.reach.min.y)};
+                bounds.max = {Most(bounds.max.x, triangle.reach.max.x), Most(bounds.max.y, triangle.reach.max.y)};
             }
             m_batches.push_back(bounds);
         }
@@ -265,11 +268,11 @@ public:
     /// Whether anything of the batch may lie inside `area`.
     bool Reaches(int batch, const PixelRect& area) const { return Overlaps(m_batches[batch], area); }
 
-    /// Whether the triangle at this index may touch `area`; its covered pixels are counted in `shaded` as far as its
-    /// bounds lie inside.
+    /// Whether the triangle at this index may change a pixel of `area`; its covered pixels are counted in `shaded` as
+    /// far as its bounds lie inside, since the renderer shades them inside its clip and out.
     bool Touches(size_t firstIndex, const PixelRect& area, double& shaded) const {
         const Triangle& triangle = m_triangles[firstIndex / 3];
-        if (!Overlaps(triangle.bounds, area)) return false;
+        if (!Overlaps(triangle.reach, area)) return false;
         const Rect& box = triangle.bounds;
         const float width = std::min(box.max.x, float(area.x + area.width)) - std::max(box.min.x, float(area.x));
         const float height = std::min(box.max.y, float(area.y + area.height)) - std::max(box.min.y, float(area.y));
@@ -280,8 +283,35 @@ public:
 private:
     struct Triangle {
         Rect bounds;
+        /// The bounds inside the triangle's clip: beyond it the standard shader gives nothing, which blending onto
+        /// the surface leaves as it was.
+        Rect reach;
         float covered;
     };
+
+    /// Whether what a batch's clip leaves out of its triangles changes no pixel: the standard shader clears it to
+    /// nothing, and the standard blending adds nothing of nothing. A material may blend otherwise, and a batch that
+    /// writes the mask writes it wherever it shades.
+    static bool ClipsToNothing(const DrawList::Batch& batch) {
+        return (batch.features & DrawList::Clips) && !batch.material && batch.mask != EMask::Write;
+    }
+
+    /// Narrows the triangle's reach to its clip, where its corners share one. A pixel whose centre lies outside the
+    /// clip shows nothing of it; a pixel more on each side leaves room for rounding.
+    static void ClipReach(const PackedVertex* vertices, const uint32_t* corners, Vec2 origin, Vec2 scale,
+                          Triangle& triangle) {
+        const Vec4& clip = vertices[corners[0]].clip;
+        for (int k = 1; k < 3; ++k)
+            if (std::memcmp(&vertices[corners[k]].clip, &clip, sizeof(Vec4))) return;
+        const Rect inside{{origin.x + clip.x * scale.x - 1, origin.y + clip.y * scale.y - 1},
+                          {origin.x + clip.z * scale.x + 1, origin.y + clip.w * scale.y + 1}};
+        Rect& reach = triangle.reach;
+        reach = {{Most(reach.min.x, inside.min.x), Most(reach.min.y, inside.min.y)},
+                 {Least(reach.max.x, inside.max.x), Least(reach.max.y, inside.max.y)}};
+        // Nothing of it shows anywhere.
+        if (reach.min.x >= reach.max.x || reach.min.y >= reach.max.y)
+            reach = {{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    }
 
     /// As `std::min` and `std::max`: the first of the least or the greatest.
     static float Least(float a, float b) { return b < a ? b : a; }

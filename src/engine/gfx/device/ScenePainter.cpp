@@ -250,13 +250,27 @@ Renderers SeenBy(const Camera& camera) {
 /// Begins each list on a surface, as clearing to a camera's background.
 using StartList = std::function<void(size_t list, const Surface& surface)>;
 
+/// How many pixels of the area would begin painting below the place, where nothing that `hiders` holds hides them
+/// from there on: only those a base would spare painting.
+int64_t PixelsBelow(const ChangedArea::Region& area, const ChangedArea::Hiders& hiders,
+                    const ChangedArea::Place& place) {
+    int64_t below = 0;
+    for (const PixelRect& rect : area.Rects())
+        for (const PixelRect& piece : hiders.Split(rect))
+            if (hiders.FirstShown(piece) < place) below += PixelsIn(piece);
+    return below;
+}
+
 /// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
 /// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `stale`
 /// surface, new or with textures changed, has none. Nor has the screen where it changes only in small parts, since
 /// the copy costs about what painting the little below would; but a camera's target that changes in small parts
-/// has one of the room around them, as another player's figure keeps its still layers under its sparkles.
+/// has one of the room around them, as another player's figure keeps its still layers under its sparkles. Nor is one
+/// made where opaque pictures at or above its place hide most of the area, as a lobby's cover sliding in over its
+/// ground: painting the base would shade all that lies below over its whole room, for the thin edges beside them.
 void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
-              const Surface& surface, const ChangedArea::Region& area, const StartList& startList, bool cropped) {
+              const ChangedArea::Hiders& hiders, const Surface& surface, const ChangedArea::Region& area,
+              const StartList& startList, bool cropped) {
     constexpr int64_t LargeShare = 4;
     if (area.IsEmpty() && !stale) return;
     const bool small = area.PixelCount() * LargeShare < PixelsIn(surface.viewport);
@@ -275,6 +289,7 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
     // Changes spread over much of a target, as fireflies over a stage, would keep a picture nearly its size; and over
     // a ground of a few triangles the copy costs what painting them again would.
     if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, same))) return;
+    if (PixelsBelow(area, hiders, same) * LargeShare < area.PixelCount()) return;
     base.texture = RenderTexture::Temporary(base.area.width, base.area.height);
     base.from = same;
     const Surface into = base.Under(surface);
@@ -301,7 +316,7 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.Add(alsoChanged);
     }
-    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, surface, area, startList, croppedBase);
+    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList, croppedBase);
     return area;
 }
 
@@ -309,7 +324,8 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
 /// a batch, they are cut only as finely as leaves them as few rounds of parts as uncut: a round more draws every batch
 /// again, which costs more than what the finer cuts leave out. So a page whose opaque panel cut the whole screen into
 /// 19 pieces, three more than a round takes, no longer drew each batch twice.
-List<PixelRect> PiecesOf(const ChangedArea::Region& area, const ChangedArea::Hiders& hiders) {
+List<PixelRect> PiecesOf(const ChangedArea::Region& area, const List<ChangedArea::Painted>& lists,
+                         const ChangedArea::Hiders& hiders) {
     const int most = Device::PartsAtOnce();
     const auto rounds = [&](int pieces) { return (pieces + most - 1) / most; };
     List<PixelRect> pieces;
@@ -318,7 +334,17 @@ List<PixelRect> PiecesOf(const ChangedArea::Region& area, const ChangedArea::Hid
         for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect, depth));
         if (most == 1 || rounds(pieces.Count()) <= rounds(area.Rects().Count())) break;
     }
-    return pieces;
+    // Then along the clips that leave out much of what the pieces paint, as long as that adds no round; where a round
+    // paints one part alone, no cut is worth another.
+    if (most == 1) return pieces;
+    const int allowed = rounds(std::max(pieces.Count(), 1)) * most;
+    List<PixelRect> cut;
+    for (int k = 0; k < pieces.Count(); ++k) {
+        List<PixelRect> more = ChangedArea::CutAtClips(lists, pieces[k], hiders.FirstShown(pieces[k]));
+        if (cut.Count() + more.Count() + (pieces.Count() - k - 1) > allowed) more = {pieces[k]};
+        cut.Append(more);
+    }
+    return cut;
 }
 
 /// Paints the lists again in the area found, onto `surface` or another of its size. Inside each part, `startList`
@@ -329,7 +355,7 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
                 std::optional<ChangedArea::Place> painted = std::nullopt) {
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    const List<PixelRect> pieces = PiecesOf(area, hiders);
+    const List<PixelRect> pieces = PiecesOf(area, now, hiders);
     List<ChangedArea::Place> starts;
     // The quad's two triangles.
     constexpr int QuadIndices = 6;

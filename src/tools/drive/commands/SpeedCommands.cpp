@@ -106,8 +106,9 @@ void ExpectSameAsPaintedWhole() {
 
 struct Drawn {
     int frames = 0;
-    /// The share of the screen that the average frame drawn repainted.
-    double repaintedPercent = 0;
+    /// The share of the screen that the average frame drawn repainted, and the pixels it cleared, copied and shaded
+    /// as a share of the screen's.
+    double repaintedPercent = 0, shadedPercent = 0;
 };
 
 /// Frame by frame, by the journey's clock, each drawn only where it changed, and with `checkEach` checked against one
@@ -115,7 +116,7 @@ struct Drawn {
 Drawn DrawFrames(Driver& driver, int frames, bool checkEach) {
     driver.Step();
     Display::Draw();
-    double repainted = 0;
+    double repainted = 0, shaded = 0;
     int drawn = 0;
     for (int frame = 1; frame <= frames; ++frame) {
         // A window draws within the frame; without one only what is asked for is drawn.
@@ -125,12 +126,13 @@ Drawn DrawFrames(Driver& driver, int frames, bool checkEach) {
         if (Display::Stats().framesDrawn != before) {
             ++drawn;
             repainted += double(ScenePainter::LastRepainted().PixelCount()) / (Screen::Width() * Screen::Height());
+            shaded += double(Display::Stats().pixels) / (Screen::Width() * Screen::Height());
         }
         if (!checkEach) continue;
         if (const int differing = DifferingFromPaintedWhole())
             throw Failure(Format("In frame {}, {} pixels differ from the screen painted whole", frame, differing));
     }
-    return {drawn, 100 * repainted / std::max(drawn, 1)};
+    return {drawn, 100 * repainted / std::max(drawn, 1), 100 * shaded / std::max(drawn, 1)};
 }
 
 void Repaints(Driver& driver, const Line& line) {
@@ -141,19 +143,20 @@ void Repaints(Driver& driver, const Line& line) {
                         drawn.repaintedPercent);
 }
 
-/// What a screen left alone may cost at most: so many frames drawn, and so much of the screen repainted in the
-/// average one. The screen is compared with one painted whole only at the end, since painting it whole with what is
-/// covered brings covered figures up to date, which would have the next frame drawn.
+/// What a screen left alone may cost at most: so many frames drawn, and so much of the screen repainted, or cleared,
+/// copied and shaded, in the average one. The screen is compared with one painted whole only at the end, since painting
+/// it whole with what is covered brings covered figures up to date, which would have the next frame drawn.
 void Alone(Driver& driver, const Line& line) {
     const int frames = Numbers::Round(line.Number(0));
     if (frames <= 0) throw Failure("alone FRAMES, more than none");
     for (int i = 1; i < line.Count(); i += 2)
-        if (i + 1 == line.Count() || (line.Word(i) != "drawn" && line.Word(i) != "repainted"))
-            throw Failure("alone FRAMES [drawn N] [repainted PERCENT]");
+        if (i + 1 == line.Count() ||
+            (line.Word(i) != "drawn" && line.Word(i) != "repainted" && line.Word(i) != "shaded"))
+            throw Failure("alone FRAMES [drawn N] [repainted PERCENT] [shaded PERCENT]");
     const Drawn drawn = DrawFrames(driver, frames, false);
     ExpectSameAsPaintedWhole();
-    std::cout << Format("alone: frames={} drawn={} repainted_percent={:.2f}\n", frames, drawn.frames,
-                        drawn.repaintedPercent);
+    std::cout << Format("alone: frames={} drawn={} repainted_percent={:.2f} shaded_percent={:.2f}\n", frames,
+                        drawn.frames, drawn.repaintedPercent, drawn.shadedPercent);
     for (int i = 1; i < line.Count(); i += 2) {
         const double most = line.Number(i + 1);
         if (line.Word(i) == "drawn" && drawn.frames > most)
@@ -161,6 +164,9 @@ void Alone(Driver& driver, const Line& line) {
         if (line.Word(i) == "repainted" && drawn.repaintedPercent > most)
             throw Failure(Format("The frames drawn repainted {:.2f} % of the screen, more than {} %",
                                  drawn.repaintedPercent, most));
+        if (line.Word(i) == "shaded" && drawn.shadedPercent > most)
+            throw Failure(Format("The frames drawn cleared, copied and shaded {:.2f} % of the screen, more than {:g} %",
+                                 drawn.shadedPercent, most));
     }
 }
 
@@ -277,9 +283,10 @@ const bool s_registeredSpeedCommands = Command::Register({
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
     {"repaints", "FRAMES",
      "draws so many frames, each only where it changed, and checks each against the screen painted whole", Repaints},
-    {"alone", "FRAMES [drawn N] [repainted PERCENT]",
+    {"alone", "FRAMES [drawn N] [repainted PERCENT] [shaded PERCENT]",
      "draws so many frames, each only where it changed, and checks that at most N were drawn, that the average one "
-     "repainted at most that share of the screen, and that the screen then looks as if painted whole",
+     "repainted, or cleared, copied and shaded, at most that share of the screen, and that the screen then looks as "
+     "if painted whole",
      Alone},
 });
 
