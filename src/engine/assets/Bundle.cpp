@@ -86,6 +86,22 @@ std::string LiveKey(EAssetKind kind, const Bundle::Item& item) {
     return Concat(SlotKey(kind, item.name), ":", item.bytes.size(), ":", std::hash<std::string_view>{}(item.bytes));
 }
 
+/// The bytes of one asset of a bundle, read again: nothing when the bundle cannot be read, is damaged, or lacks it.
+std::optional<std::string> ReadItemAgain(const Bundle::Reader& reader, EAssetKind kind, std::string_view name) {
+    const std::optional<std::string> bundle = reader();
+    if (!bundle) return {};
+    try {
+        std::string_view rest = *bundle;
+        if (Take(rest, Magic.size()) != Magic) return {};
+        for (uint32_t left = TakeNumber(rest); left > 0; --left) {
+            const Bundle::Item item = TakeItem(rest);
+            if (item.kind == kind && item.name == name) return std::string(item.bytes);
+        }
+    } catch (const Error&) {
+    }
+    return {};
+}
+
 } // namespace
 
 std::string Bundle::Encode(const List<Item>& items) {
@@ -111,7 +127,9 @@ Shared<Bundle> Bundle::FromMemory(std::string name, std::string bytes) {
 
 Shared<Bundle> Bundle::FromFile(const std::string& path) {
     std::optional<std::string> bytes = Files::TryRead(path);
-    return bytes ? FromMemory(path.substr(path.rfind('/') + 1), std::move(*bytes)) : nullptr;
+    Shared<Bundle> bundle = bytes ? FromMemory(path.substr(path.rfind('/') + 1), std::move(*bytes)) : nullptr;
+    if (bundle) bundle->SetReader([path] { return Files::TryRead(path); });
+    return bundle;
 }
 
 Bundle::Bundle(std::string name, std::string bytes) : m_name(std::move(name)), m_bytes(std::move(bytes)) {
@@ -143,7 +161,12 @@ Shared<Asset> Bundle::Decode(const Item& item) {
     const std::string key = LiveKey(item.kind, item);
     if (Shared<Asset> live = Live().Find(key)) return live;
     Shared<Asset> decoded = Assets::Decode(item.kind, item.name, item.bytes);
-    if (decoded) Live().Add(key, decoded);
+    if (!decoded) return decoded;
+    if (m_reader)
+        decoded->KeepSource(Assets::SameBytes(
+            [reader = m_reader, kind = item.kind, name = item.name] { return ReadItemAgain(reader, kind, name); },
+            item.bytes));
+    Live().Add(key, decoded);
     return decoded;
 }
 

@@ -25,6 +25,12 @@ public:
 
     /// Throws for damaged bytes.
     Bundle(std::string name, std::string bytes);
+
+    /// Reads the bundle's bytes again, as they lie in its file; nothing when they cannot be read.
+    using Reader = std::function<std::optional<std::string>()>;
+    /// Tells the pictures and atlases decoded from now on where to read their bytes again, so that they need not keep
+    /// them: `FromFile` sets one that reads the file.
+    void SetReader(Reader reader) { m_reader = std::move(reader); }
     Bundle(const Bundle&) = delete;
 
     const std::string& Name() const { return m_name; }
@@ -54,6 +60,7 @@ private:
 
     std::string m_name;
     std::string m_bytes;
+    Reader m_reader;
     List<Item> m_items;
     Dict<std::string, Slot> m_slots;
     int m_decodedCount = 0;

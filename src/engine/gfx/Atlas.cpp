@@ -175,11 +175,28 @@ Shared<Atlas> Atlas::Decode(std::string_view bytes, std::string_view name) {
         if (!pages.back()) throw Error("a page of the atlas is not a picture");
     }
     auto atlas = MakeShared<Atlas>();
+    atlas->m_pages = pages;
     for (int left = reader.Number(); left > 0; --left) {
         const auto sprite = ReadSprite(reader, pages);
         atlas->m_sprites.Set(sprite->name, sprite);
     }
     return atlas;
+}
+
+void Atlas::KeepSource(ByteSource source) {
+    for (int page = 0; page < m_pages.Count(); ++page)
+        m_pages[page]->KeepSource([source, page]() -> std::optional<std::string> {
+            const std::optional<std::string> atlas = source();
+            if (!atlas) return {};
+            try {
+                Reader reader(*atlas);
+                if (reader.Take(Signature.size()) != Signature || reader.Number() <= page) return {};
+                for (int skipped = 0; skipped < page; ++skipped) reader.Block();
+                return std::string(reader.Block());
+            } catch (const Error&) {
+                return {};
+            }
+        });
 }
 
 Shared<Atlas> Atlas::Named(std::string_view name) {

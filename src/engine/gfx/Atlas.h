@@ -36,8 +36,12 @@ public:
     Shared<Sprite> GetSprite(std::string_view name) const;
     const Dict<std::string, Shared<Sprite>>& Sprites() const { return m_sprites; }
 
+    /// Each page reads its own picture out of the atlas read again.
+    void KeepSource(ByteSource source) override;
+
 private:
     Dict<std::string, Shared<Sprite>> m_sprites;
+    List<Shared<Texture>> m_pages;
 };
 
 } // namespace Engine

@@ -126,6 +126,7 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
     if (area.width == 0 || area.height == 0) return;
     // Its pixels are its own from now on, and stay on the device.
     if (std::exchange(m_reloadable, false)) {
+        m_source = nullptr;
         if (IsUploaded()) {
             const std::lock_guard lock(Reloadables().mutex);
             Reloadables().uploaded.erase(this);
@@ -207,7 +208,8 @@ List<Texture::Resident> Texture::Residents() {
         const std::lock_guard lock(Uploaded().mutex);
         for (const Texture* texture : Uploaded().uploaded)
             residents.push_back({texture->name, texture->m_width, texture->m_height, int(texture->ByteCount()),
-                                 Time::FrameCount() - texture->m_drawnInFrame, texture->m_reloadable});
+                                 Time::FrameCount() - texture->m_drawnInFrame, texture->m_reloadable,
+                                 int(texture->m_encoded.size())});
     }
     std::sort(residents.begin(), residents.end(),
               [](const Resident& a, const Resident& b) { return a.bytes > b.bytes; });
@@ -257,6 +259,12 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
             continue;
         }
         it = Reloadables().uploaded.erase(it);
+        if (!texture->ReadEncodedAgain()) {
+            // Its file changed or went: it keeps the pixels that it has.
+            texture->m_reloadable = false;
+            texture->m_source = nullptr;
+            continue;
+        }
         texture->DropFromDevice();
         ++released;
     }
@@ -301,6 +309,20 @@ Bitmap Texture::DecodeOrClear() const {
     return Bitmap(m_width, m_height);
 }
 
+void Texture::KeepSource(ByteSource source) {
+    if (!m_reloadable) return;
+    m_source = std::move(source);
+    if (IsUploaded()) std::string().swap(m_encoded);
+}
+
+bool Texture::ReadEncodedAgain() {
+    if (!m_encoded.empty() || !m_source) return true;
+    std::optional<std::string> bytes = m_source();
+    if (!bytes) return false;
+    m_encoded = std::move(*bytes);
+    return true;
+}
+
 void Texture::Unpack() {
     m_pixels.resize(ByteCount());
     if (m_encoded.empty()) return;
@@ -317,6 +339,8 @@ void Texture::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, m_format == EFormat::Rgba ? GL_RGBA8 : GL_R8, m_width, m_height, 0,
                  DeviceFormat(m_format), GL_UNSIGNED_BYTE, m_pixels.data());
     std::vector<uint8_t>().swap(m_pixels);
+    // On the device it needs its file only to leave again, and reads it from where it lies then.
+    if (m_reloadable && m_source) std::string().swap(m_encoded);
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
     ++s_uploadCount;

@@ -59,6 +59,8 @@ public:
         /// How many frames ago it was last drawn.
         int unseenFrames;
         bool reloadable;
+        /// The bytes of its file that it keeps beside it, to decode it again once it has left the device.
+        int keptBytes;
     };
     /// Every texture on the device now, largest first.
     static List<Resident> Residents();
@@ -91,6 +93,10 @@ public:
     /// without counting, so that what only it brought back to the device may leave again as if it had not drawn.
     static void CountDrawing(bool counted);
 
+    /// A large picture decoded from its file lets the file's bytes go once on the device, and reads them again from
+    /// there when it is next decoded.
+    void KeepSource(ByteSource source) override;
+
 protected:
     void Unload();
     void SetOpaque(bool opaque) { m_opaque = opaque; }
@@ -99,6 +105,9 @@ private:
     int BytesPerPixel() const { return m_format == EFormat::Rgba ? 4 : 1; }
     int64_t ByteCount() const { return int64_t(m_width) * m_height * BytesPerPixel(); }
     Bitmap DecodeOrClear() const;
+    /// Before it leaves the device: brings back the file's bytes that were let go, if any were. False when they are
+    /// gone, and then it is to stay.
+    bool ReadEncodedAgain();
     void Unpack();
     void Upload();
     void DropFromDevice();
@@ -114,8 +123,10 @@ private:
     std::string m_encoded;
     std::vector<uint8_t> m_pixels;
     unsigned m_deviceName = 0;
-    /// Its file stays beside it, so that it may leave the device while unseen.
+    /// Its file stays beside it, so that it may leave the device while unseen: in `m_encoded`, or, while it is on the
+    /// device, where `m_source` reads it again.
     bool m_reloadable = false;
+    ByteSource m_source;
     int m_drawnInFrame = 0;
     int m_letGoInFrame = -1;
 };

@@ -1,6 +1,9 @@
 #include "engine/assets/Bundle.h"
+#include "engine/gfx/Atlas.h"
 #include "engine/gfx/Texture.h"
+#include "engine/io/Files.h"
 #include "support/PixelMatchers.h"
+#include "support/TempFolder.h"
 
 namespace Engine {
 namespace {
@@ -78,6 +81,44 @@ TEST(Bundle, LetsItsBytesGoOnceEveryAssetIsDecodedAndServesTheSameAssetsAfter) {
     EXPECT_EQ(back.Width(), picture.Width());
     EXPECT_THAT(back.GetPixel(0, 0), LooksLike(Red));
     EXPECT_THAT(back.GetPixel(511, 511), LooksLike(Red));
+}
+
+// A large picture, and a large page of an atlas, each read from a bundle's file.
+TEST(Bundle, ReadsALargePictureAgainFromItsFileToLeaveTheDeviceAndKeepsOneWhoseFileChanged) {
+    const TempFolder folder;
+    const std::string path = folder / "hall.bundle";
+    const auto hall = [](Color picture, Color sprite) {
+        return Bundle::Encode(
+            {{EAssetKind::Picture, "ground", Bitmap(512, 512, picture).EncodePng()},
+             {EAssetKind::Atlas, "hall", Atlas::Encode({{"gem", Bitmap(600, 600, sprite), {}, {}}})}});
+    };
+    Files::Write(path, hall(Red, Blue));
+    const Shared<Bundle> bundle = Bundle::FromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    const Shared<Texture> ground = bundle->Load<Texture>("ground");
+    const Shared<Atlas> atlas = bundle->Load<Atlas>("hall");
+    ASSERT_NE(atlas, nullptr);
+    const Shared<Texture> page = atlas->GetSprite("gem")->texture;
+    const struct {
+        const Shared<Texture>& texture;
+        Color color;
+    } pictures[] = {{ground, Red}, {page, Blue}};
+
+    for (const auto& [texture, color] : pictures) texture->DeviceName();
+    ASSERT_GE(Texture::ReleaseUnshown({}, -1), 2);
+    for (const auto& [texture, color] : pictures) {
+        EXPECT_FALSE(texture->IsUploaded());
+        EXPECT_THAT(texture->ReadPixels().GetPixel(5, 5), LooksLike(color)) << "decoded from the file read again";
+        texture->DeviceName();
+    }
+
+    // On the device they hold no bytes of the file: once it is replaced, they cannot leave, and show what they did.
+    Files::Write(path, hall(Blue, Red));
+    Texture::ReleaseUnshown({}, -1);
+    for (const auto& [texture, color] : pictures) {
+        EXPECT_TRUE(texture->IsUploaded());
+        EXPECT_THAT(texture->ReadPixels().GetPixel(5, 5), LooksLike(color));
+    }
 }
 
 } // namespace

@@ -41,9 +41,16 @@ Shared<TextAsset> DiskStream::LoadText(const std::string& name) const {
 }
 
 Shared<Texture> DiskStream::LoadTexture(const std::string& name) const {
-    std::optional<std::string> bytes = LoadAssetAtPath(name, ".jpg");
-    if (!bytes) bytes = LoadAssetAtPath(name, ".png");
-    return bytes ? Texture::FromEncoded(std::move(*bytes), name) : nullptr;
+    for (const std::string_view ext : {".jpg", ".png"}) {
+        std::optional<std::string> bytes = LoadAssetAtPath(name, ext);
+        if (!bytes) continue;
+        const Shared<Texture> texture = Texture::FromEncoded(*bytes, name);
+        if (texture)
+            texture->KeepSource(
+                Assets::SameBytes([path = GetFilePath(name, ext)] { return Files::TryRead(path); }, *bytes));
+        return texture;
+    }
+    return nullptr;
 }
 
 Shared<Asset> DiskStream::GetAsset(EAssetKind kind, const std::string& name) {

@@ -13,11 +13,16 @@ std::optional<CachedBundleStream::SplitName> EncryptedStream::SplitByFile(std::s
 }
 
 Shared<Bundle> EncryptedStream::ReadBundle(const std::string& path) const {
-    std::optional<std::string> bytes = Files::TryRead(path);
-    if (bytes)
-        bytes = UtilAesEncrypt::AdsDecryptToBytes(*bytes, DataGameParam::WARDROBE_AES_KEY(),
-                                                  DataGameParam::WARDROBE_AES_IV());
-    return bytes ? Bundle::FromMemory(Files::NameOf(path), std::move(*bytes)) : nullptr;
+    const auto read = [path, key = DataGameParam::WARDROBE_AES_KEY(), iv = DataGameParam::WARDROBE_AES_IV()] {
+        std::optional<std::string> bytes = Files::TryRead(path);
+        if (bytes) bytes = UtilAesEncrypt::AdsDecryptToBytes(*bytes, key, iv);
+        return bytes;
+    };
+    std::optional<std::string> bytes = read();
+    Shared<Bundle> bundle = bytes ? Bundle::FromMemory(Files::NameOf(path), std::move(*bytes)) : nullptr;
+    // Its large pictures read their bytes again from the file when they come back to the device.
+    if (bundle) bundle->SetReader(read);
+    return bundle;
 }
 
 LobbyStream::LobbyStream() : EncryptedStream(EResDownloadDir::ResourcesLobby) {}

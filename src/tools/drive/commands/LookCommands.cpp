@@ -287,9 +287,11 @@ void Memory(Driver& driver, const Line& line) {
     }
     for (const Texture::Resident& texture : Texture::Residents())
         if (texture.bytes >= 256 << 10)
-            std::cout << Format("{}  texture {:.2f} MB {}x{} unseen={} {}{}\n", label, texture.bytes / Megabyte,
-                                texture.width, texture.height, texture.unseenFrames, texture.name,
-                                texture.reloadable ? " reloadable" : "");
+            std::cout << Format(
+                "{}  texture {:.2f} MB {}x{} unseen={} {}{}{}\n", label, texture.bytes / Megabyte, texture.width,
+                texture.height, texture.unseenFrames, texture.name, texture.reloadable ? " reloadable" : "",
+                texture.keptBytes > 0 ? Format(" keeps {:.2f} MB of its file", texture.keptBytes / Megabyte)
+                                      : std::string());
     const List<std::string> programs = Program::Linked();
     std::cout << Format("{}  programs {}:", label, programs.Count());
     for (const std::string& program : programs) std::cout << Format(" [{}]", program);
