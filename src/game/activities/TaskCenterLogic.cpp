@@ -48,8 +48,8 @@ bool TaskCenterLogic::IsShowSupplySignin() const {
     return missed >= 1 && missed <= 7;
 }
 
-void TaskCenterLogic::HandleGetSevenDaySignin() {
-    m_DataSevenDaySignin->HandleSignin();
+void TaskCenterLogic::HandleGetSevenDaySignin(int signedAt) {
+    m_DataSevenDaySignin->HandleSignin(signedAt);
     RefreshShow();
 }
 

@@ -20,8 +20,8 @@ public:
     const Shared<DataSevenDaySignin>& GetSevenDaySigninin() const { return m_DataSevenDaySignin; }
     /// Missed days between 1 and 7 may be made up.
     bool IsShowSupplySignin() const;
-    /// The service confirmed today's sign-in.
-    void HandleGetSevenDaySignin();
+    /// The service confirmed a sign-in, made at that time of its clock (0 for now).
+    void HandleGetSevenDaySignin(int signedAt);
     /// The service confirmed a make-up for `cost` diamonds, spent as a consumption.
     void HandleSupply(int lastSigninTime, int cost);
     /// The service confirmed that the make-up was given up, with the record as it stands now.

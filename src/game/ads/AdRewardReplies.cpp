@@ -43,9 +43,9 @@ void HandleGetNewAdShopReward(const GetNewAdShopRewardRes& res, const GetNewAdSh
     if (res.code != HttpResultCode::SUCCESS) return;
     UserLogic& rules = *LogicMgr::Get()->m_userLogic;
     switch (req.type) {
-        case RCoins: rules.UpdateNewAdShopRCoinTime(); break;
-        case Tickets: rules.UpdateNewAdTicketTime(); break;
-        case Diamonds: rules.UpdateNewAdShopDiamondTime(); break;
+        case RCoins: rules.UpdateNewAdShopRCoinTime(res._pt); break;
+        case Tickets: rules.UpdateNewAdTicketTime(res._pt); break;
+        case Diamonds: rules.UpdateNewAdShopDiamondTime(res._pt); break;
         default: break;
     }
     if (const auto tasks = LogicMgr::Get()->m_TaskLogic) {

@@ -72,6 +72,14 @@ int TodaysCount(int lastTime, int count) {
     return lastTime < UtilTime::GetDayZeroHourSecond(0, 0) ? 0 : count;
 }
 
+/// A video that the service paid at that time of its clock (0 for now) counts toward that UTC day and starts its
+/// cool-down then, as the service counts it: an answer that comes after midnight leaves the new day's videos whole.
+void CountPaidVideo(int& count, int& last, int paidAt) {
+    const int at = paidAt > 0 ? paidAt : UtilTime::GetServerTime();
+    count = (last < UtilTime::GetDayZeroHourSecond(at, 0) ? 0 : count) + 1;
+    last = at;
+}
+
 /// A limit list too short for its entry counts as no limit.
 bool IsBelowLimit(const List<int>& limits, int entry, int count) {
     return !limits.HasIndex(entry) || count < limits[entry];
@@ -269,25 +277,16 @@ void UserLogic::WatchNewShopVideo(int type, const char* secondText, Action<> suc
                                                secondText);
 }
 
-void UserLogic::UpdateNewAdShopDiamondTime() {
-    if (const auto shop = Shop()) {
-        shop->wdc = GetWatchDiamondCount() + 1;
-        shop->lwdt = UtilTime::GetServerTime();
-    }
+void UserLogic::UpdateNewAdShopDiamondTime(int paidAt) {
+    if (const auto shop = Shop()) CountPaidVideo(shop->wdc, shop->lwdt, paidAt);
 }
 
-void UserLogic::UpdateNewAdTicketTime() {
-    if (const auto shop = Shop()) {
-        shop->wtc = GetWatchTicketCount() + 1;
-        shop->lwtt = UtilTime::GetServerTime();
-    }
+void UserLogic::UpdateNewAdTicketTime(int paidAt) {
+    if (const auto shop = Shop()) CountPaidVideo(shop->wtc, shop->lwtt, paidAt);
 }
 
-void UserLogic::UpdateNewAdShopRCoinTime() {
-    if (const auto shop = Shop()) {
-        shop->wrc = GetWatchRCoinCount() + 1;
-        shop->lwrt = UtilTime::GetServerTime();
-    }
+void UserLogic::UpdateNewAdShopRCoinTime(int paidAt) {
+    if (const auto shop = Shop()) CountPaidVideo(shop->wrc, shop->lwrt, paidAt);
 }
 
 void UserLogic::AddNewShopAdCount() {

@@ -51,10 +51,10 @@ public:
     void WatchNewAdShopDiamond(Action<> successCb);
     void WatchNewAdShopTicket(Action<> successCb);
     void WatchNewAdShopRCoin(Action<> successCb);
-    /// The service paid a video of the kind.
-    void UpdateNewAdShopDiamondTime();
-    void UpdateNewAdTicketTime();
-    void UpdateNewAdShopRCoinTime();
+    /// The service paid a video of the kind at that time of its clock (0 for now).
+    void UpdateNewAdShopDiamondTime(int paidAt);
+    void UpdateNewAdTicketTime(int paidAt);
+    void UpdateNewAdShopRCoinTime(int paidAt);
     /// The diamond video's reward grows.
     void AddNewShopAdCount();
 

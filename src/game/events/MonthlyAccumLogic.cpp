@@ -22,10 +22,24 @@
 namespace Zandrel {
 namespace {
 
+/// The player's date at that time of the service's clock.
+DateTime PlayersDateAt(int stamp) {
+    return UtilTime::ConvertToUtcDateTime(int64_t{stamp} +
+                                          int64_t{UserData().m_TimeZoneOffset} * UtilTime::HOUR_SECOND);
+}
+
 /// The player's date now, by the service's clock.
 DateTime PlayersDate() {
-    return UtilTime::ConvertToUtcDateTime(int64_t{UtilTime::GetServerTime()} +
-                                          int64_t{UserData().m_TimeZoneOffset} * UtilTime::HOUR_SECOND);
+    return PlayersDateAt(UtilTime::GetServerTime());
+}
+
+/// Whether the service decided at that time (0: now) within the month that the record holds. An answer that comes
+/// after the player's month ended belongs to the month before, which the record has left: counted there, the new
+/// month would show a day signed or a reward taken that its record at the service does not hold.
+bool InRecordsMonth(const DataMonthlyAccum& data, int decidedAt) {
+    if (decidedAt <= 0) return true;
+    const DateTime date = PlayersDateAt(decidedAt);
+    return date.Year() * 100 + date.Month() == data.m_iMonth;
 }
 
 MonthlyAccumLogic& Monthly() {
@@ -158,24 +172,34 @@ void MonthlyAccumLogic::MonthlyAccumVipExtraReward(int day) {
 }
 
 void MonthlyAccumLogic::HandleMonthlyAccumSignin(const std::string& awardStr, int propTime) {
-    if (const auto data = GetDataMonthlyAccum()) data->Signin();
+    if (const auto data = GetDataMonthlyAccum()) {
+        if (InRecordsMonth(*data, propTime))
+            data->Signin(propTime);
+        else
+            data->m_iLastSigninTime = propTime;
+    }
     ShowReward(awardStr, propTime);
 }
 
 void MonthlyAccumLogic::HandleMonthlyAccumSupply(const MonthlyAccumSupplyReq& req, const std::string& awardStr,
                                                  int propTime) {
-    if (const auto data = GetDataMonthlyAccum()) data->SupplySignin(req.supplyType);
+    if (const auto data = GetDataMonthlyAccum()) {
+        if (InRecordsMonth(*data, propTime))
+            data->SupplySignin(req.supplyType, propTime);
+        else
+            data->m_iLastSigninTime = propTime;
+    }
     UserData().AddDiamond(-req.cost);
     ShowReward(awardStr, propTime);
 }
 
 void MonthlyAccumLogic::HandleMonthlyAccumReward(int day, const std::string& awardStr, int propTime) {
-    if (const auto data = GetDataMonthlyAccum()) data->AccumReward(day);
+    if (const auto data = GetDataMonthlyAccum(); data && InRecordsMonth(*data, propTime)) data->AccumReward(day);
     ShowReward(awardStr, propTime);
 }
 
 void MonthlyAccumLogic::HandleMonthlyAccumVipReward(const std::string& awardStr, int propTime) {
-    if (const auto data = GetDataMonthlyAccum()) data->GetVipReward();
+    if (const auto data = GetDataMonthlyAccum(); data && InRecordsMonth(*data, propTime)) data->GetVipReward();
     ShowReward(awardStr, propTime);
 }
 

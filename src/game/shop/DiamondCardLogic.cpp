@@ -78,9 +78,9 @@ DiamondCardState DiamondCardLogic::GetDiamondCardState() {
     return DiamondCardState::AlreadyGetReward;
 }
 
-void DiamondCardLogic::GetDiamondCardReward() {
+void DiamondCardLogic::GetDiamondCardReward(int paidAt) {
     DataCenterUser& user = UserData();
-    user.m_iDiamondCardLastRewardTime = UtilTime::GetServerTime();
+    user.m_iDiamondCardLastRewardTime = paidAt > 0 ? paidAt : UtilTime::GetServerTime();
     if (!user.m_DiamondCardInfo) user.m_DiamondCardInfo = MakeShared<DiamondCardInfo>();
     user.m_DiamondCardInfo->dcn += DailyDiamonds();
     if (!UI::Get()) return;

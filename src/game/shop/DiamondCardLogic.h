@@ -29,8 +29,9 @@ public:
     void ShowDiamondCardWindow();
     /// A card whose end is this very second still runs here.
     static DiamondCardState GetDiamondCardState();
-    /// The service has paid today's diamonds of the card.
-    void GetDiamondCardReward();
+    /// The service has paid a day's diamonds of the card, at that time of its clock (0 for now): an answer that comes
+    /// after the player's midnight leaves the new day's diamonds to claim, as the service does.
+    void GetDiamondCardReward(int paidAt);
 
     static int DailyDiamonds();
     static int ImmediateDiamonds();

@@ -9,6 +9,7 @@
 #include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/WardrobeRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -40,7 +41,9 @@ bool SameBuy(const BuyUserWardrobeReq& a, const BuyUserWardrobeReq& b) {
            a.useProp == b.useProp && a.propNum == b.propNum;
 }
 
-/// A buy goes out as the record whose answer was lost when it is the same one, so the service answers it once.
+/// A buy goes out as the record whose answer was lost when it is the same one, so the service answers it once. An
+/// answer lost on the way back, as when the player gives up waiting for it, goes once more at once, so that the wallet
+/// and the pieces show what the service charged and granted; only when that fails too is the buy kept for later.
 void SendBuy(const BuyUserWardrobeReq& buy) {
     WardrobeMgr* manager = WardrobeMgr::Get().Get();
     const RequestRecord lost = manager->GetLostBuy();
@@ -53,12 +56,12 @@ void SendBuy(const BuyUserWardrobeReq& buy) {
     }
     if (!sent) return;
     const RequestRecord record = sent.Record();
-    sent.OnFailure({manager, [manager, record](std::optional<int> code) {
-                        if (code)
-                            manager->ForgetLostBuy();
-                        else
-                            manager->KeepLostBuy(record);
-                    }});
+    SendAgainWhenLost(sent, HttpMsgId::BUY_USER_WARDROBE, {}, {manager, [manager, record](std::optional<int> code) {
+                                                                   if (code)
+                                                                       manager->ForgetLostBuy();
+                                                                   else
+                                                                       manager->KeepLostBuy(record);
+                                                               }});
 }
 
 void Finish(const SaveFinished& finished, int code, const std::optional<List<int>>& ids = std::nullopt) {

@@ -39,7 +39,7 @@ TEST_F(NewAdShopVideos, EachVideoCoolsDownAndTheDaysLimitEndsAtMidnightUtc) {
     EXPECT_LT(Ads().UpdateNewAdShopDiamond(), 1);
     for (int watched = 0; watched < 5; ++watched) {
         EXPECT_TRUE(Ads().IsShowAdShopDiamond()) << watched;
-        Ads().UpdateNewAdShopDiamondTime();
+        Ads().UpdateNewAdShopDiamondTime(0);
         EXPECT_EQ(Ads().UpdateNewAdShopDiamond(), 300);
     }
     // The sixth of the day is not offered, until the UTC day turns.
@@ -52,6 +52,18 @@ TEST_F(NewAdShopVideos, EachVideoCoolsDownAndTheDaysLimitEndsAtMidnightUtc) {
     m_shop->co = {0, 0};
     m_shop->wdc = 99;
     EXPECT_TRUE(Ads().IsShowAdShopDiamond());
+}
+
+// The service counts a video toward the UTC day of its own time of it: one paid at 23:59:54 whose answer comes after
+// midnight leaves the new day's five whole, and cools down from when it was paid.
+TEST_F(NewAdShopVideos, AVideoAnsweredAfterMidnightCountsTowardTheDayItWasPaid) {
+    for (int watched = 0; watched < 4; ++watched) Ads().UpdateNewAdShopDiamondTime(0);
+    const int paid = int(DateTime(2026, 6, 1, 23, 59, 54).Milliseconds() / 1000);
+    At(DateTime(2026, 6, 2, 0, 0, 3));
+    Ads().UpdateNewAdShopDiamondTime(paid);
+    EXPECT_EQ(Ads().GetWatchDiamondCount(), 0);
+    EXPECT_EQ(m_shop->wdc, 5);
+    EXPECT_EQ(Ads().UpdateNewAdShopDiamond(), 300 - 9);
 }
 
 TEST_F(NewAdShopVideos, WithoutARuleThereIsNothingToEarnAndNoCoolDown) {

@@ -176,7 +176,7 @@ TEST_F(SevenDaySignin, ALoopClaimChangesItsWeekOnlyAtAWeekEndOrANewLevel) {
              Case{20, 99, 2, 21},
          }) {
         Parse(SevenDaySigninConstant::LOOP, Midnight - 40 * Day, Midnight - Day, daysBefore, id);
-        LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin();
+        LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin(0);
         EXPECT_EQ(Data().m_iSigninDays, daysBefore + 1);
         EXPECT_EQ(Data().m_iLastSigninTime, UtilTime::GetServerTime());
         EXPECT_EQ(Data().m_iLevel, level) << daysBefore;
@@ -188,7 +188,7 @@ TEST_F(SevenDaySignin, ALoopClaimChangesItsWeekOnlyAtAWeekEndOrANewLevel) {
     // A weekly calendar keeps its row and level.
     Parse(SevenDaySigninConstant::NEW, Midnight - 3 * Day, Midnight - 2 * Day, 6, 5);
     const int level = Data().m_iLevel;
-    LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin();
+    LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin(0);
     EXPECT_EQ(Data().m_iId, 5);
     EXPECT_EQ(Data().m_iLevel, level);
 }

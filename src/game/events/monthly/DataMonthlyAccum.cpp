@@ -81,13 +81,13 @@ bool DataMonthlyAccum::HaveRedPoint() const {
     return vip && IsVipRewardClaimable(vip->GetDay());
 }
 
-void DataMonthlyAccum::Signin() {
-    m_iLastSigninTime = UtilTime::GetServerTime();
+void DataMonthlyAccum::Signin(int signedAt) {
+    m_iLastSigninTime = signedAt > 0 ? signedAt : UtilTime::GetServerTime();
     m_iAccumDay += 1;
 }
 
-void DataMonthlyAccum::SupplySignin(int supplyType) {
-    m_iLastSigninTime = UtilTime::GetServerTime();
+void DataMonthlyAccum::SupplySignin(int supplyType, int signedAt) {
+    m_iLastSigninTime = signedAt > 0 ? signedAt : UtilTime::GetServerTime();
     m_iAccumDay += 1;
     if (supplyType == 2) m_iVipSupplyDay += 1;
     if (supplyType == 1) m_iSupplyDay += 1;

@@ -42,9 +42,11 @@ public:
     /// A sign-in to make, an extra of this month reached and unclaimed, or the month's VIP extra reached.
     bool HaveRedPoint() const;
 
-    void Signin();
-    /// 1 for diamonds, 2 a free VIP make-up.
-    void SupplySignin(int supplyType);
+    /// At the time of the service's answer (0 for none, now), so that an answer that comes after the player's midnight
+    /// leaves the new day's sign-in open, as the service does.
+    void Signin(int signedAt);
+    /// 1 for diamonds, 2 a free VIP make-up; the time as for a sign-in.
+    void SupplySignin(int supplyType, int signedAt);
     void AccumReward(int day);
     void GetVipReward();
     /// A new month: everything but the last sign-in starts again.

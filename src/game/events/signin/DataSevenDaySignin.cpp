@@ -57,9 +57,9 @@ void DataSevenDaySignin::SetLevel(int level) {
     ISavedPrefs::SetBool(ISavedPrefs::sevenDaySigninLevelRedpoint, true, true);
 }
 
-void DataSevenDaySignin::HandleSignin() {
+void DataSevenDaySignin::HandleSignin(int signedAt) {
     m_iSigninDays += 1;
-    m_iLastSigninTime = UtilTime::GetServerTime();
+    m_iLastSigninTime = signedAt > 0 ? signedAt : UtilTime::GetServerTime();
     if (m_iSigninType != SevenDaySigninConstant::LOOP) return;
     const int oldLevel = m_iLevel;
     SetLevel(LevelByDays(m_iSigninDays));

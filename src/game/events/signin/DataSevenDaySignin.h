@@ -18,8 +18,9 @@ public:
     void ClearData();
     /// Raises the highest level stored for the player, and its red dot, when this one passes it.
     void SetLevel(int level);
-    /// After the service accepted a claim.
-    void HandleSignin();
+    /// After the service accepted a claim, at the time its answer gives (0 for none, now): an answer that comes after
+    /// a midnight that the claim was made before counts for the day the service signed.
+    void HandleSignin(int signedAt);
     bool CanCalim() const;
     int GetNextClaimTime() const;
     /// Day numbers count from 1.

@@ -14,7 +14,7 @@ namespace {
 
 void HandleGetSevenDaySignInReward(const GetSevenDaySigninRewardRes& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin();
+    LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin(res._pt);
     if (!UI::Get()) return;
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(
         res.awardStr, res._pt, [] { LogicMgr::Get()->m_TaskCenterLogic->RefreshShow(); });

@@ -270,7 +270,8 @@ bool UISignInItem::SignInRes(const std::string& awardStr, int propTime, int free
     if (!CheckCanSignIn()) return false;
     DataCenterUser& user = UserData();
     user.m_iSignDays += 1;
-    user.m_iLastSignInTime = UtilTime::GetServerTime();
+    // The service's time of the sign-in, which an answer that comes after midnight is not.
+    user.m_iLastSignInTime = propTime > 0 ? propTime : UtilTime::GetServerTime();
     m_sAward = awardStr;
     GetAward(awardStr, propTime);
     RefreshReaderFloat();

@@ -241,6 +241,7 @@ void UIActivityWheelWindow::HideMask() {
 
 void UIActivityWheelWindow::prizesBack(int num, const List<List<int>>& awards, bool free, int propTime) {
     isfree = free;
+    m_freeSpinTime = free ? propTime : 0;
     m_spin.Stop();
     m_spin = StartRoutine(StartTweenWheel(num, awards, propTime));
 }
@@ -274,7 +275,8 @@ Routine UIActivityWheelWindow::StartTweenWheel(int num, List<List<int>> awards, 
 
 void UIActivityWheelWindow::OnClickFinish() {
     if (!isfree) return FreshWheel();
-    if (m_logic) m_logic->lastFreeTime = UtilTime::GetServerTime();
+    // By the spin's own time: a prize claimed after midnight leaves the new day's free spin, as the service does.
+    if (m_logic) m_logic->lastFreeTime = m_freeSpinTime > 0 ? m_freeSpinTime : UtilTime::GetServerTime();
     StartChange();
 }
 

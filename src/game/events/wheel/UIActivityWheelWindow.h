@@ -89,6 +89,8 @@ private:
     int costDiamond = 20, costRcoin = 10, wheelMaxRate = 5;
     int nowRate = 1;
     bool isfree = false;
+    /// The service's time of the free spin on show, which dates the day's free spin once its prize is claimed.
+    int m_freeSpinTime = 0;
     int m_shownCostProp = 0;
     /// Free, R coins, cost and balance, as the cost last showed them.
     std::optional<std::tuple<bool, bool, int, int>> m_costShown;

@@ -40,11 +40,12 @@ void UIVipExperienceWindow::OnClickConfirmButton() {
     SendAgainWhenLost(HttpMsgReq::SendGetFreeVipReq(), HttpMsgId::GET_FREE_VIP);
 }
 
-// No daily award on the day of the trial.
+// No daily award on the day of the trial, the service's day of it: an answer that comes after midnight leaves the
+// new day's award.
 void UIVipExperienceWindow::HandleGetFreeVipRes(const std::string& awardStr, int propTime) {
     DataCenterUser& user = UserData();
     user.m_iHaveFreeVip = 0;
-    user.m_iMonthCardAwardDate = UtilTime::GetServerTime();
+    user.m_iMonthCardAwardDate = propTime > 0 ? propTime : UtilTime::GetServerTime();
     UI::Get()->GetWindow<UICongratulationsWindow>()->ShowWindow(awardStr, propTime, {this, [this] { Hide(); }});
 }
 

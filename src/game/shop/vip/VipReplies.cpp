@@ -27,7 +27,8 @@ REPLY_HANDLER(GET_FREE_VIP, HandleGetFreeVipRes)
 
 void HandleMonthCardGetAwardRes(const MonthCardGetAwardResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    UserData().m_iMonthCardAwardDate = UtilTime::GetServerTime();
+    // The service's time of the award, which an answer that comes after midnight is not.
+    UserData().m_iMonthCardAwardDate = res._pt > 0 ? res._pt : UtilTime::GetServerTime();
     if (!UI::Get()) return;
     if (const auto daily = UI::Get()->FindWindow<UIVipPassRewardWindow>())
         daily->MonthCardGetAwardRes(res.awardStr, res._pt);
@@ -36,7 +37,7 @@ REPLY_HANDLER(HANDLE_MONTH_CARD_GET_AWARD, HandleMonthCardGetAwardRes)
 
 void HandleDiamondCardReward(const DiamondSyncResDef& res) {
     if (res.code != HttpResultCode::SUCCESS) return;
-    if (const auto logics = LogicMgr::Get()) logics->m_DiamondCardLogic->GetDiamondCardReward();
+    if (const auto logics = LogicMgr::Get()) logics->m_DiamondCardLogic->GetDiamondCardReward(res._pt);
 }
 REPLY_HANDLER(DIAMOND_CARD_REWARD, HandleDiamondCardReward)
 

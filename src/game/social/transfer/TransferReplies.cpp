@@ -7,8 +7,9 @@
 #include "game/social/transfer/UITransferAccountWindows.h"
 #include "game/ui/UI.h"
 
-// The transfer replies. The records follow what the service says; nothing here touches a balance: the wallet shows
-// the request's charge from the next sign-in on.
+// The transfer replies. The records follow what the service says. A filed request has cost the diamonds that the
+// main window shows, which the service charged in the same step, so the wallet shows that charge at once rather than
+// from the next sign-in, where it held diamonds that the player no longer had.
 namespace Zandrel {
 namespace {
 
@@ -34,6 +35,7 @@ REPLY_HANDLER(TRANSFER_ACCOUNT_RECORD, HandleTransferAccountRecord)
 void HandleTransferAccountApply(const TransferAccountApplyRes& res, const TransferAccountApplyReq& req) {
     if (res.code != HttpResultCode::SUCCESS) return;
     Logic()->AddRecord(res.utrId, req);
+    UserData().AddDiamond(-Logic()->GetCostDiamond());
     if (!UI::Get()) return;
     if (const auto main = UI::Get()->FindWindow<UITransferAccountMainWindow>()) main->RefreshButtonsState();
     if (const auto page = UI::Get()->FindWindow<UITransferAccountCheckPersonalWindow>()) page->HandleSubmitCallBack();
