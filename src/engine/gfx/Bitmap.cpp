@@ -43,12 +43,22 @@ std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows) {
     for (int y = 0; y <= rows; ++y) {
         runs.clear();
         const uint8_t* row = cells + std::size_t(y) * columns;
+        // Eight cells at a time where all are clear, or all 1, as over most of a grid.
+        const auto eight = [&](int x) {
+            uint64_t cells;
+            std::memcpy(&cells, row + x, 8);
+            return cells;
+        };
+        constexpr uint64_t AllFilled = 0x0101010101010101;
         for (int x = 0; y < rows && x < columns;) {
+            while (x + 8 <= columns && eight(x) == 0) x += 8;
+            if (x == columns) break;
             if (!row[x]) {
                 ++x;
                 continue;
             }
             const int first = x;
+            while (x + 8 <= columns && eight(x) == AllFilled) x += 8;
             while (x < columns && row[x]) ++x;
             runs.push_back({first, y, x - first, 1});
         }

@@ -732,14 +732,31 @@ private:
             const int y1 = std::min(int(std::ceil(box.max.y / CutSide)) - bottom, rows);
             for (int y = y0; y < y1; ++y) std::fill_n(&squares[std::size_t(y) * columns + x0], std::max(x1 - x0, 0), 1);
         }
-        /// The squares joined into pieces of the part, `band` rows of squares taken as one.
-        void AddPieces(int band, int part, List<std::pair<PixelRect, int>>& pieces) const {
-            const int bands = (rows + band - 1) / band;
-            std::vector<uint8_t> joined(std::size_t(columns) * bands, 0);
-            for (int y = 0; y < rows; ++y)
-                for (int x = 0; x < columns; ++x)
-                    joined[std::size_t(y / band) * columns + x] |= squares[y * columns + x];
-            for (const PixelRect& run : JoinedRuns(joined.data(), columns, bands)) {
+        /// From now on the pieces are of single rows of squares, until `Coarsen`.
+        void BeginBands() {
+            banded = squares;
+            band = 1;
+            bands = rows;
+        }
+        /// Takes twice as many rows of squares as one.
+        void Coarsen() {
+            const int halved = (bands + 1) / 2;
+            for (int y = 0; y < halved; ++y) {
+                uint8_t* into = &banded[std::size_t(y) * columns];
+                const uint8_t* lower = &banded[std::size_t(2 * y) * columns];
+                std::copy_n(lower, columns, into);
+                if (2 * y + 1 < bands) {
+                    const uint8_t* upper = lower + columns;
+                    for (int x = 0; x < columns; ++x) into[x] |= upper[x];
+                }
+            }
+            banded.resize(std::size_t(halved) * columns);
+            bands = halved;
+            band *= 2;
+        }
+        /// The squares joined into pieces of the part, as many rows of them as one as the bands take.
+        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) const {
+            for (const PixelRect& run : JoinedRuns(banded.data(), columns, bands)) {
                 const int x0 = std::max((left + run.x) * CutSide, area.x);
                 const int y0 = std::max((bottom + run.y * band) * CutSide, area.y);
                 const int x1 = std::min((left + run.x + run.width) * CutSide, area.x + area.width);
@@ -747,6 +764,10 @@ private:
                 if (x1 > x0 && y1 > y0) pieces.push_back({{x0, y0, x1 - x0, y1 - y0}, part});
             }
         }
+
+    private:
+        std::vector<uint8_t> banded;
+        int band = 1, bands = 0;
     };
 
     /// Marks in the grid where the triangle at this index may paint any colour of the picture it shows, as far as that
@@ -848,16 +869,24 @@ private:
         };
         List<std::pair<PixelRect, int>> pieces, tried;
         double after = 0, cheapest = INFINITY;
+        for (CutGrid& grid : m_grids) grid.BeginBands();
         for (int band = 1; band <= MostBand; band *= 2) {
+            if (band > 1)
+                for (CutGrid& grid : m_grids) grid.Coarsen();
             tried.clear();
-            for (int part = 0; part < m_parts; ++part) m_grids[part].AddPieces(band, part, tried);
+            for (int part = 0; part < m_parts; ++part) m_grids[part].AddPieces(part, tried);
             if (tried.Count() > MostPieces) continue;
+            // Taller bands shade no less, and past one draw they spare no call.
             const double shaded = shadedIn(tried);
-            const double cost = shaded + PixelsADraw * double((tried.Count() + most - 1) / most);
-            if (cost >= cheapest) continue;
-            cheapest = cost;
-            after = shaded;
-            std::swap(pieces, tried);
+            if (shaded >= cheapest) break;
+            const int count = tried.Count();
+            const double cost = shaded + PixelsADraw * double((count + most - 1) / most);
+            if (cost < cheapest) {
+                cheapest = cost;
+                after = shaded;
+                std::swap(pieces, tried);
+            }
+            if (count <= most) break;
         }
         if (cheapest > MostKeptShare * before + PixelsADraw) return false;
 
