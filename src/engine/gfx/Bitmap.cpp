@@ -35,6 +35,57 @@ void Bitmap::Paste(const Bitmap& source, int left, int top) {
         std::memcpy(Row(y) + from * 4, source.Row(y - top) + (from - left) * 4, std::size_t(to - from) * 4);
 }
 
+std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows) {
+    std::vector<PixelRect> parts;
+    // The rectangles that reach the row before, and the runs of this one.
+    std::vector<int> open, stillOpen;
+    std::vector<PixelRect> runs;
+    for (int y = 0; y <= rows; ++y) {
+        runs.clear();
+        const uint8_t* row = cells + std::size_t(y) * columns;
+        // Eight cells at a time where all are clear, or all 1, as over most of a grid.
+        const auto eight = [&](int x) {
+            uint64_t cells;
+            std::memcpy(&cells, row + x, 8);
+            return cells;
+        };
+        constexpr uint64_t AllFilled = 0x0101010101010101;
+        for (int x = 0; y < rows && x < columns;) {
+            while (x + 8 <= columns && eight(x) == 0) x += 8;
+            if (x == columns) break;
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x + 8 <= columns && eight(x) == AllFilled) x += 8;
+            while (x < columns && row[x]) ++x;
+            runs.push_back({first, y, x - first, 1});
+        }
+        stillOpen.clear();
+        std::size_t next = 0;
+        // Both are in order along the row, so one pass pairs each rectangle with a run of the same span.
+        for (int index : open) {
+            const PixelRect part = parts[index];
+            while (next < runs.size() && runs[next].x < part.x) {
+                stillOpen.push_back(int(parts.size()));
+                parts.push_back(runs[next++]);
+            }
+            if (next < runs.size() && runs[next].x == part.x && runs[next].width == part.width) {
+                ++parts[index].height;
+                ++next;
+                stillOpen.push_back(index);
+            }
+        }
+        for (; next < runs.size(); ++next) {
+            stillOpen.push_back(int(parts.size()));
+            parts.push_back(runs[next]);
+        }
+        std::swap(open, stillOpen);
+    }
+    return parts;
+}
+
 Bitmap Bitmap::Cropped(PixelRect area) const {
     Bitmap part(area.width, area.height);
     part.Paste(*this, -area.x, -area.y);

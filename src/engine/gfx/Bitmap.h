@@ -16,6 +16,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The filled cells of a grid, one byte a cell row by row, as rectangles apart from each other in cells: each run of
+/// filled cells along a row, made taller for as long as the rows after it hold the same run.
+std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows);
+
 /// A picture in memory: four bytes a pixel, RGBA with straight alpha, top row first. Usable on any thread.
 class Bitmap {
 public:

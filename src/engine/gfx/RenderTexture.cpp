@@ -35,7 +35,9 @@ void TrimPool() {
 
 } // namespace
 
-RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {}
+RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
+    KeepNoCells();
+}
 
 RenderTexture::~RenderTexture() {
     Device::Discard(Device::EObject::Framebuffer, m_framebuffer);

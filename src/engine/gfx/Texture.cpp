@@ -75,6 +75,11 @@ bool AllOpaque(const uint8_t* pixels, std::size_t count) {
     return true;
 }
 
+/// From this many texels a picture with clear parts keeps which of its cells hold colour.
+constexpr int64_t CellsFrom = 1 << 16;
+/// Past so many rectangles, finding where each lands on the screen costs more than it spares.
+constexpr int MostColouredParts = 1024;
+
 GLenum DeviceFormat(Texture::EFormat format) {
     return format == Texture::EFormat::Rgba ? GL_RGBA : GL_RED;
 }
@@ -139,10 +144,14 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
         std::vector<uint8_t> block(std::size_t(area.width) * area.height * BytesPerPixel());
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), block.data(), area.width);
         m_opaque = m_opaque && AllOpaque(block.data(), std::size_t(area.width) * area.height);
+        AddCells({area.x, bottom, area.width, area.height}, block.data());
         glBindTexture(GL_TEXTURE_2D, m_deviceName);
         glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, bottom, area.width, area.height, DeviceFormat(m_format),
                         GL_UNSIGNED_BYTE, block.data());
     } else {
+        // The upload finds the cells again.
+        m_cells.clear();
+        m_parts.reset();
         Unpack();
         uint8_t* corner = m_pixels.data() + (std::size_t(bottom) * m_width + area.x) * BytesPerPixel();
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), corner, m_width);
@@ -334,6 +343,7 @@ void Texture::Upload() {
     Device::Open();
     Unpack();
     m_opaque = m_format == EFormat::Rgba && AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height);
+    FindCells(m_pixels.data());
     glGenTextures(1, &m_deviceName);
     glBindTexture(GL_TEXTURE_2D, m_deviceName);
     glTexImage2D(GL_TEXTURE_2D, 0, m_format == EFormat::Rgba ? GL_RGBA8 : GL_R8, m_width, m_height, 0,
@@ -353,6 +363,56 @@ void Texture::Upload() {
         Reloadables().uploaded.insert(this);
     }
     Revise(std::nullopt);
+}
+
+void Texture::FindCells(const uint8_t* pixels) {
+    m_cells.clear();
+    m_parts.reset();
+    if (!m_keepsCells || m_opaque || m_format != EFormat::Rgba || int64_t(m_width) * m_height < CellsFrom) return;
+    const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
+    m_cells.assign((std::size_t(columns) * rows + 63) / 64, 0);
+    AddCells({0, 0, m_width, m_height}, pixels);
+}
+
+void Texture::AddCells(PixelRect area, const uint8_t* pixels) {
+    if (m_cells.empty()) return;
+    m_parts.reset();
+    const int columns = (m_width + CellSide - 1) / CellSide;
+    for (int y = 0; y < area.height; ++y) {
+        const uint8_t* row = pixels + std::size_t(y) * area.width * 4;
+        const std::size_t cellRow = std::size_t((area.y + y) / CellSide) * columns;
+        for (int x = 0; x < area.width;) {
+            // The texels of the row that lie in one cell.
+            const int end = std::min(area.width, (area.x + x) / CellSide * CellSide + CellSide - area.x);
+            uint32_t any = 0;
+            for (; x < end; ++x) {
+                uint32_t texel;
+                std::memcpy(&texel, row + std::size_t(x) * 4, 4);
+                any |= texel;
+            }
+            // Premultiplied, a clear texel is all zero.
+            if (!any) continue;
+            const std::size_t cell = cellRow + (area.x + end - 1) / CellSide;
+            m_cells[cell / 64] |= uint64_t(1) << (cell % 64);
+        }
+    }
+}
+
+const List<PixelRect>* Texture::ColouredParts() {
+    if (m_cells.empty() || !IsUploaded()) return nullptr;
+    if (m_parts) return m_cellsTooMany ? nullptr : &*m_parts;
+    const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
+    std::vector<uint8_t> cells(std::size_t(columns) * rows);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) cells[cell] = (m_cells[cell / 64] >> (cell % 64)) & 1;
+    List<PixelRect> parts;
+    static_cast<std::vector<PixelRect>&>(parts) = JoinedRuns(cells.data(), columns, rows);
+    m_cellsTooMany = parts.Count() > MostColouredParts;
+    if (m_cellsTooMany) parts.clear();
+    for (PixelRect& part : parts)
+        part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
+                std::min(part.height * CellSide, m_height - part.y * CellSide)};
+    m_parts = std::move(parts);
+    return m_cellsTooMany ? nullptr : &*m_parts;
 }
 
 bool ParseValue(std::string_view text, Shared<Texture>& value) {

@@ -47,6 +47,14 @@ public:
     bool IsUploaded() const { return m_deviceName != 0; }
     /// Whether every pixel was opaque when it was uploaded, and stayed so: then what shows it hides what lies below.
     bool IsOpaque() const { return m_opaque; }
+    /// Where a large picture that is clear in places holds any colour, in texels from the lower left: rectangles of
+    /// whole square cells, apart from each other, that hold every texel which is not clear, as the thin streaks of rain
+    /// over a whole tile. Known from its upload on and grown by each change, or null where unknown: before the upload,
+    /// for a picture that is opaque, small or drawn into, and where the cells would make too many rectangles.
+    const List<PixelRect>* ColouredParts();
+    bool Repeats() const { return m_repeat; }
+    /// The side of the square cells, in texels.
+    static constexpr int CellSide = 4;
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
     /// How many times a texture went to the device whole, as when first drawn or drawn again after it left: a screen
@@ -100,6 +108,8 @@ public:
 protected:
     void Unload();
     void SetOpaque(bool opaque) { m_opaque = opaque; }
+    /// What is drawn into it is not known here: it keeps no cells.
+    void KeepNoCells() { m_keepsCells = false; }
 
 private:
     int BytesPerPixel() const { return m_format == EFormat::Rgba ? 4 : 1; }
@@ -111,6 +121,8 @@ private:
     void Unpack();
     void Upload();
     void DropFromDevice();
+    void FindCells(const uint8_t* pixels);
+    void AddCells(PixelRect area, const uint8_t* pixels);
 
     int m_width, m_height;
     EFormat m_format;
@@ -118,6 +130,12 @@ private:
     bool m_smooth = true;
     bool m_samplingStale = true;
     bool m_opaque = false;
+    bool m_keepsCells = true;
+    /// A bit a cell, row by row from the lower left, set where a texel in it may not be clear; empty where unknown.
+    std::vector<uint64_t> m_cells;
+    /// `ColouredParts` as the cells give them, once asked for.
+    std::optional<List<PixelRect>> m_parts;
+    bool m_cellsTooMany = false;
     /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and
     /// premultiplied, so that filtering leaves no dark fringes.
     std::string m_encoded;

@@ -10,6 +10,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/Device.h"
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "support/PixelMatchers.h"
@@ -1515,6 +1516,87 @@ TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
     EXPECT_GT(Display::Stats().drawCalls, 2 * batches);
     ExpectSameAsPaintedWhole();
     Device::PaintPartsAtOnce(true);
+}
+
+TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooksAsIfPaintedWhole) {
+    // Streaks of rain that fade along their length in a picture clear around them, some on its edges, laid as tiles
+    // turned, stretched and tinted over a ground whose pixels all differ, one of them reading past the picture's edges,
+    // one added; each frame they fall, so that all the screen is painted again.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Width = 256, Height = 512;
+    Bitmap streaks(Width, Height, Color::Clear());
+    const auto streak = [&](int left, int top, int length) {
+        for (int y = 0; y < length; ++y)
+            for (int x = 0; x < 2; ++x)
+                streaks.SetPixel(std::min(left + x + y / 12, Width - 1), top + y, {0.85f, 0.9f, 1, (y + 1.f) / length});
+    };
+    for (int k = 0; k < 14; ++k) streak(13 + 17 * k, 9 + 37 * k % 420, 40 + k % 3 * 10);
+    // On the left, right, top and bottom edge.
+    streak(0, 200, 30);
+    streak(Width - 2, 300, 12);
+    streak(100, 0, 20);
+    streak(60, Height - 30, 30);
+    const Shared<Texture> rain = Texture::FromBitmap(streaks, "rain");
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    float fall = 0;
+    int tiles = 6;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        const Vec2 size = Vec2{470, 870} * pixel;
+        for (int tile = 0; tile < tiles; ++tile) {
+            Mesh mesh = Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain);
+            const Vec2 centre = at(190 + 370 * (tile % 3), 300 + 760 * (tile / 3) + fall);
+            list.Add(mesh, Affine::Place(centre, 7.f + tile, {1.03f, 1}));
+        }
+        Mesh beyond{.texture = rain};
+        beyond.AddRect(Rect::FromSize(at(300, 1300), size * 0.8f), {{-0.2f, -0.15f}, {1.25f, 1.1f}}, Color::White());
+        list.Add(beyond);
+        Mesh added = Quad(Rect::FromSize(at(600, 1000), size * 0.7f), Color{1, 0.6f, 0.4f, 1}, rain);
+        added.additive = true;
+        list.Add(added);
+    });
+    Display::Draw();
+    const auto fallOnce = [&](bool cut) {
+        Device::CutClearPictures(cut);
+        fall += 7.3f;
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Display::Draw();
+        int64_t shaded = 0;
+        for (const Device::Shading& shading : Device::TakeShading())
+            if (shading.what.find("texture=256x512") != std::string::npos) shaded += shading.pixels;
+        Device::CountShading(false);
+        Device::CutClearPictures(true);
+        return std::pair(shaded, Display::Stats().drawCalls);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto [whole, wholeCalls] = fallOnce(false);
+        const auto [cut, cutCalls] = fallOnce(true);
+        ASSERT_EQ(Repainted(), 1080 * 1440);
+        ExpectSameAsPaintedWhole();
+        EXPECT_LT(cut, whole / 3) << frame;
+        EXPECT_GT(cut, 0) << frame;
+        EXPECT_LE(cutCalls, wholeCalls + 8) << frame;
+    }
+    // Alone, the one that reads past the edges shows the edges' colours beyond them.
+    tiles = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        fallOnce(true);
+        ExpectSameAsPaintedWhole();
+    }
+
+    // Coloured where it was clear after it was shown, it is shaded there too.
+    Bitmap block(24, 24, Color{1, 0.2f, 0.2f, 1});
+    rain->Update({120, 240, 24, 24}, block.Data());
+    for (int frame = 0; frame < 2; ++frame) {
+        fallOnce(true);
+        ExpectSameAsPaintedWhole();
+    }
 }
 
 TEST_F(Drawing, OpaqueCardsCutTheScreenOnlyIntoAsManyPiecesAsOneRoundOfPartsTakes) {

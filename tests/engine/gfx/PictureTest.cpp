@@ -1,5 +1,6 @@
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
 #include "support/PixelMatchers.h"
 
 namespace Engine {
@@ -44,6 +45,57 @@ TEST(Texture, TakesUpdatesBeforeAndAfterItsUpload) {
     EXPECT_THAT(pixels.GetPixel(2, 1), LooksLike(Red));
     EXPECT_NEAR(pixels.GetPixel(2, 0).r, 0.5f, 0.01f);
     EXPECT_THROW(page.Update({2, 2, 1, 2}, column), Error);
+}
+
+TEST(Bitmap, JoinsFilledCellsIntoRectanglesApartThatCoverThemExactly) {
+    // Runs of the same span one above the other join; a run that starts where one ends but is wider does not. Many
+    // runs on a row after a tall one make the list grow while that one is taken further.
+    const std::vector<std::string> drawn = {
+        "....................##",
+        "#.#.#.#.#.#.#.#.#.#.##",
+        "#.#.#.#.#.#.#.#.#.#.##",
+        "###.................##",
+    };
+    const int columns = int(drawn[0].size()), rows = int(drawn.size());
+    std::vector<uint8_t> cells;
+    for (const std::string& row : drawn)
+        for (char cell : row) cells.push_back(cell == '#');
+    const std::vector<PixelRect> parts = JoinedRuns(cells.data(), columns, rows);
+    EXPECT_EQ(parts.size(), 12u);
+    std::vector<int> covered(cells.size(), 0);
+    for (const PixelRect& part : parts)
+        for (int y = part.y; y < part.y + part.height; ++y)
+            for (int x = part.x; x < part.x + part.width; ++x) ++covered[y * columns + x];
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) EXPECT_EQ(covered[cell], cells[cell]) << cell;
+    EXPECT_NE(std::find(parts.begin(), parts.end(), PixelRect{20, 0, 2, 4}), parts.end());
+}
+
+TEST(Texture, KnowsWhereALargePictureHoldsColourFromItsUploadOn) {
+    constexpr int Side = 256, Cell = Texture::CellSide;
+    Bitmap dots(Side, Side, Color::Clear());
+    dots.SetPixel(1, Side - 1, Glass);
+    dots.SetPixel(3 * Cell + 1, 5 * Cell + 2, Red);
+    const Shared<Texture> texture = Texture::FromBitmap(dots);
+    EXPECT_FALSE(texture->ColouredParts());
+    texture->DeviceName();
+    ASSERT_TRUE(texture->ColouredParts());
+    EXPECT_EQ(*texture->ColouredParts(),
+              (List<PixelRect>{{3 * Cell, 5 * Cell, Cell, Cell}, {0, Side - Cell, Cell, Cell}}));
+
+    // A change grows them, its rows counted from the top; it never takes cells away, which is safe.
+    const Bitmap block(2, 2, Red);
+    texture->Update({Side - 2, Side - 2, 2, 2}, block.Data());
+    EXPECT_EQ(texture->ColouredParts()->Count(), 3);
+    texture->Update({0, 0, 2, 2}, Bitmap(2, 2, Color::Clear()).Data());
+    EXPECT_EQ(texture->ColouredParts()->Count(), 3);
+
+    // Nothing is known of a small or opaque picture, nor of one drawn into.
+    for (const Shared<Texture>& unknown :
+         {Texture::FromBitmap(Bitmap(64, 64, Color::Clear())), Texture::FromBitmap(Bitmap(Side, Side, Red)),
+          Shared<Texture>(MakeShared<RenderTexture>(Side, Side))}) {
+        unknown->DeviceName();
+        EXPECT_FALSE(unknown->ColouredParts());
+    }
 }
 
 TEST(Atlas, KeepsEverySpriteWholeAcrossPages) {

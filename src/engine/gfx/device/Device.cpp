@@ -118,6 +118,7 @@ private:
 
 std::optional<PixelRect> s_limit;
 bool s_partsAtOnce = true;
+bool s_cutsClear = true;
 /// Where the bound surface is drawn on.
 PixelRect s_scissor;
 
@@ -229,10 +230,12 @@ void SetExtras(const std::vector<VertexExtras>& extras) {
 /// Where a list's triangles land on its surface, in pixels from the lower left: the bounds of each, and of each batch.
 class Placement {
 public:
-    Placement(const DrawList& list, const Surface& surface) {
-        const Vec2 scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()};
-        const Vec2 origin{surface.viewport.x - list.View().min.x * scale.x,
-                          surface.viewport.y - list.View().min.y * scale.y};
+    Placement(const DrawList& list, const Surface& surface)
+        : m_list(list),
+          m_scale{surface.viewport.width / list.View().Width(), surface.viewport.height / list.View().Height()},
+          m_origin{surface.viewport.x - list.View().min.x * m_scale.x,
+                   surface.viewport.y - list.View().min.y * m_scale.y} {
+        const Vec2 scale = m_scale, origin = m_origin;
         // Every triangle of every list painted is placed each frame, so this stays a plain loop over plain arrays: in
         // an unoptimised build, initialiser lists and checked indexing took the main thread several times as long.
         const PackedVertex* const vertices = list.Vertices().data();
@@ -264,6 +267,11 @@ public:
 
     /// Where the triangle at this index may paint, in pixels from the lower left.
     const Rect& BoundsOf(size_t firstIndex) const { return m_triangles[firstIndex / 3].bounds; }
+    /// Where the corner at this index of the list's indices lands, in pixels from the lower left.
+    Vec2 Corner(size_t index) const {
+        const Vec2 point = m_list.Vertices()[m_list.Indices()[index]].position;
+        return {m_origin.x + point.x * m_scale.x, m_origin.y + point.y * m_scale.y};
+    }
 
     /// Whether anything of the batch may lie inside `area`.
     bool Reaches(int batch, const PixelRect& area) const { return Overlaps(m_batches[batch], area); }
@@ -324,6 +332,8 @@ private:
                box.min.y < float(area.y + area.height) && box.max.y > float(area.y);
     }
 
+    const DrawList& m_list;
+    Vec2 m_scale, m_origin;
     std::vector<Triangle> m_triangles;
     List<Rect> m_batches;
 };
@@ -517,7 +527,15 @@ struct BatchDraw {
     int start = 0, count = 0;
     std::optional<Program::Needs> needs;
     List<int> partEnds;
+    /// Where the parts are pieces of those being painted, which then are their scissors.
+    List<PixelRect> scissors;
 };
+
+void SetScissorArray(const List<PixelRect>& areas) {
+    std::vector<GLint> scissors;
+    for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
+    SetScissors()(0, GLsizei(areas.size()), scissors.data());
+}
 
 /// Makes the draws in order, each batch's after the last one's; a batch without any still begins the mask anew for
 /// those after it.
@@ -525,11 +543,17 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
                  const List<BatchDraw>& draws) {
     const Program::Inputs inputs{list.View(), list.View().Width() / surface.viewport.width, pass};
     size_t next = 0;
+    bool ownScissors = false;
     for (int i = 0; i < list.Batches().Count(); ++i) {
         const DrawList::Batch& batch = list.Batches()[i];
         const size_t first = next;
         for (; next < draws.size() && draws[next].batch == i; ++next) {
             const BatchDraw& draw = draws[next];
+            if (!draw.scissors.empty())
+                SetScissorArray(draw.scissors);
+            else if (ownScissors)
+                SetScissorArray(s_partAreas);
+            ownScissors = !draw.scissors.empty();
             int soleSlot = Program::AnySlot;
             const Program& program = Program::For(batch, draw.needs, &soleSlot);
             program.Use(batch, inputs, soleSlot);
@@ -545,6 +569,7 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
         // The next batches may read the mask that this one begins anew.
         if (next == first && batch.clearsMask) ClearStencil();
     }
+    if (ownScissors) SetScissorArray(s_partAreas);
 }
 
 void Draw(const DrawList& list, const Surface& surface, std::optional<EBlend> blend, int pass) {
@@ -629,14 +654,16 @@ namespace {
 /// parts never overlap, so each draw may paint all of them.
 class BatchPlan {
 public:
-    /// `pixel` is the size of a pixel in the list's world units.
-    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel)
+    /// `pixel` is the size of a pixel in the list's world units. With `cuts`, where the triangles lie, a draw may be
+    /// cut down to where its pictures hold colour.
+    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel, const Placement* cuts)
         : m_list(list),
           m_batch(batch),
           m_index(index),
           m_pixel(pixel),
           // What a material or the mask does is the batch's whole, and so is kept in one draw.
-          m_split(!batch.material && batch.mask == EMask::None) {}
+          m_split(!batch.material && batch.mask == EMask::None),
+          m_cuts(m_split ? cuts : nullptr) {}
 
     /// Takes the triangles of the batch that touch the part, the next one, in order.
     void AddPart(const Placement& placement, const PixelRect& area, int firstIndex, bool reaches) {
@@ -650,6 +677,7 @@ public:
                                    NeedsOf(m_list, index, m_pixel), 0, -1, shaded});
         }
         Order(first);
+        m_areas.push_back(area);
         ++m_parts;
     }
 
@@ -659,7 +687,8 @@ public:
         if (!draws.empty() && draws.back().needs && draws.back().needs->slot == Program::NoSlot)
             before = draws.back().needs;
         for (const Group& group : Groups(before)) {
-            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}};
+            if (m_cuts && PlanCut(group, indices, draws)) continue;
+            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}};
             double shaded = 0;
             size_t next = 0;
             for (int part = 0; part < m_parts; ++part) {
@@ -698,6 +727,221 @@ private:
         int id;
         Program::Needs needs;
     };
+
+    /// The side of the squares in which the cut finds where a draw may paint colour, in pixels of the surface.
+    static constexpr int CutSide = 8;
+    /// Past so many pieces the draws they take cost more than they spare; and a cut that keeps more than this share
+    /// of the pixels shaded is not worth them either.
+    static constexpr int MostPieces = 128;
+    static constexpr double MostKeptShare = 0.7;
+    /// What a draw costs beside its pixels, as many as a software renderer shades in that time; and the most rows of
+    /// squares taken together.
+    static constexpr double PixelsADraw = 4096;
+    static constexpr int MostBand = 64;
+
+    /// Squares of the surface, each of `CutSide` pixels, over one part: those where the draw may paint colour.
+    struct CutGrid {
+        /// In squares from the surface's lower left.
+        int left = 0, bottom = 0, columns = 0, rows = 0;
+        std::vector<uint8_t> squares;
+        PixelRect area;
+
+        void Reset(const PixelRect& part) {
+            area = part;
+            left = part.x / CutSide;
+            bottom = part.y / CutSide;
+            columns = (part.x + part.width + CutSide - 1) / CutSide - left;
+            rows = (part.y + part.height + CutSide - 1) / CutSide - bottom;
+            squares.assign(std::size_t(columns) * rows, 0);
+        }
+        /// Takes in every pixel whose centre lies in the box, in pixels from the surface's lower left.
+        void Mark(const Rect& box) {
+            const int x0 = std::max(int(std::floor(box.min.x / CutSide)) - left, 0);
+            const int x1 = std::min(int(std::ceil(box.max.x / CutSide)) - left, columns);
+            const int y0 = std::max(int(std::floor(box.min.y / CutSide)) - bottom, 0);
+            const int y1 = std::min(int(std::ceil(box.max.y / CutSide)) - bottom, rows);
+            for (int y = y0; y < y1; ++y) std::fill_n(&squares[std::size_t(y) * columns + x0], std::max(x1 - x0, 0), 1);
+        }
+        /// From now on the pieces are of single rows of squares, until `Coarsen`.
+        void BeginBands() {
+            banded = squares;
+            band = 1;
+            bands = rows;
+        }
+        /// Takes twice as many rows of squares as one.
+        void Coarsen() {
+            const int halved = (bands + 1) / 2;
+            for (int y = 0; y < halved; ++y) {
+                uint8_t* into = &banded[std::size_t(y) * columns];
+                const uint8_t* lower = &banded[std::size_t(2 * y) * columns];
+                std::copy_n(lower, columns, into);
+                if (2 * y + 1 < bands) {
+                    const uint8_t* upper = lower + columns;
+                    for (int x = 0; x < columns; ++x) into[x] |= upper[x];
+                }
+            }
+            banded.resize(std::size_t(halved) * columns);
+            bands = halved;
+            band *= 2;
+        }
+        /// The squares joined into pieces of the part, as many rows of them as one as the bands take.
+        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) const {
+            for (const PixelRect& run : JoinedRuns(banded.data(), columns, bands)) {
+                const int x0 = std::max((left + run.x) * CutSide, area.x);
+                const int y0 = std::max((bottom + run.y * band) * CutSide, area.y);
+                const int x1 = std::min((left + run.x + run.width) * CutSide, area.x + area.width);
+                const int y1 = std::min((bottom + (run.y + run.height) * band) * CutSide, area.y + area.height);
+                if (x1 > x0 && y1 > y0) pieces.push_back({{x0, y0, x1 - x0, y1 - y0}, part});
+            }
+        }
+
+    private:
+        std::vector<uint8_t> banded;
+        int band = 1, bands = 0;
+    };
+
+    /// Marks in the grid where the triangle at this index may paint any colour of the picture it shows, as far as that
+    /// lies in `bounds`; false, marking nothing, when that is not known.
+    bool MarkColour(size_t firstIndex, const Rect& bounds, CutGrid& grid) const {
+        const PackedVertex* corners[3];
+        for (int k = 0; k < 3; ++k) corners[k] = &m_list.Vertices()[m_list.Indices()[firstIndex + k]];
+        const int slot = int(corners[0]->style.y);
+        for (const PackedVertex* corner : corners)
+            if (EVertexMode(corner->style.x) != EVertexMode::Picture || int(corner->style.y) != slot) return false;
+        if (slot < 0 || slot >= m_batch.textureCount) return false;
+        Texture& texture = *m_batch.textures[slot];
+        const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
+        if (!coloured) return false;
+        // Texels from the picture's lower left, and where the corners land.
+        const double width = texture.Width(), height = texture.Height();
+        double tx[3], ty[3], px[3], py[3];
+        for (int k = 0; k < 3; ++k) {
+            tx[k] = corners[k]->uv.x * width;
+            ty[k] = corners[k]->uv.y * height;
+            const Vec2 at = m_cuts->Corner(firstIndex + k);
+            px[k] = at.x;
+            py[k] = at.y;
+        }
+        // The surface's point of each point of the picture, which the triangle's texture coordinates follow.
+        const double a = tx[1] - tx[0], b = tx[2] - tx[0], c = ty[1] - ty[0], d = ty[2] - ty[0];
+        const double det = a * d - b * c;
+        if (std::abs(det) < 1e-6) return false;
+        const double m00 = ((px[1] - px[0]) * d - (px[2] - px[0]) * c) / det;
+        const double m01 = ((px[2] - px[0]) * a - (px[1] - px[0]) * b) / det;
+        const double m10 = ((py[1] - py[0]) * d - (py[2] - py[0]) * c) / det;
+        const double m11 = ((py[2] - py[0]) * a - (py[1] - py[0]) * b) / det;
+        const double lowX = std::min({tx[0], tx[1], tx[2]}), highX = std::max({tx[0], tx[1], tx[2]});
+        const double lowY = std::min({ty[0], ty[1], ty[2]}), highY = std::max({ty[0], ty[1], ty[2]});
+        // Smoothing blends the texels within half a texel and one more of the point read; a texel on the picture's
+        // edge also colours all that lies beyond, which reads it as the nearest. Half a texel and a pixel more leave
+        // room for rounding.
+        constexpr double Reach = 1;
+        for (const PixelRect& part : *coloured) {
+            double x0 = part.x - Reach, x1 = part.x + part.width + Reach;
+            double y0 = part.y - Reach, y1 = part.y + part.height + Reach;
+            if (part.x == 0) x0 = std::min(x0, lowX - Reach);
+            if (part.x + part.width >= width) x1 = std::max(x1, highX + Reach);
+            if (part.y == 0) y0 = std::min(y0, lowY - Reach);
+            if (part.y + part.height >= height) y1 = std::max(y1, highY + Reach);
+            // No point of the triangle reads so far.
+            if (x1 < lowX - Reach || x0 > highX + Reach || y1 < lowY - Reach || y0 > highY + Reach) continue;
+            double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+            for (const double x : {x0, x1})
+                for (const double y : {y0, y1}) {
+                    const double sx = px[0] + m00 * (x - tx[0]) + m01 * (y - ty[0]);
+                    const double sy = py[0] + m10 * (x - tx[0]) + m11 * (y - ty[0]);
+                    minX = std::min(minX, sx);
+                    maxX = std::max(maxX, sx);
+                    minY = std::min(minY, sy);
+                    maxY = std::max(maxY, sy);
+                }
+            const Rect box =
+                Rect{{float(minX - 1), float(minY - 1)}, {float(maxX + 1), float(maxY + 1)}}.Intersection(bounds);
+            if (!box.IsEmpty()) grid.Mark(box);
+        }
+        return true;
+    }
+
+    /// Draws the group only inside the pieces of its parts where it may paint colour, each piece through a scissor of
+    /// its own, and tells whether that spares enough to be done. A clear texel of a picture is all zero, premultiplied,
+    /// and the standard shader makes it a clear colour whatever the tint, clip or blending, alpha or additive: so a
+    /// pixel where each triangle of the draw reads clear texels alone keeps what it holds whether it is shaded or not.
+    /// The triangles and their corners stay as they are, and so does every pixel that is shaded.
+    bool PlanCut(const Group& group, std::vector<uint32_t>& indices, List<BatchDraw>& draws) {
+        if (group.needs.slot == Program::NoSlot) return false;
+        m_grids.resize(m_parts);
+        bool any = false;
+        double before = 0;
+        for (int part = 0; part < m_parts; ++part) m_grids[part].Reset(m_areas[part]);
+        for (const Triangle& triangle : m_triangles) {
+            if (triangle.group != group.id) continue;
+            before += triangle.shaded;
+            CutGrid& grid = m_grids[triangle.part];
+            const PixelRect& area = grid.area;
+            const Rect bounds = m_cuts->BoundsOf(triangle.firstIndex)
+                                    .Intersection({{float(area.x), float(area.y)},
+                                                   {float(area.x + area.width), float(area.y + area.height)}});
+            if (MarkColour(triangle.firstIndex, bounds, grid))
+                any = true;
+            else
+                grid.Mark(bounds);
+        }
+        if (!any) return false;
+        // Rows of squares are taken together, fewer pieces shading more, as far as that makes it cheaper.
+        const int most = Program::MostParts();
+        const auto shadedIn = [&](const List<std::pair<PixelRect, int>>& pieces) {
+            double shaded = 0;
+            for (const auto& [area, part] : pieces)
+                for (const Triangle& triangle : m_triangles)
+                    if (triangle.group == group.id && triangle.part == part)
+                        m_cuts->Touches(triangle.firstIndex, area, shaded);
+            return shaded;
+        };
+        List<std::pair<PixelRect, int>> pieces, tried;
+        double after = 0, cheapest = INFINITY;
+        for (CutGrid& grid : m_grids) grid.BeginBands();
+        for (int band = 1; band <= MostBand; band *= 2) {
+            if (band > 1)
+                for (CutGrid& grid : m_grids) grid.Coarsen();
+            tried.clear();
+            for (int part = 0; part < m_parts; ++part) m_grids[part].AddPieces(part, tried);
+            if (tried.Count() > MostPieces) continue;
+            // Taller bands shade no less, and past one draw they spare no call.
+            const double shaded = shadedIn(tried);
+            if (shaded >= cheapest) break;
+            const int count = tried.Count();
+            const double cost = shaded + PixelsADraw * double((count + most - 1) / most);
+            if (cost < cheapest) {
+                cheapest = cost;
+                after = shaded;
+                std::swap(pieces, tried);
+            }
+            if (count <= most) break;
+        }
+        if (cheapest > MostKeptShare * before + PixelsADraw) return false;
+
+        int triangles = 0;
+        for (int from = 0; from < pieces.Count(); from += most) {
+            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}};
+            for (int k = from; k < std::min(pieces.Count(), from + most); ++k) {
+                const auto& [area, part] = pieces[k];
+                double shaded = 0;
+                for (const Triangle& triangle : m_triangles)
+                    if (triangle.group == group.id && triangle.part == part &&
+                        m_cuts->Touches(triangle.firstIndex, area, shaded))
+                        indices.insert(indices.end(), m_list.Indices().begin() + triangle.firstIndex,
+                                       m_list.Indices().begin() + triangle.firstIndex + 3);
+                draw.partEnds.push_back((int(indices.size()) - draw.start) / 3);
+                draw.scissors.push_back(area);
+            }
+            draw.count = int(indices.size()) - draw.start;
+            triangles += draw.count / 3;
+            if (draw.count > 0) draws.push_back(std::move(draw));
+        }
+        s_counts.pixels += int64_t(after);
+        CountShadingOf(m_batch, after, triangles, group.needs);
+        return true;
+    }
 
     static Rect Inside(const Rect& box, const PixelRect& area) {
         return {{std::max(box.min.x, float(area.x)), std::max(box.min.y, float(area.y))},
@@ -840,8 +1084,11 @@ private:
     int m_index;
     float m_pixel;
     bool m_split;
+    const Placement* m_cuts;
     int m_parts = 0;
+    List<PixelRect> m_areas;
     std::vector<Triangle> m_triangles;
+    List<CutGrid> m_grids;
 };
 
 /// Whether a draw of one batch and the next one's after it are shaded alike by one program that binds nothing of
@@ -864,7 +1111,8 @@ void JoinAcrossBatches(const DrawList& list, std::vector<uint32_t>& indices, Lis
     for (int d = draws.Count() - 1; d > 0; --d) {
         BatchDraw& a = draws[d - 1];
         const BatchDraw& b = draws[d];
-        if (!ShadedAlike(list, a, b) || a.start + a.count != b.start || a.partEnds.size() != b.partEnds.size())
+        if (!ShadedAlike(list, a, b) || a.start + a.count != b.start || a.partEnds.size() != b.partEnds.size() ||
+            !a.scissors.empty() || !b.scissors.empty())
             continue;
         joined.clear();
         List<int> ends;
@@ -935,7 +1183,8 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         indices.clear();
         draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
-            BatchPlan plan(list, list.Batches()[i], i, list.View().Width() / float(surface.viewport.width));
+            BatchPlan plan(list, list.Batches()[i], i, list.View().Width() / float(surface.viewport.width),
+                           most > 1 && s_cutsClear ? &placement : nullptr);
             for (int k = first; k < end; ++k)
                 plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
@@ -952,9 +1201,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
             LimitTo(limit);
             continue;
         }
-        std::vector<GLint> scissors;
-        for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
-        SetScissors()(0, GLsizei(areas.size()), scissors.data());
+        SetScissorArray(areas);
         s_partAreas = areas;
         DrawBatches(list, surface, std::nullopt, 0, draws);
         s_partAreas.clear();
@@ -982,6 +1229,10 @@ RenderTexture* ShownWholeAsIs(const DrawList& list, int start, const Surface& su
 
 void PaintPartsAtOnce(bool on) {
     s_partsAtOnce = on;
+}
+
+void CutClearPictures(bool on) {
+    s_cutsClear = on;
 }
 
 int PartsAtOnce() {

@@ -45,6 +45,10 @@ void SubmitWithin(const DrawList& list, const Surface& surface, const List<Part>
 void PaintPartsAtOnce(bool on);
 /// How many parts `SubmitWithin` paints with one draw a batch: past so many it draws each batch again.
 int PartsAtOnce();
+/// Whether `SubmitWithin`, painting several parts at once, leaves out of each draw the pieces of the parts where its
+/// pictures are clear, which it would leave as they are: as a large picture of thin streaks of rain. On by default;
+/// the two paint the same pixels.
+void CutClearPictures(bool on);
 /// The render texture of the surface's size that the list's quad from `start` shows over all of the surface, pixel for
 /// pixel and untinted, hiding all that comes before it: painting what that texture holds straight onto the surface
 /// paints the same as copying it in. Null when the quad does not, or the surface is the window.

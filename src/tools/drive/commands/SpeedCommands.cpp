@@ -259,6 +259,15 @@ void Shading(Driver& driver, const Line& line) {
         std::cout << Format("  part {} in {} frames\n", often[i].second, often[i].first);
 }
 
+/// Whether a large picture that is clear in places is shaded only where it holds colour: off, to measure what that
+/// spares; the pictures are the same either way.
+void ClearCut(Driver&, const Line& line) {
+    const std::string state = line.WordOr(0);
+    if (state != "on" && state != "off") throw Failure("clear-cut on|off");
+    Device::CutClearPictures(state == "on");
+    Loop::MarkChanged();
+}
+
 void Renderer(Driver& driver, const Line&) {
     driver.Step();
     // Drawing opens the device, without a window if there is none.
@@ -281,6 +290,8 @@ const bool s_registeredSpeedCommands = Command::Register({
      "timed, also how long each took, waiting for the renderer around each",
      Shading},
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
+    {"clear-cut", "on|off",
+     "whether a large picture that is clear in places is shaded only where it holds colour, as by default", ClearCut},
     {"repaints", "FRAMES",
      "draws so many frames, each only where it changed, and checks each against the screen painted whole", Repaints},
     {"alone", "FRAMES [drawn N] [repainted PERCENT] [shaded PERCENT]",
