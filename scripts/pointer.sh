@@ -52,6 +52,17 @@ event() { journal "\"event\":\"$1\""; }
 seen() { (($(event "$1") >= ${2:-1})); }
 # more_than PATTERN COUNT: whether more lines of the journal hold it than that.
 more_than() { (($(journal "$1") > $2)); }
+# sent_count ID: how many requests of that id the service has been sent.
+sent_count() { service log sent "$1" | grep -c . || true; }
+
+# step DESCRIPTION: tells how far the walk has come, and saves a picture of the stage there where POINTER_PICTURES
+# names a folder.
+stage=0
+step() {
+    echo "$(printf '%3d' $SECONDS) s: $*"
+    ((++stage))
+    shoot "$(printf '%02d-%s' $stage "$(printf '%s' "$*" | tr -cs 'a-zA-Z0-9' -)")"
+}
 
 # start_desktop: on the display POINTER_DISPLAY names, else on the first free one.
 start_desktop() {
@@ -206,6 +217,19 @@ play_guide() {
 }
 
 purchases() { journal '^AN_Purchase'; }
+
+# buy_accepted GRANT: buys the pack of 20 diamonds and accepts it on the phone's sheet, which lies at the bottom with
+# cancel on the left and accept on the right; waits until the service holds the grant (a condition of `service
+# expect`) and the store has been told, and claims the reward's congratulations.
+buy_accepted() {
+    buy
+    tap 780 1787
+    until_so "the pack's 20 diamonds" service expect "$1"
+    until_so "the store to be told that the pack was granted" grep -q '^AN_Consume(zandrel.diamonds20)' "$home/host.log"
+    settle
+    tap 540 1620
+    settle
+}
 
 # buy: from the lobby, the diamonds' button and the first pack, tapped again until the phone is asked.
 buy() {

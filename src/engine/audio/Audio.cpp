@@ -1,6 +1,11 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
@@ -56,10 +61,35 @@ void Poll() {
                                        Loop::Join(EPhase::Quit, CloseDevice) &&
                                        Loop::Join(EPhase::Reset, [] { OnDeviceChanged().Clear(); });
 
+/// ALSA's report of a fault, a card it cannot find for one.
+void NoteAlsa(const char* file, int line, const char*, int, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA ({}:{}): {}", file ? file : "", line, text.data());
+}
+
+/// ALSA writes each fault it meets straight to standard error: on a machine without a sound card, eight lines that
+/// read like a broken start before the one warning that says the game runs silent. They go to the log file instead.
+/// SDL loads the library itself, so it is reached the same way; without it there is nothing to quiet.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static const bool s_quieted = [] {
+        void* library = dlopen("libasound.so.2", RTLD_LAZY);
+        auto* setHandler =
+            library ? reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")) : nullptr;
+        return setHandler && setHandler(NoteAlsa) == 0;
+    }();
+    (void)s_quieted;
+}
+
 } // namespace
 
 bool OpenDevice() {
     if (s_wanted) return HasDevice();
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No sound output: {}", SDL_GetError());
         return false;

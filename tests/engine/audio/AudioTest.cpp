@@ -108,4 +108,13 @@ TEST_F(AudioTest, ADevicePlaysClipsOutAndAResetStopsThem) {
     Audio::CloseDevice();
 }
 
+TEST_F(AudioTest, AMachineWithoutASoundCardPrintsNothingOfALSAsOwn) {
+    // Where there is a card, ALSA has nothing to say either way.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    Audio::OpenDevice();
+    Audio::CloseDevice();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA lib")));
+}
+
 } // namespace

@@ -208,8 +208,8 @@ void UILobbyWindow::RefreshTicketTimer() {
 }
 
 void UILobbyWindow::RefreshEventBox() {
+    // The tab's own dot bobs over the gift box; the bar's dot beside it would show the same news twice.
     const bool hasPoint = DataCenter::Get()->m_dataCenterActivity->HavePoint();
-    if (const Ref<BottomBtn> tab = m_listBottomBtns.Get(ELobbyBottomBtnType::Event)) tab->SetRedPoint(hasPoint);
     eventRedGo->SetActive(hasPoint);
     const int wanted = hasPoint ? EventIdleWithPoint : EventIdleQuiet;
     if (m_iBottomBtnIndex == ELobbyBottomBtnType::Event || isFromEvent || wanted == eventAnimState) return;

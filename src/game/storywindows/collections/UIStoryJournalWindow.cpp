@@ -154,6 +154,10 @@ void UIStoryJournalWindow::OnRightBtnClick() {
     SpawnItem(RefreshPage(false));
 }
 
+void UIStoryJournalWindow::HandleEscape() {
+    OnCloseBtnClick();
+}
+
 void UIStoryJournalWindow::OnCloseBtnClick() {
     Hide();
     m_mark.Release();

@@ -51,6 +51,8 @@ public:
     void OnLeftBtnClick();
     void OnRightBtnClick();
     void OnCloseBtnClick();
+    /// As its close button: the story waits for it.
+    void HandleEscape() override;
 
     bool IsReading() const;
     bool IsTyping() const { return m_bTextAnimation; }

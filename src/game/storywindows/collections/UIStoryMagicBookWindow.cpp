@@ -143,6 +143,10 @@ void UIStoryMagicBookWindow::OnClickBtnNextPage() {
     RefreshPage(m_iCurPageIndex);
 }
 
+void UIStoryMagicBookWindow::HandleEscape() {
+    OnClickBtnClose();
+}
+
 void UIStoryMagicBookWindow::OnClickBtnClose() {
     Hide();
     m_mark.Release();

@@ -59,6 +59,8 @@ public:
     void OnClickBtnPrePage();
     void OnClickBtnNextPage();
     void OnClickBtnClose();
+    /// As its close button: the story waits for it.
+    void HandleEscape() override;
 
     int CurrentPage() const { return m_iCurPageIndex; }
     int PageCount() const { return m_iPageNum; }

@@ -201,6 +201,13 @@ void UIStoryVademecumWindow::OnRightBtnClick() {
     SetPageItem(RefreshPageBtn(false, false));
 }
 
+void UIStoryVademecumWindow::HandleEscape() {
+    if (closeCall)
+        OnItemCloseClick();
+    else
+        OnCloseBtnClick();
+}
+
 void UIStoryVademecumWindow::OnCloseBtnClick() {
     if (m_closing) return;
     m_closing = true;

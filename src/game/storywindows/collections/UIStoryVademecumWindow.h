@@ -54,6 +54,8 @@ public:
     void OnLeftBtnClick();
     void OnRightBtnClick();
     void OnCloseBtnClick();
+    /// Closes an entry's detail page first, else the book as its close button does: the story waits for it.
+    void HandleEscape() override;
     void OnAnimationEnd(const std::string& track);
     void Hide() override;
 
