@@ -141,12 +141,44 @@ void OnScreen(Driver& driver, const Line& line) {
     throw Failure(complaint);
 }
 
+/// Waits until every text at or under it keeps that many units off the node's left and right sides, as a text must
+/// inside a button's border.
+void Sides(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    const float room = line.Number(1);
+    std::string complaint;
+    const auto spared = [&] {
+        Layout::Flush();
+        const Ref<Node> root = NodeAt(path);
+        complaint = root ? "" : path + " is not there";
+        if (!root) return false;
+        const Rect outer = Canvas::ScreenRect(*root);
+        for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+            const std::string text = label->VisibleText();
+            for (const Rect& box : label->BoxesOf(text)) {
+                const float left = Canvas::LocalToScreen(label->OwnNode(), box.min).x - outer.min.x;
+                const float right = outer.max.x - Canvas::LocalToScreen(label->OwnNode(), box.max).x;
+                if (left >= room - EdgeTolerance && right >= room - EdgeTolerance) continue;
+                complaint = Format(
+                    "\"{}\" in {} comes {:.0f} from the left side and {:.0f} from the right; {:.0f} must stay clear",
+                    text, label->OwnNode().Path(), left, right, room);
+                return false;
+            }
+        }
+        return true;
+    };
+    if (driver.TryUntil(spared)) return;
+    throw Failure(complaint);
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
     {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
     {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
      Clears},
+    {"sides", "WINDOW[/id] UNITS",
+     "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
     {"onscreen", "WINDOW[/id]", "waits until every text and control at or under it lies whole on the screen", OnScreen},
 });
