@@ -171,6 +171,27 @@ void Sides(Driver& driver, const Line& line) {
     throw Failure(complaint);
 }
 
+/// Waits until the two nodes lie apart, neither over any of the other, as a hint must beside the text it points along.
+void Apart(Driver& driver, const Line& line) {
+    const std::string &first = line.Word(0), &second = line.Word(1);
+    Rect one, other;
+    const auto apart = [&] {
+        Layout::Flush();
+        const Ref<Node> a = NodeAt(first), b = NodeAt(second);
+        if (!a || !b) return false;
+        one = Canvas::ScreenRect(*a);
+        other = Canvas::ScreenRect(*b);
+        const float across = std::min(one.max.x, other.max.x) - std::max(one.min.x, other.min.x);
+        const float down = std::min(one.max.y, other.max.y) - std::max(one.min.y, other.min.y);
+        return across <= EdgeTolerance || down <= EdgeTolerance;
+    };
+    if (driver.TryUntil(apart)) return;
+    if (!NodeAt(first) || !NodeAt(second)) throw Failure(Format("{} or {} is not there", first, second));
+    throw Failure(Format("{} ({:.0f} to {:.0f} from the top) and {} ({:.0f} to {:.0f}) lie over each other", first,
+                         Screen::Bounds().max.y - one.max.y, Screen::Bounds().max.y - one.min.y, second,
+                         Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
@@ -179,6 +200,7 @@ const bool s_registeredScreenCommands = Command::Register({
      Clears},
     {"sides", "WINDOW[/id] UNITS",
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
+    {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
     {"onscreen", "WINDOW[/id]", "waits until every text and control at or under it lies whole on the screen", OnScreen},
 });
