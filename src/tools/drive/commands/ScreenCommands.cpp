@@ -192,6 +192,30 @@ void Apart(Driver& driver, const Line& line) {
                          Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
 }
 
+/// Waits until every control at or under the first node lies within the second, as a list's entries within the view
+/// that shows them, where `onscreen` passes over what a clip shows in turn.
+void Within(Driver& driver, const Line& line) {
+    const std::string &inner = line.Word(0), &outer = line.Word(1);
+    std::string complaint;
+    const auto within = [&] {
+        Layout::Flush();
+        const Ref<Node> root = NodeAt(inner), frame = NodeAt(outer);
+        complaint = root && frame ? "" : Format("{} or {} is not there", inner, outer);
+        if (!root || !frame) return false;
+        const Rect bounds = Canvas::ScreenRect(*frame);
+        for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
+            const Rect rect = Canvas::ScreenRect(control->OwnNode());
+            if (rect.min.x >= bounds.min.x - EdgeTolerance && rect.max.x <= bounds.max.x + EdgeTolerance) continue;
+            complaint = Format("{} spans {:.0f} to {:.0f} across, past {} from {:.0f} to {:.0f}",
+                               control->OwnNode().Path(), rect.min.x, rect.max.x, outer, bounds.min.x, bounds.max.x);
+            return false;
+        }
+        return true;
+    };
+    if (driver.TryUntil(within)) return;
+    throw Failure(complaint);
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
@@ -201,6 +225,8 @@ const bool s_registeredScreenCommands = Command::Register({
     {"sides", "WINDOW[/id] UNITS",
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
+    {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",
+     Within},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
     {"onscreen", "WINDOW[/id]", "waits until every text and control at or under it lies whole on the screen", OnScreen},
 });
