@@ -112,6 +112,7 @@ void UITestWindow::OnClickChangeWardorbePhoto() {
 void UITestWindow::OnClickTestWardorbePhoto() {
     const std::string url = UserData().m_sOssUrl + Format(HeadPicturePath, WardrobeFolder, TestUserId());
     Log::Error(url);
+    headIconImg->SetActive(true);
     ResDownloadMgr::Get()->LoadImageFromNet(url, headIconImg);
 }
 

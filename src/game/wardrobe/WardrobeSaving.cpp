@@ -70,6 +70,10 @@ void Finish(const SaveFinished& finished, int code, const std::optional<List<int
 
 } // namespace
 
+float WardrobeUtil::ItemDiscount() {
+    return DiscountFactor();
+}
+
 void WardrobeUtil::BuyClothItem(const List<Item*>& items) {
     if (items.empty()) return;
     const DataCenterUser& user = UserData();

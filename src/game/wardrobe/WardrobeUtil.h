@@ -86,6 +86,8 @@ public:
 
     // Buying and saving
 
+    /// The factor by which the player's discount row multiplies every item's price; 1 without one.
+    static float ItemDiscount();
     /// Buys the items: at once when the wallet holds enough, else through the not-enough window.
     static void BuyClothItem(const List<Item*>& items);
     /// Saves what the avatar wears when it differs from the saved outfit; else calls back with -1.

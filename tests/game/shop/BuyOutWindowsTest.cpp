@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/canvas/text/Label.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -50,6 +53,34 @@ TEST_F(BuyOutWindows, BothOffersShowTheWalletAsItChangesWhileOpen) {
     Settle();
     EXPECT_EQ(Diamonds(*chapter), "125");
     EXPECT_EQ(Diamonds(*whole), "125");
+}
+
+// The sale's list shows its time left from the moment it opens, where its clock stood alone for a second; and a sale
+// already over does not open it at all.
+TEST_F(BuyOutWindows, TheWholeStoryListShowsItsTimeLeftAsItOpens) {
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    const auto sale = [](int endsIn) {
+        const int now = UtilTime::GetServerTime();
+        DataCenter::Get()->m_dataCenterActivity->LoginInit("test-buyout",
+                                                           {{.actiId = 220,
+                                                             .actiType = int(ECustomActivity::BUYOUT_BOOK),
+                                                             .showTime = now - 60,
+                                                             .startTime = now - 60,
+                                                             .endTime = now + endsIn,
+                                                             .hideTime = now + endsIn + UtilTime::DAY_SECOND}},
+                                                           {}, {});
+    };
+    const auto list = UI::Get()->GetWindow<UIWholeBookBuyOutWindow>();
+    sale(6 * UtilTime::DAY_SECOND);
+    list->ShowWindow();
+    EXPECT_FALSE(list->GetNode()->FindDescendant("txtLeftTime")->Get<Label>()->VisibleText().empty());
+    list->Hide();
+    Settle();
+
+    sale(-60);
+    list->ShowWindow();
+    Settle();
+    EXPECT_FALSE(list->IsVisible());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Input.h"
 #include "game/config/Texts.h"
+#include "game/config/story/ConfigStoryItems.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
 #include "game/interpreter/choices/ChoiceBlocks.h"
 #include "game/interpreter/choices/OptionCmds.h"
@@ -7,6 +10,7 @@
 #include "game/interpreter/things/ItemCmds.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/support/StageTest.h"
+#include "game/script/BookContext.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/collections/UIBookCollectionWindow.h"
@@ -182,6 +186,35 @@ TEST_F(StoryThingsTest, AJournalDayReadsOneLineATap) {
     journal->Show();
     journal->StartReadJournal({"And another."});
     EXPECT_TRUE(journal->IsReading());
+}
+
+TEST_F(StoryThingsTest, AJournalPageKeepsItsSizeAndArrowsWhenTheLastPageHoldsFewerDays) {
+    OpenBook(EBook::Skeletal);
+    ConfigStoryItemJournalList& days = BookContext::Current().configItemJournalList;
+    while (days.values().Count() < 8) {
+        ConfigStoryItemJournal& day = days.AddEmptyRow();
+        day.key = Format("day_{}", days.values().Count());
+        day.title = Format("Day {}", days.values().Count());
+    }
+    const auto journal = Window<UIStoryJournalWindow>();
+    journal->Show();
+    RunFrames(30);
+    ASSERT_EQ(journal->PageCount(), 2);
+    const Ref<Node> sheet = journal->GetNode()->FindDescendant("openCoverNode");
+    const Ref<Node> right = journal->GetNode()->FindDescendant("rightBtn");
+    Layout::Flush();
+    const Rect fullPage = Canvas::ScreenRect(*sheet);
+    const Rect rightArrow = Canvas::ScreenRect(*right);
+
+    journal->OnRightBtnClick();
+    RunFrames(2);
+    Layout::Flush();
+    ASSERT_EQ(journal->PageIndex(), 1);
+    ASSERT_EQ(journal->Entries().Count(), 2);
+    const Rect lastPage = Canvas::ScreenRect(*sheet);
+    EXPECT_FLOAT_EQ(lastPage.Height(), fullPage.Height()) << "the sheet is as tall on a page of two days";
+    const Rect leftArrow = Canvas::ScreenRect(*journal->GetNode()->FindDescendant("leftBtn"));
+    EXPECT_FLOAT_EQ(leftArrow.Center().y, rightArrow.Center().y) << "the arrows stay where the thumb left them";
 }
 
 TEST_F(StoryThingsTest, TheSpellBookShowsLearntSpellsFirstAndSkipsUnknownOnes) {

@@ -194,6 +194,8 @@ void UIActivityCollectMoreTimes::RefreshShow(int groupId, const Shared<DataCusto
     m_dataCustomActivity = dataCustomActivity;
     const DataCollectPuzzles* state = State();
     m_chances = state ? state->GetBaseExtraExchangeCount(groupId, identityType) : 0;
+    // A holder whom the set gives no extra exchange has nothing to claim: no row offers "+0".
+    OwnNode().SetActive(m_chances > 0);
     txtAddChances->SetText(CountedText("^text_collect_exchange_count", m_chances, {m_chances}));
     const bool claimed = state && state->GetExtraChancesReceiveState(groupId, identityType);
     imgReceived->SetActive(claimed);

@@ -4,14 +4,15 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/Panel.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
 #include "game/activities/TaskLogic.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigAchievementNew.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
-#include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/profile/AchievementLogic.h"
@@ -24,11 +25,11 @@ namespace Zandrel {
 namespace {
 
 constexpr int RewardIconSize = 295;
-// A claim that waits is drawn warm, one still to earn muted.
-constexpr const char* ClaimColor = "#f2b64c";
-constexpr const char* WaitColor = "#6d5a8a";
-constexpr const char* ClaimOutline = "#9c0a53";
-constexpr const char* WaitOutline = "#643753";
+// A claim that waits is drawn in the theme's gold, one still to earn muted, as the daily tasks beside them are.
+constexpr const char* ClaimFill = "gold";
+constexpr const char* ClaimInk = "onGold";
+constexpr const char* WaitFill = "mauve";
+constexpr const char* WaitInk = "textSoft";
 
 } // namespace
 
@@ -90,9 +91,9 @@ void UIAchievementNewItem::RefreshShow(const Shared<DataUserAchievement>& record
     imgClaim->SetActive(complete);
     canvasGroup->SetAlpha(complete ? CompleteAlpha : 1);
     const bool claimable = record->IsCalimable();
-    imgBtnBottom->SetColor(Util::HexToColor(claimable ? ClaimColor : WaitColor));
-    imgProgress->SetColor(Util::HexToColor(complete || claimable ? ClaimColor : WaitColor));
-    txtButton->SetOutlineColor(Util::HexToColor(claimable ? ClaimOutline : WaitOutline));
+    imgBtnBottom->SetColor(Theme::ColorOf(claimable ? ClaimFill : WaitFill));
+    imgProgress->SetColor(Theme::ColorOf(complete || claimable ? ClaimFill : WaitFill));
+    txtButton->SetColor(Theme::ColorOf(claimable ? ClaimInk : WaitInk));
 }
 
 void UIAchievementNewItem::OnClickItem() {

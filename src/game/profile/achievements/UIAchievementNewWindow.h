@@ -7,6 +7,7 @@ class Button;
 class Group;
 class Image;
 class Label;
+class Panel;
 } // namespace Engine
 
 namespace Zandrel {
@@ -42,7 +43,8 @@ private:
 
     Ref<Label> txtName, txtDes, txtProgress, txtButton;
     Ref<UIAchievementIcon> uiAchievementIcon;
-    Ref<Image> imgProgressBottom, imgProgress, imgBtnBottom;
+    Ref<Image> imgProgressBottom;
+    Ref<Panel> imgProgress, imgBtnBottom;
     Ref<Node> rewardPanel, imgClaim;
     Ref<UIAchievementNewRewardItem> rewardItem;
     Ref<Button> btnClaim, btnItem;

@@ -99,15 +99,17 @@ void UIWholeBookBuyOutWindow::ShowWindow() {
     ISavedPrefs::SetInt("ActivityBuyOutWholeBook", UtilTime::GetServerTime(), true);
     if (std::exchange(m_bFirstInit, false)) Build();
     m_countdown.Stop();
-    // Every second from the opening on.
+    RefreshShow();
+    Show();
+    // Every second from the opening on, the first at the opening itself, so that the clock never shows without its
+    // time; a sale that has ended closes the list at once.
+    if (!RefreshTime()) return;
     m_countdown = StartRoutine([](UIWholeBookBuyOutWindow* self) -> Routine {
         for (;;) {
             co_await Seconds(1);
             self->RefreshTime();
         }
     }(this));
-    RefreshShow();
-    Show();
 }
 
 void UIWholeBookBuyOutWindow::Build() {
@@ -128,13 +130,16 @@ void UIWholeBookBuyOutWindow::RefreshShow() {
         if (item) item->Refresh();
 }
 
-void UIWholeBookBuyOutWindow::RefreshTime() {
+bool UIWholeBookBuyOutWindow::RefreshTime() {
     const auto activity = Logic().GetValid();
     const int end = activity ? activity->endTime : 0;
-    if (UtilTime::GetServerTime() < end)
-        return txtLeftTime->SetLiteralText(UtilString::GetRemainTimeStr(end, 1, EMulTextType::FirstUpper));
+    if (UtilTime::GetServerTime() < end) {
+        txtLeftTime->SetLiteralText(UtilString::GetRemainTimeStr(end, 1, EMulTextType::FirstUpper));
+        return true;
+    }
     m_countdown.Stop();
     Close();
+    return false;
 }
 
 void UIWholeBookBuyOutWindow::OnClickClose() {

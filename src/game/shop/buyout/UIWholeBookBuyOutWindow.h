@@ -49,7 +49,8 @@ protected:
 
 private:
     void Build();
-    void RefreshTime();
+    /// Shows the time left of the sale; once it has ended, stops the countdown, closes and gives false.
+    bool RefreshTime();
     void Close();
 
     Ref<Label> txtLeftTime, txtEmpty;

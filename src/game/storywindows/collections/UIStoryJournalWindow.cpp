@@ -1,6 +1,8 @@
 #include "game/storywindows/collections/UIStoryJournalWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/layout/LayoutItem.h"
+#include "engine/canvas/layout/LinearGroup.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/canvas/text/TextAnimation.h"
 #include "engine/motion/Tweens.h"
@@ -90,6 +92,15 @@ void UIStoryJournalWindow::SpawnItem(int startIndex) {
     for (const Ref<Node>& child : itemParent->Children()) child->Destroy();
     for (int i = startIndex; i < std::min(startIndex + m_iPerPageMax, m_dataList.Count()); ++i)
         itemBlueprint->Clone(itemParent)->Get<UIStoryJournalItem>()->InitInfo(m_dataList[i]);
+    KeepRoomForAPage();
+}
+
+void UIStoryJournalWindow::KeepRoomForAPage() {
+    // A journal of one page is as tall as its days. One of several keeps a whole page's room on each, so that the
+    // sheet, and the arrows at its foot, stay where they were on a shorter last page.
+    const float spacing = itemParent->Get<LinearGroup>()->Spacing();
+    const float page = m_iPerPageMax * itemBlueprint->Size().y + (m_iPerPageMax - 1) * spacing;
+    itemParent->GetOrAdd<LayoutItem>()->SetMinHeight(m_iPageCount > 1 ? page : -1);
 }
 
 void UIStoryJournalWindow::StartReadJournal(List<std::string> lines) {

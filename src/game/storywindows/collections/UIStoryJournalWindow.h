@@ -64,6 +64,7 @@ protected:
     void OnHideFinished() override;
 
 private:
+    void KeepRoomForAPage();
     void PlayTextAnimation(const Ref<Node>& line);
     void OnAnimationFinished(const std::string& slot);
 

@@ -8,7 +8,6 @@
 #include "engine/motion/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
-#include "game/config/wardrobe/ConfigWardrobeItemDiscount.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/resources/EResDownloadDir.h"
@@ -35,12 +34,6 @@ constexpr float SelectedScale = 0.8f;
 constexpr float SpinSeconds = 1;
 /// Room for the last figure's overhang, which a text's measured width leaves out.
 constexpr float PriceRoom = 6;
-
-float Discount() {
-    const auto& rows = Config::Get()->wardrobe_item_discount;
-    const Shared<ConfigWardrobeItemDiscount> row = rows ? rows->GetDiscountConfig() : nullptr;
-    return row ? row->discount : 1.f;
-}
 
 Shared<Sprite> CurrencyIcon(int currency) {
     return Sprite::Find(currency == WardrobePrice::Diamonds ? "ui_kit/diamond" : "ui_kit/coin");
@@ -157,7 +150,7 @@ void UIWardrobeNormalItem::RefreshWay() {
     }
     if (!forSale) return;
     const List<int>& price = item.GetPrice();
-    const std::string amount = Concat(WardrobePrice::Charge(price[1], Discount()));
+    const std::string amount = Concat(WardrobePrice::Charge(price[1], WardrobeUtil::ItemDiscount()));
     textBuyPrice->SetText(amount);
     txtConfirmPrice->SetText(amount);
     imgPriceIcon->SetSprite(CurrencyIcon(price[0]));

@@ -26,6 +26,7 @@
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/wardrobe/WardrobeConstant.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/WardrobePurchase.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/camera/WardrobeCamera.h"
 #include "game/wardrobe/model/Character.h"
@@ -277,8 +278,14 @@ void UIWardrobeWindow::OnFilterUpdate(const List<Menu*>& menus) {
 void UIWardrobeWindow::OnItemChange(const List<int>& idList, int totalDiamond, int totalRMoney,
                                     const List<WardrobeComponent*>& needBuy) {
     mNeedBuyComponentList = needBuy;
-    mBuyDiamondTotalPrice = totalDiamond;
-    mBuyRMoneyTotalPrice = totalRMoney;
+    // The buy panel shows what buying them all charges: each item at its discounted price, as its cell shows it and
+    // as the purchase sends it, not the avatar's list prices.
+    List<Item*> items;
+    for (const WardrobeComponent* component : needBuy)
+        if (Item* item = component->GetItem()) items.push_back(item);
+    const WardrobePurchase charged = WardrobePurchase::Plan(items, WardrobeUtil::ItemDiscount(), 0, 0, 0);
+    mBuyDiamondTotalPrice = charged.diamonds;
+    mBuyRMoneyTotalPrice = charged.rCoins;
     btnBuy->GetNode()->SetActive(!needBuy.empty());
     btnSave->GetNode()->SetActive(needBuy.empty());
     txtBuyCount->SetText(Concat(needBuy.Count()));

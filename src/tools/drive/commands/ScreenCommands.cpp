@@ -141,12 +141,92 @@ void OnScreen(Driver& driver, const Line& line) {
     throw Failure(complaint);
 }
 
+/// Waits until every text at or under it keeps that many units off the node's left and right sides, as a text must
+/// inside a button's border.
+void Sides(Driver& driver, const Line& line) {
+    const std::string& path = line.Word(0);
+    const float room = line.Number(1);
+    std::string complaint;
+    const auto spared = [&] {
+        Layout::Flush();
+        const Ref<Node> root = NodeAt(path);
+        complaint = root ? "" : path + " is not there";
+        if (!root) return false;
+        const Rect outer = Canvas::ScreenRect(*root);
+        for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+            const std::string text = label->VisibleText();
+            for (const Rect& box : label->BoxesOf(text)) {
+                const float left = Canvas::LocalToScreen(label->OwnNode(), box.min).x - outer.min.x;
+                const float right = outer.max.x - Canvas::LocalToScreen(label->OwnNode(), box.max).x;
+                if (left >= room - EdgeTolerance && right >= room - EdgeTolerance) continue;
+                complaint = Format(
+                    "\"{}\" in {} comes {:.0f} from the left side and {:.0f} from the right; {:.0f} must stay clear",
+                    text, label->OwnNode().Path(), left, right, room);
+                return false;
+            }
+        }
+        return true;
+    };
+    if (driver.TryUntil(spared)) return;
+    throw Failure(complaint);
+}
+
+/// Waits until the two nodes lie apart, neither over any of the other, as a hint must beside the text it points along.
+void Apart(Driver& driver, const Line& line) {
+    const std::string &first = line.Word(0), &second = line.Word(1);
+    Rect one, other;
+    const auto apart = [&] {
+        Layout::Flush();
+        const Ref<Node> a = NodeAt(first), b = NodeAt(second);
+        if (!a || !b) return false;
+        one = Canvas::ScreenRect(*a);
+        other = Canvas::ScreenRect(*b);
+        const float across = std::min(one.max.x, other.max.x) - std::max(one.min.x, other.min.x);
+        const float down = std::min(one.max.y, other.max.y) - std::max(one.min.y, other.min.y);
+        return across <= EdgeTolerance || down <= EdgeTolerance;
+    };
+    if (driver.TryUntil(apart)) return;
+    if (!NodeAt(first) || !NodeAt(second)) throw Failure(Format("{} or {} is not there", first, second));
+    throw Failure(Format("{} ({:.0f} to {:.0f} from the top) and {} ({:.0f} to {:.0f}) lie over each other", first,
+                         Screen::Bounds().max.y - one.max.y, Screen::Bounds().max.y - one.min.y, second,
+                         Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
+}
+
+/// Waits until every control at or under the first node lies within the second, as a list's entries within the view
+/// that shows them, where `onscreen` passes over what a clip shows in turn.
+void Within(Driver& driver, const Line& line) {
+    const std::string &inner = line.Word(0), &outer = line.Word(1);
+    std::string complaint;
+    const auto within = [&] {
+        Layout::Flush();
+        const Ref<Node> root = NodeAt(inner), frame = NodeAt(outer);
+        complaint = root && frame ? "" : Format("{} or {} is not there", inner, outer);
+        if (!root || !frame) return false;
+        const Rect bounds = Canvas::ScreenRect(*frame);
+        for (const Ref<Control>& control : root->GetAllInChildren<Control>()) {
+            const Rect rect = Canvas::ScreenRect(control->OwnNode());
+            if (rect.min.x >= bounds.min.x - EdgeTolerance && rect.max.x <= bounds.max.x + EdgeTolerance) continue;
+            complaint = Format("{} spans {:.0f} to {:.0f} across, past {} from {:.0f} to {:.0f}",
+                               control->OwnNode().Path(), rect.min.x, rect.max.x, outer, bounds.min.x, bounds.max.x);
+            return false;
+        }
+        return true;
+    };
+    if (driver.TryUntil(within)) return;
+    throw Failure(complaint);
+}
+
 const bool s_registeredScreenCommands = Command::Register({
     {"screen", "WxH", "gives the phone a screen of that shape; before the client starts", SetScreen, false},
     {"draws", "WINDOW/id|id NAME", "waits until its picture, or its label's font, has a name that ends so", Draws},
     {"covers", "WINDOW[/id]", "checks that it spans the whole screen", Covers},
     {"clears", "WINDOW[/id] TOP BOTTOM", "checks that it keeps that many units off the top and the bottom edge",
      Clears},
+    {"sides", "WINDOW[/id] UNITS",
+     "waits until every text at or under it keeps that many units off its left and right sides", Sides},
+    {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
+    {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",
+     Within},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
     {"onscreen", "WINDOW[/id]", "waits until every text and control at or under it lies whole on the screen", OnScreen},
 });

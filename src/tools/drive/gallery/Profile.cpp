@@ -126,14 +126,26 @@ void ShowPreview(Driver& driver, bool titles) {
         UI::Get()->GetWindow<UIPreviewMedalWindow>()->ShowWindow(props);
 }
 
+/// The player's level before a climb was shown, given back afterwards: a climb left unrewarded would greet every
+/// later picture's lobby with its pop-up, over the window of that picture.
+PlayerLevelData s_levelBeforeClimb;
+
 /// A climb of two levels that pays three diamonds and a frame.
 void ShowLevelUp(Driver& driver, const char* reward) {
     PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    s_levelBeforeClimb = level.GetPlayerLevelData();
     level.GetPlayerLevelData().e = 420;
     level.GetPlayerLevelData().rl = 1;
     level.SetOldLevel();
     UI::Get()->GetWindow<UIPlayerLevelUpWindow>()->ShowWindow(reward);
     driver.Do("seconds 3");
+}
+
+void ForgetLevelUp(Driver&) {
+    PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    level.GetPlayerLevelData() = s_levelBeforeClimb;
+    level.SetOldLevel();
+    UI::Get()->GetWindow<UIPlayerLevelUpWindow>()->Hide();
 }
 
 /// Achievements at every state: a stage to claim, one running, one with claimed stages and worn, and one complete.
@@ -202,8 +214,8 @@ const bool s_registeredProfile = GalleryEntry::Register({
     {"UITaskCenterWindow-achievements", ShowAchievementPage},
     {"UIAchievementDetailWindow", ShowAchievementDetail},
     {"UIAchievementEquipedWindow", ShowAchievementsWorn},
-    {"UIPlayerLevelUpWindow", [](Driver& driver) { ShowLevelUp(driver, "1,3|1,4|302,1"); }},
-    {"UIPlayerLevelUpWindow-none", [](Driver& driver) { ShowLevelUp(driver, ""); }},
+    {"UIPlayerLevelUpWindow", [](Driver& driver) { ShowLevelUp(driver, "1,3|1,4|302,1"); }, 1, ForgetLevelUp},
+    {"UIPlayerLevelUpWindow-none", [](Driver& driver) { ShowLevelUp(driver, ""); }, 1, ForgetLevelUp},
     {"UIPlayerLevelUpInfoWindow"},
     {"UIProfileWindow-likes", ShowSeededProfile, 2},
     {"UIExchangeCodeWindow"},

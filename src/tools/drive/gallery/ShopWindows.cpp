@@ -1,7 +1,10 @@
 #include "engine/canvas/layout/Layout.h"
+#include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/books/BookRecords.h"
 #include "game/net/records/shop/GiftRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -12,6 +15,7 @@
 #include "game/shop/DiamondBankLogic.h"
 #include "game/shop/EGiftSourceType.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/UIBuyOutLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/UIShopWindow.h"
 #include "game/shop/bank/UIDiamondBankAlertWindow.h"
@@ -199,8 +203,22 @@ void ShowWholeBookDetail(Driver&) {
         }
 }
 
-/// The list as it opens; without a running activity it has no story to show.
+/// The list of a week's sale of whole stories: every story finished in English, at 26 diamonds for 50.
 void ShowWholeBookList(Driver&) {
+    const int now = UtilTime::GetServerTime();
+    DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-buyout",
+                                                       {{.actiId = 220,
+                                                         .actiType = int(ECustomActivity::BUYOUT_BOOK),
+                                                         .showTime = now - 60,
+                                                         .startTime = now - 60,
+                                                         .endTime = now + 6 * UtilTime::DAY_SECOND,
+                                                         .hideTime = now + 7 * UtilTime::DAY_SECOND}},
+                                                       {}, {});
+    List<BuyOutConfigInfo> books;
+    for (const auto& [id, book] : BookData().m_dicOfficialBookList)
+        if (book->isFinishEn())
+            books.push_back({.bookId = id, .buyoutPrice = "10,12,15#1,50", .sourcePrice = "14,16,20"});
+    LogicMgr::Get()->m_BuyOutLogic->ParseBuyOutBook(books);
     UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
 }
 

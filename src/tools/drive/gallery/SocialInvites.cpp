@@ -1,3 +1,4 @@
+#include "game/config/Texts.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/social/delete/UIDeleteUserRequestWindow.h"
 #include "game/social/invite/UIInviteCodeWindow.h"
@@ -103,7 +104,7 @@ void ShowTransferAnswer(Driver& driver) {
 
 void ShowTransferAlert(Driver& driver) {
     UI::Get()->GetWindow<UITransferAccountDeleteAlertWindow>()->ShowWindow(
-        "Withdraw the request?", "The diamonds it cost are not given back.", {}, {});
+        Text("^text_tips_title"), Text("^text_transfer_account_cancel_content"), {}, {});
     driver.Do("wait UITransferAccountDeleteAlertWindow");
 }
 

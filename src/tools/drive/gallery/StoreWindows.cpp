@@ -30,7 +30,7 @@ void ShowCategoryTag(Driver&) {
 template <int tab>
 void ShowCharts(Driver&) {
     const auto window = UI::Get()->GetWindow<UITopChartWindow>();
-    window->ShowWindow("Top charts");
+    window->ShowWindow("^text_lobby_top_charts");
     if (tab == 1) window->OnToggleClick(true, tab);
 }
 
