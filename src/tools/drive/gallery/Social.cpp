@@ -1,9 +1,14 @@
+#include <algorithm>
+
 #include "game/kernel/LogicMgr.h"
+#include "game/net/records/social/AchievementRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/profile/PlayerLevelLogic.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
+#include "game/social/chat/UIChatRoomReportWindow.h"
 #include "game/social/chat/UIChatRoomWindow.h"
 #include "game/social/comments/UICommentBookWindow.h"
 #include "game/social/comments/UICommentMyWindow.h"
@@ -109,12 +114,33 @@ void ShowBoardMenu(Driver& driver) {
     driver.Do("seconds 1");
 }
 
-/// The menu of another's line in the chat room.
+/// Experience of a level that writes in the chat room, as the room's journeys give the player.
+constexpr int WritingExperience = 5100;
+
+/// The player's level before the line menu was shown, given back afterwards for the pictures of a new player's room.
+PlayerLevelData s_levelBeforeWriting;
+
+/// The menu of another's line in the chat room. A line opens it only for a player who may write, so the player is
+/// raised to such a level first, its reward claimed, that no level-up pop-up comes over the room.
 void ShowChatReport(Driver& driver) {
+    PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    s_levelBeforeWriting = level.GetPlayerLevelData();
+    level.GetPlayerLevelData().e = std::max(level.GetPlayerLevelData().e, WritingExperience);
+    level.SetRewardLv();
+    level.SetOldLevel();
     ShowChatRoom(driver);
     driver.Do("tap \"Bonjour tout le monde\"");
     driver.Do("wait UIChatRoomReportWindow");
     driver.Do("seconds 1");
+}
+
+void ForgetChatReport(Driver& driver) {
+    PlayerLevelLogic& level = *LogicMgr::Get()->m_PlayerLevelLogic;
+    level.GetPlayerLevelData() = s_levelBeforeWriting;
+    level.SetOldLevel();
+    if (const auto menu = UI::Get()->FindWindow<UIChatRoomReportWindow>()) menu->Hide();
+    if (const auto room = UI::Get()->FindWindow<UIChatRoomWindow>()) room->Hide();
+    driver.Do("gone UIChatRoomWindow");
 }
 
 const bool s_registeredSocial = GalleryEntry::Register({
@@ -124,7 +150,7 @@ const bool s_registeredSocial = GalleryEntry::Register({
     {"UIMessageBoardWindow", ShowMessageBoard, 2},
     {"UIChatRoomWindow", ShowChatRoom, 2},
     {"UIMessageBoardMenuWindow", ShowBoardMenu, 2},
-    {"UIChatRoomReportWindow", ShowChatReport, 2},
+    {"UIChatRoomReportWindow", ShowChatReport, 2, ForgetChatReport},
 });
 
 } // namespace
