@@ -26,7 +26,6 @@ void DataAnniversarySignIn::InitUserData(const std::string& extendInfo) {
     const auto info = Read(extendInfo);
     if (!info) return;
     m_iChecked = UtilTime::GetAbsDaysDifference(info->lastSignTime, UtilTime::GetServerTime()) < 1 ? 1 : 0;
-    m_iLastSignTime = info->lastSignTime;
     m_iCheckDays = info->totalDays;
     m_RewardClaimed.reset();
     if (info->addAwardIds.empty()) return;
@@ -64,17 +63,7 @@ int DataAnniversarySignIn::GetMinDays() const {
 }
 
 bool DataAnniversarySignIn::IsCheckable() const {
-    // A check-in of an earlier day, as one answered after midnight or seen before it, leaves today's open.
-    const bool checked =
-        m_iChecked != 0 &&
-        (m_iLastSignTime <= 0 || UtilTime::GetAbsDaysDifference(m_iLastSignTime, UtilTime::GetServerTime()) < 1);
-    return m_iCheckDays < m_MaxCheckDay && !checked;
-}
-
-void DataAnniversarySignIn::CheckedIn(int signDays, int signedAt) {
-    m_iChecked = 1;
-    m_iLastSignTime = signedAt > 0 ? signedAt : UtilTime::GetServerTime();
-    m_iCheckDays = signDays;
+    return m_iCheckDays < m_MaxCheckDay && m_iChecked == 0;
 }
 
 bool DataAnniversarySignIn::IsClaimed(int rewardId) const {

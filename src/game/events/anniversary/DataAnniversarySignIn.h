@@ -25,16 +25,10 @@ public:
     int GetMinDays() const;
     /// A check-in or a reached cumulative reward waits.
     bool HasReward() const;
-    /// Within the days and not checked in on the service's present UTC day.
     bool IsCheckable() const;
     bool IsClaimed(int rewardId) const;
-    /// A check-in that the service accepted at that time of its clock (0 for now).
-    void CheckedIn(int signDays, int signedAt);
 
     int m_iChecked = 0;
-    /// The service's time of the last check-in, by which `m_iChecked` runs out at the next UTC midnight; 0 when the
-    /// record gave none.
-    int m_iLastSignTime = 0;
     int m_iCheckDays = 0;
     int m_MaxCheckDay = 10;
     List<DataAnniversaryTotalReward> m_totalReward;

@@ -313,7 +313,10 @@ void UIActivityAnniversarySignInWindow::OnClaimButton() {
 }
 
 void UIActivityAnniversarySignInWindow::HandleCheckIn(int signDays, const std::string& dayAward, int propTime) {
-    if (const auto state = State()) state->CheckedIn(signDays, propTime);
+    if (const auto state = State()) {
+        state->m_iChecked = 1;
+        state->m_iCheckDays = signDays;
+    }
     UI::Get()->GetWindow<UIActivityAnniversaryCongratulationWindow>()->ShowWindow(
         dayAward, propTime, signDays, {this, &UIActivityAnniversarySignInWindow::RefreshShow}, EAwardReasonType::NORMAL,
         true);

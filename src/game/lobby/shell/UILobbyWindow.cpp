@@ -208,8 +208,9 @@ void UILobbyWindow::RefreshTicketTimer() {
 }
 
 void UILobbyWindow::RefreshEventBox() {
-    // The tab's own dot bobs over the gift box; the bar's dot beside it would show the same news twice.
+    // The event tab's dot is the one that bobs over the gift box; its layout gives it no plain one beside it.
     const bool hasPoint = DataCenter::Get()->m_dataCenterActivity->HavePoint();
+    if (const Ref<BottomBtn> tab = m_listBottomBtns.Get(ELobbyBottomBtnType::Event)) tab->SetRedPoint(hasPoint);
     eventRedGo->SetActive(hasPoint);
     const int wanted = hasPoint ? EventIdleWithPoint : EventIdleQuiet;
     if (m_iBottomBtnIndex == ELobbyBottomBtnType::Event || isFromEvent || wanted == eventAnimState) return;
