@@ -1150,7 +1150,7 @@ TEST_F(Drawing, ProgramsThatFramesStopDrawingWithGoAndComeBackShadingAsBefore) {
     for (int y = 0; y < before.Height(); ++y)
         for (int x = 0; x < before.Width(); ++x) differing += before.GetPixel(x, y) != after.GetPixel(x, y);
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(Program::Linked().Count(), kept + 1);
+    EXPECT_GT(Program::Linked().Count(), kept);
     for (int frame = 0; frame < FramesASecond; ++frame) Loop::Step();
     EXPECT_LE(Program::Linked().Count(), kept + 1);
 }

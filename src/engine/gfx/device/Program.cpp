@@ -94,7 +94,7 @@ Program::Program(int slots, int features, int soleSlot, const std::string& code)
         "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
         parted ? 320 : 300, MostParts(), slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
         has(DrawList::MaskCutoff), code.empty() ? 0 : 1);
-    if (soleSlot >= 0) head += "#define SOLE_SLOT\n";
+    if (soleSlot != AnySlot) head += "#define SOLE_SLOT\n";
     Attach(m_name, GL_VERTEX_SHADER,
            Concat(head, parted ? StandardShader::RenamedForParts : "", StandardShader::Vertex));
     if (parted) Attach(m_name, GeometryShader, head + StandardShader::Parts);
@@ -196,11 +196,14 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
         slots = 0;
         soleSlot = 0;
     }
+    // One that reads no texture is the program of a sole slot told to read none: it shades the same, as its texel
+    // stays white, and saves the device a program beside it.
+    if (code.empty() && slots == 0 && soleSlot == AnySlot) soleSlot = NoSlot;
     if (soleSlotRead) *soleSlotRead = soleSlot;
     std::optional<Program>** known =
         code.empty() ? &standard[slots][features][soleSlot >= 0 ? soleSlot + 1 : 0] : nullptr;
     if (known && *known && **known) return ***known;
-    const std::string key = Concat(slots, ' ', features, ' ', soleSlot >= 0 ? "sole" : "", ' ', code);
+    const std::string key = Concat(slots, ' ', features, ' ', soleSlot != AnySlot ? "sole" : "", ' ', code);
     std::optional<Program>& program = programs.GetOrAdd(key);
     if (known) *known = &program;
     if (program) return *program;
