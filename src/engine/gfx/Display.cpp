@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
 #include "engine/scene/Loop.h"
@@ -65,7 +66,11 @@ int s_framesSinceReturn = 0;
 constexpr int ReleaseTexturesEvery = DefaultFrameRate;
 
 void ReturnFreedMemory() {
-    if (Time::FrameCount() % ReleaseTexturesEvery == 0) ScenePainter::ReleaseUnshownTextures();
+    if (Time::FrameCount() % ReleaseTexturesEvery == 0) {
+        ScenePainter::ReleaseUnshownTextures();
+        // Programs that no frame drew with for a while go with them, and the heap that they held goes back at once.
+        if (Program::ReleaseUnused() > 0) s_framesSinceReturn = ReturnFreedEvery;
+    }
     if (++s_framesSinceReturn < ReturnFreedEvery) return;
     s_framesSinceReturn = 0;
     malloc_trim(0);
@@ -137,13 +142,16 @@ Bitmap Screenshot(int width, int height) {
     auto picture = MakeShared<RenderTexture>(width, height);
     if (!HasWindow()) s_state.drawnChanges = Loop::ChangeCount();
     Texture::CountDrawing(false);
+    Program::CountUses(false);
     try {
         Paint(Surface(*picture));
     } catch (...) {
         Texture::CountDrawing(true);
+        Program::CountUses(true);
         throw;
     }
     Texture::CountDrawing(true);
+    Program::CountUses(true);
     Bitmap bitmap = Device::ReadTexture(picture->DeviceName(), picture->Width(), picture->Height());
     picture = nullptr;
     Device::DeleteDiscarded();

@@ -276,6 +276,20 @@ TEST_F(Drawing, FaultsCostOnlyTheirOwnRenderer) {
     EXPECT_THAT(errors, testing::HasSubstr("The picture 'torn' is damaged"));
 }
 
+TEST_F(Drawing, AFaultyShaderLetGoAndAskedForAgainDrawsAsStandardAndIsLoggedOnce) {
+    Object listener;
+    int faults = 0;
+    Log::OnEntry().Add(&listener,
+                       [&](const LogEntry& entry) { faults += entry.text.find("is faulty") != std::string::npos; });
+    const auto quad = AddQuad({1, 0.5f, 0, 1});
+    quad->SetMaterial(Material::Parse("code\nnor does this compile"));
+    EXPECT_THAT(At(50, 50), LooksLike(Color{1, 0.5f, 0, 1}));
+    Program::ReleaseUnused(0);
+    quad->SetColor(Blue);
+    EXPECT_THAT(At(50, 50), LooksLike(Blue));
+    EXPECT_EQ(faults, 1);
+}
+
 TEST_F(Drawing, ManySmallMeshesShareCallsAndFindTheirTextures) {
     List<Shared<Texture>> textures;
     for (int i = 0; i < 8; ++i) textures.push_back(Texture::FromBitmap(Bitmap(1, 1, {i / 8.f, 0, 1, 1})));
@@ -1091,6 +1105,55 @@ TEST_F(Drawing, APictureReadAloneFromAnySlotShowsItsOwnTextureThroughOneSharedPr
     }
     // Without narrowing each slot alone would need a program of its own, each costing the device a megabyte or more.
     EXPECT_LE(Program::Linked().Count(), linkedBefore + 1);
+}
+
+TEST_F(Drawing, ProgramsThatFramesStopDrawingWithGoAndComeBackShadingAsBefore) {
+    // Unused programs are looked for once a second of frames.
+    constexpr int FramesASecond = 60;
+    // A card of a gradient, a shape and a half-clear cover on the screen, with a dot that moves beside it for a while.
+    m_camera->SetTarget({});
+    Screen::SetShape(Side, Side);
+    const Shared<Texture> gradient = Gradient();
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{10, 10}, {60, 60}}, Color::White(), gradient));
+        Shape card{.rect = {{20, 65}, {80, 90}}, .radii = {6, 6, 6, 6}, .borderColor = Red, .borderWidth = 2};
+        card.SetColor(Green);
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        list.Add(Quad({{30, 30}, {90, 50}}, Color{0, 0, 1, 0.5f}));
+    });
+    const auto dot = AddQuad(Red, {4, 4});
+    const Vec3 parked{92, 10, 0};
+    dot->GetNode()->SetPosition(parked);
+    Display::Draw();
+    const Bitmap before = Display::Screenshot();
+    // Only the dot's part is painted again each frame: its program stays, while the card's go.
+    const int linked = Program::Linked().Count();
+    for (int frame = 0; frame < Program::KeptUnusedFrames + 2 * FramesASecond; ++frame) {
+        dot->GetNode()->SetPosition(Vec3{92, 10 + float(frame % 60), 0});
+        Loop::Step();
+        Display::Draw();
+    }
+    const int kept = Program::Linked().Count();
+    EXPECT_GE(kept, 1);
+    EXPECT_LT(kept, linked);
+    // A still screen draws nothing, and keeps what it has.
+    dot->GetNode()->SetPosition(parked);
+    Loop::Step();
+    Display::Draw();
+    for (int frame = 0; frame < Program::KeptUnusedFrames + 2 * FramesASecond; ++frame) Loop::Step();
+    EXPECT_EQ(Program::Linked().Count(), kept);
+    // Compiled anew, the card's shade every pixel as before; those that only the screenshot drew with go at the next
+    // look, but the one that letting go of its picture draws a pixel with, which is a draw of its own.
+    const Bitmap after = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x) differing += before.GetPixel(x, y) != after.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(Program::Linked().Count(), kept);
+    for (int frame = 0; frame < FramesASecond; ++frame) Loop::Step();
+    EXPECT_LE(Program::Linked().Count(), kept + 1);
 }
 
 TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGround) {

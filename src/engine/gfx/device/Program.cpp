@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <unordered_set>
+
 #include "engine/gfx/device/StandardShader.h"
 #include "engine/gfx/device/Window.h"
 
@@ -92,7 +94,7 @@ Program::Program(int slots, int features, int soleSlot, const std::string& code)
         "#define CLIPS {}\n#define CUTOFF {}\n#define EXTRAS {}\n",
         parted ? 320 : 300, MostParts(), slots, has(DrawList::Glyphs), has(DrawList::Shapes), has(DrawList::Clips),
         has(DrawList::MaskCutoff), code.empty() ? 0 : 1);
-    if (soleSlot >= 0) head += "#define SOLE_SLOT\n";
+    if (soleSlot != AnySlot) head += "#define SOLE_SLOT\n";
     Attach(m_name, GL_VERTEX_SHADER,
            Concat(head, parted ? StandardShader::RenamedForParts : "", StandardShader::Vertex));
     if (parted) Attach(m_name, GeometryShader, head + StandardShader::Parts);
@@ -144,6 +146,11 @@ void Program::SetPartEnds(const List<int>& ends) const {
 }
 
 namespace {
+bool s_usesCounted = true;
+/// The frames in which anything was drawn with a program, and the last of them: a still screen draws nothing, and
+/// its programs are not unused for that.
+int s_drawnFrames = 0, s_lastDrawnFrame = -1;
+
 Dict<std::string, std::optional<Program>>& Programs() {
     static Dict<std::string, std::optional<Program>> programs;
     return programs;
@@ -157,7 +164,7 @@ List<std::string> Program::Linked() {
             // A material's code is known by its first words, on one line.
             std::string shown = key.size() > 40 ? key.substr(0, 40) + "..." : key;
             std::replace(shown.begin(), shown.end(), '\n', ' ');
-            linked.push_back(std::move(shown));
+            linked.push_back(Concat(shown, " unused=", s_drawnFrames - program->m_usedInDrawnFrame));
         }
     return linked;
 }
@@ -189,26 +196,58 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
         slots = 0;
         soleSlot = 0;
     }
+    // One that reads no texture is the program of a sole slot told to read none: it shades the same, as its texel
+    // stays white, and saves the device a program beside it.
+    if (code.empty() && slots == 0 && soleSlot == AnySlot) soleSlot = NoSlot;
     if (soleSlotRead) *soleSlotRead = soleSlot;
     std::optional<Program>** known =
         code.empty() ? &standard[slots][features][soleSlot >= 0 ? soleSlot + 1 : 0] : nullptr;
     if (known && *known && **known) return ***known;
-    std::optional<Program>& program =
-        programs.GetOrAdd(Concat(slots, ' ', features, ' ', soleSlot >= 0 ? "sole" : "", ' ', code));
+    const std::string key = Concat(slots, ' ', features, ' ', soleSlot != AnySlot ? "sole" : "", ' ', code);
+    std::optional<Program>& program = programs.GetOrAdd(key);
     if (known) *known = &program;
     if (program) return *program;
+    // A faulty one released and asked for again is drawn with the standard shader at once, and not logged again.
+    static std::unordered_set<std::string> faulty;
+    if (faulty.contains(key)) {
+        program = Program(slots, features, soleSlot, {});
+        return *program;
+    }
     try {
         program = Program(slots, features, soleSlot, code);
     } catch (const Error& error) {
         if (code.empty()) throw;
         Log::Error("The shader '{}' is faulty: {}", batch.material->ShaderName(), error.what());
+        faulty.insert(key);
         program = Program(slots, features, soleSlot, {});
     }
     return *program;
 }
 
+int Program::ReleaseUnused(int unusedFrames) {
+    int released = 0;
+    for (auto& [key, program] : Programs()) {
+        if (!program || s_drawnFrames - program->m_usedInDrawnFrame < unusedFrames) continue;
+        // The renderer keeps the one in use until another is; none is between frames.
+        if (!released) glUseProgram(0);
+        glDeleteProgram(program->m_name);
+        // The entry stays where the standard shader's table points, empty, and is filled again at the next use.
+        program.reset();
+        ++released;
+    }
+    return released;
+}
+
+void Program::CountUses(bool counted) {
+    s_usesCounted = counted;
+}
+
 void Program::Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot) const {
     glUseProgram(m_name);
+    if (s_usesCounted) {
+        if (std::exchange(s_lastDrawnFrame, Time::FrameCount()) != Time::FrameCount()) ++s_drawnFrames;
+        m_usedInDrawnFrame = s_drawnFrames;
+    }
     int unit = 0;
     const bool sole = soleSlot >= 0 && soleSlot < DrawList::TextureSlots;
     for (const auto& [name, type, location] : m_uniforms) {

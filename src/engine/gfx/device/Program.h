@@ -38,6 +38,17 @@ public:
     /// costs the device memory, for accounts of where it goes.
     static List<std::string> Linked();
 
+    /// Gives the device back each program that no draw has used in the last `unusedFrames` frames that drew anything:
+    /// one compiled for a window that closed, or for a part of the screen that stopped changing, costs it a megabyte
+    /// or more. A still screen, which draws nothing, keeps its programs: compiling several again at once would cost
+    /// the frame that it begins to move in more than a frame's time. One asked for again is compiled anew from the
+    /// same code, so it shades exactly as before. Returns how many went.
+    static int ReleaseUnused(int unusedFrames = KeptUnusedFrames);
+    /// Two seconds of drawing at the usual rate; compiling one again costs the frame that needs it a few milliseconds.
+    static constexpr int KeptUnusedFrames = 120;
+    /// Whether draws count as uses: a screenshot's do not, so that what a screen shows alone decides what stays.
+    static void CountUses(bool counted);
+
     /// How many parts one draw may paint, each in its own scissor; 1 where the device cannot.
     static int MostParts();
     /// After `Use`: the triangles of the next draw belong to the parts in order, the part `k` ending before triangle
@@ -60,6 +71,9 @@ private:
 
     unsigned m_name;
     int m_partEnds = -1;
+    /// Of the frames that drew anything, the one of its last counted draw; long before any while there is none, so
+    /// that a program that only a screenshot used goes at the next release.
+    mutable int m_usedInDrawnFrame = std::numeric_limits<int>::min() / 2;
     /// What the uniform holds, so that a draw like the last sets nothing.
     mutable List<int> m_setEnds{-1};
     List<Uniform> m_uniforms;

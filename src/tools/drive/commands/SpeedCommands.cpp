@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
 #include "tools/drive/Command.h"
@@ -203,6 +205,9 @@ void Idle(Driver& driver, const Line& line) {
     // The check painted the screen whole and brought back pictures that had left the device unseen; they leave again,
     // so that the memory read next is what the screen left alone holds.
     ScenePainter::ReleaseUnshownTextures();
+    // So do the programs that only the check drew with, and the heap that they held, as the next second's release would
+    // hand it back.
+    if (Program::ReleaseUnused() > 0) malloc_trim(0);
     LetGoOfCheckedPicture();
     // Drawn frames may repaint only the part of the screen that changed, and those that repainted nothing cost their
     // lists and comparison for no pixel. The pixels, triangles and calls are of the
