@@ -39,12 +39,19 @@ struct Base {
     /// What of the surface it holds, in the surface's pixels: all of it, or for small changes the room around them.
     PixelRect area;
 
-    /// The base laid where the surface's lists paint, so that its pixels lie under the surface's own.
+    /// The base laid where the surface's lists paint, so that its pixels lie under the surface's own. Its texture
+    /// begins where the surface's does and reaches the far corner of its area, so that its lists are painted through
+    /// the very viewport of the surface's: laid elsewhere, the pictures below sparkles came out a shade off along a
+    /// few pixels, as their colours were interpolated from other positions.
     Surface Under(const Surface& surface) const {
         Surface under(*texture);
-        under.viewport = {surface.viewport.x - area.x, surface.viewport.y - area.y, surface.viewport.width,
-                          surface.viewport.height};
+        under.viewport = surface.viewport;
         return under;
+    }
+
+    /// The size of texture that holds the area, from the surface's corner.
+    static std::pair<int, int> TextureSize(const PixelRect& area) {
+        return {area.x + area.width, area.y + area.height};
     }
 
     bool Holds(const PixelRect& part) const {
@@ -83,6 +90,40 @@ PixelRect RoomAround(const ChangedArea::Region& area, const PixelRect& whole) {
     right = std::min(right, whole.x + whole.width);
     top = std::min(top, whole.y + whole.height);
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+/// The smallest rectangle that holds both.
+PixelRect Around(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// A base's area grown to hold the changes: with all their room while it stays within `most` pixels, else with what
+/// room is left, spread around them; itself where not even the changes fit.
+PixelRect Grown(const PixelRect& area, const ChangedArea::Region& changes, const PixelRect& room, int64_t most) {
+    const PixelRect roomy = Around(area, room);
+    if (PixelsIn(roomy) <= most) return roomy;
+    PixelRect tight = area;
+    for (const PixelRect& rect : changes.Rects()) tight = Around(tight, rect);
+    if (PixelsIn(tight) > most || tight == area) return area;
+    // What is left goes to the sides that grew, as far as the room would reach.
+    const int64_t spare = most - PixelsIn(tight);
+    const int rows = int(std::min<int64_t>(spare / std::max(tight.width, 1), BaseRoom));
+    const int below = tight.y < area.y ? std::min(rows, tight.y - roomy.y) : 0;
+    const int above = tight.y + tight.height > area.y + area.height
+                          ? std::min(rows - below, roomy.y + roomy.height - tight.y - tight.height)
+                          : 0;
+    tight.y -= below;
+    tight.height += below + above;
+    const int columns = int(std::min<int64_t>((most - PixelsIn(tight)) / std::max(tight.height, 1), BaseRoom));
+    const int left = tight.x < area.x ? std::min(columns, tight.x - roomy.x) : 0;
+    const int right = tight.x + tight.width > area.x + area.width
+                          ? std::min(columns - left, roomy.x + roomy.width - tight.x - tight.width)
+                          : 0;
+    tight.x -= left;
+    tight.width += left + right;
+    return tight;
 }
 
 /// What a target of cameras holds: their lists in order, and where it changed in the last frame.
@@ -261,6 +302,37 @@ int64_t PixelsBelow(const ChangedArea::Region& area, const ChangedArea::Hiders& 
     return below;
 }
 
+/// Paints into the base, inside each of the rects, what the lists paint below the place. What of its texture lies
+/// beyond its area is never read, and is left as the pool gave it.
+void PaintBelow(const Base& base, const Surface& surface, const List<ChangedArea::Painted>& now,
+                const StartList& startList, const ChangedArea::Place& from, const List<PixelRect>& rects) {
+    const Surface into = base.Under(surface);
+    DrawList below = now[from.first].list;
+    below.DropFrom(from.second);
+    for (const PixelRect& rect : rects) {
+        const List<Device::Part> whole{{rect, 0}};
+        Device::LimitTo(rect);
+        Device::Clear(into, Color::Clear());
+        for (size_t i = 0; i < from.first; ++i)
+            Device::SubmitWithin(now[i].list, into, whole, [&] { startList(i, into); });
+        Device::SubmitWithin(below, into, whole, [&] { startList(from.first, into); });
+    }
+    Device::LimitTo(std::nullopt);
+}
+
+/// The strips of `outer` that lie beyond `inner`, which it holds.
+List<PixelRect> Beyond(const PixelRect& outer, const PixelRect& inner) {
+    List<PixelRect> strips;
+    const auto add = [&](int x, int y, int width, int height) {
+        if (width > 0 && height > 0) strips.push_back({x, y, width, height});
+    };
+    add(outer.x, outer.y, outer.width, inner.y - outer.y);
+    add(outer.x, inner.y + inner.height, outer.width, outer.y + outer.height - inner.y - inner.height);
+    add(outer.x, inner.y, inner.x - outer.x, inner.height);
+    add(inner.x + inner.width, inner.y, outer.x + outer.width - inner.x - inner.width, inner.height);
+    return strips;
+}
+
 /// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
 /// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `stale`
 /// surface, new or with textures changed, has none. Nor has the screen where it changes only in small parts, since
@@ -279,29 +351,40 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
         return;
     }
     const ChangedArea::Place same = ChangedArea::SameUntil(before, now);
-    if (base.texture && base.from <= same) return;
+    PixelRect room = small ? RoomAround(area, surface.viewport) : surface.viewport;
+    // A base that grows keeps its place: what lies below it is as it was.
+    std::optional<ChangedArea::Place> grows;
+    if (base.texture && base.from <= same) {
+        // Sparkles that drift or are born beyond the room held would paint every layer below them there again, frame
+        // after frame: the base grows to hold them, once, as far as it stays a small picture.
+        if (!small || !area.Rects().Any([&](const PixelRect& rect) { return !base.Holds(rect); })) return;
+        room = Grown(base.area, area, room, PixelsIn(surface.viewport) / LargeShare);
+        if (room == base.area) return;
+        // Its texture reaches the far corner already where it grows towards the surface's corner: only the strips
+        // added are painted.
+        if (Base::TextureSize(room) == std::pair(base.texture->Width(), base.texture->Height())) {
+            PaintBelow(base, surface, now, startList, base.from, Beyond(room, base.area));
+            base.area = room;
+            return;
+        }
+        grows = base.from;
+    }
     base.texture = {};
-    if (std::exchange(base.lastSame, same) != same || same == ChangedArea::Place{0, 0} || same.first >= now.size())
+    if (!grows &&
+        (std::exchange(base.lastSame, same) != same || same == ChangedArea::Place{0, 0} || same.first >= now.size()))
         return;
+    const ChangedArea::Place from = grows.value_or(same);
     // The base of the last change was given back a frame or two ago: taking it from the pool again spares clearing
     // and uploading a screenful of memory each time the place moves, as when a lobby's cover turns.
-    base.area = small ? RoomAround(area, surface.viewport) : surface.viewport;
+    base.area = room;
     // Changes spread over much of a target, as fireflies over a stage, would keep a picture nearly its size; and over
     // a ground of a few triangles the copy costs what painting them again would.
-    if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, same))) return;
-    if (PixelsBelow(area, hiders, same) * LargeShare < area.PixelCount()) return;
-    base.texture = RenderTexture::Temporary(base.area.width, base.area.height);
-    base.from = same;
-    const Surface into = base.Under(surface);
-    base.texture->Clear();
-    const PixelRect held{0, 0, base.area.width, base.area.height};
-    const List<Device::Part> whole{{held, 0}};
-    Device::LimitTo(held);
-    for (size_t i = 0; i < same.first; ++i) Device::SubmitWithin(now[i].list, into, whole, [&] { startList(i, into); });
-    DrawList below = now[same.first].list;
-    below.DropFrom(same.second);
-    Device::SubmitWithin(below, into, whole, [&] { startList(same.first, into); });
-    Device::LimitTo(std::nullopt);
+    if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from))) return;
+    if (!grows && PixelsBelow(area, hiders, from) * LargeShare < area.PixelCount()) return;
+    const auto [width, height] = Base::TextureSize(base.area);
+    base.texture = RenderTexture::Temporary(width, height);
+    base.from = from;
+    PaintBelow(base, surface, now, startList, from, {base.area});
 }
 
 /// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
