@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Input.h"
+#include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
 #include "game/config/story/ConfigStoryItems.h"
 #include "game/interpreter/BookScriptCmdMgr.h"
@@ -398,6 +399,12 @@ TEST_F(StoryThingsTest, ABadgeIsRedForALossAndAbsentForAnUnknownProperty) {
     EXPECT_TRUE(pop->IsVisible());
     EXPECT_EQ(pop->Text(), "Elias-1");
     EXPECT_GT(pop->OutlineColor().r, 0.8f);
+    // The outline is drawn round the words themselves, which a light prop colour would otherwise swallow.
+    const auto labels = pop->GetNode()->GetAllInChildren<Label>();
+    const auto words = std::ranges::find_if(labels, [](const Ref<Label>& l) { return l->Text() == "Elias-1"; });
+    ASSERT_NE(words, labels.end());
+    EXPECT_GT((*words)->OutlineWidth(), 0);
+    EXPECT_EQ((*words)->OutlineColor(), pop->OutlineColor());
     pop->ShowWindow("Elias", "trust", "+2");
     EXPECT_LT(pop->OutlineColor().r, 0.2f);
     ASSERT_TRUE(RunUntil([&] { return !pop->IsVisible(); }));

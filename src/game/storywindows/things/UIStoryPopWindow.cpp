@@ -44,7 +44,7 @@ void UIStoryPopWindow::ShowWindow(const std::string& role, const std::string& na
     label->SetText(role + change);
     popNode->SetLocalPosition(m_originalPos);
     bg->SetColor(Util::HexToColor(row->color));
-    outline->SetColor(change.find('-') != std::string::npos ? LossOutline : GainOutline);
+    label->SetOutlineColor(change.find('-') != std::string::npos ? LossOutline : GainOutline);
     itemIcon->SetProperty(m_globalBookName, m_secondPath, row->icon,
                           {this, [this](Ref<UIBookItemIcon>) {
                                if (icon->GetSprite()) icon->GetNode()->SetSizeDelta(icon->NativeSize());
@@ -72,7 +72,7 @@ std::string UIStoryPopWindow::Text() const {
 }
 
 Color UIStoryPopWindow::OutlineColor() const {
-    return outline->GetColor();
+    return label->OutlineColor();
 }
 
 } // namespace Zandrel

@@ -34,9 +34,9 @@ private:
 
     Ref<Node> popNode;
     Ref<Label> label;
-    Ref<Panel> bg, outline;
+    Ref<Panel> bg;
     Ref<Image> icon;
-    FIELDS(UIStoryPopWindow, popNode, label, bg, outline, icon)
+    FIELDS(UIStoryPopWindow, popNode, label, bg, icon)
 
     /// On the icon's node.
     Ref<UIBookItemIcon> itemIcon;
