@@ -59,7 +59,8 @@ public:
     bool isDiamondVip() const;
     /// Both add to a running card; a new one counts from the start of today.
     void SetVip(int days);
-    void SetDiamondVip(int days);
+    /// The card's purchase is today's claim of its diamonds, dated by the service's time of the payment (0 for now).
+    void SetDiamondVip(int days, int paidAt);
     bool IsNewVip() const;
     void SetNewVip();
     bool IsCanGetVipAward();

@@ -69,9 +69,9 @@ void DataCenterUser::SetVip(int days) {
     m_iMonthCardAwardDate = UtilTime::GetServerTime();
 }
 
-void DataCenterUser::SetDiamondVip(int days) {
+void DataCenterUser::SetDiamondVip(int days, int paidAt) {
     m_iMonthDiamondCardOver = CardEnd(isDiamondVip(), m_iMonthDiamondCardOver, days);
-    m_iDiamondCardLastRewardTime = UtilTime::GetServerTime();
+    m_iDiamondCardLastRewardTime = paidAt > 0 ? paidAt : UtilTime::GetServerTime();
     m_diamondCard312 = true;
 }
 

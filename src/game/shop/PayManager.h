@@ -80,6 +80,9 @@ public:
     static void HandleResult(int result);
     /// The store could not be asked to buy.
     static void OnStoreCallFailed(const std::string& failure);
+    /// The service's time of the last purchase it granted, 0 before one: an answer that comes after the player's
+    /// midnight was still paid on the old day.
+    static int PaidAt() { return s_paidAt; }
 
     /// Asks the store about a subscription that has run out; see `PayReOrderLogic`.
     static void TryContinueSubscription(bool isLogin);
@@ -94,6 +97,7 @@ public:
     static int GetExpireTime(const Json& itemExtendDic);
 
     static inline int s_curItemId = 0;
+    static inline int s_paidAt = 0;
     static inline std::string s_infullScene;
     static inline int i_infullType = 0;
     static inline int i_propId = 0;

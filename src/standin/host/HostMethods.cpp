@@ -5,6 +5,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/scene/Delay.h"
 #include "standin/SocialProof.h"
 #include "standin/host/Host.h"
 #include "standin/host/Phone.h"
@@ -98,16 +99,24 @@ Json Store(Phone& phone, const Arguments& arguments, void (PhoneStore::*call)(Ph
     return {};
 }
 
-/// Put to the person when one is asked, or when the driver says so.
+/// Put to the person when one is asked, or when the driver says so; the store's answer comes after the behaviour's
+/// delay, as a slow store sheet's does.
 Json Purchase(Phone& phone, const Arguments& arguments) {
-    const Behaviour& behaviour = Host::Get().BehaviourOf("AN_Purchase");
-    if (behaviour.kind == Behaviour::EKind::Cancel) {
-        HostBridge::SendMessage("PurchaseAndroidClient", "GoogleBillingFailed", "1");
-        return {};
-    }
-    const bool ask = behaviour.kind == Behaviour::EKind::Ask ||
-                     (Host::Get().IsAttended() && behaviour.kind == Behaviour::EKind::Normal);
-    PhoneStore::Get().Purchase(phone, arguments, ask);
+    Host& host = Host::Get();
+    const Behaviour behaviour = host.BehaviourOf("AN_Purchase");
+    const auto answer = [&host, &phone, arguments, behaviour] {
+        if (behaviour.kind == Behaviour::EKind::Cancel) {
+            HostBridge::SendMessage("PurchaseAndroidClient", "GoogleBillingFailed", "1");
+            return;
+        }
+        const bool ask = behaviour.kind == Behaviour::EKind::Ask ||
+                         (host.IsAttended() && behaviour.kind == Behaviour::EKind::Normal);
+        PhoneStore::Get().Purchase(phone, arguments, ask);
+    };
+    if (behaviour.delay > 0)
+        Delay::AfterRealSeconds(behaviour.delay, {&host, answer});
+    else
+        answer();
     return {};
 }
 

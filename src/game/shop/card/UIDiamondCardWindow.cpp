@@ -13,6 +13,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/shop/DiamondCardLogic.h"
 #include "game/shop/EVipSourceType.h"
+#include "game/shop/PayManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
@@ -77,7 +78,7 @@ void UIDiamondCardWindow::Hide() {
 
 void UIDiamondCardWindow::PayResultCallBack(int result) {
     if (result != 1) return;
-    UserData().SetDiamondVip(CardDays);
+    UserData().SetDiamondVip(CardDays, PayManager::PaidAt());
     SetExpireTime();
     TATools::NewGiftBuySucess(EActivityType::DiamondCard, DiamondCardLogic::PayId);
 }

@@ -19,6 +19,7 @@
 #include "game/platform/account/UILoginWindow.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/shop/PayManager.h"
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
 #include "game/ui/UtilUI.h"
@@ -134,7 +135,7 @@ void UINewDiamondCardWindow::BuyDiamondCard() {
 
 void UINewDiamondCardWindow::PayResultCallBack(int result) {
     if (result != 1) return;
-    UserData().SetDiamondVip(CardDays);
+    UserData().SetDiamondVip(CardDays, PayManager::PaidAt());
     ChangeState();
     TATools::NewGiftBuySucess(EActivityType::DiamondCard, DiamondCardLogic::PayId);
 }

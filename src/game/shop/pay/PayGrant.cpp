@@ -128,6 +128,7 @@ int PayManager::GetExpireTime(const Json& itemExtendDic) {
 }
 
 void PayManager::Grant(const CheckInfullResDef& res) {
+    s_paidAt = res._pt;
     DataCenterUser& user = UserData();
     const int oldTotal = user.m_iTotalInfullNum;
     const PayItem item = PayItem::ById(s_curItemId);

@@ -127,7 +127,8 @@ void CheckExclusive(Call& call, const Tables& tables, int giftId, Json& extend) 
 void GrantExclusive(Call& call, const Json& extend) {
     const ExclusiveGiftData gift = CurrentExclusive(call.account);
     if (!extend.Contains(ExclusiveMark) || extend[ExclusiveMark].AsString() != Concat(gift.ut)) return;
-    const int64_t day = ExclusiveDay(call.account, call.now);
+    // The day of the offer the order was made under: a payment that lands past the reset leaves the new day's gift.
+    const int64_t day = ExclusiveDay(call.account, gift.ut);
     call.world.store.Sql().Run(
         "INSERT INTO gift_exclusive_bought (userId, day, gid) VALUES (?, ?, ?) ON CONFLICT "
         "(userId) DO UPDATE SET day = ?, gid = ?",
