@@ -109,11 +109,17 @@ TEST_F(AudioTest, ADevicePlaysClipsOutAndAResetStopsThem) {
 }
 
 TEST_F(AudioTest, AMachineWithoutASoundCardPrintsNothingOfALSAsOwn) {
-    // Where there is a card, ALSA has nothing to say either way.
+    // Where there is a card, ALSA has nothing to say either way. The tests after it get the driver they had.
+    const char* const given = getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     testing::internal::CaptureStderr();
     Audio::OpenDevice();
     Audio::CloseDevice();
+    if (before)
+        setenv("SDL_AUDIODRIVER", before->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA lib")));
 }
 

@@ -1662,6 +1662,87 @@ TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooks
     }
 }
 
+TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPaintedWholeInSmallParts) {
+    // Dots in a picture clear around them, on its edges too, laid mirrored either way, read texel by texel, as a
+    // sprite of part of it, and under clips whose edges and corners fall between pixels; small squares moving over
+    // them have only parts of the screen painted again, through the scissors of the pieces that hold colour.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Size = 256;
+    Bitmap dots(Size, Size, Color::Clear());
+    for (int k = 0; k < 600; ++k) {
+        const int x = (37 * k + 11) % Size, y = (91 * k + 5) % Size;
+        for (int d = 0; d < 3; ++d)
+            dots.SetPixel(std::min(x + d, Size - 1), y, {1, 0.5f + k % 3 * 0.2f, 0.3f, 0.3f + d * 0.3f});
+    }
+    for (const auto& [x, y] :
+         {std::pair{0, 70}, {Size - 1, 140}, {90, 0}, {180, Size - 1}, {0, 0}, {Size - 1, Size - 1}})
+        dots.SetPixel(x, y, {0.2f, 0.9f, 1, 1});
+    const Shared<Texture> smooth = Texture::FromBitmap(dots, "dots");
+    const Shared<Texture> sharp = Texture::FromBitmap(dots, "dots");
+    sharp->SetSmooth(false);
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const Vec2 size = Vec2{300.4f, 310.7f} * pixel;
+    float moved = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        // Mirrored along x by its texture coordinates, and turned.
+        Mesh across{.texture = smooth};
+        across.AddRect(Rect::FromSize(-size / 2, size), {{1, 0}, {0, 1}}, Color{1, 1, 1, 0.9f});
+        list.Add(across, Affine::Place(at(220.3f, 260.6f), 11, {1, 1}));
+        // Mirrored along y by its placement, stretched, read texel by texel.
+        list.Add(Quad(Rect::FromSize(-size / 2, size), Color::White(), sharp),
+                 Affine::Place(at(760.7f, 300.2f), -4, {1.7f, -1.3f}));
+        // Part of it, as a sprite of an atlas, under a round clip.
+        list.PushClip(Rect::FromSize(at(80.35f, 1050.65f), Vec2{410.3f, 250.55f} * pixel), 23.3f * pixel);
+        Mesh sprite{.texture = smooth};
+        sprite.AddRect(Rect::FromSize(at(60.5f, 1000.5f), Vec2{460, 380} * pixel), {{0.2f, 0.3f}, {0.7f, 0.9f}},
+                       Color::White());
+        list.Add(sprite);
+        list.PopClip();
+        // Reading past its edges, texel by texel, added, under a clip that cuts it.
+        list.PushClip(Rect::FromSize(at(600.45f, 900.55f), Vec2{350.1f, 420.9f} * pixel));
+        Mesh beyond{.texture = sharp};
+        beyond.AddRect(Rect::FromSize(at(560, 860), Vec2{480, 500} * pixel), {{-0.3f, -0.2f}, {1.2f, 1.35f}},
+                       Color{0.6f, 1, 1, 1});
+        beyond.additive = true;
+        list.Add(beyond, Affine::Place({}, 0, {1, 1}));
+        list.PopClip();
+        // See-through squares moving over each of them.
+        for (const auto& [x, y] :
+             {std::pair{150.f, 200.f}, {690, 250}, {800, 380}, {200, 1120}, {640, 960}, {820, 1180}})
+            list.Add(Quad(Rect::FromSize(at(x + moved, y + moved * 0.7f), Vec2{40, 40} * pixel), Color{0, 0, 1, 0.5f}));
+    });
+    Display::Draw();
+    const auto moveOnce = [&](bool cut) {
+        Device::CutClearPictures(cut);
+        moved += 9.6f;
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Display::Draw();
+        int64_t shaded = 0;
+        for (const Device::Shading& shading : Device::TakeShading())
+            if (shading.what.find("texture=256x256") != std::string::npos) shaded += shading.pixels;
+        Device::CountShading(false);
+        Device::CutClearPictures(true);
+        return shaded;
+    };
+    // Each frame is painted with the cut and, moved on, without it; over them all the cut shades less.
+    int64_t whole = 0, cut = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        whole += moveOnce(false);
+        cut += moveOnce(true);
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), 1080 * 1440 / 4);
+        ExpectSameAsPaintedWhole();
+    }
+    EXPECT_LT(cut, whole);
+}
+
 TEST_F(Drawing, OpaqueCardsCutTheScreenOnlyIntoAsManyPiecesAsOneRoundOfPartsTakes) {
     // A ground, a large opaque card in the middle and one in each strip around it, then a veil over all: cut as
     // finely as the cards allow, the screen painted whole would make 21 pieces, more than one round of parts takes,

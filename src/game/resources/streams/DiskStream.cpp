@@ -44,10 +44,11 @@ Shared<Texture> DiskStream::LoadTexture(const std::string& name) const {
     for (const std::string_view ext : {".jpg", ".png"}) {
         std::optional<std::string> bytes = LoadAssetAtPath(name, ext);
         if (!bytes) continue;
-        const Shared<Texture> texture = Texture::FromEncoded(*bytes, name);
-        if (texture)
-            texture->KeepSource(
-                Assets::SameBytes([path = GetFilePath(name, ext)] { return Files::TryRead(path); }, *bytes));
+        // The picture takes the bytes read, not a copy of them, which for a large one is megabytes.
+        Asset::ByteSource source =
+            Assets::SameBytes([path = GetFilePath(name, ext)] { return Files::TryRead(path); }, *bytes);
+        const Shared<Texture> texture = Texture::FromEncoded(std::move(*bytes), name);
+        if (texture) texture->KeepSource(std::move(source));
         return texture;
     }
     return nullptr;
