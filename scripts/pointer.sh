@@ -181,7 +181,8 @@ taps_until() {
 
 # from_lobby_taps_until DESCRIPTION CONDITION X Y [X Y...]: taps_until for a way that begins in the lobby. A tap meant
 # for a window that the lobby has not opened yet lands on the lobby, where the middle of the screen is a book's cover:
-# the book that it opens is left by the back key, and the way begins again from the lobby.
+# the book that it opens is left by the back key, pressed until the lobby reports that it shows again, and the way
+# begins again from the lobby.
 from_lobby_taps_until() {
     local what=$1 condition=$2
     shift 2
@@ -190,8 +191,9 @@ from_lobby_taps_until() {
 }
 left_opened_book() {
     (($(event open_book_cover) > covers_opened)) || return 0
-    back
-    settle
+    local left
+    left=$(event goto_lobby)
+    backs_until "the lobby from a book opened by a tap meant for a window" "seen goto_lobby $((left + 1))"
     covers_opened=$(event open_book_cover)
 }
 
