@@ -190,11 +190,15 @@ from_lobby_taps_until() {
     taps_until "$what" "$condition || { left_opened_book; false; }" "$@"
 }
 left_opened_book() {
-    (($(event open_book_cover) > covers_opened)) || return 0
+    left_opened_book_since "$covers_opened"
+    covers_opened=$(event open_book_cover)
+}
+# left_opened_book_since COVERS: if more covers have been opened since, the back key until the lobby shows again.
+left_opened_book_since() {
+    (($(event open_book_cover) > $1)) || return 0
     local left
     left=$(event goto_lobby)
     backs_until "the lobby from a book opened by a tap meant for a window" "seen goto_lobby $((left + 1))"
-    covers_opened=$(event open_book_cover)
 }
 
 # play_guide: the guide of a new player, its chats moved on by taps and each question given its first answer and
@@ -221,9 +225,8 @@ buy() {
         sleep 1
         # Had the lobby not yet taken the first tap, the second opened the book under it.
         if (($(event open_book_cover) > opened)); then
-            back
+            left_opened_book_since "$opened"
             opened=$(event open_book_cover)
-            sleep 2
         fi
     done
 }
