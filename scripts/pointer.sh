@@ -192,7 +192,8 @@ taps_until() {
 
 # from_lobby_taps_until DESCRIPTION CONDITION X Y [X Y...]: taps_until for a way that begins in the lobby. A tap meant
 # for a window that the lobby has not opened yet lands on the lobby, where the middle of the screen is a book's cover:
-# the book that it opens is left by the back key, and the way begins again from the lobby.
+# the book that it opens is left by the back key, pressed until the lobby reports that it shows again, and the way
+# begins again from the lobby.
 from_lobby_taps_until() {
     local what=$1 condition=$2
     shift 2
@@ -200,10 +201,15 @@ from_lobby_taps_until() {
     taps_until "$what" "$condition || { left_opened_book; false; }" "$@"
 }
 left_opened_book() {
-    (($(event open_book_cover) > covers_opened)) || return 0
-    back
-    settle
+    left_opened_book_since "$covers_opened"
     covers_opened=$(event open_book_cover)
+}
+# left_opened_book_since COVERS: if more covers have been opened since, the back key until the lobby shows again.
+left_opened_book_since() {
+    (($(event open_book_cover) > $1)) || return 0
+    local left
+    left=$(event goto_lobby)
+    backs_until "the lobby from a book opened by a tap meant for a window" "seen goto_lobby $((left + 1))"
 }
 
 # play_guide: the guide of a new player, its chats moved on by taps and each question given its first answer and
@@ -226,9 +232,7 @@ buy_accepted() {
     tap 780 1787
     until_so "the pack's 20 diamonds" service expect "$1"
     until_so "the store to be told that the pack was granted" grep -q '^AN_Consume(zandrel.diamonds20)' "$home/host.log"
-    settle
-    tap 540 1620
-    settle
+    claim_congratulations "the pack"
 }
 
 # buy: from the lobby, the diamonds' button and the first pack, tapped again until the phone is asked.
@@ -243,9 +247,8 @@ buy() {
         sleep 1
         # Had the lobby not yet taken the first tap, the second opened the book under it.
         if (($(event open_book_cover) > opened)); then
-            back
+            left_opened_book_since "$opened"
             opened=$(event open_book_cover)
-            sleep 2
         fi
     done
 }

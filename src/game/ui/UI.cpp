@@ -111,7 +111,7 @@ void UI::OnCreated() {
 void UI::OnFrame() {
     if (InputQueue::WasBackPressed())
         HandleBackKey();
-    else if (m_backHeldFor)
+    else if (!m_backsHeldFor.empty())
         HandleHeldBackKey();
     i_updateDestroyTime += Time::Delta();
     if (i_updateDestroyTime < DESTROY_WIN_CHECK_TIME) return;
@@ -317,15 +317,14 @@ void UI::NotifyHideWindow(const Ref<UIWindow>& window) {
 void UI::HandleBackKey() {
     const std::string& scene = Scenes::Current();
     if (scene == EnumName(EDomain::Login) || scene == EnumName(EDomain::Transition) || mWindowDic.empty()) return;
-    m_backHeldFor = {};
-    if (const Ref<UIWindow> top = FindTopWindow()) {
+    const Ref<UIWindow> top = FindTopWindow();
+    // A page that has just sent for its data is covered for as long as the reply takes; the player's back keys are
+    // meant for the page and those under it, so they wait for the overlay instead of being swallowed, and a key
+    // pressed while the held ones are still being given out waits its turn behind them.
+    if ((top && top->windowName == WindowNameOf<UIWaittingWindow>()) || !m_backsHeldFor.empty()) return HoldBackKey();
+    if (top) {
         Log::Info(top->windowName);
-        if (top->IsEscClose) return top->HandleEscape();
-        // A page that has just sent for its data is covered for as long as the reply takes; the player's back key
-        // is meant for the page, so it waits for the overlay instead of being swallowed.
-        if (top->windowName == WindowNameOf<UIWaittingWindow>())
-            m_backHeldFor = GetVisibleWindows().Find(
-                [&](const Ref<UIWindow>& window) { return window != top && !window->IsCulling; });
+        if (top->IsEscClose) top->HandleEscape();
         return;
     }
     List<std::string> names;
@@ -333,12 +332,24 @@ void UI::HandleBackKey() {
     Log::Error("当前场景为{},未找到最上层的窗口,当前显示的界面列表为:{}", scene, Strings::Join(names, "|"));
 }
 
+void UI::HoldBackKey() {
+    const Windows under = GetVisibleWindows().Filter([](const Ref<UIWindow>& window) {
+        return !window->IsCulling && window->windowName != WindowNameOf<UIWaittingWindow>();
+    });
+    // The window under the overlay, or the one under the window that the last held key is meant for.
+    const int next = m_backsHeldFor.empty() ? 0 : under.IndexOf(m_backsHeldFor.back()) + 1;
+    if ((next > 0 || m_backsHeldFor.empty()) && next < under.Count()) m_backsHeldFor.push_back(under[next]);
+}
+
 void UI::HandleHeldBackKey() {
     const Ref<UIWindow> top = FindTopWindow();
     if (top && top->windowName == WindowNameOf<UIWaittingWindow>()) return;
-    // Whatever came up in the meantime (an alert, another page) was not what the key was meant for.
-    const Ref<UIWindow> heldFor = std::exchange(m_backHeldFor, {});
-    if (top && top == heldFor && top->IsEscClose) top->HandleEscape();
+    // One a frame, so that each key finds the window that the one before uncovered. Whatever came up in the meantime
+    // (an alert, another page) was not what the keys were meant for.
+    const Ref<UIWindow> heldFor = m_backsHeldFor.front();
+    m_backsHeldFor.RemoveAt(0);
+    if (!top || top != heldFor || !top->IsEscClose) return m_backsHeldFor.clear();
+    top->HandleEscape();
 }
 
 void UI::CheckDestroyWindow() {

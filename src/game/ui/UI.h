@@ -149,7 +149,9 @@ private:
     Windows AllWindows() const;
     Windows& ListOf(EWindowLayer layer);
     void HandleBackKey();
-    /// Answers a back key that came while a wait overlay covered the screen, once it is gone.
+    /// Keeps a back key that came while a wait overlay covered the screen for the window it is meant for.
+    void HoldBackKey();
+    /// Answers the kept back keys, once the overlay is gone.
     void HandleHeldBackKey();
     void CheckDestroyWindow();
 
@@ -160,8 +162,9 @@ private:
     List<Ref<Canvas>> layerList;
     Dict<EWindowLayer, Windows> mWindowDic;
     float i_updateDestroyTime = 0;
-    /// The window that a wait overlay covered when the back key came; it gets the key when the overlay goes.
-    Ref<UIWindow> m_backHeldFor;
+    /// The windows that the back keys pressed while a wait overlay covered them are meant for, top first: the one
+    /// under the overlay, then each under the one before. They get the keys in turn once the overlay goes.
+    Windows m_backsHeldFor;
     /// What the windows were last covered by, and which were shown over it, in what order.
     Ref<Node> m_coveringGround;
     Windows m_coveringOver;
