@@ -86,6 +86,20 @@ protected:
     }
     void Draw(std::function<void(DrawList&)> draw) { AddInCentre<Sketch>()->draw = std::move(draw); }
     Color At(int x, int y) { return m_camera->Target()->ReadPixels().GetPixel(x, y); }
+    /// Draws the next frame, with large clear pictures cut or not, and gives the pixels shaded for the texture whose
+    /// description holds that text; the cut is on again after it.
+    static int64_t ShadedInAFrame(std::string_view texture, bool cut) {
+        Device::CutClearPictures(cut);
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Display::Draw();
+        int64_t shaded = 0;
+        for (const Device::Shading& shading : Device::TakeShading())
+            if (shading.what.find(texture) != std::string::npos) shaded += shading.pixels;
+        Device::CountShading(false);
+        Device::CutClearPictures(true);
+        return shaded;
+    }
 
     Ref<Camera> m_camera = AddCamera();
 };
@@ -1625,16 +1639,8 @@ TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooks
     });
     Display::Draw();
     const auto fallOnce = [&](bool cut) {
-        Device::CutClearPictures(cut);
         fall += 7.3f;
-        Loop::MarkChanged();
-        Device::CountShading(true);
-        Display::Draw();
-        int64_t shaded = 0;
-        for (const Device::Shading& shading : Device::TakeShading())
-            if (shading.what.find("texture=256x512") != std::string::npos) shaded += shading.pixels;
-        Device::CountShading(false);
-        Device::CutClearPictures(true);
+        const int64_t shaded = ShadedInAFrame("texture=256x512", cut);
         return std::pair(shaded, Display::Stats().drawCalls);
     };
     for (int frame = 0; frame < 3; ++frame) {
@@ -1719,17 +1725,8 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
     });
     Display::Draw();
     const auto moveOnce = [&](bool cut) {
-        Device::CutClearPictures(cut);
         moved += 9.6f;
-        Loop::MarkChanged();
-        Device::CountShading(true);
-        Display::Draw();
-        int64_t shaded = 0;
-        for (const Device::Shading& shading : Device::TakeShading())
-            if (shading.what.find("texture=256x256") != std::string::npos) shaded += shading.pixels;
-        Device::CountShading(false);
-        Device::CutClearPictures(true);
-        return shaded;
+        return ShadedInAFrame("texture=256x256", cut);
     };
     // Each frame is painted with the cut and, moved on, without it; over them all the cut shades less.
     int64_t whole = 0, cut = 0;
