@@ -101,6 +101,8 @@ protected:
         return shaded;
     }
 
+    void RainUnderStillLayers(bool filmed);
+
     Ref<Camera> m_camera = AddCamera();
 };
 
@@ -1595,13 +1597,9 @@ TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
     Device::PaintPartsAtOnce(true);
 }
 
-TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooksAsIfPaintedWhole) {
-    // Streaks of rain that fade along their length in a picture clear around them, some on its edges, laid as tiles
-    // turned, stretched and tinted over a ground whose pixels all differ, one of them reading past the picture's edges,
-    // one added; each frame they fall, so that all the screen is painted again.
-    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
-    m_camera->SetTarget({});
-    Screen::SetShape(540, 720);
+/// A picture of 256 by 512 texels, clear but for thin streaks of rain that fade along their length, some on its
+/// edges.
+Shared<Texture> Streaks() {
     constexpr int Width = 256, Height = 512;
     Bitmap streaks(Width, Height, Color::Clear());
     const auto streak = [&](int left, int top, int length) {
@@ -1615,7 +1613,17 @@ TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooks
     streak(Width - 2, 300, 12);
     streak(100, 0, 20);
     streak(60, Height - 30, 30);
-    const Shared<Texture> rain = Texture::FromBitmap(streaks, "rain");
+    return Texture::FromBitmap(streaks, "rain");
+}
+
+TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooksAsIfPaintedWhole) {
+    // Streaks of rain that fade along their length in a picture clear around them, some on its edges, laid as tiles
+    // turned, stretched and tinted over a ground whose pixels all differ, one of them reading past the picture's edges,
+    // one added; each frame they fall and the ground's tint changes, so that all the screen is painted again.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
     const Shared<Texture> ground = Gradient();
     const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
     const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
@@ -1623,7 +1631,7 @@ TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooks
     float fall = 0;
     int tiles = 6;
     Draw([&](DrawList& list) {
-        list.Add(Quad(everywhere, Color::White(), ground));
+        list.Add(Quad(everywhere, Color{1, 1, 1 - std::fmod(fall, 0.5f), 1}, ground));
         const Vec2 size = Vec2{470, 870} * pixel;
         for (int tile = 0; tile < tiles; ++tile) {
             Mesh mesh = Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain);
@@ -1666,6 +1674,64 @@ TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooks
         fallOnce(true);
         ExpectSameAsPaintedWhole();
     }
+}
+
+/// Streaks of rain in a large picture clear around them fall in turned and stretched tiles over all of a gradient
+/// ground, under a half-clear card and a half-clear picture that stay: filmed into a stage that the screen shows pixel
+/// for pixel, or painted on the screen itself. Their tiles move all over, but pixels change only where streaks were or
+/// are, so each frame repaints the layers above them only there, and looks as if painted whole.
+void Drawing::RainUnderStillLayers(bool filmed) {
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
+    const Shared<Texture> ground = Gradient();
+    const Ref<Camera> screen = filmed ? FilmStage() : m_camera;
+    if (!filmed) m_camera->SetTarget({});
+    const Ref<Camera> stage = m_camera;
+    const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(stage, 1, 0).x - at(stage, 0, 0).x);
+    float fall = 0;
+    const Ref<Sketch> below = AddInCentre<Sketch>();
+    if (filmed) below->GetNode()->SetLayer(StageLayer);
+    below->draw = [&](DrawList& list) {
+        list.Add(Quad({at(stage, -10, -10), at(stage, 1090, 1450)}, Color::White(), ground));
+        const Vec2 size = Vec2{512, 1024} * pixel;
+        for (int tile = 0; tile < 6; ++tile) {
+            const Vec2 centre = at(stage, 56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
+            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
+                     Affine::Place(centre, -6, {1.5f, 1.5f}));
+        }
+    };
+    AddInCentre<Sketch>()->draw = [&](DrawList& list) {
+        if (filmed) list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), stage->Target()));
+        list.Add(Quad({at(screen, 100, 900), at(screen, 980, 1300)}, Color{0.2f, 0.1f, 0.3f, 0.7f}));
+        list.Add(Quad({at(screen, 300, 100), at(screen, 800, 800)}, Color{1, 1, 1, 0.5f}, ground));
+    };
+    const auto frame = [&] {
+        fall += 23;
+        Loop::MarkChanged();
+        Display::Draw();
+        // The screenshot films the stage again, which the next frame need not repaint.
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+    };
+    Display::Draw();
+    for (int i = 0; i < 6; ++i) {
+        frame();
+        if (i > 0) EXPECT_LT(Repainted(), 1080 * 1440 / 2) << i;
+    }
+    // Coloured where it was clear after it was shown, it repaints there too.
+    rain->Update({120, 240, 24, 24}, Bitmap(24, 24, Color{1, 0.2f, 0.2f, 1}).Data());
+    for (int i = 0; i < 2; ++i) frame();
+}
+
+TEST_F(Drawing, StreaksFallingUnderStillLayersOnTheScreenRepaintOnlyAroundWhereTheyHoldColour) {
+    RainUnderStillLayers(false);
+}
+
+TEST_F(Drawing, StreaksFallingUnderStillLayersInAFilmRepaintOnlyAroundWhereTheyHoldColour) {
+    RainUnderStillLayers(true);
 }
 
 TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPaintedWholeInSmallParts) {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <map>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/Texture.h"
 
 namespace Engine::ChangedArea {
 namespace {
@@ -426,6 +428,10 @@ bool Touch(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 int64_t PixelsOf(const PixelRect& rect) {
     return int64_t(rect.width) * rect.height;
 }
@@ -675,6 +681,120 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
     return lasting;
 }
 
+/// The side of the cells, in pixels of the surface, in which the places where changed pictures may paint colour are
+/// gathered before they join into rectangles.
+constexpr int ColourCell = 16;
+
+/// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface; nothing
+/// when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which the standard
+/// shader leaves clear whatever the tint, clip or blending: so there it changes no pixel, whether it came, went or
+/// moved, as rain streaks falling over a whole tile do.
+std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const DrawList::Batch& batch, int firstIndex,
+                                              const PixelRect& bounds) {
+    const DrawList& list = painted.list;
+    if (batch.material || batch.mask != DrawList::EMask::None || batch.clearsMask) return std::nullopt;
+    const DrawList::PackedVertex* corners[3];
+    for (int k = 0; k < 3; ++k) corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
+    const float slot = corners[0]->style.y;
+    for (const DrawList::PackedVertex* corner : corners)
+        if (EVertexMode(corner->style.x) != EVertexMode::Picture || corner->style.y != slot) return std::nullopt;
+    const int index = int(slot);
+    if (float(index) != slot || index < 0 || index >= batch.textureCount || !batch.textures[index]) return std::nullopt;
+    Texture& texture = *batch.textures[index];
+    const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
+    if (!coloured) return std::nullopt;
+    const Rect& view = list.View();
+    const PixelRect& viewport = painted.viewport;
+    const double scaleX = viewport.width / double(view.Width()), scaleY = viewport.height / double(view.Height());
+    const double width = texture.Width(), height = texture.Height();
+    double tx[3], ty[3], px[3], py[3];
+    for (int k = 0; k < 3; ++k) {
+        tx[k] = corners[k]->uv.x * width;
+        ty[k] = corners[k]->uv.y * height;
+        px[k] = viewport.x + (corners[k]->position.x - view.min.x) * scaleX;
+        py[k] = viewport.y + (corners[k]->position.y - view.min.y) * scaleY;
+    }
+    // The surface's point of each point of the picture, which the triangle's texture coordinates follow.
+    const double a = tx[1] - tx[0], b = tx[2] - tx[0], c = ty[1] - ty[0], d = ty[2] - ty[0];
+    const double det = a * d - b * c;
+    if (std::abs(det) < 1e-6) return std::nullopt;
+    const double m00 = ((px[1] - px[0]) * d - (px[2] - px[0]) * c) / det;
+    const double m01 = ((px[2] - px[0]) * a - (px[1] - px[0]) * b) / det;
+    const double m10 = ((py[1] - py[0]) * d - (py[2] - py[0]) * c) / det;
+    const double m11 = ((py[2] - py[0]) * a - (py[1] - py[0]) * b) / det;
+    const double lowX = std::min({tx[0], tx[1], tx[2]}), highX = std::max({tx[0], tx[1], tx[2]});
+    const double lowY = std::min({ty[0], ty[1], ty[2]}), highY = std::max({ty[0], ty[1], ty[2]});
+    // Smoothing blends the texels within half a texel and one more of the point read; a texel on the picture's edge
+    // also colours all that lies beyond, which reads it as the nearest. A texel and a pixel more leave room for
+    // rounding.
+    constexpr double Reach = 1;
+    List<PixelRect> pixels;
+    for (const PixelRect& part : *coloured) {
+        double x0 = part.x - Reach, x1 = part.x + part.width + Reach;
+        double y0 = part.y - Reach, y1 = part.y + part.height + Reach;
+        if (part.x == 0) x0 = std::min(x0, lowX - Reach);
+        if (part.x + part.width >= width) x1 = std::max(x1, highX + Reach);
+        if (part.y == 0) y0 = std::min(y0, lowY - Reach);
+        if (part.y + part.height >= height) y1 = std::max(y1, highY + Reach);
+        // No point of the triangle reads so far.
+        if (x1 < lowX - Reach || x0 > highX + Reach || y1 < lowY - Reach || y0 > highY + Reach) continue;
+        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+        for (const double x : {x0, x1})
+            for (const double y : {y0, y1}) {
+                const double sx = px[0] + m00 * (x - tx[0]) + m01 * (y - ty[0]);
+                const double sy = py[0] + m10 * (x - tx[0]) + m11 * (y - ty[0]);
+                minX = std::min(minX, sx);
+                maxX = std::max(maxX, sx);
+                minY = std::min(minY, sy);
+                maxY = std::max(maxY, sy);
+            }
+        const int left = int(std::floor(minX)) - Margin, bottom = int(std::floor(minY)) - Margin;
+        const PixelRect box = Inside(
+            {left, bottom, int(std::ceil(maxX)) + Margin - left, int(std::ceil(maxY)) + Margin - bottom}, bounds);
+        if (box.width > 0 && box.height > 0) pixels.push_back(box);
+    }
+    return pixels;
+}
+
+/// The batch of the list that holds the index.
+const DrawList::Batch* BatchHolding(const DrawList& list, int index) {
+    for (const DrawList::Batch& batch : list.Batches())
+        if (index >= batch.firstIndex && index < batch.firstIndex + batch.indexCount) return &batch;
+    return nullptr;
+}
+
+/// Cells of the surface, each `ColourCell` pixels a side, that take in the places where changed pictures paint.
+class ColourCells {
+public:
+    explicit ColourCells(const PixelRect& whole)
+        : m_whole(whole),
+          m_columns((whole.width + ColourCell - 1) / ColourCell),
+          m_rows((whole.height + ColourCell - 1) / ColourCell) {}
+
+    void Mark(const PixelRect& box) {
+        if (m_cells.empty()) m_cells.assign(std::size_t(m_columns) * m_rows, 0);
+        const int x0 = std::max((box.x - m_whole.x) / ColourCell, 0);
+        const int y0 = std::max((box.y - m_whole.y) / ColourCell, 0);
+        const int x1 = std::min((box.x + box.width - m_whole.x + ColourCell - 1) / ColourCell, m_columns);
+        const int y1 = std::min((box.y + box.height - m_whole.y + ColourCell - 1) / ColourCell, m_rows);
+        for (int y = y0; y < y1; ++y)
+            if (x1 > x0) std::fill_n(&m_cells[std::size_t(y) * m_columns + x0], x1 - x0, 1);
+    }
+
+    void AddTo(Region& region) const {
+        if (m_cells.empty()) return;
+        for (const PixelRect& run : JoinedRuns(m_cells.data(), m_columns, m_rows))
+            region.AddApart(Inside({m_whole.x + run.x * ColourCell, m_whole.y + run.y * ColourCell,
+                                    run.width * ColourCell, run.height * ColourCell},
+                                   m_whole));
+    }
+
+private:
+    PixelRect m_whole;
+    int m_columns, m_rows;
+    std::vector<uint8_t> m_cells;
+};
+
 } // namespace
 
 bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole) {
@@ -795,9 +915,21 @@ List<PixelRect> CutAtClips(const List<Painted>& lists, const PixelRect& part, Pl
 }
 
 void Region::Add(PixelRect rect) {
+    Join(rect, true);
+}
+
+void Region::AddApart(PixelRect rect) {
+    Join(rect, false);
+}
+
+void Region::AddApart(const Region& other) {
+    for (const PixelRect& rect : other.m_rects) Join(rect, false);
+}
+
+void Region::Join(PixelRect rect, bool touching) {
     if (rect.width <= 0 || rect.height <= 0) return;
     for (int i = 0; i < m_rects.Count();) {
-        if (!Touch(m_rects[i], rect)) {
+        if (touching ? !Touch(m_rects[i], rect) : !Overlap(m_rects[i], rect)) {
             ++i;
             continue;
         }
@@ -820,7 +952,7 @@ void Region::Add(PixelRect rect) {
     const PixelRect joined = Around(m_rects[first], m_rects[second]);
     m_rects.RemoveAt(second);
     m_rects.RemoveAt(first);
-    Add(joined);
+    Join(joined, touching);
 }
 
 void Region::Add(const Region& other) {
@@ -887,9 +1019,14 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                         const auto clipped = Clipped(list, batch, first, *area);
                         if (!clipped) continue;
                         PixelRect pixels = Inside(ToPixels(*clipped, list.View(), painted.viewport), whole);
-                        if (const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport))
-                            pixels = Inside(*exact, pixels);
-                        if (!hidden(index, int(first), pixels)) shown.Add(pixels);
+                        const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport);
+                        if (exact) pixels = Inside(*exact, pixels);
+                        if (hidden(index, int(first), pixels)) continue;
+                        // Shown pixel for pixel, texels apart stay apart, as the cells where a film changed.
+                        if (exact)
+                            shown.AddApart(pixels);
+                        else
+                            shown.Add(pixels);
                     }
                 }
             }
@@ -909,6 +1046,7 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
         if (!SamePlace(before[i], now[i])) return Region(whole);
     const List<LastingHider> hiders = LastingHiders(before, hidersBefore, now, hidersNow);
     Region changed;
+    ColourCells colourCells(whole);
     for (size_t i = 0; i < now.size(); ++i) {
         const Painted& painted = now[i];
         const bool found =
@@ -926,6 +1064,13 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
                            ClippedTo(list, firstIndex, *hider.clip);
                 });
                 if (hidden) return;
+                if (const DrawList::Batch* batch = BatchHolding(list, firstIndex)) {
+                    const Painted& in = frame == EFrame::Before ? before[i] : painted;
+                    if (const auto coloured = ColouredPixels(in, *batch, firstIndex, pixels)) {
+                        for (const PixelRect& box : *coloured) colourCells.Mark(box);
+                        return;
+                    }
+                }
                 // What lies across a cover, as a page turning under a popup with margins, shows only beside it.
                 PixelRect shown = pixels;
                 for (const LastingHider& hider : hiders) {
@@ -940,6 +1085,7 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
             });
         if (!found) return Region(whole);
     }
+    colourCells.AddTo(changed);
     return changed;
 }
 

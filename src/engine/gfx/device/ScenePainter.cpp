@@ -397,7 +397,7 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
-        area.Add(alsoChanged);
+        area.AddApart(alsoChanged);
     }
     KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList, croppedBase);
     return area;
@@ -647,8 +647,8 @@ void Repaint(const Surface& picture) {
     ChangedArea::Region shown = whereChanged(painted, hiders, picture.viewport);
     for (const TargetPicture& target : targets)
         if (!target.changed.IsEmpty())
-            shown.Add(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(), target.changed,
-                                              picture.viewport, &hiders));
+            shown.AddApart(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(),
+                                                   target.changed, picture.viewport, &hiders));
     // Each part begins as the whole does: black, then each camera's background before its renderers.
     const auto clear = [&](size_t camera, const Surface& on) {
         if (camera == 0) Device::Clear(on, Color::Black());
