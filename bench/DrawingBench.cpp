@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 #include "engine/gfx/Display.h"
 #include "engine/gfx/PostEffect.h"
@@ -73,6 +76,54 @@ void StillScreen(benchmark::State& state) {
     Loop::Reset();
 }
 BENCHMARK(StillScreen)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+/// A still backdrop and a small square that moves a pixel a frame: all that a frame costs beyond its few changed
+/// pixels. Its counters are the share of a core that the process took, every thread, and the pixels shaded a frame.
+class MovingSpot : public Renderer {
+public:
+    MovingSpot() {
+        m_backdrop.AddRect(Screen::Bounds(), {}, Color::FromBytes(30, 16, 40));
+        m_spot.AddRect({{0, 0}, {48, 48}}, {}, Color::FromBytes(240, 200, 60));
+    }
+
+    bool IsOverlay() const override { return true; }
+    void Draw(DrawList& list) override {
+        list.Add(m_backdrop);
+        list.Add(m_spot, Affine{.origin = {float(m_frame % 600) + 200, 900}});
+    }
+    void Move() {
+        ++m_frame;
+        Loop::MarkChanged();
+    }
+
+private:
+    Mesh m_backdrop, m_spot;
+    int m_frame = 0;
+};
+
+void MovingSpotLeftAlone(benchmark::State& state) {
+    const auto spot = Node::Create("screen")->Add<MovingSpot>();
+    Display::Draw();
+    const auto processor = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double processorBefore = processor();
+    const auto start = std::chrono::steady_clock::now();
+    double pixels = 0;
+    for (auto _ : state) {
+        spot->Move();
+        Display::RunFrame();
+        Display::DrawIfChanged();
+        pixels += double(Display::Stats().pixels);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["core_percent"] = 100 * (processor() - processorBefore) / wall;
+    state.counters["shaded_percent"] = 100 * pixels / state.iterations() / (Screen::Width() * Screen::Height());
+    Loop::Reset();
+}
+BENCHMARK(MovingSpotLeftAlone)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 } // namespace
 } // namespace Engine

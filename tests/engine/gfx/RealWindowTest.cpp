@@ -77,8 +77,10 @@ public:
         }));
     }
 
-    /// The window, drawn part by part from frame to frame, shows what painting the screen whole gives.
+    /// The window, drawn part by part from frame to frame, shows what painting the screen whole gives, and black bars
+    /// beside it. On a software renderer its changed parts are read back and put on the window.
     void ShowsWhatItDrew() {
+        EXPECT_TRUE(Window::KeepsDrawing());
         Rest();
         const Bitmap shown = VirtualDesktop::Capture(m_window);
         const PixelRect place = Window::Viewport();
@@ -87,11 +89,17 @@ public:
         const Bitmap whole = picture.ReadPixels();
         ASSERT_EQ(shown.Height(), Window::Whole().height);
         const int top = shown.Height() - place.y - place.height;
-        int differing = 0;
+        int differing = 0, barsLit = 0;
         for (int y = 0; y < whole.Height(); ++y)
             for (int x = 0; x < whole.Width(); ++x)
                 differing += shown.GetPixel(place.x + x, top + y) != whole.GetPixel(x, y).WithAlpha(1);
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x) {
+                const bool inside = x >= place.x && x < place.x + place.width && y >= top && y < top + place.height;
+                barsLit += !inside && shown.GetPixel(x, y) != Color::Black();
+            }
         EXPECT_EQ(differing, 0);
+        EXPECT_EQ(barsLit, 0);
     }
     /// A frame drawn because something changed that shows no different pixel is not shown.
     void ShowsNothingNew() {
@@ -194,6 +202,7 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.ShowsWhatItDrew();
     walk.ShowsNothingNew();
     walk.Resize();
+    walk.ShowsWhatItDrew();
     walk.Minimise();
     walk.ShowsWhatItDrew();
     walk.Close();

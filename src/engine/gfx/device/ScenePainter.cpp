@@ -719,8 +719,8 @@ bool PaintAll(const Surface& screen) {
         Repaint(screen);
         return true;
     }
-    // The picture is kept beside the window and copied in: whole where the window's pixels are gone once shown, else
-    // only where it changed.
+    // The picture is kept beside the window and copied in, or read back and put on it: whole where the window's pixels
+    // are gone once shown, else only where it changed.
     const bool wasCurrent = s_picture.current;
     const Surface picture(PictureOfSize(screen.viewport.width, screen.viewport.height));
     Repaint(picture);
@@ -728,6 +728,14 @@ bool PaintAll(const Surface& screen) {
     s_windowViewport = screen.viewport;
     // The window still shows the last picture: a frame that changed nothing there is not copied nor shown.
     if (!whole && s_picture.lastArea.IsEmpty()) return false;
+    const auto offset = [&](const PixelRect& part) {
+        return PixelRect{part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height};
+    };
+    if (Window::TakesPixels()) {
+        for (const PixelRect& part : whole ? List<PixelRect>{picture.viewport} : s_picture.lastArea.Rects())
+            Window::ShowPixels(Device::ReadPart(picture, part), offset(part), whole);
+        return true;
+    }
     if (!Window::KeepsDrawing() || whole) {
         Device::ClearWindow();
         Device::Copy(picture, screen);
@@ -735,7 +743,7 @@ bool PaintAll(const Surface& screen) {
     }
     List<PixelRect> shown;
     for (const PixelRect& part : s_picture.lastArea.Rects()) {
-        shown.push_back({part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height});
+        shown.push_back(offset(part));
         Device::LimitTo(shown.back());
         Device::Copy(picture, screen);
     }

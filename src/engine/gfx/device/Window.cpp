@@ -1,9 +1,11 @@
 #include "engine/gfx/device/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/WindowPixels.h"
 #include "engine/scene/Loop.h"
 
 namespace Engine::Window {
@@ -56,10 +58,25 @@ struct PartsCopier {
 } s_copier;
 bool s_redrawWhole = true;
 std::optional<List<PixelRect>> s_shownParts;
+/// What the next `Present` puts on a window that takes pixels.
+struct ShownPixels {
+    std::vector<uint8_t> pixels;
+    PixelRect place;
+};
+List<ShownPixels> s_shownPixels;
+bool s_fillBars = false;
 /// The drawing takes a new size of the window only when swapped.
 PixelRect s_presentedSize;
 
-/// Only on an X display, through the extension that copies part of the drawing to the window.
+/// Whether the device draws in the processor's memory, as a software renderer does: then pixels read back from it cost
+/// a copy, and put on the window spare the renderer a round of drawing.
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (Strings::Contains(name, "llvmpipe") || Strings::Contains(name, "softpipe"));
+}
+
+/// Only on an X display: with a software renderer the window is put the pixels that changed; else, through the
+/// extension that copies part of the drawing to the window, they are drawn into it and copied.
 void FindPartsCopier() {
     if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return;
     const auto find = [](const char* name) { return SDL_GL_GetProcAddress(name); };
@@ -67,7 +84,9 @@ void FindPartsCopier() {
     const auto drawable = reinterpret_cast<PartsCopier::CurrentDrawable>(find("glXGetCurrentDrawable"));
     const auto extensions = reinterpret_cast<PartsCopier::QueryExtensions>(find("glXQueryExtensionsString"));
     const auto copy = reinterpret_cast<PartsCopier::CopyPart>(find("glXCopySubBufferMESA"));
-    if (!display || !drawable || !extensions || !copy || !display()) return;
+    if (!display || !drawable || !display()) return;
+    if (DrawsInSoftware() && WindowPixels::Open(display(), drawable())) return;
+    if (!extensions || !copy) return;
     const char* names = extensions(display(), 0);
     if (!names || !Strings::Contains(names, "GLX_MESA_copy_sub_buffer")) return;
     s_copier = {display, drawable, copy};
@@ -246,8 +265,32 @@ PixelRect Whole() {
     return {0, 0, width, height};
 }
 
+namespace {
+
+/// Puts the pixels read for it on the window, and black in the bars beside the screen when it shows whole.
+void PutPixels() {
+    const PixelRect whole = Whole();
+    s_presentedSize = whole;
+    if (std::exchange(s_fillBars, false)) {
+        const PixelRect screen = Viewport();
+        const int right = screen.x + screen.width, top = screen.y + screen.height;
+        WindowPixels::Fill({0, 0, screen.x, whole.height}, whole.height);
+        WindowPixels::Fill({right, 0, whole.width - right, whole.height}, whole.height);
+        WindowPixels::Fill({screen.x, 0, screen.width, screen.y}, whole.height);
+        WindowPixels::Fill({screen.x, top, screen.width, whole.height - top}, whole.height);
+    }
+    for (const ShownPixels& shown : s_shownPixels) WindowPixels::Put(shown.pixels, shown.place, whole.height);
+    s_shownPixels.clear();
+    WindowPixels::Flush();
+}
+
+} // namespace
+
 void Present() {
     const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
+    // What effects paint goes into the drawing, and is shown whole from there.
+    if (TakesPixels() && !s_shownPixels.empty()) return PutPixels();
+    if (TakesPixels()) return SDL_GL_SwapWindow(s_window);
     if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
     const PixelRect whole = Whole();
     if (whole != s_presentedSize) {
@@ -264,7 +307,20 @@ void Present() {
 }
 
 bool KeepsDrawing() {
-    return s_copier.copy != nullptr;
+    return s_copier.copy != nullptr || TakesPixels();
+}
+
+bool TakesPixels() {
+    return WindowPixels::IsOpen();
+}
+
+void ShowPixels(std::vector<uint8_t> pixels, const PixelRect& place, bool whole) {
+    s_shownPixels.push_back({std::move(pixels), place});
+    s_fillBars = s_fillBars || whole;
+}
+
+Bitmap ReadShown(const PixelRect& area) {
+    return WindowPixels::Read(area, Whole().height);
 }
 
 bool MustRedrawWhole() {

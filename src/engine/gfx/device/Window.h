@@ -27,6 +27,14 @@ bool KeepsDrawing();
 bool MustRedrawWhole();
 /// Has the next `Present` show only these parts, in pixels from the lower left.
 void ShowOnly(const List<PixelRect>& parts);
+/// Whether the window is shown pixels read from the screen's picture, put on it part by part (`ShowPixels`), instead
+/// of what is drawn into it; then it keeps what it showed as `KeepsDrawing` tells.
+bool TakesPixels();
+/// Has the next `Present` put these pixels, as the device reads them, at this place of the window, in pixels from its
+/// lower left; `whole` fills the bars beside the screen too.
+void ShowPixels(std::vector<uint8_t> pixels, const PixelRect& place, bool whole);
+/// What the window shows there, top row first, where it takes pixels.
+Bitmap ReadShown(const PixelRect& area);
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.
 void ReadEvents();
 

@@ -75,7 +75,9 @@ int DifferingFromPaintedWhole() {
     if (!picture) return 0;
     const Bitmap lasting = picture->ReadPixels();
     const bool windowKept = Display::HasWindow() && Window::KeepsDrawing();
-    const Bitmap window = windowKept ? Device::ReadWindow(Window::Viewport()) : Bitmap();
+    const Bitmap window = !windowKept             ? Bitmap()
+                          : Window::TakesPixels() ? Window::ReadShown(Window::Viewport())
+                                                  : Device::ReadWindow(Window::Viewport());
     const uint64_t revision = Texture::Revision();
     // Drawn afresh, so that a canvas's kept drawing that went stale shows as a difference, and with what is covered
     // drawn too, so that a node taken for hidden that shows does.
