@@ -806,7 +806,7 @@ private:
         /// By their first row, as they are found row by row.
         bool inOrder = true;
     };
-    const PartRows& RowsOf(const List<PixelRect>& parts) const {
+    PartRows RowsOf(const List<PixelRect>& parts) const {
         for (const auto& [known, rows] : m_partRows)
             if (known == &parts) return rows;
         PartRows rows;
@@ -815,7 +815,7 @@ private:
             rows.inOrder = rows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
         }
         m_partRows.push_back({&parts, rows});
-        return m_partRows.back().second;
+        return rows;
     }
 
     /// The box of texels that the surface's points near a rectangle show, through the map from a triangle's texels
@@ -889,7 +889,7 @@ private:
         constexpr double Reach = 1;
         // Only the parts whose rows may reach the texels read near `bounds` are looked at.
         const double from = std::max(lowY - Reach, near.y0), to = std::min(highY + Reach, near.y1);
-        const PartRows& rows = RowsOf(*coloured);
+        const PartRows rows = RowsOf(*coloured);
         auto part = coloured->begin();
         if (rows.inOrder) {
             const double first = std::min(from, height) - 2 * Reach - rows.tallest - 1;
