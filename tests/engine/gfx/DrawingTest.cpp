@@ -1806,6 +1806,54 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
     EXPECT_LT(cut, whole);
 }
 
+TEST_F(Drawing, SparksOverALargePictureOfManySpotsShadeOnlyTheSpotsNearThemAndLookAsIfPaintedWhole) {
+    // Hundreds of small spots in a picture clear around them, laid turned, stretched and mirrored; small see-through
+    // sparks drift over them by fractions of a pixel, so that each frame repaints only their surroundings, whose edges
+    // cut through spots. Only the spots near the sparks are shaded, and the pixels are those of the screen painted
+    // whole.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Size = 512, Spacing = 20;
+    Bitmap spots(Size, Size, Color::Clear());
+    for (int y = 3; y + 1 < Size; y += Spacing)
+        for (int x = 5 + y % 7; x + 1 < Size; x += Spacing)
+            for (int d = 0; d < 4; ++d)
+                spots.SetPixel(x + d % 2, y + d / 2, {1, 0.4f + d * 0.15f, 0.2f, 0.5f + d * 0.15f});
+    const Shared<Texture> picture = Texture::FromBitmap(spots, "spots");
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    float drift = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        const Vec2 size = Vec2{Size, Size} * pixel;
+        list.Add(Quad(Rect::FromSize(-size / 2, size), Color::White(), picture),
+                 Affine::Place(at(300.3f, 420.6f), 13, {1.07f, 0.93f}));
+        list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.9f}, picture),
+                 Affine::Place(at(760.4f, 1100.7f), 0, {-1.6f, 1.3f}));
+        for (const auto& [x, y] : {std::pair{210.f, 330.f}, {380, 520}, {640, 980}, {880, 1230}})
+            list.Add(Quad(Rect::FromSize(at(x + drift, y + drift * 0.6f), Vec2{26.5f, 26.5f} * pixel),
+                          Color{0.2f, 0.2f, 1, 0.5f}));
+    });
+    Display::Draw();
+    const auto driftOnce = [&](bool cut) {
+        drift += 5.35f;
+        return ShadedInAFrame("texture=512x512", cut);
+    };
+    int64_t whole = 0, cut = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        whole += driftOnce(false);
+        cut += driftOnce(true);
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), 1080 * 1440 / 20);
+        ExpectSameAsPaintedWhole();
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(cut, whole);
+}
+
 TEST_F(Drawing, OpaqueCardsCutTheScreenOnlyIntoAsManyPiecesAsOneRoundOfPartsTakes) {
     // A ground, a large opaque card in the middle and one in each strip around it, then a veil over all: cut as
     // finely as the cards allow, the screen painted whole would make 21 pieces, more than one round of parts takes,

@@ -800,6 +800,54 @@ private:
         int band = 1, bands = 0;
     };
 
+    /// How a picture's coloured parts lie along its rows, found once a plan.
+    struct PartRows {
+        int tallest = 0;
+        /// By their first row, as they are found row by row.
+        bool inOrder = true;
+    };
+    PartRows RowsOf(const List<PixelRect>& parts) const {
+        for (const auto& [known, rows] : m_partRows)
+            if (known == &parts) return rows;
+        PartRows rows;
+        for (int i = 0; i < parts.Count(); ++i) {
+            rows.tallest = std::max(rows.tallest, parts[i].height);
+            rows.inOrder = rows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
+        }
+        m_partRows.push_back({&parts, rows});
+        return rows;
+    }
+
+    /// The box of texels that the surface's points near a rectangle show, through the map from a triangle's texels
+    /// to its place, which is given by its first corner and its matrix.
+    struct TexelWindow {
+        double x0 = -INFINITY, x1 = INFINITY, y0 = -INFINITY, y1 = INFINITY;
+
+        static TexelWindow Of(const Rect& bounds, double px, double py, double tx, double ty, double m00, double m01,
+                              double m10, double m11) {
+            // Wider than the pixel that a part's place is widened by, so that rounding never leaves out one that
+            // reaches `bounds`.
+            constexpr double Margin = 2;
+            const double det = m00 * m11 - m01 * m10;
+            if (bounds.IsEmpty() || !std::isfinite(det) || std::abs(det) < 1e-12) return {};
+            TexelWindow window{INFINITY, -INFINITY, INFINITY, -INFINITY};
+            for (const double sx : {double(bounds.min.x) - Margin, double(bounds.max.x) + Margin})
+                for (const double sy : {double(bounds.min.y) - Margin, double(bounds.max.y) + Margin}) {
+                    const double x = tx + (m11 * (sx - px) - m01 * (sy - py)) / det;
+                    const double y = ty + (m00 * (sy - py) - m10 * (sx - px)) / det;
+                    window.x0 = std::min(window.x0, x);
+                    window.x1 = std::max(window.x1, x);
+                    window.y0 = std::min(window.y0, y);
+                    window.y1 = std::max(window.y1, y);
+                }
+            return window;
+        }
+        /// Whether texels between these overlap the window.
+        bool Meets(double fromX, double toX, double fromY, double toY) const {
+            return toX >= x0 && fromX <= x1 && toY >= y0 && fromY <= y1;
+        }
+    };
+
     /// Marks in the grid where the triangle at this index may paint any colour of the picture it shows, as far as that
     /// lies in `bounds`; false, marking nothing, when that is not known.
     bool MarkColour(size_t firstIndex, const Rect& bounds, CutGrid& grid) const {
@@ -832,19 +880,34 @@ private:
         const double m11 = ((py[2] - py[0]) * a - (py[1] - py[0]) * b) / det;
         const double lowX = std::min({tx[0], tx[1], tx[2]}), highX = std::max({tx[0], tx[1], tx[2]});
         const double lowY = std::min({ty[0], ty[1], ty[2]}), highY = std::max({ty[0], ty[1], ty[2]});
+        // The texels whose place lies near `bounds`: a part beyond them marks nothing, and a picture of a thousand
+        // parts under a small repaint would otherwise have every one of them placed on the surface, each frame.
+        const TexelWindow near = TexelWindow::Of(bounds, px[0], py[0], tx[0], ty[0], m00, m01, m10, m11);
         // Smoothing blends the texels within half a texel and one more of the point read; a texel on the picture's
         // edge also colours all that lies beyond, which reads it as the nearest. Half a texel and a pixel more leave
         // room for rounding.
         constexpr double Reach = 1;
-        for (const PixelRect& part : *coloured) {
-            double x0 = part.x - Reach, x1 = part.x + part.width + Reach;
-            double y0 = part.y - Reach, y1 = part.y + part.height + Reach;
-            if (part.x == 0) x0 = std::min(x0, lowX - Reach);
-            if (part.x + part.width >= width) x1 = std::max(x1, highX + Reach);
-            if (part.y == 0) y0 = std::min(y0, lowY - Reach);
-            if (part.y + part.height >= height) y1 = std::max(y1, highY + Reach);
+        // Only the parts whose rows may reach the texels read near `bounds` are looked at.
+        const double from = std::max(lowY - Reach, near.y0), to = std::min(highY + Reach, near.y1);
+        const PartRows rows = RowsOf(*coloured);
+        auto part = coloured->begin();
+        if (rows.inOrder) {
+            const double first = std::min(from, height) - 2 * Reach - rows.tallest - 1;
+            part = std::partition_point(coloured->begin(), coloured->end(),
+                                        [&](const PixelRect& each) { return each.y < first; });
+        }
+        for (; part != coloured->end(); ++part) {
+            // The rest begin below all that is read.
+            if (rows.inOrder && part->y > 0 && part->y - Reach > to) break;
+            double x0 = part->x - Reach, x1 = part->x + part->width + Reach;
+            double y0 = part->y - Reach, y1 = part->y + part->height + Reach;
+            if (part->x == 0) x0 = std::min(x0, lowX - Reach);
+            if (part->x + part->width >= width) x1 = std::max(x1, highX + Reach);
+            if (part->y == 0) y0 = std::min(y0, lowY - Reach);
+            if (part->y + part->height >= height) y1 = std::max(y1, highY + Reach);
             // No point of the triangle reads so far.
             if (x1 < lowX - Reach || x0 > highX + Reach || y1 < lowY - Reach || y0 > highY + Reach) continue;
+            if (!near.Meets(x0, x1, y0, y1)) continue;
             double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
             for (const double x : {x0, x1})
                 for (const double y : {y0, y1}) {
@@ -1089,6 +1152,7 @@ private:
     List<PixelRect> m_areas;
     std::vector<Triangle> m_triangles;
     List<CutGrid> m_grids;
+    mutable std::vector<std::pair<const List<PixelRect>*, PartRows>> m_partRows;
 };
 
 /// Whether a draw of one batch and the next one's after it are shaded alike by one program that binds nothing of
