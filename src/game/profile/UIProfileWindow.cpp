@@ -188,8 +188,8 @@ void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
     sceneImg->OwnNode().SetActive(true);
     WardrobeMgr& wardrobe = *WardrobeMgr::Get();
     const Shared<RenderTexture> scene = wardrobe.GetBackgroundTexture(ScenePart);
-    for (const auto& [image, texture, part] : {std::tuple{roleTexture, role, wardrobe.GetRoleUv()},
-                                               {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
+    for (const auto& [image, texture, part] :
+         {std::tuple{roleTexture, role, wardrobe.GetRoleUv()}, {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
         image->SetTexture(texture);
         image->SetUvRect(part);
         image->OwnNode().SetActive(bool(texture));

@@ -200,7 +200,7 @@ Routine UIProfileDetailWindow::PlayExitAnim() {
 void UIProfileDetailWindow::RefreshWardrobe() {
     const PlayerInfo& info = *m_PlayerInfo;
     ShowAvatar(WardrobeMgr::Get()->GetRoleTextureByItemList(info.itemList, info.wardrobeName, true, true,
-                                                                 UIProfileWindow::AvatarPart));
+                                                            UIProfileWindow::AvatarPart));
 }
 
 void UIProfileDetailWindow::WearDefault() {
@@ -211,8 +211,8 @@ void UIProfileDetailWindow::WearDefault() {
 void UIProfileDetailWindow::ShowAvatar(const Shared<RenderTexture>& role) {
     WardrobeMgr& wardrobe = *WardrobeMgr::Get();
     const Shared<RenderTexture> scene = wardrobe.GetBackgroundTexture(UIProfileWindow::ScenePart);
-    for (const auto& [image, texture, part] : {std::tuple{roleTexture, role, wardrobe.GetRoleUv()},
-                                               {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
+    for (const auto& [image, texture, part] :
+         {std::tuple{roleTexture, role, wardrobe.GetRoleUv()}, {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
         image->SetTexture(texture);
         image->SetUvRect(part);
         image->OwnNode().SetActive(bool(texture));

@@ -296,9 +296,10 @@ AllocatorReport ReadAllocator() {
     const std::string xml(text, length);
     std::free(text);
     // Each arena is a heap element; after the last come the totals, among them the mapped blocks.
-    std::size_t at = 0;
+    std::size_t at = 0, totals = 0;
     while ((at = xml.find("<heap nr=", at)) != std::string::npos) {
         const std::size_t end = std::min(xml.find("</heap>", at), xml.size());
+        totals = end;
         const std::string_view heap = std::string_view(xml).substr(at, end - at);
         AllocatorReport::Arena arena{int(AttributeOf(heap, "nr"))};
         for (const std::string_view kind : {"<total type=\"fast\"", "<total type=\"rest\""})
@@ -309,7 +310,7 @@ AllocatorReport ReadAllocator() {
         report.arenas.push_back(arena);
         at = end;
     }
-    if (const std::size_t mapped = xml.find("<total type=\"mmap\"", at); mapped != std::string::npos) {
+    if (const std::size_t mapped = xml.find("<total type=\"mmap\"", totals); mapped != std::string::npos) {
         report.mappedBlocks = int(AttributeOf(std::string_view(xml).substr(mapped), "count"));
         report.mappedBlockMegabytes = AttributeOf(std::string_view(xml).substr(mapped), "size") / Megabyte;
     }
@@ -334,14 +335,21 @@ void Memory(Driver& driver, const Line& line) {
         label, ResidentMegabytes(), heap.uordblks / Megabyte, heap.fordblks / Megabyte, heap.hblkhd / Megabyte,
         allocator.arenas.Count(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte,
         Texture::UploadCount());
-    std::cout << Format("{}  allocator: {} blocks of their own {:.1f} MB; arenas after the first resident {:.1f} MB; "
-                        "anonymous outside the allocator {:.1f} MB\n",
-                        label, allocator.mappedBlocks, allocator.mappedBlockMegabytes, resident.arenas,
-                        std::max(0.0, anonymous - allocator.mappedBlockMegabytes));
+    // The renderer keeps each picture of a megabyte or more in a block of its own; what the blocks hold beyond the
+    // pictures on the device is mostly the storage of deleted ones that the renderer still holds.
+    double largePictures = 0;
+    for (const Texture::Resident& texture : Texture::Residents())
+        if (texture.bytes >= 1 << 20) largePictures += texture.bytes / Megabyte;
+    std::cout << Format(
+        "{}  allocator: {} blocks of their own {:.1f} MB, {:.1f} MB beyond the pictures on the device; arenas after "
+        "the first resident {:.1f} MB; anonymous outside the allocator {:.1f} MB\n",
+        label, allocator.mappedBlocks, allocator.mappedBlockMegabytes,
+        std::max(0.0, allocator.mappedBlockMegabytes - largePictures), resident.arenas,
+        std::max(0.0, anonymous - allocator.mappedBlockMegabytes));
     for (const AllocatorReport::Arena& arena : allocator.arenas)
         if (arena.held >= 0.5)
-            std::cout << Format("{}  arena {} holds {:.1f} MB, {:.1f} MB of it free\n", label, arena.number,
-                                arena.held, arena.free);
+            std::cout << Format("{}  arena {} holds {:.1f} MB, {:.1f} MB of it free\n", label, arena.number, arena.held,
+                                arena.free);
     std::multimap<double, std::string, std::greater<>> largest;
     for (const auto& [owner, megabytes] : resident.byOwner) largest.emplace(megabytes, owner);
     for (const auto& [megabytes, owner] : largest)
