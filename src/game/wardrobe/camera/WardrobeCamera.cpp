@@ -220,11 +220,11 @@ void WardrobeCamera::FilmPart(const Ref<Camera>& camera, Film& film, const Rect&
     camera->SetTarget(film.texture);
 }
 
-Rect WardrobeCamera::Film::Uv() const {
-    if (!texture) return WholeView;
+Rect WardrobeCamera::Film::UvOf(const Rect& view) const {
+    if (!texture) return view;
     const float side = float(ScreenHeight()), width = float(texture->Width()), height = float(texture->Height());
-    return {{(part.min.x * side - left) / width, (part.min.y * side - bottom) / height},
-            {(part.max.x * side - left) / width, (part.max.y * side - bottom) / height}};
+    return {{(view.min.x * side - left) / width, (view.min.y * side - bottom) / height},
+            {(view.max.x * side - left) / width, (view.max.y * side - bottom) / height}};
 }
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,

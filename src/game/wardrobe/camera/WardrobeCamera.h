@@ -49,9 +49,15 @@ public:
     /// one into a new texture and lets the old one go.
     Shared<RenderTexture> GetRoleTexture(const Rect& part = WholeView);
     Shared<RenderTexture> GetBackgroundTexture(const Rect& part = WholeView);
+    /// What of the avatar's square view the wardrobe's own screen ever shows in colour: the figure where it stands
+    /// and where it slides for the preview, its stars, and the small mark at the lower right.
+    static constexpr Rect FigureView{{0.1f, 0}, {0.92f, 0.9f}};
     /// Where the part last asked for lies in its picture, which is rounded out to whole pixels.
     Rect RoleUv() const { return mRoleFilm.Uv(); }
     Rect BackgroundUv() const { return mBackgroundFilm.Uv(); }
+    /// Where the whole square view lies around the avatar's picture, for an image that shows the whole view: beyond
+    /// the picture it reads the picture's clear edge.
+    Rect RoleWholeUv() const { return mRoleFilm.UvOf(WholeView); }
     /// A fresh photo, written as the player's photo file; its JPEG bytes.
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
@@ -104,7 +110,9 @@ private:
         /// The part asked for, and the pixels of the whole view's picture that the texture holds, from the lower left.
         Rect part = WholeView;
         int left = 0, bottom = 0;
-        Rect Uv() const;
+        Rect Uv() const { return UvOf(part); }
+        /// Where that part of the square view lies in the texture.
+        Rect UvOf(const Rect& view) const;
     };
     void FilmPart(const Ref<Camera>& camera, Film& film, const Rect& part);
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
