@@ -90,8 +90,15 @@ void DrawPhase() {
 /// stays free is handed back with the scraps above.
 constexpr int KeptFreeHeap = 8 << 20;
 
+/// Each thread that allocates would otherwise get an arena of its own, up to eight for each core, which keeps what its
+/// thread freed: the loaders', the renderer's and the network's threads held over thirty arenas on fifteen cores, and
+/// what they kept differed by tens of megabytes from one run of the same inputs to the next. The main thread keeps
+/// the first; the others share the rest, and seldom allocate at the same moment.
+constexpr int Arenas = 4;
+
 [[maybe_unused]] const bool s_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, LargeBlock);
 [[maybe_unused]] const bool s_freeHeapKept = mallopt(M_TRIM_THRESHOLD, KeptFreeHeap);
+[[maybe_unused]] const bool s_fewArenas = mallopt(M_ARENA_MAX, Arenas);
 [[maybe_unused]] const bool s_joined =
     Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] { s_state = {}; });
 

@@ -176,19 +176,20 @@ void UIProfileWindow::RefreshLikes() {
 }
 
 void UIProfileWindow::RefreshWardrobe(bool forceClear) {
-    ShowAvatar(WardrobeMgr::Get()->GetRoleTexture(forceClear, false));
+    ShowAvatar(WardrobeMgr::Get()->GetRoleTexture(forceClear, false, AvatarPart));
 }
 
 void UIProfileWindow::WearDefault(bool forceClear) {
-    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(forceClear));
+    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(forceClear, AvatarPart));
 }
 
 void UIProfileWindow::ShowAvatar(const Shared<RenderTexture>& role) {
     roleImg->SetActive(true);
     sceneImg->OwnNode().SetActive(true);
-    const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();
+    WardrobeMgr& wardrobe = *WardrobeMgr::Get();
+    const Shared<RenderTexture> scene = wardrobe.GetBackgroundTexture(ScenePart);
     for (const auto& [image, texture, part] :
-         {std::tuple{roleTexture, role, AvatarPart}, {sceneTexture, scene, ScenePart}}) {
+         {std::tuple{roleTexture, role, wardrobe.GetRoleUv()}, {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
         image->SetTexture(texture);
         image->SetUvRect(part);
         image->OwnNode().SetActive(bool(texture));

@@ -167,32 +167,40 @@ List<WardrobeComponent*> WardrobeMgr::GetCurComponents(int64_t commandId) {
     return components;
 }
 
-Shared<RenderTexture> WardrobeMgr::GetRoleTexture(bool forceClear, bool showEffect) {
+Shared<RenderTexture> WardrobeMgr::GetRoleTexture(bool forceClear, bool showEffect, const Rect& part) {
     if (!mInit) DisplayImage();
     ChangeGender(SexOfName(mSaveWardrobeName));
     SetCharacterEffectActive(showEffect);
     ShowSelfCharacter(forceClear);
-    return mWardrobeCamera->GetRoleTexture();
+    return mWardrobeCamera->GetRoleTexture(part);
 }
 
 Shared<RenderTexture> WardrobeMgr::GetRoleTextureByItemList(const List<int>& ids, std::string_view sexName,
-                                                            bool showEffect, bool forceClear) {
+                                                            bool showEffect, bool forceClear, const Rect& part) {
     if (!mInit) DisplayImage();
     SetCharacterEffectActive(showEffect);
     DressOther(ids, sexName, forceClear);
-    return mWardrobeCamera->GetRoleTexture();
+    return mWardrobeCamera->GetRoleTexture(part);
 }
 
-Shared<RenderTexture> WardrobeMgr::GetRoleDefaultTexture(bool forceClear) {
+Shared<RenderTexture> WardrobeMgr::GetRoleDefaultTexture(bool forceClear, const Rect& part) {
     if (!mInit) DisplayImage();
     if (forceClear) mCharacter->Clear();
     WearDefault();
-    return mWardrobeCamera->GetRoleTexture();
+    return mWardrobeCamera->GetRoleTexture(part);
 }
 
-Shared<RenderTexture> WardrobeMgr::GetBackgroundTexture() {
+Shared<RenderTexture> WardrobeMgr::GetBackgroundTexture(const Rect& part) {
     if (!mInit) DisplayImage();
-    return mWardrobeCamera->GetBackgroundTexture();
+    return mWardrobeCamera->GetBackgroundTexture(part);
+}
+
+Rect WardrobeMgr::GetRoleUv() const {
+    return mWardrobeCamera ? mWardrobeCamera->RoleUv() : WholeView;
+}
+
+Rect WardrobeMgr::GetBackgroundUv() const {
+    return mWardrobeCamera ? mWardrobeCamera->BackgroundUv() : WholeView;
 }
 
 Ref<Node> WardrobeMgr::GetBackgroundParent() const {

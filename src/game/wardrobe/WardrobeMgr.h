@@ -36,6 +36,7 @@ enum class EWardrobeSegment { None = 0, DownLoadZip = 35 };
 /// keeps the saved outfit of each sex, and dresses and draws the avatar for every screen that shows one.
 class WardrobeMgr : public PersistentSingleton<WardrobeMgr> {
 public:
+    static constexpr Rect WholeView{{0, 0}, {1, 1}};
     WardrobeMgr();
     ~WardrobeMgr() override;
 
@@ -169,15 +170,19 @@ public:
     static void SetImageSource(ImageSource source) { s_imageSource = std::move(source); }
 
     // Drawing. Each dresses the one avatar first and hands out the camera's texture, which the next drawing changes.
+    // A screen that draws only part of the square picture asks for that part (a share of it, from the lower left),
+    // and draws what the Uv functions say of the texture.
 
     /// The player's own avatar in the saved outfit and sex.
-    Shared<RenderTexture> GetRoleTexture(bool forceClear, bool showEffect);
+    Shared<RenderTexture> GetRoleTexture(bool forceClear, bool showEffect, const Rect& part = WholeView);
     /// Another player's avatar from that player's items and sex name.
     Shared<RenderTexture> GetRoleTextureByItemList(const List<int>& ids, std::string_view sexName, bool showEffect,
-                                                   bool forceClear);
+                                                   bool forceClear, const Rect& part = WholeView);
     /// The default outfit of the avatar's sex.
-    Shared<RenderTexture> GetRoleDefaultTexture(bool forceClear);
-    Shared<RenderTexture> GetBackgroundTexture();
+    Shared<RenderTexture> GetRoleDefaultTexture(bool forceClear, const Rect& part = WholeView);
+    Shared<RenderTexture> GetBackgroundTexture(const Rect& part = WholeView);
+    Rect GetRoleUv() const;
+    Rect GetBackgroundUv() const;
     Ref<Node> GetBackgroundParent() const;
     void LoadCharacterEffect() { SetCharacterEffectActive(true); }
 

@@ -1,5 +1,6 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
@@ -78,6 +79,52 @@ TEST_F(WardrobeCameraTest, AHiddenRigHoldsNoPictureMemoryAndDrawsAgainWhenShown)
 
     EXPECT_EQ(camera->GetRoleTexture(), role);
     EXPECT_GT(Middle().a, 0.9f) << "the avatar was not drawn again";
+}
+
+// A screen that shows only part of the avatar's view gets a texture of just that part, rounded out to whole pixels,
+// holding the pixels that a camera filming the whole view at the rig holds there, not the view squeezed into it or
+// moved; the whole view's texture gives its memory back. The part's edges fall between pixels, and the picture is a
+// pattern of them, so an offset or a scale by a pixel shows.
+TEST_F(WardrobeCameraTest, APartOfTheViewHoldsThePixelsOfTheWholeViewThere) {
+    Bitmap pattern(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) pattern.SetPixel(x, y, Color(float(x % 7) / 6, float(y % 5) / 4, 0.5f, 1));
+    square->Get<SpriteRenderer>()->SetSprite(Sprite::FromTexture(Texture::FromBitmap(pattern)));
+    square->SetPosition({-1.3f, 0.4f, 0});
+    const Ref<Camera> reference = Node::Create("Reference", camera->GetNode())->Add<Camera>();
+    reference->SetOrthographicSize(5);
+    reference->SetCullingMask(LayerMask(1u << camera->CharacterParent()->Layer()));
+    reference->SetBackgroundColor(Color::Clear());
+    reference->SetEnabled(false);
+    const int side = role->Width();
+    const Shared<RenderTexture> film = RenderTexture::Temporary(side, side);
+    reference->SetTarget(film);
+    reference->Render();
+    const Bitmap whole = film->Texture::ReadPixels();
+
+    constexpr Rect Part{{0.147f, 0.05f}, {0.597f, 0.71f}};
+    const Shared<RenderTexture> part = camera->GetRoleTexture(Part);
+    ASSERT_NE(part, role);
+    EXPECT_FALSE(role->IsUploaded());
+    const int left = int(Part.min.x * side), bottom = int(Part.min.y * side);
+    EXPECT_EQ(part->Width(), int(std::ceil(Part.max.x * side)) - left);
+    EXPECT_EQ(part->Height(), int(std::ceil(Part.max.y * side)) - bottom);
+    Display::Draw();
+    const Bitmap cut = part->ReadPixels();
+    int coloured = 0, differing = 0;
+    for (int y = 0; y < cut.Height(); ++y)
+        for (int x = 0; x < cut.Width(); ++x) {
+            const Color off = cut.GetPixel(x, y) - whole.GetPixel(left + x, bottom + y);
+            coloured += cut.GetPixel(x, y).a > 0;
+            if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) > 1.5f / 255)
+                ++differing;
+        }
+    ASSERT_GT(coloured, 10000) << "the square is not in the part";
+    EXPECT_EQ(differing, 0);
+    const Rect uv = camera->RoleUv();
+    EXPECT_NEAR(uv.min.x * cut.Width(), Part.min.x * side - left, 1e-3f);
+    EXPECT_NEAR(uv.max.y * cut.Height(), Part.max.y * side - bottom, 1e-3f);
+    EXPECT_EQ(camera->GetRoleTexture(Part), part) << "the same part films into the same texture";
 }
 
 // The head picture is read straight from what the head camera has just painted, without the whole scene being drawn

@@ -199,18 +199,20 @@ Routine UIProfileDetailWindow::PlayExitAnim() {
 
 void UIProfileDetailWindow::RefreshWardrobe() {
     const PlayerInfo& info = *m_PlayerInfo;
-    ShowAvatar(WardrobeMgr::Get()->GetRoleTextureByItemList(info.itemList, info.wardrobeName, true, true));
+    ShowAvatar(WardrobeMgr::Get()->GetRoleTextureByItemList(info.itemList, info.wardrobeName, true, true,
+                                                            UIProfileWindow::AvatarPart));
 }
 
 void UIProfileDetailWindow::WearDefault() {
-    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(true));
+    ShowAvatar(WardrobeMgr::Get()->GetRoleDefaultTexture(true, UIProfileWindow::AvatarPart));
 }
 
 // The wardrobe's pictures cover the drawn stand-ins, which show again without them.
 void UIProfileDetailWindow::ShowAvatar(const Shared<RenderTexture>& role) {
-    const Shared<RenderTexture> scene = WardrobeMgr::Get()->GetBackgroundTexture();
-    for (const auto& [image, texture, part] : {std::tuple{roleTexture, role, UIProfileWindow::AvatarPart},
-                                               {sceneTexture, scene, UIProfileWindow::ScenePart}}) {
+    WardrobeMgr& wardrobe = *WardrobeMgr::Get();
+    const Shared<RenderTexture> scene = wardrobe.GetBackgroundTexture(UIProfileWindow::ScenePart);
+    for (const auto& [image, texture, part] :
+         {std::tuple{roleTexture, role, wardrobe.GetRoleUv()}, {sceneTexture, scene, wardrobe.GetBackgroundUv()}}) {
         image->SetTexture(texture);
         image->SetUvRect(part);
         image->OwnNode().SetActive(bool(texture));

@@ -77,7 +77,7 @@ void WardrobeCamera::PlaceMarks() {
     mLogoMark = marks->FindDescendant("logoMark");
     PlaceLogo(1);
     if (!mWatermark) return;
-    const Vec3 camera = mCharacterCamera->GetNode()->Position();
+    const Vec3 camera = GetNode()->Position();
     mWatermark->SetLayerRecursively(Layers::Named(WatermarkLayer));
     mWatermark->SetPosition({camera.x, camera.y - CharacterCameraSize + WatermarkRise, 0});
 }
@@ -86,7 +86,7 @@ void WardrobeCamera::PlaceMarks() {
 // view that is filming, or the photo would cut it off at its right edge.
 void WardrobeCamera::PlaceLogo(float aspect) {
     if (!mLogoMark) return;
-    const Vec3 camera = mCharacterCamera->GetNode()->Position();
+    const Vec3 camera = GetNode()->Position();
     const float size = CharacterCameraSize;
     mLogoMark->SetPosition({camera.x + size * aspect + logoOffsetX, camera.y - size + logoOffsetY, 0});
 }
@@ -184,21 +184,47 @@ void WardrobeCamera::ChangeCameraClearFlags(int /*flags*/) {
     mCharacterCamera->SetClears(true);
 }
 
-Shared<RenderTexture> WardrobeCamera::GetRoleTexture() {
-    if (!mRoleTexture) {
-        mRoleTexture = RenderTexture::Temporary(ScreenHeight(), ScreenHeight());
-        mCharacterCamera->SetTarget(mRoleTexture);
-        mCharacterCamera->SetEnabled(true);
-    }
+Shared<RenderTexture> WardrobeCamera::GetRoleTexture(const Rect& part) {
+    FilmPart(mCharacterCamera, mRoleFilm, part);
+    mCharacterCamera->SetEnabled(true);
     if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
-    return mRoleTexture;
+    return mRoleFilm.texture;
 }
 
-Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture() {
-    if (!mBackgroundTexture) mBackgroundTexture = RenderTexture::Temporary(ScreenHeight(), ScreenHeight());
-    mBackgroundCamera->SetTarget(mBackgroundTexture);
+Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture(const Rect& part) {
+    FilmPart(mBackgroundCamera, mBackgroundFilm, part);
     mBackgroundCamera->SetEnabled(true);
-    return mBackgroundTexture;
+    return mBackgroundFilm.texture;
+}
+
+// The camera moves to the middle of the part and sees just its height, so that the part's pixels are those that the
+// whole view's picture would hold there. Whoever still holds the old texture sees it clear.
+void WardrobeCamera::FilmPart(const Ref<Camera>& camera, Film& film, const Rect& part) {
+    if (film.texture && film.part == part) {
+        camera->SetTarget(film.texture);
+        return;
+    }
+    const float side = float(ScreenHeight());
+    const Rect wanted = part.Intersection(WholeView);
+    film.left = int(std::floor(wanted.min.x * side));
+    film.bottom = int(std::floor(wanted.min.y * side));
+    const int width = std::max(1, int(std::ceil(wanted.max.x * side)) - film.left);
+    const int height = std::max(1, int(std::ceil(wanted.max.y * side)) - film.bottom);
+    film.part = part;
+    if (film.texture) film.texture->Release();
+    film.texture = RenderTexture::Temporary(width, height);
+    const float unitsPerPixel = 2 * CharacterCameraSize / side;
+    camera->GetNode()->SetLocalPosition({(film.left + width / 2.f) * unitsPerPixel - CharacterCameraSize,
+                                         (film.bottom + height / 2.f) * unitsPerPixel - CharacterCameraSize, 0});
+    camera->SetOrthographicSize(height / 2.f * unitsPerPixel);
+    camera->SetTarget(film.texture);
+}
+
+Rect WardrobeCamera::Film::UvOf(const Rect& view) const {
+    if (!texture) return view;
+    const float side = float(ScreenHeight()), width = float(texture->Width()), height = float(texture->Height());
+    return {{(view.min.x * side - left) / width, (view.min.y * side - bottom) / height},
+            {(view.max.x * side - left) / width, (view.max.y * side - bottom) / height}};
 }
 
 std::string WardrobeCamera::RenderToJpeg(const Ref<Camera>& camera, Shared<RenderTexture>& texture, int width,
@@ -311,7 +337,7 @@ std::string WardrobeCamera::GetHeadPNG() {
 }
 
 void WardrobeCamera::OnDeactivated() {
-    for (const Shared<RenderTexture>& texture : {mRoleTexture, mBackgroundTexture})
+    for (const Shared<RenderTexture>& texture : {mRoleFilm.texture, mBackgroundFilm.texture})
         if (texture) texture->Release();
 }
 
@@ -323,8 +349,8 @@ bool WardrobeCamera::Release() {
         texture->Release();
         texture = nullptr;
     };
-    release(mCharacterCamera, mRoleTexture);
-    release(mBackgroundCamera, mBackgroundTexture);
+    release(mCharacterCamera, mRoleFilm.texture);
+    release(mBackgroundCamera, mBackgroundFilm.texture);
     release(mPhotoCamera, mPhotoTexture);
     release(mHeadCamera, mHeadTexture);
     return true;

@@ -42,8 +42,22 @@ public:
     const Ref<Node>& CharacterParent() const { return mCharacterTrans; }
     const Ref<Node>& BackgroundParent() const { return mBackgroundTrans; }
 
-    Shared<RenderTexture> GetRoleTexture();
-    Shared<RenderTexture> GetBackgroundTexture();
+    /// The whole square view, as a share of it from the lower left.
+    static constexpr Rect WholeView{{0, 0}, {1, 1}};
+    /// The avatar's and the background's pictures, of only that part of the square view, at the scale of the whole:
+    /// a screen that draws only part of a picture holds no more of it. Asked for another part, the camera films that
+    /// one into a new texture and lets the old one go.
+    Shared<RenderTexture> GetRoleTexture(const Rect& part = WholeView);
+    Shared<RenderTexture> GetBackgroundTexture(const Rect& part = WholeView);
+    /// What of the avatar's square view the wardrobe's own screen ever shows in colour: the figure where it stands
+    /// and where it slides for the preview, its stars, and the small mark at the lower right.
+    static constexpr Rect FigureView{{0.1f, 0}, {0.92f, 0.9f}};
+    /// Where the part last asked for lies in its picture, which is rounded out to whole pixels.
+    Rect RoleUv() const { return mRoleFilm.Uv(); }
+    Rect BackgroundUv() const { return mBackgroundFilm.Uv(); }
+    /// Where the whole square view lies around the avatar's picture, for an image that shows the whole view: beyond
+    /// the picture it reads the picture's clear edge.
+    Rect RoleWholeUv() const { return mRoleFilm.UvOf(WholeView); }
     /// A fresh photo, written as the player's photo file; its JPEG bytes.
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
@@ -90,6 +104,17 @@ private:
     /// Puts the logo in the lower right corner of a view of the character camera's height and that width over it.
     void PlaceLogo(float aspect);
     void ReleasePhoto();
+    /// A camera's picture of a part of the square view.
+    struct Film {
+        Shared<RenderTexture> texture;
+        /// The part asked for, and the pixels of the whole view's picture that the texture holds, from the lower left.
+        Rect part = WholeView;
+        int left = 0, bottom = 0;
+        Rect Uv() const { return UvOf(part); }
+        /// Where that part of the square view lies in the texture.
+        Rect UvOf(const Rect& view) const;
+    };
+    void FilmPart(const Ref<Camera>& camera, Film& film, const Rect& part);
     Ref<Camera> MakeCamera(std::string_view name, std::initializer_list<std::string_view> layers);
     void Slide(float characterX, float backgroundX);
     /// Renders into the texture, made on first use, and writes it under that name in the pictures' folder.
@@ -106,8 +131,8 @@ private:
     Ref<Camera> mBackgroundCamera;
     Ref<Camera> mPhotoCamera;
     Ref<Camera> mHeadCamera;
-    Shared<RenderTexture> mRoleTexture;
-    Shared<RenderTexture> mBackgroundTexture;
+    Film mRoleFilm;
+    Film mBackgroundFilm;
     Shared<RenderTexture> mPhotoTexture;
     Shared<RenderTexture> mHeadTexture;
     bool mEffectActive = false;

@@ -180,7 +180,8 @@ void UIWardrobeWindow::Show() {
     Listen(true);
     if (const auto camera = Manager().GetCamera()) {
         imgBackground->SetTexture(camera->GetBackgroundTexture());
-        imgRole->SetTexture(camera->GetRoleTexture());
+        imgRole->SetTexture(camera->GetRoleTexture(WardrobeCamera::FigureView));
+        imgRole->SetUvRect(camera->RoleWholeUv());
     }
     topPanel->RefreshTopUI();
     OnCommandUpdate(0, 0);

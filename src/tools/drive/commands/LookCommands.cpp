@@ -223,60 +223,135 @@ void Stats(Driver& driver, const Line& line) {
         Display::Stats().drawCalls, Loop::NodeCount(), memory, textures);
 }
 
-/// The resident memory of each mapping of /proc/self/smaps, summed by what it holds: the heap, anonymous blocks (the
-/// allocator's other arenas, large blocks, and the renderer's pictures and buffers), the program, and each library.
-std::map<std::string, double> ResidentByMapping() {
-    std::map<std::string, double> resident;
+/// The resident memory of /proc/self/smaps, summed by what each mapping holds: the heap, the allocator's other arenas,
+/// the other anonymous blocks (the allocator's large blocks, and the renderer's pictures, buffers and stacks), the
+/// program, and each library.
+struct ResidentMappings {
+    std::map<std::string, double> byOwner;
+    /// Of the anonymous memory, what the allocator's arenas other than the first hold.
+    double arenas = 0;
+};
+
+/// An arena other than the first is a heap that the allocator maps at a multiple of its largest size, and grows inside.
+constexpr std::uintptr_t ArenaAlignment = std::uintptr_t(64) << 20;
+
+ResidentMappings ResidentByMapping() {
+    ResidentMappings resident;
     std::ifstream smaps("/proc/self/smaps");
     std::string line, owner;
+    bool arena = false;
     char program[4096] = {};
     const ssize_t programLength = readlink("/proc/self/exe", program, sizeof program - 1);
     const std::string self = programLength > 0 ? std::string(program, std::size_t(programLength)) : std::string();
     while (std::getline(smaps, line)) {
         const std::size_t colon = line.find(':');
         if (colon != std::string::npos && colon < line.find(' ')) {
-            if (line.compare(0, colon, "Rss") == 0) resident[owner] += std::stod(line.substr(colon + 1)) / 1024;
+            if (line.compare(0, colon, "Rss") != 0) continue;
+            const double megabytes = std::stod(line.substr(colon + 1)) / 1024;
+            resident.byOwner[owner] += megabytes;
+            if (arena) resident.arenas += megabytes;
             continue;
         }
         // A mapping's first line: address, rights, offset, device, inode, then its path if any.
         std::istringstream fields(line);
-        std::string skipped, path;
-        for (int field = 0; field < 5; ++field) fields >> skipped;
+        std::string range, rights, skipped, path;
+        fields >> range >> rights;
+        for (int field = 0; field < 3; ++field) fields >> skipped;
         std::getline(fields >> std::ws, path);
-        owner = path.empty() ? "anonymous" : path == self ? "program" : path;
+        const std::uintptr_t start = std::strtoull(range.c_str(), nullptr, 16);
+        arena = path.empty() && rights.starts_with("rw") && start % ArenaAlignment == 0;
+        owner = !path.empty() ? (path == self ? "program" : path) : arena ? "arenas" : "anonymous";
     }
     return resident;
 }
 
-/// The allocator's arenas, as its own report counts them.
-int ArenaCount() {
-    char* report = nullptr;
-    std::size_t length = 0;
-    FILE* stream = open_memstream(&report, &length);
-    if (!stream) return 0;
-    malloc_info(0, stream);
-    std::fclose(stream);
-    int arenas = 0;
-    for (std::string_view text(report, length); text.find("<heap nr=") != std::string_view::npos; ++arenas)
-        text.remove_prefix(text.find("<heap nr=") + 1);
-    std::free(report);
-    return arenas;
+/// What the allocator holds, as its own report counts it: each arena's memory from the system and how much of it is
+/// free, and the blocks that it maps one by one.
+struct AllocatorReport {
+    struct Arena {
+        int number = 0;
+        double held = 0, free = 0;
+    };
+    List<Arena> arenas;
+    int mappedBlocks = 0;
+    double mappedBlockMegabytes = 0;
+};
+
+/// The number in attribute="..." of the element that starts the text.
+double AttributeOf(std::string_view element, std::string_view attribute) {
+    const std::string key = std::string(attribute) + "=\"";
+    const std::size_t at = element.find(key);
+    if (at == std::string_view::npos || at > element.find('>')) return 0;
+    return std::strtod(std::string(element.substr(at + key.size())).c_str(), nullptr);
 }
 
-/// Where the memory of the screen goes: each mapping's resident share, the allocator's use of it, and the textures on
-/// the device, largest first, with how long each has gone unseen.
+AllocatorReport ReadAllocator() {
+    AllocatorReport report;
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* stream = open_memstream(&text, &length);
+    if (!stream) return report;
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string xml(text, length);
+    std::free(text);
+    // Each arena is a heap element; after the last come the totals, among them the mapped blocks.
+    std::size_t at = 0, totals = 0;
+    while ((at = xml.find("<heap nr=", at)) != std::string::npos) {
+        const std::size_t end = std::min(xml.find("</heap>", at), xml.size());
+        totals = end;
+        const std::string_view heap = std::string_view(xml).substr(at, end - at);
+        AllocatorReport::Arena arena{int(AttributeOf(heap, "nr"))};
+        for (const std::string_view kind : {"<total type=\"fast\"", "<total type=\"rest\""})
+            if (const std::size_t total = heap.find(kind); total != std::string_view::npos)
+                arena.free += AttributeOf(heap.substr(total), "size") / Megabyte;
+        if (const std::size_t system = heap.find("<system type=\"current\""); system != std::string_view::npos)
+            arena.held = AttributeOf(heap.substr(system), "size") / Megabyte;
+        report.arenas.push_back(arena);
+        at = end;
+    }
+    if (const std::size_t mapped = xml.find("<total type=\"mmap\"", totals); mapped != std::string::npos) {
+        report.mappedBlocks = int(AttributeOf(std::string_view(xml).substr(mapped), "count"));
+        report.mappedBlockMegabytes = AttributeOf(std::string_view(xml).substr(mapped), "size") / Megabyte;
+    }
+    return report;
+}
+
+/// Where the memory of the screen goes: each mapping's resident share, the allocator's use of it, arena by arena and
+/// in blocks of their own, what is mapped outside it, and the textures on the device, largest first, with how long
+/// each has gone unseen.
 void Memory(Driver& driver, const Line& line) {
     Display::DrawIfChanged();
     const std::string label = line.Count() > 0 ? line.Word(0) + ": " : "";
     const struct mallinfo2 heap = mallinfo2();
+    const AllocatorReport allocator = ReadAllocator();
+    const ResidentMappings resident = ResidentByMapping();
+    // Anonymous memory that is neither an arena nor one of the allocator's own blocks: the renderer's storage and
+    // the threads' stacks.
+    const double anonymous = resident.byOwner.contains("anonymous") ? resident.byOwner.at("anonymous") : 0;
     std::cout << Format(
         "{}memory_mb={:.1f} heap_in_use_mb={:.1f} heap_free_mb={:.1f} heap_blocks_mb={:.1f} "
         "arenas={} textures_mb={:.1f} stencils_mb={:.1f} uploads={}\n",
         label, ResidentMegabytes(), heap.uordblks / Megabyte, heap.fordblks / Megabyte, heap.hblkhd / Megabyte,
-        ArenaCount(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte,
+        allocator.arenas.Count(), Display::Stats().textureBytes / Megabyte, RenderTexture::StencilBytes() / Megabyte,
         Texture::UploadCount());
+    // The renderer keeps each picture of a megabyte or more in a block of its own; what the blocks hold beyond the
+    // pictures on the device is mostly the storage of deleted ones that the renderer still holds.
+    double largePictures = 0;
+    for (const Texture::Resident& texture : Texture::Residents())
+        if (texture.bytes >= 1 << 20) largePictures += texture.bytes / Megabyte;
+    std::cout << Format(
+        "{}  allocator: {} blocks of their own {:.1f} MB, {:.1f} MB beyond the pictures on the device; arenas after "
+        "the first resident {:.1f} MB; anonymous outside the allocator {:.1f} MB\n",
+        label, allocator.mappedBlocks, allocator.mappedBlockMegabytes,
+        std::max(0.0, allocator.mappedBlockMegabytes - largePictures), resident.arenas,
+        std::max(0.0, anonymous - allocator.mappedBlockMegabytes));
+    for (const AllocatorReport::Arena& arena : allocator.arenas)
+        if (arena.held >= 0.5)
+            std::cout << Format("{}  arena {} holds {:.1f} MB, {:.1f} MB of it free\n", label, arena.number, arena.held,
+                                arena.free);
     std::multimap<double, std::string, std::greater<>> largest;
-    for (const auto& [owner, megabytes] : ResidentByMapping()) largest.emplace(megabytes, owner);
+    for (const auto& [owner, megabytes] : resident.byOwner) largest.emplace(megabytes, owner);
     for (const auto& [megabytes, owner] : largest)
         if (megabytes >= 0.5) std::cout << Format("{}  mapped {:.1f} MB {}\n", label, megabytes, owner);
     for (const Ref<Camera>& camera : Camera::All()) {
@@ -296,6 +371,44 @@ void Memory(Driver& driver, const Line& line) {
     std::cout << Format("{}  programs {}:", label, programs.Count());
     for (const std::string& program : programs) std::cout << Format(" [{}]", program);
     std::cout << '\n';
+}
+
+/// The running camera whose node has that name.
+Ref<Camera> CameraNamed(std::string_view name) {
+    for (const Ref<Camera>& camera : Camera::All())
+        if (camera->GetNode()->Name() == name) return camera;
+    throw Failure(Format("no running camera is named {}", name));
+}
+
+/// Where a picture holds any colour, in pixels from its top left corner; empty for a clear picture.
+PixelRect ColouredBounds(const Bitmap& picture) {
+    int left = picture.Width(), top = picture.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.Height(); ++y) {
+        const uint8_t* row = picture.Row(y);
+        for (int x = 0; x < picture.Width(); ++x)
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? PixelRect() : PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+/// Prints the size of a camera's target and where it holds colour, and fails where that colour reaches the target's
+/// edge: the picture would be cut there.
+void Film(Driver& driver, const Line& line) {
+    const Ref<Camera> camera = CameraNamed(line.Word(0));
+    const Shared<RenderTexture>& target = camera->Target();
+    if (!target) throw Failure(Format("{} films onto the screen", line.Word(0)));
+    camera->Render();
+    const Bitmap picture = target->Texture::ReadPixels();
+    if (line.Count() > 1) Files::Write(line.Word(1), picture.EncodePng(), {.sync = false});
+    const PixelRect coloured = ColouredBounds(picture);
+    std::cout << Format("film {} {}x{} coloured {}x{} at {} {}\n", line.Word(0), picture.Width(), picture.Height(),
+                        coloured.width, coloured.height, coloured.x, coloured.y);
+    if (coloured.width > 0 && (coloured.x == 0 || coloured.y == 0 || coloured.x + coloured.width == picture.Width() ||
+                               coloured.y + coloured.height == picture.Height()))
+        throw Failure(Format("{}'s picture is cut at the edge of its target", line.Word(0)));
 }
 
 void Preview(Driver& driver, const Line& line) {
@@ -333,6 +446,10 @@ const bool s_registeredLookCommands = Command::Register({
     {"stats", "[LABEL]", "prints the frame times since the last stats, draw calls and memory", Stats},
     {"memory", "[LABEL]", "prints where the memory goes: mappings, the allocator, and the textures on the device",
      Memory},
+    {"film", "CAMERA [FILE]",
+     "prints the size of the camera's target and where it holds colour, saving it as a PNG if asked; fails where "
+     "the colour reaches the target's edge",
+     Film},
     {"preview", "FILE", "shows a template file above everything", Preview},
 });
 
