@@ -26,6 +26,9 @@ struct GalleryEntry {
     void (*after)(Driver& driver) = nullptr;
 };
 
+/// Opens a book of that global name and waits for the line or letter it begins with to have come up.
+void OpenBookAtLine(Driver& driver, std::string_view globalName);
+
 /// Opens a book of that global name and puts away the line or letter it begins with, so that a window shown next lies
 /// over a clear reading screen, as it would in play.
 void OpenBookClear(Driver& driver, std::string_view globalName);
