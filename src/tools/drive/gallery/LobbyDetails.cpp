@@ -2,6 +2,7 @@
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/templates/Template.h"
 #include "game/activities/UIActivityWindow.h"
+#include "game/config/Config.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/EBookCoverType.h"
@@ -188,6 +189,16 @@ void PutBackReadingRecord(Driver&) {
     s_keptRecord = {};
 }
 
+/// Under the title of the home page's module that leads to it, as its "more" button gives it.
+void ShowUpdates(Driver&) {
+    const auto& modules = Config::Get()->lobby_moudle;
+    const auto schedule = modules ? modules->FindFirst([](const ConfigLobbyMoudle& row) {
+        return row.GetMoudleName() == MoudleName::ReleaseSchedule;
+    })
+                                  : nullptr;
+    UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow(schedule ? schedule->GetTitle() : "");
+}
+
 const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -196,7 +207,7 @@ const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UIBookSearchWindow", ShowSearch},
     {"UIBookSearchWindow-results", ShowSearchResults, 3},
     {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
-    {"UIUpdateWindow", [](Driver&) { UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow("New chapters"); }, 1.5f},
+    {"UIUpdateWindow", ShowUpdates, 1.5f},
     {"UINormalBookShelfWindowA", ShowShelf<UINormalBookShelfWindowA>, 1.5f},
     {"UINormalBookShelfWindowB", ShowShelf<UINormalBookShelfWindowB>, 1.5f},
     {"UIOverviewBooksWindow"},

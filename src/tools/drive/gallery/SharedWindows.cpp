@@ -1,3 +1,4 @@
+#include "game/config/Texts.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/ui/dialogs/UICommonTipWindow.h"
@@ -15,8 +16,9 @@ const List<std::string> Rules = {
     "Your place is saved after every line.",
 };
 
+/// The boards' rules, as the boards' help button shows them, in the player's language.
 void ShowRules(Driver&) {
-    UI::Get()->ShowWindow<UICommonTipWindow>()->Show("How reading works", Strings::Join(Rules, "\n\n"));
+    UI::Get()->ShowWindow<UICommonTipWindow>()->Show(Text("^text_invite_tipa__title"), Text("^text_rankings_rules"));
 }
 
 void ShowNumberedAlert(Driver&) {
