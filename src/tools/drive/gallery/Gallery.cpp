@@ -154,6 +154,19 @@ void OpenBookAtLine(Driver& driver, std::string_view globalName) {
     driver.TryUntil(opened, OpeningLineSeconds);
 }
 
+void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)()) {
+    constexpr int Tries = 5;
+    constexpr float SpinnerSeconds = 1.5f;
+    const auto spins = [&] {
+        const Ref<UIWindow> overlay = UI::Get()->FindWindow(window);
+        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
+    };
+    for (int i = 0; i < Tries && !spins(); ++i) {
+        show();
+        driver.TryUntil(spins, SpinnerSeconds);
+    }
+}
+
 void OpenBookClear(Driver& driver, std::string_view globalName) {
     OpenBookAtLine(driver, globalName);
     for (const char* opening : Openings)

@@ -26,6 +26,10 @@ struct GalleryEntry {
     void (*after)(Driver& driver) = nullptr;
 };
 
+/// Shows a waiting overlay by `show` until its spinner has come up: a reply that nothing waited for may take it down
+/// in the meantime.
+void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)());
+
 /// Opens a book of that global name and waits for the line or letter it begins with to have come up.
 void OpenBookAtLine(Driver& driver, std::string_view globalName);
 

@@ -32,19 +32,9 @@ void HoldLoadingOverlay(Driver&) {
     overlay->GetNode()->FindDescendant("content")->SetActive(true);
 }
 
-/// Any reply to a request of the lobby's that kept the screen waiting takes it down, so it is shown again until its
-/// spinner has come up.
+/// Any reply to a request of the lobby's that kept the screen waiting takes it down.
 void HoldWaiting(Driver& driver) {
-    constexpr int Tries = 5;
-    constexpr float SpinnerSeconds = 1.5f;
-    const auto spins = [] {
-        const Ref<UIWindow> overlay = UI::Get()->FindWindow("UIWaittingWindow");
-        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
-    };
-    for (int i = 0; i < Tries && !spins(); ++i) {
-        Dialogs::ShowWaiting();
-        driver.TryUntil(spins, SpinnerSeconds);
-    }
+    HoldWaitingOverlay(driver, "UIWaittingWindow", [] { Dialogs::ShowWaiting(); });
 }
 
 /// It blocks every tap, and no reply is coming that would take it down.
