@@ -171,10 +171,14 @@ void ShowActivityCards(Driver& driver) {
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);
     s_keptRecord = {books[1]->m_iBigBookId, BookData().m_dicOfficialBookReadingList.Get(books[1]->m_iBigBookId)};
     BookData().m_dicOfficialBookReadingList.Set(books[1]->m_iBigBookId, read);
+    // They keep their distance from the top, under the heading and the tabs, on any screen: on a short one the last
+    // card goes under the bar, as it would in the page's list.
+    constexpr float ListTop = 420, FreeCardsBelow = 330, BookCardBelow = 1000, CardStep = 330;
+    const float top = UI::SCREEN_HEIGHT / 2 - ListTop;
     for (int i = 0; i < 3; ++i)
-        MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {-330.0f + 330 * i, 250})
+        MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {CardStep * float(i - 1), top - FreeCardsBelow})
             ->InitData({}, books[i]->m_iId, EBookCoverType::TicketFree, 255, i, 0);
-    MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, -420})
+    MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, top - BookCardBelow})
         ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
 }
 
