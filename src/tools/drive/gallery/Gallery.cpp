@@ -18,6 +18,9 @@ constexpr float OpeningLineSeconds = 3;
 /// It only takes taps.
 constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
 
+/// The windows that a chapter's first line or letter comes in.
+constexpr const char* Openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
+
 List<GalleryEntry>& Entries() {
     static List<GalleryEntry> entries;
     return entries;
@@ -132,12 +135,6 @@ const bool s_registeredGallery = Command::Register({
     {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
-
-} // namespace
-
-namespace {
-
-constexpr const char* Openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
 
 } // namespace
 
