@@ -64,6 +64,27 @@ TEST_F(StoryTasksTest, OpeningABranchPutsOutItsDotAndFewerTasksHideRows) {
     EXPECT_EQ(Open()->VisibleRows(), 1);
 }
 
+// Three rows once sat over 230 empty units of a list kept for more; a long list still stops at that height and scrolls.
+TEST_F(StoryTasksTest, TheListEndsUnderItsLastRowUntilItMustScroll) {
+    constexpr float KeptHeight = 760;
+    for (const int rows : {1, 3, 8}) {
+        List<List<int>> tasks;
+        for (int i = 0; i < rows; ++i) tasks.push_back({i + 1, 1});
+        Center(tasks, 0);
+        const auto window = Open();
+        const Ref<Node> list = window->GetNode()->FindDescendant("scrollView");
+        const Ref<Node> content = window->GetNode()->FindDescendant("content");
+        ASSERT_TRUE(list && content);
+        const float shown = list->Size().y, needed = content->Size().y;
+        if (rows < 8) {
+            EXPECT_NEAR(shown, needed, 1) << rows << " rows";
+        } else {
+            EXPECT_NEAR(shown, KeptHeight, 1);
+            EXPECT_GT(needed, shown + 1);
+        }
+    }
+}
+
 TEST_F(StoryTasksTest, TheFlyOutShowsTheFirstEntryOfAnAward) {
     EXPECT_EQ(UIHideOptionRewardPanel::FirstAwardEntry("2,30|3,5"), (List<int>{2, 30}));
     EXPECT_EQ(UIHideOptionRewardPanel::FirstAwardEntry("2,30"), (List<int>{2, 30}));

@@ -79,6 +79,7 @@ void UIHideOptionTaskWindow::OnCreated() {
     m_sTaskRule = Text("^text_hideoption_help");
     m_sTipsTemplate = txtTips->Text();
     m_fProgressWidth = imgProgress2->SizeDelta().x;
+    m_fListHeight = scrollView->GetNode()->Size().y;
     prefTask->SetActive(false);
     btnClaim->onClick.Add(this, &UIHideOptionTaskWindow::OnClickClaimButton);
     btnRule->onClick.Add(this, &UIHideOptionTaskWindow::OnClickRuleButton);
@@ -143,11 +144,21 @@ void UIHideOptionTaskWindow::Refresh() {
         m_lstTasks[i]->Init(center->tasks[i], center, this);
     }
     for (int i = count; i < m_lstTasks.Count(); ++i) m_lstTasks[i]->GetNode()->SetActive(false);
+    FitList(count);
 
     txtRules->SetText(Format(m_sTaskRule, amount));
     panelRule->SetActive(false);
     btnClosePopUp->GetNode()->SetActive(false);
     imgRedPoint->SetActive(center && center->m_AwardRedPoint && center->m_AwardRedPoint->State());
+}
+
+// A few rows leave no empty room under them; more than the list holds scroll.
+void UIHideOptionTaskWindow::FitList(int rows) {
+    const Ref<Column> column = content->Get<Column>();
+    const float gaps = column && rows > 1 ? float(rows - 1) * column->Spacing() : 0;
+    const float needed = float(rows) * prefTask->Size().y + gaps;
+    const Ref<Node> list = scrollView->GetNode();
+    list->SetSize({list->Size().x, std::min(m_fListHeight, needed)});
 }
 
 void UIHideOptionTaskWindow::OnClickClaimButton() {

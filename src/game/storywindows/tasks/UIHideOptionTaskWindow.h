@@ -66,6 +66,7 @@ protected:
 
 private:
     void Refresh();
+    void FitList(int rows);
 
     Ref<Label> txtProgess, txtTips, txtRules;
     Ref<Image> imgProgress1, imgGiftFull;
@@ -85,6 +86,8 @@ private:
     std::string m_sTaskRule;
     std::string m_sTipsTemplate;
     float m_fProgressWidth = 0;
+    /// The most that the list takes before it scrolls, as its template gives it.
+    float m_fListHeight = 0;
     List<Ref<UIHideOptionTaskItem>> m_lstTasks;
 };
 

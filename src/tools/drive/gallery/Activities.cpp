@@ -11,8 +11,10 @@
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/config/Config.h"
+#include "game/config/Texts.h"
 #include "game/config/tasks/ConfigDailyTask.h"
 #include "game/events/bookwheel/BookWheelLogic.h"
+#include "game/kernel/Constant.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/events/ActivityRecords.h"
@@ -52,10 +54,13 @@ void ShowBoxReward(Driver&) {
     UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
 }
 
+/// A bonus task of three chapters, two of them read, described in the player's language as the task list does.
 void ShowTaskPrompt(Driver& driver) {
+    constexpr int FinishChapters = 2, Chapters = 3, Read = 2;
     OpenBookClear(driver, "en_salt_letter");
-    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards,
-                                                                       "Read 3 chapters of any story", 2, 3);
+    const std::string task = Text(Constant::TASK_TITLE_MUL_TABLE.Get(FinishChapters, ""), Chapters);
+    UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards, task, Read,
+                                                                       Chapters);
 }
 
 /// A week of free reading that starts in two days, then the same week under way.

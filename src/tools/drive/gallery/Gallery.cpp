@@ -5,6 +5,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/io/Files.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "tools/drive/Command.h"
 
@@ -16,6 +18,9 @@ constexpr float OpeningLineSeconds = 3;
 /// It only takes taps.
 constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
 
+/// The windows that a chapter's first line or letter comes in.
+constexpr const char* Openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
+
 List<GalleryEntry>& Entries() {
     static List<GalleryEntry> entries;
     return entries;
@@ -25,19 +30,42 @@ std::string ClassOf(const GalleryEntry& entry) {
     return entry.name.substr(0, entry.name.find('-'));
 }
 
+/// What pictures set on the player to show their windows' cases: the wallet, and the segment and country that decide
+/// which offers apply. Each picture starts from the player as the gallery found it, so that one left, say, in a segment
+/// that gets an offer does not have that offer cover the lobby of every picture after it.
+struct PlayerAsFound {
+    int diamonds = 0, rCoins = 0, tickets = 0;
+    std::string layer, country;
+
+    static PlayerAsFound Take() {
+        const DataCenterUser& user = UserData();
+        return {user.GetDiamond(), user.GetRMoney(), user.GetTicket(), user.m_UserLayer, user.m_RegCountry};
+    }
+
+    void PutBack() const {
+        DataCenterUser& user = UserData();
+        user.SetDiamond(diamonds, false);
+        user.SetRMoney(rCoins, false);
+        user.SetTicket(tickets, false);
+        user.m_UserLayer = layer;
+        user.m_RegCountry = country;
+    }
+};
+
 void Boot(Driver& driver) {
     driver.Do("lobby");
 }
 
-void EnterFreshLobby(Driver& driver) {
+void EnterFreshLobby(Driver& driver, const PlayerAsFound& player) {
     for (const auto& cover : LoadTransitonManager::Get()->OwnNode().GetAllInChildren<BaseLoadingWindow>())
         LoadTransitonManager::Get()->HideWindow(cover->windowName);
+    player.PutBack();
     Scenes::Load(EnumName(EDomain::Lobby));
     driver.RunSeconds(1);
 }
 
-void TakePicture(Driver& driver, const GalleryEntry& entry, const std::string& folder) {
-    EnterFreshLobby(driver);
+void TakePicture(Driver& driver, const GalleryEntry& entry, const std::string& folder, const PlayerAsFound& player) {
+    EnterFreshLobby(driver, player);
     if (entry.show)
         entry.show(driver);
     else
@@ -74,10 +102,11 @@ void Gallery(Driver& driver, const Line& line) {
     const List<GalleryEntry> chosen = EntriesNamedBy(line);
     Files::CreateFolder(line.Word(0));
     Boot(driver);
+    const PlayerAsFound player = PlayerAsFound::Take();
     List<std::string> failures;
     for (const GalleryEntry& entry : chosen) {
         try {
-            TakePicture(driver, entry, line.Word(0));
+            TakePicture(driver, entry, line.Word(0), player);
         } catch (const std::exception& error) {
             failures.push_back(Concat(entry.name, ": ", error.what()));
         }
@@ -97,6 +126,8 @@ void ShowEntry(Driver& driver, const Line& line) {
         entry.show(driver);
     else
         UI::Get()->ShowWindow(ClassOf(entry));
+    // As long as its picture in the gallery waits, so that what the journey sees next has finished coming in.
+    driver.RunSeconds(entry.seconds);
     driver.WaitFor(ClassOf(entry));
 }
 
@@ -107,18 +138,35 @@ const bool s_registeredGallery = Command::Register({
 
 } // namespace
 
-void OpenBookClear(Driver& driver, std::string_view globalName) {
+void OpenBookAtLine(Driver& driver, std::string_view globalName) {
     driver.Do(Concat("open ", globalName));
-    constexpr const char* openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
     const auto opened = [&] {
-        return std::ranges::any_of(openings, [](const char* name) {
+        return std::ranges::any_of(Openings, [](const char* name) {
             const auto window = UI::Get()->FindWindow(name);
             return window && window->IsVisible() && !window->IsShowAnimationPlaying();
         });
     };
-    // The first line comes up a moment after the reading screen does.
+    // The first line comes up a moment after the reading screen does, and later still where a black screen opens the
+    // chapter.
     driver.TryUntil(opened, OpeningLineSeconds);
-    for (const char* opening : openings)
+}
+
+void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)()) {
+    constexpr int Tries = 5;
+    constexpr float SpinnerSeconds = 1.5f;
+    const auto spins = [&] {
+        const Ref<UIWindow> overlay = UI::Get()->FindWindow(window);
+        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
+    };
+    for (int i = 0; i < Tries && !spins(); ++i) {
+        show();
+        driver.TryUntil(spins, SpinnerSeconds);
+    }
+}
+
+void OpenBookClear(Driver& driver, std::string_view globalName) {
+    OpenBookAtLine(driver, globalName);
+    for (const char* opening : Openings)
         if (const auto window = UI::Get()->FindWindow(opening)) window->Hide();
 }
 

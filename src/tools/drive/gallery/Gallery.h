@@ -26,6 +26,13 @@ struct GalleryEntry {
     void (*after)(Driver& driver) = nullptr;
 };
 
+/// Shows a waiting overlay by `show` until its spinner has come up: a reply that nothing waited for may take it down
+/// in the meantime.
+void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)());
+
+/// Opens a book of that global name and waits for the line or letter it begins with to have come up.
+void OpenBookAtLine(Driver& driver, std::string_view globalName);
+
 /// Opens a book of that global name and puts away the line or letter it begins with, so that a window shown next lies
 /// over a clear reading screen, as it would in play.
 void OpenBookClear(Driver& driver, std::string_view globalName);

@@ -21,8 +21,12 @@ namespace {
 
 constexpr int Hour = 3600;
 
+/// The player's gift model before the first of these pictures changed it.
+std::optional<int> s_foundModel;
+
 /// The limit gift running for a day, the ice-break gift in its first stage and the ladder on its first step.
 UIGiftLogic& Offers(bool limit, bool ice, int newerStage) {
+    if (!s_foundModel) s_foundModel = UserData().m_iLimitGiftModel;
     UserData().m_iLimitGiftModel = UIGiftLogic::NewGiftModel;
     LogicMgr::Get()->RenewGiftLogic();
     UIGiftLogic& gifts = *LogicMgr::Get()->m_GiftLogic;
@@ -32,6 +36,13 @@ UIGiftLogic& Offers(bool limit, bool ice, int newerStage) {
                                       limit ? Concat(now + 24 * Hour - 1) : "0", ice ? "1" : "0",
                                       ice ? Concat(now + 18 * Hour) : "0", Concat(newerStage), ""}));
     return gifts;
+}
+
+// Left running, the offers' countdown would stand in the lobby of every later picture.
+void PutOffersAway(Driver&) {
+    Offers(false, false, 0);
+    UserData().m_iLimitGiftModel = *s_foundModel;
+    LogicMgr::Get()->RenewGiftLogic();
 }
 
 void ShowLimitAlone(Driver&) {
@@ -79,10 +90,10 @@ void ShowPlainGift(Driver&) {
 }
 
 const bool s_registeredGiftWindows = GalleryEntry::Register({
-    {"UINewGiftDetailWindow", ShowLimitAlone, 2},
-    {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2},
-    {"UIIceGiftDetailWindow", ShowIceBreak, 2},
-    {"UILimitlGiftDetailWindow", ShowNewer, 2},
+    {"UINewGiftDetailWindow", ShowLimitAlone, 2, PutOffersAway},
+    {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2, PutOffersAway},
+    {"UIIceGiftDetailWindow", ShowIceBreak, 2, PutOffersAway},
+    {"UILimitlGiftDetailWindow", ShowNewer, 2, PutOffersAway},
     {"UINewBreakIceWindow", ShowBreakIce, 2},
     {"UINewBrokeUpWindow", ShowBrokeUp, 2},
     {"UIInfullPackageWindow", ShowInfullPackage, 2},

@@ -2,6 +2,7 @@
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/templates/Template.h"
 #include "game/activities/UIActivityWindow.h"
+#include "game/config/Config.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/EBookCoverType.h"
@@ -170,10 +171,14 @@ void ShowActivityCards(Driver& driver) {
     read->m_dicCurChapterProgressInter.Set(std::to_string(books[1]->m_iId), 0.45f);
     s_keptRecord = {books[1]->m_iBigBookId, BookData().m_dicOfficialBookReadingList.Get(books[1]->m_iBigBookId)};
     BookData().m_dicOfficialBookReadingList.Set(books[1]->m_iBigBookId, read);
+    // They keep their distance from the top, under the heading and the tabs, on any screen: on a short one the last
+    // card goes under the bar, as it would in the page's list.
+    constexpr float ListTop = 420, FreeCardsBelow = 330, BookCardBelow = 1000, CardStep = 330;
+    const float top = UI::SCREEN_HEIGHT / 2 - ListTop;
     for (int i = 0; i < 3; ++i)
-        MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {-330.0f + 330 * i, 250})
+        MakeCard<UIFreeBookItem>("UIFreeBookItem", page->GetNode(), {CardStep * float(i - 1), top - FreeCardsBelow})
             ->InitData({}, books[i]->m_iId, EBookCoverType::TicketFree, 255, i, 0);
-    MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, -420})
+    MakeCard<UIActivityBookItem>("UIActivityBookItem", page->GetNode(), {0, top - BookCardBelow})
         ->Init({}, {}, books[3]->m_iBigBookId, 0, 0);
 }
 
@@ -188,6 +193,16 @@ void PutBackReadingRecord(Driver&) {
     s_keptRecord = {};
 }
 
+/// Under the title of the home page's module that leads to it, as its "more" button gives it.
+void ShowUpdates(Driver&) {
+    const auto& modules = Config::Get()->lobby_moudle;
+    const auto schedule = modules ? modules->FindFirst([](const ConfigLobbyMoudle& row) {
+        return row.GetMoudleName() == MoudleName::ReleaseSchedule;
+    })
+                                  : nullptr;
+    UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow(schedule ? schedule->GetTitle() : "");
+}
+
 const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UILobbyBookDetailsWindow", ShowDetails, 2},
     {"UIChapterResetWindow", ShowReset},
@@ -196,7 +211,7 @@ const bool s_registeredLobbyDetails = GalleryEntry::Register({
     {"UIBookSearchWindow", ShowSearch},
     {"UIBookSearchWindow-results", ShowSearchResults, 3},
     {"UIBookSearchWindow-nothing", ShowSearchNothing, 3},
-    {"UIUpdateWindow", [](Driver&) { UI::Get()->GetWindow<UIUpdateWindow>()->ShowWindow("New chapters"); }, 1.5f},
+    {"UIUpdateWindow", ShowUpdates, 1.5f},
     {"UINormalBookShelfWindowA", ShowShelf<UINormalBookShelfWindowA>, 1.5f},
     {"UINormalBookShelfWindowB", ShowShelf<UINormalBookShelfWindowB>, 1.5f},
     {"UIOverviewBooksWindow"},

@@ -1,3 +1,4 @@
+#include "game/config/Texts.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/dialogs/UIAlertWindow.h"
 #include "game/ui/dialogs/UICommonTipWindow.h"
@@ -15,8 +16,9 @@ const List<std::string> Rules = {
     "Your place is saved after every line.",
 };
 
+/// The boards' rules, as the boards' help button shows them, in the player's language.
 void ShowRules(Driver&) {
-    UI::Get()->ShowWindow<UICommonTipWindow>()->Show("How reading works", Strings::Join(Rules, "\n\n"));
+    UI::Get()->ShowWindow<UICommonTipWindow>()->Show(Text("^text_invite_tipa__title"), Text("^text_rankings_rules"));
 }
 
 void ShowNumberedAlert(Driver&) {
@@ -30,19 +32,9 @@ void HoldLoadingOverlay(Driver&) {
     overlay->GetNode()->FindDescendant("content")->SetActive(true);
 }
 
-/// Any reply to a request of the lobby's that kept the screen waiting takes it down, so it is shown again until its
-/// spinner has come up.
+/// Any reply to a request of the lobby's that kept the screen waiting takes it down.
 void HoldWaiting(Driver& driver) {
-    constexpr int Tries = 5;
-    constexpr float SpinnerSeconds = 1.5f;
-    const auto spins = [] {
-        const Ref<UIWindow> overlay = UI::Get()->FindWindow("UIWaittingWindow");
-        return overlay && overlay->IsVisible() && overlay->GetNode()->FindDescendant("content")->IsActive();
-    };
-    for (int i = 0; i < Tries && !spins(); ++i) {
-        Dialogs::ShowWaiting();
-        driver.TryUntil(spins, SpinnerSeconds);
-    }
+    HoldWaitingOverlay(driver, "UIWaittingWindow", [] { Dialogs::ShowWaiting(); });
 }
 
 /// It blocks every tap, and no reply is coming that would take it down.

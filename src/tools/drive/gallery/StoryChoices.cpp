@@ -30,7 +30,7 @@ constexpr const char* ChoiceBook = "en_midnight_court";
 /// begins with stays up when the window comes after a line in play.
 Shared<DataOfficialBook> ReadBook(Driver& driver, bool keepLine = false, const std::string& globalName = ChoiceBook) {
     if (keepLine)
-        driver.Do(Concat("open ", globalName));
+        OpenBookAtLine(driver, globalName);
     else
         OpenBookClear(driver, globalName);
     Shared<DataOfficialBook> chosen;

@@ -1,5 +1,6 @@
 #include "game/widgets/input/UIInputWindow.h"
 #include "game/widgets/notices/UILittleAlertWindow.h"
+#include "game/widgets/notices/UISocketWaittingWindow.h"
 #include "tools/drive/gallery/Gallery.h"
 
 namespace Zandrel {
@@ -17,10 +18,15 @@ void ShowInput(Driver&) {
         Owner::None(), [](const std::string&) { return true; });
 }
 
+/// The push channel connects again with every lobby, and its replies take the overlay down.
+void HoldSocketWaiting(Driver& driver) {
+    HoldWaitingOverlay(driver, "UISocketWaittingWindow", [] { UI::Get()->ShowWindow<UISocketWaittingWindow>(); });
+}
+
 const bool s_registeredWidgets = GalleryEntry::Register({
     {"UILittleAlertWindow", ShowToast},
     {"UIInputWindow", ShowInput},
-    {"UISocketWaittingWindow", nullptr, 1.5f},
+    {"UISocketWaittingWindow", HoldSocketWaiting, 0},
     {"UIMaskWindow"},
 });
 
