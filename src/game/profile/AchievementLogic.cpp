@@ -123,7 +123,7 @@ void AchievementLogic::HandleGetAchievementReward(const GetAchievementNewRewardR
 
 void AchievementLogic::SendAchievementEquipReq(int achievementNum, int operate) {
     if (operate == Equip && UserData().equipedAchievementList.Count() >= MaxEquipped) return;
-    HttpMsgReq::SendAchievementEquipReq(achievementNum, operate);
+    SendAgainWhenLost(HttpMsgReq::SendAchievementEquipReq(achievementNum, operate), HttpMsgId::ACHIEVEMENT_EQUIP);
 }
 
 void AchievementLogic::HandleAchievementFollowingOfficial(const AchievementFollowingOfficialResDef&,

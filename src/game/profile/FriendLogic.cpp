@@ -3,6 +3,7 @@
 #include "game/activities/TaskLogic.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -105,12 +106,15 @@ UserFriend* FriendLogic::GetUserFriend(int userId) {
     return index < 0 ? nullptr : &m_userFriends[index];
 }
 
+// A follow or unfollow whose answer was lost may have been kept: it goes once more for the service's first answer, so
+// that the card shows what the service holds.
 void FriendLogic::Follow(int userId, Action<int> callBack) {
-    HttpMsgReq::SendFriendFollowReq(userId, std::move(callBack));
+    SendAgainWhenLost(HttpMsgReq::SendFriendFollowReq(userId, std::move(callBack)), HttpMsgId::FRIEND_FOLLOW);
 }
 
 void FriendLogic::CancelFollow(int userId, Action<int> callBack) {
-    HttpMsgReq::SendFriendCancelFollowReq(userId, std::move(callBack));
+    SendAgainWhenLost(HttpMsgReq::SendFriendCancelFollowReq(userId, std::move(callBack)),
+                      HttpMsgId::FRIEND_CANCEL_FOLLOW);
 }
 
 void FriendLogic::HandleFollowCallBack(int userId) {

@@ -241,8 +241,10 @@ void UISevenDaySigninSupplyWindow::OnClickRecover() {
                       HttpMsgId::SUPPLY_SEVEN_DAY_SIGNIN);
 }
 
+// Given up before an answer lost on the way back: it goes once more, so the calendar shows the loop the service
+// started again.
 void UISevenDaySigninSupplyWindow::OnClickCancel() {
-    HttpMsgReq::SendGiveUpSevenDaySignIn();
+    SendAgainWhenLost(HttpMsgReq::SendGiveUpSevenDaySignIn(), HttpMsgId::GIVE_UP_SEVEN_DAY_SIGNIN);
 }
 
 // The VIP offer

@@ -170,9 +170,10 @@ const ConfigPricedRow* UIHeadFrameDetailWindow::Row() const {
     return m_iIndex < m_configs.Count() ? m_configs[m_iIndex].Get() : nullptr;
 }
 
+// Worn before an answer lost on the way back: it goes once more, so the frame shows as the service wears it.
 void UIHeadFrameDetailWindow::SendSet() {
     m_bNeedRefresh = true;
-    HttpMsgReq::SendChangeHeadFrameReq(m_iFrameId);
+    SendAgainWhenLost(HttpMsgReq::SendChangeHeadFrameReq(m_iFrameId), HttpMsgId::PICTURE_FRAME_SET);
 }
 
 void UIHeadFrameDetailWindow::SendBuy() {
@@ -225,7 +226,7 @@ const ConfigPricedRow* UIAvatarSculptureDetailWindow::Row() const {
 }
 
 void UIAvatarSculptureDetailWindow::SendSet() {
-    HttpMsgReq::SendSetHeadSculpture(m_iAvatarId);
+    SendAgainWhenLost(HttpMsgReq::SendSetHeadSculpture(m_iAvatarId), HttpMsgId::SET_HEAD_SCULPTURE);
 }
 
 void UIAvatarSculptureDetailWindow::SendBuy() {

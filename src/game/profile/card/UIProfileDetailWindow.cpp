@@ -14,6 +14,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/ProfileRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -375,12 +377,12 @@ void UIProfileDetailWindow::OnClickLoveItem() {
         HttpMsgReq::SendGivesALike(m_PlayerInfo->userId, {this, &UIProfileDetailWindow::LikeCallBack});
     if (!sent) return;
     // The heart fills as the like goes; a like that fails stops it and draws it again from the card, which it left
-    // unliked.
+    // unliked. One whose answer was lost may have been kept: it goes once more for the service's first answer.
     loveItem->SetLoveOthersAnim({});
-    sent.OnFailure({this, [this](std::optional<int>) {
-                        loveItem->StopLoveOthersAnim();
-                        RefreshLoveItem();
-                    }});
+    SendAgainWhenLost(sent, HttpMsgId::GIVES_A_LIKE, {}, {this, [this](std::optional<int>) {
+                                                              loveItem->StopLoveOthersAnim();
+                                                              RefreshLoveItem();
+                                                          }});
 }
 
 void UIProfileDetailWindow::LikeCallBack() {

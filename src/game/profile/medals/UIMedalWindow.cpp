@@ -6,6 +6,8 @@
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/medals/UIMedalItem.h"
 
@@ -111,7 +113,10 @@ void UIMedalWindow::Hide() {
     const bool same = stored.Count() == equipMedals.Count() &&
                       std::all_of(stored.begin(), stored.end(), [this](int id) { return equipMedals.Contains(id); });
     if (same) return;
-    HttpMsgReq::SendEquipMedal(equipMedals, std::move(m_hideCallback));
+    // A choice whose answer was lost may have been kept: it goes once more, so the profile shows what the service
+    // holds.
+    SendAgainWhenLost(HttpMsgReq::SendEquipMedal(equipMedals, std::move(m_hideCallback)),
+                      HttpMsgId::EQUIP_PLAYER_MEDAL);
 }
 
 void UIMedalWindow::HandleEscape() {

@@ -6,6 +6,8 @@
 #include "game/config/profile/ConfigProp.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/medals/UIMedalItem.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -115,7 +117,10 @@ void UITitleWindow::OnFrame() {
 
 void UITitleWindow::Hide() {
     UIPopupWindow::Hide();
-    if (curEquipId != Info().GetPlayerTitle()) HttpMsgReq::SendEquipTitle(curEquipId, std::move(m_hideCallback));
+    if (curEquipId == Info().GetPlayerTitle()) return;
+    // A choice whose answer was lost may have been kept: it goes once more, so the profile shows what the service
+    // holds.
+    SendAgainWhenLost(HttpMsgReq::SendEquipTitle(curEquipId, std::move(m_hideCallback)), HttpMsgId::EQUIP_PLAYER_TITLE);
 }
 
 void UITitleWindow::HandleEscape() {

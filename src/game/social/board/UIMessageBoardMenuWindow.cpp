@@ -3,6 +3,8 @@
 #include "engine/canvas/controls/Button.h"
 #include "game/config/Texts.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/social/board/UIMessageBoardWindow.h"
@@ -49,9 +51,12 @@ void UIMessageBoardMenuWindow::OnClickReport() {
 void UIMessageBoardMenuWindow::OnClickDelete() {
     Dialogs::Confirm("^text_tips_title", "^text_board_del_alert",
                      {this, [this] {
-                          HttpMsgReq::SendBoardDeleteReq(
-                              m_fromUserId, m_commentId,
-                              {this, [this] { Done(MenuType::Delete, "^text_board_delete_succ"); }});
+                          // A deletion whose answer was lost may have been made: it goes once more, so the entry
+                          // leaves the board as it left the service.
+                          SendAgainWhenLost(HttpMsgReq::SendBoardDeleteReq(
+                                                m_fromUserId, m_commentId,
+                                                {this, [this] { Done(MenuType::Delete, "^text_board_delete_succ"); }}),
+                                            HttpMsgId::BOARD_DELETE);
                       }});
 }
 

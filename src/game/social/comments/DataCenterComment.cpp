@@ -147,10 +147,13 @@ void DataCenterComment::SendVote(bool cancel, const Comment& comment, ECommentMo
                                                                            comment->m_iId, int(oppType))
                                     : HttpMsgReq::SendCommentGiveLikeReq(int(moduleType), comment->m_iAscriptionId,
                                                                          comment->m_iId, int(oppType));
-    sent.OnFailure({Owner::None(), [comment, call, before](std::optional<int>) {
-                        comment->SetVote(before);
-                        call(VoteRefused);
-                    }});
+    // A vote whose answer was lost may have been kept: it goes once more for the service's first answer, and only a
+    // vote that failed for good is put back.
+    SendAgainWhenLost(sent, cancel ? HttpMsgId::COMMENT_CANCEL_LIKE : HttpMsgId::COMMENT_GIVE_LIKE, {},
+                      {Owner::None(), [comment, call, before](std::optional<int>) {
+                           comment->SetVote(before);
+                           call(VoteRefused);
+                       }});
 }
 
 void DataCenterComment::SendCommentWriteReq(ECommentModuleType moduleType, int ascriptionId, const std::string& content,
@@ -173,8 +176,12 @@ void DataCenterComment::SendCommentLookReplyReq(int bookId, int commentId, int c
 }
 
 void DataCenterComment::SendCommentDeleteReq(ECommentModuleType type, const Comment& comment, Action<int> call) {
-    if (HttpMsgReq::SendCommentDeleteReq(int(type), comment->m_iAscriptionId, comment->m_iId))
-        m_CommentDeleteCall = std::move(call);
+    const SentRequest sent = HttpMsgReq::SendCommentDeleteReq(int(type), comment->m_iAscriptionId, comment->m_iId);
+    if (!sent) return;
+    m_CommentDeleteCall = std::move(call);
+    // A deletion whose answer was lost may have been made: it goes once more, so the comment leaves the list as it
+    // left the service.
+    SendAgainWhenLost(sent, HttpMsgId::COMMENT_DELETE);
 }
 
 void DataCenterComment::HandleCommentGetListResFinished(const CommentGetListResDef& resDef,
