@@ -5,10 +5,6 @@
 #   source scripts/pointer.sh PROGRAM_FOLDER     then: start_desktop, start_service, start_game, tap, ...
 # Exits with 77, the tests' "skipped", without Xvfb and xdotool or the programs.
 
-# A command that fails outside a condition ends the walk, and some fail without a word: say which one it was.
-set -E
-trap 'status=$?; echo "${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND failed with $status" >&2' ERR
-
 readonly SKIPPED=77 WAIT_SECONDS=${WAIT_SECONDS:-60} SCREEN_WIDTH=1080 SCREEN_HEIGHT=1920
 bin=$(realpath "${1:?the folder of the built programs}")
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
@@ -264,9 +260,12 @@ pack_lit() { (($(lightness "${PACK_AREA[@]}") >= PACK_LIT)); }
 # The phone's sheet, at the bottom of the screen; it is shown once the shop behind it is dimmed.
 readonly SHEET_AREA=(20 1520 1040 380)
 sheet_shown() { ! pack_lit; }
+# Whether a shop that was left has slid away; its pack is lit until then.
+shop_gone() { ! pack_lit; }
 
-# buy: from the lobby, the diamonds' button until the shop shows its first pack, and the pack tapped, again until the
-# phone is asked. The pack is tapped only once it shows, so that a tap cannot land on the lobby's banner.
+# buy: from the lobby, the diamonds' button until the shop shows its first pack, or from the shop at once, and the
+# pack tapped, again until the phone is asked. The pack is tapped only once it shows, so that a tap cannot land on the
+# lobby's banner.
 buy() {
     local before
     before=$(purchases)
