@@ -212,6 +212,16 @@ left_opened_book_since() {
     backs_until "the lobby from a book opened by a tap meant for a window" "seen goto_lobby $((left + 1))"
 }
 
+# open_mail: the menu at the top left, until the lobby reports its tap, and then its Mail row, until the service is
+# asked for the mail. The row is tapped only once the menu has come, so that the tap cannot land on the lobby's banner.
+open_mail() {
+    local menus asked
+    menus=$(journal '"btn_name":"left_panel"') asked=$(sent_count 64)
+    taps_until "the menu" "more_than '\"btn_name\":\"left_panel\"' $menus" 76 75
+    settle
+    taps_until "the mail" "service expect sent 64 count $((asked + 1))" 422 640
+}
+
 # play_guide: the guide of a new player, its chats moved on by taps and each question given its first answer and
 # then its Continue button, up to the first chapter of the book that it chose.
 play_guide() {
@@ -229,26 +239,37 @@ purchases() { journal '^AN_Purchase'; }
 # expect`) and the store has been told, and claims the reward's congratulations.
 buy_accepted() {
     buy
-    tap 780 1787
+    answer_sheet 780 1787
     until_so "the pack's 20 diamonds" service expect "$1"
     until_so "the store to be told that the pack was granted" grep -q '^AN_Consume(zandrel.diamonds20)' "$home/host.log"
     claim_congratulations "the pack"
 }
 
-# buy: from the lobby, the diamonds' button and the first pack, tapped again until the phone is asked.
+# answer_sheet X Y: once the phone's sheet has dimmed the shop behind it and stands still, taps its answer once, as a
+# person does: a second tap would land on what comes after it.
+answer_sheet() {
+    until_so "the phone's sheet over the shop" sheet_shown
+    settle "${SHEET_AREA[@]}"
+    tap "$1" "$2"
+}
+
+# The left end of the first pack's gold button in the shop, and how light it is there once the shop stands: the
+# lobby under that point is a dark banner, and the phone's sheet dims the button far below it.
+readonly PACK_AREA=(110 1030 90 40) PACK_LIT=140
+pack_lit() { (($(lightness "${PACK_AREA[@]}") >= PACK_LIT)); }
+# The phone's sheet, at the bottom of the screen; it is shown once the shop behind it is dimmed.
+readonly SHEET_AREA=(20 1520 1040 380)
+sheet_shown() { ! pack_lit; }
+# Whether a shop that was left has slid away; its pack is lit until then.
+shop_gone() { ! pack_lit; }
+
+# buy: from the lobby, the diamonds' button until the shop shows its first pack, or from the shop at once, and the
+# pack tapped, again until the phone is asked. The pack is tapped only once it shows, so that a tap cannot land on the
+# lobby's banner.
 buy() {
-    local before opened deadline=$((SECONDS + WAIT_SECONDS))
-    before=$(purchases) opened=$(event open_book_cover)
-    until (($(purchases) > before)); do
-        ((SECONDS < deadline)) || fail "the diamonds' button and the pack of 20 did not reach the phone's store"
-        tap 1020 75
-        sleep 1
-        tap 287 1035
-        sleep 1
-        # Had the lobby not yet taken the first tap, the second opened the book under it.
-        if (($(event open_book_cover) > opened)); then
-            left_opened_book_since "$opened"
-            opened=$(event open_book_cover)
-        fi
-    done
+    local before
+    before=$(purchases)
+    from_lobby_taps_until "the shop's first pack" pack_lit 1020 75
+    settle "${PACK_AREA[@]}"
+    taps_until "the pack of 20 to reach the phone's store" "((\$(purchases) > $before))" 287 1035
 }

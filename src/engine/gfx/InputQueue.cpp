@@ -83,6 +83,10 @@ bool WasBackPressed() {
     return Happened(EKind::Back);
 }
 
+bool TakeBack() {
+    return Current().current.RemoveIf([](const InputEvent& event) { return event.kind == EKind::Back; }) > 0;
+}
+
 bool WasPointerPressed() {
     return Happened(EKind::PointerDown);
 }

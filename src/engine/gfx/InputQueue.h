@@ -46,6 +46,9 @@ void PushBack();
 const List<InputEvent>& Events();
 /// Each is true for the one frame in which it happened.
 bool WasBackPressed();
+/// Takes this frame's back presses out of its events, for what answers the key itself from `EPhase::Input` before the
+/// game's hooks hear it, as a phone's own sheets do; true if there was one.
+bool TakeBack();
 bool WasPointerPressed();
 bool WasPointerReleased();
 /// As of the end of this frame's events.

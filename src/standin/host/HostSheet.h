@@ -9,9 +9,14 @@ namespace Zandrel::StandIn {
 class HostSheet : public Component {
 public:
     /// The answer is true for accept.
+    /// The back key answers the sheet on top as a cancel, before the game can hear it.
     static void Ask(const std::string& question, Action<bool> answer);
+    /// Closes the sheet with that answer; only its first answer counts.
+    void Answer(bool accepted);
 
 private:
+    Action<bool> m_answer;
+    bool m_answered = false;
     Ref<Label> m_question;
     Ref<Button> m_accept;
     Ref<Button> m_cancel;
