@@ -592,6 +592,11 @@ TEST_F(Drawing, WhatChangesUnderAnOpaqueCoverThatStaysIsNotRepainted) {
         Loop::MarkChanged();
         Display::Draw();
         const int64_t repainted = Repainted();
+        // A frame that repaints nothing clears, copies and draws nothing either.
+        if (repainted == 0) {
+            EXPECT_EQ(Display::Stats().drawCalls, 0);
+            EXPECT_EQ(Display::Stats().pixels, 0);
+        }
         ExpectSameAsPaintedWhole();
         return repainted;
     };
