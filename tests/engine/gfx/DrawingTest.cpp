@@ -1724,7 +1724,9 @@ void Drawing::RainUnderStillLayers(bool filmed) {
     Display::Draw();
     for (int i = 0; i < 6; ++i) {
         frame();
-        if (i > 0) EXPECT_LT(Repainted(), 1080 * 1440 / 2) << i;
+        if (i > 0) {
+            EXPECT_LT(Repainted(), 1080 * 1440 / 2) << i;
+        }
     }
     // Coloured where it was clear after it was shown, it repaints there too.
     rain->Update({120, 240, 24, 24}, Bitmap(24, 24, Color{1, 0.2f, 0.2f, 1}).Data());
