@@ -132,14 +132,6 @@ void Assets::Add(EAssetKind kind, std::string_view path, Shared<Asset> asset) {
     TheStore().addedAssets.Set(BuiltInFile(kind, path), std::move(asset));
 }
 
-Asset::ByteSource Assets::SameBytes(std::function<std::optional<std::string>()> read, std::string_view bytes) {
-    return [read = std::move(read), size = bytes.size(), hash = std::hash<std::string_view>{}(bytes)] {
-        std::optional<std::string> again = read();
-        if (again && (again->size() != size || std::hash<std::string_view>{}(*again) != hash)) again.reset();
-        return again;
-    };
-}
-
 void Assets::Retain(Shared<Asset> asset) {
     if (asset) TheStore().retained.Set(asset.Get(), asset);
 }

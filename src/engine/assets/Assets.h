@@ -25,9 +25,10 @@ public:
     /// The last part of its path, without an extension. Set after decoding, unless the decoder chose one.
     std::string name;
 
-    /// Reads the bytes that an asset was decoded from again, as from the file that holds them; nothing once they are
-    /// gone or no longer the same. It may be called on any thread, and long after the reader of the file is gone.
-    using ByteSource = std::function<std::optional<std::string>()>;
+    /// Reads `size` bytes from `offset` of the bytes that an asset was decoded from again, as they lie in the file
+    /// that holds them now; nothing when they cannot be read. Whoever asks checks that they are still the same. It
+    /// may be called on any thread, and long after the reader of the file is gone.
+    using ByteSource = std::function<std::optional<std::string>(std::size_t offset, std::size_t size)>;
     /// Tells where its bytes may be read again, so that an asset that would keep them to decode itself anew later,
     /// as a large picture does, may let them go meanwhile. Most assets need no such thing.
     virtual void KeepSource(ByteSource source) {}
@@ -71,10 +72,6 @@ Shared<Asset> Find(EAssetKind kind, std::string_view path);
 /// For tests: a built-in asset from memory, which hides a packed one until `EPhase::Reset`.
 void Add(EAssetKind kind, std::string_view path, std::string bytes);
 void Add(EAssetKind kind, std::string_view path, Shared<Asset> asset);
-
-/// A source that reads with `read` and gives only what is the same as `bytes`, as a file may be replaced by a newer
-/// download meanwhile.
-Asset::ByteSource SameBytes(std::function<std::optional<std::string>()> read, std::string_view bytes);
 
 /// Keeps an asset decoded while nobody else holds it, until the next `ReleaseUnused`.
 void Retain(Shared<Asset> asset);

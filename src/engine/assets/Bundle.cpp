@@ -86,22 +86,6 @@ std::string LiveKey(EAssetKind kind, const Bundle::Item& item) {
     return Concat(SlotKey(kind, item.name), ":", item.bytes.size(), ":", std::hash<std::string_view>{}(item.bytes));
 }
 
-/// The bytes of one asset of a bundle, read again: nothing when the bundle cannot be read, is damaged, or lacks it.
-std::optional<std::string> ReadItemAgain(const Bundle::Reader& reader, EAssetKind kind, std::string_view name) {
-    const std::optional<std::string> bundle = reader();
-    if (!bundle) return {};
-    try {
-        std::string_view rest = *bundle;
-        if (Take(rest, Magic.size()) != Magic) return {};
-        for (uint32_t left = TakeNumber(rest); left > 0; --left) {
-            const Bundle::Item item = TakeItem(rest);
-            if (item.kind == kind && item.name == name) return std::string(item.bytes);
-        }
-    } catch (const Error&) {
-    }
-    return {};
-}
-
 } // namespace
 
 std::string Bundle::Encode(const List<Item>& items) {
@@ -128,7 +112,9 @@ Shared<Bundle> Bundle::FromMemory(std::string name, std::string bytes) {
 Shared<Bundle> Bundle::FromFile(const std::string& path) {
     std::optional<std::string> bytes = Files::TryRead(path);
     Shared<Bundle> bundle = bytes ? FromMemory(path.substr(path.rfind('/') + 1), std::move(*bytes)) : nullptr;
-    if (bundle) bundle->SetReader([path] { return Files::TryRead(path); });
+    if (bundle)
+        bundle->SetReader(
+            [path](std::size_t offset, std::size_t size) { return Files::TryReadPart(path, int64_t(offset), size); });
     return bundle;
 }
 
@@ -162,10 +148,10 @@ Shared<Asset> Bundle::Decode(const Item& item) {
     if (Shared<Asset> live = Live().Find(key)) return live;
     Shared<Asset> decoded = Assets::Decode(item.kind, item.name, item.bytes);
     if (!decoded) return decoded;
+    // An asset reads only its own bytes again, from where they lie in the file.
     if (m_reader)
-        decoded->KeepSource(Assets::SameBytes(
-            [reader = m_reader, kind = item.kind, name = item.name] { return ReadItemAgain(reader, kind, name); },
-            item.bytes));
+        decoded->KeepSource([reader = m_reader, from = std::size_t(item.bytes.data() - m_bytes.data())](
+                                std::size_t offset, std::size_t size) { return reader(from + offset, size); });
     Live().Add(key, decoded);
     return decoded;
 }

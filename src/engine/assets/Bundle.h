@@ -26,10 +26,11 @@ public:
     /// Throws for damaged bytes.
     Bundle(std::string name, std::string bytes);
 
-    /// Reads the bundle's bytes again, as they lie in its file; nothing when they cannot be read.
-    using Reader = std::function<std::optional<std::string>()>;
+    /// Reads `size` of the bundle's bytes from `offset` again, as they lie in its file now; nothing when they cannot
+    /// be read. It may be called on any thread, after the bundle is gone.
+    using Reader = std::function<std::optional<std::string>(std::size_t offset, std::size_t size)>;
     /// Tells the pictures and atlases decoded from now on where to read their bytes again, so that they need not keep
-    /// them: `FromFile` sets one that reads the file.
+    /// them: `FromFile` sets one that reads the file. Each reads only its own part.
     void SetReader(Reader reader) { m_reader = std::move(reader); }
     Bundle(const Bundle&) = delete;
 

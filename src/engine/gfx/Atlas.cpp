@@ -34,7 +34,7 @@ void WriteBlock(std::string& bytes, std::string_view block) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : m_rest(bytes) {}
+    explicit Reader(std::string_view bytes) : m_rest(bytes), m_size(bytes.size()) {}
 
     std::string_view Take(std::size_t count) {
         if (count > m_rest.size()) throw Error("the atlas is cut short");
@@ -48,9 +48,12 @@ public:
         return int(number);
     }
     std::string_view Block() { return Take(Number()); }
+    /// How far into the bytes the next one lies.
+    std::size_t Offset() const { return m_size - m_rest.size(); }
 
 private:
     std::string_view m_rest;
+    std::size_t m_size;
 };
 
 /// Fills a page with rows. Given the tallest blocks first, it wastes little.
@@ -170,12 +173,16 @@ Shared<Atlas> Atlas::Decode(std::string_view bytes, std::string_view name) {
     if (reader.Take(Signature.size()) != Signature) throw Error("it is not an atlas");
     const std::string_view shortName = name.substr(name.rfind('/') + 1);
     List<Shared<Texture>> pages;
+    List<std::size_t> pageOffsets;
     for (int left = reader.Number(); left > 0; --left) {
-        pages.push_back(Texture::FromEncoded(std::string(reader.Block()), std::string(shortName)));
+        const std::string_view page = reader.Block();
+        pageOffsets.push_back(reader.Offset() - page.size());
+        pages.push_back(Texture::FromEncoded(std::string(page), std::string(shortName)));
         if (!pages.back()) throw Error("a page of the atlas is not a picture");
     }
     auto atlas = MakeShared<Atlas>();
     atlas->m_pages = pages;
+    atlas->m_pageOffsets = std::move(pageOffsets);
     for (int left = reader.Number(); left > 0; --left) {
         const auto sprite = ReadSprite(reader, pages);
         atlas->m_sprites.Set(sprite->name, sprite);
@@ -185,17 +192,8 @@ Shared<Atlas> Atlas::Decode(std::string_view bytes, std::string_view name) {
 
 void Atlas::KeepSource(ByteSource source) {
     for (int page = 0; page < m_pages.Count(); ++page)
-        m_pages[page]->KeepSource([source, page]() -> std::optional<std::string> {
-            const std::optional<std::string> atlas = source();
-            if (!atlas) return {};
-            try {
-                Reader reader(*atlas);
-                if (reader.Take(Signature.size()) != Signature || reader.Number() <= page) return {};
-                for (int skipped = 0; skipped < page; ++skipped) reader.Block();
-                return std::string(reader.Block());
-            } catch (const Error&) {
-                return {};
-            }
+        m_pages[page]->KeepSource([source, from = m_pageOffsets[page]](std::size_t offset, std::size_t size) {
+            return source(from + offset, size);
         });
 }
 

@@ -36,12 +36,14 @@ public:
     Shared<Sprite> GetSprite(std::string_view name) const;
     const Dict<std::string, Shared<Sprite>>& Sprites() const { return m_sprites; }
 
-    /// Each page reads its own picture out of the atlas read again.
+    /// Each page reads only its own picture again, from where it lies in the atlas's file.
     void KeepSource(ByteSource source) override;
 
 private:
     Dict<std::string, Shared<Sprite>> m_sprites;
     List<Shared<Texture>> m_pages;
+    /// Where each page's picture begins in the atlas's bytes.
+    List<std::size_t> m_pageOffsets;
 };
 
 } // namespace Engine

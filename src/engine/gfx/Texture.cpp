@@ -319,15 +319,18 @@ Bitmap Texture::DecodeOrClear() const {
 }
 
 void Texture::KeepSource(ByteSource source) {
-    if (!m_reloadable) return;
+    // Without its bytes it cannot tell what the file must still hold.
+    if (!m_reloadable || m_encoded.empty()) return;
     m_source = std::move(source);
+    m_sourceSize = m_encoded.size();
+    m_sourceHash = std::hash<std::string_view>{}(m_encoded);
     if (IsUploaded()) std::string().swap(m_encoded);
 }
 
 bool Texture::ReadEncodedAgain() {
     if (!m_encoded.empty() || !m_source) return true;
-    std::optional<std::string> bytes = m_source();
-    if (!bytes) return false;
+    std::optional<std::string> bytes = m_source(0, m_sourceSize);
+    if (!bytes || bytes->size() != m_sourceSize || std::hash<std::string_view>{}(*bytes) != m_sourceHash) return false;
     m_encoded = std::move(*bytes);
     return true;
 }

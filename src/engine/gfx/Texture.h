@@ -102,7 +102,7 @@ public:
     static void CountDrawing(bool counted);
 
     /// A large picture decoded from its file lets the file's bytes go once on the device, and reads them again from
-    /// there when it is next decoded.
+    /// there when it leaves; if they are no longer the same, it stays.
     void KeepSource(ByteSource source) override;
 
 protected:
@@ -145,6 +145,9 @@ private:
     /// device, where `m_source` reads it again.
     bool m_reloadable = false;
     ByteSource m_source;
+    /// What the file held when it was decoded, so that bytes read again that differ are known.
+    std::size_t m_sourceSize = 0;
+    std::size_t m_sourceHash = 0;
     int m_drawnInFrame = 0;
     int m_letGoInFrame = -1;
 };

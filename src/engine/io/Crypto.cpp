@@ -48,6 +48,7 @@ public:
         Require(EVP_CipherInit_ex(m_context.get(), algorithm, nullptr, In(key), In(iv), direction),
                 "The cipher is unavailable");
     }
+    void LeaveUnpadded() { EVP_CIPHER_CTX_set_padding(m_context.get(), 0); }
 
     std::string Run(std::string_view input) {
         Require(input.size() < INT_MAX - EVP_MAX_BLOCK_LENGTH, "The data is too long");
@@ -101,6 +102,13 @@ std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::str
 
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
     return Cipher(AesCbcFor(key), Decrypt, key, iv).Run(cipher);
+}
+
+std::string AesCbcDecryptBlocks(std::string_view cipher, std::string_view key, std::string_view iv) {
+    Require(cipher.size() % AesBlockSize == 0, "The data is not whole blocks");
+    Cipher decrypting(AesCbcFor(key), Decrypt, key, iv);
+    decrypting.LeaveUnpadded();
+    return decrypting.Run(cipher);
 }
 
 std::string DesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {

@@ -13,6 +13,10 @@ std::string HmacSha256(std::string_view key, std::string_view bytes);
 // All with PKCS7 padding. An AES key has 16, 24 or 32 bytes and its vector 16; for DES both have 8.
 std::string AesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 std::string AesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+/// Some whole blocks from the middle of what `AesCbcEncrypt` made, with the block before them as `iv`, or the first
+/// ones with its own: a part of a large file is read without the rest. Padding is neither looked for nor taken off.
+constexpr std::size_t AesBlockSize = 16;
+std::string AesCbcDecryptBlocks(std::string_view cipher, std::string_view key, std::string_view iv);
 std::string DesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 std::string DesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 std::string DesEcbEncrypt(std::string_view plain, std::string_view key);

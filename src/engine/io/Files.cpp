@@ -81,6 +81,20 @@ public:
             return bytes;
         }
     }
+    /// Nothing when the file ends first.
+    std::optional<std::string> ReadPart(int64_t offset, std::size_t size) const {
+        const off_t fileSize = Size();
+        if (offset > fileSize || size > uint64_t(fileSize - offset)) return std::nullopt;
+        std::string bytes(size, '\0');
+        for (std::size_t filled = 0; filled < size;) {
+            const ssize_t count = pread(m_descriptor, bytes.data() + filled, size - filled, off_t(offset + filled));
+            if (count < 0 && errno == EINTR) continue;
+            Require(count >= 0);
+            if (count == 0) return std::nullopt;
+            filled += count;
+        }
+        return bytes;
+    }
     void Write(std::string_view bytes, WriteOptions options) const {
         const int fault = Fault().For(m_shownPath);
         if (fault) bytes = bytes.substr(0, bytes.size() / 2);
@@ -197,6 +211,19 @@ std::string Read(const std::string& path) {
 std::optional<std::string> TryRead(const std::string& path) {
     try {
         return Exists(path) ? std::optional(Read(path)) : std::nullopt;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> TryReadPart(const std::string& path, int64_t offset, std::size_t size) {
+    if (offset < 0) return std::nullopt;
+    try {
+        if (const auto queued = Queue().NewestOrWait(path)) {
+            if (uint64_t(offset) > queued->size() || size > queued->size() - offset) return std::nullopt;
+            return queued->substr(offset, size);
+        }
+        return Exists(path) ? OpenFile(path, O_RDONLY, path).ReadPart(offset, size) : std::nullopt;
     } catch (const FileError&) {
         return std::nullopt;
     }

@@ -34,6 +34,8 @@ namespace Files {
 std::string Read(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryRead(const std::string& path);
+/// `size` bytes from `offset`; nothing when the file is missing, cannot be read or ends before them.
+std::optional<std::string> TryReadPart(const std::string& path, int64_t offset, std::size_t size);
 /// True for a file, not for a folder.
 bool Exists(const std::string& path);
 bool IsFolder(const std::string& path);

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1};
+constexpr Color Red{1, 0, 0, 1}, Blue{0, 0, 1, 1}, Green{0, 1, 0, 1};
 
 std::string CoverBundle(Color color) {
     const std::string png = Bitmap(5, 7, color).EncodePng();
@@ -119,6 +119,57 @@ TEST(Bundle, ReadsALargePictureAgainFromItsFileToLeaveTheDeviceAndKeepsOneWhoseF
         EXPECT_TRUE(texture->IsUploaded());
         EXPECT_THAT(texture->ReadPixels().GetPixel(5, 5), LooksLike(color));
     }
+}
+
+// To leave the device, a picture and each page of an atlas read only their own bytes back, not the bundle nor the
+// atlas whole; a page whose bytes changed stays, while the rest leave.
+TEST(Bundle, EachLeavingPictureReadsOnlyItsOwnBytesAndOnlyAChangedOneStays) {
+    std::string file = Bundle::Encode({{EAssetKind::Text, "notes", std::string(100'000, 'n')},
+                                       {EAssetKind::Picture, "ground", Bitmap(512, 512, Red).EncodePng()},
+                                       {EAssetKind::Atlas, "hall",
+                                        Atlas::Encode({{"gem", Bitmap(600, 600, Blue), {}, "gems"},
+                                                       {"pearl", Bitmap(700, 700, Green), {}, "pearls"}})}});
+    struct Read {
+        std::size_t offset, size;
+    };
+    List<Read> reads;
+    const Shared<Bundle> bundle = Bundle::FromMemory("hall", file);
+    ASSERT_NE(bundle, nullptr);
+    bundle->SetReader([&](std::size_t offset, std::size_t size) -> std::optional<std::string> {
+        reads.push_back({offset, size});
+        if (offset > file.size() || size > file.size() - offset) return {};
+        return file.substr(offset, size);
+    });
+    const Shared<Atlas> atlas = bundle->Load<Atlas>("hall");
+    ASSERT_NE(atlas, nullptr);
+    const Shared<Texture> ground = bundle->Load<Texture>("ground"), gem = atlas->GetSprite("gem")->texture,
+                          pearl = atlas->GetSprite("pearl")->texture;
+    ASSERT_NE(gem, pearl);
+    const struct {
+        const Shared<Texture>& texture;
+        Color color;
+    } pictures[] = {{ground, Red}, {gem, Blue}, {pearl, Green}};
+
+    for (const auto& [texture, color] : pictures) texture->DeviceName();
+    ASSERT_EQ(Texture::ReleaseUnshown({}, -1), 3);
+    ASSERT_EQ(reads.Count(), 3);
+    std::optional<Read> pearlBytes;
+    for (const Read& read : reads) {
+        int width = 0, height = 0;
+        EXPECT_TRUE(Bitmap::Measure(file.substr(read.offset, read.size), width, height)) << "one picture's own bytes";
+        if (width >= 700) pearlBytes = read;
+    }
+    for (const auto& [texture, color] : pictures)
+        EXPECT_THAT(texture->ReadPixels().GetPixel(5, 5), LooksLike(color)) << "decoded from its bytes read again";
+    ASSERT_TRUE(pearlBytes);
+
+    for (const auto& [texture, color] : pictures) texture->DeviceName();
+    file[pearlBytes->offset + pearlBytes->size / 2] ^= 0x55;
+    EXPECT_EQ(Texture::ReleaseUnshown({}, -1), 2);
+    EXPECT_FALSE(ground->IsUploaded());
+    EXPECT_FALSE(gem->IsUploaded());
+    EXPECT_TRUE(pearl->IsUploaded()) << "its bytes changed";
+    EXPECT_THAT(pearl->ReadPixels().GetPixel(5, 5), LooksLike(Green));
 }
 
 } // namespace

@@ -72,6 +72,24 @@ TEST(Files, EverythingSeesTheQueuedWrites) {
     EXPECT_FALSE(Files::Exists(path));
 }
 
+TEST(Files, APartIsReadWholeOrNotAtAllFromTheDiskAndFromAQueuedWrite) {
+    const TempFolder folder;
+    const std::string onDisk = folder / "on-disk", queued = folder / "queued";
+    Files::Write(onDisk, "0123456789");
+    Files::WriteLater(queued, "0123456789");
+    const struct {
+        int64_t offset;
+        std::size_t size;
+        std::optional<std::string> part;
+    } cases[] = {{0, 4, "0123"}, {6, 4, "6789"}, {10, 0, ""}, {3, 0, ""},
+                 {7, 4, {}},     {11, 0, {}},    {-1, 2, {}}, {4, SIZE_MAX, {}}};
+    for (const auto& [offset, size, part] : cases)
+        for (const std::string& path : {onDisk, queued})
+            EXPECT_EQ(Files::TryReadPart(path, offset, size), part) << path << " at " << offset << " for " << size;
+    EXPECT_EQ(Files::TryReadPart(folder / "missing", 0, 1), std::nullopt);
+    Files::Flush();
+}
+
 TEST(Files, AnOutsideNameStaysInItsRoot) {
     EXPECT_EQ(Files::JoinInside("/root/", "a/../b\\c.txt"), "/root/b/c.txt");
     EXPECT_EQ(Files::JoinInside("/root", "..a"), "/root/..a");

@@ -23,6 +23,18 @@ TEST(Crypto, AgreesWithTheOpenSslCommand) {
     EXPECT_THROW(Crypto::AesCbcDecrypt("not a block", key, iv), DataError);
 }
 
+TEST(Crypto, BlocksFromTheMiddleDecryptWithTheBlockBeforeThemAsTheVector) {
+    const std::string key = "0123456789abcdef", iv = "fedcba9876543210";
+    std::string plain;
+    for (int i = 0; i < 100; ++i) plain += static_cast<char>(i * 37);
+    const std::string cipher = Crypto::AesCbcEncrypt(plain, key, iv);
+    constexpr std::size_t Block = Crypto::AesBlockSize;
+    EXPECT_EQ(Crypto::AesCbcDecryptBlocks(cipher.substr(0, 2 * Block), key, iv), plain.substr(0, 2 * Block));
+    EXPECT_EQ(Crypto::AesCbcDecryptBlocks(cipher.substr(3 * Block, 2 * Block), key, cipher.substr(2 * Block, Block)),
+              plain.substr(3 * Block, 2 * Block));
+    EXPECT_THROW(Crypto::AesCbcDecryptBlocks(cipher.substr(0, Block + 1), key, iv), DataError);
+}
+
 TEST(Crypto, ASealShowsAnyChange) {
     const std::string sealed = Crypto::Seal("token", "secret");
     EXPECT_EQ(Crypto::Unseal(sealed, "secret"), "token");

@@ -45,10 +45,11 @@ Shared<Texture> DiskStream::LoadTexture(const std::string& name) const {
         std::optional<std::string> bytes = LoadAssetAtPath(name, ext);
         if (!bytes) continue;
         // The picture takes the bytes read, not a copy of them, which for a large one is megabytes.
-        Asset::ByteSource source =
-            Assets::SameBytes([path = GetFilePath(name, ext)] { return Files::TryRead(path); }, *bytes);
         const Shared<Texture> texture = Texture::FromEncoded(std::move(*bytes), name);
-        if (texture) texture->KeepSource(std::move(source));
+        if (texture)
+            texture->KeepSource([path = GetFilePath(name, ext)](std::size_t offset, std::size_t size) {
+                return Files::TryReadPart(path, int64_t(offset), size);
+            });
         return texture;
     }
     return nullptr;

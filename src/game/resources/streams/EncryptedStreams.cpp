@@ -1,10 +1,35 @@
 #include "game/resources/streams/EncryptedStreams.h"
 
+#include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "game/kernel/DataGameParam.h"
 #include "game/kernel/util/UtilAesEncrypt.h"
 
 namespace Zandrel {
+namespace {
+
+/// `size` bytes from `offset` of what a file encrypted as a whole holds, read and decrypted without the rest: each
+/// block of the cipher's chain needs only the one before it.
+std::optional<std::string> DecryptPart(const std::string& path, std::size_t offset, std::size_t size,
+                                       const std::string& key, const std::string& iv) {
+    constexpr std::size_t Block = Crypto::AesBlockSize;
+    if (size == 0) return std::string();
+    const std::size_t first = offset / Block * Block;
+    const std::size_t end = (offset + size + Block - 1) / Block * Block;
+    const std::size_t from = first == 0 ? 0 : first - Block;
+    const std::optional<std::string> cipher = Files::TryReadPart(path, int64_t(from), end - from);
+    if (!cipher) return {};
+    std::string_view blocks = *cipher;
+    const std::string_view vector = first == 0 ? std::string_view(iv) : blocks.substr(0, Block);
+    if (first > 0) blocks.remove_prefix(Block);
+    try {
+        return Crypto::AesCbcDecryptBlocks(blocks, key, vector).substr(offset - first, size);
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
+} // namespace
 
 std::optional<CachedBundleStream::SplitName> EncryptedStream::SplitByFile(std::string_view fullAssetPath) {
     std::optional<SplitName> split = SplitPath(fullAssetPath);
@@ -13,15 +38,14 @@ std::optional<CachedBundleStream::SplitName> EncryptedStream::SplitByFile(std::s
 }
 
 Shared<Bundle> EncryptedStream::ReadBundle(const std::string& path) const {
-    const auto read = [path, key = DataGameParam::WARDROBE_AES_KEY(), iv = DataGameParam::WARDROBE_AES_IV()] {
-        std::optional<std::string> bytes = Files::TryRead(path);
-        if (bytes) bytes = UtilAesEncrypt::AdsDecryptToBytes(*bytes, key, iv);
-        return bytes;
-    };
-    std::optional<std::string> bytes = read();
+    const std::string key = DataGameParam::WARDROBE_AES_KEY(), iv = DataGameParam::WARDROBE_AES_IV();
+    std::optional<std::string> bytes = Files::TryRead(path);
+    if (bytes) bytes = UtilAesEncrypt::AdsDecryptToBytes(*bytes, key, iv);
     Shared<Bundle> bundle = bytes ? Bundle::FromMemory(Files::NameOf(path), std::move(*bytes)) : nullptr;
-    // Its large pictures read their bytes again from the file when they come back to the device.
-    if (bundle) bundle->SetReader(read);
+    // Its large pictures read their own bytes again from the file when they leave the device.
+    if (bundle)
+        bundle->SetReader(
+            [path, key, iv](std::size_t offset, std::size_t size) { return DecryptPart(path, offset, size, key, iv); });
     return bundle;
 }
 
