@@ -2135,6 +2135,55 @@ TEST_F(Drawing, APictureThatLeavesTheDeviceGivesBackItsMemoryThoughNothingIsDraw
     }
 }
 
+TEST_F(Drawing, AFilmThatIsLetGoGivesBackItsMemoryThoughNothingIsDrawnAfter) {
+    // A camera's film of four megabytes is painted and shown, and then given up, as the avatar's films are when the
+    // wardrobe films another part; its storage must go with it, whatever the device last did with it.
+    constexpr int Side = 1024;
+    constexpr double Page = double(Side) * Side * 4;
+    const auto mapped = [] { return double(mallinfo2().hblkhd); };
+    {
+        const double without = mapped();
+        void* volatile block = std::malloc(size_t(Page));
+        const bool counted = mapped() >= without + Page;
+        std::free(block);
+        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
+    }
+    const auto screen = MakeShared<RenderTexture>(64, 64);
+    for (int warming = 0; warming < 2; ++warming) {
+        DrawList list(Whole);
+        list.Add(Quad(Whole, Color::White(), Texture::FromBitmap(Bitmap(8, 8))));
+        Device::Submit(list, Surface(*screen));
+        (void)screen->Texture::ReadPixels();
+        Device::DeleteDiscarded();
+    }
+    enum class Last { Painted, Shown, Read, Copied };
+    for (const Last last : {Last::Painted, Last::Shown, Last::Read, Last::Copied}) {
+        for (const bool dropped : {false, true}) {
+            SCOPED_TRACE(Format("last {}, {}", int(last), dropped ? "dropped" : "released"));
+            const double before = mapped();
+            {
+                auto film = MakeShared<RenderTexture>(Side, Side);
+                DrawList list(Whole);
+                list.Add(Quad(Whole, Green));
+                Device::Submit(list, Surface(*film));
+                if (last == Last::Shown) {
+                    DrawList showing(Whole);
+                    showing.Add(Quad(Whole, Color::White(), film));
+                    Device::Submit(showing, Surface(*screen));
+                }
+                if (last == Last::Read) (void)film->Texture::ReadPixels();
+                if (last == Last::Copied) Device::Copy(Surface(*film), Surface(*screen));
+                Device::Flush();
+                EXPECT_GE(mapped(), before + Page);
+                if (!dropped) film->Release();
+                film = nullptr;
+            }
+            Device::DeleteDiscarded();
+            EXPECT_LT(mapped(), before + Page / 2);
+        }
+    }
+}
+
 TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
     // Nothing shows a frame drawn without a window; each must still reach the renderer, or a software one keeps the
     // commands of frame after frame, tens of megabytes, until its queue is full.

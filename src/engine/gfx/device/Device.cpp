@@ -1393,11 +1393,14 @@ namespace {
 /// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
 /// which draws nothing, a picture that left the device, or a screenshot's, would keep its memory for good. A draw of
 /// one pixel from a white texture fills the slots anew, and waiting for the queue lets its work go; textures go
-/// seldom, so the wait is seldom too.
+/// seldom, so the wait is seldom too. The queue is waited for before the pixel as well: a target painted into just
+/// before it went, as a film of the avatar that the wardrobe gives up, kept its storage through a pixel drawn behind
+/// that painting, until some later frame's draws.
 void LetGoOfDeletedTextures() {
     // Kept to the end of the process, which must not give them back to a device that is gone.
     static auto* const s_spot = new Shared<RenderTexture>(MakeShared<RenderTexture>(1, 1));
     static auto* const s_white = new Shared<Texture>(Texture::FromBitmap(Bitmap(1, 1, Color::White())));
+    glFinish();
     Blit(*s_white, Surface(**s_spot));
     glFinish();
 }
