@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/templates/Template.h"
 #include "game/lobby/EBookCoverType.h"
@@ -73,6 +74,20 @@ TEST_F(ActivityCards, AFreeBookCardShowsTheBookItsGenreAndTheShareOfTheChapterRe
     Settle();
     EXPECT_TRUE(Shows("Title 501"));
     EXPECT_FLOAT_EQ(card->GetNode()->GetInChildren<Slider>()->Value(), 0);
+}
+
+TEST_F(ActivityCards, AFreeBookCardKeepsItsHiddenChoicesMarkOffThePaintedTitle) {
+    const auto card = Make<UIFreeBookItem>("UIFreeBookItem");
+    card->InitData({}, 500, EBookCoverType::TicketFree, 255, 0, 0);
+    const Ref<Node> mark = card->GetNode()->FindDescendant("imgTask");
+    const Ref<Node> cover = card->GetNode()->FindDescendant("imgCover");
+    ASSERT_TRUE(mark && cover);
+    mark->SetActive(true);
+    Settle();
+    // The cover's art paints the book's title across its lower part.
+    const Rect markRect = Canvas::ScreenRect(*mark), coverRect = Canvas::ScreenRect(*cover);
+    EXPECT_GE(markRect.min.y, (coverRect.min.y + coverRect.max.y) / 2);
+    EXPECT_LE(markRect.max.y, coverRect.max.y);
 }
 
 TEST_F(ActivityCards, AFreeBookCardWithoutItsBookOpensNothing) {

@@ -47,6 +47,30 @@ TEST_F(Windows, APopupClosesByItsCrossOrTheBackKeyAndIsUnloadedLater) {
     EXPECT_FALSE(tip);
 }
 
+TEST_F(Windows, ATipIsAsTallAsItsTextUpToTheScrollingPartsHeight) {
+    const auto tip = Show<UICommonTipWindow>();
+    const Ref<Node> content = tip->GetNode()->FindDescendant("contentRect");
+    ASSERT_TRUE(content);
+    const Ref<Node> scroll = content->Parent();
+    const float most = scroll->SizeDelta().y;
+    std::string rules;
+    for (int line = 0; line < 40; ++line) rules += "Every rule of the board is read out before the night begins. ";
+    const auto height = [&](std::string_view text) {
+        tip->Show("Rules", text);
+        Settle();
+        return scroll->SizeDelta().y;
+    };
+
+    const float shortHeight = height("One line.");
+    EXPECT_GT(shortHeight, 0);
+    EXPECT_LT(shortHeight, most / 3);
+    EXPECT_GE(shortHeight, Layout::PreferredHeight(content) - 1);
+    // A long text fills the scrolling part and scrolls; a short one after it gets the panel short again.
+    EXPECT_FLOAT_EQ(height(rules), most);
+    EXPECT_GT(Layout::PreferredHeight(content), most);
+    EXPECT_FLOAT_EQ(height("One line."), shortHeight);
+}
+
 TEST_F(Windows, ABackKeyUnderAWaitOverlayReachesThePageOnceTheReplyIsIn) {
     const auto tip = Show<UICommonTipWindow>();
     UI::Get()->ShowWindow<UIWaittingWindow>();

@@ -492,6 +492,11 @@ void UILobbyBookDetailsWindow::OnClickReturn() {
     if (m_bookInfo) TATools::SendGoHomeFromCover(m_bookInfo->m_sName, m_bookInfo->m_iId);
 }
 
+void UILobbyBookDetailsWindow::HandleEscape() {
+    if (panelTips->IsActiveSelf() || panelHideOption->IsActiveSelf()) return ChangeAlert();
+    UIPopupWindow::HandleEscape();
+}
+
 void UILobbyBookDetailsWindow::OnClickClose() {
     OnClickReturn();
 }

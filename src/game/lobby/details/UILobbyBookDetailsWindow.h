@@ -66,7 +66,9 @@ public:
     bool IsPaging() const { return mOnMoving; }
 
 protected:
-    /// The back key goes where the return button goes.
+    /// The back key closes a tip that lies over the page, as its close button does; otherwise it goes where the
+    /// return button goes.
+    void HandleEscape() override;
     void OnClickClose() override;
     void OnCreated() override;
     void OnActivated() override;
