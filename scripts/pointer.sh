@@ -18,24 +18,53 @@ done
 work=$(mktemp -d)
 home=$work/home
 started=()
+# Where the walk is: its last step, and what it is waiting or tapping for now, for the word on a stop.
+last_step="the start, before the first step"
+doing=""
+reported=0
+# A command that fails where the walk does not test it ends the walk by `set -e`, in a function or a command's
+# substitution as much as in the walk itself; it is noted here, for the word that the exit then gives.
+failed_command=""
+set -o errtrace
+trap 'failed_command="$BASH_COMMAND (${BASH_SOURCE[0]##*/}, line $LINENO, code $?)"' ERR
 finish() {
+    local code=$?
+    trap - ERR
+    ((code == 0 || reported)) || stopped "the walk stopped with code $code${failed_command:+ at $failed_command}"
     ((${#started[@]} == 0)) || kill "${started[@]}" 2>/dev/null || true
     wait
     rm -rf "$work"
 }
 trap finish EXIT
+# A walk that is ended from outside says so too.
+trap 'failed_command="the signal TERM"; exit 143' TERM
+trap 'failed_command="the signal INT"; exit 130' INT
+
+# stopped WHY: tells why and where the walk stops, and the last that the phone and the game wrote.
+stopped() {
+    reported=1
+    {
+        echo "$*"
+        echo "    after $SECONDS s; the last step: $last_step${doing:+; the last wait: for $doing}"
+        [[ -z ${window-} ]] || shoot failure || true
+        echo "--- the phone's journal:"
+        tail -n 15 "$home/host.log" 2>/dev/null | cut -c1-200 || echo "(none yet)"
+        if [[ -s $work/game.log ]]; then
+            echo "--- the game's output:"
+            tail -n 5 "$work/game.log" | cut -c1-200
+        fi
+    } >&2
+}
 
 fail() {
-    echo "$*" >&2
-    [[ -z ${window-} ]] || shoot failure || true
-    echo "--- the phone's journal:" >&2
-    tail -n 15 "$home/host.log" | cut -c1-200 >&2 || true
+    stopped "$*"
     exit 1
 }
 
 # until_so DESCRIPTION COMMAND...: runs the command until it succeeds, for some seconds at most.
 until_so() {
     local what=$1 deadline=$((SECONDS + WAIT_SECONDS))
+    doing=$what
     shift
     until "$@" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "waited ${WAIT_SECONDS} s in vain for $what"
@@ -60,6 +89,7 @@ sent_count() { service log sent "$1" | grep -c . || true; }
 stage=0
 step() {
     echo "$(printf '%3d' $SECONDS) s: $*"
+    last_step=$* doing=""
     ((++stage))
     shoot "$(printf '%02d-%s' $stage "$(printf '%s' "$*" | tr -cs 'a-zA-Z0-9' -)")"
 }
@@ -90,12 +120,20 @@ start_service() {
 start_game() {
     "$bin/zandrel" --home "$home" --settings "$home/settings.json" >"$work/game.log" 2>&1 &
     started+=($!)
-    until_so "the game's window" xdotool search --name '^Zandrel Vask$'
-    window=$(xdotool search --name '^Zandrel Vask$' | head -n 1)
+    until_so "the game's window" game_window
     # The game draws the phone's screen as large as the window allows, in its middle.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
     scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v sw=$SCREEN_WIDTH -v sh=$SCREEN_HEIGHT \
         'BEGIN { s = w / sw < h / sh ? w / sw : h / sh; print s }')
+}
+
+# game_window: whether the game's window is there, and if so its id and size in window, WIDTH and HEIGHT. The window
+# is found and measured in one go, as a second search may miss one that the game has only just shown.
+game_window() {
+    local found geometry
+    found=$(xdotool search --name '^Zandrel Vask$') && [[ -n $found ]] || return 1
+    geometry=$(xdotool getwindowgeometry --shell "${found%%$'\n'*}") || return 1
+    window=${found%%$'\n'*}
+    eval "$geometry"
 }
 
 # tap X Y: clicks the point of the phone's screen, counted from its top left corner in its units.
@@ -161,6 +199,7 @@ claim_congratulations() {
 # backs_until DESCRIPTION CONDITION: the back key, again only if the condition has not held for a few seconds after it.
 backs_until() {
     local what=$1 condition=$2 deadline=$((SECONDS + WAIT_SECONDS))
+    doing=$what
     until eval "$condition" >/dev/null 2>&1; do
         ((SECONDS < deadline)) || fail "pressed the back key for ${WAIT_SECONDS} s in vain for $what"
         back
@@ -178,6 +217,7 @@ settle_area=()
 taps_until() {
     local what=$1 condition=$2 patience=${tap_patience:-$WAIT_SECONDS}
     local deadline=$((SECONDS + patience))
+    doing=$what
     shift 2
     local points=("$@") i
     until eval "$condition" >/dev/null 2>&1; do
