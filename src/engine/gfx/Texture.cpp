@@ -161,7 +161,12 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
 }
 
 void Texture::SetRepeat(bool repeat) {
-    m_repeat = repeat;
+    // Where a picture that repeated painted colour is not where it paints it now: the last frame's place of it can no
+    // longer be told from its cells, which go until its next upload.
+    if (std::exchange(m_repeat, repeat) != repeat) {
+        m_cells.clear();
+        m_parts.reset();
+    }
     m_samplingStale = true;
     Revise(std::nullopt);
     Loop::MarkChanged();

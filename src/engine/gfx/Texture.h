@@ -50,7 +50,8 @@ public:
     /// Where a large picture that is clear in places holds any colour, in texels from the lower left: rectangles of
     /// whole square cells, apart from each other, that hold every texel which is not clear, as the thin streaks of rain
     /// over a whole tile. Known from its upload on and grown by each change, or null where unknown: before the upload,
-    /// for a picture that is opaque, small or drawn into, and where the cells would make too many rectangles.
+    /// for a picture that is opaque, small or drawn into, once it starts or stops repeating, and where the cells would
+    /// make too many rectangles.
     const List<PixelRect>* ColouredParts();
     bool Repeats() const { return m_repeat; }
     /// The side of the square cells, in texels.

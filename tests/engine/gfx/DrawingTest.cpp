@@ -1813,6 +1813,34 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
     EXPECT_LT(cut, whole);
 }
 
+TEST_F(Drawing, ALargeClearPictureThatStopsOrStartsRepeatingAsItMovesLooksAsIfPaintedWhole) {
+    // Streaks of rain laid three times over each way as the picture repeats; in the frame it moves it stops
+    // repeating, and where its other copies were must be painted again, then it repeats again as it moves back.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
+    rain->SetRepeat(true);
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    float moved = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        Mesh tiles{.texture = rain};
+        tiles.AddRect(Rect::FromSize(at(40 + moved, 1400), Vec2{900, 1300} * pixel), {{0, 0}, {3, 3}}, Color::White());
+        list.Add(tiles);
+    });
+    Display::Draw();
+    for (const bool repeat : {false, true, false}) {
+        moved += 17;
+        rain->SetRepeat(repeat);
+        Display::Draw();
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, SparksOverALargePictureOfManySpotsShadeOnlyTheSpotsNearThemAndLookAsIfPaintedWhole) {
     // Hundreds of small spots in a picture clear around them, laid turned, stretched and mirrored; small see-through
     // sparks drift over them by fractions of a pixel, so that each frame repaints only their surroundings, whose edges

@@ -123,6 +123,14 @@ public:
         EXPECT_NEAR(InputQueue::PointerPosition().x, 37, 3);
     }
 
+    /// Another window laid over it and taken away leaves the window to draw again what it covered.
+    void Uncover() {
+        Rest();
+        auto covered = std::async(std::launch::async, [&] { VirtualDesktop::CoverForAMoment(m_window); });
+        while (covered.wait_for(std::chrono::seconds(0)) != std::future_status::ready) Frame();
+        covered.get();
+    }
+
     void Minimise() {
         Run(Format("windowunmap {}", m_window));
         EXPECT_TRUE(Eventually(Loop::IsPaused));
@@ -202,6 +210,8 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.ShowsWhatItDrew();
     walk.ShowsNothingNew();
     walk.Resize();
+    walk.ShowsWhatItDrew();
+    walk.Uncover();
     walk.ShowsWhatItDrew();
     walk.Minimise();
     walk.ShowsWhatItDrew();

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 bool VirtualDesktop::IsInstalled() {
     return std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") == 0;
@@ -16,6 +17,25 @@ void VirtualDesktop::AskToClose(unsigned long window) {
     event.xclient.format = 32;
     event.xclient.data.l[0] = long(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     XSendEvent(connection, window, False, NoEventMask, &event);
+    XCloseDisplay(connection);
+}
+
+void VirtualDesktop::CoverForAMoment(unsigned long window) {
+    Display* connection = XOpenDisplay(nullptr);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(connection, window, &attributes);
+    XSetWindowAttributes settings{};
+    settings.override_redirect = True;
+    settings.background_pixel = WhitePixel(connection, DefaultScreen(connection));
+    const Window cover =
+        XCreateWindow(connection, DefaultRootWindow(connection), attributes.x, attributes.y,
+                      unsigned(attributes.width / 2), unsigned(attributes.height / 2), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &settings);
+    XMapRaised(connection, cover);
+    XSync(connection, False);
+    usleep(200'000);
+    XDestroyWindow(connection, cover);
+    XSync(connection, False);
     XCloseDisplay(connection);
 }
 

@@ -13,6 +13,9 @@ public:
     static bool IsInstalled();
     /// Does what a window manager does when the close button is clicked.
     static void AskToClose(unsigned long window);
+    /// Lays a white window over the top left corner of the window for a moment, then takes it away again, leaving the
+    /// window to draw what it covered.
+    static void CoverForAMoment(unsigned long window);
     /// What the desktop shows of the window, opaque.
     static Engine::Bitmap Capture(unsigned long window);
 
