@@ -8,6 +8,7 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/device/TexelPlace.h"
 
 namespace Engine::ChangedArea {
 namespace {
@@ -714,43 +715,16 @@ std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const Draw
         px[k] = viewport.x + (corners[k]->position.x - view.min.x) * scaleX;
         py[k] = viewport.y + (corners[k]->position.y - view.min.y) * scaleY;
     }
-    // The surface's point of each point of the picture, which the triangle's texture coordinates follow.
-    const double a = tx[1] - tx[0], b = tx[2] - tx[0], c = ty[1] - ty[0], d = ty[2] - ty[0];
-    const double det = a * d - b * c;
-    if (std::abs(det) < 1e-6) return std::nullopt;
-    const double m00 = ((px[1] - px[0]) * d - (px[2] - px[0]) * c) / det;
-    const double m01 = ((px[2] - px[0]) * a - (px[1] - px[0]) * b) / det;
-    const double m10 = ((py[1] - py[0]) * d - (py[2] - py[0]) * c) / det;
-    const double m11 = ((py[2] - py[0]) * a - (py[1] - py[0]) * b) / det;
-    const double lowX = std::min({tx[0], tx[1], tx[2]}), highX = std::max({tx[0], tx[1], tx[2]});
-    const double lowY = std::min({ty[0], ty[1], ty[2]}), highY = std::max({ty[0], ty[1], ty[2]});
-    // Smoothing blends the texels within half a texel and one more of the point read; a texel on the picture's edge
-    // also colours all that lies beyond, which reads it as the nearest. A texel and a pixel more leave room for
-    // rounding.
-    constexpr double Reach = 1;
+    const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
+    if (!place) return std::nullopt;
     List<PixelRect> pixels;
     for (const PixelRect& part : *coloured) {
-        double x0 = part.x - Reach, x1 = part.x + part.width + Reach;
-        double y0 = part.y - Reach, y1 = part.y + part.height + Reach;
-        if (part.x == 0) x0 = std::min(x0, lowX - Reach);
-        if (part.x + part.width >= width) x1 = std::max(x1, highX + Reach);
-        if (part.y == 0) y0 = std::min(y0, lowY - Reach);
-        if (part.y + part.height >= height) y1 = std::max(y1, highY + Reach);
-        // No point of the triangle reads so far.
-        if (x1 < lowX - Reach || x0 > highX + Reach || y1 < lowY - Reach || y0 > highY + Reach) continue;
-        double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-        for (const double x : {x0, x1})
-            for (const double y : {y0, y1}) {
-                const double sx = px[0] + m00 * (x - tx[0]) + m01 * (y - ty[0]);
-                const double sy = py[0] + m10 * (x - tx[0]) + m11 * (y - ty[0]);
-                minX = std::min(minX, sx);
-                maxX = std::max(maxX, sx);
-                minY = std::min(minY, sy);
-                maxY = std::max(maxY, sy);
-            }
-        const int left = int(std::floor(minX)) - Margin, bottom = int(std::floor(minY)) - Margin;
+        const std::optional<TexelPlace::Box> texels = place->Reached(part);
+        if (!texels) continue;
+        const TexelPlace::Box on = place->OnSurface(*texels);
+        const int left = int(std::floor(on.x0)) - Margin, bottom = int(std::floor(on.y0)) - Margin;
         const PixelRect box = Inside(
-            {left, bottom, int(std::ceil(maxX)) + Margin - left, int(std::ceil(maxY)) + Margin - bottom}, bounds);
+            {left, bottom, int(std::ceil(on.x1)) + Margin - left, int(std::ceil(on.y1)) + Margin - bottom}, bounds);
         if (box.width > 0 && box.height > 0) pixels.push_back(box);
     }
     return pixels;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/device/Program.h"
+#include "engine/gfx/device/TexelPlace.h"
 #include "engine/gfx/device/Window.h"
 
 namespace Engine::Device {
@@ -856,7 +857,7 @@ private:
         const int slot = int(corners[0]->style.y);
         for (const PackedVertex* corner : corners)
             if (EVertexMode(corner->style.x) != EVertexMode::Picture || int(corner->style.y) != slot) return false;
-        if (slot < 0 || slot >= m_batch.textureCount) return false;
+        if (slot < 0 || slot >= m_batch.textureCount || !m_batch.textures[slot]) return false;
         Texture& texture = *m_batch.textures[slot];
         const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
         if (!coloured) return false;
@@ -870,25 +871,15 @@ private:
             px[k] = at.x;
             py[k] = at.y;
         }
-        // The surface's point of each point of the picture, which the triangle's texture coordinates follow.
-        const double a = tx[1] - tx[0], b = tx[2] - tx[0], c = ty[1] - ty[0], d = ty[2] - ty[0];
-        const double det = a * d - b * c;
-        if (std::abs(det) < 1e-6) return false;
-        const double m00 = ((px[1] - px[0]) * d - (px[2] - px[0]) * c) / det;
-        const double m01 = ((px[2] - px[0]) * a - (px[1] - px[0]) * b) / det;
-        const double m10 = ((py[1] - py[0]) * d - (py[2] - py[0]) * c) / det;
-        const double m11 = ((py[2] - py[0]) * a - (py[1] - py[0]) * b) / det;
-        const double lowX = std::min({tx[0], tx[1], tx[2]}), highX = std::max({tx[0], tx[1], tx[2]});
-        const double lowY = std::min({ty[0], ty[1], ty[2]}), highY = std::max({ty[0], ty[1], ty[2]});
+        const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
+        if (!place) return false;
         // The texels whose place lies near `bounds`: a part beyond them marks nothing, and a picture of a thousand
         // parts under a small repaint would otherwise have every one of them placed on the surface, each frame.
-        const TexelWindow near = TexelWindow::Of(bounds, px[0], py[0], tx[0], ty[0], m00, m01, m10, m11);
-        // Smoothing blends the texels within half a texel and one more of the point read; a texel on the picture's
-        // edge also colours all that lies beyond, which reads it as the nearest. Half a texel and a pixel more leave
-        // room for rounding.
-        constexpr double Reach = 1;
+        const TexelWindow near = TexelWindow::Of(bounds, place->px, place->py, place->tx, place->ty, place->m00,
+                                                 place->m01, place->m10, place->m11);
+        constexpr double Reach = TexelPlace::Reach;
         // Only the parts whose rows may reach the texels read near `bounds` are looked at.
-        const double from = std::max(lowY - Reach, near.y0), to = std::min(highY + Reach, near.y1);
+        const double from = std::max(place->read.y0 - Reach, near.y0), to = std::min(place->read.y1 + Reach, near.y1);
         const PartRows rows = RowsOf(*coloured);
         auto part = coloured->begin();
         if (rows.inOrder) {
@@ -899,27 +890,11 @@ private:
         for (; part != coloured->end(); ++part) {
             // The rest begin below all that is read.
             if (rows.inOrder && part->y > 0 && part->y - Reach > to) break;
-            double x0 = part->x - Reach, x1 = part->x + part->width + Reach;
-            double y0 = part->y - Reach, y1 = part->y + part->height + Reach;
-            if (part->x == 0) x0 = std::min(x0, lowX - Reach);
-            if (part->x + part->width >= width) x1 = std::max(x1, highX + Reach);
-            if (part->y == 0) y0 = std::min(y0, lowY - Reach);
-            if (part->y + part->height >= height) y1 = std::max(y1, highY + Reach);
-            // No point of the triangle reads so far.
-            if (x1 < lowX - Reach || x0 > highX + Reach || y1 < lowY - Reach || y0 > highY + Reach) continue;
-            if (!near.Meets(x0, x1, y0, y1)) continue;
-            double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-            for (const double x : {x0, x1})
-                for (const double y : {y0, y1}) {
-                    const double sx = px[0] + m00 * (x - tx[0]) + m01 * (y - ty[0]);
-                    const double sy = py[0] + m10 * (x - tx[0]) + m11 * (y - ty[0]);
-                    minX = std::min(minX, sx);
-                    maxX = std::max(maxX, sx);
-                    minY = std::min(minY, sy);
-                    maxY = std::max(maxY, sy);
-                }
+            const std::optional<TexelPlace::Box> texels = place->Reached(*part);
+            if (!texels || !near.Meets(texels->x0, texels->x1, texels->y0, texels->y1)) continue;
+            const TexelPlace::Box on = place->OnSurface(*texels);
             const Rect box =
-                Rect{{float(minX - 1), float(minY - 1)}, {float(maxX + 1), float(maxY + 1)}}.Intersection(bounds);
+                Rect{{float(on.x0 - 1), float(on.y0 - 1)}, {float(on.x1 + 1), float(on.y1 + 1)}}.Intersection(bounds);
             if (!box.IsEmpty()) grid.Mark(box);
         }
         return true;
