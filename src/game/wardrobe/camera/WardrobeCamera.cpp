@@ -185,16 +185,16 @@ void WardrobeCamera::ChangeCameraClearFlags(int /*flags*/) {
 }
 
 Shared<RenderTexture> WardrobeCamera::GetRoleTexture(const Rect& part) {
-    FilmPart(mCharacterCamera, mRoleFilm, part);
+    FilmPart(mCharacterCamera, mRoleTexture, part);
     mCharacterCamera->SetEnabled(true);
     if (!GetNode()->IsActiveSelf()) GetNode()->SetActive(true);
-    return mRoleFilm.texture;
+    return mRoleTexture.texture;
 }
 
 Shared<RenderTexture> WardrobeCamera::GetBackgroundTexture(const Rect& part) {
-    FilmPart(mBackgroundCamera, mBackgroundFilm, part);
+    FilmPart(mBackgroundCamera, mBackgroundTexture, part);
     mBackgroundCamera->SetEnabled(true);
-    return mBackgroundFilm.texture;
+    return mBackgroundTexture.texture;
 }
 
 // The camera moves to the middle of the part and sees just its height, so that the part's pixels are those that the
@@ -337,7 +337,7 @@ std::string WardrobeCamera::GetHeadPNG() {
 }
 
 void WardrobeCamera::OnDeactivated() {
-    for (const Shared<RenderTexture>& texture : {mRoleFilm.texture, mBackgroundFilm.texture})
+    for (const Shared<RenderTexture>& texture : {mRoleTexture.texture, mBackgroundTexture.texture})
         if (texture) texture->Release();
 }
 
@@ -349,8 +349,8 @@ bool WardrobeCamera::Release() {
         texture->Release();
         texture = nullptr;
     };
-    release(mCharacterCamera, mRoleFilm.texture);
-    release(mBackgroundCamera, mBackgroundFilm.texture);
+    release(mCharacterCamera, mRoleTexture.texture);
+    release(mBackgroundCamera, mBackgroundTexture.texture);
     release(mPhotoCamera, mPhotoTexture);
     release(mHeadCamera, mHeadTexture);
     return true;

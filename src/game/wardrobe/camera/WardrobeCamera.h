@@ -53,11 +53,11 @@ public:
     /// and where it slides for the preview, its stars, and the small mark at the lower right.
     static constexpr Rect FigureView{{0.1f, 0}, {0.92f, 0.9f}};
     /// Where the part last asked for lies in its picture, which is rounded out to whole pixels.
-    Rect RoleUv() const { return mRoleFilm.Uv(); }
-    Rect BackgroundUv() const { return mBackgroundFilm.Uv(); }
+    Rect RoleUv() const { return mRoleTexture.Uv(); }
+    Rect BackgroundUv() const { return mBackgroundTexture.Uv(); }
     /// Where the whole square view lies around the avatar's picture, for an image that shows the whole view: beyond
     /// the picture it reads the picture's clear edge.
-    Rect RoleWholeUv() const { return mRoleFilm.UvOf(WholeView); }
+    Rect RoleWholeUv() const { return mRoleTexture.UvOf(WholeView); }
     /// A fresh photo, written as the player's photo file; its JPEG bytes.
     std::string GetWholePhotoPNG();
     /// A fresh head picture, written as the player's head file; its JPEG bytes.
@@ -131,8 +131,8 @@ private:
     Ref<Camera> mBackgroundCamera;
     Ref<Camera> mPhotoCamera;
     Ref<Camera> mHeadCamera;
-    Film mRoleFilm;
-    Film mBackgroundFilm;
+    Film mRoleTexture;
+    Film mBackgroundTexture;
     Shared<RenderTexture> mPhotoTexture;
     Shared<RenderTexture> mHeadTexture;
     bool mEffectActive = false;
