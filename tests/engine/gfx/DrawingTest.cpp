@@ -102,6 +102,13 @@ protected:
     }
 
     void RainUnderStillLayers(bool filmed);
+    /// Paints `frames` frames twice, moved on by `next` each time, with the cut and without it: each repaints some but
+    /// less than `mostRepainted` and looks as if painted whole. Gives the pixels shaded whole and cut, for `texture`.
+    struct CutAndWhole {
+        int64_t whole = 0, cut = 0;
+    };
+    static CutAndWhole ShadedWholeAndCut(int frames, std::string_view texture, const std::function<void()>& next,
+                                         int64_t mostRepainted);
 
     Ref<Camera> m_camera = AddCamera();
 };
@@ -367,6 +374,21 @@ void ExpectSameAsPaintedWhole() {
 /// The pixels that the last picture of the screen painted anew.
 int64_t Repainted() {
     return ScenePainter::LastRepainted().PixelCount();
+}
+
+Drawing::CutAndWhole Drawing::ShadedWholeAndCut(int frames, std::string_view texture, const std::function<void()>& next,
+                                                int64_t mostRepainted) {
+    CutAndWhole shaded;
+    for (int frame = 0; frame < frames; ++frame) {
+        next();
+        shaded.whole += ShadedInAFrame(texture, false);
+        next();
+        shaded.cut += ShadedInAFrame(texture, true);
+        EXPECT_GT(Repainted(), 0);
+        EXPECT_LT(Repainted(), mostRepainted);
+        ExpectSameAsPaintedWhole();
+    }
+    return shaded;
 }
 
 TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
@@ -1797,20 +1819,10 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
             list.Add(Quad(Rect::FromSize(at(x + moved, y + moved * 0.7f), Vec2{40, 40} * pixel), Color{0, 0, 1, 0.5f}));
     });
     Display::Draw();
-    const auto moveOnce = [&](bool cut) {
-        moved += 9.6f;
-        return ShadedInAFrame("texture=256x256", cut);
-    };
     // Each frame is painted with the cut and, moved on, without it; over them all the cut shades less.
-    int64_t whole = 0, cut = 0;
-    for (int frame = 0; frame < 4; ++frame) {
-        whole += moveOnce(false);
-        cut += moveOnce(true);
-        EXPECT_GT(Repainted(), 0);
-        EXPECT_LT(Repainted(), 1080 * 1440 / 4);
-        ExpectSameAsPaintedWhole();
-    }
-    EXPECT_LT(cut, whole);
+    const CutAndWhole shaded = ShadedWholeAndCut(
+        4, "texture=256x256", [&] { moved += 9.6f; }, 1080 * 1440 / 4);
+    EXPECT_LT(shaded.cut, shaded.whole);
 }
 
 TEST_F(Drawing, ALargeClearPictureThatStopsOrStartsRepeatingAsItMovesLooksAsIfPaintedWhole) {
@@ -1873,20 +1885,10 @@ TEST_F(Drawing, SparksOverALargePictureOfManySpotsShadeOnlyTheSpotsNearThemAndLo
                           Color{0.2f, 0.2f, 1, 0.5f}));
     });
     Display::Draw();
-    const auto driftOnce = [&](bool cut) {
-        drift += 5.35f;
-        return ShadedInAFrame("texture=512x512", cut);
-    };
-    int64_t whole = 0, cut = 0;
-    for (int frame = 0; frame < 6; ++frame) {
-        whole += driftOnce(false);
-        cut += driftOnce(true);
-        EXPECT_GT(Repainted(), 0);
-        EXPECT_LT(Repainted(), 1080 * 1440 / 20);
-        ExpectSameAsPaintedWhole();
-    }
-    EXPECT_GT(cut, 0);
-    EXPECT_LT(cut, whole);
+    const CutAndWhole shaded = ShadedWholeAndCut(
+        6, "texture=512x512", [&] { drift += 5.35f; }, 1080 * 1440 / 20);
+    EXPECT_GT(shaded.cut, 0);
+    EXPECT_LT(shaded.cut, shaded.whole);
 }
 
 TEST_F(Drawing, OpaqueCardsCutTheScreenOnlyIntoAsManyPiecesAsOneRoundOfPartsTakes) {
