@@ -17,7 +17,8 @@ List<Ref<HostSheet>> s_open;
 void AnswerBackKey() {
     s_open.RemoveIf([](const Ref<HostSheet>& sheet) { return !sheet; });
     if (s_open.empty()) return;
-    int presses = static_cast<int>(std::ranges::count(InputQueue::Events(), InputEvent::EKind::Back, &InputEvent::kind));
+    int presses =
+        static_cast<int>(std::ranges::count(InputQueue::Events(), InputEvent::EKind::Back, &InputEvent::kind));
     InputQueue::TakeBack();
     for (; presses > 0 && !s_open.empty(); --presses) s_open.back()->Answer(false);
 }
