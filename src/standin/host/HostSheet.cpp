@@ -1,5 +1,7 @@
 #include "standin/host/HostSheet.h"
 
+#include <algorithm>
+
 #include "engine/gfx/InputQueue.h"
 #include "engine/scene/Loop.h"
 #include "game/resources/ResLoader.h"
@@ -10,10 +12,15 @@ namespace {
 /// The sheets that stand, the last one on top.
 List<Ref<HostSheet>> s_open;
 
-/// A phone's back key dismisses the phone's own sheet as a cancel, and the app behind the sheet never hears it.
+/// A phone's back key dismisses the phone's own sheet as a cancel, and the app behind the sheet never hears it. Each
+/// press of a frame cancels the sheet that the press before uncovered.
 void AnswerBackKey() {
     s_open.RemoveIf([](const Ref<HostSheet>& sheet) { return !sheet; });
-    if (!s_open.empty() && InputQueue::TakeBack()) s_open.back()->Answer(false);
+    if (s_open.empty()) return;
+    int presses =
+        static_cast<int>(std::ranges::count(InputQueue::Events(), InputEvent::EKind::Back, &InputEvent::kind));
+    InputQueue::TakeBack();
+    for (; presses > 0 && !s_open.empty(); --presses) s_open.back()->Answer(false);
 }
 
 [[maybe_unused]] const bool s_joined =

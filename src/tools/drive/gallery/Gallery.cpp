@@ -1,6 +1,8 @@
 #include "tools/drive/gallery/Gallery.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "engine/assets/Assets.h"
@@ -168,6 +170,14 @@ void OpenBookClear(Driver& driver, std::string_view globalName) {
     OpenBookAtLine(driver, globalName);
     for (const char* opening : Openings)
         if (const auto window = UI::Get()->FindWindow(opening)) window->Hide();
+}
+
+bool FirstTimeThisRun(Driver& driver, std::string_view what) {
+    // A mark in the run's own home, beside the service's folder and outside the app's data, which a wipe deletes.
+    const std::filesystem::path mark = std::filesystem::path(driver.GetOptions().home) / Concat("gallery-", what);
+    if (std::filesystem::exists(mark)) return false;
+    std::ofstream{mark};
+    return true;
 }
 
 bool GalleryEntry::Register(std::initializer_list<GalleryEntry> entries) {

@@ -30,6 +30,10 @@ struct GalleryEntry {
 /// in the meantime.
 void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)());
 
+/// True the first time it is asked about `what` in a run of the driver: the service, and what was seeded into it, lives
+/// on through every life of the client that a script restarts, while a life's own memory does not.
+bool FirstTimeThisRun(Driver& driver, std::string_view what);
+
 /// Opens a book of that global name and waits for the line or letter it begins with to have come up.
 void OpenBookAtLine(Driver& driver, std::string_view globalName);
 

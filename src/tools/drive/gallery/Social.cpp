@@ -46,10 +46,9 @@ void SeedLocalComments(Driver& driver) {
 }
 
 /// The seeded players and their comments and chat lines, once a run: each seeding adds its comments again, so that the
-/// hot tab's first row and the room's lines would change from one picture to the next.
+/// hot tab's first row and the room's lines would change from one picture to the next, or from one life to the next.
 void SeedThreads(Driver& driver) {
-    static bool s_seeded = false;
-    if (std::exchange(s_seeded, true)) return;
+    if (!FirstTimeThisRun(driver, "threads")) return;
     driver.Do("service seed players.txt");
     driver.Do("service seed threads.txt");
     SeedLocalComments(driver);

@@ -17,10 +17,9 @@
 namespace Zandrel::Drive {
 namespace {
 
-/// The player who signed in has invited two friends, once for all the pictures.
+/// The player who signed in has invited two friends, once for all the pictures and lives of a run.
 void Befriend(Driver& driver) {
-    static bool s_done = false;
-    if (std::exchange(s_done, true)) return;
+    if (!FirstTimeThisRun(driver, "friends")) return;
     driver.Do("service invite code user ABCD2345");
     driver.Do("service player gallery-tamsin \"nickName=Tamsin Marchbank-Oakes\"");
     driver.Do("service player gallery-oberon nickName=Oberon");

@@ -26,9 +26,8 @@ void ShowNotice(Driver& driver) {
 
 /// The seeded mailbox, first the mails, then the notifications.
 void ShowMailbox(Driver& driver) {
-    // The service lives on from one picture to the next.
-    static bool s_seeded = false;
-    if (!std::exchange(s_seeded, true)) driver.Do("service seed mailbox.txt");
+    // The service lives on from one picture, and one life of the client, to the next.
+    if (FirstTimeThisRun(driver, "mailbox")) driver.Do("service seed mailbox.txt");
     UI::Get()->GetWindow<UIMessageWindow>()->ShowWindow(false);
     driver.Do("wait UIMessageWindow");
     driver.Do("expect \"Harbour Post Office\"");
