@@ -419,6 +419,11 @@ const List<PixelRect>* Texture::ColouredParts() {
     for (PixelRect& part : parts)
         part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
                 std::min(part.height * CellSide, m_height - part.y * CellSide)};
+    m_partRows = {};
+    for (int i = 0; i < parts.Count(); ++i) {
+        m_partRows.tallest = std::max(m_partRows.tallest, parts[i].height);
+        m_partRows.inOrder = m_partRows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
+    }
     m_parts = std::move(parts);
     return m_cellsTooMany ? nullptr : &*m_parts;
 }

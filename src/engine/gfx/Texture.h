@@ -53,6 +53,13 @@ public:
     /// for a picture that is opaque, small or drawn into, once it starts or stops repeating, and where the cells would
     /// make too many rectangles.
     const List<PixelRect>* ColouredParts();
+    /// How the coloured parts lie along the rows, known with them: the tallest, and whether they come in order of their
+    /// first rows, as they are found. A part that begins more than the tallest below a row does not reach it.
+    struct PartRows {
+        int tallest = 0;
+        bool inOrder = true;
+    };
+    PartRows ColouredPartRows() const { return m_partRows; }
     bool Repeats() const { return m_repeat; }
     /// The side of the square cells, in texels.
     static constexpr int CellSide = 4;
@@ -136,6 +143,7 @@ private:
     std::vector<uint64_t> m_cells;
     /// `ColouredParts` as the cells give them, once asked for.
     std::optional<List<PixelRect>> m_parts;
+    PartRows m_partRows;
     bool m_cellsTooMany = false;
     /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and
     /// premultiplied, so that filtering leaves no dark fringes.

@@ -1763,6 +1763,44 @@ TEST_F(Drawing, StreaksFallingUnderStillLayersInAFilmRepaintOnlyAroundWhereTheyH
     RainUnderStillLayers(true);
 }
 
+TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLaterFrames) {
+    // Small dots in a clear picture over all of a gradient, and a card sliding across its middle: each frame repaints
+    // only around the card, where the picture is cut to where it holds colour. Then a streak nearly the picture's
+    // height comes in. What was learnt of the dots' rows must not hide it where the card goes next: the streak begins
+    // far below the rows that the card's place reads.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Width = 256, Height = 512;
+    Bitmap dots(Width, Height, Color::Clear());
+    for (int k = 0; k < 12; ++k)
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) dots.SetPixel(20 + 19 * k + x, 30 + 41 * k + y, {1, 0.9f, 0.6f, 0.9f});
+    const Shared<Texture> picture = Texture::FromBitmap(dots, "dots");
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const Rect everywhere{at(0, 0), at(1080, 1440)};
+    float slid = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Color::White(), ground));
+        list.Add(Quad(everywhere, Color::White(), picture));
+        list.Add(Quad({at(440 + slid, 700), at(560 + slid, 724)}, Color{0.3f, 0.2f, 0.5f, 0.6f}));
+    });
+    Display::Draw();
+    const auto slide = [&] {
+        slid += 7;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_LT(Repainted(), 200 * 50) << slid;
+        ExpectSameAsPaintedWhole();
+    };
+    for (int i = 0; i < 3; ++i) slide();
+    picture->Update({Width / 2, 16, 2, Height - 32}, Bitmap(2, Height - 32, Color{0.6f, 0.8f, 1, 1}).Data());
+    Loop::MarkChanged();
+    Display::Draw();
+    for (int i = 0; i < 4; ++i) slide();
+}
+
 TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPaintedWholeInSmallParts) {
     // Dots in a picture clear around them, on its edges too, laid mirrored either way, read texel by texel, as a
     // sprite of part of it, and under clips whose edges and corners fall between pixels; small squares moving over

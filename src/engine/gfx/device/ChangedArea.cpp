@@ -246,16 +246,24 @@ bool ForEachChangedInOrder(const DrawList& before, const DrawList& now, Take& ta
         return true;
     }
     if (std::max(endA, endB) - head > MostSought) return false;
+    // The keys of the rest of each list, from `head` on, made once: particles that all move look each one up.
+    const auto keysOf = [&](const DrawList& list, const List<TriangleAt>& triangles, int to) {
+        List<uint64_t> keys;
+        keys.reserve(to - head);
+        for (int i = head; i < to; ++i) keys.push_back(KeyOf(list, triangles[i]));
+        return keys;
+    };
+    const List<uint64_t> keysA = keysOf(before, a, endA), keysB = keysOf(now, b, endB);
     // Where each key comes in the rest of each list, in order of keys and then of places.
     using Places = List<std::pair<uint64_t, int>>;
-    const auto placesOf = [](const DrawList& list, const List<TriangleAt>& triangles, int from, int to) {
+    const auto placesOf = [&](const List<uint64_t>& keys) {
         Places places;
-        places.reserve(to - from);
-        for (int i = from; i < to; ++i) places.push_back({KeyOf(list, triangles[i]), i});
+        places.reserve(keys.size());
+        for (int i = 0; i < keys.Count(); ++i) places.push_back({keys[i], head + i});
         std::sort(places.begin(), places.end());
         return places;
     };
-    const Places placesA = placesOf(before, a, head, endA), placesB = placesOf(now, b, head, endB);
+    const Places placesA = placesOf(keysA), placesB = placesOf(keysB);
     // The first place from `after` on where the other list has a triangle alike to this one.
     const auto next = [](const Places& places, uint64_t key, int after, const auto& isAlike) -> std::optional<int> {
         for (auto place = std::lower_bound(places.begin(), places.end(), std::pair{key, after});
@@ -269,10 +277,9 @@ bool ForEachChangedInOrder(const DrawList& before, const DrawList& now, Take& ta
             ++x, ++y;
             continue;
         }
-        const std::optional<int> inNow =
-            next(placesB, KeyOf(before, a[x]), y + 1, [&](int at) { return same(x, at) > 0; });
+        const std::optional<int> inNow = next(placesB, keysA[x - head], y + 1, [&](int at) { return same(x, at) > 0; });
         const std::optional<int> inBefore =
-            next(placesA, KeyOf(now, b[y]), x + 1, [&](int at) { return same(at, y) > 0; });
+            next(placesA, keysB[y - head], x + 1, [&](int at) { return same(at, y) > 0; });
         // The shorter way round: what the other list has before the next alike one differs.
         if (inNow && (!inBefore || *inNow - y <= *inBefore - x)) {
             differs(EFrame::Now, y, *inNow);
@@ -717,9 +724,21 @@ std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const Draw
     }
     const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
     if (!place) return std::nullopt;
+    // Only the parts whose rows may reach those the triangle reads are looked at: a small sprite of a large page of
+    // many parts would otherwise have every part of the page tried, for each triangle that moved, each frame.
+    constexpr double Reach = TexelPlace::Reach;
+    const Texture::PartRows rows = texture.ColouredPartRows();
+    auto part = coloured->begin();
+    if (rows.inOrder) {
+        const double first = std::min(place->read.y0 - Reach, height) - 2 * Reach - rows.tallest - 1;
+        part = std::partition_point(coloured->begin(), coloured->end(),
+                                    [&](const PixelRect& each) { return each.y < first; });
+    }
     List<PixelRect> pixels;
-    for (const PixelRect& part : *coloured) {
-        const std::optional<TexelPlace::Box> texels = place->Reached(part);
+    for (; part != coloured->end(); ++part) {
+        // The rest begin above all that is read.
+        if (rows.inOrder && part->y > 0 && part->y - Reach > place->read.y1 + Reach) break;
+        const std::optional<TexelPlace::Box> texels = place->Reached(*part);
         if (!texels) continue;
         const TexelPlace::Box on = place->OnSurface(*texels);
         const int left = int(std::floor(on.x0)) - Margin, bottom = int(std::floor(on.y0)) - Margin;

@@ -246,6 +246,7 @@ public:
             return Vec2{origin.x + point.x * scale.x, origin.y + point.y * scale.y};
         };
         m_triangles.resize(list.Indices().size() / 3);
+        m_batches.reserve(list.Batches().size());
         Triangle* const triangles = m_triangles.data();
         for (const DrawList::Batch& batch : list.Batches()) {
             Rect bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
@@ -264,6 +265,16 @@ public:
             }
             m_batches.push_back(bounds);
         }
+    }
+
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+    /// Leaves its memory to the next placement.
+    ~Placement() {
+        m_triangles.clear();
+        m_batches.clear();
+        if (m_triangles.capacity() > s_spare.triangles.capacity()) s_spare.triangles = std::move(m_triangles);
+        if (m_batches.capacity() > s_spare.batches.capacity()) s_spare.batches = std::move(m_batches);
     }
 
     /// Where the triangle at this index may paint, in pixels from the lower left.
@@ -333,10 +344,17 @@ private:
                box.min.y < float(area.y + area.height) && box.max.y > float(area.y);
     }
 
+    /// Every list painted is placed each frame, some twice: the memory of the last placement is taken by the next.
+    struct Spare {
+        std::vector<Triangle> triangles;
+        List<Rect> batches;
+    };
+    static inline Spare s_spare;
+
     const DrawList& m_list;
     Vec2 m_scale, m_origin;
-    std::vector<Triangle> m_triangles;
-    List<Rect> m_batches;
+    std::vector<Triangle> m_triangles = std::exchange(s_spare.triangles, {});
+    List<Rect> m_batches = std::exchange(s_spare.batches, {});
 };
 
 PixelRect Within(const PixelRect& area, const std::optional<PixelRect>& limit) {
@@ -533,7 +551,8 @@ struct BatchDraw {
 };
 
 void SetScissorArray(const List<PixelRect>& areas) {
-    std::vector<GLint> scissors;
+    static std::vector<GLint> scissors;
+    scissors.clear();
     for (const PixelRect& area : areas) scissors.insert(scissors.end(), {area.x, area.y, area.width, area.height});
     SetScissors()(0, GLsizei(areas.size()), scissors.data());
 }
@@ -657,14 +676,25 @@ class BatchPlan {
 public:
     /// `pixel` is the size of a pixel in the list's world units. With `cuts`, where the triangles lie, a draw may be
     /// cut down to where its pictures hold colour.
-    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel, const Placement* cuts)
+    struct Memory;
+
+    /// `memory` lends the plan its lists, which it empties first: every batch of every list painted is planned each
+    /// frame, and growing them anew for each was a fifth of the main thread's planning.
+    BatchPlan(const DrawList& list, const DrawList::Batch& batch, int index, float pixel, const Placement* cuts,
+              Memory& memory)
         : m_list(list),
           m_batch(batch),
           m_index(index),
           m_pixel(pixel),
           // What a material or the mask does is the batch's whole, and so is kept in one draw.
           m_split(!batch.material && batch.mask == EMask::None),
-          m_cuts(m_split ? cuts : nullptr) {}
+          m_cuts(m_split ? cuts : nullptr),
+          m_areas(memory.areas),
+          m_triangles(memory.triangles),
+          m_grids(memory.grids) {
+        m_areas.clear();
+        m_triangles.clear();
+    }
 
     /// Takes the triangles of the batch that touch the part, the next one, in order.
     void AddPart(const Placement& placement, const PixelRect& area, int firstIndex, bool reaches) {
@@ -801,24 +831,6 @@ private:
         int band = 1, bands = 0;
     };
 
-    /// How a picture's coloured parts lie along its rows, found once a plan.
-    struct PartRows {
-        int tallest = 0;
-        /// By their first row, as they are found row by row.
-        bool inOrder = true;
-    };
-    PartRows RowsOf(const List<PixelRect>& parts) const {
-        for (const auto& [known, rows] : m_partRows)
-            if (known == &parts) return rows;
-        PartRows rows;
-        for (int i = 0; i < parts.Count(); ++i) {
-            rows.tallest = std::max(rows.tallest, parts[i].height);
-            rows.inOrder = rows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
-        }
-        m_partRows.push_back({&parts, rows});
-        return rows;
-    }
-
     /// The box of texels that the surface's points near a rectangle show, through the map from a triangle's texels
     /// to its place, which is given by its first corner and its matrix.
     struct TexelWindow {
@@ -880,7 +892,7 @@ private:
         constexpr double Reach = TexelPlace::Reach;
         // Only the parts whose rows may reach the texels read near `bounds` are looked at.
         const double from = std::max(place->read.y0 - Reach, near.y0), to = std::min(place->read.y1 + Reach, near.y1);
-        const PartRows rows = RowsOf(*coloured);
+        const Texture::PartRows rows = texture.ColouredPartRows();
         auto part = coloured->begin();
         if (rows.inOrder) {
             const double first = std::min(from, height) - 2 * Reach - rows.tallest - 1;
@@ -1124,10 +1136,18 @@ private:
     bool m_split;
     const Placement* m_cuts;
     int m_parts = 0;
-    List<PixelRect> m_areas;
-    std::vector<Triangle> m_triangles;
-    List<CutGrid> m_grids;
-    mutable std::vector<std::pair<const List<PixelRect>*, PartRows>> m_partRows;
+    List<PixelRect>& m_areas;
+    std::vector<Triangle>& m_triangles;
+    /// Each is reset before it is marked; kept with the squares' memory.
+    List<CutGrid>& m_grids;
+
+public:
+    /// What plans keep from one to the next, for its memory alone.
+    struct Memory {
+        List<PixelRect> areas;
+        std::vector<Triangle> triangles;
+        List<CutGrid> grids;
+    };
 };
 
 /// Whether a draw of one batch and the next one's after it are shaded alike by one program that binds nothing of
@@ -1173,6 +1193,15 @@ void JoinAcrossBatches(const DrawList& list, std::vector<uint32_t>& indices, Lis
     }
 }
 
+/// What painting in parts keeps from one list to the next for its memory: a frame paints every list so, and each
+/// round of parts plans every batch. Only the main thread paints, and a painting never begins another.
+struct SubmitMemory {
+    std::vector<uint32_t> indices;
+    List<BatchDraw> draws;
+    List<PixelRect> areas;
+    BatchPlan::Memory plan;
+} s_submitMemory;
+
 /// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
 /// part, or with `most` 1 by the one scissor.
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
@@ -1212,9 +1241,10 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
     NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
-    std::vector<uint32_t> indices;
-    List<BatchDraw> draws;
-    List<PixelRect> areas;
+    SubmitMemory& memory = s_submitMemory;
+    std::vector<uint32_t>& indices = memory.indices;
+    List<BatchDraw>& draws = memory.draws;
+    List<PixelRect>& areas = memory.areas;
     for (int first = 0; first < drawn.Count(); first += most) {
         const int end = std::min(drawn.Count(), first + most);
         areas.clear();
@@ -1223,7 +1253,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         draws.clear();
         for (int i = 0; i < list.Batches().Count(); ++i) {
             BatchPlan plan(list, list.Batches()[i], i, list.View().Width() / float(surface.viewport.width),
-                           most > 1 && s_cutsClear ? &placement : nullptr);
+                           most > 1 && s_cutsClear ? &placement : nullptr, memory.plan);
             for (int k = first; k < end; ++k)
                 plan.AddPart(placement, areas[k - first], drawn[k].firstIndex, placement.Reaches(i, areas[k - first]));
             plan.Plan(indices, draws);
