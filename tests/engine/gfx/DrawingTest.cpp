@@ -1469,6 +1469,77 @@ TEST_F(Drawing, PlainDrawsOfTwoBatchesInARowAreOneAndStillPaintInOrderInEveryPar
     }
 }
 
+TEST_F(Drawing, WhereAPartShowsOnlyAShapesFillItIsShadedAsAPlainColourAndLooksTheSame) {
+    // A bordered card with round, soft corners and a gradient fill, and a small glyph that moves over it, one batch.
+    // Where the part painted again sees only the card's fill, the shader of shapes is left out; near the border or a
+    // corner it is not. Over the fill, the card's triangles are few pixels and share the glyph's draw, which shades
+    // glyphs and no shapes: there the shape must still show its plain fill.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    // A unit for each pixel, as on a canvas.
+    m_camera->SetOrthographicSize(720);
+    std::array<uint8_t, 16> ramp;
+    for (int x = 0; x < 16; ++x) ramp[x] = uint8_t(x * 16 + 8);
+    const auto field = MakeShared<Texture>(16, 1, Texture::EFormat::OneChannel);
+    field->Update({0, 0, 16, 1}, ramp.data());
+    const auto at = [&](Vec2 centre, Vec2 half) {
+        const Vec2 a = m_camera->ScreenToWorld(centre - half), b = m_camera->ScreenToWorld(centre + half);
+        return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    };
+    const float pixel = m_camera->ScreenToWorld({1, 0}).x - m_camera->ScreenToWorld({0, 0}).x;
+    const Vec2 cardCentre{400, 500}, cardHalf{150, 110};
+    Vec2 glyph = cardCentre;
+    Draw([&](DrawList& list) {
+        Shape card{.rect = at(cardCentre, cardHalf),
+                   .radii = {40 * pixel, 40 * pixel, 40 * pixel, 40 * pixel},
+                   .borderColor = Blue,
+                   .borderWidth = 4 * pixel,
+                   .softness = 3 * pixel};
+        card.colors = {Color{0.6f, 0.2f, 0.8f, 0.9f}, Color{0.1f, 0.7f, 0.4f, 0.9f}, Color{0.9f, 0.6f, 0.1f, 0.9f},
+                       Color{0.3f, 0.3f, 0.9f, 0.9f}};
+        Mesh shapes;
+        shapes.AddShape(card);
+        list.Add(shapes);
+        Mesh text{.texture = field};
+        text.AddRect(
+            at(glyph, {6, 6}), {{0, 0}, {1, 1}},
+            {.color = Red, .mode = EVertexMode::Glyph, .edgeColor = Green, .edgeWidth = 0.2f, .fieldPerUnit = 0.4f});
+        list.Add(text);
+    });
+    struct Case {
+        const char* where;
+        Vec2 place;
+        bool needsShapes;
+    };
+    const Case cases[] = {
+        {"over the card's fill", cardCentre + Vec2{-40, 30}, false},
+        {"across the card's border", cardCentre + Vec2{cardHalf.x, 0}, true},
+        {"by the card's round corner", cardCentre + cardHalf - Vec2{14, 14}, true},
+    };
+    Display::Draw();
+    for (const Case& each : cases) {
+        // The glyph comes to its place and moves a little there, so that the part painted last lies around it.
+        glyph = each.place;
+        Loop::MarkChanged();
+        Display::Draw();
+        glyph = each.place + Vec2{2.5f, 1.5f};
+        Loop::MarkChanged();
+        Device::CountShading(true);
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        Device::CountShading(false);
+        EXPECT_GT(Repainted(), 0) << each.where;
+        EXPECT_LT(Repainted(), 100 * 100) << each.where;
+        const bool needsShapes = shading.Any([&](const Device::Shading& shaded) {
+            const size_t found = shaded.what.find("needing features=");
+            return found != std::string::npos && (std::stoi(shaded.what.substr(found + 17)) & DrawList::Shapes);
+        });
+        EXPECT_EQ(needsShapes, each.needsShapes) << each.where;
+        ExpectSameAsPaintedWhole();
+    }
+}
+
 TEST_F(Drawing, WhatAClipLeavesOutIsNotShadedWhereSomethingMovesOverIt) {
     // A list's tall cards, clipped to the upper half of the screen, reach far below it, where a bar's gift moves and
     // another thing moves across the clip's edge. Below the edge the cards show nothing, so there only the ground and

@@ -510,16 +510,66 @@ bool ClipSparesAll(const DrawList& list, size_t firstIndex, float pixel) {
     return true;
 }
 
+/// Whether every pixel of `area` that the shape's triangle at this index paints shows its fill alone, the colour of
+/// its corners: no border, soft edge or round corner reaches there, with more than a pixel to spare. The standard
+/// shader gives such a pixel exactly the colour that it gives a plain one, by a far cheaper program. A quad of the
+/// panel behind a bar of tabs or a card is mostly so where a little of what lies over it changes.
+bool ShowsFillAlone(const DrawList& list, size_t firstIndex, const Placement& placement, const PixelRect& area) {
+    const PackedVertex* corners[3];
+    for (int k = 0; k < 3; ++k) {
+        corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
+        if (EVertexMode(corners[k]->style.x) != EVertexMode::Shape ||
+            std::memcmp(&corners[k]->style, &corners[0]->style, sizeof(Vec4)) ||
+            std::memcmp(&corners[k]->extent, &corners[0]->extent, sizeof(Vec4)) ||
+            std::memcmp(&corners[k]->radii, &corners[0]->radii, sizeof(Vec4)))
+            return false;
+    }
+    // The shape's own coordinates as a function of the surface's pixels, from the triangle's corners.
+    const Vec2 p0 = placement.Corner(firstIndex), p1 = placement.Corner(firstIndex + 1),
+               p2 = placement.Corner(firstIndex + 2);
+    const double ax = p1.x - p0.x, ay = p1.y - p0.y, bx = p2.x - p0.x, by = p2.y - p0.y;
+    const double det = ax * by - bx * ay;
+    if (!std::isfinite(det) || std::abs(det) < 1e-6) return false;
+    const Vec2 uv0 = corners[0]->uv, du1 = corners[1]->uv - uv0, du2 = corners[2]->uv - uv0;
+    // d(uv)/dx and d(uv)/dy, as the shader's derivatives find them.
+    const double ux = (du1.x * by - du2.x * ay) / det, uy = (du2.x * ax - du1.x * bx) / det;
+    const double vx = (du1.y * by - du2.y * ay) / det, vy = (du2.y * ax - du1.y * bx) / det;
+    const Rect& bounds = placement.BoundsOf(firstIndex);
+    const double left = std::max(double(bounds.min.x), double(area.x)),
+                 right = std::min(double(bounds.max.x), double(area.x + area.width));
+    const double bottom = std::max(double(bounds.min.y), double(area.y)),
+                 top = std::min(double(bounds.max.y), double(area.y + area.height));
+    if (left >= right || bottom >= top) return false;
+    // How far from the centre the shaded pixels reach, each way; greatest at a corner of the box around them.
+    double farU = 0, farV = 0;
+    for (const double x : {left, right})
+        for (const double y : {bottom, top}) {
+            farU = std::max(farU, std::abs(uv0.x + ux * (x - p0.x) + uy * (y - p0.y)));
+            farV = std::max(farV, std::abs(uv0.y + vx * (x - p0.x) + vy * (y - p0.y)));
+        }
+    const PackedVertex& shape = *corners[0];
+    const double pixel = std::sqrt(0.5 * (ux * ux + vx * vx + uy * uy + vy * vy));
+    const double edgeWidth = shape.style.z, softness = shape.style.w;
+    const double radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w, 0.f});
+    // The depth inside at which the fill is whole and the border gone, with a pixel more for rounding.
+    const double whole = std::max(pixel / 2 + softness, edgeWidth > 0 ? edgeWidth + pixel / 2 : 0.0) + pixel;
+    const double inset = std::max(whole, radius);
+    return std::isfinite(pixel) && farU <= shape.extent.x - inset && farV <= shape.extent.y - inset;
+}
+
 /// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
-/// spares the whole triangle. The mask's cutoff stays as the batch has it.
-Program::Needs NeedsOf(const DrawList& list, size_t firstIndex, float pixel) {
+/// spares the whole triangle. The mask's cutoff stays as the batch has it. With a part, a shape that shows its fill
+/// alone there needs nothing of shapes.
+Program::Needs NeedsOf(const DrawList& list, size_t firstIndex, float pixel, const Placement* placement = nullptr,
+                       const PixelRect* area = nullptr) {
     Program::Needs needs{DrawList::MaskCutoff, Program::NoSlot};
     if (!ClipSparesAll(list, firstIndex, pixel)) needs.features |= DrawList::Clips;
+    const bool fillAlone = placement && ShowsFillAlone(list, firstIndex, *placement, *area);
     for (size_t corner = firstIndex; corner < firstIndex + 3; ++corner) {
         const PackedVertex& vertex = list.Vertices()[list.Indices()[corner]];
         const auto mode = EVertexMode(vertex.style.x);
         if (mode == EVertexMode::Glyph) needs.features |= DrawList::Glyphs;
-        if (mode == EVertexMode::Shape) needs.features |= DrawList::Shapes;
+        if (mode == EVertexMode::Shape && !fillAlone) needs.features |= DrawList::Shapes;
         const int slot = int(vertex.style.y);
         if (slot == Program::NoSlot || needs.slot == Program::AnySlot) continue;
         needs.slot = needs.slot == Program::NoSlot || needs.slot == slot ? slot : Program::AnySlot;
@@ -705,7 +755,7 @@ public:
             double shaded = 0;
             if (!placement.Touches(index, area, shaded)) continue;
             m_triangles.push_back({uint32_t(index), m_parts, Inside(placement.BoundsOf(index), area),
-                                   NeedsOf(m_list, index, m_pixel), 0, -1, shaded});
+                                   NeedsOf(m_list, index, m_pixel, &placement, &area), 0, -1, shaded});
         }
         Order(first);
         m_areas.push_back(area);

@@ -196,9 +196,10 @@ const Program& Program::For(const DrawList::Batch& batch, const std::optional<Ne
         slots = 0;
         soleSlot = 0;
     }
-    // One that reads no texture is the program of a sole slot told to read none: it shades the same, as its texel
-    // stays white, and saves the device a program beside it.
-    if (code.empty() && slots == 0 && soleSlot == AnySlot) soleSlot = NoSlot;
+    // One that reads no texture has a program of its own, with no texture read at all. Told to read none, the program
+    // of a sole slot shaded the same, its texel white, and saved the device a program; but the renderer reads the
+    // texture for every pixel whatever the flag says, which made a plain colour cost three times as much, and a
+    // shape's fill half again.
     if (soleSlotRead) *soleSlotRead = soleSlot;
     std::optional<Program>** known =
         code.empty() ? &standard[slots][features][soleSlot >= 0 ? soleSlot + 1 : 0] : nullptr;

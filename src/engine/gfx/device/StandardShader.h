@@ -134,7 +134,12 @@ vec4 Standard() {
     float edge = edgeWidth > 0.0 ? max(whole - Coverage(depth - edgeWidth, pixel), 0.0) : 0.0;
     // A shape's fill goes on beneath its border; a glyph ends where its outline begins.
     float fill = whole - edge * (glyph ? 1.0 : vEdgeColor.a);
+#if SHAPES
     if (glyph || vStyle.x == 2.0) color = _Tint * fill + vEdgeColor * edge;
+#else
+    // A shape is shaded without shapes only where it shows its fill alone, which is its plain colour.
+    if (glyph) color = _Tint * fill + vEdgeColor * edge;
+#endif
 #endif
     return color;
 }
