@@ -610,16 +610,11 @@ void Repaint(const Surface& picture) {
                 return target.texture == was.texture && target.cameras == was.cameras;
             }))
             PaintKept(was);
-    // Whether the screen shows none of the target's pixels in the rectangle: its own lists alone show the target, and
-    // all that they show of the rectangle lies under opaque quads painted later.
-    const auto hiddenOnScreen = [&](const TargetPicture& target, const PixelRect& rect) {
+    // Whether the screen's lists alone show the target, so that where they show none of it nothing does.
+    const auto shownOnScreenAlone = [&](const TargetPicture& target) {
         const RenderTexture* texture = target.texture.Get();
-        if (TrianglesShowing(painted, texture) == 0) return false;
-        for (const TargetPicture& other : targets)
-            if (TrianglesShowing(other.painted, texture) != 0) return false;
-        return ChangedArea::WhereShown(painted, texture, texture->Size(), ChangedArea::Region(rect), picture.viewport,
-                                       &hiders)
-            .IsEmpty();
+        return TrianglesShowing(painted, texture) != 0 &&
+               !targets.Any([&](const TargetPicture& other) { return TrianglesShowing(other.painted, texture) != 0; });
     };
     for (int index = 0; index < targets.Count(); ++index) {
         TargetPicture& target = targets[index];
@@ -652,12 +647,17 @@ void Repaint(const Surface& picture) {
         // One that holds an older picture is painted whole again once it is not.
         if (was.unpainted && !target.unpainted) target.changed = ChangedArea::Region(surface.viewport);
         // What changed where the screen shows none of it waits until it shows; painted whole, it waits no more.
-        if (!target.unpainted && !was.unpainted) {
+        if (!target.unpainted && !was.unpainted && shownOnScreenAlone(target)) {
             ChangedArea::Region shownNow;
             for (const ChangedArea::Region* from : {&std::as_const(target.changed), &was.stale})
-                for (const PixelRect& rect : from->Rects())
-                    (hiddenOnScreen(target, rect) ? target.stale : shownNow).AddApart(rect);
+                for (const PixelRect& rect : from->Rects()) {
+                    const bool shows = ChangedArea::ShownAnywhere(painted, target.texture.Get(), target.texture->Size(),
+                                                                  rect, picture.viewport, hiders);
+                    (shows ? shownNow : target.stale).AddApart(rect);
+                }
             target.changed = std::move(shownNow);
+        } else if (!target.unpainted && !was.unpainted) {
+            target.changed.AddApart(was.stale);
         }
         PaintFound(target.changed, target.painted, target.hiders, target.unpainted ? picture : surface, start,
                    target.base);
