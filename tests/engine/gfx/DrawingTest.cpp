@@ -1872,6 +1872,69 @@ TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLat
     for (int i = 0; i < 4; ++i) slide();
 }
 
+TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUncoversIt) {
+    // Streaks fall over all of a stage that the screen shows pixel for pixel, under an opaque panel over its upper
+    // half. What changes under the panel is not painted into the stage while the panel hides it; once the panel slides
+    // down and then goes, the stage shows there as if painted whole.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
+    const Shared<Texture> ground = Gradient();
+    const Ref<Camera> screen = FilmStage();
+    const Ref<Camera> stage = m_camera;
+    const Shared<RenderTexture> film = stage->Target();
+    const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(stage, 1, 0).x - at(stage, 0, 0).x);
+    float fall = 0;
+    const Ref<Sketch> below = AddInCentre<Sketch>();
+    below->GetNode()->SetLayer(StageLayer);
+    below->draw = [&](DrawList& list) {
+        list.Add(Quad({at(stage, -10, -10), at(stage, 1090, 1450)}, Color::White(), ground));
+        const Vec2 size = Vec2{512, 1024} * pixel;
+        for (int tile = 0; tile < 6; ++tile) {
+            const Vec2 centre = at(stage, 56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
+            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
+                     Affine::Place(centre, -6, {1.5f, 1.5f}));
+        }
+    };
+    std::optional<float> panelTop;
+    AddInCentre<Sketch>()->draw = [&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
+        if (panelTop) list.Add(Quad({at(screen, 0, *panelTop), at(screen, 1080, *panelTop + 720)}, Blue));
+    };
+    // The pixels shaded or copied into the stage over a few frames of falling rain.
+    const auto paintedIntoStage = [&] {
+        Device::CountShading(true);
+        int64_t pixels = 0;
+        for (int i = 0; i < 3; ++i) {
+            fall += 23;
+            Loop::MarkChanged();
+            Display::Draw();
+            for (const Device::Shading& one : Device::TakeShading())
+                if (one.what.find(Format("#{}:", film->DeviceName())) != std::string::npos) pixels += one.pixels;
+        }
+        Device::CountShading(false);
+        return pixels;
+    };
+    Display::Draw();
+    paintedIntoStage();
+    const int64_t uncovered = paintedIntoStage();
+    panelTop = 0;
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_LT(paintedIntoStage(), uncovered * 3 / 4) << "the stage was painted under the panel";
+    // Each look at the whole films the stage again, so only the frame that uncovers it is looked at.
+    panelTop = 360;
+    Loop::MarkChanged();
+    Display::Draw();
+    ExpectSameAsPaintedWhole();
+    paintedIntoStage();
+    panelTop.reset();
+    Loop::MarkChanged();
+    Display::Draw();
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPaintedWholeInSmallParts) {
     // Dots in a picture clear around them, on its edges too, laid mirrored either way, read texel by texel, as a
     // sprite of part of it, and under clips whose edges and corners fall between pixels; small squares moving over

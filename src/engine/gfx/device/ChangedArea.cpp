@@ -985,47 +985,68 @@ std::optional<PixelRect> ShownTexelForPixel(const DrawList& list, size_t firstIn
     return Inside({texels.x + int(offset->x), texels.y + int(offset->y), texels.width, texels.height}, triangle);
 }
 
-Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
-                  const PixelRect& whole, const Hiders* hiders) {
+namespace {
+
+/// Calls `take` with the pixels of the surface where each triangle of `now` shows the texels of the texture inside
+/// `changed`, and whether it shows them pixel for pixel, but where an opaque quad of `hiders` painted after it hides
+/// them; until `take` answers true.
+template <class Take>
+bool ForEachShown(const List<Painted>& now, const Texture* texture, Vec2 size, const PixelRect& changed,
+                  const PixelRect& whole, const Hiders* hiders, Take take) {
     const auto hidden = [&](size_t list, int firstIndex, const PixelRect& pixels) {
         return hiders && hiders->All().Any([&](const Hiders::Hider& hider) {
             return (hider.list > list || (hider.list == list && hider.firstIndex > firstIndex)) &&
                    Contains(hider.hidden, pixels);
         });
     };
-    Region shown;
-    for (const PixelRect& changed : texels.Rects()) {
-        // Filtering reads a texel beyond the edge.
-        const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
-                       {(changed.x + changed.width + 1) / size.x, (changed.y + changed.height + 1) / size.y}};
-        for (size_t index = 0; index < now.size(); ++index) {
-            const Painted& painted = now[index];
-            const DrawList& list = painted.list;
-            for (const DrawList::Batch& batch : list.Batches()) {
-                for (int slot = 0; slot < batch.textureCount; ++slot) {
-                    if (batch.textures[slot].Get() != texture) continue;
-                    for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
-                        const size_t first = batch.firstIndex + corner;
-                        if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
-                        const auto area = ShownBy(list, first, uvs);
-                        if (!area) continue;
-                        const auto clipped = Clipped(list, batch, first, *area);
-                        if (!clipped) continue;
-                        PixelRect pixels = Inside(ToPixels(*clipped, list.View(), painted.viewport), whole);
-                        const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport);
-                        if (exact) pixels = Inside(*exact, pixels);
-                        if (hidden(index, int(first), pixels)) continue;
-                        // Shown pixel for pixel, texels apart stay apart, as the cells where a film changed.
-                        if (exact)
-                            shown.AddApart(pixels);
-                        else
-                            shown.Add(pixels);
-                    }
+    // Filtering reads a texel beyond the edge.
+    const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
+                   {(changed.x + changed.width + 1) / size.x, (changed.y + changed.height + 1) / size.y}};
+    for (size_t index = 0; index < now.size(); ++index) {
+        const Painted& painted = now[index];
+        const DrawList& list = painted.list;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (int slot = 0; slot < batch.textureCount; ++slot) {
+                if (batch.textures[slot].Get() != texture) continue;
+                for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
+                    const size_t first = batch.firstIndex + corner;
+                    if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
+                    const auto area = ShownBy(list, first, uvs);
+                    if (!area) continue;
+                    const auto clipped = Clipped(list, batch, first, *area);
+                    if (!clipped) continue;
+                    PixelRect pixels = Inside(ToPixels(*clipped, list.View(), painted.viewport), whole);
+                    const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport);
+                    if (exact) pixels = Inside(*exact, pixels);
+                    if (pixels.width <= 0 || pixels.height <= 0 || hidden(index, int(first), pixels)) continue;
+                    if (take(pixels, exact.has_value())) return true;
                 }
             }
         }
     }
+    return false;
+}
+
+} // namespace
+
+Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                  const PixelRect& whole, const Hiders* hiders) {
+    Region shown;
+    for (const PixelRect& changed : texels.Rects())
+        ForEachShown(now, texture, size, changed, whole, hiders, [&](const PixelRect& pixels, bool exact) {
+            // Shown pixel for pixel, texels apart stay apart, as the cells where a film changed.
+            if (exact)
+                shown.AddApart(pixels);
+            else
+                shown.Add(pixels);
+            return false;
+        });
     return shown;
+}
+
+bool ShownAnywhere(const List<Painted>& now, const Texture* texture, Vec2 size, const PixelRect& texels,
+                   const PixelRect& whole, const Hiders& hiders) {
+    return ForEachShown(now, texture, size, texels, whole, &hiders, [](const PixelRect&, bool) { return true; });
 }
 
 Region Between(const List<Painted>& before, const List<Painted>& now, const PixelRect& whole) {

@@ -106,4 +106,9 @@ Place SameUntil(const List<Painted>& before, const List<Painted>& now);
 Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
                   const PixelRect& whole, const Hiders* hiders = nullptr);
 
+/// Whether `now` shows any of these texels of the texture anywhere, as `WhereShown` finds them: a film's part under an
+/// opaque panel shows nowhere. It stops at the first triangle that shows them.
+bool ShownAnywhere(const List<Painted>& now, const Texture* texture, Vec2 size, const PixelRect& texels,
+                   const PixelRect& whole, const Hiders& hiders);
+
 } // namespace Engine::ChangedArea

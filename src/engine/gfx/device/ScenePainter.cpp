@@ -139,6 +139,9 @@ struct TargetPicture {
     int changedInFrame = 0;
     /// Whether its lists were painted straight onto the screen's picture instead, so that it holds an older picture.
     bool unpainted = false;
+    /// Where it changed while the screen showed none of it there, as rain under a gift window's panel: it still holds
+    /// an older picture there, painted once the screen shows it again, or no camera films into it.
+    ChangedArea::Region stale;
 };
 
 /// What the screen's picture holds: it lasts from frame to frame, so that only what changed needs painting again.
@@ -529,13 +532,14 @@ bool PaintsOpaque(const TargetPicture& target) {
     return ChangedArea::PaintsOpaque(target.painted, from, opaque, Surface(*target.texture).viewport);
 }
 
-/// Paints the whole of a target whose lists were last painted straight onto the screen, so that it holds their picture
-/// once no camera films into it, or its lists are let go.
+/// Paints the whole of a target whose lists were last painted straight onto the screen, or the parts of one that it
+/// left stale, so that it holds their picture once no camera films into it, or its lists are let go.
 void PaintKept(const TargetPicture& target) {
+    if (!target.unpainted && target.stale.IsEmpty()) return;
     const Surface surface(*target.texture);
     const Backgrounds& backgrounds = target.backgrounds;
     PaintFound(
-        ChangedArea::Region(surface.viewport), target.painted, target.hiders, surface,
+        target.unpainted ? ChangedArea::Region(surface.viewport) : target.stale, target.painted, target.hiders, surface,
         [&](size_t list, const Surface& on) {
             if (list < backgrounds.size() && backgrounds[list]) Device::Clear(on, *backgrounds[list]);
         },
@@ -597,13 +601,21 @@ void Repaint(const Surface& picture) {
         target.texture->MarkOpaque(opaque.back());
     }
     const std::optional<ShownWhole> shownWhole = TargetShownWhole(painted, picture, targets);
+    // What hides what on the screen, the targets' pictures counted as they are painted.
+    ChangedArea::Hiders hiders(painted);
     for (int i = 0; i < targets.Count(); ++i) targets[i].texture->MarkOpaque(wasOpaque[i]);
     bool paintedStraight = false;
     for (const TargetPicture& was : s_picture.targets)
-        if (was.unpainted && !targets.Any([&](const TargetPicture& target) {
+        if (!targets.Any([&](const TargetPicture& target) {
                 return target.texture == was.texture && target.cameras == was.cameras;
             }))
             PaintKept(was);
+    // Whether the screen's lists alone show the target, so that where they show none of it nothing does.
+    const auto shownOnScreenAlone = [&](const TargetPicture& target) {
+        const RenderTexture* texture = target.texture.Get();
+        return TrianglesShowing(painted, texture) != 0 &&
+               !targets.Any([&](const TargetPicture& other) { return TrianglesShowing(other.painted, texture) != 0; });
+    };
     for (int index = 0; index < targets.Count(); ++index) {
         TargetPicture& target = targets[index];
         const int known = s_picture.targets.FindIndex(
@@ -634,6 +646,19 @@ void Repaint(const Surface& picture) {
         paintedStraight = paintedStraight || target.unpainted;
         // One that holds an older picture is painted whole again once it is not.
         if (was.unpainted && !target.unpainted) target.changed = ChangedArea::Region(surface.viewport);
+        // What changed where the screen shows none of it waits until it shows; painted whole, it waits no more.
+        if (!target.unpainted && !was.unpainted && shownOnScreenAlone(target)) {
+            ChangedArea::Region shownNow;
+            for (const ChangedArea::Region* from : {&std::as_const(target.changed), &was.stale})
+                for (const PixelRect& rect : from->Rects()) {
+                    const bool shows = ChangedArea::ShownAnywhere(painted, target.texture.Get(), target.texture->Size(),
+                                                                  rect, picture.viewport, hiders);
+                    (shows ? shownNow : target.stale).AddApart(rect);
+                }
+            target.changed = std::move(shownNow);
+        } else if (!target.unpainted && !was.unpainted) {
+            target.changed.AddApart(was.stale);
+        }
         PaintFound(target.changed, target.painted, target.hiders, target.unpainted ? picture : surface, start,
                    target.base);
         target.texture->MarkOpaque(opaque[index]);
@@ -643,7 +668,6 @@ void Repaint(const Surface& picture) {
 
     // Where an opaque quad hides a target's picture, as a story's line box hides the stage behind it, what changed
     // in the target does not show.
-    ChangedArea::Hiders hiders(painted);
     ChangedArea::Region shown = whereChanged(painted, hiders, picture.viewport);
     for (const TargetPicture& target : targets)
         if (!target.changed.IsEmpty())
@@ -786,7 +810,7 @@ void ReleaseUnshownTextures() {
     if (Time::FrameCount() - s_picture.paintedInFrame > UnseenFrames && Loop::ChangeCount() != s_picture.changeCount) {
         Spare(s_picture.painted);
         for (TargetPicture& target : s_picture.targets) {
-            if (target.unpainted) PaintKept(target);
+            PaintKept(target);
             Spare(target.painted);
         }
         s_picture.targets.clear();
