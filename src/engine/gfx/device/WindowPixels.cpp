@@ -255,7 +255,7 @@ void WaitForDisplay() {
 uint8_t* SharedRoom(size_t bytes) {
     WaitForDisplay();
     if (s_state.segment.size >= bytes) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
-    // Grown to the largest frame, a page more, as the room mostly holds parts of a few rows.
+    // It grows to the largest frame yet, in whole pages: one shown whole, as the first is, fills the screen's place.
     constexpr size_t Page = 4096;
     Release(s_state.segment);
     s_state.segment = Share((std::max(bytes, size_t(1)) + Page - 1) / Page * Page);
