@@ -9,6 +9,7 @@
 #include "engine/gfx/VirtualDesktop.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
+#include "engine/gfx/device/WindowPixels.h"
 
 namespace Engine {
 namespace {
@@ -20,7 +21,8 @@ constexpr const char* InsideDesktop = "ZANDREL_TEST_DESKTOP";
 /// A window of 360 by 640 in the desktop's corner: from the top a button, a text field and a list.
 class Walkthrough {
 public:
-    Walkthrough() {
+    /// `sharesMemory`: whether the desktop takes the pixels from memory shared with it.
+    explicit Walkthrough(bool sharesMemory) : m_sharesMemory(sharesMemory) {
         Display::OpenWindow({"RealWindow", 360, 640});
         m_window = std::stoul(Run("search --name RealWindow"));
         Run(Format("windowmove {0} 0 0 windowfocus {0}", m_window));
@@ -81,6 +83,7 @@ public:
     /// beside it. On a software renderer its changed parts are read back and put on the window.
     void ShowsWhatItDrew() {
         EXPECT_TRUE(Window::KeepsDrawing());
+        EXPECT_EQ(WindowPixels::SharesMemory(), m_sharesMemory);
         Rest();
         const Bitmap shown = VirtualDesktop::Capture(m_window);
         const PixelRect place = Window::Viewport();
@@ -112,6 +115,46 @@ public:
         EXPECT_EQ(Display::Stats().framesDrawn, before.framesDrawn + 5);
         EXPECT_EQ(Display::Stats().framesShown, before.framesShown);
         ShowsWhatItDrew();
+    }
+
+    /// Frames put one right after the other from the same room each show their own pixels, turned over: the room is
+    /// filled again only once the desktop has taken the frame before. Then the window is drawn whole again.
+    void PutsFramesInTurn() {
+        Rest();
+        ASSERT_TRUE(Window::TakesPixels());
+        constexpr int Width = 360, Height = 300, Rounds = 4;
+        constexpr size_t Bytes = size_t(Width) * Height * 4;
+        const int windowHeight = Window::Whole().height;
+        const auto put = [&](const PixelRect& place, uint8_t blue) {
+            uint8_t* const room = WindowPixels::Room(Bytes);
+            // Each row from the bottom up, as the device reads them, its own shade of red.
+            for (uint8_t* pixel = room; pixel != room + Bytes; pixel += 4)
+                pixel[0] = uint8_t((pixel - room) / (Width * 4)), pixel[1] = 50, pixel[2] = blue;
+            WindowPixels::Put(room, place, windowHeight);
+            WindowPixels::Flush();
+        };
+        const auto wrongPixels = [&](const PixelRect& place, uint8_t blue) {
+            const Bitmap shown = WindowPixels::Read(place, windowHeight);
+            int wrong = 0;
+            // Read top row first.
+            for (int y = 0; y < Height; ++y)
+                for (int x = 0; x < Width; ++x) {
+                    const uint8_t* pixel = shown.Row(y) + 4 * x;
+                    wrong += pixel[0] != uint8_t(Height - 1 - y) || pixel[1] != 50 || pixel[2] != blue;
+                }
+            return wrong;
+        };
+        const PixelRect first{0, 0, Width, Height}, second{0, Height, Width, Height};
+        for (int round = 0; round < Rounds; ++round) {
+            const uint8_t blue = uint8_t(10 + 60 * round);
+            put(first, blue);
+            put(second, blue + 30);
+            EXPECT_EQ(wrongPixels(first, blue), 0) << "round " << round;
+            EXPECT_EQ(wrongPixels(second, blue + 30), 0) << "round " << round;
+        }
+        ScenePainter::ForgetPicture();
+        Loop::MarkChanged();
+        Frame();
     }
 
     void Resize() {
@@ -185,23 +228,32 @@ private:
     Ref<ScrollView> m_list;
     int m_taps = 0;
     int m_backs = 0;
+    bool m_sharesMemory;
 };
 
-TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
-    if (!std::getenv(InsideDesktop)) {
-        if (!VirtualDesktop::IsInstalled()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-        // A process opens its window once and before it has drawn, so the test goes on in a fresh one.
-        const VirtualDesktop desktop;
-        ASSERT_NE(desktop.Name(), "");
-        const std::string command = Format(
-            "export DISPLAY={} {}=1 SDL_VIDEODRIVER=x11 LC_ALL=C.UTF-8; setxkbmap fr; "
-            "env -u GTEST_OUTPUT '{}' --gtest_brief=1 --gtest_filter='RealWindow.*'",
-            desktop.Name(), InsideDesktop, std::filesystem::read_symlink("/proc/self/exe").string());
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return;
+/// Runs the test of this name again in a process of its own, on a fresh desktop whose server takes these options, and
+/// tells whether it is that process already.
+bool RunsInsideDesktop(const std::string& test, const std::string& options) {
+    if (std::getenv(InsideDesktop)) return true;
+    // A process opens its window once and before it has drawn, so the test goes on in a fresh one.
+    const VirtualDesktop desktop(options);
+    if (desktop.Name().empty()) {
+        ADD_FAILURE() << "The virtual desktop did not start";
+        return false;
     }
+    const std::string command = Format(
+        "export DISPLAY={} {}=1 SDL_VIDEODRIVER=x11 LC_ALL=C.UTF-8; setxkbmap fr; "
+        "env -u GTEST_OUTPUT '{}' --gtest_brief=1 --gtest_filter='RealWindow.{}'",
+        desktop.Name(), InsideDesktop, std::filesystem::read_symlink("/proc/self/exe").string(), test);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return false;
+}
+
+TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
+    if (!VirtualDesktop::IsInstalled()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    if (!RunsInsideDesktop("FollowsThePointerTheKeysAndTheDesktop", "")) return;
     Time::SetStepped(false);
-    Walkthrough walk;
+    Walkthrough walk(true);
     walk.Tap();
     walk.TurnWheel();
     walk.Fling();
@@ -209,11 +261,29 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.Escape();
     walk.ShowsWhatItDrew();
     walk.ShowsNothingNew();
+    walk.PutsFramesInTurn();
     walk.Resize();
     walk.ShowsWhatItDrew();
     walk.Uncover();
     walk.ShowsWhatItDrew();
     walk.Minimise();
+    walk.ShowsWhatItDrew();
+    walk.Close();
+    Loop::Shutdown();
+}
+
+/// A display that offers no shared memory, as one reached through the network, is put the pixels down its connection.
+TEST(RealWindow, ShowsItsPixelsThroughTheConnectionAlone) {
+    if (!VirtualDesktop::IsInstalled()) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    if (!RunsInsideDesktop("ShowsItsPixelsThroughTheConnectionAlone", "-extension MIT-SHM")) return;
+    Time::SetStepped(false);
+    Walkthrough walk(false);
+    walk.Tap();
+    walk.ShowsWhatItDrew();
+    walk.PutsFramesInTurn();
+    walk.Resize();
+    walk.ShowsWhatItDrew();
+    walk.Uncover();
     walk.ShowsWhatItDrew();
     walk.Close();
     Loop::Shutdown();

@@ -60,8 +60,10 @@ Engine::Bitmap VirtualDesktop::Capture(unsigned long window) {
     return bitmap;
 }
 
-VirtualDesktop::VirtualDesktop()
-    : m_server(popen("exec timeout 170 Xvfb -displayfd 1 -terminate -screen 0 1280x1024x24 2>/dev/null", "r")) {
+VirtualDesktop::VirtualDesktop(const std::string& options)
+    : m_server(popen(
+          ("exec timeout 170 Xvfb -displayfd 1 -terminate -screen 0 1280x1024x24 " + options + " 2>/dev/null").c_str(),
+          "r")) {
     int number;
     if (!m_server || std::fscanf(m_server, "%d", &number) != 1) return;
     m_name = ":" + std::to_string(number);

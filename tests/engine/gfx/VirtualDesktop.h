@@ -19,7 +19,8 @@ public:
     /// What the desktop shows of the window, opaque.
     static Engine::Bitmap Capture(unsigned long window);
 
-    VirtualDesktop();
+    /// `options` go to the server, as "-extension MIT-SHM" to leave out its shared memory.
+    explicit VirtualDesktop(const std::string& options = "");
     VirtualDesktop(const VirtualDesktop&) = delete;
     ~VirtualDesktop();
 

@@ -1423,17 +1423,15 @@ Bitmap ReadWindow(const PixelRect& area) {
     return bitmap;
 }
 
-std::vector<uint8_t> ReadPart(const Surface& surface, const PixelRect& area) {
-    std::vector<uint8_t> pixels(size_t(std::max(area.width, 0)) * std::max(area.height, 0) * 4);
-    if (pixels.empty()) return pixels;
+void ReadPart(const Surface& surface, const PixelRect& area, uint8_t* pixels) {
+    if (!pixels || area.width <= 0 || area.height <= 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(surface));
     {
         const TimedPass timed([] { return std::string("read"); });
-        glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     s_counts.pixels += PixelsOf(area);
     CountShadingOf("read", double(PixelsOf(area)), 0);
-    return pixels;
 }
 
 void Discard(EObject kind, unsigned name) {

@@ -61,9 +61,9 @@ void Copy(const Surface& from, const Surface& to);
 Bitmap ReadTexture(unsigned name, int width, int height);
 /// What the window's drawing holds there, top row first.
 Bitmap ReadWindow(const PixelRect& area);
-/// What the surface holds there, in its pixels from the lower left, as RGBA rows from the bottom up; counted as
-/// copied.
-std::vector<uint8_t> ReadPart(const Surface& surface, const PixelRect& area);
+/// Reads what the surface holds there, in its pixels from the lower left, into `pixels`, as RGBA rows from the bottom
+/// up, 4 bytes a pixel; counted as copied.
+void ReadPart(const Surface& surface, const PixelRect& area, uint8_t* pixels);
 
 enum class EObject { Texture, Framebuffer, Renderbuffer };
 /// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored.

@@ -756,8 +756,8 @@ bool PaintAll(const Surface& screen) {
         return PixelRect{part.x + screen.viewport.x, part.y + screen.viewport.y, part.width, part.height};
     };
     if (Window::TakesPixels()) {
-        for (const PixelRect& part : whole ? List<PixelRect>{picture.viewport} : s_picture.lastArea.Rects())
-            Window::ShowPixels(Device::ReadPart(picture, part), offset(part), whole);
+        Window::ShowPixels(picture, whole ? List<PixelRect>{picture.viewport} : s_picture.lastArea.Rects(),
+                           screen.viewport, whole);
         return true;
     }
     if (!Window::KeepsDrawing() || whole) {

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/Device.h"
 #include "engine/gfx/device/WindowPixels.h"
 #include "engine/scene/Loop.h"
 
@@ -58,12 +59,18 @@ struct PartsCopier {
 } s_copier;
 bool s_redrawWhole = true;
 std::optional<List<PixelRect>> s_shownParts;
-/// What the next `Present` puts on a window that takes pixels.
+/// What the next `Present` puts on a window that takes pixels: the parts read into the room one after another, at
+/// their places in the window, and where the screen lies there.
 struct ShownPixels {
-    std::vector<uint8_t> pixels;
-    PixelRect place;
+    uint8_t* room = nullptr;
+    List<PixelRect> places;
+    PixelRect screen;
 };
-List<ShownPixels> s_shownPixels;
+std::optional<ShownPixels> s_shownPixels;
+
+size_t BytesOf(const PixelRect& part) {
+    return size_t(part.width) * part.height * 4;
+}
 bool s_fillBars = false;
 /// The drawing takes a new size of the window only when swapped.
 PixelRect s_presentedSize;
@@ -269,18 +276,22 @@ namespace {
 
 /// Puts the pixels read for it on the window, and black in the bars beside the screen when it shows whole.
 void PutPixels() {
+    const ShownPixels shown = *std::exchange(s_shownPixels, std::nullopt);
     const PixelRect whole = Whole();
     s_presentedSize = whole;
     if (std::exchange(s_fillBars, false)) {
-        const PixelRect screen = Viewport();
+        const PixelRect& screen = shown.screen;
         const int right = screen.x + screen.width, top = screen.y + screen.height;
         WindowPixels::Fill({0, 0, screen.x, whole.height}, whole.height);
         WindowPixels::Fill({right, 0, whole.width - right, whole.height}, whole.height);
         WindowPixels::Fill({screen.x, 0, screen.width, screen.y}, whole.height);
         WindowPixels::Fill({screen.x, top, screen.width, whole.height - top}, whole.height);
     }
-    for (const ShownPixels& shown : s_shownPixels) WindowPixels::Put(shown.pixels, shown.place, whole.height);
-    s_shownPixels.clear();
+    uint8_t* pixels = shown.room;
+    for (const PixelRect& place : shown.places) {
+        WindowPixels::Put(pixels, place, whole.height);
+        pixels += BytesOf(place);
+    }
     WindowPixels::Flush();
 }
 
@@ -289,7 +300,7 @@ void PutPixels() {
 void Present() {
     const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
     // What effects paint goes into the drawing, and is shown whole from there.
-    if (TakesPixels() && !s_shownPixels.empty()) return PutPixels();
+    if (TakesPixels() && s_shownPixels) return PutPixels();
     if (TakesPixels()) return SDL_GL_SwapWindow(s_window);
     if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
     const PixelRect whole = Whole();
@@ -314,8 +325,18 @@ bool TakesPixels() {
     return WindowPixels::IsOpen();
 }
 
-void ShowPixels(std::vector<uint8_t> pixels, const PixelRect& place, bool whole) {
-    s_shownPixels.push_back({std::move(pixels), place});
+void ShowPixels(const Surface& picture, const List<PixelRect>& parts, const PixelRect& screen, bool whole) {
+    size_t total = 0;
+    for (const PixelRect& part : parts) total += BytesOf(part);
+    ShownPixels shown{WindowPixels::Room(total), {}, screen};
+    if (!shown.room) return;
+    uint8_t* pixels = shown.room;
+    for (const PixelRect& part : parts) {
+        Device::ReadPart(picture, part, pixels);
+        shown.places.push_back({part.x + screen.x, part.y + screen.y, part.width, part.height});
+        pixels += BytesOf(part);
+    }
+    s_shownPixels = std::move(shown);
     s_fillBars = s_fillBars || whole;
 }
 

@@ -4,6 +4,10 @@
 
 /// The desktop's window and the OpenGL context, for the rest of the graphics module. There is one context, and it
 /// lasts as long as the process.
+namespace Engine {
+struct Surface;
+}
+
 namespace Engine::Window {
 
 void Open(const WindowSettings& settings);
@@ -30,9 +34,9 @@ void ShowOnly(const List<PixelRect>& parts);
 /// Whether the window is shown pixels read from the screen's picture, put on it part by part (`ShowPixels`), instead
 /// of what is drawn into it; then it keeps what it showed as `KeepsDrawing` tells.
 bool TakesPixels();
-/// Has the next `Present` put these pixels, as the device reads them, at this place of the window, in pixels from its
-/// lower left; `whole` fills the bars beside the screen too.
-void ShowPixels(std::vector<uint8_t> pixels, const PixelRect& place, bool whole);
+/// Reads these parts of the screen's picture, in its pixels from the lower left, for the next `Present` to put on the
+/// window where the screen lies (`screen`, from the window's lower left); `whole` fills the bars beside it too.
+void ShowPixels(const Surface& picture, const List<PixelRect>& parts, const PixelRect& screen, bool whole);
 /// What the window shows there, top row first, where it takes pixels.
 Bitmap ReadShown(const PixelRect& area);
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.

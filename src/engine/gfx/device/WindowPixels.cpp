@@ -3,20 +3,86 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <utility>
 
-#if __has_include(<X11/Xlib.h>)
+#if __has_include(<X11/Xlib.h>) && __has_include(<X11/extensions/XShm.h>)
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <sys/shm.h>
+#include <sys/socket.h>
 #define ZANDREL_HAS_XLIB 1
 #endif
 
 namespace Engine::WindowPixels {
 
+namespace {
+
+/// The byte that a channel of this mask takes in a little-endian pixel of 32 bits; -1 unless it is a whole byte.
+int ByteOf(unsigned long mask) {
+    for (int byte = 0; byte < 4; ++byte)
+        if (mask == 0xfful << (8 * byte)) return byte;
+    return -1;
+}
+
+} // namespace
+
+std::optional<Layout> LayoutOf(int depth, int bitsPerPixel, unsigned long redMask, unsigned long greenMask,
+                               unsigned long blueMask) {
+    const Layout layout{ByteOf(redMask), ByteOf(greenMask), ByteOf(blueMask)};
+    const bool bytes = layout.red >= 0 && layout.green >= 0 && layout.blue >= 0 && layout.red != layout.green &&
+                       layout.red != layout.blue && layout.green != layout.blue;
+    if (!bytes || (depth != 24 && depth != 32) || bitsPerPixel != 32) return std::nullopt;
+    return layout;
+}
+
+namespace {
+
+/// Four pixels at once, which the processor turns in one step.
+using FourPixels = uint32_t __attribute__((vector_size(16)));
+
+/// Moves the channels of pixels of 4 bytes, one or four at once.
+template <class Pixels>
+Pixels Turn(Pixels pixels, const Layout& layout, int alpha) {
+    return (pixels & 0xffu) << (8 * layout.red) | (pixels >> 8 & 0xffu) << (8 * layout.green) |
+           (pixels >> 16 & 0xffu) << (8 * layout.blue) | (Pixels{} + (0xffu << (8 * alpha)));
+}
+
+/// Exchanges two rows of pixels, each turned, or turns one in place.
+template <class Pixels>
+void TurnRows(uint8_t* low, uint8_t* high, size_t bytes, const Layout& layout, int alpha) {
+    for (size_t x = 0; x + sizeof(Pixels) <= bytes; x += sizeof(Pixels)) {
+        Pixels a, b;
+        std::memcpy(&a, low + x, sizeof a);
+        std::memcpy(&b, high + x, sizeof b);
+        a = Turn(a, layout, alpha);
+        b = Turn(b, layout, alpha);
+        std::memcpy(low + x, &b, sizeof b);
+        std::memcpy(high + x, &a, sizeof a);
+    }
+}
+
+} // namespace
+
+void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout) {
+    const int alpha = 6 - layout.red - layout.green - layout.blue;
+    const size_t row = size_t(width) * 4, fours = row / sizeof(FourPixels) * sizeof(FourPixels);
+    // Row by row from both ends at once, so that the pixels need no second place.
+    for (int y = 0, other = height - 1; y <= other; ++y, --other) {
+        uint8_t* const low = pixels + row * y;
+        uint8_t* const high = pixels + row * other;
+        TurnRows<FourPixels>(low, high, fours, layout, alpha);
+        TurnRows<uint32_t>(low + fours, high + fours, row - fours, layout, alpha);
+    }
+}
+
 #ifdef ZANDREL_HAS_XLIB
 namespace {
 
-/// The X library's functions, looked up where it is loaded: the game links it nowhere else, and runs without it.
+/// The X library's functions, and those of its extension for shared memory, looked up where they are loaded: the game
+/// links them nowhere else, and runs without them.
 struct Library {
     decltype(&XGetWindowAttributes) getWindowAttributes = nullptr;
+    decltype(&XListPixmapFormats) listPixmapFormats = nullptr;
     decltype(&XCreateGC) createGC = nullptr;
     decltype(&XCreateImage) createImage = nullptr;
     decltype(&XPutImage) putImage = nullptr;
@@ -25,6 +91,28 @@ struct Library {
     decltype(&XFree) free = nullptr;
     decltype(&XFlush) flush = nullptr;
     decltype(&XSync) sync = nullptr;
+    decltype(&XSetErrorHandler) setErrorHandler = nullptr;
+    decltype(&XNextRequest) nextRequest = nullptr;
+    decltype(&XLastKnownRequestProcessed) lastProcessed = nullptr;
+    decltype(&XShmQueryExtension) shmQuery = nullptr;
+    decltype(&XShmAttach) shmAttach = nullptr;
+    decltype(&XShmDetach) shmDetach = nullptr;
+    decltype(&XShmPutImage) shmPut = nullptr;
+};
+
+/// Memory shared with the display, and the last request that reads from it.
+struct Segment {
+    XShmSegmentInfo info{};
+    size_t size = 0;
+    unsigned long lastRead = 0;
+};
+
+/// A part put from the shared room whose request is not yet sent: the frame's last asks the display to say when it has
+/// taken it, and the event that says so lets the room be filled again without a round trip.
+struct Pending {
+    uint8_t* pixels = nullptr;
+    PixelRect place;
+    int top = 0;
 };
 
 struct State {
@@ -34,8 +122,14 @@ struct State {
     GC gc = nullptr;
     Visual* visual = nullptr;
     int depth = 0;
-    /// Where each channel of the device's pixels goes in the window's, as byte offsets in a pixel of 4 bytes.
-    int red = 0, green = 0, blue = 0;
+    Layout layout;
+    /// Whether the display may be offered shared memory: it has the extension, and is reached through a local socket.
+    bool mayShare = false;
+    Segment segment;
+    std::optional<Pending> pending;
+    /// The room where pixels go down the connection. Kept, as each frame faulting in megabytes of new pages costs more
+    /// than the memory it holds.
+    std::vector<uint8_t> buffer;
 } s_state;
 
 template <class Function>
@@ -47,22 +141,127 @@ bool Find(void* library, const char* name, Function& function) {
 bool Load(Library& x) {
     void* const library = SDL_LoadObject("libX11.so.6");
     return library && Find(library, "XGetWindowAttributes", x.getWindowAttributes) &&
-           Find(library, "XCreateGC", x.createGC) && Find(library, "XCreateImage", x.createImage) &&
-           Find(library, "XPutImage", x.putImage) && Find(library, "XGetImage", x.getImage) &&
-           Find(library, "XFillRectangle", x.fillRectangle) && Find(library, "XFree", x.free) &&
-           Find(library, "XFlush", x.flush) && Find(library, "XSync", x.sync);
+           Find(library, "XListPixmapFormats", x.listPixmapFormats) && Find(library, "XCreateGC", x.createGC) &&
+           Find(library, "XCreateImage", x.createImage) && Find(library, "XPutImage", x.putImage) &&
+           Find(library, "XGetImage", x.getImage) && Find(library, "XFillRectangle", x.fillRectangle) &&
+           Find(library, "XFree", x.free) && Find(library, "XFlush", x.flush) && Find(library, "XSync", x.sync) &&
+           Find(library, "XSetErrorHandler", x.setErrorHandler) && Find(library, "XNextRequest", x.nextRequest) &&
+           Find(library, "XLastKnownRequestProcessed", x.lastProcessed);
 }
 
-/// The byte that a channel of this mask takes in a little-endian pixel of 32 bits; -1 unless it is a whole byte.
-int ByteOf(unsigned long mask) {
-    for (int byte = 0; byte < 4; ++byte)
-        if (mask == 0xfful << (8 * byte)) return byte;
-    return -1;
+/// The extension is optional: without it, pixels go down the connection.
+bool LoadSharing(Library& x) {
+    void* const library = SDL_LoadObject("libXext.so.6");
+    return library && Find(library, "XShmQueryExtension", x.shmQuery) && Find(library, "XShmAttach", x.shmAttach) &&
+           Find(library, "XShmDetach", x.shmDetach) && Find(library, "XShmPutImage", x.shmPut);
+}
+
+/// The bits in which the display keeps each pixel of this depth: a depth of 24 may take 4 bytes or 3.
+int BitsPerPixel(const Library& x, Display* display, int depth) {
+    int count = 0;
+    XPixmapFormatValues* const formats = x.listPixmapFormats(display, &count);
+    if (!formats) return 0;
+    int bits = 0;
+    for (int i = 0; i < count; ++i)
+        if (formats[i].depth == depth) bits = formats[i].bits_per_pixel;
+    x.free(formats);
+    return bits;
+}
+
+/// Shared memory is only offered to a display on this machine: one reached through the network would take the
+/// segment's number for one of its own machine.
+bool IsLocal(Display* display) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(ConnectionNumber(display), reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+           address.ss_family == AF_UNIX;
 }
 
 /// A place from the window's lower left, as the device counts, to its top left, as X does.
 int TopOf(const PixelRect& place, int windowHeight) {
     return windowHeight - place.y - place.height;
+}
+
+bool s_refused = false;
+
+int Refuse(Display*, XErrorEvent*) {
+    s_refused = true;
+    return 0;
+}
+
+void Release(Segment& segment) {
+    if (!segment.info.shmaddr) return;
+    s_state.x.shmDetach(s_state.display, &segment.info);
+    shmdt(segment.info.shmaddr);
+    segment = {};
+}
+
+/// A segment of this size that the display has attached, or none where it cannot. Only this user may attach it, and
+/// it goes once both sides have let go of it, however the process ends.
+Segment Share(size_t size) {
+    Segment segment;
+    const int id = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+    if (id < 0) return segment;
+    void* const address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        return segment;
+    }
+    segment.info.shmid = id;
+    segment.info.shmaddr = static_cast<char*>(address);
+    segment.info.readOnly = True;
+    // The display answers an attach it cannot make with an error, which would otherwise end the process.
+    s_refused = false;
+    const auto previous = s_state.x.setErrorHandler(Refuse);
+    const bool attached = s_state.x.shmAttach(s_state.display, &segment.info);
+    s_state.x.sync(s_state.display, False);
+    s_state.x.setErrorHandler(previous);
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached || s_refused) {
+        shmdt(address);
+        return {};
+    }
+    segment.size = size;
+    return segment;
+}
+
+/// Sends the part held back, asking the display to tell when it has read the room when it is the frame's last.
+void SendPending(bool last) {
+    const std::optional<Pending> pending = std::exchange(s_state.pending, std::nullopt);
+    if (!pending) return;
+    const PixelRect& place = pending->place;
+    XImage* const image =
+        s_state.x.createImage(s_state.display, s_state.visual, s_state.depth, ZPixmap, 0,
+                              reinterpret_cast<char*>(pending->pixels), place.width, place.height, 32, place.width * 4);
+    if (!image) return;
+    image->byte_order = LSBFirst;
+    image->obdata = reinterpret_cast<char*>(&s_state.segment.info);
+    s_state.segment.lastRead = s_state.x.nextRequest(s_state.display);
+    s_state.x.shmPut(s_state.display, s_state.window, s_state.gc, image, 0, 0, place.x, pending->top, place.width,
+                     place.height, last);
+    // The pixels are the segment's: only the image's record goes.
+    image->data = nullptr;
+    s_state.x.free(image);
+}
+
+/// The display reads the shared room when it comes to the request, so it is filled again only once that is done. The
+/// event asked for with the last part tells so as the window's events are read; else this waits for the display.
+void WaitForDisplay() {
+    if (!s_state.segment.lastRead) return;
+    if (s_state.x.lastProcessed(s_state.display) < s_state.segment.lastRead) s_state.x.sync(s_state.display, False);
+    s_state.segment.lastRead = 0;
+}
+
+uint8_t* SharedRoom(size_t bytes) {
+    WaitForDisplay();
+    if (s_state.segment.size >= bytes) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
+    // It grows to the largest frame yet, in whole pages: one shown whole, as the first is, fills the screen's place.
+    constexpr size_t Page = 4096;
+    Release(s_state.segment);
+    s_state.segment = Share((std::max(bytes, size_t(1)) + Page - 1) / Page * Page);
+    if (s_state.segment.size) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
+    s_state.mayShare = false;
+    return nullptr;
 }
 
 } // namespace
@@ -76,14 +275,18 @@ bool Open(void* display, unsigned long window) {
     if (!state.x.getWindowAttributes(state.display, window, &attributes) || !attributes.visual) return false;
     state.visual = attributes.visual;
     state.depth = attributes.depth;
-    state.red = ByteOf(state.visual->red_mask);
-    state.green = ByteOf(state.visual->green_mask);
-    state.blue = ByteOf(state.visual->blue_mask);
-    if (state.red < 0 || state.green < 0 || state.blue < 0 || (state.depth != 24 && state.depth != 32)) return false;
+    // Elsewhere the picture is copied into the OpenGL drawable, which the window shows.
+    const std::optional<Layout> layout =
+        LayoutOf(state.depth, BitsPerPixel(state.x, state.display, state.depth), state.visual->red_mask,
+                 state.visual->green_mask, state.visual->blue_mask);
+    if (!layout) return false;
+    state.layout = *layout;
     // Its foreground is black, pixel 0, which fills the bars.
     state.gc = state.x.createGC(state.display, window, 0, nullptr);
     if (!state.gc) return false;
-    s_state = state;
+    state.mayShare = IsLocal(state.display) && LoadSharing(state.x) && state.x.shmQuery(state.display);
+    Release(s_state.segment);
+    s_state = std::move(state);
     return true;
 }
 
@@ -91,31 +294,36 @@ bool IsOpen() {
     return s_state.gc != nullptr;
 }
 
-void Put(const std::vector<uint8_t>& pixels, const PixelRect& place, int windowHeight) {
-    if (!IsOpen() || place.width <= 0 || place.height <= 0) return;
-    const size_t row = size_t(place.width) * 4;
-    if (pixels.size() < row * place.height) return;
-    // Turned over, into the window's order of channels; the fourth byte is opaque, for a window of 32 bits.
-    std::vector<uint8_t> turned(row * place.height);
-    const int alpha = 6 - s_state.red - s_state.green - s_state.blue;
-    for (int y = 0; y < place.height; ++y) {
-        const uint8_t* from = pixels.data() + row * (place.height - 1 - y);
-        uint8_t* to = turned.data() + row * y;
-        for (int x = 0; x < place.width; ++x, from += 4, to += 4) {
-            to[s_state.red] = from[0];
-            to[s_state.green] = from[1];
-            to[s_state.blue] = from[2];
-            to[alpha] = 255;
-        }
+bool SharesMemory() {
+    return IsOpen() && s_state.mayShare;
+}
+
+uint8_t* Room(size_t bytes) {
+    if (!IsOpen()) return nullptr;
+    SendPending(false);
+    if (s_state.mayShare)
+        if (uint8_t* const room = SharedRoom(bytes)) return room;
+    if (s_state.buffer.size() < bytes) s_state.buffer.resize(bytes);
+    return s_state.buffer.data();
+}
+
+void Put(uint8_t* pixels, const PixelRect& place, int windowHeight) {
+    if (!IsOpen() || !pixels || place.width <= 0 || place.height <= 0) return;
+    ToWindowOrder(pixels, place.width, place.height, s_state.layout);
+    const auto* const shared = reinterpret_cast<const uint8_t*>(s_state.segment.info.shmaddr);
+    if (s_state.mayShare && shared && pixels >= shared && pixels < shared + s_state.segment.size) {
+        SendPending(false);
+        s_state.pending = Pending{pixels, place, TopOf(place, windowHeight)};
+        return;
     }
     XImage* const image =
         s_state.x.createImage(s_state.display, s_state.visual, s_state.depth, ZPixmap, 0,
-                              reinterpret_cast<char*>(turned.data()), place.width, place.height, 32, int(row));
+                              reinterpret_cast<char*>(pixels), place.width, place.height, 32, place.width * 4);
     if (!image) return;
     image->byte_order = LSBFirst;
     s_state.x.putImage(s_state.display, s_state.window, s_state.gc, image, 0, 0, place.x, TopOf(place, windowHeight),
                        place.width, place.height);
-    // The pixels are ours: only the image's record goes.
+    // The pixels are the room's: only the image's record goes.
     image->data = nullptr;
     s_state.x.free(image);
 }
@@ -127,12 +335,15 @@ void Fill(const PixelRect& place, int windowHeight) {
 }
 
 void Flush() {
-    if (IsOpen()) s_state.x.flush(s_state.display);
+    if (!IsOpen()) return;
+    SendPending(true);
+    s_state.x.flush(s_state.display);
 }
 
 Bitmap Read(const PixelRect& place, int windowHeight) {
     Bitmap bitmap(std::max(place.width, 0), std::max(place.height, 0));
     if (!IsOpen() || bitmap.IsEmpty()) return bitmap;
+    SendPending(true);
     s_state.x.sync(s_state.display, False);
     XImage* const image = s_state.x.getImage(s_state.display, s_state.window, place.x, TopOf(place, windowHeight),
                                              place.width, place.height, AllPlanes, ZPixmap);
@@ -143,9 +354,9 @@ Bitmap Read(const PixelRect& place, int windowHeight) {
             const auto* from = reinterpret_cast<const uint8_t*>(image->data) + size_t(y) * image->bytes_per_line;
             uint8_t* to = bitmap.Row(y);
             for (int x = 0; x < place.width; ++x, from += 4, to += 4) {
-                to[0] = from[s_state.red];
-                to[1] = from[s_state.green];
-                to[2] = from[s_state.blue];
+                to[0] = from[s_state.layout.red];
+                to[1] = from[s_state.layout.green];
+                to[2] = from[s_state.layout.blue];
                 to[3] = 255;
             }
         }
@@ -162,7 +373,13 @@ bool Open(void*, unsigned long) {
 bool IsOpen() {
     return false;
 }
-void Put(const std::vector<uint8_t>&, const PixelRect&, int) {}
+bool SharesMemory() {
+    return false;
+}
+uint8_t* Room(size_t) {
+    return nullptr;
+}
+void Put(uint8_t*, const PixelRect&, int) {}
 void Fill(const PixelRect&, int) {}
 void Flush() {}
 Bitmap Read(const PixelRect& place, int) {

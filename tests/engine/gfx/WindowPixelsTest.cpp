@@ -1,0 +1,48 @@
+#include "engine/gfx/device/WindowPixels.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine::WindowPixels {
+namespace {
+
+TEST(WindowPixels, TakesOnlyVisualsOfWholeBytesInPixelsOfFourBytes) {
+    struct Case {
+        int depth, bits;
+        unsigned long red, green, blue;
+        std::optional<Layout> layout;
+    };
+    const Case cases[] = {
+        {24, 32, 0xff0000, 0xff00, 0xff, Layout{2, 1, 0}},
+        {32, 32, 0xff0000, 0xff00, 0xff, Layout{2, 1, 0}},
+        {24, 32, 0xff, 0xff00, 0xff0000, Layout{0, 1, 2}},
+        // Packed in 3 bytes a pixel, rows of pixels of 4 bytes would come out skewed.
+        {24, 24, 0xff0000, 0xff00, 0xff, std::nullopt},
+        {16, 16, 0xf800, 0x7e0, 0x1f, std::nullopt},
+        {30, 32, 0x3ff00000, 0xffc00, 0x3ff, std::nullopt},
+        {24, 32, 0xff0000, 0xff0000, 0xff, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayoutOf(c.depth, c.bits, c.red, c.green, c.blue), c.layout) << c.depth << " " << c.bits;
+}
+
+/// Rows as the device reads them, the bottom first, come out top first in the window's order, opaque, for an odd and
+/// an even number of rows.
+TEST(WindowPixels, TurnsRowsOverIntoTheWindowsOrder) {
+    for (const int height : {1, 2, 3}) {
+        // Four pixels a step, and one left over.
+        constexpr int Width = 5;
+        std::vector<uint8_t> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < Width; ++x) pixels.insert(pixels.end(), {uint8_t(10 * y + x), 100, 200, 7});
+        ToWindowOrder(pixels.data(), Width, height, Layout{2, 1, 0});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const uint8_t* pixel = &pixels[4 * size_t(y * Width + x)];
+                const std::vector<uint8_t> expected{200, 100, uint8_t(10 * (height - 1 - y) + x), 255};
+                EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 4), expected) << height << " rows, " << x << "," << y;
+            }
+    }
+}
+
+} // namespace
+} // namespace Engine::WindowPixels
