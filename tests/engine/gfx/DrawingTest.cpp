@@ -44,7 +44,12 @@ Mesh Quad(const Rect& rect, Color color = {}, Shared<Texture> texture = {}) {
 /// A camera whose target has one pixel for each unit of `Whole`.
 class Drawing : public testing::Test {
 protected:
-    void TearDown() override { Loop::Reset(); }
+    /// A frame after the scene goes lets the painter settle what it keeps of it, as films it still owes their stale
+    /// parts, so that the next case's first frame paints only its own.
+    void TearDown() override {
+        Loop::Reset();
+        Display::Draw();
+    }
 
     static Ref<Camera> AddCamera(Color background = Color::Black()) {
         const auto camera = AddInCentre<Camera>();
