@@ -1364,6 +1364,12 @@ void Discard(EObject kind, unsigned name) {
 
 namespace {
 
+/// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
+/// batch that goes before them: long enough, at about a million pixels, that their clears are all made before it is
+/// done, and each but the first so finds the ones before it at work.
+constexpr int RendererBatches = 16;
+constexpr int LongBatchSide = 128, LongBatchLayers = 64;
+
 /// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
 /// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
 /// which draws nothing, a picture that left the device, or a screenshot's, would keep its memory for good. A draw of
@@ -1371,11 +1377,39 @@ namespace {
 /// seldom, so the wait is seldom too. The queue is waited for before the pixel as well: a target painted into just
 /// before it went, as a film of the avatar that the wardrobe gives up, kept its storage through a pixel drawn behind
 /// that painting, until some later frame's draws.
+///
+/// Nor is the queue one list: the software renderer keeps several batches of work, hands the next to the first of
+/// them that is done, and a batch lets go of the textures and targets it drew with only when it is handed new work.
+/// A batch that took work while the first was still busy, as a camera's film painted while the renderer was still at
+/// the one before, holds those until the renderer is that busy again, which a screen that paints only itself never
+/// is: the profile's films and pictures stayed, 20 to 30 MB, on the lobby after it. So the pixel comes behind a
+/// batch of some length, and as many batches of one cleared pixel as the renderer may have follow at once, each
+/// finding those before it still at work and so taking the next, which lets go of what it held.
 void LetGoOfDeletedTextures() {
     // Kept to the end of the process, which must not give them back to a device that is gone.
     static auto* const s_spot = new Shared<RenderTexture>(MakeShared<RenderTexture>(1, 1));
     static auto* const s_white = new Shared<Texture>(Texture::FromBitmap(Bitmap(1, 1, Color::White())));
+    static auto* const s_long = new Shared<RenderTexture>(MakeShared<RenderTexture>(LongBatchSide, LongBatchSide));
+    static auto* const s_longBatch = [] {
+        const Rect whole{{0, 0}, {1, 1}};
+        auto* list = new DrawList(whole);
+        Mesh mesh{.texture = *s_white};
+        mesh.AddRect(whole);
+        for (int layer = 0; layer < LongBatchLayers; ++layer) list->Add(mesh);
+        return list;
+    }();
     glFinish();
+    Submit(*s_longBatch, Surface(**s_long));
+    glFlush();
+    // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
+    glBindFramebuffer(GL_FRAMEBUFFER, (*s_spot)->Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    for (int batch = 0; batch < RendererBatches; ++batch) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glEnable(GL_SCISSOR_TEST);
     Blit(*s_white, Surface(**s_spot));
     glFinish();
 }
