@@ -45,6 +45,8 @@ constexpr GLuint FirstExtra = std::size(Attributes);
 struct Discarded {
     std::mutex mutex;
     std::vector<std::pair<EObject, unsigned>> objects;
+    /// What the textures among them hold, as far as told.
+    int64_t textureBytes = 0;
 };
 
 /// Never destroyed: textures in other statics are discarded while the program ends.
@@ -1356,18 +1358,22 @@ std::vector<uint8_t> ReadPart(const Surface& surface, const PixelRect& area) {
     return pixels;
 }
 
-void Discard(EObject kind, unsigned name) {
+void Discard(EObject kind, unsigned name, int64_t bytes) {
     if (!name) return;
     const std::lock_guard lock(Bin().mutex);
     Bin().objects.emplace_back(kind, name);
+    Bin().textureBytes += kind == EObject::Texture ? bytes : 0;
 }
 
 namespace {
 
 /// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
 /// batch that goes before them: long enough, at about a million pixels, that their clears are all made before it is
-/// done, and each but the first so finds the ones before it at work.
-constexpr int RendererBatches = 16;
+/// done, and each but the first so finds the ones before it at work. Two were enough after the wardrobe, the profile
+/// and a choice in the reader; going through them takes the renderer a millisecond or more, which is spent only for
+/// textures of a megabyte or more.
+constexpr int RendererBatches = 8;
+constexpr int64_t LargeTextureBytes = 1 << 20;
 constexpr int LongBatchSide = 128, LongBatchLayers = 64;
 
 /// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
@@ -1385,7 +1391,7 @@ constexpr int LongBatchSide = 128, LongBatchLayers = 64;
 /// is: the profile's films and pictures stayed, 20 to 30 MB, on the lobby after it. So the pixel comes behind a
 /// batch of some length, and as many batches of one cleared pixel as the renderer may have follow at once, each
 /// finding those before it still at work and so taking the next, which lets go of what it held.
-void LetGoOfDeletedTextures() {
+void LetGoOfDeletedTextures(bool large) {
     // Kept to the end of the process, which must not give them back to a device that is gone.
     static auto* const s_spot = new Shared<RenderTexture>(MakeShared<RenderTexture>(1, 1));
     static auto* const s_white = new Shared<Texture>(Texture::FromBitmap(Bitmap(1, 1, Color::White())));
@@ -1399,17 +1405,19 @@ void LetGoOfDeletedTextures() {
         return list;
     }();
     glFinish();
-    Submit(*s_longBatch, Surface(**s_long));
-    glFlush();
-    // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
-    glBindFramebuffer(GL_FRAMEBUFFER, (*s_spot)->Framebuffer());
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(true, true, true, true);
-    for (int batch = 0; batch < RendererBatches; ++batch) {
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (large) {
+        Submit(*s_longBatch, Surface(**s_long));
         glFlush();
+        // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
+        glBindFramebuffer(GL_FRAMEBUFFER, (*s_spot)->Framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(true, true, true, true);
+        for (int batch = 0; batch < RendererBatches; ++batch) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            glFlush();
+        }
+        glEnable(GL_SCISSOR_TEST);
     }
-    glEnable(GL_SCISSOR_TEST);
     Blit(*s_white, Surface(**s_spot));
     glFinish();
 }
@@ -1418,8 +1426,10 @@ void LetGoOfDeletedTextures() {
 
 void DeleteDiscarded() {
     bool texturesDeleted = false;
+    int64_t textureBytes = 0;
     {
         const std::lock_guard lock(Bin().mutex);
+        textureBytes = std::exchange(Bin().textureBytes, 0);
         for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
             switch (kind) {
                 case EObject::Texture:
@@ -1431,7 +1441,7 @@ void DeleteDiscarded() {
             }
         }
     }
-    if (texturesDeleted) LetGoOfDeletedTextures();
+    if (texturesDeleted) LetGoOfDeletedTextures(textureBytes >= LargeTextureBytes);
 }
 
 void Flush() {
