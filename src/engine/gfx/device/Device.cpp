@@ -1372,7 +1372,7 @@ namespace {
 /// done, and each but the first so finds the ones before it at work. Two were enough after the wardrobe, the profile
 /// and a choice in the reader; going through them takes the renderer a millisecond or more, which is spent only for
 /// textures of a megabyte or more.
-constexpr int RendererBatches = 8;
+constexpr int RendererBatches = 8, ChainsOfBatches = 2;
 constexpr int64_t LargeTextureBytes = 1 << 20;
 constexpr int LongBatchSide = 128, LongBatchLayers = 64;
 
@@ -1405,7 +1405,9 @@ void LetGoOfDeletedTextures(bool large) {
         return list;
     }();
     glFinish();
-    if (large) {
+    // Twice: a thread of the game kept from running while it made the clears, as on a machine whose cores are all
+    // busy, would find the long batch done, and the clears would take the first batches again.
+    for (int round = 0; round < (large ? ChainsOfBatches : 0); ++round) {
         Submit(*s_longBatch, Surface(**s_long));
         glFlush();
         // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
@@ -1417,6 +1419,7 @@ void LetGoOfDeletedTextures(bool large) {
             glFlush();
         }
         glEnable(GL_SCISSOR_TEST);
+        glFinish();
     }
     Blit(*s_white, Surface(**s_spot));
     glFinish();
