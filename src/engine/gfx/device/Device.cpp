@@ -1370,7 +1370,7 @@ namespace {
 /// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
 /// batch that goes before them: long enough, at about a million pixels, that their clears are all made before it is
 /// done, and each but the first so finds the ones before it at work. Two were enough after the wardrobe, the profile
-/// and a choice in the reader; going through them takes the renderer a millisecond or more, which is spent only for
+/// and a choice in the reader; going through them costs the renderer some milliseconds, which are spent only for
 /// textures of a megabyte or more.
 constexpr int RendererBatches = 8, ChainsOfBatches = 2;
 constexpr int64_t LargeTextureBytes = 1 << 20;
