@@ -1368,13 +1368,14 @@ void Discard(EObject kind, unsigned name, int64_t bytes) {
 namespace {
 
 /// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
-/// batch that goes before them: long enough, at about a million pixels, that their clears are all made before it is
-/// done, and each but the first so finds the ones before it at work. Two were enough after the wardrobe, the profile
-/// and a choice in the reader; going through them costs the renderer some milliseconds, which are spent only for
-/// textures of a megabyte or more.
-constexpr int RendererBatches = 8, ChainsOfBatches = 2;
+/// batch that goes before them: long enough, at a quarter of a million pixels on a target that few of the renderer's
+/// threads share, that their clears are all made before it is done, and each but the first so finds the ones before
+/// it at work. Two were enough after the wardrobe, the profile and a choice in the reader. Going through them twice
+/// takes about 10 ms where a single pixel behind a wait takes 1, which is spent only where textures of a megabyte or
+/// more went.
+constexpr int RendererBatches = 4, ChainsOfBatches = 2;
 constexpr int64_t LargeTextureBytes = 1 << 20;
-constexpr int LongBatchSide = 128, LongBatchLayers = 64;
+constexpr int LongBatchSide = 128, LongBatchLayers = 16;
 
 /// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
 /// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
