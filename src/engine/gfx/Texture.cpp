@@ -304,7 +304,7 @@ void Texture::Unload() {
 void Texture::DropFromDevice() {
     // A texture dropped on another thread may meet the sweep of unseen ones: the second call finds nothing.
     if (!IsUploaded()) return;
-    Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0));
+    Device::Discard(Device::EObject::Texture, std::exchange(m_deviceName, 0), ByteCount());
     {
         const std::lock_guard lock(Uploaded().mutex);
         Uploaded().uploaded.erase(this);

@@ -2391,6 +2391,61 @@ TEST_F(Drawing, AFilmThatIsLetGoGivesBackItsMemoryThoughNothingIsDrawnAfter) {
     }
 }
 
+TEST_F(Drawing, WhatAFilmPaintedWhileTheRendererWasBusyHeldGoesWithItThoughTheScreenStaysQuiet) {
+    // A camera films a picture of four megabytes into its target while the renderer is still at the target painted
+    // before, as the profile's cameras do after the avatar's; then the screen alone is painted, frame after frame, and
+    // the film and its picture are given up. Their storage must go with them.
+    constexpr int Side = 1024;
+    constexpr double Page = double(Side) * Side * 4;
+    const auto mapped = [] { return double(mallinfo2().hblkhd); };
+    {
+        const double without = mapped();
+        void* volatile block = std::malloc(size_t(Page));
+        const bool counted = mapped() >= without + Page;
+        std::free(block);
+        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
+    }
+    const auto screen = MakeShared<RenderTexture>(64, 64);
+    const auto before = MakeShared<RenderTexture>(Side, Side);
+    const Shared<Texture> ground = Texture::FromBitmap(Bitmap(Side, Side, Blue));
+    const auto paint = [](const Shared<Texture>& texture, RenderTexture& target, int layers) {
+        DrawList list(Whole);
+        for (int layer = 0; layer < layers; ++layer) list.Add(Quad(Whole, Color::White(), texture));
+        Device::Submit(list, Surface(target));
+        Device::Flush();
+    };
+    paint(ground, *before, 1);
+    paint(Texture::FromBitmap(Bitmap(8, 8)), *screen, 1);
+    Device::DeleteDiscarded();
+    const Shared<Texture> small = Texture::FromBitmap(Bitmap(8, 8, Green));
+    // Each frame of the quiet screen is done before the next.
+    const auto quietFrame = [&] {
+        paint(small, *screen, 1);
+        (void)screen->Texture::ReadPixels();
+        Device::DeleteDiscarded();
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(Format("round {}", round));
+        const double start = mapped();
+        {
+            const Shared<Texture> picture = Texture::FromBitmap(Bitmap(Side, Side, Red));
+            auto film = MakeShared<RenderTexture>(Side, Side);
+            // On the device first, so that the film is given to the renderer at once after the target before, which
+            // takes it a while: it is still at work then.
+            (void)picture->DeviceName();
+            (void)film->Framebuffer();
+            paint(ground, *before, 16);
+            paint(picture, *film, 1);
+            EXPECT_GE(mapped(), start + 2 * Page);
+            quietFrame();
+            film->Release();
+        }
+        Device::DeleteDiscarded();
+        for (int frame = 0; frame < 3; ++frame) quietFrame();
+        EXPECT_LT(mapped(), start + Page / 2);
+    }
+}
+
 TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {
     // Nothing shows a frame drawn without a window; each must still reach the renderer, or a software one keeps the
     // commands of frame after frame, tens of megabytes, until its queue is full.

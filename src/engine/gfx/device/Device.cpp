@@ -45,6 +45,8 @@ constexpr GLuint FirstExtra = std::size(Attributes);
 struct Discarded {
     std::mutex mutex;
     std::vector<std::pair<EObject, unsigned>> objects;
+    /// What the textures among them hold, as far as told.
+    int64_t textureBytes = 0;
 };
 
 /// Never destroyed: textures in other statics are discarded while the program ends.
@@ -1434,13 +1436,24 @@ void ReadPart(const Surface& surface, const PixelRect& area, uint8_t* pixels) {
     CountShadingOf("read", double(PixelsOf(area)), 0);
 }
 
-void Discard(EObject kind, unsigned name) {
+void Discard(EObject kind, unsigned name, int64_t bytes) {
     if (!name) return;
     const std::lock_guard lock(Bin().mutex);
     Bin().objects.emplace_back(kind, name);
+    Bin().textureBytes += kind == EObject::Texture ? bytes : 0;
 }
 
 namespace {
+
+/// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
+/// batch that goes before them: long enough, at a quarter of a million pixels on a target that few of the renderer's
+/// threads share, that their clears are all made before it is done, and each but the first so finds the ones before
+/// it at work. Two were enough after the wardrobe, the profile and a choice in the reader. Going through them twice
+/// takes about 10 ms where a single pixel behind a wait takes 1, which is spent only where textures of a megabyte or
+/// more went.
+constexpr int RendererBatches = 4, ChainsOfBatches = 2;
+constexpr int64_t LargeTextureBytes = 1 << 20;
+constexpr int LongBatchSide = 128, LongBatchLayers = 16;
 
 /// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
 /// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
@@ -1449,11 +1462,44 @@ namespace {
 /// seldom, so the wait is seldom too. The queue is waited for before the pixel as well: a target painted into just
 /// before it went, as a film of the avatar that the wardrobe gives up, kept its storage through a pixel drawn behind
 /// that painting, until some later frame's draws.
-void LetGoOfDeletedTextures() {
+///
+/// Nor is the queue one list: the software renderer keeps several batches of work, hands the next to the first of
+/// them that is done, and a batch lets go of the textures and targets it drew with only when it is handed new work.
+/// A batch that took work while the first was still busy, as a camera's film painted while the renderer was still at
+/// the one before, holds those until the renderer is that busy again, which a screen that paints only itself never
+/// is: the profile's films and pictures stayed, 20 to 30 MB, on the lobby after it. So the pixel comes behind a
+/// batch of some length, and as many batches of one cleared pixel as the renderer may have follow at once, each
+/// finding those before it still at work and so taking the next, which lets go of what it held.
+void LetGoOfDeletedTextures(bool large) {
     // Kept to the end of the process, which must not give them back to a device that is gone.
     static auto* const s_spot = new Shared<RenderTexture>(MakeShared<RenderTexture>(1, 1));
     static auto* const s_white = new Shared<Texture>(Texture::FromBitmap(Bitmap(1, 1, Color::White())));
+    static auto* const s_long = new Shared<RenderTexture>(MakeShared<RenderTexture>(LongBatchSide, LongBatchSide));
+    static auto* const s_longBatch = [] {
+        const Rect whole{{0, 0}, {1, 1}};
+        auto* list = new DrawList(whole);
+        Mesh mesh{.texture = *s_white};
+        mesh.AddRect(whole);
+        for (int layer = 0; layer < LongBatchLayers; ++layer) list->Add(mesh);
+        return list;
+    }();
     glFinish();
+    // Twice: a thread of the game kept from running while it made the clears, as on a machine whose cores are all
+    // busy, would find the long batch done, and the clears would take the first batches again.
+    for (int round = 0; round < (large ? ChainsOfBatches : 0); ++round) {
+        Submit(*s_longBatch, Surface(**s_long));
+        glFlush();
+        // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
+        glBindFramebuffer(GL_FRAMEBUFFER, (*s_spot)->Framebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(true, true, true, true);
+        for (int batch = 0; batch < RendererBatches; ++batch) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            glFlush();
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glFinish();
+    }
     Blit(*s_white, Surface(**s_spot));
     glFinish();
 }
@@ -1462,8 +1508,10 @@ void LetGoOfDeletedTextures() {
 
 void DeleteDiscarded() {
     bool texturesDeleted = false;
+    int64_t textureBytes = 0;
     {
         const std::lock_guard lock(Bin().mutex);
+        textureBytes = std::exchange(Bin().textureBytes, 0);
         for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
             switch (kind) {
                 case EObject::Texture:
@@ -1475,7 +1523,7 @@ void DeleteDiscarded() {
             }
         }
     }
-    if (texturesDeleted) LetGoOfDeletedTextures();
+    if (texturesDeleted) LetGoOfDeletedTextures(textureBytes >= LargeTextureBytes);
 }
 
 void Flush() {
