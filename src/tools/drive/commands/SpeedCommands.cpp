@@ -9,6 +9,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Display.h"
@@ -17,6 +18,7 @@
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
+#include "engine/scene/Loop.h"
 #include "tools/drive/Command.h"
 
 namespace Zandrel::Drive {
@@ -223,6 +225,55 @@ void Idle(Driver& driver, const Line& line) {
         100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each);
 }
 
+/// A frame that takes longer than this misses the display's next refresh, and the player sees the move stutter.
+constexpr double RefreshMilliseconds = 1000.0 / 60;
+
+/// How long each frame of a move takes by the machine's clock, for `seconds` from now: its step, its drawing and the
+/// renderer's work on it, waited for as a window's swap waits, since a picture is only seen once the renderer has done
+/// with it. The frames are paced at sixty a second, as the game's window runs them, and each one steps the game by the
+/// time since the last, as the game's does. The command that starts the move comes just before this one.
+void Frames(Driver& driver, const Line& line) {
+    using Clock = std::chrono::steady_clock;
+    const double seconds = line.Number(0);
+    if (seconds <= 0 || line.Count() > 2) throw Failure("frames SECONDS [LABEL], more than none");
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // And of each, how long the renderer took to finish what the frame had handed it.
+    List<double> times, waits;
+    int drawn = 0;
+    Clock::time_point due = Clock::now(), last = due - period;
+    while (Clock::now() < end) {
+        std::this_thread::sleep_until(due);
+        const Clock::time_point start = Clock::now();
+        const int before = Display::Stats().framesDrawn;
+        if (Display::HasWindow()) Window::ReadEvents();
+        Loop::Step(std::min(std::chrono::duration<float>(start - last).count(), 0.25f));
+        // A window draws within the frame; without one only what is asked for is drawn.
+        Display::DrawIfChanged();
+        const Clock::time_point handedOn = Clock::now();
+        glFinish();
+        const Clock::time_point finish = Clock::now();
+        drawn += Display::Stats().framesDrawn != before;
+        times.push_back(std::chrono::duration<double, std::milli>(finish - start).count());
+        waits.push_back(std::chrono::duration<double, std::milli>(finish - handedOn).count());
+        last = start;
+        due = std::max(due + period, finish);
+    }
+    // What the frames did is handed on to the driver's own, as `seconds` would.
+    driver.Step();
+    const auto late = std::count_if(times.begin(), times.end(), [](double time) { return time > RefreshMilliseconds; });
+    times.Sort();
+    waits.Sort();
+    const auto percentile = [](const List<double>& sorted, int percent) {
+        return sorted.empty() ? 0 : sorted[(sorted.Count() - 1) * percent / 100];
+    };
+    std::cout << Format(
+        "{}: frames={} drawn={} median_ms={:.2f} p99_ms={:.2f} worst_ms={:.2f} late={} "
+        "renderer_p99_ms={:.2f} renderer_worst_ms={:.2f}\n",
+        line.WordOr(1, "frames"), times.Count(), drawn, percentile(times, 50), percentile(times, 99),
+        percentile(times, 100), late, percentile(waits, 99), percentile(waits, 100));
+}
+
 /// Where the drawing of the screen left alone goes: frames by the machine's clock, as `idle` runs them, and then what
 /// cleared, copied and shaded how much of the screen in the average frame drawn, the most first, and the changed
 /// parts of the screen that came up most often. Timed, each also gets the time it took a frame and a pixel: with the
@@ -283,7 +334,10 @@ void Renderer(Driver& driver, const Line&) {
         const auto* value = reinterpret_cast<const char*>(glGetString(name));
         return std::string(value ? value : "unknown");
     };
-    std::cout << Format("renderer: {} ({}, {})\n", text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION));
+    // What the software renderer was told of its threads; without a count it starts one a core.
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::cout << Format("renderer: {} ({}, {}), threads={}\n", text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION),
+                        threads ? threads : "unset");
 }
 
 const bool s_registeredSpeedCommands = Command::Register({
@@ -292,6 +346,11 @@ const bool s_registeredSpeedCommands = Command::Register({
      FirstFrame},
     {"idle", "SECONDS",
      "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
+    {"frames", "SECONDS [LABEL]",
+     "runs by the machine's clock at sixty frames a second, and prints how long the frames took to step, draw and be "
+     "done with by the renderer: the median, the 99th percentile, the worst, how many missed a refresh, and of the "
+     "renderer's finishing alone the 99th percentile and the worst",
+     Frames},
     {"shading", "SECONDS [timed]",
      "runs as idle does, and prints what cleared, copied and shaded how much of the screen, and the parts repainted; "
      "timed, also how long each took, waiting for the renderer around each",
