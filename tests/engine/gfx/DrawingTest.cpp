@@ -45,10 +45,11 @@ Mesh Quad(const Rect& rect, Color color = {}, Shared<Texture> texture = {}) {
 class Drawing : public testing::Test {
 protected:
     /// A frame after the scene goes lets the painter settle what it keeps of it, as films it still owes their stale
-    /// parts, so that the next case's first frame paints only its own.
+    /// parts, so that the next case's first frame paints only its own; the loop is then reset again, with its counts.
     void TearDown() override {
         Loop::Reset();
         Display::Draw();
+        Loop::Reset();
     }
 
     static Ref<Camera> AddCamera(Color background = Color::Black()) {
