@@ -1696,12 +1696,13 @@ TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
 }
 
 TEST_F(Drawing, ABatchOverFewOfManyPartsIsDrawnInOneRoundOfThem) {
-    // Spots drift over a ground, every other one under a see-through card that comes after them, as fireflies drift
-    // behind a line's box: more parts than one round takes, with the card's among them in the order found. The card is
-    // drawn in the one round that holds its parts, and so costs one draw, wherever its parts came in the order.
+    // Spots drift over a ground, every other one under a see-through card of another picture that comes after them, as
+    // fireflies drift behind a line's box: more parts than one round takes, with the card's among them in the order
+    // found. The card is drawn in the one round that holds its parts, and so costs one draw, wherever its parts came
+    // in the order.
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
-    const Shared<Texture> ground = Gradient();
+    const Shared<Texture> ground = Gradient(), paper = Gradient();
     const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
     const float pixel = at(1, 0).x - at(0, 0).x;
     const int most = Device::PartsAtOnce();
@@ -1715,13 +1716,7 @@ TEST_F(Drawing, ABatchOverFewOfManyPartsIsDrawnInOneRoundOfThem) {
             const Vec2 centre = i % 2 ? at(60 + 75 * (i / 2), 1300) : at(60 + 120 * (i / 2 % 8), 150 + 300 * (i / 16));
             list.Add(Quad({centre - Vec2{12, 12} * pixel + shift, centre + Vec2{12, 12} * pixel + shift}, Red));
         }
-        if (!withCard) return;
-        Mesh card;
-        Shape shape{.rect = {at(20, 1200), at(1060, 1420)}};
-        shape.SetColor({0.2f, 0.1f, 0.3f, 0.9f});
-        shape.SetRadius(20 * pixel);
-        card.AddShape(shape);
-        list.Add(card);
+        if (withCard) list.Add(Quad({at(20, 1200), at(1060, 1420)}, {1, 1, 1, 0.9f}, paper));
     });
     const auto drawsOfAMove = [&](bool card) {
         withCard = card;
