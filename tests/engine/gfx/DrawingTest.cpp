@@ -1701,6 +1701,49 @@ TEST_F(Drawing, ManyPartsPaintedAtOnceLookAsIfPaintedWholeWithADrawABatch) {
     Device::PaintPartsAtOnce(true);
 }
 
+TEST_F(Drawing, ABatchOverFewOfManyPartsIsDrawnInOneRoundOfThem) {
+    // Spots drift over a ground, every other one under a see-through card of another picture that comes after them, as
+    // fireflies drift behind a line's box: more parts than one round takes, with the card's among them in the order
+    // found. The card is drawn in the one round that holds its parts, and so costs one draw, wherever its parts came
+    // in the order.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> ground = Gradient(), paper = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = at(1, 0).x - at(0, 0).x;
+    const int most = Device::PartsAtOnce();
+    const int spots = most + most / 2;
+    Vec2 shift{};
+    bool withCard = true;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(0, 0), at(1080, 1440)}, Color::White(), ground));
+        for (int i = 0; i < spots; ++i) {
+            // The odd ones in a row along the bottom, under the card; the even ones spread over the rest.
+            const Vec2 centre = i % 2 ? at(60 + 75 * (i / 2), 1300) : at(60 + 120 * (i / 2 % 8), 150 + 300 * (i / 16));
+            list.Add(Quad({centre - Vec2{12, 12} * pixel + shift, centre + Vec2{12, 12} * pixel + shift}, Red));
+        }
+        if (withCard) list.Add(Quad({at(20, 1200), at(1060, 1420)}, {1, 1, 1, 0.9f}, paper));
+    });
+    const auto drawsOfAMove = [&](bool card) {
+        withCard = card;
+        Loop::MarkChanged();
+        Display::Draw();
+        shift = shift + Vec2{1.3f, -0.7f} * pixel;
+        Loop::MarkChanged();
+        Display::Draw();
+        const int draws = Display::Stats().drawCalls;
+        EXPECT_GE(ScenePainter::LastRepainted().Rects().Count(), spots);
+        ExpectSameAsPaintedWhole();
+        return draws;
+    };
+    const int without = drawsOfAMove(false);
+    EXPECT_EQ(drawsOfAMove(true), without + 1);
+    // Painted one part at a time, the same.
+    Device::PaintPartsAtOnce(false);
+    drawsOfAMove(true);
+    Device::PaintPartsAtOnce(true);
+}
+
 /// A picture of 256 by 512 texels, clear but for thin streaks of rain that fade along their length, some on its
 /// edges.
 Shared<Texture> Streaks() {

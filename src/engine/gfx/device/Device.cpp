@@ -1254,6 +1254,41 @@ struct SubmitMemory {
     BatchPlan::Memory plan;
 } s_submitMemory;
 
+/// Orders the parts so that those into which the same batches paint come together. Each round of `most` parts draws
+/// every batch that paints into any of them, so parts taken in the order found, as the fireflies over a stage come,
+/// drew the line's box in each round though only a few parts lay under it, and gave a round of parts that only copy
+/// the stage a draw of everything. The parts never overlap, so their order changes no pixel.
+void GroupByBatches(const DrawList& list, const Placement& placement, const PixelRect& viewport,
+                    const std::optional<PixelRect>& limit, List<Part>& parts) {
+    // Each part's batches, as the indices of those that paint into it from where it begins.
+    std::vector<std::vector<int>> batches(parts.size());
+    for (int k = 0; k < parts.Count(); ++k) {
+        const PixelRect area = Within(Within(viewport, parts[k].area), limit);
+        double shaded = 0;
+        for (int i = 0; i < list.Batches().Count(); ++i) {
+            const DrawList::Batch& batch = list.Batches()[i];
+            if (!placement.Reaches(i, area)) continue;
+            for (int corner = std::max(batch.firstIndex, parts[k].firstIndex);
+                 corner + 2 < batch.firstIndex + batch.indexCount; corner += 3)
+                if (placement.Touches(corner, area, shaded)) {
+                    batches[k].push_back(i);
+                    break;
+                }
+        }
+    }
+    std::vector<int> order(parts.size());
+    for (int k = 0; k < parts.Count(); ++k) order[k] = k;
+    // Alike ones side by side, sorted by the batches they paint; those that paint none last, where a round of
+    // them alone draws nothing.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (batches[a].empty() != batches[b].empty()) return batches[b].empty();
+        return batches[a] > batches[b];
+    });
+    List<Part> ordered;
+    for (const int k : order) ordered.push_back(parts[k]);
+    parts = std::move(ordered);
+}
+
 /// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
 /// part, or with `most` 1 by the one scissor.
 void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part>& parts,
@@ -1290,6 +1325,7 @@ void SubmitInParts(const DrawList& list, const Surface& surface, const List<Part
         part.firstIndex += 6;
     }
     LimitTo(limit);
+    if (most > 1 && drawn.Count() > most) GroupByBatches(list, placement, surface.viewport, limit, drawn);
     NameForShading(surface);
     const bool clearsMask = list.Batches().Any([](auto& batch) { return batch.clearsMask; });
     bool uploaded = false;
