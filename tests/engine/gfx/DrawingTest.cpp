@@ -35,6 +35,21 @@ struct Filter : PostEffect {
     Shared<Material> material;
 };
 
+/// What the allocator holds in blocks of their own, as large pictures are on their way to and in the device.
+double MappedBytes() {
+    return double(mallinfo2().hblkhd);
+}
+
+/// Whether the allocator counts a block of `bytes` among them: one that stands in for the C library's (as the address
+/// sanitizer's does) keeps no such count.
+bool CountsLargeBlocks(double bytes) {
+    const double without = MappedBytes();
+    void* volatile block = std::malloc(size_t(bytes));
+    const bool counted = MappedBytes() >= without + bytes;
+    std::free(block);
+    return counted;
+}
+
 Mesh Quad(const Rect& rect, Color color = {}, Shared<Texture> texture = {}) {
     Mesh mesh{.texture = texture};
     mesh.AddRect(rect, {{0, 0}, {1, 1}}, color);
@@ -2350,15 +2365,8 @@ TEST_F(Drawing, APictureThatLeavesTheDeviceGivesBackItsMemoryThoughNothingIsDraw
             bitmap.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
     const Shared<Texture> picture = Texture::FromEncoded(bitmap.EncodePng(), "picture");
     const auto target = MakeShared<RenderTexture>(64, 64);
-    const auto mapped = [] { return double(mallinfo2().hblkhd); };
-    {
-        // An allocator that stands in for the C library's (as the address sanitizer's does) keeps no such count.
-        const double without = mapped();
-        void* volatile block = std::malloc(size_t(Page));
-        const bool counted = mapped() >= without + Page;
-        std::free(block);
-        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
-    }
+    const auto mapped = MappedBytes;
+    if (!CountsLargeBlocks(Page)) GTEST_SKIP() << "the allocator in use does not count its large blocks";
     // What the renderer takes for its first draws is not counted.
     for (int warming = 0; warming < 2; ++warming) {
         DrawList list(Whole);
@@ -2391,14 +2399,8 @@ TEST_F(Drawing, AFilmThatIsLetGoGivesBackItsMemoryThoughNothingIsDrawnAfter) {
     // wardrobe films another part; its storage must go with it, whatever the device last did with it.
     constexpr int Side = 1024;
     constexpr double Page = double(Side) * Side * 4;
-    const auto mapped = [] { return double(mallinfo2().hblkhd); };
-    {
-        const double without = mapped();
-        void* volatile block = std::malloc(size_t(Page));
-        const bool counted = mapped() >= without + Page;
-        std::free(block);
-        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
-    }
+    const auto mapped = MappedBytes;
+    if (!CountsLargeBlocks(Page)) GTEST_SKIP() << "the allocator in use does not count its large blocks";
     const auto screen = MakeShared<RenderTexture>(64, 64);
     for (int warming = 0; warming < 2; ++warming) {
         DrawList list(Whole);
@@ -2441,14 +2443,8 @@ TEST_F(Drawing, WhatAFilmPaintedWhileTheRendererWasBusyHeldGoesWithItThoughTheSc
     // the film and its picture are given up. Their storage must go with them.
     constexpr int Side = 1024;
     constexpr double Page = double(Side) * Side * 4;
-    const auto mapped = [] { return double(mallinfo2().hblkhd); };
-    {
-        const double without = mapped();
-        void* volatile block = std::malloc(size_t(Page));
-        const bool counted = mapped() >= without + Page;
-        std::free(block);
-        if (!counted) GTEST_SKIP() << "the allocator in use does not count its large blocks";
-    }
+    const auto mapped = MappedBytes;
+    if (!CountsLargeBlocks(Page)) GTEST_SKIP() << "the allocator in use does not count its large blocks";
     const auto screen = MakeShared<RenderTexture>(64, 64);
     const auto before = MakeShared<RenderTexture>(Side, Side);
     const Shared<Texture> ground = Texture::FromBitmap(Bitmap(Side, Side, Blue));
