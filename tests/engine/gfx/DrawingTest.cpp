@@ -2223,6 +2223,50 @@ TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
     }
 }
 
+TEST_F(Drawing, APictureLetGoLeavesTheDeviceOnceAFrameIsDrawnWithoutItWhenAskedAndComesBackTheSame) {
+    // A picture of a megabyte beside another, as the lobby's covers go under a page that fills the screen: it is let
+    // go and its quad leaves the lists. Asked to, the next frame drawn without it sends it from the device, not the
+    // sweep 120 frames on; a frame still drawing it keeps it. Shown again, it looks as it did.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int PictureSide = 512;
+    Bitmap bitmap(PictureSide, PictureSide);
+    for (int y = 0; y < PictureSide; ++y)
+        for (int x = 0; x < PictureSide; ++x)
+            bitmap.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const Shared<Texture> cover = Texture::FromEncoded(bitmap.EncodePng(), "cover");
+    const Ref<QuadRenderer> quad = AddQuad(Color::White(), {40, 40});
+    quad->SetTexture(cover);
+    AddQuad(Blue, {20, 20})->GetNode()->SetPosition(Vec2{80, 80});
+    Display::Draw();
+    const Bitmap before = Display::Screenshot();
+    ASSERT_TRUE(cover->IsUploaded());
+
+    Loop::Step();
+    cover->LetGo();
+    Display::ReleaseLetGoAfterDraw();
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_TRUE(cover->IsUploaded()) << "it went while a frame still drew it";
+    Loop::Step();
+    quad->SetEnabled(false);
+    cover->LetGo();
+    Display::ReleaseLetGoAfterDraw();
+    Display::Draw();
+    EXPECT_FALSE(cover->IsUploaded());
+
+    Loop::Step();
+    quad->SetEnabled(true);
+    Display::Draw();
+    EXPECT_TRUE(cover->IsUploaded());
+    const Bitmap again = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < before.Height(); y += 3)
+        for (int x = 0; x < before.Width(); x += 3) differing += before.GetPixel(x, y) != again.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame) {
     // Two films of a megabyte's picture each, as the avatar's camera films its layers: one still, one whose picture
     // moves every frame. The screen shows both targets.
