@@ -27,6 +27,7 @@ struct State {
     bool drawing = false;
     bool drawRequested = false;
     bool headlessEffects = false;
+    bool releaseAfterDraw = false;
     DisplayStats stats;
 } s_state;
 
@@ -178,6 +179,10 @@ void Draw() {
     } else {
         Device::Flush();
     }
+    if (std::exchange(s_state.releaseAfterDraw, false)) {
+        ScenePainter::ReleaseUnshownTextures();
+        Device::DeleteDiscarded();
+    }
 }
 
 void DrawIfChanged() {
@@ -186,6 +191,10 @@ void DrawIfChanged() {
 
 void RequestDraw() {
     s_state.drawRequested = true;
+}
+
+void ReleaseLetGoAfterDraw() {
+    s_state.releaseAfterDraw = true;
 }
 
 bool SupportsEffects() {

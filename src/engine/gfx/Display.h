@@ -47,6 +47,9 @@ void Draw();
 void DrawIfChanged();
 /// Has this frame drawn even without a window: for an effect that waits for the next picture.
 void RequestDraw();
+/// Has the large pictures that were let go leave the device as soon as a frame is drawn without them, rather than at
+/// the next sweep of unseen ones: for what an opaque window has just covered.
+void ReleaseLetGoAfterDraw();
 
 /// Whether it is worth waiting for a post effect. Without a window it is not, unless that has been switched on.
 bool SupportsEffects();

@@ -4,7 +4,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/Image.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
 #include "game/activities/popups/LobbyPopupLogic.h"
@@ -56,6 +59,17 @@ bool LiesWhollyBelow(const UIWindow& window, const Node& ground) {
     for (const Ref<Renderer>& renderer : window.OwnNode().GetAllInChildren<Renderer>(true))
         if (!renderer.As<Canvas>() || !Canvas::DrawnBefore(renderer->OwnNode(), ground)) return false;
     return !window.OwnNode().GetInChildren<Camera>(true);
+}
+
+/// A window that goes under an opaque ground shows none of its pictures until it comes out again, which may be long, as
+/// the lobby's covers under the profile: they need not wait out the frames that an unseen picture is given. One that
+/// something else still shows stays.
+void LetGoOfPictures(const Node& window) {
+    for (const Ref<Image>& image : window.GetAllInChildren<Image>(true))
+        if (const Shared<Sprite>& sprite = image->GetSprite(); sprite && sprite->texture) sprite->texture->LetGo();
+    for (const Ref<RawImage>& image : window.GetAllInChildren<RawImage>(true))
+        if (image->GetTexture()) image->GetTexture()->LetGo();
+    Display::ReleaseLetGoAfterDraw();
 }
 
 Ref<Camera> CreateCamera() {
@@ -224,6 +238,7 @@ void UI::CoverHiddenWindows() {
         // What a window holds is looked through only as it goes under a ground.
         const bool covered = ground && !ground->IsInside(&node) && Canvas::DrawnBefore(node, *ground) &&
                              (node.IsCoveredSelf() || LiesWhollyBelow(*window, *ground));
+        if (covered && !node.IsCoveredSelf()) LetGoOfPictures(node);
         node.SetCovered(covered);
     }
 }

@@ -2281,6 +2281,50 @@ TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
     }
 }
 
+TEST_F(Drawing, APictureLetGoLeavesTheDeviceOnceAFrameIsDrawnWithoutItWhenAskedAndComesBackTheSame) {
+    // A picture of a megabyte beside another, as the lobby's covers go under a page that fills the screen: it is let
+    // go and its quad leaves the lists. Asked to, the next frame drawn without it sends it from the device, not the
+    // sweep 120 frames on; a frame still drawing it keeps it. Shown again, it looks as it did.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int PictureSide = 512;
+    Bitmap bitmap(PictureSide, PictureSide);
+    for (int y = 0; y < PictureSide; ++y)
+        for (int x = 0; x < PictureSide; ++x)
+            bitmap.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const Shared<Texture> cover = Texture::FromEncoded(bitmap.EncodePng(), "cover");
+    const Ref<QuadRenderer> quad = AddQuad(Color::White(), {40, 40});
+    quad->SetTexture(cover);
+    AddQuad(Blue, {20, 20})->GetNode()->SetPosition(Vec2{80, 80});
+    Display::Draw();
+    const Bitmap before = Display::Screenshot();
+    ASSERT_TRUE(cover->IsUploaded());
+
+    Loop::Step();
+    cover->LetGo();
+    Display::ReleaseLetGoAfterDraw();
+    Loop::MarkChanged();
+    Display::Draw();
+    EXPECT_TRUE(cover->IsUploaded()) << "it went while a frame still drew it";
+    Loop::Step();
+    quad->SetEnabled(false);
+    cover->LetGo();
+    Display::ReleaseLetGoAfterDraw();
+    Display::Draw();
+    EXPECT_FALSE(cover->IsUploaded());
+
+    Loop::Step();
+    quad->SetEnabled(true);
+    Display::Draw();
+    EXPECT_TRUE(cover->IsUploaded());
+    const Bitmap again = Display::Screenshot();
+    int differing = 0;
+    for (int y = 0; y < before.Height(); y += 3)
+        for (int x = 0; x < before.Width(); x += 3) differing += before.GetPixel(x, y) != again.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame) {
     // Two films of a megabyte's picture each, as the avatar's camera films its layers: one still, one whose picture
     // moves every frame. The screen shows both targets.
@@ -2352,6 +2396,59 @@ TEST_F(Drawing, APictureOnlyAStillTargetDrawsLeavesTheDeviceAndComesBackTheSame)
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(differingLasting, 0);
     EXPECT_EQ(differingShot, 0);
+}
+
+TEST_F(Drawing, AGroundThatOnlyTheKeptPictureUnderRainShowsLeavesTheDeviceAndComesBackTheSame) {
+    // A stage films a ground of a megabyte's picture with a curtain of streaks falling over all of it, as the street
+    // under the rain at a choice. Each frame begins from a kept picture of the ground, so the ground's own picture is
+    // drawn no more and may leave the device; once something below the curtain changes, it comes back, the same.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    Draw([&](DrawList& list) {
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
+    });
+    constexpr int PictureSide = 512;
+    Bitmap street(PictureSide, PictureSide);
+    for (int y = 0; y < PictureSide; ++y)
+        for (int x = 0; x < PictureSide; ++x)
+            street.SetPixel(x, y, {(x * 5 % 256) / 255.f, (y * 3 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const Shared<Texture> ground = Texture::FromEncoded(street.EncodePng(), "street");
+    Bitmap streaks(8, 32);
+    for (int y = 0; y < 32; ++y) streaks.SetPixel(y % 8, y, Color{1, 1, 1, 0.6f});
+    const Shared<Texture> curtain = Texture::FromBitmap(streaks);
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    float fallen = 0;
+    Color tint = Color::White();
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, tint, ground));
+        for (int row = -1; row < 2; ++row) {
+            const Vec2 corner = m_camera->ScreenToWorld({0, 720.f * row - fallen});
+            list.Add(Quad({corner, corner + m_camera->ScreenToWorld({1080, 720}) - m_camera->ScreenToWorld({0, 0})},
+                          Color::White(), curtain));
+        }
+    };
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Loop::Step();
+            fallen = std::fmod(fallen + 37, 720.f);
+            Loop::MarkChanged();
+            Display::Draw();
+        }
+        ScenePainter::ReleaseUnshownTextures();
+    };
+    run(10);
+    EXPECT_TRUE(ground->IsUploaded());
+    run(150);
+    EXPECT_FALSE(ground->IsUploaded()) << "the kept picture holds the ground, yet its picture stayed";
+    EXPECT_TRUE(curtain->IsUploaded());
+    ExpectSameAsPaintedWhole();
+    // Tinted, the ground is painted again from its file, and the kept picture is made anew from it.
+    tint = Color{0.8f, 0.9f, 1, 1};
+    run(3);
+    EXPECT_TRUE(ground->IsUploaded());
+    ExpectSameAsPaintedWhole();
 }
 
 TEST_F(Drawing, APictureThatLeavesTheDeviceGivesBackItsMemoryThoughNothingIsDrawnAfter) {

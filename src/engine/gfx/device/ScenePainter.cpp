@@ -170,6 +170,7 @@ RenderTexture& PictureOfSize(int width, int height) {
     auto& texture = s_picture.texture;
     if (!texture || texture->Width() != width || texture->Height() != height) {
         texture.emplace(width, height);
+        texture->name = "the screen's picture";
         s_picture.painted.clear();
     }
     return *texture;
@@ -386,6 +387,7 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
     if (!grows && PixelsBelow(area, hiders, from) * LargeShare < area.PixelCount()) return;
     const auto [width, height] = Base::TextureSize(base.area);
     base.texture = RenderTexture::Temporary(width, height);
+    base.texture->name = cropped ? "a film's kept picture" : "the screen's kept picture";
     base.from = from;
     PaintBelow(base, surface, now, startList, from, {base.area});
 }
@@ -800,6 +802,21 @@ void OverlookDrawingSince(uint64_t revision) {
     Texture::TakeChanges();
 }
 
+namespace {
+
+/// Where painting again begins at the lowest in a surface's lists: above its base where that holds all of it, as the
+/// still street under falling rain, so that what only the base's picture shows need not stay on the device. Should
+/// the base be made again, what it shows is decoded again, to the same pixels.
+ChangedArea::Place PaintedFrom(const Base& base, const PixelRect& whole) {
+    return base.texture && base.Holds(whole) ? base.from : ChangedArea::Place{0, 0};
+}
+
+PixelRect ScreenViewport() {
+    return s_picture.texture ? Surface(*s_picture.texture).viewport : PixelRect{};
+}
+
+} // namespace
+
 void ReleaseUnshownTextures() {
     // A picture seen in a frame that the screen shows still may be needed in the next part painted again. What only a
     // target that stopped changing drew is not: the target keeps its pixels, and is painted again only once its lists
@@ -818,14 +835,27 @@ void ReleaseUnshownTextures() {
         s_picture.base = {};
     }
     std::unordered_set<const Texture*> shown;
-    const auto add = [&](const List<ChangedArea::Painted>& lists) {
-        for (const ChangedArea::Painted& painted : lists)
-            for (const DrawList::Batch& batch : painted.list.Batches())
-                for (int slot = 0; slot < batch.textureCount; ++slot) shown.insert(batch.textures[slot].Get());
+    const auto add = [&](const List<ChangedArea::Painted>& lists, const ChangedArea::Place& from) {
+        for (size_t i = from.first; i < lists.size(); ++i) {
+            const DrawList& list = lists[i].list;
+            for (const DrawList::Batch& batch : list.Batches()) {
+                const int end = batch.firstIndex + batch.indexCount;
+                if (i > from.first || batch.firstIndex >= from.second) {
+                    for (int slot = 0; slot < batch.textureCount; ++slot) shown.insert(batch.textures[slot].Get());
+                    continue;
+                }
+                // A batch that begins below the base counts only the pictures of its triangles above it.
+                for (int corner = from.second; corner + 2 < end; corner += 3)
+                    if (const int slot = int(list.Vertices()[list.Indices()[corner]].style.y);
+                        slot >= 0 && slot < batch.textureCount)
+                        shown.insert(batch.textures[slot].Get());
+            }
+        }
     };
-    add(s_picture.painted);
+    add(s_picture.painted, PaintedFrom(s_picture.base, ScreenViewport()));
     for (const TargetPicture& target : s_picture.targets)
-        if (Time::FrameCount() - target.changedInFrame <= UnseenFrames) add(target.painted);
+        if (Time::FrameCount() - target.changedInFrame <= UnseenFrames)
+            add(target.painted, PaintedFrom(target.base, Surface(*target.texture).viewport));
     Texture::ReleaseUnshown(shown, UnseenFrames);
 }
 
