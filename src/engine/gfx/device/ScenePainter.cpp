@@ -723,11 +723,20 @@ Surface ScreenSurface() {
     return Surface(PictureOfSize(Screen::Width(), Screen::Height()));
 }
 
+namespace {
+/// While the screen is painted, each target is painted in its turn.
+bool s_painting = false;
+} // namespace
+
 RenderTexture* LastingPicture() {
     return s_picture.texture && s_picture.current ? &*s_picture.texture : nullptr;
 }
 
 bool PaintAll(const Surface& screen) {
+    s_painting = true;
+    const struct Done {
+        ~Done() { s_painting = false; }
+    } done;
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
         if (!screen.texture) s_picture.current = false;
@@ -798,6 +807,15 @@ void OverlookDrawingSince(uint64_t revision) {
     if (s_picture.textureRevision != revision || HasRunningEffects()) return;
     s_picture.textureRevision = Texture::Revision();
     Texture::TakeChanges();
+}
+
+void PaintKeptPicture(const RenderTexture& texture) {
+    if (s_painting) return;
+    for (TargetPicture& target : s_picture.targets) {
+        if (target.texture.Get() != &texture || target.unpainted || target.stale.IsEmpty()) continue;
+        PaintKept(target);
+        target.stale = {};
+    }
 }
 
 void ReleaseUnshownTextures() {
