@@ -83,7 +83,7 @@ void RenderTexture::Blit(const Shared<Texture>& source, const Shared<Material>& 
 
 Bitmap RenderTexture::ReadPixels() {
     Display::DrawIfChanged();
-    // A camera's target keeps an older picture where the screen showed none of what changed there.
+    // A camera's target may keep an older picture where the screen showed its changes otherwise, or none of them.
     ScenePainter::PaintKeptPicture(*this);
     return Texture::ReadPixels();
 }

@@ -1367,6 +1367,21 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
         frame();
         frame();
     }
+    // Read back while the rain falls, the stage holds what it shows.
+    falling = true;
+    tint = Color::White();
+    m_camera->SetEnabled(true);
+    Display::Draw();
+    for (int i = 0; i < 3; ++i) frame(false);
+    const Bitmap read = stage->ReadPixels();
+    m_camera->Render();
+    const Bitmap whole = stage->Texture::ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    frame();
+    frame();
     Device::CountShading(false);
 }
 

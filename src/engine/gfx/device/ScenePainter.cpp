@@ -812,9 +812,11 @@ void OverlookDrawingSince(uint64_t revision) {
 void PaintKeptPicture(const RenderTexture& texture) {
     if (s_painting) return;
     for (TargetPicture& target : s_picture.targets) {
-        if (target.texture.Get() != &texture || target.unpainted || target.stale.IsEmpty()) continue;
+        if (target.texture.Get() != &texture) continue;
         PaintKept(target);
         target.stale = {};
+        // Its picture is now that of its lists, which the next frame's changes are found from.
+        target.unpainted = false;
     }
 }
 
