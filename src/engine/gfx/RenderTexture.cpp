@@ -7,6 +7,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/gfx/device/Device.h"
+#include "engine/gfx/device/ScenePainter.h"
 #include "engine/scene/Loop.h"
 
 namespace Engine {
@@ -82,6 +83,8 @@ void RenderTexture::Blit(const Shared<Texture>& source, const Shared<Material>& 
 
 Bitmap RenderTexture::ReadPixels() {
     Display::DrawIfChanged();
+    // A camera's target may keep an older picture where the screen showed its changes otherwise, or none of them.
+    ScenePainter::PaintKeptPicture(*this);
     return Texture::ReadPixels();
 }
 

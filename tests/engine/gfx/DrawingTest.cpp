@@ -1382,6 +1382,21 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
         frame();
         frame();
     }
+    // Read back while the rain falls, the stage holds what it shows.
+    falling = true;
+    tint = Color::White();
+    m_camera->SetEnabled(true);
+    Display::Draw();
+    for (int i = 0; i < 3; ++i) frame(false);
+    const Bitmap read = stage->ReadPixels();
+    m_camera->Render();
+    const Bitmap whole = stage->Texture::ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    frame();
+    frame();
     Device::CountShading(false);
 }
 
@@ -1994,6 +2009,63 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
     ExpectSameAsPaintedWhole();
     paintedIntoStage();
     panelTop.reset();
+    Loop::MarkChanged();
+    Display::Draw();
+    ExpectSameAsPaintedWhole();
+}
+
+TEST_F(Drawing, AFilmReadBackHoldsWhatItsCameraFilmsUnderAnOpaquePanelToo) {
+    // Rain falls over all of a stage that the screen shows whole, under an opaque panel over half of it, so that the
+    // screen shows none of what changes there. Read back, the film holds what painting it whole gives, and the frames
+    // after go on from there, with the panel and once it goes.
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
+    const Shared<Texture> ground = Gradient();
+    const Ref<Camera> screen = FilmStage();
+    const Ref<Camera> stage = m_camera;
+    const Shared<RenderTexture> film = stage->Target();
+    const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(stage, 1, 0).x - at(stage, 0, 0).x);
+    float fall = 0;
+    const Ref<Sketch> below = AddInCentre<Sketch>();
+    below->GetNode()->SetLayer(StageLayer);
+    below->draw = [&](DrawList& list) {
+        list.Add(Quad({at(stage, -10, -10), at(stage, 1090, 1450)}, Color::White(), ground));
+        const Vec2 size = Vec2{512, 1024} * pixel;
+        for (int tile = 0; tile < 6; ++tile) {
+            const Vec2 centre = at(stage, 56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
+            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
+                     Affine::Place(centre, -6, {1.5f, 1.5f}));
+        }
+    };
+    bool panel = true;
+    AddInCentre<Sketch>()->draw = [&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
+        if (panel) list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 720)}, Blue));
+    };
+    const auto fallOn = [&] {
+        fall += 23;
+        Loop::MarkChanged();
+        Display::Draw();
+    };
+    // The pixels of the film read back after a few frames that differ from the film painted whole.
+    const auto readBackDiffers = [&] {
+        for (int i = 0; i < 3; ++i) fallOn();
+        const Bitmap read = film->ReadPixels();
+        stage->Render();
+        const Bitmap whole = film->Texture::ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < whole.Height(); ++y)
+            for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
+        return differing;
+    };
+    Display::Draw();
+    EXPECT_EQ(readBackDiffers(), 0);
+    fallOn();
+    (void)film->ReadPixels();
+    fallOn();
+    ExpectSameAsPaintedWhole();
+    panel = false;
     Loop::MarkChanged();
     Display::Draw();
     ExpectSameAsPaintedWhole();

@@ -725,11 +725,20 @@ Surface ScreenSurface() {
     return Surface(PictureOfSize(Screen::Width(), Screen::Height()));
 }
 
+namespace {
+/// While the screen is painted, each target is painted in its turn.
+bool s_painting = false;
+} // namespace
+
 RenderTexture* LastingPicture() {
     return s_picture.texture && s_picture.current ? &*s_picture.texture : nullptr;
 }
 
 bool PaintAll(const Surface& screen) {
+    s_painting = true;
+    const struct Done {
+        ~Done() { s_painting = false; }
+    } done;
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
         if (!screen.texture) s_picture.current = false;
@@ -816,6 +825,17 @@ PixelRect ScreenViewport() {
 }
 
 } // namespace
+
+void PaintKeptPicture(const RenderTexture& texture) {
+    if (s_painting) return;
+    for (TargetPicture& target : s_picture.targets) {
+        if (target.texture.Get() != &texture) continue;
+        PaintKept(target);
+        target.stale = {};
+        // Its picture is now that of its lists, which the next frame's changes are found from.
+        target.unpainted = false;
+    }
+}
 
 void ReleaseUnshownTextures() {
     // A picture seen in a frame that the screen shows still may be needed in the next part painted again. What only a

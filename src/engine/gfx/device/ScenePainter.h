@@ -26,6 +26,10 @@ void ForgetPicture();
 /// into textures shows nowhere, so the next picture may still paint only what changed. Without effects running and
 /// with no texture changed since `revision`, taken after that frame, the picture forgets that drawing.
 void OverlookDrawingSince(uint64_t revision);
+/// Paints into a camera's target what its cameras filmed in the last frame where it still holds an older picture: where
+/// the screen showed none of what changed (`stale`), or all of it when its lists were painted straight onto the
+/// screen's picture (`unpainted`). For a read of its pixels; nothing while the screen is painted.
+void PaintKeptPicture(const RenderTexture& texture);
 /// Gives back the device's memory of the large pictures that the screen's picture no longer shows and that were not
 /// drawn for a while; see `Texture::ReleaseUnshown`.
 void ReleaseUnshownTextures();
