@@ -1793,6 +1793,20 @@ Shared<Texture> Streaks() {
     return Texture::FromBitmap(streaks, "rain");
 }
 
+/// Rain over all of a stage that `stage` films: its ground, and six tiles of streaks `fall` pixels down.
+void DrawRainOnStage(DrawList& list, const Camera& stage, const Shared<Texture>& ground, const Shared<Texture>& rain,
+                     float fall) {
+    const auto at = [&](float x, float y) { return stage.ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
+    const Vec2 size = Vec2{512, 1024} * pixel;
+    for (int tile = 0; tile < 6; ++tile) {
+        const Vec2 centre = at(56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
+        list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
+                 Affine::Place(centre, -6, {1.5f, 1.5f}));
+    }
+}
+
 TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooksAsIfPaintedWhole) {
     // Streaks of rain that fade along their length in a picture clear around them, some on its edges, laid as tiles
     // turned, stretched and tinted over a ground whose pixels all differ, one of them reading past the picture's edges,
@@ -1963,19 +1977,10 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
     const Ref<Camera> stage = m_camera;
     const Shared<RenderTexture> film = stage->Target();
     const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
-    const float pixel = std::abs(at(stage, 1, 0).x - at(stage, 0, 0).x);
     float fall = 0;
     const Ref<Sketch> below = AddInCentre<Sketch>();
     below->GetNode()->SetLayer(StageLayer);
-    below->draw = [&](DrawList& list) {
-        list.Add(Quad({at(stage, -10, -10), at(stage, 1090, 1450)}, Color::White(), ground));
-        const Vec2 size = Vec2{512, 1024} * pixel;
-        for (int tile = 0; tile < 6; ++tile) {
-            const Vec2 centre = at(stage, 56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
-            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
-                     Affine::Place(centre, -6, {1.5f, 1.5f}));
-        }
-    };
+    below->draw = [&](DrawList& list) { DrawRainOnStage(list, *stage, ground, rain, fall); };
     std::optional<float> panelTop;
     AddInCentre<Sketch>()->draw = [&](DrawList& list) {
         list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
@@ -2025,19 +2030,10 @@ TEST_F(Drawing, AFilmReadBackHoldsWhatItsCameraFilmsUnderAnOpaquePanelToo) {
     const Ref<Camera> stage = m_camera;
     const Shared<RenderTexture> film = stage->Target();
     const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
-    const float pixel = std::abs(at(stage, 1, 0).x - at(stage, 0, 0).x);
     float fall = 0;
     const Ref<Sketch> below = AddInCentre<Sketch>();
     below->GetNode()->SetLayer(StageLayer);
-    below->draw = [&](DrawList& list) {
-        list.Add(Quad({at(stage, -10, -10), at(stage, 1090, 1450)}, Color::White(), ground));
-        const Vec2 size = Vec2{512, 1024} * pixel;
-        for (int tile = 0; tile < 6; ++tile) {
-            const Vec2 centre = at(stage, 56 + 512 * (tile % 3), 1024 * (tile / 3) + std::fmod(fall, 1024));
-            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.8f}, rain),
-                     Affine::Place(centre, -6, {1.5f, 1.5f}));
-        }
-    };
+    below->draw = [&](DrawList& list) { DrawRainOnStage(list, *stage, ground, rain, fall); };
     bool panel = true;
     AddInCentre<Sketch>()->draw = [&](DrawList& list) {
         list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
