@@ -98,6 +98,9 @@ protected:
         screen->SetCullingMask(~(1u << StageLayer));
         return screen;
     }
+    /// On a screen of 540 by 720, the stage filmed as `FilmStage` has it, with rain falling over all of it, its streaks
+    /// `fall` pixels down, and gives the screen's camera.
+    Ref<Camera> FilmRainingStage(const float& fall);
     /// A ground whose texels all differ, so that filtering shows in every pixel.
     static Shared<Texture> Gradient() {
         Bitmap bitmap(16, 16);
@@ -1807,6 +1810,17 @@ void DrawRainOnStage(DrawList& list, const Camera& stage, const Shared<Texture>&
     }
 }
 
+Ref<Camera> Drawing::FilmRainingStage(const float& fall) {
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Ref<Sketch> below = AddInCentre<Sketch>();
+    below->GetNode()->SetLayer(StageLayer);
+    below->draw = [stage = m_camera, ground = Gradient(), rain = Streaks(), &fall](DrawList& list) {
+        DrawRainOnStage(list, *stage, ground, rain, fall);
+    };
+    return screen;
+}
+
 TEST_F(Drawing, ALargePictureOfThinStreaksIsShadedOnlyWhereItHoldsColourAndLooksAsIfPaintedWhole) {
     // Streaks of rain that fade along their length in a picture clear around them, some on its edges, laid as tiles
     // turned, stretched and tinted over a ground whose pixels all differ, one of them reading past the picture's edges,
@@ -1970,17 +1984,11 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
     // half. What changes under the panel is not painted into the stage while the panel hides it; once the panel slides
     // down and then goes, the stage shows there as if painted whole.
     if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
-    Screen::SetShape(540, 720);
-    const Shared<Texture> rain = Streaks();
-    const Shared<Texture> ground = Gradient();
-    const Ref<Camera> screen = FilmStage();
+    float fall = 0;
+    const Ref<Camera> screen = FilmRainingStage(fall);
     const Ref<Camera> stage = m_camera;
     const Shared<RenderTexture> film = stage->Target();
     const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
-    float fall = 0;
-    const Ref<Sketch> below = AddInCentre<Sketch>();
-    below->GetNode()->SetLayer(StageLayer);
-    below->draw = [&](DrawList& list) { DrawRainOnStage(list, *stage, ground, rain, fall); };
     std::optional<float> panelTop;
     AddInCentre<Sketch>()->draw = [&](DrawList& list) {
         list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
@@ -2023,17 +2031,11 @@ TEST_F(Drawing, AFilmReadBackHoldsWhatItsCameraFilmsUnderAnOpaquePanelToo) {
     // Rain falls over all of a stage that the screen shows whole, under an opaque panel over half of it, so that the
     // screen shows none of what changes there. Read back, the film holds what painting it whole gives, and the frames
     // after go on from there, with the panel and once it goes.
-    Screen::SetShape(540, 720);
-    const Shared<Texture> rain = Streaks();
-    const Shared<Texture> ground = Gradient();
-    const Ref<Camera> screen = FilmStage();
+    float fall = 0;
+    const Ref<Camera> screen = FilmRainingStage(fall);
     const Ref<Camera> stage = m_camera;
     const Shared<RenderTexture> film = stage->Target();
     const auto at = [&](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
-    float fall = 0;
-    const Ref<Sketch> below = AddInCentre<Sketch>();
-    below->GetNode()->SetLayer(StageLayer);
-    below->draw = [&](DrawList& list) { DrawRainOnStage(list, *stage, ground, rain, fall); };
     bool panel = true;
     AddInCentre<Sketch>()->draw = [&](DrawList& list) {
         list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
