@@ -30,7 +30,23 @@ Source SourceOf(std::string_view bytes) {
     return source;
 }
 
+/// The library works out what a writable source must offer on its first open, unguarded: a thread opening its first
+/// archive while another is halfway through that could find every source read-only and refuse a new archive. An open
+/// before any other, which threads wait for, settles it for the rest of the process.
+void SettleFirstOpen() {
+    static const bool settled = [] {
+        zip_source_t* empty = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+        if (zip_t* archive = empty ? zip_open_from_source(empty, ZIP_TRUNCATE, nullptr) : nullptr)
+            zip_discard(archive);
+        else if (empty)
+            zip_source_free(empty);
+        return true;
+    }();
+    (void)settled;
+}
+
 Archive Open(const Source& source, int flags) {
+    SettleFirstOpen();
     zip_error_t error;
     zip_error_init(&error);
     Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/io/Crypto.h"
 #include "engine/io/Zip.h"
 
@@ -82,4 +85,26 @@ TEST(Archives, AZipChecksItsPasswordAndItsContent) {
     damaged[200] ^= 1;
     EXPECT_THROW(Zip::Unpack(damaged), DataError);
     EXPECT_TRUE(Zip::Unpack(Zip::Pack({})).empty());
+}
+
+// The packer zips from many threads at once; the first archives of a process are where that could go wrong.
+TEST(Archives, ThreadsMakingTheFirstArchivesOfAProcessAtOnceAllSucceed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto firstArchivesAtOnce = [] {
+        constexpr int Threads = 48;
+        std::atomic<int> waiting = Threads, failed = 0;
+        List<std::thread> threads;
+        for (int i = 0; i < Threads; ++i)
+            threads.emplace_back([&] {
+                for (--waiting; waiting > 0;) std::this_thread::yield();
+                try {
+                    Zip::Pack({{"a", "b"}});
+                } catch (const DataError&) {
+                    ++failed;
+                }
+            });
+        for (std::thread& thread : threads) thread.join();
+        std::exit(failed);
+    };
+    for (int run = 0; run < 20; ++run) EXPECT_EXIT(firstArchivesAtOnce(), testing::ExitedWithCode(0), "");
 }
