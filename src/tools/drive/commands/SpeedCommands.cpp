@@ -182,9 +182,9 @@ struct Sleeps {
     int64_t count = 0;
 };
 
-/// How often the software renderer's threads, named by it, have gone to sleep so far. Each time the renderer must finish
-/// work, however little, it hands it to all of them at once: each wakes, and sleeps again a few times in that round as
-/// it waits for the others to begin and to end, and for the work they share.
+/// How often the software renderer's threads, named by it, have gone to sleep so far. Each time the renderer must
+/// finish work, however little, it hands it to all of them at once: each wakes, and sleeps again a few times in that
+/// round as it waits for the others to begin and to end, and for the work they share.
 Sleeps RendererSleeps() {
     Sleeps sleeps;
     std::error_code error;
@@ -378,7 +378,9 @@ const bool s_registeredSpeedCommands = Command::Register({
     {"first-frame", "", "starts the client, draws its first frame and prints the seconds since its life began",
      FirstFrame},
     {"idle", "SECONDS",
-     "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
+     "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took and how "
+     "often each of the software renderer's threads went to sleep in a frame drawn",
+     Idle},
     {"frames", "SECONDS [LABEL]",
      "runs by the machine's clock at sixty frames a second, and prints how long the frames took to step, draw and be "
      "done with by the renderer: the median, the 99th percentile, the worst, how many missed a refresh, and of the "
