@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -176,6 +177,34 @@ void Alone(Driver& driver, const Line& line) {
     }
 }
 
+struct Sleeps {
+    int threads = 0;
+    int64_t count = 0;
+};
+
+/// How often the software renderer's threads, named by it, have gone to sleep so far. Each time the renderer must
+/// finish work, however little, it hands it to all of them at once: each wakes, and sleeps again a few times in that
+/// round as it waits for the others to begin and to end, and for the work they share.
+Sleeps RendererSleeps() {
+    Sleeps sleeps;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        constexpr std::string_view Prefix = "llvmpipe-";
+        if (!name.starts_with(Prefix) || name.size() == Prefix.size() || !std::isdigit(name[Prefix.size()])) continue;
+        ++sleeps.threads;
+        std::ifstream status(task.path() / "status");
+        for (std::string field; status >> field;)
+            if (field == "voluntary_ctxt_switches:") {
+                int64_t count = 0;
+                status >> count;
+                sleeps.count += count;
+            }
+    }
+    return sleeps;
+}
+
 /// As the game runs when left alone: frames by the machine's clock, each drawn only when something changed. Every
 /// thread of the client counts; the service is a process of its own.
 void Idle(Driver& driver, const Line& line) {
@@ -185,6 +214,7 @@ void Idle(Driver& driver, const Line& line) {
     driver.Step();
     Display::Draw();
     const int drawnBefore = Display::Stats().framesDrawn;
+    const Sleeps sleepsBefore = RendererSleeps();
     const double processorBefore = ProcessorSeconds(), mainBefore = ProcessorSeconds(RUSAGE_THREAD);
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -205,6 +235,8 @@ void Idle(Driver& driver, const Line& line) {
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const double processor = ProcessorSeconds() - processorBefore, main = ProcessorSeconds(RUSAGE_THREAD) - mainBefore;
     const int drawn = Display::Stats().framesDrawn - drawnBefore;
+    const Sleeps sleeps = RendererSleeps();
+    const double wakeUps = sleeps.threads > 0 ? double(sleeps.count - sleepsBefore.count) / sleeps.threads : 0;
     ExpectSameAsPaintedWhole();
     // The check painted the screen whole and brought back pictures that had left the device unseen; they leave again,
     // so that the memory read next is what the screen left alone holds.
@@ -216,13 +248,14 @@ void Idle(Driver& driver, const Line& line) {
     // Drawn frames may repaint only the part of the screen that changed, and those that repainted nothing cost their
     // lists and comparison for no pixel. The pixels, triangles and calls are of the
     // average frame drawn; the pixels are those cleared, copied and shaded, as a share of the screen's. The main
-    // thread's share is the game's own work, the rest mostly the renderer's threads.
+    // thread's share is the game's own work, the rest mostly the renderer's threads, and their wake-ups are how often
+    // each of them went to sleep in the average frame drawn.
     const double each = std::max(drawn, 1);
     std::cout << Format(
         "idle: seconds={:.1f} frames={} drawn={} repainted_nothing={} repainted_percent={:.1f} core_percent={:.2f} "
-        "main_percent={:.2f} pixels_percent={:.1f} triangles={:.0f} draw_calls={:.0f}\n",
+        "main_percent={:.2f} pixels_percent={:.1f} triangles={:.0f} draw_calls={:.0f} renderer_wakeups={:.1f}\n",
         wall, frames, drawn, repaintedNothing, 100 * repainted / each, 100 * processor / wall, 100 * main / wall,
-        100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each);
+        100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each, wakeUps / each);
 }
 
 /// A frame that takes longer than this misses the display's next refresh, and the player sees the move stutter.
@@ -345,7 +378,9 @@ const bool s_registeredSpeedCommands = Command::Register({
     {"first-frame", "", "starts the client, draws its first frame and prints the seconds since its life began",
      FirstFrame},
     {"idle", "SECONDS",
-     "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took", Idle},
+     "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took and how "
+     "often each of the software renderer's threads went to sleep in a frame drawn",
+     Idle},
     {"frames", "SECONDS [LABEL]",
      "runs by the machine's clock at sixty frames a second, and prints how long the frames took to step, draw and be "
      "done with by the renderer: the median, the 99th percentile, the worst, how many missed a refresh, and of the "
