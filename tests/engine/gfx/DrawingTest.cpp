@@ -126,6 +126,7 @@ protected:
     }
 
     void RainUnderStillLayers(bool filmed);
+    void DotsPulsingOverStillLayers(bool filmed);
     /// Paints `frames` frames twice, moved on by `next` each time, with the cut and without it: each repaints some but
     /// less than `mostRepainted` and looks as if painted whole. Gives the pixels shaded whole and cut, for `texture`.
     struct CutAndWhole {
@@ -1939,6 +1940,128 @@ TEST_F(Drawing, StreaksFallingUnderStillLayersOnTheScreenRepaintOnlyAroundWhereT
 
 TEST_F(Drawing, StreaksFallingUnderStillLayersInAFilmRepaintOnlyAroundWhereTheyHoldColour) {
     RainUnderStillLayers(true);
+}
+
+void Drawing::DotsPulsingOverStillLayers(bool filmed) {
+    // A gradient ground under eight half-clear cards; over them two dots pulse far apart, then an opaque tile with a
+    // third dot pulsing on it, on the screen or filmed into a stage that the screen shows pixel for pixel. Once the
+    // dots have pulsed for two frames, each part painted again begins with a kept picture of the layers below the
+    // first dot, held only around the dots, and paints the dots and the tile over it; a spot that moves below them
+    // far away leaves that picture as it is. Frame by frame the screen looks as if painted whole: as the tile moves
+    // off the third dot's kept room, as the layers below change, as a dot leaps beyond what is held and as the dots
+    // stop.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = filmed ? FilmStage() : m_camera;
+    if (!filmed) m_camera->SetTarget({});
+    const Ref<Camera> stage = m_camera;
+    const auto at = [&](float x, float y) { return stage->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Shared<Texture> ground = Gradient();
+    Color card{0.6f, 0.3f, 0.8f, 0.5f};
+    Vec2 tile{700, 1100}, leap{0, 0}, drift{540, 700};
+    bool pulsing = true, drifting = false;
+    int beat = 0;
+    const auto dot = [&](DrawList& list, Vec2 centre, Color color) {
+        const float half = (10 + 3 * std::sin(beat * 0.7f)) * pixel;
+        list.Add(Quad({at(centre.x, centre.y) - Vec2{half, half}, at(centre.x, centre.y) + Vec2{half, half}}, color));
+    };
+    const Ref<Sketch> scene = AddInCentre<Sketch>();
+    if (filmed) scene->GetNode()->SetLayer(StageLayer);
+    scene->draw = [&](DrawList& list) {
+        list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
+        list.Add(Quad({at(drift.x, drift.y), at(drift.x + 12, drift.y + 12)}, Color{1, 1, 0, 0.7f}));
+        for (int k = 0; k < 8; ++k)
+            list.Add(Quad({at(40 + 9 * k, 30 + 11 * k), at(1040 - 7 * k, 1400 - 13 * k)}, card));
+        dot(list, Vec2{200, 200} + leap, Red);
+        dot(list, {900, 1300}, Green);
+        list.Add(Quad({at(tile.x - 120, tile.y - 120), at(tile.x + 120, tile.y + 120)}, Blue));
+        dot(list, {700, 1100}, Color::White());
+    };
+    if (filmed)
+        AddInCentre<Sketch>()->draw = [&](DrawList& list) {
+            list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(),
+                          stage->Target()));
+        };
+    RenderTexture& surface = filmed ? *stage->Target() : *ScenePainter::ScreenSurface().texture;
+    Device::CountShading(true);
+    // Gives the pixels shaded into the surface, and whether it was begun from its kept picture.
+    struct Shaded {
+        int64_t pixels = 0;
+        bool kept = false;
+    };
+    const auto frame = [&](const std::function<void()>& change) {
+        if (pulsing) ++beat;
+        if (drifting) drift.x += 3;
+        change();
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        // The screenshot films the stage again, which the next frame need not repaint.
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+        Shaded shaded;
+        const std::string into = Format("#{}: ", surface.DeviceName());
+        for (const Device::Shading& one : shading) {
+            if (one.what.find(into) == std::string::npos) continue;
+            if (one.what.ends_with(": copy"))
+                shaded.kept = true;
+            else if (!one.what.ends_with(": clear"))
+                shaded.pixels += one.pixels;
+        }
+        return shaded;
+    };
+    Display::Draw();
+    const Shaded first = frame([] {});
+    EXPECT_FALSE(first.kept);
+    frame([] {});
+    for (int i = 0; i < 3; ++i) {
+        const Shaded kept = frame([] {});
+        EXPECT_TRUE(kept.kept) << i;
+        EXPECT_LT(kept.pixels * 3, first.pixels) << i;
+    }
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"something far below them begins to move", [&] { drifting = true; }},
+        {"the tile moves off the third dot",
+         [&] {
+             tile = {820, 900};
+         }},
+        {"a card below is tinted",
+         [&] {
+             card = Color{0.3f, 0.6f, 0.8f, 0.5f};
+         }},
+        {"the ground's picture changes",
+         [&] {
+             ground->Update({4, 4, 2, 2}, Bitmap(2, 2, Red).Data());
+         }},
+        {"the first dot leaps beyond what is held",
+         [&] {
+             leap = {150, 60};
+         }},
+        {"the dots stop", [&] { pulsing = false; }},
+        {"the dots pulse again", [&] { pulsing = true; }},
+    };
+    for (const auto& each : changes) {
+        SCOPED_TRACE(each.what);
+        frame(each.change);
+        for (int i = 0; i < 3; ++i) frame([] {});
+        if (pulsing) {
+            EXPECT_TRUE(frame([] {}).kept) << "no kept picture again once the place stays";
+        }
+    }
+    Device::CountShading(false);
+}
+
+TEST_F(Drawing, DotsPulsingOverStillLayersOnTheScreenRepaintFromAKeptPictureOfThemAndLookAsIfPaintedWhole) {
+    DotsPulsingOverStillLayers(false);
+}
+
+TEST_F(Drawing, DotsPulsingOverStillLayersInAFilmRepaintFromAKeptPictureOfThemAndLookAsIfPaintedWhole) {
+    DotsPulsingOverStillLayers(true);
 }
 
 TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLaterFrames) {

@@ -821,9 +821,10 @@ Hiders::Hiders(const List<Painted>& lists) {
     });
 }
 
-std::pair<size_t, int> Hiders::FirstShown(const PixelRect& part) const {
+std::pair<size_t, int> Hiders::FirstShown(const PixelRect& part, std::pair<size_t, int> below) const {
     for (int i = m_hiders.Count() - 1; i >= 0; --i)
-        if (Contains(m_hiders[i].hidden, part)) return {m_hiders[i].list, m_hiders[i].firstIndex};
+        if (std::pair(m_hiders[i].list, m_hiders[i].firstIndex) < below && Contains(m_hiders[i].hidden, part))
+            return {m_hiders[i].list, m_hiders[i].firstIndex};
     return {0, 0};
 }
 
@@ -992,7 +993,7 @@ namespace {
 /// them; until `take` answers true.
 template <class Take>
 bool ForEachShown(const List<Painted>& now, const Texture* texture, Vec2 size, const PixelRect& changed,
-                  const PixelRect& whole, const Hiders* hiders, Take take) {
+                  const PixelRect& whole, const Hiders* hiders, Take take, Place below = {SIZE_MAX, 0}) {
     const auto hidden = [&](size_t list, int firstIndex, const PixelRect& pixels) {
         return hiders && hiders->All().Any([&](const Hiders::Hider& hider) {
             return (hider.list > list || (hider.list == list && hider.firstIndex > firstIndex)) &&
@@ -1010,6 +1011,7 @@ bool ForEachShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                 if (batch.textures[slot].Get() != texture) continue;
                 for (int corner = 0; corner + 2 < batch.indexCount; corner += 3) {
                     const size_t first = batch.firstIndex + corner;
+                    if (Place{index, int(first)} >= below) break;
                     if (list.Vertices()[list.Indices()[first]].style.y != float(slot)) continue;
                     const auto area = ShownBy(list, first, uvs);
                     if (!area) continue;
@@ -1041,6 +1043,20 @@ Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                 shown.Add(pixels);
             return false;
         });
+    return shown;
+}
+
+Region WhereShownBelow(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                       const PixelRect& whole, Place below) {
+    Region shown;
+    for (const PixelRect& changed : texels.Rects())
+        ForEachShown(
+            now, texture, size, changed, whole, nullptr,
+            [&](const PixelRect& pixels, bool) {
+                shown.AddApart(pixels);
+                return false;
+            },
+            below);
     return shown;
 }
 
@@ -1103,29 +1119,107 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
     return changed;
 }
 
-Place SameUntil(const List<Painted>& before, const List<Painted>& now) {
+namespace {
+
+/// Walks the places where `now` may paint otherwise than `before`, in painting order, as `SameUntil` finds them, and
+/// gives the first for which `take` is true, or the end of `now`. `take` gets the place, the list, and the batches and
+/// first indices of the two triangles that differ there (an index of -1 where one of them has none), or no batches
+/// where all from there on may differ.
+template <class Take>
+Place FirstDifference(const List<Painted>& before, const List<Painted>& now, Take take) {
     if (before.size() != now.size()) return {0, 0};
+    const auto all = [&](const Place& place) { return take(place, 0, nullptr, -1, nullptr, -1); };
     for (size_t i = 0; i < now.size(); ++i) {
-        if (!SamePlace(before[i], now[i])) return {i, 0};
+        if (!SamePlace(before[i], now[i]) && all({i, 0})) return {i, 0};
         const DrawList &a = before[i].list, &b = now[i].list;
         const Alike alike(a, b);
         const size_t batches = std::min(a.Batches().size(), b.Batches().size());
         for (size_t k = 0; k < batches; ++k) {
             const DrawList::Batch &x = a.Batches()[k], &y = b.Batches()[k];
             const bool masks = y.mask != DrawList::EMask::None || y.clearsMask;
-            if (masks || !SameKind(x, y) || !SameMasking(x, y) || x.firstIndex != y.firstIndex)
+            if ((masks || !SameKind(x, y) || !SameMasking(x, y) || x.firstIndex != y.firstIndex) &&
+                all({i, y.firstIndex}))
                 return {i, y.firstIndex};
             const int shorter = std::min(x.indexCount, y.indexCount);
             for (int at = 0; at < shorter;) {
                 const int count = alike.From(x, x.firstIndex + at, y, y.firstIndex + at);
-                if (count == 0) return {i, y.firstIndex + at};
-                at += 3 * count;
+                const Place place{i, y.firstIndex + at};
+                if (count == 0 && take(place, i, &x, x.firstIndex + at, &y, y.firstIndex + at)) return place;
+                at += 3 * std::max(count, 1);
             }
-            if (x.indexCount != y.indexCount) return {i, y.firstIndex + shorter};
+            for (int at = shorter; at < std::max(x.indexCount, y.indexCount); at += 3) {
+                const Place place{i, y.firstIndex + std::min(at, y.indexCount)};
+                if (take(place, i, &x, at < x.indexCount ? x.firstIndex + at : -1, &y,
+                         at < y.indexCount ? y.firstIndex + at : -1))
+                    return place;
+            }
         }
-        if (a.Batches().size() != b.Batches().size()) return {i, int(b.Indices().size())};
+        if (a.Batches().size() != b.Batches().size() && all({i, int(b.Indices().size())}))
+            return {i, int(b.Indices().size())};
     }
     return {now.size(), 0};
+}
+
+/// The pixels that the triangle from `firstIndex` may paint; nothing where there is no triangle or its clip shows none.
+std::optional<PixelRect> PixelsOfTriangle(const Painted& painted, const DrawList::Batch* batch, int firstIndex) {
+    if (!batch || firstIndex < 0) return std::nullopt;
+    Bounds triangle;
+    triangle.Take(painted.list, firstIndex, 3);
+    const std::optional<Rect> area = triangle.Area();
+    if (!area) return std::nullopt;
+    const std::optional<Rect> clipped = Clipped(painted.list, *batch, firstIndex, *area);
+    if (!clipped) return std::nullopt;
+    return ToPixels(*clipped, painted.list.View(), painted.viewport);
+}
+
+bool Meet(const std::optional<PixelRect>& pixels, const PixelRect& rect) {
+    return pixels && PixelsOf(Inside(*pixels, rect)) > 0;
+}
+
+} // namespace
+
+Place SameUntil(const List<Painted>& before, const List<Painted>& now, const List<PixelRect>* within) {
+    return FirstDifference(
+        before, now, [&](const Place&, size_t i, const DrawList::Batch* x, int a, const DrawList::Batch* y, int b) {
+            if (!within || !x) return true;
+            const auto was = PixelsOfTriangle(before[i], x, a), is = PixelsOfTriangle(now[i], y, b);
+            return within->Any([&](const PixelRect& rect) { return Meet(was, rect) || Meet(is, rect); });
+        });
+}
+
+int TrianglesReaching(const List<Painted>& lists, const PixelRect& rect, Place from, Place to, int most) {
+    int count = 0;
+    for (size_t i = from.first; i < lists.size() && i <= to.first; ++i)
+        for (const DrawList::Batch& batch : lists[i].list.Batches())
+            for (int at = batch.firstIndex; at + 2 < batch.firstIndex + batch.indexCount; at += 3) {
+                const Place place{i, at};
+                if (place < from) continue;
+                if (place >= to) return count;
+                count += Meet(PixelsOfTriangle(lists[i], &batch, at), rect);
+                if (count >= most) return count;
+            }
+    return count;
+}
+
+List<Place> SameUntilEach(const List<Painted>& before, const List<Painted>& now, const List<PixelRect>& rects) {
+    const Place end{now.size(), 0};
+    List<Place> places;
+    for (int k = 0; k < rects.Count(); ++k) places.push_back(end);
+    int left = rects.Count();
+    const Place last = FirstDifference(
+        before, now,
+        [&](const Place& place, size_t i, const DrawList::Batch* x, int a, const DrawList::Batch* y, int b) {
+            const auto was = PixelsOfTriangle(before[i], x, a), is = PixelsOfTriangle(now[i], y, b);
+            for (int k = 0; k < rects.Count(); ++k)
+                if (places[k] == end && (!x || Meet(was, rects[k]) || Meet(is, rects[k]))) {
+                    places[k] = place;
+                    --left;
+                }
+            return left == 0;
+        });
+    // Where the lists differ in number, all differ from the start.
+    for (Place& place : places) place = std::min(place, last);
+    return places;
 }
 
 } // namespace Engine::ChangedArea

@@ -53,8 +53,8 @@ public:
     Hiders() = default;
     explicit Hiders(const List<Painted>& lists);
     /// The last list, and the index in it, from which painting inside the part shows the same as painting all; the
-    /// first list and index when nothing hides the part.
-    std::pair<size_t, int> FirstShown(const PixelRect& part) const;
+    /// first list and index when nothing hides the part. With `below`, only what hides it before that place counts.
+    std::pair<size_t, int> FirstShown(const PixelRect& part, std::pair<size_t, int> below = {SIZE_MAX, 0}) const;
     /// So many times at most a piece is cut again, each cut making up to five pieces of one.
     static constexpr int DeepestCut = 3;
     /// Cuts the part along the edges of what hides much of it, so that more of it begins later, and each piece so
@@ -96,8 +96,13 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
                const Hiders& hidersNow, const PixelRect& whole);
 
 /// The first place in `now` from which it may paint otherwise than `before`: below it both paint the same triangles,
-/// alike, in the same batches, none of which touches the mask. The end of `now` when all is alike.
-Place SameUntil(const List<Painted>& before, const List<Painted>& now);
+/// alike, in the same batches, none of which touches the mask. The end of `now` when all is alike. `within`, it may
+/// paint otherwise only there: triangles that differ but paint nothing in those rectangles, in either, count as alike.
+Place SameUntil(const List<Painted>& before, const List<Painted>& now, const List<PixelRect>* within = nullptr);
+/// How many triangles of the lists from `from` up to `to` may paint in the rectangle, counted up to `most`.
+int TrianglesReaching(const List<Painted>& lists, const PixelRect& rect, Place from, Place to, int most);
+/// `SameUntil` within each of the rectangles, found in one pass over the lists.
+List<Place> SameUntilEach(const List<Painted>& before, const List<Painted>& now, const List<PixelRect>& rects);
 
 /// The pixels of the surface where `now` shows these texels of the texture, from the texture coordinates of the
 /// triangles that sample it. The texture is only compared, so it may be gone. Given the hiders of `now`, a triangle
@@ -105,6 +110,11 @@ Place SameUntil(const List<Painted>& before, const List<Painted>& now);
 /// hides looks the same whatever the texture holds, and a quad that came or moved is a change of its own.
 Region WhereShown(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
                   const PixelRect& whole, const Hiders* hiders = nullptr);
+
+/// The pixels where the triangles of `now` before the place show these texels, as `WhereShown` finds them but with
+/// nothing counted as hiding them: where a kept picture of what lies below the place no longer holds.
+Region WhereShownBelow(const List<Painted>& now, const Texture* texture, Vec2 size, const Region& texels,
+                       const PixelRect& whole, Place below);
 
 /// Whether `now` shows any of these texels of the texture anywhere, as `WhereShown` finds them: a film's part under an
 /// opaque panel shows nowhere. It stops at the first triangle that shows them.

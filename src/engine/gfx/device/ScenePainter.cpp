@@ -28,6 +28,14 @@ Backgrounds BackgroundsOf(const List<Ref<Camera>>& cameras) {
     return backgrounds;
 }
 
+bool Overlap(const List<PixelRect>& some, const List<PixelRect>& others) {
+    return some.Any([&](const PixelRect& a) {
+        return others.Any([&](const PixelRect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        });
+    });
+}
+
 /// A picture of what a surface's lists paint below the first place that changed in the last frames, such as a still
 /// stage under falling rain: each part painted again begins with a copy of it, and paints only what lies above.
 struct Base {
@@ -54,9 +62,43 @@ struct Base {
         return {area.x + area.width, area.y + area.height};
     }
 
-    bool Holds(const PixelRect& part) const {
-        return part.x >= area.x && part.y >= area.y && part.x + part.width <= area.x + area.width &&
-               part.y + part.height <= area.y + area.height;
+    bool Holds(const PixelRect& part) const { return Inside(part, area); }
+
+    /// Under small changes that stay where they are, as a tab's pulsing dot or fireflies over a still stage, what of
+    /// the surface it holds instead: rectangles around them, each copied out of the surface itself in the frame that
+    /// painted it below the place, so that its pixels are those of the surface's own painting, into a small picture
+    /// of its own or shared with others made in the same frame. Its `texture` stays empty.
+    struct Held {
+        Shared<RenderTexture> texture;
+        PixelRect rect;
+        /// Where its pixels lie in the texture.
+        int x = 0, y = 0;
+        /// Made in this frame: its rectangle is painted in full, and copied in once the lists below the place are.
+        bool toFill = false;
+    };
+    List<Held> held;
+    /// Until this frame no held base is made again, as the changes moved beyond the last one.
+    int restUntil = 0;
+
+    static bool Inside(const PixelRect& part, const PixelRect& rect) {
+        return part.x >= rect.x && part.y >= rect.y && part.x + part.width <= rect.x + rect.width &&
+               part.y + part.height <= rect.y + rect.height;
+    }
+    /// The held rectangle, filled already, that holds all of the part.
+    const Held* Holding(const PixelRect& part) const {
+        for (const Held& one : held)
+            if (!one.toFill && Inside(part, one.rect)) return &one;
+        return nullptr;
+    }
+    bool HoldsAll(const ChangedArea::Region& region) const {
+        return !region.Rects().Any(
+            [&](const PixelRect& rect) { return !held.Any([&](const Held& one) { return Inside(rect, one.rect); }); });
+    }
+    bool Overlaps(const ChangedArea::Region& region) const {
+        return held.Any([&](const Held& one) { return Overlap({one.rect}, region.Rects()); });
+    }
+    bool Filling() const {
+        return held.Any([](const Held& one) { return one.toFill; });
     }
 };
 
@@ -337,23 +379,193 @@ List<PixelRect> Beyond(const PixelRect& outer, const PixelRect& inner) {
     return strips;
 }
 
-/// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
-/// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `stale`
-/// surface, new or with textures changed, has none. Nor has the screen where it changes only in small parts, since
-/// the copy costs about what painting the little below would; but a camera's target that changes in small parts
-/// has one of the room around them, as another player's figure keeps its still layers under its sparkles. Nor is one
-/// made where opaque pictures at or above its place hide most of the area, as a lobby's cover sliding in over its
-/// ground: painting the base would shade all that lies below over its whole room, for the thin edges beside them.
-void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+/// Where the lists before a place show what changed in textures and films in this frame.
+using ChangedBelow = std::function<ChangedArea::Region(const ChangedArea::Place& below)>;
+
+/// Around each small change a held rectangle takes in so much room, so that a dot that pulses or a figure that sways
+/// stays within what was held when it was made.
+constexpr int HeldRoom = 8;
+/// A held base takes at most this share of its surface, in at most so many pictures.
+constexpr int64_t HeldShare = 8;
+constexpr int MostHeldPictures = 4;
+/// So many frames pass before a held base is made again where the changes moved beyond the last, and a quarter as
+/// many before one is looked for again where nothing would be held.
+constexpr int HeldRest = 60;
+
+PixelRect Widened(const PixelRect& rect, int by, const PixelRect& within) {
+    const int left = std::max(rect.x - by, within.x), bottom = std::max(rect.y - by, within.y);
+    const int right = std::min(rect.x + rect.width + by, within.x + within.width);
+    const int top = std::min(rect.y + rect.height + by, within.y + within.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+/// The room to hold around each change, joined where they overlap.
+ChangedArea::Region RoomToHold(const List<PixelRect>& changes, const Surface& surface) {
+    ChangedArea::Region room;
+    for (const PixelRect& rect : changes) room.AddApart(Widened(rect, HeldRoom, surface.viewport));
+    return room;
+}
+
+/// Holds these rectangles too, in one new picture, where the base stays within its share of the surface and its few
+/// pictures: they are laid in rows of it, the tallest first. False where it does not.
+bool AddHeld(Base& base, const List<PixelRect>& room, const Surface& surface) {
+    constexpr int Rounding = 32;
+    int64_t pixels = 0, added = 0;
+    for (const PixelRect& rect : room) added += PixelsIn(rect);
+    List<const RenderTexture*> pictures;
+    for (const Base::Held& one : base.held) {
+        pixels += PixelsIn(one.rect);
+        if (!pictures.Contains(one.texture.Get())) pictures.push_back(one.texture.Get());
+    }
+    if (room.empty() || (pixels + added) * HeldShare > PixelsIn(surface.viewport) ||
+        pictures.Count() >= MostHeldPictures)
+        return false;
+    List<PixelRect> rects = room;
+    rects.Sort([](const PixelRect& a, const PixelRect& b) { return a.height > b.height; });
+    int widest = 0;
+    for (const PixelRect& rect : rects) widest = std::max(widest, rect.width);
+    const int rowWidth = std::max(widest, int(std::sqrt(double(added))));
+    List<Base::Held> laid;
+    int x = 0, y = 0, rowHeight = 0, width = 0;
+    for (const PixelRect& rect : rects) {
+        if (x + rect.width > rowWidth) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        laid.push_back({{}, rect, x, y, true});
+        x += rect.width;
+        width = std::max(width, x);
+        rowHeight = std::max(rowHeight, rect.height);
+    }
+    const auto rounded = [](int side) { return (side + Rounding - 1) / Rounding * Rounding; };
+    const Shared<RenderTexture> texture = RenderTexture::Temporary(rounded(width), rounded(y + rowHeight));
+    texture->name = "a kept picture of still layers";
+    for (Base::Held& one : laid) {
+        one.texture = texture;
+        base.held.push_back(std::move(one));
+    }
+    return true;
+}
+
+/// The rooms around the changes where, below their own first place that differs, the lists paint several layers: a
+/// spot moving over the bare ground is painted in full as ever, and leaves the rest held. A copy costs about what a
+/// plain layer does.
+struct Deep {
+    List<PixelRect> room;
+    ChangedArea::Place lowest;
+};
+Deep DeepRooms(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
+               const ChangedArea::Hiders& hiders, const List<PixelRect>& room, const ChangedArea::Place& atLeast,
+               const ChangedBelow* changedBelow) {
+    constexpr int LeastTriangles = 8;
+    const List<ChangedArea::Place> places = ChangedArea::SameUntilEach(before, now, room);
+    const auto placed = [&](int k) { return places[k] >= atLeast && places[k].first < now.size(); };
+    // Nor where new texels show below, as of a film under the changes: what it held would go in the next frame.
+    ChangedArea::Region shownBelow;
+    if (changedBelow && *changedBelow) {
+        ChangedArea::Place highest{0, 0};
+        for (int k = 0; k < room.Count(); ++k)
+            if (placed(k)) highest = std::max(highest, places[k]);
+        shownBelow = (*changedBelow)(highest);
+    }
+    Deep deep{{}, {now.size(), 0}};
+    if (changedBelow && !*changedBelow) return deep;
+    for (int k = 0; k < room.Count(); ++k) {
+        if (!placed(k) || Overlap({room[k]}, shownBelow.Rects()) ||
+            ChangedArea::TrianglesReaching(now, room[k], hiders.FirstShown(room[k]), places[k], LeastTriangles) <
+                LeastTriangles)
+            continue;
+        deep.room.push_back(room[k]);
+        deep.lowest = std::min(deep.lowest, places[k]);
+    }
+    return deep;
+}
+
+/// Keeps a base of the rectangles around small changes, on the screen or in a film: it lasts while all that the lists
+/// paint there below its place stays alike, grows by a picture for changes beyond it above its place, and goes once
+/// they reach beyond what it may hold. It is made where the changes have several layers below them, for those, at
+/// the lowest place where they begin to differ in this frame and the last, and only where at least a quarter of them
+/// would be painted there. It needs the surface's own texture, from which its pixels are copied.
+void KeepHeld(Base& base, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
               const ChangedArea::Hiders& hiders, const Surface& surface, const ChangedArea::Region& area,
-              const StartList& startList, bool cropped) {
+              const ChangedBelow* changedBelow) {
     constexpr int64_t LargeShare = 4;
-    if (area.IsEmpty() && !stale) return;
+    base.texture = {};
+    if (!surface.texture) return;
+    // What changes elsewhere, as a cover's motion under an opaque card, leaves what it holds as it was.
+    List<PixelRect> held;
+    for (const Base::Held& one : base.held) held.push_back(one.rect);
+    if (!base.held.empty() && base.from <= ChangedArea::SameUntil(before, now, &held)) {
+        const List<PixelRect> beyond = area.Rects().Filter([&](const PixelRect& rect) {
+            return !base.held.Any([&](const Base::Held& one) { return Base::Inside(rect, one.rect); });
+        });
+        if (beyond.empty()) return;
+        const Deep deep = DeepRooms(before, now, hiders, RoomToHold(beyond, surface).Rects(), base.from, changedBelow);
+        if (deep.room.empty() || AddHeld(base, deep.room, surface)) return;
+        // Changes that move on would have a base made again and again, each time painted in full with its room.
+        base.restUntil = Time::FrameCount() + HeldRest;
+    }
+    base.held.clear();
+    if (Time::FrameCount() < base.restUntil) {
+        base.lastSame.reset();
+        return;
+    }
+    const Deep deep = DeepRooms(before, now, hiders, RoomToHold(area.Rects(), surface).Rects(), {0, 1}, changedBelow);
+    // Two things that move in turns, as a tab's dot and the gift beside it, begin to differ at either place: the base
+    // lies below both.
+    const std::optional<ChangedArea::Place> last = std::exchange(base.lastSame, deep.lowest);
+    // Where nothing would be held, as fireflies that a film under them shows, it is not looked for again a while.
+    if (deep.room.empty()) base.restUntil = Time::FrameCount() + HeldRest / 4;
+    if (!last || deep.room.empty()) return;
+    const ChangedArea::Place from = std::min(*last, deep.lowest);
+    if (from.first >= now.size()) return;
+    int64_t pixels = 0;
+    ChangedArea::Region kept;
+    for (const PixelRect& rect : deep.room) {
+        kept.AddApart(rect);
+        pixels += PixelsIn(rect);
+    }
+    if (PixelsBelow(kept, hiders, from) * LargeShare < pixels) return;
+    base.from = from;
+    AddHeld(base, deep.room, surface);
+}
+
+/// Keeps the base of a surface whose lists changed in `area` from `before` to `now`: it lasts while all below its
+/// place stays alike, and is made again once the place where they begin to differ stays for two frames. A `fresh`
+/// surface, new or with a change that could not be placed, has none, nor one with textures changed but for a held
+/// one that they leave as it was. Where the surface changes only in small parts, it holds only the rectangles around
+/// them (`KeepHeld`); but a camera's target whose small changes lie close together has one of the room around them,
+/// as another player's figure keeps its still layers under its sparkles. Nor is one made where opaque pictures at or
+/// above its place hide most of the area, as a lobby's cover sliding in over its ground: painting the base would
+/// shade all that lies below over its whole room, for the thin edges beside them.
+void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedArea::Painted>& before,
+              const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders, const Surface& surface,
+              const ChangedArea::Region& area, const StartList& startList, bool cropped,
+              const ChangedBelow& changedBelow) {
+    constexpr int64_t LargeShare = 4;
+    if (area.IsEmpty() && !fresh && !texturesChanged) return;
     const bool small = area.PixelCount() * LargeShare < PixelsIn(surface.viewport);
-    if (stale || before.empty() || (small && !cropped)) {
+    if (fresh || before.empty()) {
         base = {};
         return;
     }
+    // Changes spread over much of a target, as fireflies over a stage, would keep a picture nearly its size in the room
+    // around them: it holds only the rectangles around each.
+    const bool spread = cropped && small && !base.texture &&
+                        PixelsIn(RoomAround(area, surface.viewport)) * LargeShare > PixelsIn(surface.viewport);
+    if (small && (!cropped || !base.held.empty() || spread)) {
+        // New texels, as of a film that the screen shows, undo a held base only where they show below its place in
+        // what it holds; one is made again from what is painted now.
+        if (texturesChanged && !base.held.empty() && (!changedBelow || base.Overlaps(changedBelow(base.from))))
+            base.held.clear();
+        return KeepHeld(base, before, now, hiders, surface, area, texturesChanged ? &changedBelow : nullptr);
+    }
+    if (texturesChanged) {
+        base = {};
+        return;
+    }
+    base.held.clear();
     const ChangedArea::Place same = ChangedArea::SameUntil(before, now);
     PixelRect room = small ? RoomAround(area, surface.viewport) : surface.viewport;
     // A base that grows keeps its place: what lies below it is as it was.
@@ -381,8 +593,8 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
     // The base of the last change was given back a frame or two ago: taking it from the pool again spares clearing
     // and uploading a screenful of memory each time the place moves, as when a lobby's cover turns.
     base.area = room;
-    // Changes spread over much of a target, as fireflies over a stage, would keep a picture nearly its size; and over
-    // a ground of a few triangles the copy costs what painting them again would.
+    // Changes that spread as the room grows would keep a picture nearly the target's size; and over a ground of a few
+    // triangles the copy costs what painting them again would.
     if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from))) return;
     if (!grows && PixelsBelow(area, hiders, from) * LargeShare < area.PixelCount()) return;
     const auto [width, height] = Base::TextureSize(base.area);
@@ -398,13 +610,15 @@ void KeepBase(Base& base, bool stale, const List<ChangedArea::Painted>& before, 
 ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                const StartList& startList, Base& base, bool croppedBase = false) {
+                                const StartList& startList, Base& base, bool croppedBase = false,
+                                const ChangedBelow& changedBelow = {}) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.AddApart(alsoChanged);
     }
-    KeepBase(base, fresh || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList, croppedBase);
+    KeepBase(base, fresh, !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList, croppedBase,
+             changedBelow);
     return area;
 }
 
@@ -435,21 +649,41 @@ List<PixelRect> PiecesOf(const ChangedArea::Region& area, const List<ChangedArea
     return cut;
 }
 
+/// Copies into the held rectangles of a base made in this frame what the surface holds there now.
+void FillHeld(Base& base, const Surface& surface) {
+    Device::LimitTo(std::nullopt);
+    for (Base::Held& one : base.held) {
+        if (!std::exchange(one.toFill, false)) continue;
+        Surface from(*surface.texture), into(*one.texture);
+        from.viewport = one.rect;
+        into.viewport = {one.x, one.y, one.rect.width, one.rect.height};
+        Device::Copy(from, into);
+    }
+}
+
 /// Paints the lists again in the area found, onto `surface` or another of its size. Inside each part, `startList`
 /// comes before each list, and what lies below the surface's base is copied from it. Where a part would begin at
-/// `painted`, a place in the lists whose picture is on the surface already, it begins after it.
+/// `painted`, a place in the lists whose picture is on the surface already, it begins after it. The held rectangles
+/// of a base made in this frame are painted too, and copied into it once what lies below its place is.
 void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted>& now,
-                const ChangedArea::Hiders& hiders, const Surface& surface, const StartList& startList, const Base& base,
+                const ChangedArea::Hiders& hiders, const Surface& surface, const StartList& startList, Base& base,
                 std::optional<ChangedArea::Place> painted = std::nullopt) {
+    const bool filling = base.Filling();
+    ChangedArea::Region painting = area;
+    for (const Base::Held& one : base.held)
+        if (one.toFill) painting.AddApart(one.rect);
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    const List<PixelRect> pieces = PiecesOf(area, now, hiders);
+    const List<PixelRect> pieces = PiecesOf(painting, now, hiders);
     List<ChangedArea::Place> starts;
     // The quad's two triangles.
     constexpr int QuadIndices = 6;
     for (const PixelRect& rect : pieces) {
         starts.push_back(hiders.FirstShown(rect));
         if (painted && starts.back() == *painted) starts.back().second += QuadIndices;
+        // What a held rectangle keeps must be painted below the place though something above hides it now: that
+        // may move away while the base lasts.
+        if (filling && base.from <= starts.back()) starts.back() = hiders.FirstShown(rect, base.from);
     }
     if (base.texture) {
         const Surface kept = base.Under(surface);
@@ -461,23 +695,53 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
         }
         Device::LimitTo(std::nullopt);
     }
+    for (int k = 0; k < pieces.Count() && !base.held.empty(); ++k) {
+        const Base::Held* one = base.Holding(pieces[k]);
+        if (base.from <= starts[k] || !one) continue;
+        Surface from(*one->texture), into = surface;
+        from.viewport = {one->x, one->y, one->rect.width, one->rect.height};
+        into.viewport = one->rect;
+        Device::LimitTo(pieces[k]);
+        Device::Copy(from, into);
+        starts[k] = base.from;
+    }
+    Device::LimitTo(std::nullopt);
     List<Device::Part> parts;
-    for (size_t i = 0; i < now.size() && !area.IsEmpty(); ++i) {
+    const auto submit = [&](size_t i, const DrawList& list, const auto& take, const auto& firstIndex) {
         parts.clear();
         for (int k = 0; k < pieces.Count(); ++k)
-            if (starts[k].first <= i) parts.push_back({pieces[k], starts[k].first == i ? starts[k].second : 0});
-        Device::SubmitWithin(now[i].list, surface, parts, [&] { startList(i, surface); });
+            if (starts[k].first <= i && take(starts[k])) parts.push_back({pieces[k], firstIndex(starts[k])});
+        Device::SubmitWithin(list, surface, parts, [&] { startList(i, surface); });
+    };
+    const auto own = [&](size_t i) {
+        return [i](const ChangedArea::Place& start) { return start.first == i ? start.second : 0; };
+    };
+    const auto any = [](const ChangedArea::Place&) { return true; };
+    for (size_t i = 0; i < now.size() && !painting.IsEmpty(); ++i) {
+        if (!filling || i != base.from.first) {
+            submit(i, now[i].list, any, own(i));
+            continue;
+        }
+        DrawList below = now[i].list;
+        below.DropFrom(base.from.second);
+        submit(
+            i, below, [&](const ChangedArea::Place& start) { return start < base.from; }, own(i));
+        FillHeld(base, surface);
+        submit(i, now[i].list, any,
+               [&](const ChangedArea::Place& start) { return std::max(base.from.second, own(i)(start)); });
     }
+    // A base whose place lies beyond the lists holds nothing.
+    base.held.RemoveIf([](const Base::Held& one) { return one.toFill; });
 }
 
 /// Paints again where a list differs from the last one painted there, as `FindChanges` finds it.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                  const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const StartList& startList, Base& base,
-                                 std::optional<ChangedArea::Place> painted = std::nullopt) {
-    const ChangedArea::Region area =
-        FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged, startList, base);
+                                 const StartList& startList, Base& base, std::optional<ChangedArea::Place> painted,
+                                 const ChangedBelow& changedBelow) {
+    const ChangedArea::Region area = FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged,
+                                                 startList, base, false, changedBelow);
     PaintFound(area, now, hiders, surface, startList, base, painted);
     return area;
 }
@@ -539,13 +803,14 @@ bool PaintsOpaque(const TargetPicture& target) {
 void PaintKept(const TargetPicture& target) {
     if (!target.unpainted && target.stale.IsEmpty()) return;
     const Surface surface(*target.texture);
+    Base none;
     const Backgrounds& backgrounds = target.backgrounds;
     PaintFound(
         target.unpainted ? ChangedArea::Region(surface.viewport) : target.stale, target.painted, target.hiders, surface,
         [&](size_t list, const Surface& on) {
             if (list < backgrounds.size() && backgrounds[list]) Device::Clear(on, *backgrounds[list]);
         },
-        Base{});
+        none);
 }
 
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
@@ -593,6 +858,27 @@ void Repaint(const Surface& picture) {
         return area;
     };
 
+    // Where the lists below a place show the textures changed, and the parts of the targets painted again.
+    const auto changedBelow = [&](const List<ChangedArea::Painted>& lists, const PixelRect& whole,
+                                  const List<TargetPicture>* shownTargets) {
+        return [&lists, whole, shownTargets, &changes](const ChangedArea::Place& below) {
+            ChangedArea::Region area;
+            if (changes)
+                for (const Texture::Change& change : *changes) {
+                    const PixelRect texels =
+                        change.texels.value_or(PixelRect{0, 0, int(change.size.x), int(change.size.y)});
+                    area.AddApart(ChangedArea::WhereShownBelow(lists, change.texture, change.size,
+                                                               ChangedArea::Region(texels), whole, below));
+                }
+            if (shownTargets)
+                for (const TargetPicture& target : *shownTargets)
+                    if (!target.changed.IsEmpty())
+                        area.AddApart(ChangedArea::WhereShownBelow(lists, target.texture.Get(), target.texture->Size(),
+                                                                   target.changed, whole, below));
+            return area;
+        };
+    };
+
     // Then a picture of each target hides what lies below it, as the screen's parts are painted; so it does already
     // when the screen's lists are looked through for a target that they show whole.
     List<bool> opaque;
@@ -637,9 +923,9 @@ void Repaint(const Surface& picture) {
         };
         const bool anew = fresh || drawnElsewhere || was.backgrounds != target.backgrounds;
         target.hiders = ChangedArea::Hiders(target.painted);
-        target.changed =
-            FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
-                        whereChanged(target.painted, target.hiders, surface.viewport), start, target.base, true);
+        target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
+                                     whereChanged(target.painted, target.hiders, surface.viewport), start, target.base,
+                                     true, changedBelow(target.painted, surface.viewport, nullptr));
         // Changed all over, a target that the screen shows whole paints the same straight onto the screen's picture.
         // One painted anew, as when it first shows, takes its picture: it may change only in parts from then on.
         target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&
@@ -661,6 +947,8 @@ void Repaint(const Surface& picture) {
         } else if (!target.unpainted && !was.unpainted) {
             target.changed.AddApart(was.stale);
         }
+        // A held base is filled from the surface that is painted.
+        if (target.unpainted) target.base.held.clear();
         PaintFound(target.changed, target.painted, target.hiders, target.unpainted ? picture : surface, start,
                    target.base);
         target.texture->MarkOpaque(opaque[index]);
@@ -688,9 +976,9 @@ void Repaint(const Surface& picture) {
         paintedAlready = shownWhole->quad;
     }
     Backgrounds backgrounds = BackgroundsOf(screenCameras);
-    s_picture.lastArea =
-        PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
-                     fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base, paintedAlready);
+    s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
+                                      fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base,
+                                      paintedAlready, changedBelow(painted, picture.viewport, &targets));
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
