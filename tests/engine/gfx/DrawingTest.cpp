@@ -383,10 +383,13 @@ TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {
     EXPECT_THAT(shot.GetPixel(200, 140), LooksLike(Color::Black()));
 }
 
-/// The screen's own picture, which lasts from frame to frame, against one painted whole.
+/// The screen's own picture, which lasts from frame to frame, against one painted whole apart. The frames after go on
+/// from what the frames before left, in the films too, as if nothing had looked.
 void ExpectSameAsPaintedWhole() {
     Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
-    const Bitmap whole = Display::Screenshot();
+    const uint64_t revision = Texture::Revision();
+    const Bitmap whole = Display::ScreenshotApart(Screen::Width(), Screen::Height());
+    ScenePainter::OverlookDrawingSince(revision);
     ASSERT_EQ(lasting.Height(), whole.Height());
     int differing = 0;
     for (int y = 0; y < whole.Height(); ++y)
@@ -2015,12 +2018,15 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
     Loop::MarkChanged();
     Display::Draw();
     EXPECT_LT(paintedIntoStage(), uncovered * 3 / 4) << "the stage was painted under the panel";
-    // Each look at the whole films the stage again, so only the frame that uncovers it is looked at.
+    // A look at the whole leaves the stage as the frames left it, so that a look after rain fell under the panel,
+    // and before it uncovers the stage, still sees what the uncovering frame paints there.
+    ExpectSameAsPaintedWhole();
     panelTop = 360;
     Loop::MarkChanged();
     Display::Draw();
     ExpectSameAsPaintedWhole();
     paintedIntoStage();
+    ExpectSameAsPaintedWhole();
     panelTop.reset();
     Loop::MarkChanged();
     Display::Draw();
