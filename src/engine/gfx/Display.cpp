@@ -5,7 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/Device.h"
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
 #include "engine/gfx/device/Window.h"
@@ -166,6 +169,29 @@ Bitmap Screenshot(int width, int height) {
     // The screen has no alpha: what is left of it lies on black.
     for (uint8_t *pixel = bitmap.Data(), *end = bitmap.Row(bitmap.Height()); pixel != end; pixel += 4) pixel[3] = 255;
     return bitmap;
+}
+
+Bitmap ScreenshotApart(int width, int height) {
+    struct Kept {
+        Shared<RenderTexture> target, pixels;
+    };
+    List<Kept> kept;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        const Shared<RenderTexture> target = camera ? camera->Target() : Shared<RenderTexture>();
+        if (!target || !target->IsUploaded() || kept.Any([&](const Kept& k) { return k.target == target; })) continue;
+        auto pixels = MakeShared<RenderTexture>(target->Width(), target->Height());
+        Device::LimitTo(std::nullopt);
+        Device::Copy(Surface(*target), Surface(*pixels));
+        kept.push_back({target, std::move(pixels)});
+    }
+    Bitmap whole = Screenshot(width, height);
+    for (const Kept& each : kept) {
+        Device::LimitTo(std::nullopt);
+        Device::Copy(Surface(*each.pixels), Surface(*each.target));
+    }
+    kept.clear();
+    Device::DeleteDiscarded();
+    return whole;
 }
 
 void Draw() {

@@ -42,6 +42,10 @@ void RunFrame();
 Bitmap Screenshot();
 /// The same, scaled to a picture of that many pixels, as a window smaller than the screen shows it.
 Bitmap Screenshot(int width, int height);
+/// The same, painted apart: every camera's target is painted whole for it, and then given back the pixels that the
+/// frames left there. What the frames painted only where it changed, films and all, can so be checked against it, and
+/// a film gone stale stays so for the next check to find.
+Bitmap ScreenshotApart(int width, int height);
 /// Draws now, with or without a window; the second only if something changed since the last time.
 void Draw();
 void DrawIfChanged();

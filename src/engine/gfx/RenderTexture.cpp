@@ -42,8 +42,14 @@ RenderTexture::RenderTexture(int width, int height) : Texture(width, height) {
 
 RenderTexture::~RenderTexture() {
     Device::Discard(Device::EObject::Framebuffer, m_framebuffer);
-    if (m_stencil) s_stencilBytes -= int64_t(Width()) * Height();
-    Device::Discard(Device::EObject::Renderbuffer, m_stencil);
+    DiscardStencil();
+}
+
+void RenderTexture::DiscardStencil() {
+    if (!m_stencil) return;
+    const int64_t bytes = int64_t(Width()) * Height();
+    s_stencilBytes -= bytes;
+    Device::Discard(Device::EObject::Renderbuffer, std::exchange(m_stencil, 0), bytes);
 }
 
 int64_t RenderTexture::StencilBytes() {
@@ -62,8 +68,7 @@ Shared<RenderTexture> RenderTexture::Temporary(int width, int height) {
 
 void RenderTexture::Release() {
     Device::Discard(Device::EObject::Framebuffer, std::exchange(m_framebuffer, 0));
-    if (m_stencil) s_stencilBytes -= int64_t(Width()) * Height();
-    Device::Discard(Device::EObject::Renderbuffer, std::exchange(m_stencil, 0));
+    DiscardStencil();
     Unload();
     Revise(std::nullopt);
     Loop::MarkChanged();

@@ -33,6 +33,8 @@ public:
     void MarkOpaque(bool opaque) { SetOpaque(opaque); }
 
 private:
+    void DiscardStencil();
+
     unsigned m_framebuffer = 0;
     unsigned m_stencil = 0;
 };

@@ -1,6 +1,8 @@
 #include "game/ui/UI.h"
 #include "game/platform/NativeSender.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Canvas.h"
@@ -15,6 +17,7 @@
 #include "game/kernel/device/SoundManager.h"
 #include "game/resources/ResLoader.h"
 #include "game/tester/DebugTools.h"
+#include "game/ui/UIPopupWindow.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/ui/waiting/UIWaittingWindow.h"
 #include "game/widgets/effects/ScreenBlurEffect.h"
@@ -26,6 +29,8 @@ namespace {
 constexpr int CameraOrder = 100;
 /// The layers sort at 1000, 2000 and so on, which leaves room for canvases inside windows.
 constexpr int OrdersPerLayer = 1000;
+/// What a window takes at most to go once the back key has gone to it, as a shop's bar and panel slide out.
+constexpr float LongestWayOut = 1;
 
 Ref<Node> CreateFilling(std::string name, const Ref<Node>& parent) {
     const Ref<Node> node = Node::Create(std::move(name), parent);
@@ -123,8 +128,8 @@ void UI::OnCreated() {
 }
 
 void UI::OnFrame() {
-    if (InputQueue::WasBackPressed())
-        HandleBackKey();
+    if (const auto presses = std::ranges::count(InputQueue::Events(), InputEvent::EKind::Back, &InputEvent::kind))
+        HandleBackKeys(int(presses));
     else if (!m_backsHeldFor.empty())
         HandleHeldBackKey();
     i_updateDestroyTime += Time::Delta();
@@ -329,28 +334,52 @@ void UI::NotifyHideWindow(const Ref<UIWindow>& window) {
         logics->m_LobbyPopupLogic->HideWindowCallBack(window);
 }
 
-void UI::HandleBackKey() {
+void UI::HandleBackKeys(int presses) {
+    // Taken before the first press acts, which may hide its window at once or only once it has played its way out.
+    const Windows under = WindowsForBackKeys();
+    Ref<UIWindow> last = HandleBackKey();
+    // Each further press is meant for the window under the one that the press before was for, and waits for it to
+    // be uncovered, as keys held under a wait overlay do.
+    for (int press = 1; press < presses; ++press) {
+        if (!m_backsHeldFor.empty()) last = m_backsHeldFor.back();
+        const int next = last ? under.IndexOf(last) + 1 : 0;
+        if (next <= 0 || next >= under.Count()) return;
+        m_backsHeldFor.push_back(under[next]);
+    }
+}
+
+Ref<UIWindow> UI::HandleBackKey() {
     const std::string& scene = Scenes::Current();
-    if (scene == EnumName(EDomain::Login) || scene == EnumName(EDomain::Transition) || mWindowDic.empty()) return;
+    if (scene == EnumName(EDomain::Login) || scene == EnumName(EDomain::Transition) || mWindowDic.empty()) return {};
     const Ref<UIWindow> top = FindTopWindow();
     // A page that has just sent for its data is covered for as long as the reply takes; the player's back keys are
     // meant for the page and those under it, so they wait for the overlay instead of being swallowed, and a key
     // pressed while the held ones are still being given out waits its turn behind them.
-    if ((top && top->windowName == WindowNameOf<UIWaittingWindow>()) || !m_backsHeldFor.empty()) return HoldBackKey();
+    if ((top && top->windowName == WindowNameOf<UIWaittingWindow>()) || !m_backsHeldFor.empty()) {
+        HoldBackKey();
+        return {};
+    }
     if (top) {
         Log::Info(top->windowName);
-        if (top->IsEscClose) top->HandleEscape();
-        return;
+        // Without `IsEscClose` it swallows the key, and the presses after it with it.
+        if (!top->IsEscClose) return {};
+        GiveBackKey(top);
+        return top;
     }
     List<std::string> names;
     for (const Ref<UIWindow>& window : GetVisibleWindows()) names.push_back(window->windowName);
     Log::Error("当前场景为{},未找到最上层的窗口,当前显示的界面列表为:{}", scene, Strings::Join(names, "|"));
+    return {};
+}
+
+UI::Windows UI::WindowsForBackKeys() const {
+    return GetVisibleWindows().Filter([](const Ref<UIWindow>& window) {
+        return !window->IsCulling && window->windowName != WindowNameOf<UIWaittingWindow>();
+    });
 }
 
 void UI::HoldBackKey() {
-    const Windows under = GetVisibleWindows().Filter([](const Ref<UIWindow>& window) {
-        return !window->IsCulling && window->windowName != WindowNameOf<UIWaittingWindow>();
-    });
+    const Windows under = WindowsForBackKeys();
     // The window under the overlay, or the one under the window that the last held key is meant for.
     const int next = m_backsHeldFor.empty() ? 0 : under.IndexOf(m_backsHeldFor.back()) + 1;
     if ((next > 0 || m_backsHeldFor.empty()) && next < under.Count()) m_backsHeldFor.push_back(under[next]);
@@ -358,13 +387,24 @@ void UI::HoldBackKey() {
 
 void UI::HandleHeldBackKey() {
     const Ref<UIWindow> top = FindTopWindow();
-    if (top && top->windowName == WindowNameOf<UIWaittingWindow>()) return;
+    // The overlay, the blocker that a popup raises while it moves, and the window that the key before went to, for as
+    // long as a window takes to play its way out, are still going.
+    if (top &&
+        (top->windowName == WindowNameOf<UIWaittingWindow>() || top->windowName == WindowNameOf<UIPopupMaskWindow>() ||
+         (top == m_backWentTo && Time::Now() - m_backWentAt < LongestWayOut)))
+        return;
     // One a frame, so that each key finds the window that the one before uncovered. Whatever came up in the meantime
     // (an alert, another page) was not what the keys were meant for.
     const Ref<UIWindow> heldFor = m_backsHeldFor.front();
     m_backsHeldFor.RemoveAt(0);
     if (!top || top != heldFor || !top->IsEscClose) return m_backsHeldFor.clear();
-    top->HandleEscape();
+    GiveBackKey(top);
+}
+
+void UI::GiveBackKey(const Ref<UIWindow>& window) {
+    m_backWentTo = window;
+    m_backWentAt = Time::Now();
+    window->HandleEscape();
 }
 
 void UI::CheckDestroyWindow() {

@@ -148,11 +148,18 @@ private:
     /// Lowest first, as a copy: whatever is called on a window may show, hide and destroy others.
     Windows AllWindows() const;
     Windows& ListOf(EWindowLayer layer);
-    void HandleBackKey();
+    /// Gives the first of a frame's back presses to the top window, and keeps each other for the window that the press
+    /// before it uncovers.
+    void HandleBackKeys(int presses);
+    /// The window that the key went to, if it went to one now.
+    Ref<UIWindow> HandleBackKey();
+    /// What back keys may be meant for, top first.
+    Windows WindowsForBackKeys() const;
     /// Keeps a back key that came while a wait overlay covered the screen for the window it is meant for.
     void HoldBackKey();
-    /// Answers the kept back keys, once the overlay is gone.
+    /// Answers the kept back keys, once the overlay, or the window that the key before went to, is gone.
     void HandleHeldBackKey();
+    void GiveBackKey(const Ref<UIWindow>& window);
     void CheckDestroyWindow();
 
     static const bool s_forgetsOnReset;
@@ -163,8 +170,12 @@ private:
     Dict<EWindowLayer, Windows> mWindowDic;
     float i_updateDestroyTime = 0;
     /// The windows that the back keys pressed while a wait overlay covered them are meant for, top first: the one
-    /// under the overlay, then each under the one before. They get the keys in turn once the overlay goes.
+    /// under the overlay, then each under the one before. They get the keys in turn once the overlay goes. So do
+    /// those that a frame's presses after its first are meant for.
     Windows m_backsHeldFor;
+    /// The window that the last back key went to, and when.
+    Ref<UIWindow> m_backWentTo;
+    float m_backWentAt = 0;
     /// What the windows were last covered by, and which were shown over it, in what order.
     Ref<Node> m_coveringGround;
     Windows m_coveringOver;

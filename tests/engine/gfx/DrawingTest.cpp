@@ -384,10 +384,13 @@ TEST_F(Drawing, WithoutAWindowOnlyAScreenshotDraws) {
     EXPECT_THAT(shot.GetPixel(200, 140), LooksLike(Color::Black()));
 }
 
-/// The screen's own picture, which lasts from frame to frame, against one painted whole.
+/// The screen's own picture, which lasts from frame to frame, against one painted whole apart. The frames after go on
+/// from what the frames before left, in the films too, as if nothing had looked.
 void ExpectSameAsPaintedWhole() {
     Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
-    const Bitmap whole = Display::Screenshot();
+    const uint64_t revision = Texture::Revision();
+    const Bitmap whole = Display::ScreenshotApart(Screen::Width(), Screen::Height());
+    ScenePainter::OverlookDrawingSince(revision);
     ASSERT_EQ(lasting.Height(), whole.Height());
     int differing = 0;
     for (int y = 0; y < whole.Height(); ++y)
@@ -2138,12 +2141,15 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
     Loop::MarkChanged();
     Display::Draw();
     EXPECT_LT(paintedIntoStage(), uncovered * 3 / 4) << "the stage was painted under the panel";
-    // Each look at the whole films the stage again, so only the frame that uncovers it is looked at.
+    // A look at the whole leaves the stage as the frames left it, so that a look after rain fell under the panel,
+    // and before it uncovers the stage, still sees what the uncovering frame paints there.
+    ExpectSameAsPaintedWhole();
     panelTop = 360;
     Loop::MarkChanged();
     Display::Draw();
     ExpectSameAsPaintedWhole();
     paintedIntoStage();
+    ExpectSameAsPaintedWhole();
     panelTop.reset();
     Loop::MarkChanged();
     Display::Draw();
@@ -2728,13 +2734,18 @@ TEST_F(Drawing, AFilmThatIsLetGoGivesBackItsMemoryThoughNothingIsDrawnAfter) {
 }
 
 TEST_F(Drawing, WhatAFilmPaintedWhileTheRendererWasBusyHeldGoesWithItThoughTheScreenStaysQuiet) {
-    // A camera films a picture of four megabytes into its target while the renderer is still at the target painted
-    // before, as the profile's cameras do after the avatar's; then the screen alone is painted, frame after frame, and
-    // the film and its picture are given up. Their storage must go with them.
+    // A camera films a picture into its target while the renderer is still at the target painted before, as the
+    // profile's cameras do after the avatar's; then the screen alone is painted, frame after frame, and the film and
+    // its picture are given up. Their storage must go with them: a film and a picture of four megabytes each, and a
+    // film of less than a megabyte whose stencil, as masks make it one, takes what it holds past a megabyte.
+    const struct {
+        int film, picture;
+        bool stencil;
+    } cases[] = {{1024, 1024, false}, {500, 8, true}};
     constexpr int Side = 1024;
-    constexpr double Page = double(Side) * Side * 4;
-    const auto mapped = MappedBytes;
-    if (!CountsLargeBlocks(Page)) GTEST_SKIP() << "the allocator in use does not count its large blocks";
+    // The renderer's storage of less than a megabyte lies in the heap, the rest in blocks of their own.
+    const auto inUse = [] { return double(mallinfo2().uordblks) + MappedBytes(); };
+    if (!CountsLargeBlocks(double(Side) * Side * 4)) GTEST_SKIP() << "the allocator in use does not count its blocks";
     const auto screen = MakeShared<RenderTexture>(64, 64);
     const auto before = MakeShared<RenderTexture>(Side, Side);
     const Shared<Texture> ground = Texture::FromBitmap(Bitmap(Side, Side, Blue));
@@ -2754,26 +2765,29 @@ TEST_F(Drawing, WhatAFilmPaintedWhileTheRendererWasBusyHeldGoesWithItThoughTheSc
         (void)screen->Texture::ReadPixels();
         Device::DeleteDiscarded();
     };
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(Format("round {}", round));
-        const double start = mapped();
-        {
-            const Shared<Texture> picture = Texture::FromBitmap(Bitmap(Side, Side, Red));
-            auto film = MakeShared<RenderTexture>(Side, Side);
-            // On the device first, so that the film is given to the renderer at once after the target before, which
-            // takes it a while: it is still at work then.
-            (void)picture->DeviceName();
-            (void)film->Framebuffer();
-            paint(ground, *before, 16);
-            paint(picture, *film, 1);
-            EXPECT_GE(mapped(), start + 2 * Page);
-            quietFrame();
-            film->Release();
+    for (const auto& each : cases)
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(Format("a film of {} pixels a side, round {}", each.film, round));
+            const double start = inUse();
+            const double pixels = double(each.film) * each.film;
+            const double holds = 4 * pixels + (each.stencil ? pixels : 0) + 4.0 * each.picture * each.picture;
+            {
+                const Shared<Texture> picture = Texture::FromBitmap(Bitmap(each.picture, each.picture, Red));
+                auto film = MakeShared<RenderTexture>(each.film, each.film);
+                // On the device first, so that the film is given to the renderer at once after the target before,
+                // which takes it a while: it is still at work then.
+                (void)picture->DeviceName();
+                (void)film->Framebuffer(each.stencil);
+                paint(ground, *before, 16);
+                paint(picture, *film, 1);
+                EXPECT_GE(inUse(), start + holds);
+                quietFrame();
+                film->Release();
+            }
+            Device::DeleteDiscarded();
+            for (int frame = 0; frame < 3; ++frame) quietFrame();
+            EXPECT_LT(inUse(), start + holds / 2);
         }
-        Device::DeleteDiscarded();
-        for (int frame = 0; frame < 3; ++frame) quietFrame();
-        EXPECT_LT(mapped(), start + Page / 2);
-    }
 }
 
 TEST_F(Drawing, FramesDrawnWithoutAWindowLeaveNoWorkQueuedBehindThem) {

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <future>
 
@@ -157,6 +159,31 @@ public:
         Frame();
     }
 
+    /// A request of the game's that the desktop refused is still answered by the handler in place, though the room
+    /// grows, and is shared again with the desktop, before the refusal has come back.
+    void SharesThoughAnEarlierRequestFailed() {
+        Rest();
+        // The window's own connection, which the drawing's library was loaded for.
+        using CurrentDisplay = _XDisplay* (*)();
+        void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        ASSERT_TRUE(library);
+        const auto display = reinterpret_cast<CurrentDisplay>(dlsym(library, "glXGetCurrentDisplay"));
+        ASSERT_TRUE(display && display());
+        // What the desktop had still to take from the room is taken first.
+        (void)WindowPixels::Room(1);
+        const PixelRect whole = Window::Whole();
+        const int heard = VirtualDesktop::ErrorsHeardAround(display(), [&] {
+            // Larger than any room before.
+            EXPECT_TRUE(WindowPixels::Room(size_t(whole.width) * whole.height * 8));
+        });
+        dlclose(library);
+        EXPECT_EQ(heard, 1);
+        EXPECT_TRUE(WindowPixels::SharesMemory());
+        ScenePainter::ForgetPicture();
+        Loop::MarkChanged();
+        Frame();
+    }
+
     void Resize() {
         // Too wide for any layout: the screen is 450 pixels wide, between two bars.
         Run(Format("windowsize {} 900 600", m_window));
@@ -267,6 +294,8 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.Uncover();
     walk.ShowsWhatItDrew();
     walk.Minimise();
+    walk.ShowsWhatItDrew();
+    walk.SharesThoughAnEarlierRequestFailed();
     walk.ShowsWhatItDrew();
     walk.Close();
     Loop::Shutdown();

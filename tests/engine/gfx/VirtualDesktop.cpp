@@ -60,6 +60,19 @@ Engine::Bitmap VirtualDesktop::Capture(unsigned long window) {
     return bitmap;
 }
 
+int VirtualDesktop::ErrorsHeardAround(Display* connection, const std::function<void()>& then) {
+    static int s_heard = 0;
+    s_heard = 0;
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return ++s_heard, 0; });
+    // No window of this number is made by anyone: the desktop answers it with an error, later.
+    constexpr Window NoWindow = 0x1fffffff;
+    XUnmapWindow(connection, NoWindow);
+    then();
+    XSync(connection, False);
+    XSetErrorHandler(previous);
+    return s_heard;
+}
+
 VirtualDesktop::VirtualDesktop(const std::string& options)
     : m_server(popen(
           ("exec timeout 170 Xvfb -displayfd 1 -terminate -screen 0 1280x1024x24 " + options + " 2>/dev/null").c_str(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/gfx/Bitmap.h"
@@ -18,6 +19,9 @@ public:
     static void CoverForAMoment(unsigned long window);
     /// What the desktop shows of the window, opaque.
     static Engine::Bitmap Capture(unsigned long window);
+    /// Sends through this connection a request that the desktop refuses, and runs `then` before the refusal has come
+    /// back; gives how many errors the handler that was in place heard by the time the desktop had answered all.
+    static int ErrorsHeardAround(_XDisplay* connection, const std::function<void()>& then);
 
     /// `options` go to the server, as "-extension MIT-SHM" to leave out its shared memory.
     explicit VirtualDesktop(const std::string& options = "");

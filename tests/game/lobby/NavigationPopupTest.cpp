@@ -1,4 +1,5 @@
 #include "engine/canvas/text/Label.h"
+#include "engine/gfx/InputQueue.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/lobby/ERedDotType.h"
 #include "game/lobby/LobbyLogic.h"
@@ -10,8 +11,10 @@
 #include "game/playerdata/ELoginType.h"
 #include "game/settings/UILanguageSetWindow.h"
 #include "game/settings/UISettingsWindow.h"
+#include "game/shop/UIRShopWindow.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
+#include "game/ui/dialogs/UICommonTipWindow.h"
 
 namespace Zandrel {
 namespace {
@@ -33,6 +36,28 @@ TEST_F(NavigationPopup, TheBackKeySlidesItOutAndTheExposureChecksResume) {
     RunSeconds(1);
     EXPECT_FALSE(panel->IsVisible());
     EXPECT_FALSE(LogicMgr::Get()->m_LobbyLogic->GetIsStopVisibleCheck());
+}
+
+/// Presses that come in one frame are each for the window that the one before uncovers, once it has gone, at once as a
+/// tip does or sliding out as a shop does; one more than there are windows is given to none.
+TEST_F(NavigationPopup, EachBackPressOfAFrameClosesTheWindowUncoveredByTheOneBefore) {
+    const std::function<Ref<UIWindow>()> overs[] = {
+        [this] { return Show<UICommonTipWindow>().As<UIWindow>(); },
+        [this] { return Show<UIRShopWindow>().As<UIWindow>(); },
+    };
+    for (const auto& showOver : overs)
+        for (const int presses : {1, 2, 3}) {
+            const auto panel = Show<UINavigationPopupWindow>();
+            const Ref<UIWindow> over = showOver();
+            SCOPED_TRACE(Format("{} presses over {}", presses, over->windowName));
+            RunSeconds(1);
+            for (int press = 0; press < presses; ++press) InputQueue::PushBack();
+            RunSeconds(2);
+            EXPECT_FALSE(over->IsVisible());
+            EXPECT_EQ(panel->IsVisible(), presses == 1);
+            panel->Hide();
+            RunSeconds(2);
+        }
 }
 
 TEST_F(NavigationPopup, APanelThatEndsWithItsSceneLetsTheExposureChecksResume) {

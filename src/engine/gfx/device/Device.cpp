@@ -45,8 +45,8 @@ constexpr GLuint FirstExtra = std::size(Attributes);
 struct Discarded {
     std::mutex mutex;
     std::vector<std::pair<EObject, unsigned>> objects;
-    /// What the textures among them hold, as far as told.
-    int64_t textureBytes = 0;
+    /// What the textures and stencils among them hold, as far as told.
+    int64_t storageBytes = 0;
 };
 
 /// Never destroyed: textures in other statics are discarded while the program ends.
@@ -1476,20 +1476,21 @@ void Discard(EObject kind, unsigned name, int64_t bytes) {
     if (!name) return;
     const std::lock_guard lock(Bin().mutex);
     Bin().objects.emplace_back(kind, name);
-    Bin().textureBytes += kind == EObject::Texture ? bytes : 0;
+    Bin().storageBytes += bytes;
 }
 
 namespace {
 
 /// How many batches of work the software renderer may keep, as far as the game's frames ever have at once, and the
-/// batch that goes before them: long enough, at a quarter of a million pixels on a target that few of the renderer's
-/// threads share, that their clears are all made before it is done, and each but the first so finds the ones before
-/// it at work. Two were enough after the wardrobe, the profile and a choice in the reader. Going through them twice
-/// takes about 10 ms where a single pixel behind a wait takes 1, which is spent only where textures of a megabyte or
-/// more went.
-constexpr int RendererBatches = 4, ChainsOfBatches = 2;
+/// batch that goes before them: long enough, at 65,536 pixels on a target that few of the renderer's threads share,
+/// that their clears are mostly all made before it is done, and each but the first so finds the ones before it at
+/// work. Whether it was still at work once they were is asked of it; where it was not, the chain is made again behind
+/// a batch twice as long, up to eight times. Going through the chain twice behind four times that length, each time,
+/// took about 10 ms where a single pixel behind a wait takes 1; once, as it mostly is now, 2 to 4 ms. It is spent only
+/// where textures, targets and stencils of a megabyte or more went.
+constexpr int RendererBatches = 4, MostChainsOfBatches = 4;
 constexpr int64_t LargeTextureBytes = 1 << 20;
-constexpr int LongBatchSide = 128, LongBatchLayers = 16;
+constexpr int LongBatchSide = 128, LongBatchLayers = 4;
 
 /// The renderer keeps a deleted texture's storage for as long as one of its sampling slots still holds the texture,
 /// which lasts until a later draw samples others there, and while work queued before holds it: on a still screen,
@@ -1520,11 +1521,14 @@ void LetGoOfDeletedTextures(bool large) {
         return list;
     }();
     glFinish();
-    // Twice: a thread of the game kept from running while it made the clears, as on a machine whose cores are all
-    // busy, would find the long batch done, and the clears would take the first batches again.
-    for (int round = 0; round < (large ? ChainsOfBatches : 0); ++round) {
-        Submit(*s_longBatch, Surface(**s_long));
+    // Again only where the long batch was done before the last clear was handed on, as when a thread of the game was
+    // kept from running while it made them on a machine whose cores are all busy: the clears would have taken the
+    // first batches again.
+    for (int round = 0; round < (large ? MostChainsOfBatches : 0); ++round) {
+        // Longer each time.
+        for (int part = 0; part < 1 << round; ++part) Submit(*s_longBatch, Surface(**s_long));
         glFlush();
+        const GLsync longDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         // Straight to the device, which a clear kept out by a scissor or a mask would not reach.
         glBindFramebuffer(GL_FRAMEBUFFER, (*s_spot)->Framebuffer());
         glDisable(GL_SCISSOR_TEST);
@@ -1534,6 +1538,9 @@ void LetGoOfDeletedTextures(bool large) {
             glFlush();
         }
         glEnable(GL_SCISSOR_TEST);
+        const bool busyThroughout = glClientWaitSync(longDone, 0, 0) == GL_TIMEOUT_EXPIRED;
+        glDeleteSync(longDone);
+        if (busyThroughout) break;
         glFinish();
     }
     Blit(*s_white, Surface(**s_spot));
@@ -1543,23 +1550,27 @@ void LetGoOfDeletedTextures(bool large) {
 } // namespace
 
 void DeleteDiscarded() {
-    bool texturesDeleted = false;
-    int64_t textureBytes = 0;
+    // A stencil's storage is held as a texture's is.
+    bool storageDeleted = false;
+    int64_t storageBytes = 0;
     {
         const std::lock_guard lock(Bin().mutex);
-        textureBytes = std::exchange(Bin().textureBytes, 0);
+        storageBytes = std::exchange(Bin().storageBytes, 0);
         for (const auto& [kind, name] : std::exchange(Bin().objects, {})) {
             switch (kind) {
                 case EObject::Texture:
                     glDeleteTextures(1, &name);
-                    texturesDeleted = true;
+                    storageDeleted = true;
                     break;
                 case EObject::Framebuffer: glDeleteFramebuffers(1, &name); break;
-                case EObject::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
+                case EObject::Renderbuffer:
+                    glDeleteRenderbuffers(1, &name);
+                    storageDeleted = true;
+                    break;
             }
         }
     }
-    if (texturesDeleted) LetGoOfDeletedTextures(textureBytes >= LargeTextureBytes);
+    if (storageDeleted) LetGoOfDeletedTextures(storageBytes >= LargeTextureBytes);
 }
 
 void Flush() {

@@ -66,8 +66,8 @@ Bitmap ReadWindow(const PixelRect& area);
 void ReadPart(const Surface& surface, const PixelRect& area, uint8_t* pixels);
 
 enum class EObject { Texture, Framebuffer, Renderbuffer };
-/// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored. A texture tells what
-/// it holds, so that the renderer is made to let go of large ones at once.
+/// From any thread: has the object deleted by the next `DeleteDiscarded`. The name 0 is ignored. A texture or a stencil
+/// tells what it holds, so that the renderer is made to let go of large ones at once.
 void Discard(EObject kind, unsigned name, int64_t bytes = 0);
 void DeleteDiscarded();
 /// Hands what was drawn to the renderer now. Without a window nothing else does: a software renderer would keep

@@ -210,7 +210,9 @@ Segment Share(size_t size) {
     segment.info.shmid = id;
     segment.info.shmaddr = static_cast<char*>(address);
     segment.info.readOnly = True;
-    // The display answers an attach it cannot make with an error, which would otherwise end the process.
+    // The display answers an attach it cannot make with an error, which would otherwise end the process. What it has
+    // still to answer of the requests before goes first to the handler in place, which it is meant for.
+    s_state.x.sync(s_state.display, False);
     s_refused = false;
     const auto previous = s_state.x.setErrorHandler(Refuse);
     const bool attached = s_state.x.shmAttach(s_state.display, &segment.info);

@@ -87,8 +87,9 @@ int DifferingFromPaintedWhole() {
     KeptDrawing::SetEnabled(false);
     Node::HonourCovering(false);
     // At the size of the picture kept: a window that the display leaves no room for at the screen's full height
-    // draws the screen smaller.
-    const Bitmap whole = Display::Screenshot(lasting.Width(), lasting.Height());
+    // draws the screen smaller. Apart, so that a camera's target keeps what the frames left in it, and one that went
+    // stale shows in a later check too.
+    const Bitmap whole = Display::ScreenshotApart(lasting.Width(), lasting.Height());
     Node::HonourCovering(true);
     KeptDrawing::SetEnabled(true);
     ScenePainter::OverlookDrawingSince(revision);
