@@ -1,12 +1,15 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Input.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
+#include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/VirtualDesktop.h"
 #include "engine/gfx/device/ScenePainter.h"
@@ -87,6 +90,58 @@ public:
         EXPECT_TRUE(Window::KeepsDrawing());
         EXPECT_EQ(WindowPixels::SharesMemory(), m_sharesMemory);
         Rest();
+        ShowsTheScreenPaintedWhole();
+    }
+    /// An effect, which paints the whole screen each frame, shows in the window as painted whole; here one that greys
+    /// the ground of a camera of the screen below the canvas, seen in a strip below the list.
+    void ShowsAnEffect() {
+        Rest();
+        const auto camera = Node::Create("camera")->Add<Camera>();
+        camera->SetCullingMask(0);
+        camera->SetBackgroundColor({0.9f, 0.2f, 0.1f, 1});
+        camera->GetNode()->Add<Greying>();
+        for (int i = 0; i < 3; ++i) Frame();
+        ShowsTheScreenPaintedWhole();
+        camera->GetNode()->Destroy();
+        Frame();
+        ShowsWhatItDrew();
+    }
+    /// Once small parts alone have changed for a while, the room holds little more than they need, and the process maps
+    /// no memory shared with the display beyond the room: the window's OpenGL drawable holds no buffers of its size.
+    void HoldsLittleOnceLeftToSmallChanges() {
+        Rest();
+        ASSERT_TRUE(Window::TakesPixels());
+        const PixelRect whole = Window::Whole();
+        const size_t wholeBytes = size_t(whole.width) * whole.height * 4;
+        const auto spot = Node::Create("spot", m_canvas);
+        spot->SetSize({30, 30});
+        const auto panel = spot->Add<Panel>();
+        for (int frame = 0; frame < 4 * WindowPixels::RoomSize::SpanFrames; ++frame) {
+            panel->SetColor({frame % 2 * 1.f, 0.5f, 0, 1});
+            Frame();
+        }
+        EXPECT_LT(WindowPixels::RoomBytes(), wholeBytes / 20);
+        EXPECT_LE(SharedBytes(), double(WindowPixels::RoomBytes()));
+        ShowsWhatItDrew();
+        spot->Destroy();
+        ShowsWhatItDrew();
+    }
+
+    /// The resident bytes of memory shared with the display that the process maps.
+    static double SharedBytes() {
+        std::ifstream smaps("/proc/self/smaps");
+        double kilobytes = 0;
+        bool shared = false;
+        for (std::string line; std::getline(smaps, line);) {
+            if (line.starts_with("Rss:"))
+                kilobytes += shared ? std::stod(line.substr(4)) : 0;
+            else if (line.find(':') == std::string::npos || line.find(':') > line.find(' '))
+                shared = line.find("/SYSV") != std::string::npos;
+        }
+        return kilobytes * 1024;
+    }
+
+    void ShowsTheScreenPaintedWhole() {
         const Bitmap shown = VirtualDesktop::Capture(m_window);
         const PixelRect place = Window::Viewport();
         RenderTexture picture(place.width, place.height);
@@ -214,6 +269,12 @@ public:
     }
 
 private:
+    struct Greying : PostEffect {
+        void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) override {
+            destination->Blit(source, Material::Grey());
+        }
+    };
+
     Ref<Node> AddRow(float top, float height) {
         const auto row = Node::Create("row", m_canvas);
         row->SetAnchors({0, 1}, {1, 1});
@@ -288,6 +349,8 @@ TEST(RealWindow, FollowsThePointerTheKeysAndTheDesktop) {
     walk.Escape();
     walk.ShowsWhatItDrew();
     walk.ShowsNothingNew();
+    walk.ShowsAnEffect();
+    walk.HoldsLittleOnceLeftToSmallChanges();
     walk.PutsFramesInTurn();
     walk.Resize();
     walk.ShowsWhatItDrew();
@@ -309,6 +372,8 @@ TEST(RealWindow, ShowsItsPixelsThroughTheConnectionAlone) {
     Walkthrough walk(false);
     walk.Tap();
     walk.ShowsWhatItDrew();
+    walk.ShowsAnEffect();
+    walk.HoldsLittleOnceLeftToSmallChanges();
     walk.PutsFramesInTurn();
     walk.Resize();
     walk.ShowsWhatItDrew();

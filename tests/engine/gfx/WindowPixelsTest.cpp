@@ -44,5 +44,42 @@ TEST(WindowPixels, TurnsRowsOverIntoTheWindowsOrder) {
     }
 }
 
+/// The room grows at once to a frame larger than it, and shrinks to what the frames of the last spans needed only once
+/// they all needed at most half of it.
+TEST(WindowPixels, KeepsRoomForTheFramesOfTheLastSpans) {
+    constexpr size_t Page = RoomSize::Page, Whole = 2025 * Page;
+    constexpr int Span = RoomSize::SpanFrames;
+    struct Frames {
+        size_t bytes;
+        int count;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Frames> frames;
+        size_t size;
+    };
+    const Case cases[] = {
+        {"the first frame, in whole pages", {{Page + 1, 1}}, 2 * Page},
+        {"a larger frame", {{10 * Page, 1}, {Whole, 1}}, Whole},
+        {"small frames for a span", {{Whole, 1}, {10 * Page, Span}}, Whole},
+        {"small frames for three spans", {{Whole, 1}, {10 * Page, 3 * Span}}, 10 * Page},
+        {"the largest of the last spans",
+         {{Whole, 1}, {10 * Page, 2 * Span}, {30 * Page, 1}, {10 * Page, Span}},
+         30 * Page},
+        {"frames that need more than half", {{Whole, 1}, {Whole / 2 + Page, 3 * Span}}, Whole},
+        {"a whole frame among small ones", {{Whole, 1}, {10 * Page, 2 * Span}, {Whole, 1}, {10 * Page, Span}}, Whole},
+    };
+    for (const Case& c : cases) {
+        RoomSize room;
+        size_t size = 0;
+        for (const Frames& frames : c.frames)
+            for (int frame = 0; frame < frames.count; ++frame) {
+                size = room.For(frames.bytes);
+                ASSERT_GE(size, frames.bytes) << c.what;
+            }
+        EXPECT_EQ(size, c.size) << c.what;
+    }
+}
+
 } // namespace
 } // namespace Engine::WindowPixels

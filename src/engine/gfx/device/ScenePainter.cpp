@@ -1029,13 +1029,17 @@ bool PaintAll(const Surface& screen) {
     } done;
     const bool lasting = screen.texture && s_picture.texture && screen.texture == &*s_picture.texture;
     if (HasEffects() || (screen.texture && !lasting)) {
-        if (!screen.texture) s_picture.current = false;
-        if (lasting) {
+        // A window that takes pixels has no drawing of its own: the picture is painted whole and shown.
+        const bool taken = !screen.texture && Window::TakesPixels();
+        const Surface painted = taken ? Surface(PictureOfSize(screen.viewport.width, screen.viewport.height)) : screen;
+        if (!screen.texture && !taken) s_picture.current = false;
+        if (lasting || taken) {
             s_picture.painted.clear();
             s_picture.targets.clear();
-            s_picture.lastArea = ChangedArea::Region(screen.viewport);
+            s_picture.lastArea = ChangedArea::Region(painted.viewport);
         }
-        PaintEverything(screen);
+        PaintEverything(painted);
+        if (taken) Window::ShowPixels(painted, {painted.viewport}, screen.viewport, true);
         return true;
     }
     if (lasting) {

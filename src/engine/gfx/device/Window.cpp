@@ -45,6 +45,10 @@ constexpr KeyBinding KeyBindings[] = {
 
 SDL_Window* s_window;
 SDL_GLContext s_context;
+/// Where the window takes pixels, the context draws into a window of one pixel of its own, never shown: nothing is
+/// drawn into the window's own drawable, whose buffer and stencil of the window's size (16 MB at 1080 by 1920) the
+/// renderer lets go once the context leaves it.
+SDL_Window* s_drawing;
 
 /// Where the display offers it, what the window shows of its drawing is copied in part by part, and the drawing, never
 /// swapped for another, lasts.
@@ -98,6 +102,15 @@ void FindPartsCopier() {
     if (!names || !Strings::Contains(names, "GLX_MESA_copy_sub_buffer")) return;
     s_copier = {display, drawable, copy};
 }
+/// Has the context draw apart from the window, which takes pixels; where it cannot, it draws into the window's
+/// drawable.
+void DrawApart() {
+    s_drawing = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (s_drawing && SDL_GL_MakeCurrent(s_drawing, s_context) == 0) return;
+    if (s_drawing) SDL_DestroyWindow(std::exchange(s_drawing, nullptr));
+    SDL_GL_MakeCurrent(s_window, s_context);
+}
+
 bool s_visible;
 bool s_pointerDown;
 bool s_minimised;
@@ -163,7 +176,10 @@ void SetMinimised(bool minimised) {
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != SDL_GetWindowID(s_window)) return;
     switch (event.event) {
+        // SDL asks to quit only as the last of its windows closes, and the one drawn into stays.
+        case SDL_WINDOWEVENT_CLOSE: return Loop::RequestQuit();
         case SDL_WINDOWEVENT_SIZE_CHANGED: s_redrawWhole = true; return Reshape();
         case SDL_WINDOWEVENT_EXPOSED: s_redrawWhole = true; return Loop::MarkChanged();
         case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPress();
@@ -236,6 +252,7 @@ void Open(const WindowSettings& settings) {
     SDL_SetWindowMinimumSize(s_window, LeastWidth, Numbers::Round(LeastWidth * WidestShape));
     SDL_GL_SetSwapInterval(1);
     FindPartsCopier();
+    if (TakesPixels()) DrawApart();
     SDL_StopTextInput();
     s_visible = true;
     Reshape();
@@ -299,9 +316,8 @@ void PutPixels() {
 
 void Present() {
     const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
-    // What effects paint goes into the drawing, and is shown whole from there.
-    if (TakesPixels() && s_shownPixels) return PutPixels();
-    if (TakesPixels()) return SDL_GL_SwapWindow(s_window);
+    // Nothing is drawn into the window's drawable, effects included, where it takes pixels.
+    if (TakesPixels()) return s_shownPixels ? PutPixels() : void();
     if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
     const PixelRect whole = Whole();
     if (whole != s_presentedSize) {

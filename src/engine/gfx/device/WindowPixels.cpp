@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -75,6 +76,18 @@ void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout)
     }
 }
 
+size_t RoomSize::For(size_t bytes) {
+    const size_t pages = (std::max(bytes, size_t(1)) + Page - 1) / Page * Page;
+    m_largest = std::max(m_largest, pages);
+    m_size = std::max(m_size, pages);
+    if (++m_frames < SpanFrames) return m_size;
+    const size_t needed = std::max(m_largest, m_largestBefore);
+    if (needed <= m_size / 2) m_size = needed;
+    m_largestBefore = std::exchange(m_largest, 0);
+    m_frames = 0;
+    return m_size;
+}
+
 #ifdef ZANDREL_HAS_XLIB
 namespace {
 
@@ -127,9 +140,10 @@ struct State {
     bool mayShare = false;
     Segment segment;
     std::optional<Pending> pending;
-    /// The room where pixels go down the connection. Kept, as each frame faulting in megabytes of new pages costs more
-    /// than the memory it holds.
+    /// The room where pixels go down the connection. Kept from frame to frame, as each frame faulting in megabytes of
+    /// new pages costs more than the memory it holds.
     std::vector<uint8_t> buffer;
+    RoomSize roomSize;
 } s_state;
 
 template <class Function>
@@ -254,13 +268,11 @@ void WaitForDisplay() {
     s_state.segment.lastRead = 0;
 }
 
-uint8_t* SharedRoom(size_t bytes) {
+uint8_t* SharedRoom(size_t size) {
     WaitForDisplay();
-    if (s_state.segment.size >= bytes) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
-    // It grows to the largest frame yet, in whole pages: one shown whole, as the first is, fills the screen's place.
-    constexpr size_t Page = 4096;
+    if (s_state.segment.size == size) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
     Release(s_state.segment);
-    s_state.segment = Share((std::max(bytes, size_t(1)) + Page - 1) / Page * Page);
+    s_state.segment = Share(size);
     if (s_state.segment.size) return reinterpret_cast<uint8_t*>(s_state.segment.info.shmaddr);
     s_state.mayShare = false;
     return nullptr;
@@ -303,10 +315,16 @@ bool SharesMemory() {
 uint8_t* Room(size_t bytes) {
     if (!IsOpen()) return nullptr;
     SendPending(false);
+    const size_t size = s_state.roomSize.For(bytes);
     if (s_state.mayShare)
-        if (uint8_t* const room = SharedRoom(bytes)) return room;
-    if (s_state.buffer.size() < bytes) s_state.buffer.resize(bytes);
+        if (uint8_t* const room = SharedRoom(size)) return room;
+    // A new vector, as one shrunk in place would keep its memory.
+    if (s_state.buffer.size() != size) std::vector<uint8_t>(size).swap(s_state.buffer);
     return s_state.buffer.data();
+}
+
+size_t RoomBytes() {
+    return s_state.mayShare ? s_state.segment.size : s_state.buffer.size();
 }
 
 void Put(uint8_t* pixels, const PixelRect& place, int windowHeight) {
@@ -380,6 +398,9 @@ bool SharesMemory() {
 }
 uint8_t* Room(size_t) {
     return nullptr;
+}
+size_t RoomBytes() {
+    return 0;
 }
 void Put(uint8_t*, const PixelRect&, int) {}
 void Fill(const PixelRect&, int) {}

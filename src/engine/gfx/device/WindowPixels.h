@@ -20,8 +20,11 @@ bool IsOpen();
 /// Whether the room is memory shared with the display.
 bool SharesMemory();
 /// Room for this many bytes of pixels, as the device reads them, once the display has taken the last ones put from it.
-/// It lasts until the next call; pixels are read into it part after part and each part is put with `Put`.
+/// It lasts until the next call; pixels are read into it part after part and each part is put with `Put`. Its size
+/// follows the frames as `RoomSize` tells.
 uint8_t* Room(size_t bytes);
+/// The bytes that the room holds now, shared or not.
+size_t RoomBytes();
 /// Puts these pixels, as the device reads them (RGBA, the bottom row first) into the room, at this place of the window,
 /// in pixels from its lower left; `windowHeight` is the window's height in pixels. They are turned over and into the
 /// window's order of channels where they lie.
@@ -32,6 +35,25 @@ void Fill(const PixelRect& place, int windowHeight);
 void Flush();
 /// What the window shows there, top row first, opaque.
 Bitmap Read(const PixelRect& place, int windowHeight);
+
+/// How large the room is kept for the frames that ask for it, one after another, in whole pages: it grows to a frame
+/// larger than it, and once the frames of a second or two have all needed at most half of it, it shrinks to the
+/// largest of them. A frame shown whole, as after a move, so does not hold a room of the whole screen for the rest of
+/// the run, and a screen whose frames differ in size makes a new room at most once in a while.
+class RoomSize {
+public:
+    /// Frames in a span: the frames of the last one or two spans tell how much room to keep.
+    static constexpr int SpanFrames = 60;
+    static constexpr size_t Page = 4096;
+
+    /// The room's size for the next frame, which needs this many bytes.
+    size_t For(size_t bytes);
+
+private:
+    size_t m_size = 0;
+    size_t m_largest = 0, m_largestBefore = 0;
+    int m_frames = 0;
+};
 
 /// Where the device's red, green and blue go in a window's pixels, as byte offsets in a pixel of 4 bytes.
 struct Layout {

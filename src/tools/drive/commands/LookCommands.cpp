@@ -20,6 +20,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
+#include "engine/gfx/device/WindowPixels.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Settings.h"
@@ -346,6 +347,10 @@ void Memory(Driver& driver, const Line& line) {
         label, allocator.mappedBlocks, allocator.mappedBlockMegabytes,
         std::max(0.0, allocator.mappedBlockMegabytes - largePictures), resident.arenas,
         std::max(0.0, anonymous - allocator.mappedBlockMegabytes));
+    // The room is mapped among the process's memory; where it is shared, the display maps it too.
+    if (WindowPixels::IsOpen())
+        std::cout << Format("{}  window's room {:.1f} MB, {}\n", label, WindowPixels::RoomBytes() / Megabyte,
+                            WindowPixels::SharesMemory() ? "shared with the display" : "its own");
     for (const AllocatorReport::Arena& arena : allocator.arenas)
         if (arena.held >= 0.5)
             std::cout << Format("{}  arena {} holds {:.1f} MB, {:.1f} MB of it free\n", label, arena.number, arena.held,
