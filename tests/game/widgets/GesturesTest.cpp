@@ -67,6 +67,26 @@ TEST_F(Gestures, CardsLieOnBothSidesOfTheFrontOneAndTurnByThemselves) {
     EXPECT_THAT(Heard(), ElementsAre("1", "2", "3", "0"));
 }
 
+TEST_F(Gestures, CardsAWholePlaceFromTheFrontAreCoveredOnlyIfAskedAndShowAsTheyTurnIn) {
+    const auto covered = [](const Ref<CardCollection>& row) {
+        List<std::string> names;
+        for (const char* card : {"0", "1", "2", "3"})
+            if (row->GetCardByName(card)->IsCoveredSelf()) names.push_back(card);
+        return names;
+    };
+    EXPECT_THAT(covered(MakeCarousel(4, "AutoChangeTop='true'")), ElementsAre());
+    m_root->Destroy();
+    RunFrames(1);
+
+    const auto row = MakeCarousel(4, "AutoChangeTop='true' CoverOutSceneCard='true'");
+    EXPECT_THAT(covered(row), ElementsAre("1", "2", "3"));
+    // Partway through the turn both the card leaving and the one coming in show.
+    RunSeconds(5.1f);
+    EXPECT_THAT(covered(row), ElementsAre("2", "3"));
+    RunSeconds(0.3f);
+    EXPECT_THAT(covered(row), ElementsAre("0", "2", "3"));
+}
+
 TEST_F(Gestures, ADragTurnsOneCardOrNoneAndAVerticalOneScrollsThePage) {
     const auto row = MakeCarousel(4);
     const struct {

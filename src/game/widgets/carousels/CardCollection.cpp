@@ -218,6 +218,7 @@ void CardCollection::Place(const Card& card, float distance) const {
     for (const Ref<Button>& button : card.childBtns)
         if (IsClickChange && button && button->IsInteractableSelf()) button->SetEnabled(away < FrontDistance);
     if (HideOutSceneCard) HideOffScreen(card);
+    if (CoverOutSceneCard) card.root->SetCovered(std::abs(places) >= 1);
 }
 
 void CardCollection::HideOffScreen(const Card& card) const {

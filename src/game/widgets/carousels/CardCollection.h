@@ -82,11 +82,15 @@ public:
     float moveTime = 0.23f;
     /// Hides the cards that are off the screen: at once, or fading with the distance.
     bool HideOutSceneCard = false, FadeHideOutSceneCard = false;
+    /// Covers the cards a whole place or more from the front (`Node::SetCovered`): they are left out of the picture and
+    /// ask for no frames, while their clocks run on, so that a card's own motion costs nothing while it is away. Only
+    /// for a collection that clips its cards to a rectangle no wider than `offset.x`, so that such cards cannot show.
+    bool CoverOutSceneCard = false;
     /// Gets the vertical drags.
     OptionalRef<ScrollView> m_Parent;
     FIELDS(CardCollection, autoChangeTime, template_, multipulTemplates, offset, IfLoop, ReduceScale, ChangeColor,
            AutoChangeTop, UsePositionCurve, UseScaleCurve, ScaleCurve, PosCurve, disableDrag, IsClickChange, moveTime,
-           ForcedRefresh, HideOutSceneCard, FadeHideOutSceneCard, m_Parent)
+           ForcedRefresh, HideOutSceneCard, FadeHideOutSceneCard, CoverOutSceneCard, m_Parent)
 
 private:
     struct Card {
