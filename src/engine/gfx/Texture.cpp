@@ -27,8 +27,9 @@ std::atomic<bool> s_changedElsewhere;
 bool s_drawingCounted = true;
 
 /// From this size a picture decoded from its file keeps the file, which takes a tenth of it or less, so that it may
-/// leave the device while unseen.
-constexpr int64_t ReloadableFrom = 1 << 20;
+/// leave the device while unseen. Pictures of a quarter to a whole megabyte that only a chapter's opening showed, as
+/// a book's title or a strip of the lobby's atlas, had stayed on the device for good under a choice: 2.3 MB.
+constexpr int64_t ReloadableFrom = 256 << 10;
 
 /// The reloadable textures on the device. Textures may be dropped on any thread.
 struct Reloadable {

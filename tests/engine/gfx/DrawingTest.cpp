@@ -2428,6 +2428,46 @@ TEST_F(Drawing, ALargePictureUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) 
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, APictureOfAQuarterMegabyteOrMoreUnseenForAWhileLeavesTheDeviceAndComesBackTheSame) {
+    // A book's title or a strip of an atlas that only an opening showed is a third of a megabyte or so; a small icon
+    // stays, as decoding it again would cost more than it holds.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const struct {
+        int side;
+        bool leaves;
+    } cases[] = {{260, true}, {320, true}, {250, false}};
+    for (const auto& [side, leaves] : cases) {
+        SCOPED_TRACE(side);
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                bitmap.SetPixel(x, y, {(x * 3 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        const Shared<Texture> picture = Texture::FromEncoded(bitmap.EncodePng(), "title");
+        const Ref<QuadRenderer> quad = AddQuad(Color::White(), {60, 60});
+        quad->SetTexture(picture);
+        Loop::MarkChanged();
+        Display::Draw();
+        const Bitmap shown = Display::Screenshot();
+
+        quad->GetNode()->SetActive(false);
+        Loop::MarkChanged();
+        Display::Draw();
+        for (int frame = 0; frame < 150; ++frame) Loop::Step();
+        ScenePainter::ReleaseUnshownTextures();
+        EXPECT_EQ(picture->IsUploaded(), !leaves);
+
+        quad->GetNode()->SetActive(true);
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_TRUE(picture->IsUploaded());
+        const Bitmap again = Display::Screenshot();
+        EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + shown.Width() * shown.Height() * 4, again.Data()));
+        quad->GetNode()->Destroy();
+        Loop::Step();
+    }
+}
+
 TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
     // Two pictures of a megabyte, as the reader's stage shows: one that can be loaded again, and one the game made,
     // which only dropping frees. Their renderers go, as the reader's do when the lobby comes, with a frame drawn after
