@@ -25,17 +25,16 @@ constexpr const char* StallMicroseconds = "10000000";
 constexpr const char* Containers = "mov,avi,matroska,ogg";
 
 /// The functions of FFmpeg's that the decoder calls.
-#define DECODER_CALLS(CALL)                                                                                         \
-    CALL(av_channel_layout_default)                                                                                 \
-    CALL(av_dict_free)                                                                                              \
-    CALL(av_dict_set)                                                                                               \
-    CALL(av_find_best_stream) CALL(av_frame_alloc) CALL(av_frame_free) CALL(av_log_set_level) CALL(av_packet_alloc) \
-        CALL(av_packet_free) CALL(av_read_frame) CALL(av_strerror) CALL(avcodec_alloc_context3)                     \
-            CALL(avcodec_free_context) CALL(avcodec_open2) CALL(avcodec_parameters_to_context)                      \
-                CALL(avcodec_receive_frame) CALL(avcodec_send_packet) CALL(avformat_alloc_context)                  \
-                    CALL(avformat_close_input) CALL(avformat_find_stream_info) CALL(avformat_open_input)            \
-                        CALL(sws_freeContext) CALL(sws_getCachedContext) CALL(sws_scale_frame) CALL(swr_alloc)      \
-                            CALL(swr_convert_frame) CALL(swr_free)
+// clang-format off
+#define DECODER_CALLS(CALL) \
+    CALL(av_channel_layout_default) CALL(av_dict_free) CALL(av_dict_set) CALL(av_find_best_stream) \
+    CALL(av_frame_alloc) CALL(av_frame_free) CALL(av_log_set_level) CALL(av_packet_alloc) CALL(av_packet_free) \
+    CALL(av_read_frame) CALL(av_strerror) CALL(avcodec_alloc_context3) CALL(avcodec_free_context) \
+    CALL(avcodec_open2) CALL(avcodec_parameters_to_context) CALL(avcodec_receive_frame) \
+    CALL(avcodec_send_packet) CALL(avformat_alloc_context) CALL(avformat_close_input) \
+    CALL(avformat_find_stream_info) CALL(avformat_open_input) CALL(sws_freeContext) CALL(sws_getCachedContext) \
+    CALL(sws_scale_frame) CALL(swr_alloc) CALL(swr_convert_frame) CALL(swr_free)
+// clang-format on
 
 /// FFmpeg's libraries, loaded for a decoder and let go with it. Linking them would slow down every start; and loaded
 /// once for the whole run, they and the codecs' libraries that they bring in stayed resident after the last clip, about
