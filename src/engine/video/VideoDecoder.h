@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Reads a video from start to end. Its calls block, so they belong on a worker, one at a time; only `Cancel` may be
-/// called beside them. The codec libraries are loaded by the first `Open`.
+/// called beside them. FFmpeg's libraries are loaded by `Open` and let go once no decoder is left.
 class VideoDecoder {
 public:
     struct Facts {
@@ -34,6 +34,9 @@ public:
     Output AdvanceTo(double seconds);
     /// Makes a call that is waiting for the network give up.
     void Cancel();
+
+    /// Whether FFmpeg's libraries are in the process now.
+    static bool LibrariesLoaded();
 
 private:
     class Pipeline;

@@ -68,6 +68,18 @@ TEST_F(VideoPlayerTest, FollowsTheClockToItsEnd) {
     EXPECT_FALSE(m_player->IsPlaying());
 }
 
+TEST_F(VideoPlayerTest, HoldsTheLibrariesOnlyWhileAClipPlays) {
+    const std::string film = Save(MakeFilm());
+    for (int clip = 1; clip <= 2; ++clip) {
+        Play(film, 0.5f);
+        EXPECT_TRUE(VideoDecoder::LibrariesLoaded()) << "clip " << clip;
+        RunFor(0.7f);
+        EXPECT_EQ(m_ended, clip);
+        EXPECT_FALSE(VideoDecoder::LibrariesLoaded()) << "after clip " << clip;
+    }
+    EXPECT_EQ(m_failed, 0);
+}
+
 TEST_F(VideoPlayerTest, ItsSoundComesAtTheMixersRate) {
     VideoDecoder decoder;
     decoder.Open(Save(MakeFilm()), "");
