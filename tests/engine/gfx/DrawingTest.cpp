@@ -405,6 +405,14 @@ int64_t Repainted() {
     return ScenePainter::LastRepainted().PixelCount();
 }
 
+/// Whether any of the shading went into the texture. One that gave its memory back holds nothing, and its name is not
+/// asked for, which would bring it back.
+bool ShadedInto(const List<Device::Shading>& shading, RenderTexture& texture) {
+    if (!texture.IsUploaded()) return false;
+    const std::string into = Format("#{}:", texture.DeviceName());
+    return shading.Any([&](const Device::Shading& one) { return one.what.find(into) != std::string::npos; });
+}
+
 Drawing::CutAndWhole Drawing::ShadedWholeAndCut(int frames, std::string_view texture, const std::function<void()>& next,
                                                 int64_t mostRepainted) {
     CutAndWhole shaded;
@@ -985,10 +993,7 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
             EXPECT_LT(Repainted(), 1080 * 1440 / 4);
             EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }),
                       each.shown == EShown::Copied);
-            const std::string intoStage = Format("#{}:", stage->DeviceName());
-            EXPECT_EQ(
-                shading.Any([&](const Device::Shading& one) { return one.what.find(intoStage) != std::string::npos; }),
-                each.shown != EShown::Straight);
+            EXPECT_EQ(ShadedInto(shading, *stage), each.shown != EShown::Straight);
             // The screenshot films the stage again, which the next frame need not repaint.
             const uint64_t revision = Texture::Revision();
             ExpectSameAsPaintedWhole();
@@ -1290,9 +1295,12 @@ void Drawing::CurtainOverAStillGround(bool tinted) {
     frame([] {});
     frame([] {});
     EXPECT_TRUE(frame([] {})) << "the stage was not begun from its kept ground";
+    // A stage painted anew is painted into itself once, which brings back the memory that it gave while painted
+    // straight onto the screen.
     const struct {
         const char* what;
         std::function<void()> change;
+        bool anew = false;
     } below[] = {
         {"the dot moves",
          [&] {
@@ -1306,11 +1314,11 @@ void Drawing::CurtainOverAStillGround(bool tinted) {
          [&] {
              gradient->Update({4, 4, 2, 2}, Bitmap(2, 2, Red).Data());
          }},
-        {"the stage's background changes", [&] { m_camera->SetBackgroundColor(Blue); }},
+        {"the stage's background changes", [&] { m_camera->SetBackgroundColor(Blue); }, true},
     };
     for (const auto& each : below) {
         SCOPED_TRACE(each.what);
-        const int64_t uploads = uploadsDrawing;
+        const int64_t uploads = uploadsDrawing + (each.anew && !tinted);
         frame(each.change);
         frame([] {});
         EXPECT_TRUE(frame([] {})) << "no kept ground again once it stays";
@@ -1380,8 +1388,7 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
             ExpectSameAsPaintedWhole();
             ScenePainter::OverlookDrawingSince(revision);
         }
-        const std::string intoStage = Format("#{}:", stage->DeviceName());
-        return shading.Any([&](const Device::Shading& one) { return one.what.find(intoStage) != std::string::npos; });
+        return ShadedInto(shading, *stage);
     };
     const struct {
         const char* what;
@@ -1431,8 +1438,9 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
     // the screen shows pixel for pixel under an opaque line box, with a half-clear box that rocks over the stage. What
     // changes, in the stage or on the screen over it, is painted straight onto the screen's picture from the stage's
     // lists, and nothing goes into the stage, while either moves, one of them stops, or a firefly goes under the line
-    // box. Once the stage is needed again, as the screen tints it, its camera stops filming or it is read back, it
-    // holds what it shows. Frame by frame the screen looks as if painted whole.
+    // box; meanwhile the stage gives its memory back, also after a look at the whole. Once the stage is needed again,
+    // as the screen tints it, its camera stops filming or it is read back, it holds what it shows. Frame by frame the
+    // screen looks as if painted whole.
     Screen::SetShape(540, 720);
     const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
@@ -1474,8 +1482,7 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
             ExpectSameAsPaintedWhole();
             ScenePainter::OverlookDrawingSince(revision);
         }
-        const std::string intoStage = Format("#{}:", stage->DeviceName());
-        return shading.Any([&](const Device::Shading& one) { return one.what.find(intoStage) != std::string::npos; });
+        return ShadedInto(shading, *stage);
     };
     const struct {
         const char* what;
@@ -1496,6 +1503,7 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
         for (int i = 0; i < 3; ++i) {
             EXPECT_FALSE(frame()) << "what changed was painted into the stage";
             EXPECT_LT(Repainted(), 1080 * 1440 / 20);
+            EXPECT_FALSE(stage->IsUploaded()) << "the stage kept its memory";
         }
     }
     rocking = drifting = true;
@@ -2258,8 +2266,10 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
             fall += 23;
             Loop::MarkChanged();
             Display::Draw();
-            for (const Device::Shading& one : Device::TakeShading())
-                if (one.what.find(Format("#{}:", film->DeviceName())) != std::string::npos ||
+            const List<Device::Shading> shading = Device::TakeShading();
+            const std::string intoStage = film->IsUploaded() ? Format("#{}:", film->DeviceName()) : "";
+            for (const Device::Shading& one : shading)
+                if ((!intoStage.empty() && one.what.find(intoStage) != std::string::npos) ||
                     one.what.find("texture=256x512") != std::string::npos ||
                     one.what.find("texture=16x16") != std::string::npos)
                     pixels += one.pixels;

@@ -1024,6 +1024,9 @@ void Repaint(const Surface& picture) {
     s_picture.hiders = std::move(hiders);
     s_picture.backgrounds = std::move(backgrounds);
     s_picture.targets = std::move(targets);
+    // A target painted straight holds nothing that is needed until it is painted whole again: its memory goes
+    // meanwhile, a screenful.
+    if (filmed) s_picture.targets[*filmed].texture->LetGo();
     // What was drawn into the targets and the picture shows as it is.
     Texture::TakeChanges();
     s_picture.textureRevision = Texture::Revision();
