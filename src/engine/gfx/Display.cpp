@@ -176,8 +176,11 @@ Bitmap ScreenshotApart(int width, int height) {
         Shared<RenderTexture> target, pixels;
     };
     List<Kept> kept;
+    // A target that holds nothing, as a film painted straight onto the screen, is let go again.
+    List<Shared<RenderTexture>> empty;
     for (const Ref<Camera>& camera : Camera::All()) {
         const Shared<RenderTexture> target = camera ? camera->Target() : Shared<RenderTexture>();
+        if (target && !target->IsUploaded() && !empty.Contains(target)) empty.push_back(target);
         if (!target || !target->IsUploaded() || kept.Any([&](const Kept& k) { return k.target == target; })) continue;
         auto pixels = MakeShared<RenderTexture>(target->Width(), target->Height());
         Device::LimitTo(std::nullopt);
@@ -190,6 +193,7 @@ Bitmap ScreenshotApart(int width, int height) {
         Device::Copy(Surface(*each.pixels), Surface(*each.target));
     }
     kept.clear();
+    for (const Shared<RenderTexture>& target : empty) target->LetGo();
     Device::DeleteDiscarded();
     return whole;
 }

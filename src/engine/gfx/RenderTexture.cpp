@@ -67,11 +67,15 @@ Shared<RenderTexture> RenderTexture::Temporary(int width, int height) {
 }
 
 void RenderTexture::Release() {
+    LetGo();
+    Revise(std::nullopt);
+    Loop::MarkChanged();
+}
+
+void RenderTexture::LetGo() {
     Device::Discard(Device::EObject::Framebuffer, std::exchange(m_framebuffer, 0));
     DiscardStencil();
     Unload();
-    Revise(std::nullopt);
-    Loop::MarkChanged();
 }
 
 void RenderTexture::Clear(Color color) {

@@ -17,6 +17,9 @@ public:
 
     /// Gives the memory back. The texture stays usable, and is clear again.
     void Release();
+    /// For the drawing code, while nothing needs what it holds, as a film painted straight onto the screen: gives the
+    /// memory back as `Release` does, but as no change, since nothing shows it meanwhile.
+    void LetGo();
     void Clear(Color color = Color::Clear());
     /// Replaces the whole picture with `source`, stretched, and seen through a pass of the material if one is given.
     void Blit(const Shared<Texture>& source, const Shared<Material>& material = {}, int pass = 0);

@@ -125,6 +125,7 @@ protected:
         return shaded;
     }
 
+    void CurtainOverAStillGround(bool tinted);
     void RainUnderStillLayers(bool filmed);
     void DotsPulsingOverStillLayers(bool filmed);
     /// Paints `frames` frames twice, moved on by `next` each time, with the cut and without it: each repaints some but
@@ -402,6 +403,14 @@ void ExpectSameAsPaintedWhole() {
 /// The pixels that the last picture of the screen painted anew.
 int64_t Repainted() {
     return ScenePainter::LastRepainted().PixelCount();
+}
+
+/// Whether any of the shading went into the texture. One that gave its memory back holds nothing, and its name is not
+/// asked for, which would bring it back.
+bool ShadedInto(const List<Device::Shading>& shading, RenderTexture& texture) {
+    if (!texture.IsUploaded()) return false;
+    const std::string into = Format("#{}:", texture.DeviceName());
+    return shading.Any([&](const Device::Shading& one) { return one.what.find(into) != std::string::npos; });
 }
 
 Drawing::CutAndWhole Drawing::ShadedWholeAndCut(int frames, std::string_view texture, const std::function<void()>& next,
@@ -929,7 +938,8 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
 
 TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
     // The stage films a gradient and a moving dot into a texture of the screen's size, and the screen shows it below a
-    // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way.
+    // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way. Laid
+    // over the whole screen so, its lists are painted straight onto the screen instead, and nothing is copied.
     Screen::SetShape(540, 720);
     const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
@@ -952,17 +962,18 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
                       gradient));
         list.Add(Quad({moving - Vec2{3, 3}, moving + Vec2{3, 3}}, Green));
     };
+    enum class EShown { Copied, Shaded, Straight };
     const struct {
         Vec2 shift;
         Color tint;
-        bool copied;
+        EShown shown;
         float inset = 0;
-    } cases[] = {{{}, Color::White(), true},
-                 {Vec2{7, 3} * pixel.x, Color::White(), true},
-                 {{0.5f * pixel.x, 0}, Color::White(), false},
-                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, false},
+    } cases[] = {{{}, Color::White(), EShown::Straight},
+                 {Vec2{7, 3} * pixel.x, Color::White(), EShown::Copied},
+                 {{0.5f * pixel.x, 0}, Color::White(), EShown::Shaded},
+                 {{}, Color{0.9f, 0.9f, 0.9f, 1}, EShown::Shaded},
                  // Laid over the whole view, a rounding error short of its edges, while what moves touches them.
-                 {{}, Color::White(), true, 3e-4f * pixel.x}};
+                 {{}, Color::White(), EShown::Straight, 3e-4f * pixel.x}};
     Device::CountShading(true);
     for (const auto& each : cases) {
         SCOPED_TRACE(Format("shifted {} {} tinted {} inset {}", each.shift.x, each.shift.y, each.tint.r, each.inset));
@@ -980,7 +991,9 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
             const List<Device::Shading> shading = Device::TakeShading();
             EXPECT_GT(Repainted(), 0);
             EXPECT_LT(Repainted(), 1080 * 1440 / 4);
-            EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }), each.copied);
+            EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }),
+                      each.shown == EShown::Copied);
+            EXPECT_EQ(ShadedInto(shading, *stage), each.shown != EShown::Straight);
             // The screenshot films the stage again, which the next frame need not repaint.
             const uint64_t revision = Texture::Revision();
             ExpectSameAsPaintedWhole();
@@ -1227,15 +1240,18 @@ TEST_F(Drawing, ProgramsThatFramesStopDrawingWithGoAndComeBackShadingAsBefore) {
     EXPECT_LE(Program::Linked().Count(), kept + 1);
 }
 
-TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGround) {
+void Drawing::CurtainOverAStillGround(bool tinted) {
     // A stage films a gradient ground, a dot on it and a falling curtain of streaks over the whole view into a target,
     // which the screen shows under a half-clear card. While the curtain falls, the target begins each frame from a kept
-    // picture of what lies below the curtain; whatever changes there shows at once, alike with a whole repaint.
+    // picture of what lies below the curtain; whatever changes there shows at once, alike with a whole repaint. Shown
+    // as it is, the stage is painted straight onto the screen, which then begins from that picture instead.
     Screen::SetShape(540, 720);
     const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
+    RenderTexture& painted = tinted ? *stage : *ScenePainter::ScreenSurface().texture;
     Draw([&](DrawList& list) {
-        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})},
+                      tinted ? Color{1, 0.9f, 0.9f, 1} : Color::White(), stage));
         list.Add(Quad({screen->ScreenToWorld({200, 200}), screen->ScreenToWorld({600, 900})}, Color{0, 0, 1, 0.5f}));
     });
     const Shared<Texture> gradient = Gradient();
@@ -1272,16 +1288,19 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
         const uint64_t revision = Texture::Revision();
         ExpectSameAsPaintedWhole();
         ScenePainter::OverlookDrawingSince(revision);
-        const std::string intoStage = Format("#{}: copy", stage->DeviceName());
-        return shading.Any([&](const Device::Shading& one) { return one.what.ends_with(intoStage); });
+        const std::string into = Format("#{}: copy", painted.DeviceName());
+        return shading.Any([&](const Device::Shading& one) { return one.what.ends_with(into); });
     };
     Display::Draw();
     frame([] {});
     frame([] {});
     EXPECT_TRUE(frame([] {})) << "the stage was not begun from its kept ground";
+    // A stage painted anew is painted into itself once, which brings back the memory that it gave while painted
+    // straight onto the screen.
     const struct {
         const char* what;
         std::function<void()> change;
+        bool anew = false;
     } below[] = {
         {"the dot moves",
          [&] {
@@ -1295,11 +1314,11 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
          [&] {
              gradient->Update({4, 4, 2, 2}, Bitmap(2, 2, Red).Data());
          }},
-        {"the stage's background changes", [&] { m_camera->SetBackgroundColor(Blue); }},
+        {"the stage's background changes", [&] { m_camera->SetBackgroundColor(Blue); }, true},
     };
     for (const auto& each : below) {
         SCOPED_TRACE(each.what);
-        const int64_t uploads = uploadsDrawing;
+        const int64_t uploads = uploadsDrawing + (each.anew && !tinted);
         frame(each.change);
         frame([] {});
         EXPECT_TRUE(frame([] {})) << "no kept ground again once it stays";
@@ -1312,6 +1331,14 @@ TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGrou
         EXPECT_LT(Repainted(), 1080 * 1440 / 8);
     }
     Device::CountShading(false);
+}
+
+TEST_F(Drawing, ACurtainFallingOverAStillGroundRepaintsOverAKeptPictureOfTheGround) {
+    CurtainOverAStillGround(true);
+}
+
+TEST_F(Drawing, ACurtainFallingOverAStillGroundShownAsItIsPaintsOntoTheScreenOverAKeptPictureOfTheGround) {
+    CurtainOverAStillGround(false);
 }
 
 TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStageCatchesUpOnceItStops) {
@@ -1361,8 +1388,7 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
             ExpectSameAsPaintedWhole();
             ScenePainter::OverlookDrawingSince(revision);
         }
-        const std::string intoStage = Format("#{}:", stage->DeviceName());
-        return shading.Any([&](const Device::Shading& one) { return one.what.find(intoStage) != std::string::npos; });
+        return ShadedInto(shading, *stage);
     };
     const struct {
         const char* what;
@@ -1404,6 +1430,116 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
     EXPECT_EQ(differing, 0);
     frame();
     frame();
+    Device::CountShading(false);
+}
+
+TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndTheStageCatchesUpWhenNeeded) {
+    // A stage of the screen's size films a gradient ground, a half-clear veil and fireflies that drift over it, which
+    // the screen shows pixel for pixel under an opaque line box, with a half-clear box that rocks over the stage. What
+    // changes, in the stage or on the screen over it, is painted straight onto the screen's picture from the stage's
+    // lists, and nothing goes into the stage, while either moves, one of them stops, or a firefly goes under the line
+    // box; meanwhile the stage gives its memory back, also after a look at the whole. Once the stage is needed again,
+    // as the screen tints it, its camera stops filming or it is read back, it holds what it shows. Frame by frame the
+    // screen looks as if painted whole.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const auto at = [](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const Shared<Texture> gradient = Gradient();
+    Color tint = Color::White();
+    float rock = 0, drift = 0, under = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, tint, stage));
+        list.Add(Quad({at(screen, 100, 1000), at(screen, 980, 1350)}, Blue));
+        list.Add(Quad({at(screen, 700 + rock, 300), at(screen, 900 + rock, 420)}, Color{1, 1, 1, 0.5f}, gradient));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({at(m_camera, -10, -10), at(m_camera, 1090, 1450)}, Color::White(), gradient));
+        list.Add(Quad({at(m_camera, 60, 80), at(m_camera, 1000, 900)}, Color{0.6f, 0.3f, 0.8f, 0.4f}));
+        for (int k = 0; k < 6; ++k) {
+            const Vec2 centre{150.3f + 140 * k + 9 * std::sin(drift + k), 200.6f + 110 * k + 7 * std::cos(drift)};
+            list.Add(Quad({at(m_camera, centre.x - 5, centre.y - 5), at(m_camera, centre.x + 5, centre.y + 5)},
+                          Color{1, 1, 0.3f, 0.7f}));
+        }
+        const Vec2 hidden{300 + under, 1150};
+        list.Add(Quad({at(m_camera, hidden.x - 5, hidden.y - 5), at(m_camera, hidden.x + 5, hidden.y + 5)}, Green));
+    };
+    bool rocking = true, drifting = true;
+    Device::CountShading(true);
+    // Whether the frame drew anything into the stage; with `check`, the screen is then compared with one painted
+    // whole, which films the stage again.
+    const auto frame = [&](bool check = true) {
+        if (rocking) rock = rock > 0 ? -3.f : 3.f;
+        if (drifting) drift += 0.4f;
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        if (check) {
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+        return ShadedInto(shading, *stage);
+    };
+    const struct {
+        const char* what;
+        bool rocking, drifting;
+        float under;
+    } moving[] = {
+        {"both move", true, true, 0},
+        {"only the fireflies drift", false, true, 0},
+        {"only the box rocks", true, false, 0},
+        {"a firefly moves under the line box", false, false, 40},
+    };
+    Display::Draw();
+    for (const auto& each : moving) {
+        SCOPED_TRACE(each.what);
+        rocking = each.rocking;
+        drifting = each.drifting;
+        under = each.under;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(frame()) << "what changed was painted into the stage";
+            EXPECT_LT(Repainted(), 1080 * 1440 / 20);
+            EXPECT_FALSE(stage->IsUploaded()) << "the stage kept its memory";
+        }
+    }
+    rocking = drifting = true;
+    const struct {
+        const char* what;
+        std::function<void()> change, undo;
+    } needed[] = {
+        {"the screen tints the stage",
+         [&] {
+             tint = Color{0.9f, 1, 0.8f, 1};
+         },
+         [&] { tint = Color::White(); }},
+        {"the stage's camera stops filming", [&] { m_camera->SetEnabled(false); }, [&] { m_camera->SetEnabled(true); }},
+    };
+    for (const auto& each : needed) {
+        SCOPED_TRACE(each.what);
+        // Frames that the screenshot does not film again, so that the stage holds an older picture.
+        for (int i = 0; i < 3; ++i) frame(false);
+        each.change();
+        EXPECT_TRUE(frame()) << "the stage was not painted as it was needed";
+        frame();
+        each.undo();
+        frame();
+        EXPECT_FALSE(frame());
+    }
+    // Read back while the fireflies drift, the stage holds what it shows, and the frames after go on from there.
+    for (int i = 0; i < 3; ++i) frame(false);
+    const Bitmap read = stage->ReadPixels();
+    m_camera->Render();
+    const Bitmap whole = stage->Texture::ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
+    EXPECT_EQ(differing, 0);
+    frame();
+    EXPECT_FALSE(frame());
     Device::CountShading(false);
 }
 
@@ -1952,7 +2088,7 @@ void Drawing::DotsPulsingOverStillLayers(bool filmed) {
     // first dot, held only around the dots, and paints the dots and the tile over it; a spot that moves below them
     // far away leaves that picture as it is. Frame by frame the screen looks as if painted whole: as the tile moves
     // off the third dot's kept room, as the layers below change, as a dot leaps beyond what is held and as the dots
-    // stop.
+    // stop. Filmed, the stage is painted straight onto the screen, and its kept picture is copied there.
     Screen::SetShape(540, 720);
     const Ref<Camera> screen = filmed ? FilmStage() : m_camera;
     if (!filmed) m_camera->SetTarget({});
@@ -1985,7 +2121,8 @@ void Drawing::DotsPulsingOverStillLayers(bool filmed) {
             list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(),
                           stage->Target()));
         };
-    RenderTexture& surface = filmed ? *stage->Target() : *ScenePainter::ScreenSurface().texture;
+    // Shown as it is, the film is painted straight onto the screen.
+    RenderTexture& surface = *ScenePainter::ScreenSurface().texture;
     Device::CountShading(true);
     // Gives the pixels shaded into the surface, and whether it was begun from its kept picture.
     struct Shaded {
@@ -2107,8 +2244,8 @@ TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLat
 
 TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUncoversIt) {
     // Streaks fall over all of a stage that the screen shows pixel for pixel, under an opaque panel over its upper
-    // half. What changes under the panel is not painted into the stage while the panel hides it; once the panel slides
-    // down and then goes, the stage shows there as if painted whole.
+    // half. What changes under the panel is not painted while the panel hides it, into the stage or straight onto the
+    // screen; once the panel slides down and then goes, the stage shows there as if painted whole.
     if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
     float fall = 0;
     const Ref<Camera> screen = FilmRainingStage(fall);
@@ -2120,7 +2257,8 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
         list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), film));
         if (panelTop) list.Add(Quad({at(screen, 0, *panelTop), at(screen, 1080, *panelTop + 720)}, Blue));
     };
-    // The pixels shaded or copied into the stage over a few frames of falling rain.
+    // The pixels of the stage's ground and rain shaded, into the stage or onto the screen, over a few frames of
+    // falling rain.
     const auto paintedIntoStage = [&] {
         Device::CountShading(true);
         int64_t pixels = 0;
@@ -2128,8 +2266,13 @@ TEST_F(Drawing, RainFallingInAFilmUnderAnOpaquePanelIsPaintedThereOnceThePanelUn
             fall += 23;
             Loop::MarkChanged();
             Display::Draw();
-            for (const Device::Shading& one : Device::TakeShading())
-                if (one.what.find(Format("#{}:", film->DeviceName())) != std::string::npos) pixels += one.pixels;
+            const List<Device::Shading> shading = Device::TakeShading();
+            const std::string intoStage = film->IsUploaded() ? Format("#{}:", film->DeviceName()) : "";
+            for (const Device::Shading& one : shading)
+                if ((!intoStage.empty() && one.what.find(intoStage) != std::string::npos) ||
+                    one.what.find("texture=256x512") != std::string::npos ||
+                    one.what.find("texture=16x16") != std::string::npos)
+                    pixels += one.pixels;
         }
         Device::CountShading(false);
         return pixels;

@@ -606,19 +606,20 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
 
 /// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
 /// `fresh`, new or with other textures changed meanwhile. `hiders` are what hides what in `now`, and `hidersBefore`
-/// in `before`. The surface's base is kept or made for it.
+/// in `before`. The surface's base is kept or made for it. Where `filmStale`, a film that the lists show holds an older
+/// picture than they do, so that no base may be painted from them: it is kept as where textures changed.
 ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                 const StartList& startList, Base& base, bool croppedBase = false,
-                                const ChangedBelow& changedBelow = {}) {
+                                const ChangedBelow& changedBelow = {}, bool filmStale = false) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.AddApart(alsoChanged);
     }
-    KeepBase(base, fresh, !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList, croppedBase,
-             changedBelow);
+    KeepBase(base, fresh, filmStale || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList,
+             croppedBase, changedBelow);
     return area;
 }
 
@@ -626,15 +627,15 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
 /// a batch, they are cut only as finely as leaves them as few rounds of parts as uncut: a round more draws every batch
 /// again, which costs more than what the finer cuts leave out. So a page whose opaque panel cut the whole screen into
 /// 19 pieces, three more than a round takes, no longer drew each batch twice.
-List<PixelRect> PiecesOf(const ChangedArea::Region& area, const List<ChangedArea::Painted>& lists,
+List<PixelRect> PiecesOf(const List<PixelRect>& area, const List<ChangedArea::Painted>& lists,
                          const ChangedArea::Hiders& hiders) {
     const int most = Device::PartsAtOnce();
     const auto rounds = [&](int pieces) { return (pieces + most - 1) / most; };
     List<PixelRect> pieces;
     for (int depth = ChangedArea::Hiders::DeepestCut; depth >= 0; --depth) {
         pieces.clear();
-        for (const PixelRect& rect : area.Rects()) pieces.Append(hiders.Split(rect, depth));
-        if (most == 1 || rounds(pieces.Count()) <= rounds(area.Rects().Count())) break;
+        for (const PixelRect& rect : area) pieces.Append(hiders.Split(rect, depth));
+        if (most == 1 || rounds(pieces.Count()) <= rounds(area.Count())) break;
     }
     // Then along the clips that leave out much of what the pieces paint, as long as that adds no round; where a round
     // paints one part alone, no cut is worth another.
@@ -661,26 +662,26 @@ void FillHeld(Base& base, const Surface& surface) {
     }
 }
 
-/// Paints the lists again in the area found, onto `surface` or another of its size. Inside each part, `startList`
-/// comes before each list, and what lies below the surface's base is copied from it. Where a part would begin at
-/// `painted`, a place in the lists whose picture is on the surface already, it begins after it. The held rectangles
-/// of a base made in this frame are painted too, and copied into it once what lies below its place is.
-void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted>& now,
-                const ChangedArea::Hiders& hiders, const Surface& surface, const StartList& startList, Base& base,
-                std::optional<ChangedArea::Place> painted = std::nullopt) {
+/// A quad in the screen's lists that shows a film whose lists are painted straight onto the screen instead: each part
+/// that would begin with it has `paint` paint the film's lists there first, and begins after it.
+struct PaintedUnder {
+    ChangedArea::Place quad;
+    std::function<void(const List<PixelRect>& parts)> paint;
+};
+
+/// Paints the lists again inside each of the rectangles, which do not overlap, onto `surface` or another of its size,
+/// and nowhere else. Inside each part, `startList` comes before each list, and what lies below the surface's base is
+/// copied from it. The held rectangles of a base made in this frame must be among them; they are copied into it once
+/// what lies below its place is painted.
+void PaintWithin(const List<PixelRect>& rects, const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
+                 const Surface& surface, const StartList& startList, Base& base, const PaintedUnder* under = nullptr) {
     const bool filling = base.Filling();
-    ChangedArea::Region painting = area;
-    for (const Base::Held& one : base.held)
-        if (one.toFill) painting.AddApart(one.rect);
     // The parts never overlap, so each list may be painted into all of them before the next. Inside each, what an
     // opaque picture hides later is left out.
-    const List<PixelRect> pieces = PiecesOf(painting, now, hiders);
+    const List<PixelRect> pieces = PiecesOf(rects, now, hiders);
     List<ChangedArea::Place> starts;
-    // The quad's two triangles.
-    constexpr int QuadIndices = 6;
     for (const PixelRect& rect : pieces) {
         starts.push_back(hiders.FirstShown(rect));
-        if (painted && starts.back() == *painted) starts.back().second += QuadIndices;
         // What a held rectangle keeps must be painted below the place though something above hides it now: that
         // may move away while the base lasts.
         if (filling && base.from <= starts.back()) starts.back() = hiders.FirstShown(rect, base.from);
@@ -706,6 +707,17 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
         starts[k] = base.from;
     }
     Device::LimitTo(std::nullopt);
+    if (under) {
+        // The quad's two triangles.
+        constexpr int QuadIndices = 6;
+        List<PixelRect> film;
+        for (int k = 0; k < pieces.Count(); ++k)
+            if (starts[k] == under->quad) {
+                film.push_back(pieces[k]);
+                starts[k].second += QuadIndices;
+            }
+        if (!film.empty()) under->paint(film);
+    }
     List<Device::Part> parts;
     const auto submit = [&](size_t i, const DrawList& list, const auto& take, const auto& firstIndex) {
         parts.clear();
@@ -717,7 +729,7 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
         return [i](const ChangedArea::Place& start) { return start.first == i ? start.second : 0; };
     };
     const auto any = [](const ChangedArea::Place&) { return true; };
-    for (size_t i = 0; i < now.size() && !painting.IsEmpty(); ++i) {
+    for (size_t i = 0; i < now.size() && !pieces.empty(); ++i) {
         if (!filling || i != base.from.first) {
             submit(i, now[i].list, any, own(i));
             continue;
@@ -734,15 +746,26 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
     base.held.RemoveIf([](const Base::Held& one) { return one.toFill; });
 }
 
+/// Paints the lists again in the area found, and in the held rectangles of a base made in this frame, as
+/// `PaintWithin` does.
+void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted>& now,
+                const ChangedArea::Hiders& hiders, const Surface& surface, const StartList& startList, Base& base,
+                const PaintedUnder* under = nullptr) {
+    ChangedArea::Region painting = area;
+    for (const Base::Held& one : base.held)
+        if (one.toFill) painting.AddApart(one.rect);
+    PaintWithin(painting.Rects(), now, hiders, surface, startList, base, under);
+}
+
 /// Paints again where a list differs from the last one painted there, as `FindChanges` finds it.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                  const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
-                                 const StartList& startList, Base& base, std::optional<ChangedArea::Place> painted,
+                                 const StartList& startList, Base& base, const PaintedUnder* under,
                                  const ChangedBelow& changedBelow) {
     const ChangedArea::Region area = FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged,
-                                                 startList, base, false, changedBelow);
-    PaintFound(area, now, hiders, surface, startList, base, painted);
+                                                 startList, base, false, changedBelow, under != nullptr);
+    PaintFound(area, now, hiders, surface, startList, base, under);
     return area;
 }
 
@@ -762,9 +785,10 @@ int TrianglesShowing(const List<ChangedArea::Painted>& lists, const Texture* tex
 }
 
 /// A camera's target that the screen shows whole, pixel for pixel, over all that comes before it, and that nothing
-/// else shows: a stage filmed into a texture of the screen's size, as the reader's is. Where all of it changes, as
-/// under rain that falls over the whole stage, its lists may be painted straight onto the screen's picture, which
-/// spares copying a screenful from the target, and the screen's lists go on after the quad that shows it.
+/// else shows: a stage filmed into a texture of the screen's size, as the reader's is. Its lists may be painted
+/// straight onto the screen's picture, where the screen paints again from the quad that shows it, and the screen's
+/// lists go on after that quad: this spares copying what changed from the target, and a second round of the
+/// renderer's threads a frame, as the target and the screen cannot share one.
 struct ShownWhole {
     const RenderTexture* texture = nullptr;
     ChangedArea::Place quad;
@@ -784,6 +808,14 @@ std::optional<ShownWhole> TargetShownWhole(const List<ChangedArea::Painted>& pai
     for (const TargetPicture& target : targets)
         if (TrianglesShowing(target.painted, texture) != 0) return std::nullopt;
     return ShownWhole{texture, quad};
+}
+
+/// Begins each of the target's lists as its camera does, by clearing to its background if it clears.
+StartList StartOf(const TargetPicture& target) {
+    return [&target](size_t list, const Surface& on) {
+        const Ref<Camera>& camera = target.cameras[list];
+        if (camera->Clears()) Device::Clear(on, camera->BackgroundColor());
+    };
 }
 
 /// Whether the target's lists leave every pixel of it opaque. Each camera that clears starts the target anew.
@@ -892,7 +924,8 @@ void Repaint(const Surface& picture) {
     // What hides what on the screen, the targets' pictures counted as they are painted.
     ChangedArea::Hiders hiders(painted);
     for (int i = 0; i < targets.Count(); ++i) targets[i].texture->MarkOpaque(wasOpaque[i]);
-    bool paintedStraight = false;
+    // The target painted straight onto the screen's picture in this frame, if one is.
+    std::optional<int> filmed;
     for (const TargetPicture& was : s_picture.targets)
         if (!targets.Any([&](const TargetPicture& target) {
                 return target.texture == was.texture && target.cameras == was.cameras;
@@ -917,40 +950,43 @@ void Repaint(const Surface& picture) {
         static const TargetPicture unknown;
         const TargetPicture& was = known < 0 ? unknown : s_picture.targets[known];
         target.base = was.base;
-        const StartList start = [&](size_t list, const Surface& on) {
-            const Ref<Camera>& camera = target.cameras[list];
-            if (camera->Clears()) Device::Clear(on, camera->BackgroundColor());
-        };
+        const StartList start = StartOf(target);
         const bool anew = fresh || drawnElsewhere || was.backgrounds != target.backgrounds;
         target.hiders = ChangedArea::Hiders(target.painted);
         target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
                                      whereChanged(target.painted, target.hiders, surface.viewport), start, target.base,
                                      true, changedBelow(target.painted, surface.viewport, nullptr));
-        // Changed all over, a target that the screen shows whole paints the same straight onto the screen's picture.
-        // One painted anew, as when it first shows, takes its picture: it may change only in parts from then on.
+        // A target that the screen shows whole paints the same straight onto the screen's picture, once it changes. One
+        // painted anew, as when it first shows, takes its picture.
         target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&
-                           opaque[index] && target.changed.Rects().Count() == 1 &&
-                           target.changed.Rects()[0] == surface.viewport;
-        paintedStraight = paintedStraight || target.unpainted;
-        // One that holds an older picture is painted whole again once it is not.
-        if (was.unpainted && !target.unpainted) target.changed = ChangedArea::Region(surface.viewport);
-        // What changed where the screen shows none of it waits until it shows; painted whole, it waits no more.
-        if (!target.unpainted && !was.unpainted && shownOnScreenAlone(target)) {
-            ChangedArea::Region shownNow;
-            for (const ChangedArea::Region* from : {&std::as_const(target.changed), &was.stale})
-                for (const PixelRect& rect : from->Rects()) {
-                    const bool shows = ChangedArea::ShownAnywhere(painted, target.texture.Get(), target.texture->Size(),
-                                                                  rect, picture.viewport, hiders);
-                    (shows ? shownNow : target.stale).AddApart(rect);
-                }
-            target.changed = std::move(shownNow);
-        } else if (!target.unpainted && !was.unpainted) {
-            target.changed.AddApart(was.stale);
+                           opaque[index] && (was.unpainted || !target.changed.IsEmpty());
+        if (target.unpainted) {
+            filmed = index;
+            // A held base made now is filled from the target's own painting, there alone: the screen's parts that
+            // begin with the target need not hold all of it.
+            if (target.base.Filling())
+                PaintFound(ChangedArea::Region(), target.painted, target.hiders, surface, start, target.base);
+        } else if (was.unpainted) {
+            // One that holds an older picture is painted whole again once it is not; the screen shows it already
+            // but where it changed in this frame.
+            PaintFound(ChangedArea::Region(surface.viewport), target.painted, target.hiders, surface, start,
+                       target.base);
+        } else {
+            // What changed where the screen shows none of it waits until it shows.
+            if (shownOnScreenAlone(target)) {
+                ChangedArea::Region shownNow;
+                for (const ChangedArea::Region* from : {&std::as_const(target.changed), &was.stale})
+                    for (const PixelRect& rect : from->Rects()) {
+                        const bool shows = ChangedArea::ShownAnywhere(
+                            painted, target.texture.Get(), target.texture->Size(), rect, picture.viewport, hiders);
+                        (shows ? shownNow : target.stale).AddApart(rect);
+                    }
+                target.changed = std::move(shownNow);
+            } else {
+                target.changed.AddApart(was.stale);
+            }
+            PaintFound(target.changed, target.painted, target.hiders, surface, start, target.base);
         }
-        // A held base is filled from the surface that is painted.
-        if (target.unpainted) target.base.held.clear();
-        PaintFound(target.changed, target.painted, target.hiders, target.unpainted ? picture : surface, start,
-                   target.base);
         target.texture->MarkOpaque(opaque[index]);
         target.changedInFrame =
             known < 0 || !target.changed.IsEmpty() ? Time::FrameCount() : s_picture.targets[known].changedInFrame;
@@ -969,16 +1005,18 @@ void Repaint(const Surface& picture) {
         if (camera < screenCameras.size() && screenCameras[camera]->Clears())
             Device::Clear(on, screenCameras[camera]->BackgroundColor().WithAlpha(1));
     };
-    // What the target painted straight onto the picture is there already, and all of the screen shows it anew.
-    std::optional<ChangedArea::Place> paintedAlready;
-    if (paintedStraight) {
-        shown.Add(picture.viewport);
-        paintedAlready = shownWhole->quad;
+    // The target painted straight is painted under the screen's parts that begin with the quad that shows it.
+    std::optional<PaintedUnder> under;
+    if (filmed) {
+        TargetPicture& film = targets[*filmed];
+        under = PaintedUnder{shownWhole->quad, [&film, &picture](const List<PixelRect>& parts) {
+                                 PaintWithin(parts, film.painted, film.hiders, picture, StartOf(film), film.base);
+                             }};
     }
     Backgrounds backgrounds = BackgroundsOf(screenCameras);
     s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
                                       fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base,
-                                      paintedAlready, changedBelow(painted, picture.viewport, &targets));
+                                      under ? &*under : nullptr, changedBelow(painted, picture.viewport, &targets));
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
@@ -986,6 +1024,9 @@ void Repaint(const Surface& picture) {
     s_picture.hiders = std::move(hiders);
     s_picture.backgrounds = std::move(backgrounds);
     s_picture.targets = std::move(targets);
+    // A target painted straight holds nothing that is needed until it is painted whole again: its memory goes
+    // meanwhile, a screenful.
+    if (filmed) s_picture.targets[*filmed].texture->LetGo();
     // What was drawn into the targets and the picture shows as it is.
     Texture::TakeChanges();
     s_picture.textureRevision = Texture::Revision();
