@@ -114,15 +114,24 @@ void NewLobbyLogic::UpdateTopBanner(int bookId) {
 
 void NewLobbyLogic::SetRefreshLobbyTime(int time) {
     ISavedPrefs::SetInt(LastRefreshKey, time, true);
+    m_refreshDay.reset();
 }
 
 bool NewLobbyLogic::NeedRefreshLobby() {
+    // Asked every frame: the saved time is read once for the player and the day it falls in.
+    const int user = UserData().m_iUserID;
+    const int now = UtilTime::GetServerTime();
+    if (m_refreshDay && m_refreshDay->user == user && now >= m_refreshDay->start && now < m_refreshDay->end)
+        return false;
     int last = ISavedPrefs::GetInt(LastRefreshKey, 0, true);
     if (last == 0) {
-        last = UtilTime::GetServerTime();
+        last = now;
         SetRefreshLobbyTime(last);
     }
-    return UtilTime::GetAbsDaysDifference(last, UtilTime::GetServerTime()) > 0;
+    if (UtilTime::GetAbsDaysDifference(last, now) > 0) return true;
+    const int64_t start = UtilTime::ConvertToSeconds(UtilTime::ConvertToUtcDateTime(last).Date());
+    m_refreshDay = RefreshDay{user, start, start + UtilTime::DAY_SECOND};
+    return false;
 }
 
 void NewLobbyLogic::CheckRefreshLobby() {

@@ -122,6 +122,13 @@ public:
     Shared<LobbyRecommend292> newRecommend292;
     List<int> oriTopBanners;
     bool m_forceRefreshLobby = false;
+    /// The calendar day (UTC) of the last refresh, in the server's seconds from its start to the next day's, and the
+    /// player it is of: within it no refresh is due, and the saved time need not be read again.
+    struct RefreshDay {
+        int user = 0;
+        int64_t start = 0, end = 0;
+    };
+    std::optional<RefreshDay> m_refreshDay;
     bool useTopBannerLoading = false;
 
 private:

@@ -478,6 +478,56 @@ TEST_F(Drawing, AScreenRepaintsOnlyWhatMovedAndLooksAsIfPaintedWhole) {
     ExpectSameAsPaintedWhole();
 }
 
+TEST_F(Drawing, AFrameThatChangesNoTriangleClearsCopiesAndDrawsNothing) {
+    // A spot moves over still layers of a filmed stage and of the screen, so that the painter keeps pictures of what
+    // lies below it; then frames are asked for in which every list paints as before, as by a badge whose bob rounds to
+    // the same place: on the screen and in the film, nothing is cleared, copied or drawn.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const Rect everywhere{{-1e4f, -1e4f}, {1e4f, 1e4f}};
+    const Rect shown{screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})};
+    constexpr int Layers = 10;
+    Vec2 spot{400, 400};
+    const auto around = [&](const Ref<Camera>& camera, Vec2 centre, float half) {
+        return Rect{camera->ScreenToWorld(centre - Vec2{half, half}), camera->ScreenToWorld(centre + Vec2{half, half})};
+    };
+    const auto layered = [&](const Ref<Camera>& camera, DrawList& list) {
+        for (int i = 0; i < Layers; ++i)
+            list.Add(Quad(around(camera, {400, 400}, 200.f - 10 * i), Color{0.1f * i, 0.5f, 1, 0.5f}));
+        list.Add(Quad(around(camera, spot, 6), Green));
+    };
+    Draw([&](DrawList& list) {
+        list.Add(Quad(everywhere, Red));
+        list.Add(Quad(shown, Color::White(), stage));
+        layered(screen, list);
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad(everywhere, Blue));
+        layered(m_camera, list);
+    };
+    Display::Draw();
+    for (int frame = 0; frame < 6; ++frame) {
+        spot.x += frame % 2 ? 3 : -3;
+        Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_GT(Display::Stats().drawCalls, 0);
+    }
+    for (const bool named : {false, true}) {
+        if (named)
+            inStage->GetNode()->MarkChanged();
+        else
+            Loop::MarkChanged();
+        Display::Draw();
+        EXPECT_EQ(Repainted(), 0);
+        EXPECT_EQ(Display::Stats().drawCalls, 0);
+        EXPECT_EQ(Display::Stats().pixels, 0);
+    }
+    ExpectSameAsPaintedWhole();
+}
+
 TEST_F(Drawing, ACamerasNewBackgroundShowsAtOnceOnTheScreenAndInItsTarget) {
     // What a camera clears to is in none of the lists that a frame compares with the last.
     const auto screenCamera = AddCamera(Green);

@@ -209,6 +209,25 @@ TEST_F(LobbyModel, PastMidnightTheLobbyAsksForFreshDataOnce) {
     ASSERT_TRUE(RunUntil([&] { return lobbyRequests().Count() == 2; }));
 }
 
+TEST_F(LobbyModel, ARefreshIsDueByTheSavedDayOfThePlayerSignedIn) {
+    SetServiceTime(DateTime(2026, 12, 28, 12, 0, 0));
+    Model().SetRefreshLobbyTime(UtilTime::GetServerTime());
+    EXPECT_FALSE(Model().NeedRefreshLobby());
+    // Another player, who last refreshed the day before, signs in on the same device.
+    User().m_iUserID += 1;
+    ISavedPrefs::SetInt(NewLobbyLogic::LastRefreshKey, UtilTime::GetServerTime() - Day, true);
+    EXPECT_TRUE(Model().NeedRefreshLobby());
+    User().m_iUserID -= 1;
+    EXPECT_FALSE(Model().NeedRefreshLobby());
+    SetServiceTime(DateTime(2026, 12, 28, 23, 59, 59));
+    EXPECT_FALSE(Model().NeedRefreshLobby());
+    SetServiceTime(DateTime(2026, 12, 29, 0, 0, 0));
+    EXPECT_TRUE(Model().NeedRefreshLobby());
+    // A refresh saved now makes the new day its own.
+    Model().SetRefreshLobbyTime(UtilTime::GetServerTime());
+    EXPECT_FALSE(Model().NeedRefreshLobby());
+}
+
 TEST_F(LobbyModel, ABookNamedToLeaveItsFolderHasNoPicturePath) {
     std::string path;
     EXPECT_TRUE(NewLobbyLogic::GetImagePath("en_tram", EBookResUrlType::thumbCover, ELanguageType::FR, path));

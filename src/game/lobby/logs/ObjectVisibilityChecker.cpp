@@ -78,8 +78,9 @@ bool ObjectVisibilityChecker::IsVisible() const {
 }
 
 void ObjectVisibilityChecker::OnFrame() {
-    const auto lobby = LogicMgr::Get() ? LogicMgr::Get()->m_LobbyLogic : Ref<LobbyLogic>();
-    if (!isReady || (lobby && lobby->GetIsStopVisibleCheck()) || IsBouncing()) return;
+    if (!isReady) return;
+    const Ref<LogicMgr> logics = LogicMgr::Get();
+    if ((logics && logics->m_LobbyLogic && logics->m_LobbyLogic->GetIsStopVisibleCheck()) || IsBouncing()) return;
     mTimeSinceLastCheck += Time::Delta();
     if (mTimeSinceLastCheck < mCheckInterval) return;
     mTimeSinceLastCheck = 0;
