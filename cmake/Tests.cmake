@@ -88,6 +88,9 @@ set_tests_properties(RealPointer.FirstHourEvents PROPERTIES SKIP_RETURN_CODE 77 
 add_test(NAME RealPointer.FirstChapter COMMAND scripts/first-chapter-walk $<TARGET_FILE_DIR:zandrel-drive>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(RealPointer.FirstChapter PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+add_test(NAME RealPointer.WindowDestroyedFromOutside COMMAND scripts/destroyed-window-walk
+         $<TARGET_FILE_DIR:zandrel-drive> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(RealPointer.WindowDestroyedFromOutside PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
 
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -1,5 +1,7 @@
+#include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/text/Label.h"
 #include "engine/gfx/Screen.h"
 #include "game/config/lobby/ConfigNewUserGuild.h"
 #include "game/kernel/LogicMgr.h"
@@ -220,6 +222,30 @@ TEST_F(GuideTest, TheAnswersLeaveTheQuestionReadableOnShortAndTallScreens) {
         EXPECT_TRUE(question.Intersection(answers).IsEmpty()) << height;
         EXPECT_EQ(guide->GetNode()->WorldRect().Intersection(answers), answers) << height;
     }
+}
+
+// The line after the analysis comes in with its bubble: no tap is offered over an empty screen, and its letters
+// begin as soon as her walk and the bubble allow.
+TEST_F(GuideTest, TheLineAfterTheAnalysisComesWithItsBubble) {
+    SetTable("new_user_guild", {"id\tchat\tpersonalProgress\tjumpId\toption1\toption2\tmaxChoose",
+                                "1\t^text_guild_5\t0\t2\t^text_guild_25\t^text_guild_26\t1", "2\t0\t1\t3\t0\t0\t0",
+                                "3\t^text_guild_7\t0\t0\t0\t0\t0"});
+    const auto guide = Open();
+    ASSERT_EQ(Step(guide), 1);
+    Answer({0});
+    Tap("UINewUserGuildWindow/continueBtn");
+    for (int frame = 0; frame < 60 * 20 && Step(guide) != 3; ++frame) RunFrames(1);
+    ASSERT_EQ(Step(guide), 3);
+    const Ref<Node> tap = guide->GetNode()->FindDescendant("chatContinue");
+    const Ref<Node> text = guide->GetNode()->FindDescendant("chatText");
+    const auto bubble = guide->GetNode()->FindDescendant("chatBubble")->Get<Group>();
+    const auto begun = [&] { return !text->Get<Label>()->Text().empty() && text->LocalScale().x == 1; };
+    float waited = 0;
+    for (; waited < 4 && !begun(); waited += 1 / 60.f) {
+        EXPECT_FALSE(tap->IsActive() && bubble->Alpha() < 1) << "a tap offered at " << waited << " s";
+        RunFrames(1);
+    }
+    EXPECT_LT(waited, 1.5f) << "the line's letters began after " << waited << " s";
 }
 
 TEST_F(GuideTest, AGuideThatLeadsNowhereGivesWayToTheLobby) {

@@ -138,6 +138,26 @@ TEST_F(StoryLooksTest, PagingWrapsAroundAndOnlyTheConfirmedLookIsStored) {
     EXPECT_EQ(Saved(EAvatar::hat), DataStoryAvatar::TakenOff) << "an outfit without a cloth row takes accessories off";
 }
 
+// An option without a message leaves no band over its button: the board closes up as round one with a message.
+TEST_F(StoryLooksTest, TheBoardClosesUpOverAnOptionWithoutAMessage) {
+    ShowOutfits()[2]->desc = "Honest wool.";
+    const Ref<Node> board = m_window->GetNode()->FindDescendant("objBoard");
+    // How far below the board's top edge this begins, in the board's own units.
+    const auto below = [&](std::string_view id) {
+        RunFrames(2);
+        const float unit = board->WorldRect().Width() / board->Size().x;
+        return (board->WorldRect().max.y - m_window->GetNode()->FindDescendant(id)->WorldRect().max.y) / unit;
+    };
+    ASSERT_EQ(Text("textMsg"), "");
+    const float bare = below("btnSelect");
+    Page(false);
+    ASSERT_EQ(Text("textMsg"), "Honest wool.");
+    EXPECT_GT(below("btnSelect"), bare);
+    EXPECT_NEAR(bare, below("textMsg"), 0.01f) << "the bare option's button stands where a message would begin";
+    Page(true);
+    EXPECT_NEAR(below("btnSelect"), bare, 0.01f) << "paged back, the board closes up again";
+}
+
 TEST_F(StoryLooksTest, TheAcceptedLookIsTheOneConfirmedEvenAfterPagingOn) {
     const auto looks = ShowOutfits();
     looks[0]->acceptAtOnce = false;

@@ -9,6 +9,13 @@
 #include "engine/gfx/device/WindowPixels.h"
 #include "engine/scene/Loop.h"
 
+// Last, as the X library's names and macros would clash with those above.
+#if __has_include(<X11/Xlib.h>)
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#define ZANDREL_WINDOW_ON_X 1
+#endif
+
 namespace Engine::Window {
 namespace {
 
@@ -110,6 +117,57 @@ void DrawApart() {
     if (s_drawing) SDL_DestroyWindow(std::exchange(s_drawing, nullptr));
     SDL_GL_MakeCurrent(s_window, s_context);
 }
+
+#ifdef ZANDREL_WINDOW_ON_X
+/// A window destroyed from outside, as by a tool of the desktop, rather than closed through the window manager: the
+/// display answers each later request for it with an error, which the X library's own handler would end the process
+/// on. Such errors only mark the window gone, and the game then ends as on a close.
+struct Destroyed {
+    unsigned long window = 0;
+    bool gone = false;
+    XErrorHandler previous = nullptr;
+} s_destroyed;
+
+int OnXError(::Display* display, XErrorEvent* error) {
+    const bool missing = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (s_destroyed.window && error->resourceid == s_destroyed.window && missing) {
+        s_destroyed.gone = true;
+        return 0;
+    }
+    return s_destroyed.previous ? s_destroyed.previous(display, error) : 0;
+}
+
+/// Catches the display's errors about this window, and tells of its destruction among the events.
+void WatchForDestruction(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    void* const library = SDL_LoadObject("libX11.so.6");
+    const auto setHandler =
+        library ? reinterpret_cast<decltype(&XSetErrorHandler)>(SDL_LoadFunction(library, "XSetErrorHandler"))
+                : nullptr;
+    if (!setHandler) return;
+    s_destroyed.window = info.info.x11.window;
+    s_destroyed.previous = setHandler(OnXError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void OnSystemEvent(const SDL_SysWMmsg& message) {
+    if (message.subsystem != SDL_SYSWM_X11) return;
+    const XEvent& event = message.msg.x11.event;
+    if (event.type == DestroyNotify && event.xdestroywindow.window == s_destroyed.window) s_destroyed.gone = true;
+}
+
+bool IsDestroyed() {
+    return s_destroyed.gone;
+}
+#else
+void WatchForDestruction(SDL_Window*) {}
+void OnSystemEvent(const SDL_SysWMmsg&) {}
+bool IsDestroyed() {
+    return false;
+}
+#endif
 
 bool s_visible;
 bool s_pointerDown;
@@ -215,6 +273,7 @@ void OnEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Loop::RequestQuit();
         case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+        case SDL_SYSWMEVENT: return OnSystemEvent(*event.syswm.msg);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnButton(event.button);
         case SDL_MOUSEMOTION: return OnMotion(event.motion);
@@ -251,6 +310,7 @@ void Open(const WindowSettings& settings) {
     Create(settings.title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(s_window, LeastWidth, Numbers::Round(LeastWidth * WidestShape));
     SDL_GL_SetSwapInterval(1);
+    WatchForDestruction(s_window);
     FindPartsCopier();
     if (TakesPixels()) DrawApart();
     SDL_StopTextInput();
@@ -316,6 +376,7 @@ void PutPixels() {
 
 void Present() {
     const std::optional<List<PixelRect>> parts = std::exchange(s_shownParts, std::nullopt);
+    if (IsDestroyed()) return s_shownPixels.reset();
     // Nothing is drawn into the window's drawable, effects included, where it takes pixels.
     if (TakesPixels()) return s_shownPixels ? PutPixels() : void();
     if (!s_copier.copy) return SDL_GL_SwapWindow(s_window);
@@ -370,6 +431,10 @@ void ShowOnly(const List<PixelRect>& parts) {
 
 void ReadEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
+    if (!IsDestroyed() || Loop::IsQuitRequested()) return;
+    // At the error level, as the game lets nothing less reach the terminal.
+    Log::Error("The window was destroyed from outside; the game ends as on a close");
+    Loop::RequestQuit();
 }
 
 void SetIcon(const Bitmap& icon) {

@@ -23,9 +23,10 @@
 namespace Zandrel {
 namespace {
 
-/// At or below this height for each unit of width a screen is wide, and the offer float starts lower.
+/// At or below this height for each unit of width a screen is wide, and the offer float starts lower: below the
+/// story's message board across the middle, which on such a screen reaches under the float's side.
 constexpr float WideScreenShape = 1.5f;
-constexpr float WideScreenOfferY = -100;
+constexpr float WideScreenOfferY = -230;
 /// The dragged float is drawn over the other one.
 constexpr int OnTopIndex = 3, BelowIndex = 2;
 constexpr float SlideSeconds = 1;

@@ -359,12 +359,16 @@ Routine UINewUserGuildWindow::AnalysisRoutine() {
             co_await NextFrame();
         }
     }
+    // The question's panel faded as the analysis began: gone, it keeps the line after it from waiting for its fade.
+    optionPanel->SetActive(false);
     UpdateCommand();
     blur->SetActive(false);
+    // A chat that is still bringing its line in offers the tap itself, once its bubble has come.
     Tweens::Fade(progressPanel, 0, 0.8f).OnComplete({this, [this] {
                                                          progressPanel->SetActive(false);
                                                          if (curGuildCommand &&
-                                                             curGuildCommand->GetGuildType() == GuildType::Chat)
+                                                             curGuildCommand->GetGuildType() == GuildType::Chat &&
+                                                             !isChatAniming)
                                                              chatContinue->SetActive(true);
                                                      }});
     Tweens::Fade(heartGroup, 0, 0.5f);

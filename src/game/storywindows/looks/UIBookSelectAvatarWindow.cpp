@@ -187,7 +187,10 @@ void UIBookSelectAvatarWindow::SyncInfo() {
         payFrame->SetActive(!IsChapterBoughtOut() && !mNamingMode);
         actor->LoadDiamondAvatarEffect();
     }
-    textMsg->SetText(option.GetButtonMsg());
+    const std::string message = option.GetButtonMsg();
+    textMsg->SetText(message);
+    // An empty label would still take its line and the gap below it.
+    textMsg->SetActive(!message.empty());
     textTitle->SetText(Text("^text_costume_choice"), mCurIndex + 1, mItems.Count());
     std::string content = option.GetButtonContent();
     if (content.empty()) content = Text("^text_look_good");

@@ -88,6 +88,19 @@ void ChoosePaidOutfit(Driver& driver) {
     window->OnRight();
 }
 
+/// A look that the story gives no message, beside one that it does.
+void BareOutfit(Driver& driver) {
+    Stage(driver);
+    UserData().SetDiamond(60, false);
+    const auto window = UI::Get()->GetWindow<UIBookSelectAvatarWindow>();
+    const auto bare = Look("a", EAvatar::outfit, 1, "");
+    bare->propertyList = MakeShared<BookScriptCmdPropertyList>();
+    bare->propertyList->Parse("button: Stay plain");
+    window->AddItem(bare);
+    window->AddItem(Look("b", EAvatar::outfit, 2, "Violet, for market days and stolen invitations."));
+    window->Show();
+}
+
 void WholeRole(Driver& driver) {
     const auto window = Avatars(driver);
     driver.Do("seconds 1");
@@ -144,6 +157,7 @@ void ClosetGown(Driver& driver) {
 const bool s_registeredStoryLooks = GalleryEntry::Register({
     {"UIBookSelectAvatarWindow", ChooseOutfit, 2},
     {"UIBookSelectAvatarWindow-paid", ChoosePaidOutfit, 2},
+    {"UIBookSelectAvatarWindow-bare", BareOutfit, 2},
     {"UIBookSelectAvatarWindow-naming", ChooseName, 2},
     {"UIBookSelectAvatarWindow-whole", WholeRole, 2},
     {"UIBookChooseMessageWindow", Banner, 1},
