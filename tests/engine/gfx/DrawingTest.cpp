@@ -413,6 +413,32 @@ bool ShadedInto(const List<Device::Shading>& shading, RenderTexture& texture) {
     return shading.Any([&](const Device::Shading& one) { return one.what.find(into) != std::string::npos; });
 }
 
+/// Draws a frame, and says whether it drew anything into the stage; with `check`, the screen is then compared with one
+/// painted whole, which films the stage again.
+bool DrawIntoStage(RenderTexture& stage, bool check) {
+    Loop::MarkChanged();
+    Device::TakeShading();
+    Display::Draw();
+    const List<Device::Shading> shading = Device::TakeShading();
+    if (check) {
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+    }
+    return ShadedInto(shading, stage);
+}
+
+/// How many pixels of what the stage's film reads back differ from the camera filming it afresh.
+int DifferingFromFilmedAfresh(Camera& camera, RenderTexture& stage) {
+    const Bitmap read = stage.ReadPixels();
+    camera.Render();
+    const Bitmap whole = stage.Texture::ReadPixels();
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y)
+        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
+    return differing;
+}
+
 Drawing::CutAndWhole Drawing::ShadedWholeAndCut(int frames, std::string_view texture, const std::function<void()>& next,
                                                 int64_t mostRepainted) {
     CutAndWhole shaded;
@@ -1425,20 +1451,9 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
         }
     };
     Device::CountShading(true);
-    // Whether the frame drew anything into the stage; with `check`, the screen is then compared with one painted
-    // whole, which films the stage again.
     const auto frame = [&](bool check = true) {
         if (falling) fallen = std::fmod(fallen + 37, 720.f);
-        Loop::MarkChanged();
-        Device::TakeShading();
-        Display::Draw();
-        const List<Device::Shading> shading = Device::TakeShading();
-        if (check) {
-            const uint64_t revision = Texture::Revision();
-            ExpectSameAsPaintedWhole();
-            ScenePainter::OverlookDrawingSince(revision);
-        }
-        return ShadedInto(shading, *stage);
+        return DrawIntoStage(*stage, check);
     };
     const struct {
         const char* what;
@@ -1471,13 +1486,7 @@ TEST_F(Drawing, RainOverAStageShownWholeIsPaintedStraightOntoTheScreenAndTheStag
     m_camera->SetEnabled(true);
     Display::Draw();
     for (int i = 0; i < 3; ++i) frame(false);
-    const Bitmap read = stage->ReadPixels();
-    m_camera->Render();
-    const Bitmap whole = stage->Texture::ReadPixels();
-    int differing = 0;
-    for (int y = 0; y < whole.Height(); ++y)
-        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingFromFilmedAfresh(*m_camera, *stage), 0);
     frame();
     frame();
     Device::CountShading(false);
@@ -1518,21 +1527,10 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
     };
     bool rocking = true, drifting = true;
     Device::CountShading(true);
-    // Whether the frame drew anything into the stage; with `check`, the screen is then compared with one painted
-    // whole, which films the stage again.
     const auto frame = [&](bool check = true) {
         if (rocking) rock = rock > 0 ? -3.f : 3.f;
         if (drifting) drift += 0.4f;
-        Loop::MarkChanged();
-        Device::TakeShading();
-        Display::Draw();
-        const List<Device::Shading> shading = Device::TakeShading();
-        if (check) {
-            const uint64_t revision = Texture::Revision();
-            ExpectSameAsPaintedWhole();
-            ScenePainter::OverlookDrawingSince(revision);
-        }
-        return ShadedInto(shading, *stage);
+        return DrawIntoStage(*stage, check);
     };
     const struct {
         const char* what;
@@ -1581,13 +1579,7 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
     }
     // Read back while the fireflies drift, the stage holds what it shows, and the frames after go on from there.
     for (int i = 0; i < 3; ++i) frame(false);
-    const Bitmap read = stage->ReadPixels();
-    m_camera->Render();
-    const Bitmap whole = stage->Texture::ReadPixels();
-    int differing = 0;
-    for (int y = 0; y < whole.Height(); ++y)
-        for (int x = 0; x < whole.Width(); ++x) differing += read.GetPixel(x, y) != whole.GetPixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingFromFilmedAfresh(*m_camera, *stage), 0);
     frame();
     EXPECT_FALSE(frame());
     Device::CountShading(false);
