@@ -51,6 +51,7 @@ public:
                 throw Error(Format("FFmpeg's library {} cannot be loaded: {}", Names[at], reason ? reason : "?"));
             }
         }
+        KeepResident();
         try {
 #define FIND_CALL(name) name = reinterpret_cast<decltype(&::name)>(Find(#name));
             DECODER_CALLS(FIND_CALL)
@@ -83,6 +84,15 @@ private:
                                          "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
                                          "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
 
+    /// Libraries that FFmpeg's bring in and whose load allocates what their unload never frees, so that each clip
+    /// would leave that behind: pixman about 12 KB, the OpenMP runtime and SRT a little (found by loading and
+    /// unloading each in turn). Once in, they stay for the run.
+    static constexpr std::array Resident = {"libpixman-1.so.0", "libgomp.so.1", "libsrt-gnutls.so.1.5"};
+
+    static void KeepResident() {
+        for (const char* name : Resident)
+            if (void* library = dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
     void* Find(const char* name) const {
         for (void* library : m_libraries)
             if (void* function = dlsym(library, name)) return function;
