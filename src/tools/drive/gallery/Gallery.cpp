@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "tools/drive/Command.h"
 
@@ -32,16 +33,20 @@ std::string ClassOf(const GalleryEntry& entry) {
     return entry.name.substr(0, entry.name.find('-'));
 }
 
-/// What pictures set on the player to show their windows' cases: the wallet, and the segment and country that decide
-/// which offers apply. Each picture starts from the player as the gallery found it, so that one left, say, in a segment
-/// that gets an offer does not have that offer cover the lobby of every picture after it.
+/// What pictures set on the player to show their windows' cases: the wallet, the segment and country that decide
+/// which offers apply, and the stories on a sale. Each picture starts from the player as the gallery found it, so that
+/// one left, say, in a segment that gets an offer does not have that offer cover the lobby of every picture after it,
+/// nor a story left on a made-up sale get opened at the sale's price, which the service refuses.
 struct PlayerAsFound {
     int diamonds = 0, rCoins = 0, tickets = 0;
     std::string layer, country;
+    List<int> onSale;
 
     static PlayerAsFound Take() {
         const DataCenterUser& user = UserData();
-        return {user.GetDiamond(), user.GetRMoney(), user.GetTicket(), user.m_UserLayer, user.m_RegCountry};
+        PlayerAsFound found{user.GetDiamond(), user.GetRMoney(), user.GetTicket(), user.m_UserLayer, user.m_RegCountry};
+        found.onSale = BookData().m_listActivityBuyOutBooks;
+        return found;
     }
 
     void PutBack() const {
@@ -51,6 +56,7 @@ struct PlayerAsFound {
         user.SetTicket(tickets, false);
         user.m_UserLayer = layer;
         user.m_RegCountry = country;
+        BookData().m_listActivityBuyOutBooks = onSale;
     }
 };
 

@@ -203,12 +203,8 @@ void ShowWholeBookDetail(Driver&) {
         }
 }
 
-/// The stories on sale before the sale's picture put every finished one on it.
-List<int> s_foundOnSale;
-
 /// The list of a week's sale of whole stories: every story finished in English, at 26 diamonds for 50.
 void ShowWholeBookList(Driver&) {
-    s_foundOnSale = BookData().m_listActivityBuyOutBooks;
     const int now = UtilTime::GetServerTime();
     DataCenter::Get()->m_dataCenterActivity->LoginInit("gallery-buyout",
                                                        {{.actiId = 220,
@@ -224,11 +220,6 @@ void ShowWholeBookList(Driver&) {
             books.push_back({.bookId = id, .buyoutPrice = "10,12,15#1,50", .sourcePrice = "14,16,20"});
     LogicMgr::Get()->m_BuyOutLogic->ParseBuyOutBook(books);
     UI::Get()->GetWindow<UIWholeBookBuyOutWindow>()->ShowWindow();
-}
-
-// Left on sale, a story would be opened at the sale's made-up price, which the service refuses.
-void PutSaleAway(Driver&) {
-    BookData().m_listActivityBuyOutBooks = s_foundOnSale;
 }
 
 void ShowUniversalAlert(Driver&) {
@@ -266,7 +257,7 @@ const bool s_registeredShopWindows = GalleryEntry::Register({
     {"UIChapterBuyOutWindow", ShowChapterBuyOut, 2},
     {"UIDayPassGainWindow", ShowDayPassGain, 2},
     {"UIWholeBookBuyOutDetailWindow", ShowWholeBookDetail, 2},
-    {"UIWholeBookBuyOutWindow", ShowWholeBookList, 2, PutSaleAway},
+    {"UIWholeBookBuyOutWindow", ShowWholeBookList, 2},
 });
 
 } // namespace
