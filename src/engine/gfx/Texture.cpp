@@ -351,7 +351,49 @@ void Texture::Unpack() {
 void Texture::Upload() {
     Device::Open();
     Unpack();
-    m_opaque = m_format == EFormat::Rgba && AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height);
+    Send(std::nullopt);
+}
+
+void Texture::Prepare(const Shared<Texture>& texture) {
+    if (!texture || texture->IsUploaded() || texture->m_preparing || texture->m_encoded.empty() ||
+        !texture->m_pixels.empty() || texture->m_format != EFormat::Rgba)
+        return;
+    struct Prepared {
+        std::vector<uint8_t> pixels;
+        bool opaque = false;
+    };
+    texture->m_preparing = true;
+    const int width = texture->m_width, height = texture->m_height;
+    Workers::Compute<Prepared>(
+        [bytes = texture->m_encoded, width, height] {
+            // A damaged file is left to the upload, which logs it and shows the picture clear.
+            const Bitmap bitmap = Bitmap::Decode(bytes);
+            Prepared prepared;
+            if (bitmap.Width() != width || bitmap.Height() != height) return prepared;
+            prepared.pixels.resize(std::size_t(width) * height * 4);
+            CopyForDevice(bitmap.Data(), width, height, 4, prepared.pixels.data(), width);
+            prepared.opaque = AllOpaque(prepared.pixels.data(), std::size_t(width) * height);
+            return prepared;
+        },
+        {Owner::None(), [kept = std::weak_ptr<Texture>(texture.Pointer())](Prepared prepared) {
+             const std::shared_ptr<Texture> texture = kept.lock();
+             if (!texture) return;
+             texture->m_preparing = false;
+             // Drawn or changed meanwhile: it is no longer needed, or no longer what it shows.
+             if (prepared.pixels.empty() || texture->IsUploaded() || !texture->m_pixels.empty() ||
+                 texture->m_encoded.empty())
+                 return;
+             Device::Open();
+             texture->m_pixels = std::move(prepared.pixels);
+             if (!texture->m_reloadable) std::string().swap(texture->m_encoded);
+             texture->Send(prepared.opaque);
+             texture->m_drawnInFrame = Time::FrameCount();
+         }});
+}
+
+void Texture::Send(std::optional<bool> opaque) {
+    m_opaque =
+        m_format == EFormat::Rgba && (opaque ? *opaque : AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height));
     FindCells(m_pixels.data());
     glGenTextures(1, &m_deviceName);
     glBindTexture(GL_TEXTURE_2D, m_deviceName);

@@ -102,6 +102,12 @@ public:
     /// closed window used. One that a destroyed image showed last goes at once, when it was not drawn since. Each is
     /// decoded again, to the same pixels, when next drawn. Tells how many went.
     static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
+    /// Decodes a picture that is about to show on a worker, and sends it to the device once decoded, so that the frame
+    /// that first draws it need not: decoding a cover of 970 by 1328 took that frame 15 to 18 ms, and its upload 5 to 6
+    /// more, of which only the device's copy is left to the main thread. It then counts as drawn in the frame that sent
+    /// it, and leaves the device again unseen as any other picture does. Nothing happens for a picture on the device
+    /// already or without a file of its own, or where it was drawn, changed or dropped before its decoding ended.
+    static void Prepare(const Shared<Texture>& texture);
     /// Tells that something which showed this picture is gone for good, as with the images of a closed window: unless
     /// it is drawn again first, it need not wait out the frames that `ReleaseUnshown` gives what may show again soon.
     void LetGo();
@@ -128,6 +134,8 @@ private:
     bool ReadEncodedAgain();
     void Unpack();
     void Upload();
+    /// Sends the unpacked pixels to the device; `opaque` as they were found to be, when known.
+    void Send(std::optional<bool> opaque);
     void DropFromDevice();
     void FindCells(const uint8_t* pixels);
     void AddCells(PixelRect area, const uint8_t* pixels);
@@ -158,6 +166,7 @@ private:
     std::size_t m_sourceSize = 0;
     std::size_t m_sourceHash = 0;
     int m_drawnInFrame = 0;
+    bool m_preparing = false;
     int m_letGoInFrame = -1;
 };
 

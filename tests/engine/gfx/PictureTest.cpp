@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include "engine/core/Workers.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
@@ -45,6 +48,53 @@ TEST(Texture, TakesUpdatesBeforeAndAfterItsUpload) {
     EXPECT_THAT(pixels.GetPixel(2, 1), LooksLike(Red));
     EXPECT_NEAR(pixels.GetPixel(2, 0).r, 0.5f, 0.01f);
     EXPECT_THROW(page.Update({2, 2, 1, 2}, column), Error);
+}
+
+TEST(Texture, PreparedAheadIsOnTheDeviceAsItsFirstDrawingWouldHaveSentIt) {
+    // Large enough to leave the device unseen, and clear in a corner, so that its cells are known.
+    constexpr int Width = 400, Height = 300;
+    Bitmap bitmap(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            bitmap.SetPixel(x, y, x < 40 && y < 40 ? Color::Clear() : Color{x / 399.f, y / 299.f, 0.5f, 0.75f});
+    const std::string bytes = bitmap.EncodePng();
+    const Shared<Texture> drawn = Texture::FromEncoded(bytes, "drawn");
+    drawn->DeviceName();
+
+    const Shared<Texture> prepared = Texture::FromEncoded(bytes, "prepared");
+    const int64_t uploads = Texture::UploadCount();
+    Texture::Prepare(prepared);
+    EXPECT_FALSE(prepared->IsUploaded());
+    ASSERT_TRUE(Workers::Drain());
+    EXPECT_TRUE(prepared->IsUploaded());
+    prepared->DeviceName();
+    EXPECT_EQ(Texture::UploadCount(), uploads + 1);
+    EXPECT_EQ(prepared->IsOpaque(), drawn->IsOpaque());
+    ASSERT_TRUE(prepared->ColouredParts());
+    EXPECT_EQ(*prepared->ColouredParts(), *drawn->ColouredParts());
+    const Bitmap pixels = prepared->ReadPixels(), expected = drawn->ReadPixels();
+    EXPECT_EQ(std::memcmp(pixels.Data(), expected.Data(), std::size_t(Width) * Height * 4), 0);
+    // It leaves the device unseen as any other large picture.
+    EXPECT_EQ(Texture::ReleaseUnshown({drawn.Get()}, -1), 1);
+    EXPECT_FALSE(prepared->IsUploaded());
+
+    // Drawn, changed or dropped by everyone else before its decoding ends, it is sent no second time, and keeps what
+    // it was changed to.
+    const Bitmap block(2, 2, Red);
+    for (const std::string meanwhile : {"drawn", "changed", "dropped"}) {
+        SCOPED_TRACE(meanwhile);
+        Shared<Texture> picture = Texture::FromEncoded(bytes, meanwhile);
+        const int64_t before = Texture::UploadCount();
+        Texture::Prepare(picture);
+        if (meanwhile == "drawn") picture->DeviceName();
+        if (meanwhile == "changed") picture->Update({0, 0, 2, 2}, block.Data());
+        if (meanwhile == "dropped") picture = nullptr;
+        ASSERT_TRUE(Workers::Drain());
+        EXPECT_EQ(Texture::UploadCount(), before + (meanwhile == "drawn"));
+        if (meanwhile != "changed") continue;
+        EXPECT_FALSE(picture->IsUploaded());
+        EXPECT_THAT(picture->ReadPixels().GetPixel(1, Height - 2), LooksLike(Red));
+    }
 }
 
 TEST(Bitmap, JoinsFilledCellsIntoRectanglesApartThatCoverThemExactly) {

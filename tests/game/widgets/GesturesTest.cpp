@@ -1,4 +1,7 @@
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/images/RawImage.h"
+#include "engine/core/Workers.h"
+#include "engine/gfx/Texture.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/buttons/CustomButton.h"
 #include "game/widgets/buttons/PressRelays.h"
@@ -85,6 +88,38 @@ TEST_F(Gestures, CardsAWholePlaceFromTheFrontAreCoveredOnlyIfAskedAndShowAsTheyT
     EXPECT_THAT(covered(row), ElementsAre("2", "3"));
     RunSeconds(0.3f);
     EXPECT_THAT(covered(row), ElementsAre("0", "2", "3"));
+}
+
+TEST_F(Gestures, TheCardThatTurnsInNextHasItsPictureOnTheDeviceASecondAheadUnlessTheRowIsCovered) {
+    // Pictures large enough to leave the device while their cards are away, as the lobby's covers do.
+    const std::string bytes = Bitmap(400, 300, Color{0.2f, 0.4f, 0.6f, 1}).EncodePng();
+    for (const bool rowCovered : {false, true}) {
+        SCOPED_TRACE(rowCovered ? "covered" : "shown");
+        const auto row = MakeCarousel(4, "AutoChangeTop='true' CoverOutSceneCard='true'");
+        row->OwnNode().SetCovered(rowCovered);
+        List<Shared<Texture>> pictures;
+        for (const char* card : {"0", "1", "2", "3"}) {
+            pictures.push_back(Texture::FromEncoded(bytes, card));
+            Node::Create("picture", row->GetCardByName(card))->Add<RawImage>()->SetTexture(pictures.back());
+        }
+        // Of the cards away from the front; whether the front one is drawn is not the matter here.
+        const auto uploaded = [&] {
+            EXPECT_TRUE(Workers::Drain());
+            List<std::string> names;
+            for (const Shared<Texture>& picture : pictures)
+                if (picture->name != "0" && picture->IsUploaded()) names.push_back(picture->name);
+            return names;
+        };
+        RunSeconds(3.9f);
+        EXPECT_THAT(uploaded(), ElementsAre());
+        RunSeconds(0.3f);
+        if (rowCovered)
+            EXPECT_THAT(uploaded(), ElementsAre());
+        else
+            EXPECT_THAT(uploaded(), ElementsAre("1"));
+        m_root->Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(Gestures, ADragTurnsOneCardOrNoneAndAVerticalOneScrollsThePage) {

@@ -1,12 +1,17 @@
 #include "game/widgets/carousels/CardCollection.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/Picture.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/motion/Tweens.h"
 #include "game/widgets/scrolling/DragDirection.h"
 
@@ -43,13 +48,29 @@ void CardCollection::OnStarted() {
 }
 
 void CardCollection::OnFrame() {
-    if (draging || !AutoChangeTop || !top || Time::Real() - lastAutoChangeTime <= autoChangeTime) return;
+    if (draging || !AutoChangeTop || !top) return;
+    const double waited = Time::Real() - lastAutoChangeTime;
+    if (waited > autoChangeTime - PrepareAhead && !std::exchange(m_nextPrepared, true)) PrepareNext();
+    if (waited <= autoChangeTime) return;
     TweenTo(current + 1, TurnSeconds, true);
     ReSetLastAutoChangeTime();
 }
 
 void CardCollection::ReSetLastAutoChangeTime() {
     lastAutoChangeTime = Time::Real();
+    m_nextPrepared = false;
+}
+
+void CardCollection::PrepareNext() const {
+    // Under a window that hides the row, the card would not show as it comes in.
+    const int count = cards.Count();
+    if (count < 2 || OwnNode().IsCovered()) return;
+    const int front = int(std::lround(current));
+    if (!IfLoop && front + 1 >= count) return;
+    const Node& next = *cards[((front + 1) % count + count) % count].root;
+    for (const Ref<RawImage>& image : next.GetAllInChildren<RawImage>()) Texture::Prepare(image->GetTexture());
+    for (const Ref<Image>& image : next.GetAllInChildren<Image>())
+        if (const Shared<Sprite>& sprite = image->GetSprite()) Texture::Prepare(sprite->texture);
 }
 
 // The cards

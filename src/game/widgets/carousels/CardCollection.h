@@ -62,6 +62,10 @@ public:
     bool AutoChangeTop = false;
     /// In real seconds.
     float autoChangeTime = 5;
+    /// So long before the row turns by itself, in real seconds, the pictures of the card that comes next are decoded
+    /// and sent to the device (`Texture::Prepare`), unless the row is covered: a cover of the lobby's banner, let go
+    /// while it was away, had been decoded and sent again by the frame that slid it in, which took about 28 ms.
+    static constexpr float PrepareAhead = 1;
     OptionalRef<Node> template_;
     /// By card number, in place of the one template.
     List<OptionalRef<Node>> multipulTemplates;
@@ -113,6 +117,7 @@ private:
     Tween TweenTo(float target, float duration, bool invoke);
     bool IsDragHandedOn() const;
     int PageAfterDrag() const;
+    void PrepareNext() const;
 
     List<Card> cards;
     List<Ref<Node>> cache;
@@ -120,6 +125,8 @@ private:
     float current = 0;
     Tween m_move;
     double lastAutoChangeTime = 0;
+    /// Whether the card that comes next was prepared since the last turn.
+    bool m_nextPrepared = false;
     bool draging = false;
     bool isDragX = false;
     /// The last step of the drag went left.
