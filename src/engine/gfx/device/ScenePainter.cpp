@@ -894,6 +894,8 @@ void CatchUp(TargetPicture& target, List<PixelRect> behind, ChangedArea::Region 
 /// A target shown whole is painted straight onto the screen only while the screen's own changes over it, beyond its
 /// own, stay within this share of the screen.
 constexpr int64_t StillShare = 8;
+/// Nor while they reach beyond this share of it.
+constexpr int64_t MostCopiedShare = 2;
 
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
 /// The targets come first, so the screen shows them as they are now.
@@ -1025,7 +1027,11 @@ void Repaint(const Surface& picture) {
         // painted anew, as when it first shows, takes its picture.
         // But not while the screen over it changes over much more than it does: its picture is copied there again and
         // again, and painted where it changed.
-        const bool screenOverStill = (overFilm - target.changed.PixelCount()) * StillShare > PixelsIn(picture.viewport);
+        // Over most of the screen, as a window opening, its picture would be painted there before it is copied, which
+        // costs more than painting it straight.
+        const int64_t screenPixels = PixelsIn(picture.viewport);
+        const bool screenOverStill = (overFilm - target.changed.PixelCount()) * StillShare > screenPixels &&
+                                     overFilm * MostCopiedShare <= screenPixels;
         target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&
                            opaque[index] && (was.unpainted || !target.changed.IsEmpty()) && !screenOverStill;
         if (target.unpainted) {
