@@ -1585,6 +1585,95 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
     Device::CountShading(false);
 }
 
+TEST_F(Drawing, ABoxFadingOverAStillStageShownWholeCopiesTheStageAndPaintsItOnlyWhereItChanges) {
+    // A stage of the screen's size films a gradient ground and fireflies that drift over it, which the screen shows
+    // pixel for pixel under a half-clear box over a third of it. While the box fades, the stage's ground is painted
+    // under it once, into the stage, and then copied, and elsewhere only where the fireflies drift; once the box is
+    // still, the stage is painted straight onto the screen again and gives its memory back. Read back or tinted in
+    // between, it holds what it shows, and frame by frame the screen looks as if painted whole.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const auto at = [](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const Shared<Texture> gradient = Gradient();
+    Color tint = Color::White();
+    float fade = 0.5f, drift = 0;
+    bool fading = true;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, tint, stage));
+        list.Add(Quad({at(screen, 40, 900), at(screen, 1040, 1400)}, Color{0.1f, 0.1f, 0.3f, fade}));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({at(m_camera, -10, -10), at(m_camera, 1090, 1450)}, Color::White(), gradient));
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 centre{200.3f + 200 * k + 9 * std::sin(drift + k), 300.6f + 250 * k};
+            list.Add(Quad({at(m_camera, centre.x - 5, centre.y - 5), at(m_camera, centre.x + 5, centre.y + 5)},
+                          Color{1, 1, 0.3f, 0.7f}));
+        }
+    };
+    constexpr int64_t Box = 1000 * 500;
+    // Each frame: the pixels of the ground shaded, and whether any went into the stage.
+    struct Frame {
+        int64_t ground = 0;
+        bool intoStage = false;
+    };
+    Device::CountShading(true);
+    const auto frame = [&](bool check = true) {
+        if (fading) fade = fade > 0.5f ? 0.3f : 0.7f;
+        drift += 0.4f;
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        if (check) {
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+        Frame drawn{0, ShadedInto(shading, *stage)};
+        for (const Device::Shading& one : shading)
+            if (one.what.find("texture=16x16") != std::string::npos) drawn.ground += one.pixels;
+        return drawn;
+    };
+    const auto stillBox = [&] {
+        fading = false;
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_FALSE(frame().intoStage) << "the stage was not painted straight once the box stood still";
+        EXPECT_FALSE(stage->IsUploaded()) << "the stage kept its memory";
+    };
+    Display::Draw();
+    stillBox();
+    const struct {
+        const char* what;
+        std::function<void()> need;
+    } between[] = {
+        {"the stage is read back", [&] { EXPECT_EQ(DifferingFromFilmedAfresh(*m_camera, *stage), 0); }},
+        {"the screen tints the stage",
+         [&] {
+             tint = Color{0.9f, 1, 0.8f, 1};
+         }},
+    };
+    for (const auto& each : between) {
+        SCOPED_TRACE(each.what);
+        fading = true;
+        tint = Color::White();
+        frame();
+        for (int i = 0; i < 3; ++i) {
+            const Frame drawn = frame(i != 2);
+            EXPECT_LT(drawn.ground, Box / 8) << "the stage was painted again under the fading box";
+            EXPECT_TRUE(drawn.intoStage) << "what the fireflies changed was not painted into the stage";
+        }
+        each.need();
+        frame();
+        frame();
+        tint = Color::White();
+        stillBox();
+    }
+    Device::CountShading(false);
+}
+
 TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
     // One batch: a picture, a translucent card over it, a picture of another texture over the card, and a dot of the
     // first texture that crosses them all. Drawn by need, the dot must still come last where it lies over the others,

@@ -181,6 +181,10 @@ struct TargetPicture {
     int changedInFrame = 0;
     /// Whether its lists were painted straight onto the screen's picture instead, so that it holds an older picture.
     bool unpainted = false;
+    /// Where, since it was last painted straight, it still holds an older picture than the screen shows of it: it is
+    /// painted there once the screen paints from it there again, or its pixels are read. Apart, and empty while
+    /// `unpainted`.
+    List<PixelRect> behind;
     /// Where it changed while the screen showed none of it there, as rain under a gift window's panel: it still holds
     /// an older picture there, painted once the screen shows it again, or no camera films into it.
     ChangedArea::Region stale;
@@ -399,6 +403,19 @@ PixelRect Widened(const PixelRect& rect, int by, const PixelRect& within) {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
+/// The parts of the rectangles that lie beyond `cut`.
+List<PixelRect> Without(const List<PixelRect>& rects, const PixelRect& cut) {
+    List<PixelRect> left;
+    for (const PixelRect& rect : rects) {
+        const PixelRect common = Widened(cut, 0, rect);
+        if (common.width == 0 || common.height == 0)
+            left.push_back(rect);
+        else
+            left.Append(Beyond(rect, common));
+    }
+    return left;
+}
+
 /// The room to hold around each change, joined where they overlap.
 ChangedArea::Region RoomToHold(const List<PixelRect>& changes, const Surface& surface) {
     ChangedArea::Region room;
@@ -612,10 +629,11 @@ ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const 
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                 const StartList& startList, Base& base, bool croppedBase = false,
-                                const ChangedBelow& changedBelow = {}, bool filmStale = false) {
+                                const ChangedBelow& changedBelow = {}, bool filmStale = false,
+                                const ChangedArea::Region* between = nullptr) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
-        area = ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
+        area = between ? *between : ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.AddApart(alsoChanged);
     }
     KeepBase(base, fresh, filmStale || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList,
@@ -757,14 +775,21 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
     PaintWithin(painting.Rects(), now, hiders, surface, startList, base, under);
 }
 
-/// Paints again where a list differs from the last one painted there, as `FindChanges` finds it.
+/// Paints again where a list differs from the last one painted there, as `FindChanges` finds it, or as `between` has
+/// found it already. Where `filmStale`, a film that the lists show holds an older picture in places.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                  const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                  const StartList& startList, Base& base, const PaintedUnder* under,
-                                 const ChangedBelow& changedBelow) {
+                                 const ChangedBelow& changedBelow, bool filmStale, const ChangedArea::Region& between,
+                                 const std::function<void(const List<PixelRect>&)>& beforeHeld) {
     const ChangedArea::Region area = FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged,
-                                                 startList, base, false, changedBelow, under != nullptr);
+                                                 startList, base, false, changedBelow, filmStale, &between);
+    // A held rectangle made now is painted in full, so what it shows must hold its picture there first.
+    List<PixelRect> filling;
+    for (const Base::Held& one : base.held)
+        if (one.toFill) filling.push_back(one.rect);
+    if (!filling.empty() && beforeHeld) beforeHeld(filling);
     PaintFound(area, now, hiders, surface, startList, base, under);
     return area;
 }
@@ -833,17 +858,44 @@ bool PaintsOpaque(const TargetPicture& target) {
 /// Paints the whole of a target whose lists were last painted straight onto the screen, or the parts of one that it
 /// left stale, so that it holds their picture once no camera films into it, or its lists are let go.
 void PaintKept(const TargetPicture& target) {
-    if (!target.unpainted && target.stale.IsEmpty()) return;
+    if (!target.unpainted && target.stale.IsEmpty() && target.behind.empty()) return;
     const Surface surface(*target.texture);
     Base none;
     const Backgrounds& backgrounds = target.backgrounds;
+    ChangedArea::Region kept = target.unpainted ? ChangedArea::Region(surface.viewport) : target.stale;
+    for (const PixelRect& rect : target.behind) kept.AddApart(rect);
     PaintFound(
-        target.unpainted ? ChangedArea::Region(surface.viewport) : target.stale, target.painted, target.hiders, surface,
+        kept, target.painted, target.hiders, surface,
         [&](size_t list, const Surface& on) {
             if (list < backgrounds.size() && backgrounds[list]) Device::Clear(on, *backgrounds[list]);
         },
         none);
 }
+
+/// Paints a target that holds an older picture than the screen shows of it in `behind`, in `painting` and wherever
+/// `where` reaches into what is behind, and keeps what stays behind.
+void CatchUp(TargetPicture& target, List<PixelRect> behind, ChangedArea::Region painting,
+             const List<PixelRect>& where) {
+    const Surface surface(*target.texture);
+    for (const PixelRect& rect : where)
+        for (const PixelRect& old : behind)
+            if (const PixelRect common = Widened(rect, 0, old); common.width > 0 && common.height > 0)
+                painting.AddApart(common);
+    for (const PixelRect& rect : painting.Rects()) behind = Without(behind, rect);
+    // Cut into too many pieces, it catches up whole.
+    if (behind.Count() > ChangedArea::Region::MostRects) {
+        painting = ChangedArea::Region(surface.viewport);
+        behind.clear();
+    }
+    PaintFound(painting, target.painted, target.hiders, surface, StartOf(target), target.base);
+    target.behind = std::move(behind);
+}
+
+/// A target shown whole is painted straight onto the screen only while the screen's own changes over it, beyond its
+/// own, stay within this share of the screen.
+constexpr int64_t StillShare = 8;
+/// Nor while they reach beyond this share of it.
+constexpr int64_t MostCopiedShare = 2;
 
 /// Paints the screen's lasting picture, and each camera's own target, again where they differ from what they show.
 /// The targets come first, so the screen shows them as they are now.
@@ -924,6 +976,21 @@ void Repaint(const Surface& picture) {
     // What hides what on the screen, the targets' pictures counted as they are painted.
     ChangedArea::Hiders hiders(painted);
     for (int i = 0; i < targets.Count(); ++i) targets[i].texture->MarkOpaque(wasOpaque[i]);
+    // Where the screen's own lists and textures changed, and how much of that begins with the quad that shows a target
+    // whole, as a line box that fades over a still stage: each part of it would paint the target's lists there again.
+    Backgrounds backgrounds = BackgroundsOf(screenCameras);
+    const bool screenFresh = fresh || backgrounds != s_picture.backgrounds;
+    const ChangedArea::Region between =
+        screenFresh ? ChangedArea::Region(picture.viewport)
+                    : ChangedArea::Between(s_picture.painted, s_picture.hiders, painted, hiders, picture.viewport);
+    ChangedArea::Region shown = whereChanged(painted, hiders, picture.viewport);
+    ChangedArea::Region screenChanged = between;
+    screenChanged.AddApart(shown);
+    int64_t overFilm = 0;
+    if (shownWhole)
+        for (const PixelRect& rect : screenChanged.Rects())
+            for (const PixelRect& piece : hiders.Split(rect))
+                if (hiders.FirstShown(piece) <= shownWhole->quad) overFilm += PixelsIn(piece);
     // The target painted straight onto the screen's picture in this frame, if one is.
     std::optional<int> filmed;
     for (const TargetPicture& was : s_picture.targets)
@@ -958,19 +1025,28 @@ void Repaint(const Surface& picture) {
                                      true, changedBelow(target.painted, surface.viewport, nullptr));
         // A target that the screen shows whole paints the same straight onto the screen's picture, once it changes. One
         // painted anew, as when it first shows, takes its picture.
+        // But not while the screen over it changes over much more than it does: its picture is copied there again and
+        // again, and painted where it changed.
+        // Over most of the screen, as a window opening, its picture would be painted there before it is copied, which
+        // costs more than painting it straight.
+        const int64_t screenPixels = PixelsIn(picture.viewport);
+        const bool screenOverStill = (overFilm - target.changed.PixelCount()) * StillShare > screenPixels &&
+                                     overFilm * MostCopiedShare <= screenPixels;
         target.unpainted = !anew && known >= 0 && shownWhole && shownWhole->texture == target.texture.Get() &&
-                           opaque[index] && (was.unpainted || !target.changed.IsEmpty());
+                           opaque[index] && (was.unpainted || !target.changed.IsEmpty()) && !screenOverStill;
         if (target.unpainted) {
             filmed = index;
             // A held base made now is filled from the target's own painting, there alone: the screen's parts that
             // begin with the target need not hold all of it.
             if (target.base.Filling())
                 PaintFound(ChangedArea::Region(), target.painted, target.hiders, surface, start, target.base);
-        } else if (was.unpainted) {
-            // One that holds an older picture is painted whole again once it is not; the screen shows it already
-            // but where it changed in this frame.
-            PaintFound(ChangedArea::Region(surface.viewport), target.painted, target.hiders, surface, start,
-                       target.base);
+        } else if (was.unpainted || !was.behind.empty()) {
+            // One that holds an older picture than the screen shows catches up where it changed and where the screen
+            // paints from it in this frame; elsewhere the screen shows it already, and it stays behind.
+            ChangedArea::Region painting = target.changed;
+            painting.AddApart(was.stale);
+            CatchUp(target, was.unpainted ? List<PixelRect>{surface.viewport} : was.behind, painting,
+                    screenChanged.Rects());
         } else {
             // What changed where the screen shows none of it waits until it shows.
             if (shownOnScreenAlone(target)) {
@@ -994,7 +1070,6 @@ void Repaint(const Surface& picture) {
 
     // Where an opaque quad hides a target's picture, as a story's line box hides the stage behind it, what changed
     // in the target does not show.
-    ChangedArea::Region shown = whereChanged(painted, hiders, picture.viewport);
     for (const TargetPicture& target : targets)
         if (!target.changed.IsEmpty())
             shown.AddApart(ChangedArea::WhereShown(painted, target.texture.Get(), target.texture->Size(),
@@ -1013,10 +1088,15 @@ void Repaint(const Surface& picture) {
                                  PaintWithin(parts, film.painted, film.hiders, picture, StartOf(film), film.base);
                              }};
     }
-    Backgrounds backgrounds = BackgroundsOf(screenCameras);
-    s_picture.lastArea = PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture,
-                                      fresh || backgrounds != s_picture.backgrounds, shown, clear, s_picture.base,
-                                      under ? &*under : nullptr, changedBelow(painted, picture.viewport, &targets));
+    // A film that holds an older picture in places may not be painted into the screen's base.
+    const bool filmStale = filmed || targets.Any([](const TargetPicture& target) { return !target.behind.empty(); });
+    s_picture.lastArea =
+        PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture, screenFresh, shown, clear,
+                     s_picture.base, under ? &*under : nullptr, changedBelow(painted, picture.viewport, &targets),
+                     filmStale, between, [&](const List<PixelRect>& held) {
+                         for (TargetPicture& target : targets)
+                             if (!target.behind.empty()) CatchUp(target, target.behind, {}, held);
+                     });
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
     for (TargetPicture& target : s_picture.targets) Spare(target.painted);
@@ -1165,6 +1245,7 @@ void PaintKeptPicture(const RenderTexture& texture) {
         if (target.texture.Get() != &texture) continue;
         PaintKept(target);
         target.stale = {};
+        target.behind.clear();
         // Its picture is now that of its lists, which the next frame's changes are found from.
         target.unpainted = false;
     }
