@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/motion/skeleton/SkeletonData.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/widgets/WidgetTest.h"
@@ -53,6 +55,21 @@ TEST_F(ReadFloatWindowTest, ASecondGiftTrailStartsOverAndEndsInItsBurst) {
     RunFrames(120);
     EXPECT_FALSE(Active(floats, "objEffStart"));
     EXPECT_FALSE(Active(floats, "objEffExpode"));
+}
+
+// The figures that float over a book draw from the story's atlas: one sprite of the lobby's atlas on the reading screen
+// keeps a whole page of it on the device for as long as the book is read, 7 MB for the events' page.
+TEST_F(ReadFloatWindowTest, TheClockAndThePassBoxDrawFromTheStorysAtlas) {
+    for (const char* skeleton : {"Events/online_clock", "BattlePass/box"}) {
+        const Shared<SkeletonData> data = Assets::Find<SkeletonData>(skeleton);
+        ASSERT_TRUE(data) << skeleton;
+        for (const Shared<Skin>& skin : data->skins)
+            for (const Shared<Attachment>& attachment : skin->attachments) {
+                const Shared<Sprite>& sprite = attachment->GetSprite();
+                ASSERT_TRUE(sprite) << skeleton << " " << attachment->name;
+                EXPECT_EQ(sprite->texture->name, "ui_story") << skeleton << " " << attachment->name;
+            }
+    }
 }
 
 } // namespace
