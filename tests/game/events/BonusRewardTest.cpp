@@ -1,3 +1,5 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/TaskLogic.h"
 #include "game/activities/floats/UILobbyFloatIcon.h"
@@ -174,6 +176,35 @@ TEST_F(BonusRewardCards, ACardClaimedWholeShowsItsMarkBesideADimmedButtonThatOpe
     }
     EXPECT_EQ(cards, 3);
     EXPECT_EQ(claimed, 1);
+    TakeErrors();
+}
+
+// A card's bar fills the share of its track that the progress has reached, although the card is filled in before the
+// list lays its rows out.
+TEST_F(BonusRewardCards, ACardInProgressFillsItsShareOfTheBar) {
+    User().m_iEnabledBonusRewards = 1;
+    SetTable("bonus_rewards", {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel",
+                               "1\t3\t10\t20\t1,3\t1,3\t1", "2\t3\t10\t30\t1,3\t1,3\t1"});
+    BonusRewardLogic& bonus = *LogicMgr::Get()->m_BonusRewardLogic;
+    bonus.ParseInfo(Format(R"({{"ut":{0},"l":[1,2],"p":{{"1":10,"2":27}},"r":[]}})", UtilTime::GetServerTime()));
+    bonus.InitResetTime();
+    const auto window = UI::Get()->GetWindow<UIBonusRewardsWindow>();
+    window->ShowWindow({});
+    Settle();
+    Layout::Flush();
+    List<float> shares;
+    for (const Ref<UIBonusRewardsTaskCard>& card : window->GetNode()->GetAllInChildren<UIBonusRewardsTaskCard>()) {
+        if (!card->OwnNode().IsActive()) continue;
+        const Rect track = Canvas::ScreenRect(*card->OwnNode().FindDescendant("imgProgressBottom"));
+        const Rect fill = Canvas::ScreenRect(*card->OwnNode().FindDescendant("imgProgress"));
+        ASSERT_GT(track.Width(), 0);
+        EXPECT_FLOAT_EQ(fill.min.x, track.min.x);
+        shares.push_back(fill.Width() / track.Width());
+    }
+    ASSERT_EQ(shares.Count(), 2);
+    std::sort(shares.begin(), shares.end());
+    EXPECT_NEAR(shares[0], 0.5f, 0.01f) << "10 of 20";
+    EXPECT_NEAR(shares[1], 0.9f, 0.01f) << "27 of 30";
     TakeErrors();
 }
 

@@ -281,6 +281,29 @@ TEST_F(StoryThingsTest, TheHandbookOpensOnTheNewEntryAndItsPlaceholderStandsIn) 
     EXPECT_TRUE(TookTap());
 }
 
+TEST_F(StoryThingsTest, AHandbookPageOfFewerEntriesStartsWhereAFullOneDoes) {
+    OpenBook(EBook::OldStyle);
+    std::string rows = "id\tname\tresName\ttype\tshowName\tshowMessage\tshowPhoto\n";
+    for (int i = 1; i <= 8; ++i) rows += Format("{0}\te{0}\te{0}\tCollect\tE{0}\tE{0}\te{0}\n", i);
+    m_reader->configItemVademecumList.LoadContent("item_vademecum", rows);
+    const auto handbook = Window<UIStoryVademecumWindow>();
+    handbook->Show();
+    RunFrames(30);
+    const Ref<Node> grid = handbook->GetNode()->FindDescendant("itemParent");
+    const auto firstTop = [&] {
+        Layout::Flush();
+        return Canvas::ScreenRect(*grid->Children().front()).max.y;
+    };
+    ASSERT_EQ(grid->Children().Count(), 6);
+    const float fullPage = firstTop();
+
+    handbook->OnRightBtnClick();
+    RunFrames(2);
+    ASSERT_EQ(grid->Children().Count(), 2);
+    EXPECT_FLOAT_EQ(firstTop(), fullPage) << "the last page's entries begin under the title, not in the middle";
+    EXPECT_FLOAT_EQ(fullPage, Canvas::ScreenRect(*grid).max.y);
+}
+
 // Letters
 
 TEST_F(StoryThingsTest, LetterLinesGoToTheSheetAloneAndTheFoldingLetterTakesItsHand) {

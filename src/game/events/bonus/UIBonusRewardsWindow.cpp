@@ -116,7 +116,8 @@ void UIBonusRewardsTaskCard::Refresh() {
     canvasGroup->SetAlpha(state == State::ReceivedVip ? ClaimedAlpha : 1);
     const int target = std::max(1, row.taskNum);
     txtProgress->SetText(Format("{0}/{1}", task->mCurProgress, row.taskNum));
-    imgProgress->SetWidth(imgProgressBottom->Size().x * std::min(1.f, float(task->mCurProgress) / float(target)));
+    // The fill spans its share of the track by its anchors, since the row lays the track out only after this.
+    imgProgress->SetAnchors({0, 0}, {std::clamp(float(task->mCurProgress) / float(target), 0.f, 1.f), 1});
 }
 
 void UIBonusRewardsTaskCard::OnClaimBtn() {

@@ -40,9 +40,9 @@ Shared<DataOfficialBook> ReadBook(Driver& driver, bool keepLine = false, const s
     return chosen;
 }
 
-Shared<BookScriptCmd_SelectBranchOption> Option(const char* letter, const char* text, int diamonds,
-                                                ECostType type = ECostType::Diamond) {
-    auto option = MakeShared<BookScriptCmd_SelectBranchOption>();
+template <class T = BookScriptCmd_SelectBranchOption>
+Shared<T> Option(const char* letter, const char* text, int diamonds, ECostType type = ECostType::Diamond) {
+    auto option = MakeShared<T>();
     option->option = letter;
     option->headMsg = text;
     if (diamonds > 0) {
@@ -50,6 +50,13 @@ Shared<BookScriptCmd_SelectBranchOption> Option(const char* letter, const char* 
         option->propertyList->costType = type;
         option->propertyList->costCount = diamonds;
     }
+    return option;
+}
+
+/// An option that shows one of the book's things, whose picture its card loads as in play.
+Shared<BookScriptCmd_SelectBranchOption> Item(const char* letter, const char* text, const char* item, int diamonds) {
+    const auto option = Option<BookScriptCmd_SelectBranchOption_Item>(letter, text, diamonds);
+    option->itemName = item;
     return option;
 }
 
@@ -98,7 +105,8 @@ void ShowModel(Driver& driver) {
 void ShowItems(Driver& driver) {
     ReadBook(driver);
     const auto window = UI::Get()->GetWindow<UIStorySelectItemWindow>();
-    for (const auto& option : Block({Option("a", "Take the brass key", 0), Option("b", "Take the pressed rose", 15)}))
+    for (const auto& option :
+         Block({Item("a", "Keep the invitation", "invitation", 0), Item("b", "Take the birch book", "birch_book", 15)}))
         window->AddItem(option);
     window->SetItemTip("What will you keep from her desk?");
     window->Show();
