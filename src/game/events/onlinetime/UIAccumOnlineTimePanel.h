@@ -16,14 +16,12 @@ class MoneyGrid;
 class UIBookActivityFloatWindow;
 struct ConfigOnlineTime;
 
-/// The online-time clock beside the reader's offer float, which the player may drag up and down. It rests tucked
-/// against the screen's edge and dimmed, slides in when tapped, and claims a reached step by itself, flying the reward
-/// out.
+/// The online-time clock beside the reader's offer float, which the player may drag up and down. It rests half
+/// tucked away and dimmed, slides in when tapped, and claims a reached step by itself, flying the reward out.
 class UIAccumOnlineTimePanel : public Component {
 public:
-    /// Where `objPanel` stands out and at rest, from the float's own place: out, wholly on the screen in line with the
-    /// offer's float; at rest, its glass past the edge but its figure and count in sight.
-    static constexpr float ShownX = 1, RestX = 45;
+    /// Where `objPanel` stands out and at rest, from the float's own place.
+    static constexpr float ShownX = 1, RestX = 100;
     static constexpr float RestAlpha = 0.6f;
     static constexpr float RiseHeight = 215;
 

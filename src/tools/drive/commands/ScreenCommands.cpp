@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
@@ -194,18 +192,6 @@ void Apart(Driver& driver, const Line& line) {
                          Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
 }
 
-/// Checks that the two nodes end at the same right edge, as floats stacked beside each other keep one margin. It looks
-/// at once rather than waiting, since a float sliding in passes every edge on its way.
-void FlushRight(Driver&, const Line& line) {
-    const std::string &first = line.Word(0), &second = line.Word(1);
-    Layout::Flush();
-    const Ref<Node> a = NodeAt(first), b = NodeAt(second);
-    if (!a || !b) throw Failure(Format("{} or {} is not there", first, second));
-    const float one = Canvas::ScreenRect(*a).max.x, other = Canvas::ScreenRect(*b).max.x;
-    if (std::abs(one - other) > EdgeTolerance)
-        throw Failure(Format("{} ends {:.0f} across and {} {:.0f}", first, one, second, other));
-}
-
 /// Waits until every control at or under the first node lies within the second, as a list's entries within the view
 /// that shows them, where `onscreen` passes over what a clip shows in turn.
 void Within(Driver& driver, const Line& line) {
@@ -239,7 +225,6 @@ const bool s_registeredScreenCommands = Command::Register({
     {"sides", "WINDOW[/id] UNITS",
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
-    {"flush-right", "WINDOW/id WINDOW/id", "checks that the two end at the same right edge", FlushRight},
     {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",
      Within},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
