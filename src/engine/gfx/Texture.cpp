@@ -31,6 +31,12 @@ bool s_drawingCounted = true;
 /// a book's title or a strip of the lobby's atlas, had stayed on the device for good under a choice: 2.3 MB.
 constexpr int64_t ReloadableFrom = 256 << 10;
 
+/// A picture drawn again within as many frames as it had waited unseen before it left shows now and then, as a
+/// character's figure while another speaks: it waits this many times as long from then on. Left after two seconds,
+/// each figure of a dialogue was decoded and sent again at nearly every change of speaker in a window, 20 to 30 ms of
+/// that frame's main thread.
+constexpr int CameBackWaitFactor = 3;
+
 /// The reloadable textures on the device. Textures may be dropped on any thread.
 struct Reloadable {
     std::mutex mutex;
@@ -269,7 +275,8 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
     for (auto it = Reloadables().uploaded.begin(); it != Reloadables().uploaded.end();) {
         Texture* const texture = *it;
         const bool goneSinceDrawn = texture->m_letGoInFrame >= texture->m_drawnInFrame;
-        if (shown.contains(texture) || (!goneSinceDrawn && Time::FrameCount() - texture->m_drawnInFrame <= frames)) {
+        const int waits = texture->m_cameBack ? frames * CameBackWaitFactor : frames;
+        if (shown.contains(texture) || (!goneSinceDrawn && Time::FrameCount() - texture->m_drawnInFrame <= waits)) {
             ++it;
             continue;
         }
@@ -281,6 +288,7 @@ int Texture::ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int
             continue;
         }
         texture->DropFromDevice();
+        texture->m_left = {Time::FrameCount(), Time::FrameCount() - texture->m_drawnInFrame};
         ++released;
     }
     return released;
@@ -405,6 +413,11 @@ void Texture::Send(std::optional<bool> opaque) {
     m_samplingStale = true;
     s_uploadedBytes += ByteCount();
     ++s_uploadCount;
+    // A read-back, as a screenshot, brings it back without showing it.
+    if (m_left && s_drawingCounted) {
+        m_cameBack = m_cameBack || Time::FrameCount() - m_left->inFrame <= m_left->unseenFrames;
+        m_left.reset();
+    }
     {
         const std::lock_guard lock(Uploaded().mutex);
         Uploaded().uploaded.insert(this);

@@ -100,7 +100,8 @@ public:
     /// Gives back the device's memory of each large picture decoded from its file and never changed since, that none
     /// of `shown` is and that was not drawn in the last `frames` frames, such as the pages of an atlas that only a
     /// closed window used. One that a destroyed image showed last goes at once, when it was not drawn since. Each is
-    /// decoded again, to the same pixels, when next drawn. Tells how many went.
+    /// decoded again, to the same pixels, when next drawn. One that was drawn again sooner than it had waited unseen
+    /// before it left waits three times `frames` from then on. Tells how many went.
     static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
     /// Decodes a picture that is about to show on a worker, and sends it to the device once decoded, so that the frame
     /// that first draws it need not: decoding a cover of 970 by 1328 took that frame 15 to 18 ms, and its upload 5 to 6
@@ -166,6 +167,13 @@ private:
     std::size_t m_sourceSize = 0;
     std::size_t m_sourceHash = 0;
     int m_drawnInFrame = 0;
+    /// When it last left the device unseen, and how long it had gone unseen then.
+    struct Left {
+        int inFrame, unseenFrames;
+    };
+    std::optional<Left> m_left;
+    /// It was drawn again soon after it left, and waits longer unseen before it leaves again.
+    bool m_cameBack = false;
     bool m_preparing = false;
     int m_letGoInFrame = -1;
 };

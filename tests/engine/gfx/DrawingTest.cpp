@@ -2742,6 +2742,60 @@ TEST_F(Drawing, APictureOfAQuarterMegabyteOrMoreUnseenForAWhileLeavesTheDeviceAn
     }
 }
 
+TEST_F(Drawing, APictureThatCameBackSoonAfterLeavingWaitsLongerBeforeItLeavesAgain) {
+    // A character's figure hidden while another speaks, for a little longer than a picture waits unseen: drawn again
+    // soon after it left, it stays through the next such pause, and leaves after a long one. One drawn again long
+    // after it left, as a window opened once more, leaves as it did.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Side = 320, Pause = 150, LongPause = 400;
+    Bitmap bitmap(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            bitmap.SetPixel(x, y, {(x * 3 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+    const std::string encoded = bitmap.EncodePng();
+    const struct {
+        const char* name;
+        int awayAfterLeaving;
+        bool staysThroughAPause;
+    } cases[] = {{"back soon", 2, true}, {"back late", 300, false}};
+    for (const auto& [name, awayAfterLeaving, staysThroughAPause] : cases) {
+        SCOPED_TRACE(name);
+        const Shared<Texture> picture = Texture::FromEncoded(encoded, name);
+        const Ref<QuadRenderer> quad = AddQuad(Color::White(), {60, 60});
+        quad->SetTexture(picture);
+        const auto show = [&](bool shown) {
+            quad->GetNode()->SetActive(shown);
+            Loop::MarkChanged();
+            Display::Draw();
+        };
+        const auto away = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) Loop::Step();
+            ScenePainter::ReleaseUnshownTextures();
+        };
+        show(true);
+        const Bitmap shown = Display::Screenshot();
+        show(false);
+        away(Pause);
+        ASSERT_FALSE(picture->IsUploaded());
+        away(awayAfterLeaving);
+        show(true);
+        const int64_t uploads = Texture::UploadCount();
+        show(false);
+        away(Pause);
+        EXPECT_EQ(picture->IsUploaded(), staysThroughAPause);
+        show(true);
+        EXPECT_EQ(Texture::UploadCount(), uploads + !staysThroughAPause);
+        const Bitmap again = Display::Screenshot();
+        EXPECT_TRUE(std::equal(shown.Data(), shown.Data() + shown.Width() * shown.Height() * 4, again.Data()));
+        show(false);
+        away(LongPause);
+        EXPECT_FALSE(picture->IsUploaded());
+        quad->GetNode()->Destroy();
+        Loop::Step();
+    }
+}
+
 TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
     // Two pictures of a megabyte, as the reader's stage shows: one that can be loaded again, and one the game made,
     // which only dropping frees. Their renderers go, as the reader's do when the lobby comes, with a frame drawn after
@@ -2773,7 +2827,8 @@ TEST_F(Drawing, APictureWhoseRendererIsGoneLeavesTheDeviceAndComesBackTheSame) {
         for (const Ref<Node>& node : shown) node->Destroy();
         Loop::Step();
         if (drawnAfter) Display::Draw();
-        for (int frame = 0; frame < 150; ++frame) Loop::Step();
+        // Shown again at once after it left in the first round, it waits longer unseen in the second.
+        for (int frame = 0; frame < (drawnAfter ? 150 : 400); ++frame) Loop::Step();
         ScenePainter::ReleaseUnshownTextures();
         EXPECT_FALSE(loaded->IsUploaded());
         EXPECT_LE(Texture::UploadedBytes(), uploaded - 2 * Page);
