@@ -33,8 +33,8 @@ constexpr int64_t ReloadableFrom = 256 << 10;
 
 /// A picture drawn again within as many frames as it had waited unseen before it left shows now and then, as a
 /// character's figure while another speaks: it waits this many times as long from then on. Left after two seconds,
-/// each figure of a dialogue was decoded and sent again at nearly every change of speaker in a window, 20 to 30 ms of
-/// that frame's main thread.
+/// the layers of each figure of a dialogue were decoded and sent again at nearly every change of speaker where every
+/// frame is drawn, as in a window.
 constexpr int CameBackWaitFactor = 3;
 
 /// The reloadable textures on the device. Textures may be dropped on any thread.
