@@ -36,6 +36,9 @@ constexpr int64_t ReloadableFrom = 256 << 10;
 /// the layers of each figure of a dialogue were decoded and sent again at nearly every change of speaker where every
 /// frame is drawn, as in a window.
 constexpr int CameBackWaitFactor = 3;
+/// A picture this large waits as any other however soon it came back: the stage's street at a choice, 8 MB, kept
+/// through the longer wait, took a choice in a window to 205 MB.
+constexpr int64_t CameBackWaitsUnder = 4 << 20;
 
 /// The reloadable textures on the device. Textures may be dropped on any thread.
 struct Reloadable {
@@ -415,7 +418,8 @@ void Texture::Send(std::optional<bool> opaque) {
     ++s_uploadCount;
     // A read-back, as a screenshot, brings it back without showing it.
     if (m_left && s_drawingCounted) {
-        m_cameBack = m_cameBack || Time::FrameCount() - m_left->inFrame <= m_left->unseenFrames;
+        m_cameBack = m_cameBack ||
+                     (Time::FrameCount() - m_left->inFrame <= m_left->unseenFrames && ByteCount() < CameBackWaitsUnder);
         m_left.reset();
     }
     {

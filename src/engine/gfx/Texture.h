@@ -100,8 +100,8 @@ public:
     /// Gives back the device's memory of each large picture decoded from its file and never changed since, that none
     /// of `shown` is and that was not drawn in the last `frames` frames, such as the pages of an atlas that only a
     /// closed window used. One that a destroyed image showed last goes at once, when it was not drawn since. Each is
-    /// decoded again, to the same pixels, when next drawn. One that was drawn again sooner than it had waited unseen
-    /// before it left waits three times `frames` from then on. Tells how many went.
+    /// decoded again, to the same pixels, when next drawn. One under 4 MB that was drawn again sooner than it had
+    /// waited unseen before it left waits three times `frames` from then on. Tells how many went.
     static int ReleaseUnshown(const std::unordered_set<const Texture*>& shown, int frames);
     /// Decodes a picture that is about to show on a worker, and sends it to the device once decoded, so that the frame
     /// that first draws it need not: decoding a cover of 970 by 1328 took that frame 15 to 18 ms, and its upload 5 to 6

@@ -2745,23 +2745,25 @@ TEST_F(Drawing, APictureOfAQuarterMegabyteOrMoreUnseenForAWhileLeavesTheDeviceAn
 TEST_F(Drawing, APictureThatCameBackSoonAfterLeavingWaitsLongerBeforeItLeavesAgain) {
     // A character's figure hidden while another speaks, for a little longer than a picture waits unseen: drawn again
     // soon after it left, it stays through the next such pause, and leaves after a long one. One drawn again long
-    // after it left, as a window opened once more, leaves as it did.
+    // after it left, as a window opened once more, leaves as it did, and so does one of 4 MB or more, back soon or not.
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
-    constexpr int Side = 320, Pause = 150, LongPause = 400;
-    Bitmap bitmap(Side, Side);
-    for (int y = 0; y < Side; ++y)
-        for (int x = 0; x < Side; ++x)
-            bitmap.SetPixel(x, y, {(x * 3 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
-    const std::string encoded = bitmap.EncodePng();
+    constexpr int Pause = 150, LongPause = 400;
+    const auto encoded = [](int side) {
+        Bitmap bitmap(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                bitmap.SetPixel(x, y, {(x * 3 % 256) / 255.f, (y * 7 % 256) / 255.f, ((x ^ y) % 256) / 255.f, 1});
+        return bitmap.EncodePng();
+    };
     const struct {
         const char* name;
-        int awayAfterLeaving;
+        int side, awayAfterLeaving;
         bool staysThroughAPause;
-    } cases[] = {{"back soon", 2, true}, {"back late", 300, false}};
-    for (const auto& [name, awayAfterLeaving, staysThroughAPause] : cases) {
+    } cases[] = {{"back soon", 320, 2, true}, {"back late", 320, 300, false}, {"large, back soon", 1040, 2, false}};
+    for (const auto& [name, side, awayAfterLeaving, staysThroughAPause] : cases) {
         SCOPED_TRACE(name);
-        const Shared<Texture> picture = Texture::FromEncoded(encoded, name);
+        const Shared<Texture> picture = Texture::FromEncoded(encoded(side), name);
         const Ref<QuadRenderer> quad = AddQuad(Color::White(), {60, 60});
         quad->SetTexture(picture);
         const auto show = [&](bool shown) {
