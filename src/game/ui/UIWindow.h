@@ -69,6 +69,9 @@ public:
     OptionalRef<WindowAnimation> windowAnimation;
     /// Whether the news marquee stays while this is the highest window of the layer `Top`.
     bool ShowScrollNews = true;
+    /// A window of the story's own over the reading screen: while it shows, the reader's offer floats give way, so
+    /// that none of them lies over its frame or its close button.
+    bool hidesReadingFloats = false;
 
     // Kept by the manager
 
@@ -111,7 +114,7 @@ private:
     void HandleShowEffect();
 
     FIELDS(UIWindow, domain, windowLayer, windowType, showBG, isDefualtHiding, IsEscClose, IsCulling, clickClose,
-           showAudio, windowAnimation, ShowScrollNews, callHideCB, m_closeButton)
+           showAudio, windowAnimation, ShowScrollNews, hidesReadingFloats, callHideCB, m_closeButton)
 
     bool mFirstUpdate = false;
     bool haveHideAnim = false;

@@ -57,6 +57,27 @@ void UIBookActivityFloatWindow::OnCreated() {
     touchAccumOnlineTime->OnEndDragCallBack = {this, &UIBookActivityFloatWindow::OnPanelEndDrag};
     m_band = FloatBand::ForCanvas({UI::SCREEN_WIDTH, UI::SCREEN_HEIGHT});
     globalCountDownText->SetActive(false);
+    // Sent after every show and hide while a window of the layer `Top` shows, as this one does whenever it matters.
+    UI::EventCheckTopLayerLastWindow.Add(this, &UIBookActivityFloatWindow::GiveWayToStoryWindows);
+}
+
+void UIBookActivityFloatWindow::OnDestroyed() {
+    UI::EventCheckTopLayerLastWindow.RemoveAllOf(this);
+    UIWindow::OnDestroyed();
+}
+
+void UIBookActivityFloatWindow::GiveWayToStoryWindows(Ref<UIWindow>) {
+    const Ref<UI> ui = UI::Get();
+    if (!ui) return;
+    const bool giveWay =
+        ui->GetVisibleWindows().Any([](const Ref<UIWindow>& window) { return window && window->hidesReadingFloats; });
+    if (giveWay == m_givingWay) return;
+    m_givingWay = giveWay;
+    // Faded out rather than switched off, the floats go on counting, sliding and tucking themselves away meanwhile,
+    // and are found as they were when they come back.
+    const Ref<Group> look = OwnNode().GetOrAdd<Group>();
+    look->SetAlpha(giveWay ? 0 : 1);
+    look->SetTakesTouches(!giveWay);
 }
 
 void UIBookActivityFloatWindow::Show() {

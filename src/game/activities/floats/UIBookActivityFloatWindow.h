@@ -25,7 +25,9 @@ class UITouch;
 /// The layer over the reading screen that carries the offers. It shows one offer float at a time, the first that
 /// holds of: the ad shop's gift, the start pack, the limit pack, the sign-in reward, then the diamond bank or the
 /// battle pass; and the online-time rewards beside it. Both drag up and down inside a band, and one dropped onto the
-/// other slides past it. Only the floats take taps: beside them, taps and the back key reach the story.
+/// other slides past it. Only the floats take taps: beside them, taps and the back key reach the story. While a window
+/// of the story's own shows (`hidesReadingFloats`: a letter, the phone, an item choice), the layer gives way, and
+/// comes back as it was once the last such window has gone.
 class UIBookActivityFloatWindow : public UIWindow {
 public:
     void Show() override;
@@ -58,6 +60,7 @@ protected:
     void OnCreated() override;
     void OnFrame() override;
     void OnDeactivated() override;
+    void OnDestroyed() override;
 
 private:
     /// Where the pointer took hold of a float being dragged.
@@ -71,6 +74,8 @@ private:
     void Apply(const Ref<UIFloatPanel>& panel, EReadOffer its, EReadOffer chosen);
     void RecordRanges();
     bool AdFreeShown() const;
+    /// Hides the floats, untouchable, while a window that asks it is shown, and shows them again after.
+    void GiveWayToStoryWindows(Ref<UIWindow> topOfLayer);
     Vec3 PointerOnLayer(const PointerEvent& event) const;
 
     void OnOfferBeginDrag(const PointerEvent& event);
@@ -116,6 +121,7 @@ private:
     float onlineTimeYBottom = 0, onlineTimeYTop = 0, touchYBottom = 0, touchYTop = 0;
     Vec3 effStartPos, effEndPos, effMidPos;
     RoutineHandle m_giftEffect;
+    bool m_givingWay = false;
 };
 
 } // namespace Zandrel

@@ -2,7 +2,11 @@
 #include "engine/motion/skeleton/SkeletonData.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/storywindows/letters/UIBookLetterWindow.h"
+#include "game/storywindows/lines/UIBookMessageWindow.h"
+#include "game/storywindows/phone/UIBookPhoneTextWindow.h"
 #include "game/widgets/WidgetTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Zandrel {
 namespace {
@@ -55,6 +59,29 @@ TEST_F(ReadFloatWindowTest, ASecondGiftTrailStartsOverAndEndsInItsBurst) {
     RunFrames(120);
     EXPECT_FALSE(Active(floats, "objEffStart"));
     EXPECT_FALSE(Active(floats, "objEffExpode"));
+}
+
+// A window of the story's own takes the floats out of sight and out of reach, so that none lies over its frame or its
+// close button, until the last such window has gone; a board of lines leaves them. They come back as they were.
+TEST_F(ReadFloatWindowTest, TheFloatsGiveWayWhileAWindowOfTheStorysOwnShows) {
+    const auto floats = ShowFloats(1);
+    const Ref<Node> pass = floats->GetNode()->FindDescendant("m_UIBattlePassFloatingPanel");
+    const auto seen = [&] { return Drive::Sight::IsShown(*pass) && Drive::Sight::IsReachable(pass); };
+    ASSERT_TRUE(seen());
+
+    Show<UIBookMessageWindow>();
+    EXPECT_TRUE(seen());
+    Show<UIBookLetterWindow>();
+    EXPECT_FALSE(Drive::Sight::IsShown(*pass));
+    EXPECT_FALSE(Drive::Sight::IsReachable(pass));
+    Show<UIBookPhoneTextWindow>();
+    UI::Get()->HideWindow<UIBookLetterWindow>();
+    Settle();
+    EXPECT_FALSE(seen()) << "the phone is still up";
+    UI::Get()->HideWindow<UIBookPhoneTextWindow>();
+    Settle();
+    EXPECT_TRUE(seen());
+    EXPECT_TRUE(Active(floats, "m_UIBattlePassFloatingPanel"));
 }
 
 // The figures that float over a book draw from the story's atlas: one sprite of the lobby's atlas on the reading screen
