@@ -36,6 +36,9 @@ public:
     void MarkOpaque(bool opaque) { SetOpaque(opaque); }
 
 private:
+    void Upload() override;
+    /// Clears what it holds on the device, leaving the device's state as it was.
+    void ClearStorage();
     void DiscardStencil();
 
     unsigned m_framebuffer = 0;

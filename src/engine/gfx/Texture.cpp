@@ -402,14 +402,22 @@ void Texture::Prepare(const Shared<Texture>& texture) {
          }});
 }
 
+void Texture::SendStorage() {
+    Device::Open();
+    Send(false);
+}
+
 void Texture::Send(std::optional<bool> opaque) {
-    m_opaque =
-        m_format == EFormat::Rgba && (opaque ? *opaque : AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height));
-    FindCells(m_pixels.data());
+    const bool hasPixels = !m_pixels.empty();
+    m_opaque = hasPixels && m_format == EFormat::Rgba &&
+               (opaque ? *opaque : AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height));
+    m_cells.clear();
+    m_parts.reset();
+    if (hasPixels) FindCells(m_pixels.data());
     glGenTextures(1, &m_deviceName);
     glBindTexture(GL_TEXTURE_2D, m_deviceName);
     glTexImage2D(GL_TEXTURE_2D, 0, m_format == EFormat::Rgba ? GL_RGBA8 : GL_R8, m_width, m_height, 0,
-                 DeviceFormat(m_format), GL_UNSIGNED_BYTE, m_pixels.data());
+                 DeviceFormat(m_format), GL_UNSIGNED_BYTE, hasPixels ? m_pixels.data() : nullptr);
     std::vector<uint8_t>().swap(m_pixels);
     // On the device it needs its file only to leave again, and reads it from where it lies then.
     if (m_reloadable && m_source) std::string().swap(m_encoded);

@@ -121,6 +121,12 @@ public:
     void KeepSource(ByteSource source) override;
 
 protected:
+    /// Decodes or unpacks its pixels and sends them to the device.
+    virtual void Upload();
+    /// Sends storage of its size to the device without pixels, where `Upload` finds none unpacked: it holds anything
+    /// until drawn into.
+    void SendStorage();
+    bool HoldsPixels() const { return !m_pixels.empty(); }
     void Unload();
     void SetOpaque(bool opaque) { m_opaque = opaque; }
     /// What is drawn into it is not known here: it keeps no cells.
@@ -134,8 +140,8 @@ private:
     /// gone, and then it is to stay.
     bool ReadEncodedAgain();
     void Unpack();
-    void Upload();
-    /// Sends the unpacked pixels to the device; `opaque` as they were found to be, when known.
+    /// Sends the unpacked pixels to the device, or storage alone where there are none; `opaque` as they were found to
+    /// be, when known.
     void Send(std::optional<bool> opaque);
     void DropFromDevice();
     void FindCells(const uint8_t* pixels);

@@ -97,6 +97,34 @@ TEST(Texture, PreparedAheadIsOnTheDeviceAsItsFirstDrawingWouldHaveSentIt) {
     }
 }
 
+TEST(RenderTexture, StartsClearAtEachUploadThoughSentWhileAnotherIsDrawnInto) {
+    const auto isClear = [](RenderTexture& texture) {
+        const Bitmap pixels = texture.ReadPixels();
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                if (pixels.GetPixel(x, y) != Color::Clear()) return false;
+        return true;
+    };
+    // Painted and given back, its storage may come back holding what it held.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto target = MakeShared<RenderTexture>(300, 200);
+        EXPECT_TRUE(isClear(*target));
+        target->Clear(Red);
+        target->Release();
+        EXPECT_TRUE(isClear(*target));
+
+        // A new one read by a draw into another is sent and cleared in the middle of it, and the draw still lands
+        // where it was going.
+        const auto painted = MakeShared<RenderTexture>(64, 64);
+        painted->Clear(Red);
+        const auto fresh = MakeShared<RenderTexture>(64, 64);
+        painted->Blit(fresh);
+        EXPECT_TRUE(isClear(*painted));
+        EXPECT_TRUE(isClear(*fresh));
+    }
+}
+
 TEST(Bitmap, JoinsFilledCellsIntoRectanglesApartThatCoverThemExactly) {
     // Runs of the same span one above the other join; a run that starts where one ends but is wider does not. Many
     // runs on a row after a tall one make the list grow while that one is taken further.

@@ -1,7 +1,10 @@
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/images/RawImage.h"
 #include "engine/core/Workers.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/motion/skeleton/SkeletonData.h"
+#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/widgets/WidgetTest.h"
 #include "game/widgets/buttons/CustomButton.h"
 #include "game/widgets/buttons/PressRelays.h"
@@ -120,6 +123,44 @@ TEST_F(Gestures, TheCardThatTurnsInNextHasItsPictureOnTheDeviceASecondAheadUnles
         m_root->Destroy();
         RunFrames(1);
     }
+}
+
+TEST_F(Gestures, APressOnTheRowPreparesTheCardsOnBothSidesAndADragPastACardTheOneBeyond) {
+    const std::string bytes = Bitmap(400, 300, Color{0.2f, 0.4f, 0.6f, 1}).EncodePng();
+    const auto row = MakeCarousel(5, "CoverOutSceneCard='true'");
+    List<Shared<Texture>> pictures;
+    for (const char* card : {"0", "1", "2", "3", "4"}) {
+        pictures.push_back(Texture::FromEncoded(bytes, card));
+        Node::Create("picture", row->GetCardByName(card))->Add<RawImage>()->SetTexture(pictures.back());
+    }
+    // The card on the left moves as a figure would, with a small piece that its slot shows now and one it does not.
+    const auto figure = Node::Create("figure", row->GetCardByName("4"))->Add<SkeletonGraphic>();
+    figure->SetData(Assets::Decode<SkeletonData>("figure",
+                                                 "atlas cover\nbone root\nslot mote show=glow\n"
+                                                 "attach mote glow sprite=glow\nattach mote dim sprite=dim\n"));
+    for (const Shared<Attachment>& attachment : figure->Data()->skins.front()->attachments) {
+        pictures.push_back(Texture::FromEncoded(Bitmap(8, 8, Color{1, 0, 0, 1}).EncodePng(), "4 " + attachment->name));
+        attachment->sprite = Sprite::FromTexture(pictures.back());
+    }
+    const auto uploaded = [&] {
+        EXPECT_TRUE(Workers::Drain());
+        List<std::string> names;
+        for (const Shared<Texture>& picture : pictures)
+            if (picture->name != "0" && picture->IsUploaded()) names.push_back(picture->name);
+        return names;
+    };
+    RunFrames(2);
+    ASSERT_THAT(uploaded(), ElementsAre());
+
+    Finger::Press(Middle);
+    EXPECT_THAT(uploaded(), ElementsAre("1", "4", "4 glow"));
+    // Dragged over a card and a half to the left, the card beyond the next one shows, prepared as it came within a
+    // place.
+    const Vec2 left = Middle - Vec2{1700, 0};
+    Finger::Move(Middle, left, 30);
+    EXPECT_THAT(uploaded(), ElementsAre("1", "2", "3", "4", "4 glow"));
+    Finger::Release(left);
+    RunSeconds(0.5f);
 }
 
 TEST_F(Gestures, ADragTurnsOneCardOrNoneAndAVerticalOneScrollsThePage) {

@@ -408,6 +408,10 @@ void TopBannerItem::OnClickBanner() {
                                BookCardLinks::IndexIn(ids, book->m_iId), DetailsSource, mExposureData);
 }
 
+void TopBannerEventClick::OnDragPossible(const PointerEvent& event) {
+    cardCollection->OnDragPossible(event);
+}
+
 void TopBannerEventClick::OnBeginDrag(const PointerEvent& event) {
     m_bIsDragging = true;
     if (dragTarget == DragTarget::None) {

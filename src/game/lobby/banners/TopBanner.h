@@ -141,6 +141,8 @@ class TopBannerEventClick : public TouchArea, public IBeginDrag, public IDrag, p
 public:
     enum class DragTarget { Scroller, Card, None };
 
+    /// Lets the cards prepare what a sideways drag would bring in.
+    void OnDragPossible(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -13,6 +13,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/motion/Tweens.h"
+#include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "game/widgets/scrolling/DragDirection.h"
 
 namespace Zandrel {
@@ -29,6 +30,21 @@ constexpr float CardsPerPixel = 0.001f;
 constexpr float FlickSeconds = 0.15f, LeastTurn = 0.4f;
 constexpr float NearlyOpaque = 0.99f;
 constexpr Color SideTint{0.5f, 0.5f, 0.5f, 1};
+
+/// Has the pictures that a card shows decoded and sent ahead (`Texture::Prepare`): its images', and those that its
+/// skeletons' slots show now, as the small pieces of an animated cover.
+void PrepareShown(const Node& card) {
+    for (const Ref<RawImage>& image : card.GetAllInChildren<RawImage>()) Texture::Prepare(image->GetTexture());
+    for (const Ref<Image>& image : card.GetAllInChildren<Image>())
+        if (const Shared<Sprite>& sprite = image->GetSprite()) Texture::Prepare(sprite->texture);
+    for (const Ref<SkeletonGraphic>& figure : card.GetAllInChildren<SkeletonGraphic>()) {
+        if (!figure->HasSkeleton()) continue;
+        const Skeleton& skeleton = figure->GetSkeleton();
+        for (int slot : skeleton.DrawOrder())
+            if (const Shared<Attachment> attachment = skeleton.ShownAttachment(slot))
+                if (const Shared<Sprite>& sprite = attachment->GetSprite()) Texture::Prepare(sprite->texture);
+    }
+}
 
 } // namespace
 
@@ -62,15 +78,23 @@ void CardCollection::ReSetLastAutoChangeTime() {
 }
 
 void CardCollection::PrepareNext() const {
+    PrepareAround(int(std::lround(current)), {1});
+}
+
+void CardCollection::PrepareSides() {
+    m_sidesPreparedAround = GetCurrent();
+    PrepareAround(m_sidesPreparedAround, {-1, 1});
+}
+
+void CardCollection::PrepareAround(int front, std::initializer_list<int> places) const {
     // Under a window that hides the row, the card would not show as it comes in.
     const int count = cards.Count();
     if (count < 2 || OwnNode().IsCovered()) return;
-    const int front = int(std::lround(current));
-    if (!IfLoop && front + 1 >= count) return;
-    const Node& next = *cards[((front + 1) % count + count) % count].root;
-    for (const Ref<RawImage>& image : next.GetAllInChildren<RawImage>()) Texture::Prepare(image->GetTexture());
-    for (const Ref<Image>& image : next.GetAllInChildren<Image>())
-        if (const Shared<Sprite>& sprite = image->GetSprite()) Texture::Prepare(sprite->texture);
+    for (const int place : places) {
+        const int index = front + place;
+        if (!IfLoop && (index < 0 || index >= count)) continue;
+        if (const Ref<Node>& card = cards[(index % count + count) % count].root) PrepareShown(*card);
+    }
 }
 
 // The cards
@@ -265,6 +289,12 @@ bool CardCollection::IsDragHandedOn() const {
     return m_Parent && !isDragX;
 }
 
+void CardCollection::OnDragPossible(const PointerEvent&) {
+    // A drag shows the card beside the front one in its first frame; from the press on, its pictures may be decoded
+    // while the finger moves far enough to begin it.
+    if (!disableDrag) PrepareSides();
+}
+
 void CardCollection::OnBeginDrag(const PointerEvent& event) {
     if (disableDrag) return;
     isDragX = DirectionOf(event) == EDragDirection::Horizontal;
@@ -273,6 +303,7 @@ void CardCollection::OnBeginDrag(const PointerEvent& event) {
         return m_Parent->OnBeginDrag(event);
     }
     m_move.Kill();
+    PrepareSides();
     startDragTime = Time::Now();
     startPage = GetCurrent() < 0 ? cards.Count() - 1 : GetCurrent();
 }
@@ -284,6 +315,8 @@ void CardCollection::OnDrag(const PointerEvent& event) {
     ReSetLastAutoChangeTime();
     current -= event.delta.x * CardsPerPixel;
     if (event.delta.x != 0) isLeft = event.delta.x < 0;
+    // Dragged past a card, the one beyond it comes into sight next.
+    if (GetCurrent() != m_sidesPreparedAround) PrepareSides();
     Refresh(true);
 }
 

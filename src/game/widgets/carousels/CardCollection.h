@@ -47,6 +47,9 @@ public:
     void HandRefresh();
     void ReSetLastAutoChangeTime();
 
+    /// At a press that may become a drag, and as a drag goes on, the pictures of the cards on both sides of the front
+    /// one are decoded and sent to the device as `PrepareAhead` has them, since a drag shows them at once.
+    void OnDragPossible(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -118,6 +121,9 @@ private:
     bool IsDragHandedOn() const;
     int PageAfterDrag() const;
     void PrepareNext() const;
+    void PrepareSides();
+    /// The cards so many places from the front one.
+    void PrepareAround(int front, std::initializer_list<int> places) const;
 
     List<Card> cards;
     List<Ref<Node>> cache;
@@ -127,6 +133,8 @@ private:
     double lastAutoChangeTime = 0;
     /// Whether the card that comes next was prepared since the last turn.
     bool m_nextPrepared = false;
+    /// The front card whose sides were prepared last in a drag.
+    int m_sidesPreparedAround = 0;
     bool draging = false;
     bool isDragX = false;
     /// The last step of the drag went left.
