@@ -119,6 +119,23 @@ bool DeepBelow(const List<ChangedArea::Painted>& lists, const ChangedArea::Place
     return indices >= 3 * ManyTriangles;
 }
 
+/// Whether the lists below the place read a picture, as a stage's ground scaled to the screen does: each of its pixels
+/// costs the renderer ten to twenty times what a copy of a kept picture of it does.
+bool ReadsPicturesBelow(const List<ChangedArea::Painted>& lists, const ChangedArea::Place& place) {
+    for (size_t i = 0; i <= place.first && i < lists.size(); ++i) {
+        const DrawList& list = lists[i].list;
+        const size_t end =
+            i < place.first ? list.Indices().size() : std::min(size_t(place.second), list.Indices().size());
+        for (const DrawList::Batch& batch : list.Batches())
+            for (size_t corner = batch.firstIndex;
+                 corner + 2 < size_t(batch.firstIndex + batch.indexCount) && corner + 2 < end; corner += 3) {
+                const int slot = int(list.Vertices()[list.Indices()[corner]].style.y);
+                if (slot >= 0 && slot < batch.textureCount) return true;
+            }
+    }
+    return false;
+}
+
 PixelRect RoomAround(const ChangedArea::Region& area, const PixelRect& whole) {
     int left = whole.x + whole.width, bottom = whole.y + whole.height, right = whole.x, top = whole.y;
     for (const PixelRect& rect : area.Rects()) {
@@ -555,11 +572,13 @@ void KeepHeld(Base& base, const List<ChangedArea::Painted>& before, const List<C
 /// them (`KeepHeld`); but a camera's target whose small changes lie close together has one of the room around them,
 /// as another player's figure keeps its still layers under its sparkles. Nor is one made where opaque pictures at or
 /// above its place hide most of the area, as a lobby's cover sliding in over its ground: painting the base would
-/// shade all that lies below over its whole room, for the thin edges beside them.
+/// shade all that lies below over its whole room, for the thin edges beside them. A film that the screen shows whole
+/// and has painted straight onto its picture gives its own memory back meanwhile: where small changes spread over it
+/// above a ground that reads a picture, as fireflies over the reader's stage, it keeps a base of all of it instead.
 void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedArea::Painted>& before,
               const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders, const Surface& surface,
               const ChangedArea::Region& area, const StartList& startList, bool cropped,
-              const ChangedBelow& changedBelow) {
+              const ChangedBelow& changedBelow, bool shownWhole) {
     constexpr int64_t LargeShare = 4;
     if (area.IsEmpty() && !fresh && !texturesChanged) return;
     const bool small = area.PixelCount() * LargeShare < PixelsIn(surface.viewport);
@@ -571,7 +590,9 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     // around them: it holds only the rectangles around each.
     const bool spread = cropped && small && !base.texture &&
                         PixelsIn(RoomAround(area, surface.viewport)) * LargeShare > PixelsIn(surface.viewport);
-    if (small && (!cropped || !base.held.empty() || spread)) {
+    // Held rectangles would not hold such changes, as fireflies drift out of them: shown whole, it keeps all instead.
+    const bool wholeUnder = spread && shownWhole && base.held.empty();
+    if (small && (!cropped || !base.held.empty() || spread) && !wholeUnder) {
         // New texels, as of a film that the screen shows, undo a held base only where they show below its place in
         // what it holds; one is made again from what is painted now.
         if (texturesChanged && !base.held.empty() && (!changedBelow || base.Overlaps(changedBelow(base.from))))
@@ -584,7 +605,7 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     }
     base.held.clear();
     const ChangedArea::Place same = ChangedArea::SameUntil(before, now);
-    PixelRect room = small ? RoomAround(area, surface.viewport) : surface.viewport;
+    PixelRect room = small && !wholeUnder ? RoomAround(area, surface.viewport) : surface.viewport;
     // A base that grows keeps its place: what lies below it is as it was.
     std::optional<ChangedArea::Place> grows;
     if (base.texture && base.from <= same) {
@@ -612,7 +633,9 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     base.area = room;
     // Changes that spread as the room grows would keep a picture nearly the target's size; and over a ground of a few
     // triangles the copy costs what painting them again would.
-    if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from))) return;
+    if (wholeUnder ? !ReadsPicturesBelow(now, from)
+                   : small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from)))
+        return;
     if (!grows && PixelsBelow(area, hiders, from) * LargeShare < area.PixelCount()) return;
     const auto [width, height] = Base::TextureSize(base.area);
     base.texture = RenderTexture::Temporary(width, height);
@@ -624,20 +647,21 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
 /// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
 /// `fresh`, new or with other textures changed meanwhile. `hiders` are what hides what in `now`, and `hidersBefore`
 /// in `before`. The surface's base is kept or made for it. Where `filmStale`, a film that the lists show holds an older
-/// picture than they do, so that no base may be painted from them: it is kept as where textures changed.
+/// picture than they do, so that no base may be painted from them: it is kept as where textures changed. A film that
+/// is `shownWhole`, pixel for pixel over the whole screen, may keep a base of all of it under small changes.
 ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                 const StartList& startList, Base& base, bool croppedBase = false,
                                 const ChangedBelow& changedBelow = {}, bool filmStale = false,
-                                const ChangedArea::Region* between = nullptr) {
+                                const ChangedArea::Region* between = nullptr, bool shownWhole = false) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = between ? *between : ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.AddApart(alsoChanged);
     }
     KeepBase(base, fresh, filmStale || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList,
-             croppedBase, changedBelow);
+             croppedBase, changedBelow, shownWhole);
     return area;
 }
 
@@ -1022,7 +1046,8 @@ void Repaint(const Surface& picture) {
         target.hiders = ChangedArea::Hiders(target.painted);
         target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
                                      whereChanged(target.painted, target.hiders, surface.viewport), start, target.base,
-                                     true, changedBelow(target.painted, surface.viewport, nullptr));
+                                     true, changedBelow(target.painted, surface.viewport, nullptr), false, nullptr,
+                                     shownWhole && shownWhole->texture == target.texture.Get());
         // A target that the screen shows whole paints the same straight onto the screen's picture, once it changes. One
         // painted anew, as when it first shows, takes its picture.
         // But not while the screen over it changes over much more than it does: its picture is copied there again and
