@@ -2412,6 +2412,55 @@ TEST_F(Drawing, DotsPulsingOverStillLayersInAFilmRepaintFromAKeptPictureOfThemAn
     DotsPulsingOverStillLayers(true);
 }
 
+TEST_F(Drawing, AKeptPictureAroundAPulsingDotMadeBelowAChangeThatCameOnceRisesToTheDot) {
+    // A gradient ground, a tile under the dot's room that changes colour once and stays so, eight half-clear cards and
+    // a dot that pulses over them, on the screen. The picture kept around the dot as the tile changed lies below the
+    // tile; once the dot alone has changed there a while, it is kept again just below the dot, so that the cards are
+    // copied rather than shaded. Frame by frame the screen looks as if painted whole.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Shared<Texture> ground = Gradient();
+    Color tile = Red;
+    int beat = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
+        list.Add(Quad({at(150, 150), at(250, 250)}, tile));
+        for (int k = 0; k < 8; ++k)
+            list.Add(
+                Quad({at(40 + 9 * k, 30 + 11 * k), at(1040 - 7 * k, 1400 - 13 * k)}, Color{0.6f, 0.3f, 0.8f, 0.5f}));
+        const float half = (10 + 3 * std::sin(beat * 0.7f)) * pixel;
+        list.Add(Quad({at(200, 200) - Vec2{half, half}, at(200, 200) + Vec2{half, half}}, Green));
+    });
+    Device::CountShading(true);
+    // The pixels shaded, cleared and copied aside.
+    const auto frame = [&] {
+        ++beat;
+        // The picture kept waits for frames to pass.
+        Time::BeginFrame(1 / 60.f);
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        int64_t shaded = 0;
+        for (const Device::Shading& one : Device::TakeShading())
+            if (!one.what.ends_with(": copy") && !one.what.ends_with(": clear")) shaded += one.pixels;
+        ExpectSameAsPaintedWhole();
+        return shaded;
+    };
+    Display::Draw();
+    for (int i = 0; i < 4; ++i) frame();
+    const int64_t belowTheDot = frame();
+    tile = Blue;
+    frame();
+    const int64_t belowTheTile = frame();
+    EXPECT_GT(belowTheTile, belowTheDot * 3) << "the picture kept was not made below the tile";
+    int64_t risen = belowTheTile;
+    for (int i = 0; i < 30; ++i) risen = frame();
+    EXPECT_LT(risen * 3, belowTheTile) << "the kept picture stayed below the tile";
+    Device::CountShading(false);
+}
+
 TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLaterFrames) {
     // Small dots in a clear picture over all of a gradient, and a card sliding across its middle: each frame repaints
     // only around the card, where the picture is cut to where it holds colour. Then a streak nearly the picture's
