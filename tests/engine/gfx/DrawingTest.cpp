@@ -1015,7 +1015,7 @@ TEST_F(Drawing, AStageFilmedWholeAndOpaqueHidesWhatTheScreenPaintsBelowIt) {
 TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
     // The stage films a gradient and a moving dot into a texture of the screen's size, and the screen shows it below a
     // card: untinted and on whole pixels its pixels are copied in, otherwise shaded as ever, and alike either way. Laid
-    // over the whole screen so, its lists are painted straight onto the screen instead, and nothing is copied.
+    // over the whole screen so, its lists are painted straight onto the screen instead, and nothing goes into it.
     Screen::SetShape(540, 720);
     const Ref<Camera> screen = FilmStage();
     const Shared<RenderTexture> stage = m_camera->Target();
@@ -1067,8 +1067,11 @@ TEST_F(Drawing, AStageShownPixelForPixelIsCopiedWhereItHidesAllBelow) {
             const List<Device::Shading> shading = Device::TakeShading();
             EXPECT_GT(Repainted(), 0);
             EXPECT_LT(Repainted(), 1080 * 1440 / 4);
-            EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }),
-                      each.shown == EShown::Copied);
+            // Painted straight, it may copy a kept picture of its ground.
+            if (each.shown != EShown::Straight) {
+                EXPECT_EQ(shading.Any([](const Device::Shading& one) { return one.what.ends_with("copy"); }),
+                          each.shown == EShown::Copied);
+            }
             EXPECT_EQ(ShadedInto(shading, *stage), each.shown != EShown::Straight);
             // The screenshot films the stage again, which the next frame need not repaint.
             const uint64_t revision = Texture::Revision();
@@ -1582,6 +1585,80 @@ TEST_F(Drawing, FirefliesOverAStageShownWholeArePaintedStraightOntoTheScreenAndT
     EXPECT_EQ(DifferingFromFilmedAfresh(*m_camera, *stage), 0);
     frame();
     EXPECT_FALSE(frame());
+    Device::CountShading(false);
+}
+
+TEST_F(Drawing, FirefliesOverAStageShownWholeCopyItsGroundFromAKeptPicture) {
+    // A stage of the screen's size films a picture scaled over all of it and fireflies that drift all over it, which
+    // the screen shows pixel for pixel under a half-clear box that rocks. Painted straight onto the screen, the stage
+    // keeps a picture of its ground: each part painted again copies the ground from it and shades only the fireflies
+    // and the box, and nothing goes into the stage, which holds no picture. Once the ground moves its kept picture
+    // goes, and comes again once it stands. Frame by frame the screen looks as if painted whole, and read back, the
+    // stage holds what it shows.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const auto at = [](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const Shared<Texture> gradient = Gradient();
+    float rock = 0, drift = 0, pan = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), stage));
+        list.Add(Quad({at(screen, 700 + rock, 1100), at(screen, 900 + rock, 1250)}, Color{0.2f, 0.1f, 0.6f, 0.5f}));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({at(m_camera, -10 + pan, -10), at(m_camera, 1090 + pan, 1450)}, Color::White(), gradient));
+        for (int k = 0; k < 8; ++k) {
+            const Vec2 centre{100.3f + 120 * k + 9 * std::sin(drift + k), 120.6f + 160 * k + 7 * std::cos(drift)};
+            list.Add(Quad({at(m_camera, centre.x - 6, centre.y - 6), at(m_camera, centre.x + 6, centre.y + 6)},
+                          Color{1, 1, 0.3f, 0.7f}));
+        }
+    };
+    // Each frame: the pixels of the ground shaded and copied, and whether any went into the stage.
+    struct Frame {
+        int64_t ground = 0, copied = 0;
+        bool intoStage = false;
+    };
+    Device::CountShading(true);
+    const auto frame = [&] {
+        rock = rock > 0 ? -3.f : 3.f;
+        drift += 0.4f;
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        const List<Device::Shading> shading = Device::TakeShading();
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+        Frame drawn{0, 0, ShadedInto(shading, *stage)};
+        for (const Device::Shading& one : shading) {
+            // The fireflies share the ground's batch, without reading it.
+            if (one.what.ends_with("texture=16x16 needing features=0 slot=0")) drawn.ground += one.pixels;
+            if (one.what.ends_with("copy")) drawn.copied += one.pixels;
+        }
+        return drawn;
+    };
+    const auto kept = [&] {
+        for (int i = 0; i < 3; ++i) frame();
+        for (int i = 0; i < 4; ++i) {
+            const Frame drawn = frame();
+            EXPECT_EQ(drawn.ground, 0) << "the ground was shaded again";
+            EXPECT_GT(drawn.copied, 0);
+            EXPECT_LT(Repainted(), 1080 * 1440 / 8);
+            EXPECT_FALSE(drawn.intoStage) << "what changed was painted into the stage";
+            EXPECT_FALSE(stage->IsUploaded()) << "the stage kept its memory";
+        }
+    };
+    Display::Draw();
+    kept();
+    pan = 3;
+    EXPECT_GT(frame().ground, 0) << "the ground that moved was not shaded";
+    kept();
+    // Read back, the stage holds what it shows, and the frames after go on from there.
+    EXPECT_EQ(DifferingFromFilmedAfresh(*m_camera, *stage), 0);
+    frame();
+    kept();
     Device::CountShading(false);
 }
 
@@ -2333,6 +2410,55 @@ TEST_F(Drawing, DotsPulsingOverStillLayersOnTheScreenRepaintFromAKeptPictureOfTh
 
 TEST_F(Drawing, DotsPulsingOverStillLayersInAFilmRepaintFromAKeptPictureOfThemAndLookAsIfPaintedWhole) {
     DotsPulsingOverStillLayers(true);
+}
+
+TEST_F(Drawing, AKeptPictureAroundAPulsingDotMadeBelowAChangeThatCameOnceRisesToTheDot) {
+    // A gradient ground, a tile under the dot's room that changes colour once and stays so, eight half-clear cards and
+    // a dot that pulses over them, on the screen. The picture kept around the dot as the tile changed lies below the
+    // tile; once the dot alone has changed there a while, it is kept again just below the dot, so that the cards are
+    // copied rather than shaded. Frame by frame the screen looks as if painted whole.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    const Shared<Texture> ground = Gradient();
+    Color tile = Red;
+    int beat = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
+        list.Add(Quad({at(150, 150), at(250, 250)}, tile));
+        for (int k = 0; k < 8; ++k)
+            list.Add(
+                Quad({at(40 + 9 * k, 30 + 11 * k), at(1040 - 7 * k, 1400 - 13 * k)}, Color{0.6f, 0.3f, 0.8f, 0.5f}));
+        const float half = (10 + 3 * std::sin(beat * 0.7f)) * pixel;
+        list.Add(Quad({at(200, 200) - Vec2{half, half}, at(200, 200) + Vec2{half, half}}, Green));
+    });
+    Device::CountShading(true);
+    // The pixels shaded, cleared and copied aside.
+    const auto frame = [&] {
+        ++beat;
+        // The picture kept waits for frames to pass.
+        Time::BeginFrame(1 / 60.f);
+        Loop::MarkChanged();
+        Device::TakeShading();
+        Display::Draw();
+        int64_t shaded = 0;
+        for (const Device::Shading& one : Device::TakeShading())
+            if (!one.what.ends_with(": copy") && !one.what.ends_with(": clear")) shaded += one.pixels;
+        ExpectSameAsPaintedWhole();
+        return shaded;
+    };
+    Display::Draw();
+    for (int i = 0; i < 4; ++i) frame();
+    const int64_t belowTheDot = frame();
+    tile = Blue;
+    frame();
+    const int64_t belowTheTile = frame();
+    EXPECT_GT(belowTheTile, belowTheDot * 3) << "the picture kept was not made below the tile";
+    int64_t risen = belowTheTile;
+    for (int i = 0; i < 30; ++i) risen = frame();
+    EXPECT_LT(risen * 3, belowTheTile) << "the kept picture stayed below the tile";
+    Device::CountShading(false);
 }
 
 TEST_F(Drawing, AClearPictureThatGainsATallStreakIsCutWhereTheStreakReachesInLaterFrames) {

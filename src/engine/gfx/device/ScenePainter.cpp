@@ -79,6 +79,9 @@ struct Base {
     List<Held> held;
     /// Until this frame no held base is made again, as the changes moved beyond the last one.
     int restUntil = 0;
+    /// Where the changes within what it holds have begun to differ since which frame, while it holds rectangles.
+    std::optional<ChangedArea::Place> heldSame;
+    int heldSameSince = 0;
 
     static bool Inside(const PixelRect& part, const PixelRect& rect) {
         return part.x >= rect.x && part.y >= rect.y && part.x + part.width <= rect.x + rect.width &&
@@ -117,6 +120,23 @@ bool DeepBelow(const List<ChangedArea::Painted>& lists, const ChangedArea::Place
     size_t indices = place.second;
     for (size_t i = 0; i < place.first && i < lists.size(); ++i) indices += lists[i].list.Indices().size();
     return indices >= 3 * ManyTriangles;
+}
+
+/// Whether the lists below the place read a picture, as a stage's ground scaled to the screen does: each of its pixels
+/// costs the renderer ten to twenty times what a copy of a kept picture of it does.
+bool ReadsPicturesBelow(const List<ChangedArea::Painted>& lists, const ChangedArea::Place& place) {
+    for (size_t i = 0; i <= place.first && i < lists.size(); ++i) {
+        const DrawList& list = lists[i].list;
+        const size_t end =
+            i < place.first ? list.Indices().size() : std::min(size_t(place.second), list.Indices().size());
+        for (const DrawList::Batch& batch : list.Batches())
+            for (size_t corner = batch.firstIndex;
+                 corner + 2 < size_t(batch.firstIndex + batch.indexCount) && corner + 2 < end; corner += 3) {
+                const int slot = int(list.Vertices()[list.Indices()[corner]].style.y);
+                if (slot >= 0 && slot < batch.textureCount) return true;
+            }
+    }
+    return false;
 }
 
 PixelRect RoomAround(const ChangedArea::Region& area, const PixelRect& whole) {
@@ -467,14 +487,15 @@ bool AddHeld(Base& base, const List<PixelRect>& room, const Surface& surface) {
 
 /// The rooms around the changes where, below their own first place that differs, the lists paint several layers: a
 /// spot moving over the bare ground is painted in full as ever, and leaves the rest held. A copy costs about what a
-/// plain layer does.
+/// plain layer does. A room that begins with the quad that shows a film painted straight onto the screen (`filmQuad`),
+/// as the story pass's box over the reader's stage, has all of the film's lists below it.
 struct Deep {
     List<PixelRect> room;
     ChangedArea::Place lowest;
 };
 Deep DeepRooms(const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
                const ChangedArea::Hiders& hiders, const List<PixelRect>& room, const ChangedArea::Place& atLeast,
-               const ChangedBelow* changedBelow) {
+               const ChangedBelow* changedBelow, const ChangedArea::Place* filmQuad) {
     constexpr int LeastTriangles = 8;
     const List<ChangedArea::Place> places = ChangedArea::SameUntilEach(before, now, room);
     const auto placed = [&](int k) { return places[k] >= atLeast && places[k].first < now.size(); };
@@ -489,9 +510,10 @@ Deep DeepRooms(const List<ChangedArea::Painted>& before, const List<ChangedArea:
     Deep deep{{}, {now.size(), 0}};
     if (changedBelow && !*changedBelow) return deep;
     for (int k = 0; k < room.Count(); ++k) {
-        if (!placed(k) || Overlap({room[k]}, shownBelow.Rects()) ||
-            ChangedArea::TrianglesReaching(now, room[k], hiders.FirstShown(room[k]), places[k], LeastTriangles) <
-                LeastTriangles)
+        if (!placed(k) || Overlap({room[k]}, shownBelow.Rects())) continue;
+        const ChangedArea::Place first = hiders.FirstShown(room[k]);
+        if ((!filmQuad || first != *filmQuad) &&
+            ChangedArea::TrianglesReaching(now, room[k], first, places[k], LeastTriangles) < LeastTriangles)
             continue;
         deep.room.push_back(room[k]);
         deep.lowest = std::min(deep.lowest, places[k]);
@@ -506,29 +528,40 @@ Deep DeepRooms(const List<ChangedArea::Painted>& before, const List<ChangedArea:
 /// would be painted there. It needs the surface's own texture, from which its pixels are copied.
 void KeepHeld(Base& base, const List<ChangedArea::Painted>& before, const List<ChangedArea::Painted>& now,
               const ChangedArea::Hiders& hiders, const Surface& surface, const ChangedArea::Region& area,
-              const ChangedBelow* changedBelow) {
+              const ChangedBelow* changedBelow, const ChangedArea::Place* filmQuad) {
     constexpr int64_t LargeShare = 4;
     base.texture = {};
     if (!surface.texture) return;
     // What changes elsewhere, as a cover's motion under an opaque card, leaves what it holds as it was.
     List<PixelRect> held;
     for (const Base::Held& one : base.held) held.push_back(one.rect);
-    if (!base.held.empty() && base.from <= ChangedArea::SameUntil(before, now, &held)) {
+    const std::optional<ChangedArea::Place> same =
+        base.held.empty() ? std::nullopt : std::optional(ChangedArea::SameUntil(before, now, &held));
+    if (same != base.heldSame) base.heldSameSince = Time::FrameCount();
+    base.heldSame = same;
+    // One made below a change that came once, as a list that differed in one frame, rises to where the changes within
+    // it begin once that has stayed a while: the layers between, as the story pass's box under its gift, are held too.
+    const bool rises = same && base.from < *same && same->first < now.size() &&
+                       Time::FrameCount() - base.heldSameSince >= HeldRest / 4;
+    if (same && base.from <= *same && !rises) {
         const List<PixelRect> beyond = area.Rects().Filter([&](const PixelRect& rect) {
             return !base.held.Any([&](const Base::Held& one) { return Base::Inside(rect, one.rect); });
         });
         if (beyond.empty()) return;
-        const Deep deep = DeepRooms(before, now, hiders, RoomToHold(beyond, surface).Rects(), base.from, changedBelow);
+        const Deep deep =
+            DeepRooms(before, now, hiders, RoomToHold(beyond, surface).Rects(), base.from, changedBelow, filmQuad);
         if (deep.room.empty() || AddHeld(base, deep.room, surface)) return;
         // Changes that move on would have a base made again and again, each time painted in full with its room.
         base.restUntil = Time::FrameCount() + HeldRest;
     }
     base.held.clear();
+    if (rises) base.lastSame = same;
     if (Time::FrameCount() < base.restUntil) {
         base.lastSame.reset();
         return;
     }
-    const Deep deep = DeepRooms(before, now, hiders, RoomToHold(area.Rects(), surface).Rects(), {0, 1}, changedBelow);
+    const Deep deep =
+        DeepRooms(before, now, hiders, RoomToHold(area.Rects(), surface).Rects(), {0, 1}, changedBelow, filmQuad);
     // Two things that move in turns, as a tab's dot and the gift beside it, begin to differ at either place: the base
     // lies below both.
     const std::optional<ChangedArea::Place> last = std::exchange(base.lastSame, deep.lowest);
@@ -555,11 +588,13 @@ void KeepHeld(Base& base, const List<ChangedArea::Painted>& before, const List<C
 /// them (`KeepHeld`); but a camera's target whose small changes lie close together has one of the room around them,
 /// as another player's figure keeps its still layers under its sparkles. Nor is one made where opaque pictures at or
 /// above its place hide most of the area, as a lobby's cover sliding in over its ground: painting the base would
-/// shade all that lies below over its whole room, for the thin edges beside them.
+/// shade all that lies below over its whole room, for the thin edges beside them. A film that the screen shows whole
+/// and has painted straight onto its picture gives its own memory back meanwhile: where small changes spread over it
+/// above a ground that reads a picture, as fireflies over the reader's stage, it keeps a base of all of it instead.
 void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedArea::Painted>& before,
               const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders, const Surface& surface,
               const ChangedArea::Region& area, const StartList& startList, bool cropped,
-              const ChangedBelow& changedBelow) {
+              const ChangedBelow& changedBelow, bool shownWhole, const ChangedArea::Place* filmQuad) {
     constexpr int64_t LargeShare = 4;
     if (area.IsEmpty() && !fresh && !texturesChanged) return;
     const bool small = area.PixelCount() * LargeShare < PixelsIn(surface.viewport);
@@ -571,12 +606,14 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     // around them: it holds only the rectangles around each.
     const bool spread = cropped && small && !base.texture &&
                         PixelsIn(RoomAround(area, surface.viewport)) * LargeShare > PixelsIn(surface.viewport);
-    if (small && (!cropped || !base.held.empty() || spread)) {
+    // Held rectangles would not hold such changes, as fireflies drift out of them: shown whole, it keeps all instead.
+    const bool wholeUnder = spread && shownWhole && base.held.empty();
+    if (small && (!cropped || !base.held.empty() || spread) && !wholeUnder) {
         // New texels, as of a film that the screen shows, undo a held base only where they show below its place in
         // what it holds; one is made again from what is painted now.
         if (texturesChanged && !base.held.empty() && (!changedBelow || base.Overlaps(changedBelow(base.from))))
             base.held.clear();
-        return KeepHeld(base, before, now, hiders, surface, area, texturesChanged ? &changedBelow : nullptr);
+        return KeepHeld(base, before, now, hiders, surface, area, texturesChanged ? &changedBelow : nullptr, filmQuad);
     }
     if (texturesChanged) {
         base = {};
@@ -584,7 +621,7 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     }
     base.held.clear();
     const ChangedArea::Place same = ChangedArea::SameUntil(before, now);
-    PixelRect room = small ? RoomAround(area, surface.viewport) : surface.viewport;
+    PixelRect room = small && !wholeUnder ? RoomAround(area, surface.viewport) : surface.viewport;
     // A base that grows keeps its place: what lies below it is as it was.
     std::optional<ChangedArea::Place> grows;
     if (base.texture && base.from <= same) {
@@ -612,7 +649,9 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
     base.area = room;
     // Changes that spread as the room grows would keep a picture nearly the target's size; and over a ground of a few
     // triangles the copy costs what painting them again would.
-    if (small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from))) return;
+    if (wholeUnder ? !ReadsPicturesBelow(now, from)
+                   : small && (PixelsIn(base.area) * LargeShare > PixelsIn(surface.viewport) || !DeepBelow(now, from)))
+        return;
     if (!grows && PixelsBelow(area, hiders, from) * LargeShare < area.PixelCount()) return;
     const auto [width, height] = Base::TextureSize(base.area);
     base.texture = RenderTexture::Temporary(width, height);
@@ -624,20 +663,23 @@ void KeepBase(Base& base, bool fresh, bool texturesChanged, const List<ChangedAr
 /// Finds where a list differs from the last one painted there: nothing, some parts, or all of the surface when it is
 /// `fresh`, new or with other textures changed meanwhile. `hiders` are what hides what in `now`, and `hidersBefore`
 /// in `before`. The surface's base is kept or made for it. Where `filmStale`, a film that the lists show holds an older
-/// picture than they do, so that no base may be painted from them: it is kept as where textures changed.
+/// picture than they do, so that no base may be painted from them: it is kept as where textures changed. A film that
+/// is `shownWhole`, pixel for pixel over the whole screen, may keep a base of all of it under small changes; on the
+/// screen, `filmQuad` is the quad under which such a film is painted straight.
 ChangedArea::Region FindChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                 const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                 const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                 const StartList& startList, Base& base, bool croppedBase = false,
                                 const ChangedBelow& changedBelow = {}, bool filmStale = false,
-                                const ChangedArea::Region* between = nullptr) {
+                                const ChangedArea::Region* between = nullptr, bool shownWhole = false,
+                                const ChangedArea::Place* filmQuad = nullptr) {
     ChangedArea::Region area(surface.viewport);
     if (!fresh && !before.empty()) {
         area = between ? *between : ChangedArea::Between(before, hidersBefore, now, hiders, surface.viewport);
         area.AddApart(alsoChanged);
     }
     KeepBase(base, fresh, filmStale || !alsoChanged.IsEmpty(), before, now, hiders, surface, area, startList,
-             croppedBase, changedBelow);
+             croppedBase, changedBelow, shownWhole, filmQuad);
     return area;
 }
 
@@ -783,8 +825,9 @@ ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const
                                  const StartList& startList, Base& base, const PaintedUnder* under,
                                  const ChangedBelow& changedBelow, bool filmStale, const ChangedArea::Region& between,
                                  const std::function<void(const List<PixelRect>&)>& beforeHeld) {
-    const ChangedArea::Region area = FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged,
-                                                 startList, base, false, changedBelow, filmStale, &between);
+    const ChangedArea::Region area =
+        FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged, startList, base, false,
+                    changedBelow, filmStale, &between, false, under ? &under->quad : nullptr);
     // A held rectangle made now is painted in full, so what it shows must hold its picture there first.
     List<PixelRect> filling;
     for (const Base::Held& one : base.held)
@@ -1022,7 +1065,8 @@ void Repaint(const Surface& picture) {
         target.hiders = ChangedArea::Hiders(target.painted);
         target.changed = FindChanges(was.painted, was.hiders, target.painted, target.hiders, surface, anew,
                                      whereChanged(target.painted, target.hiders, surface.viewport), start, target.base,
-                                     true, changedBelow(target.painted, surface.viewport, nullptr));
+                                     true, changedBelow(target.painted, surface.viewport, nullptr), false, nullptr,
+                                     shownWhole && shownWhole->texture == target.texture.Get());
         // A target that the screen shows whole paints the same straight onto the screen's picture, once it changes. One
         // painted anew, as when it first shows, takes its picture.
         // But not while the screen over it changes over much more than it does: its picture is copied there again and
