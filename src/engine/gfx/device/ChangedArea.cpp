@@ -776,10 +776,12 @@ public:
 
     void AddTo(Region& region) const {
         if (m_cells.empty()) return;
+        List<PixelRect> runs;
         for (const PixelRect& run : JoinedRuns(m_cells.data(), m_columns, m_rows))
-            region.AddApart(Inside({m_whole.x + run.x * ColourCell, m_whole.y + run.y * ColourCell,
-                                    run.width * ColourCell, run.height * ColourCell},
-                                   m_whole));
+            runs.push_back(Inside({m_whole.x + run.x * ColourCell, m_whole.y + run.y * ColourCell,
+                                   run.width * ColourCell, run.height * ColourCell},
+                                  m_whole));
+        region.AddApart(runs);
     }
 
 private:
@@ -908,49 +910,107 @@ List<PixelRect> CutAtClips(const List<Painted>& lists, const PixelRect& part, Pl
     return pieces;
 }
 
+namespace {
+
+/// Joins rectangles into a region's one by one, as `Region::Add` and `AddApart` do. Past `Region::MostRects` each one
+/// added has the two that waste the fewest pixels together joined, the first such pair on a tie; it keeps for each
+/// rectangle the one after it that it wastes the fewest with, so that a run of additions, as a rain's cells, finds
+/// that pair without trying every pair again each time, and finds the same pair.
+class Joiner {
+public:
+    explicit Joiner(List<PixelRect>& rects) : m_rects(rects) {}
+
+    void Join(PixelRect rect, bool touching) {
+        if (rect.width <= 0 || rect.height <= 0) return;
+        for (int i = 0; i < m_rects.Count();) {
+            if (touching ? !Touch(m_rects[i], rect) : !Overlap(m_rects[i], rect)) {
+                ++i;
+                continue;
+            }
+            rect = Around(rect, m_rects[i]);
+            Remove(i);
+            i = 0;
+        }
+        Append(rect);
+        if (m_rects.Count() <= Region::MostRects) return;
+        if (m_best.empty())
+            for (int i = 0; i < m_rects.Count(); ++i) m_best.push_back(BestAfter(i));
+        int first = 0;
+        for (int i = 1; i < m_rects.Count(); ++i)
+            if (m_best[i].waste < m_best[first].waste) first = i;
+        const int second = m_best[first].with;
+        const PixelRect joined = Around(m_rects[first], m_rects[second]);
+        Remove(second);
+        Remove(first);
+        Join(joined, touching);
+    }
+
+private:
+    struct Best {
+        int64_t waste = INT64_MAX;
+        int with = -1;
+    };
+
+    static int64_t Waste(const PixelRect& a, const PixelRect& b) {
+        return PixelsOf(Around(a, b)) - PixelsOf(a) - PixelsOf(b);
+    }
+
+    Best BestAfter(int i) const {
+        Best best;
+        for (int j = i + 1; j < m_rects.Count(); ++j)
+            if (const int64_t waste = Waste(m_rects[i], m_rects[j]); waste < best.waste) best = {waste, j};
+        return best;
+    }
+
+    void Append(const PixelRect& rect) {
+        m_rects.push_back(rect);
+        if (m_best.empty()) return;
+        const int added = m_rects.Count() - 1;
+        for (int i = 0; i < added; ++i)
+            if (const int64_t waste = Waste(m_rects[i], rect); waste < m_best[i].waste) m_best[i] = {waste, added};
+        m_best.push_back({});
+    }
+
+    /// Only those before it may have had it as their best.
+    void Remove(int index) {
+        m_rects.RemoveAt(index);
+        if (m_best.empty()) return;
+        m_best.RemoveAt(index);
+        for (int i = 0; i < m_best.Count(); ++i) {
+            if (m_best[i].with == index)
+                m_best[i] = BestAfter(i);
+            else if (m_best[i].with > index)
+                --m_best[i].with;
+        }
+    }
+
+    List<PixelRect>& m_rects;
+    /// Empty until there are too many rectangles.
+    List<Best> m_best;
+};
+
+} // namespace
+
 void Region::Add(PixelRect rect) {
-    Join(rect, true);
+    Joiner(m_rects).Join(rect, true);
 }
 
 void Region::AddApart(PixelRect rect) {
-    Join(rect, false);
+    Joiner(m_rects).Join(rect, false);
+}
+
+void Region::AddApart(const List<PixelRect>& rects) {
+    Joiner joiner(m_rects);
+    for (const PixelRect& rect : rects) joiner.Join(rect, false);
 }
 
 void Region::AddApart(const Region& other) {
-    for (const PixelRect& rect : other.m_rects) Join(rect, false);
-}
-
-void Region::Join(PixelRect rect, bool touching) {
-    if (rect.width <= 0 || rect.height <= 0) return;
-    for (int i = 0; i < m_rects.Count();) {
-        if (touching ? !Touch(m_rects[i], rect) : !Overlap(m_rects[i], rect)) {
-            ++i;
-            continue;
-        }
-        rect = Around(rect, m_rects[i]);
-        m_rects.RemoveAt(i);
-        i = 0;
-    }
-    m_rects.push_back(rect);
-    if (m_rects.Count() <= MostRects) return;
-    // Too many to paint one by one: join the two that waste the fewest pixels together.
-    int first = 0, second = 1;
-    int64_t leastWaste = INT64_MAX;
-    for (int i = 0; i < m_rects.Count(); ++i) {
-        for (int j = i + 1; j < m_rects.Count(); ++j) {
-            const int64_t waste =
-                PixelsOf(Around(m_rects[i], m_rects[j])) - PixelsOf(m_rects[i]) - PixelsOf(m_rects[j]);
-            if (waste < leastWaste) std::tie(leastWaste, first, second) = std::tuple(waste, i, j);
-        }
-    }
-    const PixelRect joined = Around(m_rects[first], m_rects[second]);
-    m_rects.RemoveAt(second);
-    m_rects.RemoveAt(first);
-    Join(joined, touching);
+    AddApart(other.m_rects);
 }
 
 void Region::Add(const Region& other) {
-    for (const PixelRect& rect : other.m_rects) Add(rect);
+    Joiner joiner(m_rects);
+    for (const PixelRect& rect : other.m_rects) joiner.Join(rect, true);
 }
 
 int64_t Region::PixelCount() const {

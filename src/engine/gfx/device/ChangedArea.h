@@ -31,14 +31,14 @@ public:
     /// Joins the rectangle only to those it overlaps: cells of a grid laid side by side stay apart, where joined they
     /// would grow into the box around them all.
     void AddApart(PixelRect rect);
+    /// As each of them in turn.
+    void AddApart(const List<PixelRect>& rects);
     void AddApart(const Region& other);
     bool IsEmpty() const { return m_rects.empty(); }
     const List<PixelRect>& Rects() const { return m_rects; }
     int64_t PixelCount() const;
 
 private:
-    void Join(PixelRect rect, bool touching);
-
     List<PixelRect> m_rects;
 };
 

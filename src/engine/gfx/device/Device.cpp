@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "engine/gfx/device/Program.h"
@@ -743,7 +744,8 @@ public:
           m_cuts(m_split ? cuts : nullptr),
           m_areas(memory.areas),
           m_triangles(memory.triangles),
-          m_grids(memory.grids) {
+          m_grids(memory.grids),
+          m_partsBegin(memory.partsBegin) {
         m_areas.clear();
         m_triangles.clear();
     }
@@ -989,14 +991,20 @@ private:
                 grid.Mark(bounds);
         }
         if (!any) return false;
+        // The triangles come part by part: each piece looks only at those of its part.
+        m_partsBegin.assign(m_parts + 1, 0);
+        for (const Triangle& triangle : m_triangles) ++m_partsBegin[triangle.part + 1];
+        for (int part = 0; part < m_parts; ++part) m_partsBegin[part + 1] += m_partsBegin[part];
+        const auto ofPart = [&](int part) {
+            return std::span(m_triangles.data() + m_partsBegin[part], m_triangles.data() + m_partsBegin[part + 1]);
+        };
         // Rows of squares are taken together, fewer pieces shading more, as far as that makes it cheaper.
         const int most = Program::MostParts();
         const auto shadedIn = [&](const List<std::pair<PixelRect, int>>& pieces) {
             double shaded = 0;
             for (const auto& [area, part] : pieces)
-                for (const Triangle& triangle : m_triangles)
-                    if (triangle.group == group.id && triangle.part == part)
-                        m_cuts->Touches(triangle.firstIndex, area, shaded);
+                for (const Triangle& triangle : ofPart(part))
+                    if (triangle.group == group.id) m_cuts->Touches(triangle.firstIndex, area, shaded);
             return shaded;
         };
         List<std::pair<PixelRect, int>> pieces, tried;
@@ -1028,9 +1036,8 @@ private:
             for (int k = from; k < std::min(pieces.Count(), from + most); ++k) {
                 const auto& [area, part] = pieces[k];
                 double shaded = 0;
-                for (const Triangle& triangle : m_triangles)
-                    if (triangle.group == group.id && triangle.part == part &&
-                        m_cuts->Touches(triangle.firstIndex, area, shaded))
+                for (const Triangle& triangle : ofPart(part))
+                    if (triangle.group == group.id && m_cuts->Touches(triangle.firstIndex, area, shaded))
                         indices.insert(indices.end(), m_list.Indices().begin() + triangle.firstIndex,
                                        m_list.Indices().begin() + triangle.firstIndex + 3);
                 draw.partEnds.push_back((int(indices.size()) - draw.start) / 3);
@@ -1192,6 +1199,8 @@ private:
     std::vector<Triangle>& m_triangles;
     /// Each is reset before it is marked; kept with the squares' memory.
     List<CutGrid>& m_grids;
+    /// Where each part's triangles begin, and the end of the last part's.
+    std::vector<int>& m_partsBegin;
 
 public:
     /// What plans keep from one to the next, for its memory alone.
@@ -1199,6 +1208,7 @@ public:
         List<PixelRect> areas;
         std::vector<Triangle> triangles;
         List<CutGrid> grids;
+        std::vector<int> partsBegin;
     };
 };
 
