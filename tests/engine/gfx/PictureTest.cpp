@@ -58,6 +58,8 @@ TEST(Texture, PreparedAheadIsOnTheDeviceAsItsFirstDrawingWouldHaveSentIt) {
         for (int x = 0; x < Width; ++x)
             bitmap.SetPixel(x, y, x < 40 && y < 40 ? Color::Clear() : Color{x / 399.f, y / 299.f, 0.5f, 0.75f});
     const std::string bytes = bitmap.EncodePng();
+    // What other tests of this process left on the device goes first, so that the count below is this test's alone.
+    Texture::ReleaseUnshown({}, -1);
     const Shared<Texture> drawn = Texture::FromEncoded(bytes, "drawn");
     drawn->DeviceName();
 
