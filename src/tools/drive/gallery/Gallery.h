@@ -3,6 +3,10 @@
 #include "game/ui/UI.h"
 #include "tools/drive/Driver.h"
 
+namespace Zandrel {
+class UIGiftLogic;
+}
+
 namespace Zandrel::Drive {
 
 /// One picture of the `gallery` command. Each feature lists its windows in a file of its own in this folder, under a
@@ -33,6 +37,14 @@ void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)())
 /// True the first time it is asked about `what` in a run of the driver: the service, and what was seeded into it, lives
 /// on through every life of the client that a script restarts, while a life's own memory does not.
 bool FirstTimeThisRun(Driver& driver, std::string_view what);
+
+/// Puts the player on the gift model that has the limit gift, the ice-break gift and the ladder, as every new account
+/// is: the limit gift running for a day, the ice-break gift in its first stage, the ladder on that step (0 for none).
+/// A book's gift and the gift windows show these offers to such a player alone, whatever account the gallery found.
+UIGiftLogic& RunGiftOffers(bool limit, bool ice, int newerStage);
+
+/// Ends those offers and gives the player back the gift model found before, for the entries after it.
+void PutGiftOffersAway(Driver& driver);
 
 /// Opens a book of that global name and waits for the line or letter it begins with to have come up.
 void OpenBookAtLine(Driver& driver, std::string_view globalName);

@@ -24,8 +24,9 @@ constexpr int Hour = 3600;
 /// The player's gift model before the first of these pictures changed it.
 std::optional<int> s_foundModel;
 
-/// The limit gift running for a day, the ice-break gift in its first stage and the ladder on its first step.
-UIGiftLogic& Offers(bool limit, bool ice, int newerStage) {
+} // namespace
+
+UIGiftLogic& RunGiftOffers(bool limit, bool ice, int newerStage) {
     if (!s_foundModel) s_foundModel = UserData().m_iLimitGiftModel;
     UserData().m_iLimitGiftModel = UIGiftLogic::NewGiftModel;
     LogicMgr::Get()->RenewGiftLogic();
@@ -39,26 +40,28 @@ UIGiftLogic& Offers(bool limit, bool ice, int newerStage) {
 }
 
 // Left running, the offers' countdown would stand in the lobby of every later picture.
-void PutOffersAway(Driver&) {
-    Offers(false, false, 0);
+void PutGiftOffersAway(Driver&) {
+    RunGiftOffers(false, false, 0);
     UserData().m_iLimitGiftModel = *s_foundModel;
     LogicMgr::Get()->RenewGiftLogic();
 }
 
+namespace {
+
 void ShowLimitAlone(Driver&) {
-    Offers(true, false, 0).ShowLimitGiftWindow(EGiftSourceType::Pop_Up, {}, {}, "");
+    RunGiftOffers(true, false, 0).ShowLimitGiftWindow(EGiftSourceType::Pop_Up, {}, {}, "");
 }
 
 void ShowLimitWithIceBreak(Driver&) {
-    Offers(true, true, 0).ShowIceBreakWindow(EGiftSourceType::Book_Not_Enough, {}, {}, "");
+    RunGiftOffers(true, true, 0).ShowIceBreakWindow(EGiftSourceType::Book_Not_Enough, {}, {}, "");
 }
 
 void ShowIceBreak(Driver&) {
-    Offers(false, true, 0).ShowIceBreakWindow(EGiftSourceType::Shop, {}, {}, "");
+    RunGiftOffers(false, true, 0).ShowIceBreakWindow(EGiftSourceType::Shop, {}, {}, "");
 }
 
 void ShowNewer(Driver&) {
-    Offers(false, false, 1).ShowNewGiftWindow(EGiftSourceType::Banner, {}, {}, "");
+    RunGiftOffers(false, false, 1).ShowNewGiftWindow(EGiftSourceType::Banner, {}, {}, "");
 }
 
 /// A player of the layer "A1" in the US, as the break-ice row asks.
@@ -90,10 +93,10 @@ void ShowPlainGift(Driver&) {
 }
 
 const bool s_registeredGiftWindows = GalleryEntry::Register({
-    {"UINewGiftDetailWindow", ShowLimitAlone, 2, PutOffersAway},
-    {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2, PutOffersAway},
-    {"UIIceGiftDetailWindow", ShowIceBreak, 2, PutOffersAway},
-    {"UILimitlGiftDetailWindow", ShowNewer, 2, PutOffersAway},
+    {"UINewGiftDetailWindow", ShowLimitAlone, 2, PutGiftOffersAway},
+    {"UINewGiftDetailWindow-several", ShowLimitWithIceBreak, 2, PutGiftOffersAway},
+    {"UIIceGiftDetailWindow", ShowIceBreak, 2, PutGiftOffersAway},
+    {"UILimitlGiftDetailWindow", ShowNewer, 2, PutGiftOffersAway},
     {"UINewBreakIceWindow", ShowBreakIce, 2},
     {"UINewBrokeUpWindow", ShowBrokeUp, 2},
     {"UIInfullPackageWindow", ShowInfullPackage, 2},

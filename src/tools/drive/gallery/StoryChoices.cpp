@@ -145,8 +145,11 @@ void ShowFeedback(Driver& driver) {
                                                                    "1,1,1,1,5");
 }
 
+/// The limit gift's bundles above the free gift, as the story's gift shows them to every player it reaches: only a
+/// player on the gift model that has them meets it in play.
 void ShowGift(Driver& driver) {
     ReadBook(driver);
+    RunGiftOffers(true, false, 0);
     UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle",
                                                                "Before you go, take this. You will need it tonight.");
 }
@@ -154,6 +157,7 @@ void ShowGift(Driver& driver) {
 /// The reading windows' diamond counter, here over a character's gift, for a player who holds 240 diamonds.
 void ShowPayFrame(Driver& driver) {
     ReadBook(driver);
+    RunGiftOffers(true, false, 0);
     UserData().SetDiamond(240, false);
     UI::Get()->GetWindow<UIBookGiftOptionWindow>()->ShowWindow("Mirelle", "Take this, and spend it well.");
 }
@@ -195,8 +199,8 @@ const bool s_registeredStoryChoices = GalleryEntry::Register({
     {"UIBookEndingWindow", ShowEnding, 1.5f},
     {"UIBookEndingWindow-finished", ShowFinishedBook, 3},
     {"UIBookOptionFeedBackWindow", ShowFeedback, 1.5f},
-    {"UIBookGiftOptionWindow", ShowGift, 2.5f},
-    {"UIPayFrameWindow", ShowPayFrame, 2.5f},
+    {"UIBookGiftOptionWindow", ShowGift, 2.5f, PutGiftOffersAway},
+    {"UIPayFrameWindow", ShowPayFrame, 2.5f, PutGiftOffersAway},
 });
 
 } // namespace

@@ -93,13 +93,14 @@ void Preface(Driver& driver) {
     window->Show();
 }
 
+/// Unfolded over a book's stage as the opening line leaves it, in the hand that a chapter names: its page stays blank
+/// in play, as the letter's lines go to the sheet over it. Typing it out (`ShowContent`) would continue the story when
+/// done, and bring the book's next line up across the letter. (The Salt Letter opens on a sheet over a black screen.)
 void LetterBook(Driver& driver) {
-    OpenBookClear(driver, "en_salt_letter");
-    const auto window = UI::Get()->GetWindow<UIStoryLetterBookWindow>();
-    window->AppendContent("If you are reading this, the sea has kept its promise.");
-    window->Show();
+    OpenBookClear(driver, "en_midnight_court");
+    const auto window = UI::Get()->ShowWindow<UIStoryLetterBookWindow>();
     window->Open();
-    window->ShowContent();
+    window->SetFont("hand");
 }
 
 void Video(Driver& driver) {
