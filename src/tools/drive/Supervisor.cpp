@@ -73,11 +73,23 @@ Ending RunOneLife(const List<Line>& script, const Options& options, Ending befor
     return {Ending::EKind::Failed};
 }
 
+/// A script that takes the gallery's pictures starts at this time of the machine's day, by universal time, so that the
+/// clocks and countdowns that its windows show read the same in every run.
+constexpr int64_t PicturesSecondOfDay = 10 * 3600;
+
+/// Where a script's first life starts: a script of pictures at the same time of every day, each other one now.
+int64_t StartingClock(const List<Line>& script, int64_t now) {
+    constexpr int64_t DaySeconds = 24 * 3600;
+    const bool pictures = script.Any([](const Line& line) { return line.command == "gallery"; });
+    const int64_t start = pictures ? now - (now % DaySeconds + DaySeconds) % DaySeconds + PicturesSecondOfDay : now;
+    return start + StartingLead(start, Time::UtcOffsetSeconds(start));
+}
+
 bool RunLives(const List<Line>& script, Options options) {
     Ending ending;
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const int64_t lead = StartingLead(now, Time::UtcOffsetSeconds(now));
+    const int64_t lead = StartingClock(script, now) - now;
     ending.clockSeconds = static_cast<double>(now + lead);
     std::optional<ServiceProcess> service;
     if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
