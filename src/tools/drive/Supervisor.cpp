@@ -73,15 +73,11 @@ Ending RunOneLife(const List<Line>& script, const Options& options, Ending befor
     return {Ending::EKind::Failed};
 }
 
-/// A script that takes the gallery's pictures starts at this time of the machine's day, by universal time, so that the
-/// clocks and countdowns that its windows show read the same in every run.
-constexpr int64_t PicturesSecondOfDay = 10 * 3600;
-
-/// Where a script's first life starts: a script of pictures at the same time of every day, each other one now.
+/// Where a script's first life starts: one that takes the gallery's pictures at a fixed time of day, each other one
+/// now.
 int64_t StartingClock(const List<Line>& script, int64_t now) {
-    constexpr int64_t DaySeconds = 24 * 3600;
     const bool pictures = script.Any([](const Line& line) { return line.command == "gallery"; });
-    const int64_t start = pictures ? now - (now % DaySeconds + DaySeconds) % DaySeconds + PicturesSecondOfDay : now;
+    const int64_t start = pictures ? PicturesStart(now) : now;
     return start + StartingLead(start, Time::UtcOffsetSeconds(start));
 }
 
@@ -118,6 +114,12 @@ int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
     constexpr int64_t Friday = 4;
     if (daysPastMonday >= Friday) start += (7 - daysPastMonday) * DaySeconds;
     return start - unixSeconds;
+}
+
+int64_t PicturesStart(int64_t unixSeconds) {
+    constexpr int64_t DaySeconds = 24 * 3600;
+    const int64_t today = unixSeconds - (unixSeconds % DaySeconds + DaySeconds) % DaySeconds + PicturesSecondOfDay;
+    return today >= unixSeconds ? today : today + DaySeconds;
 }
 
 bool RunScript(std::string_view text, Options options) {

@@ -152,7 +152,10 @@ void ShowEntry(Driver& driver, const Line& line) {
 }
 
 const bool s_registeredGallery = Command::Register({
-    {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
+    {"gallery", "DIR [WINDOW...]",
+     "saves a PNG of each window, or of those named; a script that holds it starts at the same time of day in every "
+     "run",
+     Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
 
