@@ -91,6 +91,9 @@ set_tests_properties(RealPointer.FirstChapter PROPERTIES SKIP_RETURN_CODE 77 TIM
 add_test(NAME RealPointer.WindowDestroyedFromOutside COMMAND scripts/destroyed-window-walk
          $<TARGET_FILE_DIR:zandrel-drive> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(RealPointer.WindowDestroyedFromOutside PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+add_test(NAME RealPointer.WindowHiddenAndShownIsDrawnWholeAgain COMMAND scripts/restored-window-walk
+         $<TARGET_FILE_DIR:zandrel-drive> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(RealPointer.WindowHiddenAndShownIsDrawnWholeAgain PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -2,6 +2,7 @@
 
 namespace {
 
+using Zandrel::Drive::PicturesStart;
 using Zandrel::Drive::StartingLead;
 
 constexpr int64_t Day = 24 * 3600, Hour = 3600, Minute = 60;
@@ -40,6 +41,19 @@ TEST(StartingLead, StartsAScriptWhereNeitherDayEndsSoon) {
         const int64_t lead = StartingLead(c.now, c.offset);
         EXPECT_GE(lead, 0);
         EXPECT_EQ(c.now + lead, c.start);
+    }
+}
+
+TEST(StartingLead, PicturesStartAtTheNextTenOClock) {
+    for (const auto& [now, start] : std::initializer_list<std::pair<int64_t, int64_t>>{
+             {Midnight, Midnight + 10 * Hour},
+             {Midnight + 10 * Hour - 1, Midnight + 10 * Hour},
+             {Midnight + 10 * Hour, Midnight + 10 * Hour},
+             {Midnight + 10 * Hour + 1, Midnight + Day + 10 * Hour},
+             {Midnight + 23 * Hour + 59 * Minute, Midnight + Day + 10 * Hour},
+         }) {
+        SCOPED_TRACE(testing::Message() << "at " << (now - Midnight) << " s");
+        EXPECT_EQ(PicturesStart(now), start);
     }
 }
 

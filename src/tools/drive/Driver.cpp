@@ -12,6 +12,7 @@
 #include "engine/gfx/Display.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/device/Window.h"
 #include "engine/io/Files.h"
 #include "tools/drive/Command.h"
 #include "tools/drive/ServiceProcess.h"
@@ -132,6 +133,9 @@ void Driver::Step() {
         Display::RequestDraw();
         Display::RunFrame();
     } else {
+        // As the game's own frames do: a window that another one uncovered shows nothing there until it is drawn whole
+        // again, which only its events ask for.
+        if (Display::HasWindow()) Window::ReadEvents();
         if (!Workers::Drain()) throw Failure("a disk or a peer has not answered for too long");
         const double start = SecondsOn<std::chrono::steady_clock>();
         Loop::Step(m_frameSeconds);

@@ -73,11 +73,19 @@ Ending RunOneLife(const List<Line>& script, const Options& options, Ending befor
     return {Ending::EKind::Failed};
 }
 
+/// Where a script's first life starts: one that takes the gallery's pictures at a fixed time of day, each other one
+/// now.
+int64_t StartingClock(const List<Line>& script, int64_t now) {
+    const bool pictures = script.Any([](const Line& line) { return line.command == "gallery"; });
+    const int64_t start = pictures ? PicturesStart(now) : now;
+    return start + StartingLead(start, Time::UtcOffsetSeconds(start));
+}
+
 bool RunLives(const List<Line>& script, Options options) {
     Ending ending;
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const int64_t lead = StartingLead(now, Time::UtcOffsetSeconds(now));
+    const int64_t lead = StartingClock(script, now) - now;
     ending.clockSeconds = static_cast<double>(now + lead);
     std::optional<ServiceProcess> service;
     if (Files::Exists(Files::Join(Paths::Program(), "zandrel-service")))
@@ -106,6 +114,12 @@ int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds) {
     constexpr int64_t Friday = 4;
     if (daysPastMonday >= Friday) start += (7 - daysPastMonday) * DaySeconds;
     return start - unixSeconds;
+}
+
+int64_t PicturesStart(int64_t unixSeconds) {
+    constexpr int64_t DaySeconds = 24 * 3600;
+    const int64_t today = unixSeconds - (unixSeconds % DaySeconds + DaySeconds) % DaySeconds + PicturesSecondOfDay;
+    return today >= unixSeconds ? today : today + DaySeconds;
 }
 
 bool RunScript(std::string_view text, Options options) {

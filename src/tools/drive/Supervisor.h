@@ -21,4 +21,10 @@ constexpr int64_t SecondsPastMidnight = 60;
 /// days, which changes its home page and what a chapter costs. A script that means to meet either moves its clock.
 int64_t StartingLead(int64_t unixSeconds, int utcOffsetSeconds);
 
+/// A script that takes the gallery's pictures starts at this second of the day by universal time, the next one that
+/// comes, and then as `StartingLead` has it, so that the clocks and countdowns that its windows show read the same in
+/// every run; never behind the machine's clock, as other scripts never are.
+constexpr int64_t PicturesSecondOfDay = 10 * 3600;
+int64_t PicturesStart(int64_t unixSeconds);
+
 } // namespace Zandrel::Drive

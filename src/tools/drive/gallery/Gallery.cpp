@@ -72,7 +72,19 @@ void EnterFreshLobby(Driver& driver, const PlayerAsFound& player) {
     driver.RunSeconds(1);
 }
 
+/// Each picture begins on a slot of the clock, so that a wait before it that took a few frames more in one run than in
+/// another does not move the clocks and countdowns that it shows; half a second into a second, so that the few frames
+/// by which a reply comes sooner or later do not carry a countdown across a whole second.
+constexpr int64_t PictureSlotMilliseconds = 10'000, SlotPhaseMilliseconds = 500;
+
+void StartOnSlot(Driver& driver) {
+    const int64_t now = Time::UnixMilliseconds() - SlotPhaseMilliseconds;
+    const int64_t slot = (now + PictureSlotMilliseconds - 1) / PictureSlotMilliseconds * PictureSlotMilliseconds;
+    if (slot > now) driver.SkipTime(double(slot - now) / 1000);
+}
+
 void TakePicture(Driver& driver, const GalleryEntry& entry, const std::string& folder, const PlayerAsFound& player) {
+    StartOnSlot(driver);
     EnterFreshLobby(driver, player);
     if (entry.show)
         entry.show(driver);
@@ -140,7 +152,10 @@ void ShowEntry(Driver& driver, const Line& line) {
 }
 
 const bool s_registeredGallery = Command::Register({
-    {"gallery", "DIR [WINDOW...]", "saves a PNG of each window, or of those named", Gallery},
+    {"gallery", "DIR [WINDOW...]",
+     "saves a PNG of each window, or of those named; a script that holds it starts at the same time of day in every "
+     "run",
+     Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
 

@@ -12,6 +12,7 @@
 #include "game/profile/AchievementLogic.h"
 #include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/PlayerLevelLogic.h"
+#include "game/profile/UIHeadPanel.h"
 #include "game/profile/achievements/UIAchievementDetailWindow.h"
 #include "game/profile/achievements/UIAchievementEquipedWindow.h"
 #include "game/profile/avatar/UIAvatarDetailWindows.h"
@@ -31,6 +32,8 @@ namespace {
 
 /// A prop whose guide has a page of pictures, a medal and a title of the prop table.
 constexpr int ChoicePass = 102, HeartGiverMedal = 5003, MoonlitMuseTitle = 6002;
+/// How long the wardrobe may take to make the own head.
+constexpr float HeadSeconds = 10;
 
 /// The own page among the seeded players, with today's likes to claim and a bought frame and sculpture.
 void ShowSeededProfile(Driver& driver) {
@@ -98,6 +101,16 @@ void ShowAvatars(Driver& driver) {
     driver.Do("seconds 1");
     driver.Do("tap UIProfileWindow/btnHead");
     driver.Do("wait UIAvatarSettingWindow");
+    // The own wardrobe head comes once the wardrobe has made it, which takes a worker longer in some runs than in
+    // others.
+    const auto headsDrawn = [] {
+        const Ref<UIWindow> window = UI::Get()->FindWindow("UIAvatarSettingWindow");
+        return window && !window->GetNode()->GetAllInChildren<UIHeadPanel>().Any([](const Ref<UIHeadPanel>& panel) {
+            const Ref<Node> head = panel->OwnNode().FindDescendant("rawHead");
+            return panel->GetDrawnUser() && !(head && head->IsActive());
+        });
+    };
+    driver.TryUntil(headsDrawn, HeadSeconds);
 }
 
 void ShowFrameDetail(Driver& driver) {
