@@ -2660,6 +2660,105 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
     EXPECT_LT(shaded.cut, shaded.whole);
 }
 
+/// A picture whose texels all differ from their neighbours, in colour and alpha, so that any blending of two shows.
+Shared<Texture> Speckled(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t hash = (uint32_t(x) * 73856093u) ^ (uint32_t(y) * 19349663u) ^ 0x9e3779b9u;
+            bitmap.SetPixel(x, y,
+                            Color{(hash & 255) / 255.f, (hash >> 8 & 255) / 255.f, (hash >> 16 & 255) / 255.f,
+                                  (64 + (hash >> 24) % 192) / 255.f});
+        }
+    return Texture::FromBitmap(bitmap);
+}
+
+TEST_F(Drawing, PicturesShownTexelForPixelAreReadUnsmoothedWhereTheyRepaintAndLookAsIfPaintedWhole) {
+    // Sprites of an atlas page, laid at their own size on whole pixels, odd and even, tinted, see-through, added,
+    // mirrored, at the page's edges and reading clamped past them, a repeating picture laid twice over, and some that
+    // smoothing blends: laid a quarter of a pixel off, scaled, turned. A square moving over each has the screen
+    // painted again around it, in parts painted together and one at a time, where a sprite that every pixel's centre
+    // reads at a texel's centre is read without smoothing; the screen looks as if painted whole, smoothed everywhere.
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    const Shared<Texture> page = Speckled(64, 48);
+    const Shared<Texture> tile = Speckled(16, 16);
+    tile->SetRepeat(true);
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    struct Sprite {
+        const char* what;
+        Vec2 place;
+        /// In texels of the page, from its lower left; as wide and tall as laid, but for `scale`.
+        Rect texels;
+        Color tint = Color::White();
+        bool repeats = false, added = false;
+        float scale = 1, turn = 0;
+        bool unsmoothed = true;
+    };
+    const List<Sprite> sprites{
+        {"the whole page on even pixels", {100, 100}, {{0, 0}, {64, 48}}},
+        {"inside the page on odd pixels, tinted", {301, 97}, {{9, 13}, {33, 40}}, Color{1, 0.8f, 0.6f, 0.7f}},
+        {"at the page's corner, added", {487, 211}, {{40, 30}, {64, 48}}, Color{0.5f, 1, 1, 1}, false, true},
+        {"mirrored across", {655, 103}, {{60, 0}, {20, 30}}},
+        {"mirrored upright", {843, 305}, {{5, 40}, {35, 2}}, Color{1, 1, 1, 0.5f}},
+        {"reading clamped past every edge", {101, 503}, {{-7, -5}, {71, 55}}},
+        {"a repeating picture twice over", {399, 501}, {{0, 0}, {32, 32}}, Color::White(), true},
+        {"a rounding error off whole pixels", {601.0002f, 500.9998f}, {{3, 3}, {43, 33}}},
+        {"a 300th of a pixel off", {603.0033f, 701}, {{3, 3}, {43, 33}}, Color::White(), false, false, 1, 0, false},
+        {"a quarter of a pixel off", {803.25f, 499}, {{3, 3}, {43, 33}}, Color::White(), false, false, 1, 0, false},
+        {"scaled", {101, 901}, {{3, 3}, {43, 33}}, Color::White(), false, false, 1.5f, 0, false},
+        {"turned", {401, 903}, {{3, 3}, {43, 33}}, Color::White(), false, false, 1, 3, false},
+    };
+    const Shared<Texture> ground = Gradient();
+    int moving = -1;
+    float moved = 0;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({{-1e4f, -1e4f}, {1e4f, 1e4f}}, Color::White(), ground));
+        for (const Sprite& sprite : sprites) {
+            const Shared<Texture>& texture = sprite.repeats ? tile : page;
+            const Vec2 size{float(texture->Width()), float(texture->Height())};
+            const Vec2 laid = Vec2{std::abs(sprite.texels.Width()), std::abs(sprite.texels.Height())} * sprite.scale;
+            Mesh mesh{.texture = texture, .additive = sprite.added};
+            const Vec2 half = laid * pixel / 2;
+            mesh.AddRect({-half, half},
+                         {{sprite.texels.min.x / size.x, sprite.texels.min.y / size.y},
+                          {sprite.texels.max.x / size.x, sprite.texels.max.y / size.y}},
+                         sprite.tint);
+            list.Add(mesh, Affine::Place(at(sprite.place.x, sprite.place.y) + half, sprite.turn, {1, 1}));
+        }
+        for (int k = 0; k < sprites.Count(); ++k) {
+            const Vec2 place = sprites[k].place + Vec2{5, 4} + (k == moving ? Vec2{moved, moved / 2} : Vec2{});
+            list.Add(Quad(Rect::FromSize(at(place.x, place.y), Vec2{12, 12} * pixel), Color{0, 0, 1, 0.4f}));
+        }
+    });
+    Display::Draw();
+    for (const bool atOnce : {true, false}) {
+        Device::PaintPartsAtOnce(atOnce);
+        for (moving = 0, moved = 0; moving < sprites.Count(); ++moving, moved = 0) {
+            // In the first frame the last square also goes back; the second repaints only around this one.
+            int64_t unsmoothed = 0;
+            for (int frame = 0; frame < 2; ++frame) {
+                moved += 3;
+                Loop::MarkChanged();
+                Device::CountShading(true);
+                Device::TakeShading();
+                Display::Draw();
+                for (const Device::Shading& shading : Device::TakeShading())
+                    if (frame == 1 && shading.what.find("read texel for pixel") != std::string::npos)
+                        unsmoothed += shading.pixels;
+                Device::CountShading(false);
+                EXPECT_GT(Repainted(), 0);
+                EXPECT_LT(Repainted(), 60 * 60);
+                ExpectSameAsPaintedWhole();
+            }
+            EXPECT_EQ(unsmoothed > 0, sprites[moving].unsmoothed)
+                << sprites[moving].what << (atOnce ? ", parts painted together" : ", parts painted one at a time");
+        }
+    }
+    Device::PaintPartsAtOnce(true);
+}
+
 TEST_F(Drawing, ALargeClearPictureThatStopsOrStartsRepeatingAsItMovesLooksAsIfPaintedWhole) {
     // Streaks of rain laid three times over each way as the picture repeats; in the frame it moves it stops
     // repeating, and where its other copies were must be painted again, then it repeats again as it moves back.
