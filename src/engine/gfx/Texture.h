@@ -61,7 +61,6 @@ public:
     };
     PartRows ColouredPartRows() const { return m_partRows; }
     bool Repeats() const { return m_repeat; }
-    bool IsSmooth() const { return m_smooth; }
     /// The side of the square cells, in texels.
     static constexpr int CellSide = 4;
     /// What all uploaded textures take.

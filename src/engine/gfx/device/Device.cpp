@@ -77,20 +77,20 @@ void CountShadingOf(const std::string& shader, double pixels, int triangles) {
     shading.triangles += triangles;
 }
 
-std::string ShaderOf(const DrawList::Batch& batch, const std::optional<Program::Needs>& needs, bool unsmoothed) {
+std::string ShaderOf(const DrawList::Batch& batch, const std::optional<Program::Needs>& needs) {
     const Shared<Texture>& texture = batch.textures[0];
     const std::string narrowed =
         needs ? Format(" needing features={} slot={}", int(needs->features & batch.features), needs->slot) : "";
-    return Format("{} features={} slots={} mask={} texture={}x{}{}{}",
+    return Format("{} features={} slots={} mask={} texture={}x{}{}",
                   batch.material ? batch.material->ShaderName() : std::string("standard"), int(batch.features),
                   batch.textureCount, int(batch.mask), texture ? texture->Width() : 0, texture ? texture->Height() : 0,
-                  unsmoothed ? " read texel for pixel" : "", narrowed);
+                  narrowed);
 }
 
 void CountShadingOf(const DrawList::Batch& batch, double pixels, int triangles,
-                    const std::optional<Program::Needs>& needs = std::nullopt, bool unsmoothed = false) {
+                    const std::optional<Program::Needs>& needs = std::nullopt) {
     if (!s_shading) return;
-    CountShadingOf(ShaderOf(batch, needs, unsmoothed), pixels, triangles);
+    CountShadingOf(ShaderOf(batch, needs), pixels, triangles);
 }
 
 bool s_shadingTimed = false;
@@ -123,7 +123,6 @@ private:
 std::optional<PixelRect> s_limit;
 bool s_partsAtOnce = true;
 bool s_cutsClear = true;
-bool s_unsmoothed = true;
 /// Where the bound surface is drawn on.
 PixelRect s_scissor;
 
@@ -561,56 +560,6 @@ bool ShowsFillAlone(const DrawList& list, size_t firstIndex, const Placement& pl
     return std::isfinite(pixel) && farU <= shape.extent.x - inset && farV <= shape.extent.y - inset;
 }
 
-/// How a triangle of the standard shader reads a picture, as far as sampling goes.
-enum class ERead : uint8_t {
-    None,          ///< it reads no texture, or one that is not smoothed
-    TexelForPixel, ///< every pixel's centre lies on the centre of a texel of its picture
-    Smoothed,      ///< anything else, as a picture scaled, turned or laid between pixels
-};
-
-/// Off a texel's centre by less than this, a pixel's centre takes that texel alone through smoothing too: the renderer
-/// weighs the texels it blends in 256ths, so a point within half of one of a centre gives its texel all the weight.
-/// Half of that again leaves room for the renderer's own rounding of where each pixel reads.
-constexpr double TexelSlack = 1.0 / 1024;
-
-/// Whether the triangle at this index reads its picture texel for pixel: a picture's triangle whose texels, at each
-/// corner, lie where the surface's pixels do but for a whole number of them, along each axis either way round. The
-/// map is affine, so what holds at the corners holds at every pixel between them.
-ERead ReadOf(const DrawList& list, const DrawList::Batch& batch, size_t firstIndex, const Placement& placement) {
-    const PackedVertex* corners[3];
-    for (int k = 0; k < 3; ++k) corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
-    const int slot = int(corners[0]->style.y);
-    for (const PackedVertex* corner : corners) {
-        const int each = int(corner->style.y);
-        if (each != slot) return ERead::Smoothed;
-        // A glyph's field or a shape read anything of a picture otherwise.
-        if (each >= 0 && EVertexMode(corner->style.x) != EVertexMode::Picture) return ERead::Smoothed;
-    }
-    if (slot < 0) return ERead::None;
-    if (batch.material || slot >= batch.textureCount || !batch.textures[slot]) return ERead::Smoothed;
-    const Texture& texture = *batch.textures[slot];
-    if (!texture.IsSmooth()) return ERead::None;
-    const double size[2] = {double(texture.Width()), double(texture.Height())};
-    for (int axis = 0; axis < 2; ++axis) {
-        bool found = false;
-        for (const double sign : {1.0, -1.0}) {
-            // The texel that the pixel at 0 would show, but for the half a texel and a half a pixel of the centres.
-            std::optional<double> shift;
-            bool holds = true;
-            for (int k = 0; k < 3 && holds; ++k) {
-                const Vec2 at = placement.Corner(firstIndex + k);
-                const double texel = double(axis ? corners[k]->uv.y : corners[k]->uv.x) * size[axis];
-                const double each = texel - sign * double(axis ? at.y : at.x);
-                if (!shift) shift = std::round(each);
-                holds = std::isfinite(each) && std::abs(each - *shift) <= TexelSlack;
-            }
-            found = found || holds;
-        }
-        if (!found) return ERead::Smoothed;
-    }
-    return ERead::TexelForPixel;
-}
-
 /// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
 /// spares the whole triangle. The mask's cutoff stays as the batch has it. With a part, a shape that shows its fill
 /// alone there needs nothing of shapes.
@@ -652,8 +601,6 @@ struct BatchDraw {
     List<int> partEnds;
     /// Where the parts are pieces of those being painted, which then are their scissors.
     List<PixelRect> scissors;
-    /// Whether its pictures are read without smoothing: each of its triangles reads its own texel for pixel.
-    bool unsmoothed = false;
 };
 
 void SetScissorArray(const List<PixelRect>& areas) {
@@ -682,11 +629,11 @@ void DrawBatches(const DrawList& list, const Surface& surface, std::optional<EBl
             ownScissors = !draw.scissors.empty();
             int soleSlot = Program::AnySlot;
             const Program& program = Program::For(batch, draw.needs, &soleSlot);
-            program.Use(batch, inputs, soleSlot, draw.unsmoothed);
+            program.Use(batch, inputs, soleSlot);
             program.SetPartEnds(draw.partEnds);
             SetBlend(blend.value_or(batch.material ? batch.material->Blend() : EBlend::Alpha));
             SetMasks(batch, next == first);
-            const TimedPass timed([&] { return ShaderOf(batch, draw.needs, draw.unsmoothed); });
+            const TimedPass timed([&] { return ShaderOf(batch, draw.needs); });
             glDrawElements(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(draw.start * sizeof(uint32_t)));
             ++s_counts.drawCalls;
@@ -812,8 +759,7 @@ public:
             double shaded = 0;
             if (!placement.Touches(index, area, shaded)) continue;
             m_triangles.push_back({uint32_t(index), m_parts, Inside(placement.BoundsOf(index), area),
-                                   NeedsOf(m_list, index, m_pixel, &placement, &area), 0, -1, shaded,
-                                   s_unsmoothed ? ReadOf(m_list, m_batch, index, placement) : ERead::Smoothed});
+                                   NeedsOf(m_list, index, m_pixel, &placement, &area), 0, -1, shaded});
         }
         Order(first);
         m_areas.push_back(area);
@@ -827,7 +773,7 @@ public:
             before = draws.back().needs;
         for (const Group& group : Groups(before)) {
             if (m_cuts && PlanCut(group, indices, draws)) continue;
-            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}, group.texelForPixel};
+            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}};
             double shaded = 0;
             size_t next = 0;
             for (int part = 0; part < m_parts; ++part) {
@@ -842,7 +788,7 @@ public:
             }
             draw.count = int(indices.size()) - draw.start;
             s_counts.pixels += int64_t(shaded);
-            CountShadingOf(m_batch, shaded, draw.count / 3, group.needs, group.texelForPixel);
+            CountShadingOf(m_batch, shaded, draw.count / 3, group.needs);
             draws.push_back(std::move(draw));
         }
     }
@@ -861,13 +807,10 @@ private:
         /// How many draws of other needs must come before it; then the draw it is in.
         int level, group;
         double shaded;
-        ERead read;
     };
     struct Group {
         int id;
         Program::Needs needs;
-        /// Whether some of its triangles read a picture, and all of those texel for pixel.
-        bool texelForPixel = false;
     };
 
     /// The side of the squares in which the cut finds where a draw may paint colour, in pixels of the surface.
@@ -1089,7 +1032,7 @@ private:
 
         int triangles = 0;
         for (int from = 0; from < pieces.Count(); from += most) {
-            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}, group.texelForPixel};
+            BatchDraw draw{m_index, int(indices.size()), 0, group.needs, {}, {}};
             for (int k = from; k < std::min(pieces.Count(), from + most); ++k) {
                 const auto& [area, part] = pieces[k];
                 double shaded = 0;
@@ -1105,7 +1048,7 @@ private:
             if (draw.count > 0) draws.push_back(std::move(draw));
         }
         s_counts.pixels += int64_t(after);
-        CountShadingOf(m_batch, after, triangles, group.needs, group.texelForPixel);
+        CountShadingOf(m_batch, after, triangles, group.needs);
         return true;
     }
 
@@ -1204,17 +1147,12 @@ private:
         }
         List<Group> groups;
         for (int d = 0; d < draws.Count(); ++d) groups.push_back({d, draws[d].needs});
-        List<bool> smoothed(draws.Count(), false);
-        for (Triangle& triangle : m_triangles) {
+        for (Triangle& triangle : m_triangles)
             triangle.group = kinds
                                  .Find([&](const Kind& kind) {
                                      return kind.level == triangle.level && kind.needs == triangle.needs;
                                  })
                                  .group;
-            smoothed[triangle.group] = smoothed[triangle.group] || triangle.read == ERead::Smoothed;
-            groups[triangle.group].texelForPixel |= triangle.read == ERead::TexelForPixel;
-        }
-        for (Group& group : groups) group.texelForPixel = group.texelForPixel && !smoothed[group.id];
         return groups;
     }
 
@@ -1462,10 +1400,6 @@ void PaintPartsAtOnce(bool on) {
 
 void CutClearPictures(bool on) {
     s_cutsClear = on;
-}
-
-void UnsmoothTexelForPixel(bool on) {
-    s_unsmoothed = on;
 }
 
 int PartsAtOnce() {

@@ -49,10 +49,6 @@ int PartsAtOnce();
 /// pictures are clear, which it would leave as they are: as a large picture of thin streaks of rain. On by default;
 /// the two paint the same pixels.
 void CutClearPictures(bool on);
-/// Whether `SubmitWithin` reads the pictures of a draw without smoothing where each of its triangles shows its picture
-/// texel for pixel, every pixel's centre on a texel's centre, where smoothing takes that texel alone: as a sprite laid
-/// on whole pixels at its own size. On by default; the two paint the same pixels.
-void UnsmoothTexelForPixel(bool on);
 /// The render texture of the surface's size that the list's quad from `start` shows over all of the surface, pixel for
 /// pixel and untinted, hiding all that comes before it: painting what that texture holds straight onto the surface
 /// paints the same as copying it in. Null when the quad does not, or the surface is the window.

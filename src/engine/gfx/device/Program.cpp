@@ -50,26 +50,6 @@ Texture& White() {
     return *white;
 }
 
-/// A sampler that reads the texel that a point lies in, clamped or repeated as the texture is; 0 for the texture's own
-/// sampling.
-GLuint UnsmoothedSampler(const Texture* texture) {
-    static const std::array<GLuint, 2> samplers = [] {
-        std::array<GLuint, 2> made;
-        glGenSamplers(2, made.data());
-        for (int repeats = 0; repeats < 2; ++repeats) {
-            for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-                glSamplerParameteri(made[repeats], filter, GL_NEAREST);
-            for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-                glSamplerParameteri(made[repeats], axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        }
-        return made;
-    }();
-    return texture ? samplers[texture->Repeats() ? 1 : 0] : 0;
-}
-
-/// What each texture unit has bound, so that a draw like the last binds nothing.
-std::array<GLuint, 16> s_boundSamplers{};
-
 Shared<Texture> TextureOf(std::string_view name, const DrawList::Batch& batch) {
     for (int slot = 0; slot < DrawList::TextureSlots; ++slot)
         if (name == SlotNames[slot]) return batch.textures[slot];
@@ -263,7 +243,7 @@ void Program::CountUses(bool counted) {
     s_usesCounted = counted;
 }
 
-void Program::Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot, bool unsmoothed) const {
+void Program::Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot) const {
     glUseProgram(m_name);
     if (s_usesCounted) {
         if (std::exchange(s_lastDrawnFrame, Time::FrameCount()) != Time::FrameCount()) ++s_drawnFrames;
@@ -280,8 +260,6 @@ void Program::Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSl
             name == "uSoleTexture" ? (sole ? batch.textures[soleSlot] : nullptr) : TextureOf(name, batch);
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, (texture ? *texture : White()).DeviceName());
-        const GLuint sampler = unsmoothed ? UnsmoothedSampler(texture.Get()) : 0;
-        if (std::exchange(s_boundSamplers.at(unit), sampler) != sampler) glBindSampler(unit, sampler);
         glUniform1i(location, unit++);
     }
 }

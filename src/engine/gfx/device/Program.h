@@ -56,9 +56,8 @@ public:
     void SetPartEnds(const List<int>& ends) const;
 
     /// Makes it the current one, with the batch's textures and the material's values; a program that reads a slot
-    /// alone reads the one that `For` named. `unsmoothed` reads each texture's texels without smoothing, which gives
-    /// the same colours where every pixel's centre lies on a texel's centre, for far less of the renderer's work.
-    void Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot = AnySlot, bool unsmoothed = false) const;
+    /// alone reads the one that `For` named.
+    void Use(const DrawList::Batch& batch, const Inputs& inputs, int soleSlot = AnySlot) const;
 
 private:
     struct Uniform {
