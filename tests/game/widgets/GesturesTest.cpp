@@ -57,6 +57,15 @@ protected:
         row->onTopChanged.Add(this, [this](Ref<Node>, int index) { m_heard.push_back(Concat(index)); });
         return row;
     }
+    /// The names of the pictures on the device once the workers are done, but the front card's ("0"): whether that
+    /// one is drawn is not the matter of the tests that ask.
+    static List<std::string> UploadedAwayFromTheFront(const List<Shared<Texture>>& pictures) {
+        EXPECT_TRUE(Workers::Drain());
+        List<std::string> names;
+        for (const Shared<Texture>& picture : pictures)
+            if (picture->name != "0" && picture->IsUploaded()) names.push_back(picture->name);
+        return names;
+    }
     static void DragBy(Vec2 move, int frames) {
         Finger::Drag(Middle, Middle + move, frames);
         RunSeconds(0.4f);
@@ -105,14 +114,7 @@ TEST_F(Gestures, TheCardThatTurnsInNextHasItsPictureOnTheDeviceASecondAheadUnles
             pictures.push_back(Texture::FromEncoded(bytes, card));
             Node::Create("picture", row->GetCardByName(card))->Add<RawImage>()->SetTexture(pictures.back());
         }
-        // Of the cards away from the front; whether the front one is drawn is not the matter here.
-        const auto uploaded = [&] {
-            EXPECT_TRUE(Workers::Drain());
-            List<std::string> names;
-            for (const Shared<Texture>& picture : pictures)
-                if (picture->name != "0" && picture->IsUploaded()) names.push_back(picture->name);
-            return names;
-        };
+        const auto uploaded = [&] { return UploadedAwayFromTheFront(pictures); };
         RunSeconds(3.9f);
         EXPECT_THAT(uploaded(), ElementsAre());
         RunSeconds(0.3f);
@@ -142,13 +144,7 @@ TEST_F(Gestures, APressOnTheRowPreparesTheCardsOnBothSidesAndADragPastACardTheOn
         pictures.push_back(Texture::FromEncoded(Bitmap(8, 8, Color{1, 0, 0, 1}).EncodePng(), "4 " + attachment->name));
         attachment->sprite = Sprite::FromTexture(pictures.back());
     }
-    const auto uploaded = [&] {
-        EXPECT_TRUE(Workers::Drain());
-        List<std::string> names;
-        for (const Shared<Texture>& picture : pictures)
-            if (picture->name != "0" && picture->IsUploaded()) names.push_back(picture->name);
-        return names;
-    };
+    const auto uploaded = [&] { return UploadedAwayFromTheFront(pictures); };
     RunFrames(2);
     ASSERT_THAT(uploaded(), ElementsAre());
 
