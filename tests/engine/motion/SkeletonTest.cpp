@@ -1,8 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/gfx/Atlas.h"
 #include "engine/gfx/Display.h"
-#include "engine/gfx/Screen.h"
-#include "engine/gfx/device/ScenePainter.h"
 #include "engine/motion/MotionFixture.h"
 #include "engine/motion/skeleton/SkeletonGraphic.h"
 #include "engine/motion/skeleton/SkeletonRenderer.h"
@@ -35,10 +33,6 @@ constexpr std::string_view Figure = R"(
     animation clench
       show hand 0: open; 0.1: fist
       fade body 0: 0.5
-    animation grow
-      scale arm 0: 0 0; 0.1: 0 0; 0.2: 1 1
-    animation flatten
-      scale arm 0: 0 1
 )";
 constexpr int Arm = 1, Hand = 2;
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
@@ -162,55 +156,6 @@ TEST_F(SkeletonTest, APosedSkeletonLooksTheSameOnACanvasAndInTheWorld) {
         for (auto [place, color] : expected)
             EXPECT_THAT(picture.GetPixel(origin.x + place.x, origin.y + place.y), LooksLike(color))
                 << place.x << ", " << place.y << " from " << origin.y;
-}
-
-TEST_F(SkeletonTest, ABoneScaledToNothingOrFlatSendsNoTrianglesAndRepaintsWhereItsSlotsComeAndGo) {
-    // The arm, and the hand that it holds, are scaled to nothing, grow, and are flattened to a line: while they are
-    // nothing or a line they paint no pixel and give no triangles; each frame the screen, painted where it changed,
-    // is the same as painted whole.
-    const auto atlas = Atlas::Decode(Atlas::Encode(
-        {{"red", Bitmap(32, 32, Red)}, {"green", Bitmap(32, 32, Green)}, {"blue", Bitmap(32, 32, Blue)}}));
-    Atlas::SetProvider([atlas](std::string_view) { return atlas; });
-    Node::Create("camera")->Add<Camera>()->SetOrthographicSize(9.6f);
-    const auto inWorld = Node::Create("figure")->Add<SkeletonRenderer>();
-    inWorld->SetData(figure->Data());
-    const auto corners = [&] {
-        int count = 0;
-        for (const Mesh& mesh : inWorld->GetSkeleton().Meshes()) count += mesh.vertices.Count();
-        return count;
-    };
-    // Gives a pixel of the arm's place on the screen.
-    const auto paintedAsWhole = [](const std::string& when) {
-        Display::Draw();
-        const Bitmap lasting = ScenePainter::ScreenSurface().texture->ReadPixels();
-        const uint64_t revision = Texture::Revision();
-        const Bitmap whole = Display::ScreenshotApart(Screen::Width(), Screen::Height());
-        ScenePainter::OverlookDrawingSince(revision);
-        EXPECT_EQ(lasting.Height(), whole.Height()) << when;
-        int differing = 0;
-        for (int y = 0; y < std::min(whole.Height(), lasting.Height()); ++y)
-            for (int x = 0; x < whole.Width(); ++x)
-                differing += lasting.GetPixel(x, y).WithAlpha(1) != whole.GetPixel(x, y).WithAlpha(1);
-        EXPECT_EQ(differing, 0) << when;
-        return lasting.GetPixel(740, 960);
-    };
-    const struct {
-        const char* animation;
-        float seconds;
-        int corners;
-        Color arm;
-    } steps[] = {{"grow", 0.05f, 4, Color::Black()},
-                 {"", 0.1f, 12, Green},
-                 {"", 0.1f, 12, Green},
-                 {"flatten", 0.05f, 12, Green},
-                 {"", 0.1f, 4, Color::Black()}};
-    for (const auto& [animation, seconds, count, arm] : steps) {
-        if (*animation) inWorld->Play(animation);
-        Pass(seconds);
-        const std::string when = Format("{} s more of {}", seconds, *animation ? animation : "the same");
-        EXPECT_EQ(corners(), count) << when;
-        EXPECT_THAT(paintedAsWhole(when), LooksLike(arm)) << when;
-    }
 }
 
 } // namespace

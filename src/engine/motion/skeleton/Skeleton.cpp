@@ -107,12 +107,8 @@ const List<Mesh>& Skeleton::Meshes() {
 void Skeleton::AddToMeshes(int slot, Attachment& attachment, int& meshCount) {
     const Color color = m_tint * m_pose.slots[slot].color * attachment.color;
     if (color.a <= 0 || !attachment.GetSprite()) return;
-    const SlotData& slotData = m_data->slots[slot];
-    // A bone scaled to nothing, as the near curtain of light rain, lays its picture on a point or a line, which paints
-    // no pixel; left in, it would still be compared, placed and sent each frame.
-    const Affine matrix = m_matrices[slotData.bone] * attachment.placement.Matrix();
-    if (matrix.xAxis.x * matrix.yAxis.y - matrix.xAxis.y * matrix.yAxis.x == 0) return;
     const Sprite& sprite = *attachment.GetSprite();
+    const SlotData& slotData = m_data->slots[slot];
 
     const Mesh* last = meshCount > 0 ? &m_meshes[meshCount - 1] : nullptr;
     if (!last || last->texture != sprite.texture || last->additive != slotData.additive) {
@@ -125,6 +121,7 @@ void Skeleton::AddToMeshes(int slot, Attachment& attachment, int& meshCount) {
     const int first = mesh.vertices.Count();
     const Vec2 size = attachment.size == Vec2() ? sprite.Size() : attachment.size;
     mesh.AddSprite(sprite, Rect::FromSize(-attachment.pivot * size, size), color);
+    const Affine matrix = m_matrices[slotData.bone] * attachment.placement.Matrix();
     for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) vertex.position = matrix.Apply(vertex.position);
 }
 
