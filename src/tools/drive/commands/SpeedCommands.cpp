@@ -259,6 +259,43 @@ void Idle(Driver& driver, const Line& line) {
         100 * pixels / each / (Screen::Width() * Screen::Height()), triangles / each, calls / each, wakeUps / each);
 }
 
+/// The least that a screen where anything moves can cost: frames by the machine's clock at sixty a second, each
+/// changing one pixel of a picture of the screen's size and handing it to the renderer, with none of the game's work.
+/// The software renderer wakes all of its threads for each, however little changed.
+void Floor(Driver& driver, const Line& line) {
+    using Clock = std::chrono::steady_clock;
+    const double seconds = line.Number(0);
+    if (seconds <= 0) throw Failure("floor SECONDS, more than none");
+    driver.Step();
+    Display::Draw();
+    const auto picture = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
+    const Surface surface(*picture);
+    Device::Clear(surface, Color::Clear());
+    glFinish();
+    const Sleeps sleepsBefore = RendererSleeps();
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const double processorBefore = ProcessorSeconds();
+    const Clock::time_point start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    int frames = 0;
+    for (Clock::time_point due = start; due < end; due += period, ++frames) {
+        std::this_thread::sleep_until(due);
+        Device::LimitTo(PixelRect{frames % picture->Width(), picture->Height() / 2, 1, 1});
+        Device::Clear(surface, Color{float(frames % 2), 0, 0, 1});
+        Device::LimitTo(std::nullopt);
+        Device::Flush();
+    }
+    glFinish();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double processor = ProcessorSeconds() - processorBefore;
+    const Sleeps sleeps = RendererSleeps();
+    const double wakeUps = sleeps.threads > 0 ? double(sleeps.count - sleepsBefore.count) / sleeps.threads : 0;
+    std::cout << Format(
+        "floor: seconds={:.1f} frames={} core_percent={:.2f} renderer_threads={} "
+        "renderer_wakeups={:.1f}\n",
+        wall, frames, 100 * processor / wall, sleeps.threads, wakeUps / std::max(frames, 1));
+}
+
 /// A frame that takes longer than this misses the display's next refresh, and the player sees the move stutter.
 constexpr double RefreshMilliseconds = 1000.0 / 60;
 
@@ -382,6 +419,10 @@ const bool s_registeredSpeedCommands = Command::Register({
      "runs by the machine's clock, drawing only what changed, and prints the share of a core that it took and how "
      "often each of the software renderer's threads went to sleep in a frame drawn",
      Idle},
+    {"floor", "SECONDS",
+     "runs by the machine's clock at sixty frames a second, each changing one pixel and nothing else, and prints the "
+     "share of a core that the renderer alone took",
+     Floor},
     {"frames", "SECONDS [LABEL]",
      "runs by the machine's clock at sixty frames a second, and prints how long the frames took to step, draw and be "
      "done with by the renderer: the median, the 99th percentile, the worst, how many missed a refresh, and of the "
