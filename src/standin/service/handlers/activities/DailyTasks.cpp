@@ -86,6 +86,8 @@ int Progress(Call& call, const TaskRow& row) {
         }
         case ChapterTotal: return call.account.CompleteChapterCount;
         case ChapterOneDay: return call.account.dailyChapter ? call.account.dailyChapter->hc : 0;
+        case ClaimAchievement:
+            return row.types.size() > 1 ? call.account.profile.achievements.s.Get(Concat(row.types[1]), 0) : 0;
         default: return day.p.Get(id, 0);
     }
 }
