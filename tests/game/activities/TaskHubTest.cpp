@@ -185,6 +185,18 @@ TEST_F(TaskHub, ADayOfChaptersCountsTowardsTheBestDay) {
     }
 }
 
+// A task of the day for three chapters in one day reads today's chapters: a best day of five before today is no claim.
+TEST_F(TaskHub, AOneDayChapterTaskOfTheDayReadsTodaysChaptersNotTheBestDay) {
+    SetTable("daily_task", {"id\ttaskId\ttaskType\tcondition\treward\tjump\tvideo\ttaskIcon",
+                            "6\t6\t9\t3\t3,30\t0\t0\ttask_chapter"});
+    *User().GetDailyChapter() = {.c = 0, .t = UtilTime::GetServerMSTime(), .hc = 5};
+    EXPECT_EQ(Daily().GetProgress(6), 0);
+    EXPECT_FALSE(Daily().IsClaimable(6));
+    for (int i = 0; i < 3; ++i) User().GetDailyChapter()->AddChapterCount();
+    EXPECT_EQ(Daily().GetProgress(6), 3);
+    EXPECT_TRUE(Daily().IsClaimable(6));
+}
+
 TEST_F(TaskHub, TheVipOfferHidesForAVipAndForTheUtcDayOfNotToday) {
     ISavedPrefs::SetInt(ISavedPrefs::dailyTaskNotShow, int(Midnight + Hour), true);
     EXPECT_FALSE(Centre().IsShowVipReward());

@@ -228,3 +228,25 @@ TEST_F(TaskCentre, EachTabsDotStandsJustAfterItsName) {
 
 } // namespace
 } // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+// A row's bar shows its share from the first frames of a showing, before the list has given the track its width: the
+// login row of a player who never claimed it reads 1/1 and is full.
+TEST_F(TaskCentre, ARowsBarIsFullAtOneOfOneFromTheFirstFrames) {
+    InstallPackedContent();
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    RunFrames(3);
+    const Ref<Node> row =
+        centre->GetNode()->FindDescendant("uIDailyTaskPanel")->FindDescendant("content")->FindDescendant("canvasGroup");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->FindDescendant("txtProgress")->Get<Label>()->Text(), "1/1");
+    const float track = row->FindDescendant("imgProgressBottom")->Size().x;
+    ASSERT_GT(track, 0);
+    EXPECT_FLOAT_EQ(row->FindDescendant("imgProgress")->Size().x, track);
+}
+
+} // namespace
+} // namespace Zandrel

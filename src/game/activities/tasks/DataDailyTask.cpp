@@ -5,6 +5,7 @@
 #include "game/config/tasks/ConfigDailyTask.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
+#include "game/net/records/account/UserStateRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 
@@ -12,6 +13,13 @@ namespace Zandrel {
 namespace {
 
 constexpr int LoginEveryDayType = int(ETaskType::LoginEveryDay);
+constexpr int ChapterOneDayType = int(ETaskType::ChapterOneDay);
+
+/// A task of the day that asks for chapters read in one day counts today's. The hub's rule for them, a best day ever,
+/// is the achievements': a task of the day that took it would be paid every day after one good day.
+bool CountsToday(const List<int>& types) {
+    return !types.empty() && types[0] == ChapterOneDayType;
+}
 
 const TaskLogic& Hub() {
     return *LogicMgr::Get()->m_TaskLogic;
@@ -54,6 +62,7 @@ int DataDailyTask::GetProgress(int taskId) const {
     const auto row = Row(taskId);
     if (!row) return progress;
     const List<int>& types = row->GetTaskTypes();
+    if (CountsToday(types)) return UserData().GetDailyChapter()->c;
     if (!types.empty() && types[0] == LoginEveryDayType) {
         progress = GetStep(taskId);
         if (!IsComplete(taskId) && Hub().IsTaskFinish(types, row->GetCondition(progress), progress, true)) ++progress;
@@ -67,6 +76,7 @@ int DataDailyTask::GetStep(int taskId) const {
 
 bool DataDailyTask::IsFinish(int taskId, int step) const {
     const auto row = Row(taskId);
+    if (row && CountsToday(row->GetTaskTypes())) return GetProgress(taskId) >= row->GetCondition(step);
     return row && Hub().IsTaskFinish(row->GetTaskTypes(), row->GetCondition(step), GetProgress(taskId), true);
 }
 

@@ -115,8 +115,13 @@ void UIDailyTaskItem::UpdateShow() {
     const int progress = std::min(tasks.GetProgress(taskId), target);
     txtDes->SetText(LogicMgr::Get()->m_TaskLogic->GetTaskDes(m_ConfigDailyTask->GetTaskTypes(), target));
     txtProgress->SetText(Format("{0}/{1}", progress, target));
+    // The fill spans its share of the track whenever the track is laid out: a row filled before the list has given it
+    // its width would otherwise show an empty bar at 1/1 until the next second's update.
     const float share = target > 0 ? float(progress) / float(target) : 1.f;
-    imgProgress->GetNode()->SetWidth(share * imgProgressBottom->Size().x);
+    Node& fill = imgProgress->OwnNode();
+    fill.SetAnchors({0, 0}, {share, 1});
+    fill.SetOffsetMin({0, 0});
+    fill.SetOffsetMax({0, 0});
     if (currentStep != tasks.GetStep(taskId)) RefreshReward();
 }
 

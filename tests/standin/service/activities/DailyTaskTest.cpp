@@ -50,5 +50,17 @@ TEST_F(DailyTaskRules, TheCountsStartAgainOnThePlayersNextDay) {
     Claim(2, 1, "awardStr=3,10");
 }
 
+// Task 6 asks for three chapters in one day: a best day before pays nothing today, three chapters today pay once, and
+// the next day asks for three again.
+TEST_F(DailyTaskRules, AOneDayChapterTaskCountsTodaysChaptersAndNotTheBestDay) {
+    Control("set user.dailyChapter={'c':0,'t':0,'hc':5}");
+    Claim(6, 1, "code=98");
+    for (int chapter = 1; chapter <= 3; ++chapter) ReadChapter(chapter);
+    Claim(6, 1, "awardStr=3,30");
+    Claim(6, 1, "code=98");
+    Control("clock +1d");
+    Claim(6, 1, "code=98");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -85,7 +85,13 @@ int Progress(Call& call, const TaskRow& row) {
             return claimed + (due ? 1 : 0);
         }
         case ChapterTotal: return call.account.CompleteChapterCount;
-        case ChapterOneDay: return call.account.dailyChapter ? call.account.dailyChapter->hc : 0;
+        // Today's chapters: a best day ever would pay the task every day after one good day.
+        case ChapterOneDay: {
+            const Shared<DailyChapter>& chapters = call.account.dailyChapter;
+            return chapters && call.DaysSince(Engine::Numbers::Narrow(chapters->t / 1000)) == 0 ? chapters->c : 0;
+        }
+        case ClaimAchievement:
+            return row.types.size() > 1 ? call.account.profile.achievements.s.Get(Concat(row.types[1]), 0) : 0;
         default: return day.p.Get(id, 0);
     }
 }

@@ -18,6 +18,8 @@ enum ECounted {
     ConsumeDiamond = 16,
     ConsumeTicket = 17,
     DailyTask = 30,
+    /// Counted by the achievements: the stages claimed of the achievement that the task names second.
+    ClaimAchievement = 126,
 };
 
 /// Adds to every task of the type, up to its last target.
