@@ -15,7 +15,6 @@ namespace {
 
 constexpr int GiftType = 10;
 constexpr int WildCard = 51;
-constexpr int NotForSale = 103;
 
 struct Pack {
     int payId = 0;
@@ -78,7 +77,7 @@ void CheckPuzzleGiftOrder(Call& call, int payId) {
 }
 
 void PayPuzzleGift(Call& call, int payId, Json& extend) {
-    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    const DataCustomActivity* activity = PaidOf(call, GiftType);
     if (!activity) return;
     const List<Pack> packs = PacksOf(*activity);
     const int index = IndexOf(packs, payId);
