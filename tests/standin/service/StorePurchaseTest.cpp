@@ -34,13 +34,16 @@ protected:
                       Strings::Replace(receipt, "\"", "\\\""), signature, item);
     }
 
-    /// An event of that type, begun an hour ago and over in ten minutes, its showing too.
+    /// An event of that type, begun an hour ago and over in ten minutes, its showing too, beside a collect-puzzle
+    /// event of the same times.
     void RunsTenMinutesMore(int actiId, int type, std::string_view param, std::string_view extendParam = "") {
         const int now = m_service->GetWorld().clock.Seconds();
         Control(
             Format("set activities.customActivities=[{{'actiId':{},'actiType':{},'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{},'param':'{}','extendParam':'{}'}}]",
-                   actiId, type, now - 3600, now - 3600, now + 600, now + 600, param, extendParam));
+                   "'endTime':{},'hideTime':{},'param':'{}','extendParam':'{}'}},{{'actiId':140,'actiType':14,"
+                   "'showTime':{},'startTime':{},'endTime':{},'hideTime':{}}}]",
+                   actiId, type, now - 3600, now - 3600, now + 600, now + 600, param, extendParam, now - 3600,
+                   now - 3600, now + 600, now + 600));
     }
 
     Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
@@ -257,7 +260,9 @@ TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
         {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
          "zandrel.anniversary_gift", "user.diamond=475 user.userActivityList.0.extendInfo~\"giftGet\":1"},
         {"a puzzle gift's pack", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]", 281, "", 953,
-         "zandrel.puzzle_gift_small", "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954"},
+         "zandrel.puzzle_gift_small",
+         "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954 "
+         "user.userActivityList.1.extendInfo~\"51\":3"},
         {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
          "zandrel.flip_gift", "user.diamond=110 user.userActivityList.0.extendInfo~\"gg\":1"},
     };

@@ -220,8 +220,12 @@ int DropPuzzle(Call& call) {
     return piece;
 }
 
+bool PuzzleRuns(const Call& call) {
+    return RunningOf(call, PuzzleType) != nullptr;
+}
+
 void AddWildCards(Call& call, int count) {
-    const DataCustomActivity* activity = RunningOf(call, PuzzleType);
+    const DataCustomActivity* activity = PaidOf(call, PuzzleType);
     if (!activity || count <= 0) return;
     PuzzleShare share = Load(call, *activity);
     Owned(share, WildCard) += count;

@@ -47,9 +47,13 @@ void PayAnniversaryGift(Call& call);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
 /// piece, or 0.
 int DropPuzzle(Call& call);
-/// Wild cards bought for the running collect-puzzle event.
+/// Whether the collect-puzzle event runs, into which a puzzle-gift pack's wild cards go.
+bool PuzzleRuns(const Call& call);
+/// Wild cards bought for the collect-puzzle event: the running one, else the one begun last, as the pack was ordered
+/// while it ran.
 void AddWildCards(Call& call, int count);
-/// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now.
+/// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now, and, for a pack with
+/// wild cards, the collect-puzzle event runs too.
 void CheckPuzzleGiftOrder(Call& call, int payId);
 /// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy").
 void PayPuzzleGift(Call& call, int payId, Json& extend);

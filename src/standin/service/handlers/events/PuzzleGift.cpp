@@ -37,6 +37,12 @@ int IndexOf(const List<Pack>& packs, int payId) {
     return -1;
 }
 
+bool HoldsWildCards(const std::string& reward) {
+    return Strings::SplitNonEmpty(reward, '|').Any([](const std::string& entry) {
+        return Numbers::ParseInt(Strings::Split(entry, ',')[0]).value_or(0) == WildCard;
+    });
+}
+
 void Keep(Call& call, const DataCustomActivity& activity, const DataPuzzleGift& gift) {
     RecordOf(call, activity.actiId).extendInfo = Json::Write(gift);
 }
@@ -74,6 +80,9 @@ void CheckPuzzleGiftOrder(Call& call, int payId) {
     const DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
     if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.", NotForSale);
     if (gift.payId != payId) throw Refusal("This pack is not the one the gift offers now.", NotForSale);
+    // Its wild cards go into the running puzzle, and none would have anywhere to go.
+    if (HoldsWildCards(gift.reward) && !PuzzleRuns(call))
+        throw Refusal("The puzzle that this pack's wild cards are for has ended.", NotForSale);
 }
 
 void PayPuzzleGift(Call& call, int payId, Json& extend) {
