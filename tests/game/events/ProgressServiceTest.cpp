@@ -117,5 +117,24 @@ TEST_F(ProgressService, TheMonthlyCalendarSignsOneCellAPlayersDay) {
     Control("expect user.monthlyAccum.m=202707 user.monthlyAccum.ad=1 user.monthlyAccum.vr=0");
 }
 
+// A make-up is offered only once today's cell is signed. One sent before the player's midnight and answered after it
+// is refused and charges nothing, so that the new day's cell is signed free rather than taken by the make-up.
+TEST_F(ProgressService, AMakeUpAnsweredPastThePlayersMidnightLeavesTheNewDayOpen) {
+    Control(
+        Format("set user.monthlyAccum={{'m':202706,'lst':{},'ad':7,'sd':0,'vsd':0,'adr':[],'gid':1,'vr':0}} "
+               "user.monthlyAccumConfig={{'normalSupplyParam1':10,'normalSupplyParam2':20}}",
+               int64_t{LocalJuneFirst + 9 * Day + 9 * Hour} * 1000));
+    Control(Format("clock {}", LocalJuneFirst + 10 * Day + 1));
+    HttpMsgReq::SendMonthlyAccumSupply(1, 8, 1, 30);
+    Sent("593 code!=0");
+    Control("expect user.diamond=100 user.monthlyAccum.ad=7 user.monthlyAccum.sd=0");
+    HttpMsgReq::SendMonthlyAccumSignin(1, 8);
+    Sent("592 code=0");
+    HttpMsgReq::SendMonthlyAccumSupply(1, 9, 1, 30);
+    Sent("593 code=0");
+    // Day 8 pays a ticket and day 9 a diamond; the make-up costs 30.
+    Control("expect user.diamond=71 user.monthlyAccum.ad=9 user.monthlyAccum.sd=1");
+}
+
 } // namespace
 } // namespace Zandrel

@@ -34,6 +34,18 @@ protected:
                       Strings::Replace(receipt, "\"", "\\\""), signature, item);
     }
 
+    /// An event of that type, begun an hour ago and over in ten minutes, its showing too, beside a collect-puzzle
+    /// event of the same times.
+    void RunsTenMinutesMore(int actiId, int type, std::string_view param, std::string_view extendParam = "") {
+        const int now = m_service->GetWorld().clock.Seconds();
+        Control(
+            Format("set activities.customActivities=[{{'actiId':{},'actiType':{},'showTime':{},'startTime':{},"
+                   "'endTime':{},'hideTime':{},'param':'{}','extendParam':'{}'}},{{'actiId':140,'actiType':14,"
+                   "'showTime':{},'startTime':{},'endTime':{},'hideTime':{}}}]",
+                   actiId, type, now - 3600, now - 3600, now + 600, now + 600, param, extendParam, now - 3600,
+                   now - 3600, now + 600, now + 600));
+    }
+
     Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
 };
 
@@ -227,6 +239,57 @@ TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) 
     Control(R"(set user.dayPassGift={"1":[99999999999999,0],"2":[99999999999999,0],"3":[99999999999999,0]})");
     Check(72, "'dayPassBookId':704", "expireTime=0");
     Expect("user.isDayPassGift=0");
+}
+
+// The store takes the money before the service pays, so an event's pack ordered in the event's last minutes, and paid
+// for at the store, is paid by the service although its receipt comes after the end, as a receipt held back until
+// the next start does.
+TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
+    struct Case {
+        const char* pack;
+        int actiId, type;
+        const char* param;
+        const char* steer; ///< what the service draws next for the offer
+        int offerId;       ///< the message that makes the offer
+        const char* offerFields;
+        int item;
+        const char* product;
+        const char* paid;
+    };
+    const Case cases[] = {
+        {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
+         "zandrel.anniversary_gift", "user.diamond=475 user.userActivityList.0.extendInfo~\"giftGet\":1"},
+        {"a puzzle gift's pack", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]", 281, "", 953,
+         "zandrel.puzzle_gift_small",
+         "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954 "
+         "user.userActivityList.1.extendInfo~\"51\":3"},
+        {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
+         "zandrel.flip_gift", "user.diamond=110 user.userActivityList.0.extendInfo~\"gg\":1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        Control("set user.diamond=100 user.rMoney=0 user.userActivityList=[]");
+        Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
+        RunsTenMinutesMore(c.actiId, c.type, c.param, "951");
+        Control(Concat("set user.events.", c.steer));
+        Check(c.offerId, c.offerFields);
+        const std::string order = Order(c.item);
+        Control("clock +1h");
+        Check(40973, Receipt(order, c.product, Concat("late-", c.item), c.item), Concat("centerOrderNo=", order));
+        Expect(c.paid);
+    }
+}
+
+// The flip cards' gift is sold only while its event runs, as the event's own gift, and until it is bought.
+TEST_F(StorePurchases, TheFlipCardsGiftIsSoldOnlyWhileItsEventOffersIt) {
+    Check(40972, "'IAPID':951,'InfullType':51", "code=103");
+    RunsTenMinutesMore(180, 18, "1,10|1,5|3,20", "952");
+    Check(40972, "'IAPID':951,'InfullType':51", "code=103");
+    RunsTenMinutesMore(180, 18, "1,10|1,5|3,20", "951");
+    const std::string order = Order(951);
+    Check(40973, Receipt(order, "zandrel.flip_gift", "f1", 951));
+    Check(40972, "'IAPID':951,'InfullType':51", "code=103");
+    Expect("user.infullJson.951=1");
 }
 
 } // namespace

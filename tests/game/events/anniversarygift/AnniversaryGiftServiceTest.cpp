@@ -14,6 +14,16 @@ protected:
         SignIn("gift-guest");
         Run(110, 11, 1, "952,300,50,200");
     }
+
+    /// The puzzle gift, running for two days, beside the collect-puzzle event that its wild cards go into, which ends
+    /// at `puzzleEnd`.
+    void RunPuzzleGift(int puzzleEnd) {
+        Control(
+            Format("set activities.customActivities=[{{'actiId':140,'actiType':14,'showTime':{0},'startTime':{0},"
+                   "'endTime':{1},'hideTime':{2}}},{{'actiId':100,'actiType':10,'showTime':{0},'startTime':{0},"
+                   "'endTime':{2},'hideTime':{2},'param':'953;51,3|3,100#954;51,8|1,100'}}]",
+                   JuneFirst - Day, puzzleEnd, JuneFirst + 2 * Day));
+    }
 };
 
 TEST_F(AnniversaryGiftService, TellsTheOfferAndDrawsItsBonusOnce) {
@@ -57,7 +67,7 @@ TEST_F(AnniversaryGiftService, SellsThePackOnlyOnceItsBonusIsDrawnAndUntilItIsBo
 
 // A puzzle-gift pack is ordered only as the pack that the gift offers now, and none once every pack is bought.
 TEST_F(AnniversaryGiftService, SellsOnlyThePuzzlePackOnOffer) {
-    Run(100, 10, 1, "953;51,3|3,100#954;51,8|1,100");
+    RunPuzzleGift(JuneFirst + Day);
     Order(SmallPuzzlePack);
     Sent("40972 IAPID=953 code=103");
     Control("set user.events.puzzlePack=[0]");
@@ -70,6 +80,19 @@ TEST_F(AnniversaryGiftService, SellsOnlyThePuzzlePackOnOffer) {
     Control("set user.userActivityList=[{'actiId':100,'extendInfo':'{\\\"payId\\\":954,\\\"giftGet\\\":1}'}]");
     Order(LargePuzzlePack);
     Sent("40972 IAPID=954 code=103");
+}
+
+// A pack's wild cards go into the collect-puzzle event: while the puzzle gift still runs after the puzzle has ended,
+// such a pack is not sold, rather than paid without its cards.
+TEST_F(AnniversaryGiftService, SellsAPackOfWildCardsOnlyWhileThePuzzleRuns) {
+    for (const bool puzzleRuns : {false, true}) {
+        RunPuzzleGift(puzzleRuns ? JuneFirst + Day : JuneFirst + 3600);
+        Control("set user.userActivityList=[] user.events.puzzlePack=[0]");
+        HttpMsgReq::SendPuzzleGiftRandomReq();
+        Sent("281 code=0 reply.payId=953");
+        Order(SmallPuzzlePack);
+        Sent(Format("40972 IAPID=953 code={}", puzzleRuns ? 0 : 103));
+    }
 }
 
 TEST_F(AnniversaryGiftService, RefusesOnceTheEventIsOver) {

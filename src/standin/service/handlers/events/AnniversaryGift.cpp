@@ -13,7 +13,6 @@ namespace Zandrel::Service::Events {
 namespace {
 
 constexpr int GiftType = 11;
-constexpr int NotForSale = 103;
 enum EAction { Fetch = 1, Draw = 2 };
 
 int Part(const DataCustomActivity& activity, int index) {
@@ -68,7 +67,7 @@ void CheckAnniversaryGiftOrder(Call& call) {
 }
 
 void PayAnniversaryGift(Call& call) {
-    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    const DataCustomActivity* activity = PaidOf(call, GiftType);
     if (!activity) return;
     DataAnniversaryGiftRandom gift = StateOf(call, *activity);
     if (gift.giftGet == 1) return;

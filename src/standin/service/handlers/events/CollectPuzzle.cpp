@@ -88,11 +88,11 @@ int Remaining(const PuzzleShare& share, const DataExchangePuzzle& group) {
     return Numbers::Narrow(remain - share.exchangeCount.Get(Concat(group.id), 0));
 }
 
-bool Holds(const Call& call, int identity) {
+bool Holds(Call& call, int identity) {
     const Account& account = call.account;
     switch (identity) {
         case VipPass: return account.IsVip(call.now);
-        case ReadingReward: return account.bpBuyAdvanced == 1;
+        case ReadingReward: return HasPassUpgrade(call);
         case DiamondCard: return call.now < account.diamondCardOver;
         default: return false;
     }
@@ -220,8 +220,12 @@ int DropPuzzle(Call& call) {
     return piece;
 }
 
+bool PuzzleRuns(const Call& call) {
+    return RunningOf(call, PuzzleType) != nullptr;
+}
+
 void AddWildCards(Call& call, int count) {
-    const DataCustomActivity* activity = RunningOf(call, PuzzleType);
+    const DataCustomActivity* activity = PaidOf(call, PuzzleType);
     if (!activity || count <= 0) return;
     PuzzleShare share = Load(call, *activity);
     Owned(share, WildCard) += count;

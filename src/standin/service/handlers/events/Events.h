@@ -9,6 +9,9 @@ struct OfficalComplateChapterRes;
 /// The timed events' share of the service.
 namespace Zandrel::Service::Events {
 
+/// The code of an order refused because its item is not on sale to the player now.
+constexpr int NotForSale = 103;
+
 /// Starts the battle pass's season and the monthly calendar afresh where their month has turned.
 void Roll(Call& call);
 
@@ -32,8 +35,10 @@ void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, Of
 
 /// The flip cards' tasks: chapters finished and diamonds spent, each worth one chance once its target is reached.
 void CountFlipTask(Call& call, EBonusTask type, int amount);
+/// Refuses an order of the flip gift unless the event runs, offers that very gift and it is not bought yet.
+void CheckFlipGiftOrder(Call& call, int payId);
 /// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
-/// ("rewardStr", "rewardIndexs"). False while the event does not run.
+/// ("rewardStr", "rewardIndexs"). False before the event has begun.
 bool PayFlipGift(Call& call, Json& extend);
 /// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet.
 void CheckAnniversaryGiftOrder(Call& call);
@@ -42,9 +47,13 @@ void PayAnniversaryGift(Call& call);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
 /// piece, or 0.
 int DropPuzzle(Call& call);
-/// Wild cards bought for the running collect-puzzle event.
+/// Whether the collect-puzzle event runs, into which a puzzle-gift pack's wild cards go.
+bool PuzzleRuns(const Call& call);
+/// Wild cards bought for the collect-puzzle event: the running one, else the one begun last, as the pack was ordered
+/// while it ran.
 void AddWildCards(Call& call, int count);
-/// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now.
+/// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now, and, for a pack with
+/// wild cards, the collect-puzzle event runs too.
 void CheckPuzzleGiftOrder(Call& call, int payId);
 /// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy").
 void PayPuzzleGift(Call& call, int payId, Json& extend);

@@ -174,8 +174,16 @@ void CountFlipTask(Call& call, EBonusTask type, int amount) {
     Store(call, *activity, data, cards);
 }
 
-bool PayFlipGift(Call& call, Json& extend) {
+void CheckFlipGiftOrder(Call& call, int payId) {
     const DataCustomActivity* activity = RunningOf(call, FlipType);
+    if (!activity) throw Refusal("^text_activity_finish", NotForSale);
+    if (GiftIdOf(*activity) != payId) throw Refusal("This gift is not the one the event offers.", NotForSale);
+    Cards9 cards;
+    if (Load(call, *activity, cards).gg == 1) throw Refusal("This gift has been bought already.", NotForSale);
+}
+
+bool PayFlipGift(Call& call, Json& extend) {
+    const DataCustomActivity* activity = PaidOf(call, FlipType);
     if (!activity) return false;
     Cards9 cards;
     DataFlipCard data = Load(call, *activity, cards);

@@ -18,6 +18,16 @@ const DataCustomActivity* ShownOf(const Call& call, int type) {
     return nullptr;
 }
 
+const DataCustomActivity* PaidOf(const Call& call, int type) {
+    if (const DataCustomActivity* running = RunningOf(call, type)) return running;
+    const DataCustomActivity* last = nullptr;
+    for (const DataCustomActivity& activity : call.world.activities.customActivities)
+        if (activity.actiType == type && activity.startTime <= call.now &&
+            (!last || activity.startTime > last->startTime))
+            last = &activity;
+    return last;
+}
+
 const DataCustomActivity& Require(const Call& call, int type, bool running) {
     const DataCustomActivity* activity = running ? RunningOf(call, type) : ShownOf(call, type);
     if (!activity) throw Refusal("^text_activity_finish");

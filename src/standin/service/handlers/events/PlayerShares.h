@@ -15,6 +15,10 @@ namespace Zandrel::Service::Events {
 const DataCustomActivity* RunningOf(const Call& call, int type);
 /// The one whose showing (show to hide) holds now, or null.
 const DataCustomActivity* ShownOf(const Call& call, int type);
+/// The one that a purchase paid now is for: the running one, else the one begun last, since the store takes the money
+/// before the service pays, and an offer taken in its last minutes, or a receipt handed in at the next start, is paid
+/// after its end. Null before any has begun.
+const DataCustomActivity* PaidOf(const Call& call, int type);
 /// As `RunningOf` or `ShownOf`, refusing when there is none.
 const DataCustomActivity& Require(const Call& call, int type, bool running = true);
 /// The player's record of the activity, made empty on first use.

@@ -246,6 +246,10 @@ MonthlyAccumSupplyRes SupplyMonth(Call& call, const MonthlyAccumSupplyReq& reque
     if (request.group != record.gid) throw Refusal("This calendar has changed.");
     if (record.ad >= DayOfMonth(call.now, ZoneHours(call))) throw Refusal("There are no missed days to make up.");
     if (request.day != record.ad + 1) throw Refusal("This day cannot be made up.");
+    // A make-up is offered once today's cell is signed, and it takes the time of today's sign-in: one that arrives
+    // after the player's midnight would take the new day's free cell for diamonds.
+    if (record.lst / 1000 < PlayersDayStart(call))
+        throw Refusal("Sign in for today first, then make up the days missed.");
     const MonthlyAccumConfig& config = MonthConfig(call);
     const bool vip = call.account.IsVip(call.now);
     if (request.supplyType == 1) {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int GiftType = 10;
 constexpr int WildCard = 51;
-constexpr int NotForSale = 103;
 
 struct Pack {
     int payId = 0;
@@ -36,6 +35,12 @@ int IndexOf(const List<Pack>& packs, int payId) {
     for (int i = 0; i < packs.Count(); ++i)
         if (packs[i].payId == payId) return i;
     return -1;
+}
+
+bool HoldsWildCards(const std::string& reward) {
+    return Strings::SplitNonEmpty(reward, '|').Any([](const std::string& entry) {
+        return Numbers::ParseInt(Strings::Split(entry, ',')[0]).value_or(0) == WildCard;
+    });
 }
 
 void Keep(Call& call, const DataCustomActivity& activity, const DataPuzzleGift& gift) {
@@ -75,10 +80,13 @@ void CheckPuzzleGiftOrder(Call& call, int payId) {
     const DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
     if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.", NotForSale);
     if (gift.payId != payId) throw Refusal("This pack is not the one the gift offers now.", NotForSale);
+    // Its wild cards go into the running puzzle, and none would have anywhere to go.
+    if (HoldsWildCards(gift.reward) && !PuzzleRuns(call))
+        throw Refusal("The puzzle that this pack's wild cards are for has ended.", NotForSale);
 }
 
 void PayPuzzleGift(Call& call, int payId, Json& extend) {
-    const DataCustomActivity* activity = RunningOf(call, GiftType);
+    const DataCustomActivity* activity = PaidOf(call, GiftType);
     if (!activity) return;
     const List<Pack> packs = PacksOf(*activity);
     const int index = IndexOf(packs, payId);

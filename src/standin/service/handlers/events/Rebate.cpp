@@ -55,11 +55,11 @@ void Keep(Call& call, const DataCustomActivity& activity, const RebateState& sta
     RecordOf(call, activity.actiId).extendInfo = Json::Write(state);
 }
 
-bool Holds(const Call& call, int extraCondtion) {
+bool Holds(Call& call, int extraCondtion) {
     const Account& account = call.account;
     switch (extraCondtion) {
         case NeedsVip: return account.IsVip(call.now);
-        case NeedsPassUpgrade: return account.bpBuyAdvanced == 1;
+        case NeedsPassUpgrade: return HasPassUpgrade(call);
         case NeedsDiamondCard: return call.now < account.diamondCardOver;
         default: return false;
     }

@@ -132,6 +132,7 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     // An event's pack pays only while its offer stands, so the store must not take the money for it otherwise.
     if (!row.isGift && row.awardType == AnniversaryPack) Events::CheckAnniversaryGiftOrder(call);
     if (!row.isGift && row.awardType == PuzzlePack) Events::CheckPuzzleGiftOrder(call, row.id);
+    if (!row.isGift && row.awardType == FlipGift) Events::CheckFlipGiftOrder(call, row.id);
 }
 
 void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
