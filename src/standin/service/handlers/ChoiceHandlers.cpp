@@ -125,7 +125,6 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
     AddExperience(call, EExpKind::Choice, 1);
-    AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
     DailyTasks::Count(call, DailyTasks::Choice, 1);
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
     AchievementCounts::Count(call, AchievementCounts::Choice, 1);
