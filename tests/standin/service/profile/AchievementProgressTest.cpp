@@ -5,14 +5,14 @@ namespace {
 
 /// The achievements of the packed table: 1 chapters read (targets 1, 10, 50, 200), 2 stories finished (1, 3, 10),
 /// 3 paid choices (1, 20, 100), 4 days logged in in a row (3, 7, 30), 5 a linked account (1).
-class AchievementCounts : public LocalServiceTest {
+class AchievementProgressRules : public LocalServiceTest {
 protected:
     Json Claim(int achievementId, int step, std::string conditions = {}) {
         return Check(532, Format("'achievementId':{},'step':{}", achievementId, step), std::move(conditions));
     }
 };
 
-TEST_F(AchievementCounts, WhatTheServiceCountsItselfReachesAStageWithoutAnyCountFromTheClient) {
+TEST_F(AchievementProgressRules, WhatTheServiceCountsItselfReachesAStageWithoutAnyCountFromTheClient) {
     Control("set user.profile.achievements={'p':{},'s':{}} user.CompleteChapterCount=0");
     Claim(1, 1, "code=98");
     Claim(3, 1, "code=98");
@@ -25,7 +25,7 @@ TEST_F(AchievementCounts, WhatTheServiceCountsItselfReachesAStageWithoutAnyCount
     Expect("user.profile.achievements.p.3=1 user.profile.achievements.s.3=1 user.profile.achievements.s.1=1");
 }
 
-TEST_F(AchievementCounts, AKindThatTheAccountCountsIsReadFromTheAccount) {
+TEST_F(AchievementProgressRules, AKindThatTheAccountCountsIsReadFromTheAccount) {
     const struct {
         const char* account;
         int achievementId;

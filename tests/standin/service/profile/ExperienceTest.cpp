@@ -3,10 +3,10 @@
 namespace Zandrel::Service {
 namespace {
 
-using ExperienceCounts = LocalServiceTest;
+using ExperienceRules = LocalServiceTest;
 
 // The packed experience table gives a diamond spent 1 (50 a day) and an outfit item got 5 (50 a day).
-TEST_F(ExperienceCounts, EveryDiamondSpentAndEveryItemGotCountsWhereverItWasSpentOrGot) {
+TEST_F(ExperienceRules, EveryDiamondSpentAndEveryItemGotCountsWhereverItWasSpentOrGot) {
     Control("set user.rMoney=50 user.profile.level={'e':0,'rl':0}");
     Check(546, "'wardrobeList':[100041,100061],'diamond':30,'rMoney':20,'useProp':false,'propNum':0");
     Expect("user.diamond=70 user.profile.level.e=40");
