@@ -290,7 +290,7 @@ TEST_F(ProfileServiceTest, OnlyWhatIsOwnedIsWorn) {
         "set user.propList=[{'propId':5001,'propNum':1},{'propId':5002,'propNum':1},{'propId':5003,'propNum':1},"
         "{'propId':5004,'propNum':1},{'propId':5005,'propNum':1},{'propId':5006,'propNum':1},"
         "{'propId':5007,'propNum':1,'expireTime':100},{'propId':6001,'propNum':1}]");
-    Control("set user.profile.achievements.p.1=12 user.profile.achievements.s.1=1");
+    Control("set user.CompleteChapterCount=12 user.profile.achievements.s.1=1");
     SignIn();
     PlayerInfoLogic& info = Info();
     HttpMsgReq::SendEquipMedal({5001, 5002, 5003, 5004, 5005, 5006}, {});

@@ -5,6 +5,7 @@
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/ads/ChoiceVideos.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/profile/AchievementCounts.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
 
@@ -124,9 +125,10 @@ BookChoiceRes Choose(Call& call, const BookChoiceReq& choice) {
     BookChoiceRes reply;
     reply.payDiamond = Charge(call, edition, choice, sign);
     AddExperience(call, EExpKind::Choice, 1);
-    AddExperience(call, EExpKind::Diamonds, reply.payDiamond);
     DailyTasks::Count(call, DailyTasks::Choice, 1);
     if (choice.price > 0) DailyTasks::Count(call, DailyTasks::PayChoice, 1);
+    AchievementCounts::Count(call, AchievementCounts::Choice, 1);
+    if (choice.price > 0) AchievementCounts::Count(call, AchievementCounts::PayChoice, 1);
     reply.incrBankCount = DiamondBank::Fill(call, reply.payDiamond);
     Events::CountBonusTask(call, Events::AnyOptions, 1);
     if (choice.price > 0) Events::CountBonusTask(call, Events::PaidOptions, 1);

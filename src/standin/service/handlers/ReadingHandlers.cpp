@@ -10,6 +10,7 @@
 #include "standin/service/handlers/activities/PopUpRules.h"
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/profile/AchievementCounts.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/shop/WholeBookBuyOut.h"
 
@@ -172,6 +173,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     reading.curChapterStatus = Completed;
     CountChapter(call);
     AddExperience(call, EExpKind::Chapter, 1);
+    AchievementCounts::Count(call, AchievementCounts::Chapter, 1);
     DailyTasks::CountChapter(call);
     Events::CountBonusTask(call, Events::Chapters, 1);
     Events::CountFlipTask(call, Events::Chapters, 1);
@@ -191,6 +193,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
             reading.firstCompletedTime = call.now;
             ++call.account.finishBookCount;
             AddExperience(call, EExpKind::Book, 1);
+            AchievementCounts::Count(call, AchievementCounts::Book, 1);
             reply.bookAwardStr = Award(call, book.bookAward.value_or(call.world.config.bookAward));
         }
     }

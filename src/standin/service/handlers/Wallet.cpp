@@ -3,6 +3,7 @@
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/ads/AdWatches.h"
 #include "standin/service/handlers/events/Events.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service::Wallet {
 namespace {
@@ -20,6 +21,7 @@ bool IsWardrobeItem(int propId) {
 void GrantWardrobeItem(Call& call, int itemId, int count) {
     Credit(call.account.wardrobe.items.GetOrAdd(itemId), count);
     Credit(call.account.wardrobe.newItems, count);
+    AddExperience(call, EExpKind::Clothes, count);
 }
 
 void GrantProp(Call& call, int propId, int count, int hours) {
@@ -74,6 +76,7 @@ void SpendDiamonds(Call& call, int count) {
     if (count < 0) throw Refusal("This price is not valid.");
     if (count > call.account.diamond) throw Refusal("You don't have enough diamonds.");
     call.account.diamond -= count;
+    AddExperience(call, EExpKind::Diamonds, count);
     DailyTasks::Count(call, DailyTasks::ConsumeDiamond, count);
     Events::CountBonusTask(call, Events::Diamonds, count);
     Events::CountFlipTask(call, Events::Diamonds, count);

@@ -162,10 +162,16 @@ void ForgetLevelUp(Driver&) {
 }
 
 /// Achievements at every state: a stage to claim, one running, one with claimed stages and worn, and one complete.
+/// The chapters and books read and the days logged in in a row are the player's own counts, which those achievements
+/// show rather than their progress.
 void SeedAchievements() {
     LogicMgr::Get()->m_AchievementLogic->ParseInfo(
-        R"({"p":{"1":12,"2":1,"3":30,"4":3,"5":1},"s":{"1":2,"2":0,"3":1,"4":3,"5":0}})");
-    UserData().equipedAchievementList = {4, 3};
+        R"({"p":{"1":12,"2":1,"3":30,"4":30,"5":1},"s":{"1":2,"2":0,"3":1,"4":3,"5":0}})");
+    DataCenterUser& user = UserData();
+    user.m_iFinishChapterNum = 12;
+    user.m_iFinishBookNum = 1;
+    user.m_iLoginContinueDay = 30;
+    user.equipedAchievementList = {4, 3};
 }
 
 void ShowAchievementPage(Driver& driver) {

@@ -63,6 +63,19 @@ TEST_F(AdRewards, AClaimPaysOnlyForAVideoThatTheNetworkSawToItsEndAndOnlyOnce) {
     Expect("user.diamond=128 user.watches.size=4");
 }
 
+// The packed experience table gives a video 3, 30 a day: the videos that the client counts toward the level count on
+// the service too, and a doubled reward counts nothing.
+TEST_F(AdRewards, TheVideosThatCountTowardTheLevelCountOnTheService) {
+    Control("set user.CompleteChapterCount=1 user.profile.level={'e':0,'rl':0}");
+    Watch("videoChapter");
+    Check(406, "", "reward=1,3");
+    Watch("DoubleReward");
+    Check(512, "'type':1", "reward=1,3");
+    Watch("ShopAd");
+    Check(407, "'type':0", "reward=1,2");
+    Expect("user.profile.level.e=6 user.profile.level.tem.15=6");
+}
+
 TEST_F(AdRewards, ANoticeCountsOnlyWithTheNetworksSignature) {
     Control("set user.CompleteChapterCount=1");
     Check(116, "'openSource':'videoChapter','bookId':0,'chapterId':0");

@@ -3,6 +3,7 @@
 #include "game/net/records/events/TaskRecords.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service::DailyTasks {
 namespace {
@@ -118,6 +119,7 @@ GetDailyTaskRewardRes Claim(Call& call, const GetDailyTaskRewardReq& request) {
     if (request.video == 1) {
         if (row.video != 1) throw Refusal("This task has no video reward.");
         AdWatches::Claim(call, VideoSource);
+        AddExperience(call, EExpKind::Video, 1);
         ++times;
     }
     std::string granted = Wallet::Grant(call, reward);

@@ -3,6 +3,7 @@
 #include "standin/service/handlers/ads/AdGlobalState.h"
 #include "standin/service/handlers/ads/AdRules.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -25,6 +26,7 @@ GetChapterEndAdRewardRes RewardChapterEndAd(Call& call, const ReqHeadDef&) {
     if (call.account.CompleteChapterCount <= AdWatches::Mark(call, "chapterEndsPaid"))
         throw Refusal("You have claimed the reward for this chapter already.");
     AdWatches::Claim(call, "videoChapter");
+    AddExperience(call, EExpKind::Video, 1);
     AdWatches::SetMark(call, "chapterEndsPaid", call.account.CompleteChapterCount);
     AdGlobalState::Trigger(call);
     return {.reward = Wallet::Grant(call, reward)};

@@ -3,6 +3,7 @@
 #include "standin/service/handlers/ads/AdRules.h"
 #include "standin/service/handlers/ads/AdShop.h"
 #include "standin/service/handlers/ads/AdWatches.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -85,6 +86,7 @@ GetNewAdShopRewardRes RewardNewShopAd(Call& call, const GetNewAdShopRewardReq& r
     const std::string reward = NewShopReward(rule, request.type, shop);
     if (AdRules::SecondNumber(reward) < 1) throw Refusal("There is no reward for this video.");
     AdWatches::Claim(call, "ShopAd");
+    AddExperience(call, EExpKind::Video, 1);
     shop.*kind.count = today + 1;
     shop.*kind.last = call.now;
     ++shop.ac;

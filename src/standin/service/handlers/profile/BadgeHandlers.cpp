@@ -1,4 +1,5 @@
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/profile/AchievementCounts.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/profile/ProfileViews.h"
 
@@ -57,7 +58,8 @@ GetAchievementNewRewardRes ClaimStage(Call& call, const GetAchievementNewRewardR
     const int claimed = state.s.Get(key);
     if (claimed >= achievement->targets.Count()) throw Refusal("Every stage of this achievement is claimed.");
     if (request.step != claimed + 1) throw Refusal("Claim the stages in their order.");
-    if (state.p.Get(key) < achievement->targets[claimed]) throw Refusal("This stage is not reached yet.");
+    if (AchievementCounts::Progress(call, request.achievementId, *achievement) < achievement->targets[claimed])
+        throw Refusal("This stage is not reached yet.");
     state.s.Set(key, claimed + 1);
     const std::string reward = achievement->rewards.HasIndex(claimed) ? achievement->rewards[claimed] : "";
     GetAchievementNewRewardRes reply;

@@ -21,6 +21,7 @@ ProfileRules Read(const std::string& folder) {
     }
     for (const TableRow& row : ReadTable(folder, "achievement_new")) {
         ProfileRules::Achievement& achievement = rules.achievements.GetOrAdd(Number(row, "achievementid"));
+        achievement.kind = Numbers::ParseInt(Strings::Split(row.Get("achievementtype"), ',').front()).value_or(0);
         for (const std::string& target : Strings::SplitNonEmpty(row.Get("condition"), ','))
             achievement.targets.push_back(Numbers::ParseInt(target).value_or(0));
         const std::string rewards = row.Get("reward");

@@ -33,6 +33,7 @@ struct ProfileRules {
 
     /// An achievement's stages: the progress each needs, and what it pays ("0" or empty for nothing).
     struct Achievement {
+        int kind = 0; ///< the task type that it counts, the first number of `achievementType`
         List<int> targets;
         List<std::string> rewards;
     };

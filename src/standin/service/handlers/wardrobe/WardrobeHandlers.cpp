@@ -3,6 +3,7 @@
 #include "game/net/records/social/WardrobeRecords.h"
 #include "game/wardrobe/WardrobePrice.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/wardrobe/WardrobeCatalogue.h"
 
 namespace Zandrel::Service {
@@ -106,6 +107,7 @@ BuyUserWardrobeRes BuyWardrobe(Call& call, const BuyUserWardrobeReq& request) {
         Wallet::SpendDiamonds(call, cost.diamonds);
     Wallet::SpendRCoins(call, cost.rCoins);
     for (int id : request.wardrobeList) call.account.wardrobe.items.Set(id, 1);
+    AddExperience(call, EExpKind::Clothes, request.wardrobeList.Count());
     return {};
 }
 
