@@ -35,7 +35,8 @@ FUZZ_TARGET(
     R"({"msgType":338,"fromId":10000001,"method":"","evidenceContent":"Mine.","evidenceImage":["iVBORw0KGgo="]})",
     R"({"msgType":306,"rewardType":2,"rewardId":1,"gotNum":1})", R"({"msgType":307,"inviteCode":"ABCD2345"})",
     R"({"msgType":309,"index":4})", R"({"msgType":280,"action":2})", R"({"msgType":65,"id":1})",
-    R"({"msgType":597,"exchangeCount":2,"price":3})") {
+    R"({"msgType":597,"exchangeCount":2,"price":3})",
+    R"({"msgType":183,"issueType":1,"emailAddr":"ada@example.org","messageContent":"The chapter did not open.","detailImage":["/9j/"]})") {
     static World world(":memory:", Assets::ContentFolder(), "");
     static Account account = world.Register();
     static const std::string token = account.IssueToken();
