@@ -24,10 +24,19 @@ FUZZ_TARGET(ServiceFrame, std::string("\0\0\0\x18", 4) +
 }
 
 // The cipher would stop nearly every mutation of a form, so this one starts inside it, with a valid token.
-FUZZ_TARGET(ServiceRequest, R"({"msgType":92,"bookId":1001,"chapterId":1,"buyoutType":0,"guideSelectItem":[1]})",
-            R"({"msgType":93,"bookId":1001,"chapterId":1,"LocalSave":"x"})",
-            R"({"msgType":108,"orderType":5,"page":1,"count":12,"bookCacheIndex":{"1001":"k"}})",
-            R"({"msgType":101,"bookId":1001,"payItemId":"hat","price":5})", R"({"msgType":6,"language":4})") {
+FUZZ_TARGET(
+    ServiceRequest, R"({"msgType":92,"bookId":1001,"chapterId":1,"buyoutType":0,"guideSelectItem":[1]})",
+    R"({"msgType":93,"bookId":1001,"chapterId":1,"LocalSave":"x"})",
+    R"({"msgType":108,"orderType":5,"page":1,"count":12,"bookCacheIndex":{"1001":"k"}})",
+    R"({"msgType":101,"bookId":1001,"payItemId":"hat","price":5})", R"({"msgType":6,"language":4})",
+    R"({"msgType":546,"wardrobeList":[100021],"diamond":30,"rMoney":0,"useProp":0,"propNum":0})",
+    R"({"msgType":130,"commentType":1,"bookId":1001,"replyId":0,"subReplyId":0,"content":"Lovely.","extendParams":""})",
+    R"({"msgType":563,"fromUserId":10000001,"replyId":0,"subReplyId":0,"content":"Hello."})",
+    R"({"msgType":338,"fromId":10000001,"method":"","evidenceContent":"Mine.","evidenceImage":["iVBORw0KGgo="]})",
+    R"({"msgType":306,"rewardType":2,"rewardId":1,"gotNum":1})", R"({"msgType":307,"inviteCode":"ABCD2345"})",
+    R"({"msgType":309,"index":4})", R"({"msgType":280,"action":2})", R"({"msgType":65,"id":1})",
+    R"({"msgType":597,"exchangeCount":2,"price":3})",
+    R"({"msgType":183,"issueType":1,"emailAddr":"ada@example.org","messageContent":"The chapter did not open.","detailImage":["/9j/"]})") {
     static World world(":memory:", Assets::ContentFolder(), "");
     static Account account = world.Register();
     static const std::string token = account.IssueToken();

@@ -42,6 +42,7 @@ TEST_F(FeedbackRules, AReportIsCheckedAsTheFormChecksIt) {
         {8, "reader@example.org", "The chapter did not \\u0007open.", ""},
         {8, "reader@example.org", "The chapter did not \\u202Eopen.", ""},
         {8, "reader@example.org", text, Format("'{}'", Base64::Encode("not a picture"))},
+        {8, "reader@example.org", text, "'not base64!'"},
     };
     for (const auto& report : refused) Send(report.issueType, report.address, report.text, report.pictures, "code=98");
     Check(FeedbackList, "'page':'1','count':'10'", "fbList.size=0");

@@ -84,7 +84,11 @@ SendFeedbackResDef SendFeedback(Call& call, const SendFeedbackReqDef& request) {
     Database& sql = call.world.store.Sql();
     List<std::string> digests;
     for (const std::string& picture : request.detailImage) {
-        const std::string bytes = Base64::Decode(picture);
+        std::string bytes;
+        try {
+            bytes = Base64::Decode(picture);
+        } catch (const Error&) {
+        }
         if (!IsPicture(bytes)) throw Refusal("A picture is not a JPEG or a PNG.");
         const std::string digest = Hex::Lower(Crypto::Sha256(bytes));
         sql.Run("INSERT OR IGNORE INTO feedback_pictures (digest, base64) VALUES (?, ?)", {digest, picture});
