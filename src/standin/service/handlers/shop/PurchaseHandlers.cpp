@@ -241,6 +241,17 @@ void StartFreeChoices(Call& call, const Order& order) {
     account.guide.vft = call.now + days * DaySeconds;
 }
 
+/// A payment as the player's records count it: the total paid, the item's purchases and their last time, and the
+/// events that count what is paid.
+void CountPayment(Call& call, const PriceRow& row) {
+    Account& account = call.account;
+    const std::string id = Concat(row.id);
+    account.TotalInfullNum += row.payUsd;
+    Events::CountCharge(call, row.payUsd);
+    account.infullJson.Set(id, account.infullJson.Get(id) + 1);
+    account.infullTimeJson.Set(id, call.now);
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -293,15 +304,13 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         extend.AsObject().Set("dcpi", Concat(order.propId));
         extend.AsObject().Set("dcet", Concat(order.expireTime));
     }
-    account.TotalInfullNum += row.payUsd;
-    Events::CountCharge(call, row.payUsd);
-    account.infullJson.Set(id, account.infullJson.Get(id) + 1);
-    account.infullTimeJson.Set(id, call.now);
+    CountPayment(call, row);
     GiftOrders::Grant(call, row, extend);
     SetState(call, order, Granted, extend);
 }
 
-/// A renewal that the store made: 30 days more once the VIP has run out by the service's clock.
+/// A renewal that the store made: 30 days more once the VIP has run out by the service's clock. The store charged for
+/// it, so it counts as a payment, which the client takes as the order granted.
 SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     Account& account = call.account;
     if (request.ReceiptData.empty()) {
@@ -322,6 +331,7 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
                                 int64_t{AndroidSubscription}, int64_t{Granted}, int64_t{call.now}});
     ExtendVip(account, call.now, VipDays);
     account.vipIapId = PriceRow::Subscription;
+    CountPayment(call, RowOf(call, PriceRow::Subscription));
     return {.centerOrderNo = renewal};
 }
 
