@@ -320,6 +320,10 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
         return {{.code = OrderClosed, .errorMsg = "The subscription has ended."}};
     }
     const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
+    const PriceRow row = RowOf(call, PriceRow::Subscription);
+    // The payload is the client's to choose: only the product says what the store charged for.
+    if (receipt["productId"].AsString() != row.storeId)
+        throw Refusal("The receipt is for another purchase.", ReceiptRefused);
     const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
     if (!first || first->userId != account.userId || first->state != Granted || first->itemId != PriceRow::Subscription)
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
@@ -331,7 +335,7 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
                                 int64_t{AndroidSubscription}, int64_t{Granted}, int64_t{call.now}});
     ExtendVip(account, call.now, VipDays);
     account.vipIapId = PriceRow::Subscription;
-    CountPayment(call, RowOf(call, PriceRow::Subscription));
+    CountPayment(call, row);
     return {.centerOrderNo = renewal};
 }
 
@@ -382,6 +386,8 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
     if (!both.IsObject() || !both.Contains("receipt"))
         throw Refusal("There is no subscription to restore.", ReceiptRefused);
     const Json receipt = VerifiedReceipt(both["receipt"].AsString(), both["signature"].AsString());
+    if (receipt["productId"].AsString() != RowOf(call, PriceRow::Subscription).storeId)
+        throw Refusal("There is no subscription to restore.", ReceiptRefused);
     // A renewal's receipt names the subscription's first order.
     const auto held =
         call.world.store.Sql().Run("SELECT userId, token FROM shop_subscriptions WHERE token = ? OR firstOrder = ?",
