@@ -98,6 +98,8 @@ TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':354,'InfullType':51", "code=103");
     Check(40972, "'IAPID':202,'InfullType':54", "code=103");
     Check(40972, "'IAPID':202,'InfullType':51,'propId':201,'expireTime':0", "code=103");
+    // The catalogue offers no first month's price.
+    Check(40972, "'IAPID':352,'InfullType':51", "code=103");
     Control("set user.enableVip=0");
     Check(40972, "'IAPID':302,'InfullType':51", "code=103");
     Control("set user.enableVip=1");

@@ -115,10 +115,18 @@ bool UniversalPassOnSale(const Call& call) {
     }
 }
 
+/// The first month's price, where the catalogue offers it at all, to a player who has bought neither it nor the
+/// subscription, as the VIP page offers it.
+bool FirstMonthOffered(const Call& call) {
+    const Dict<std::string, int>& bought = call.account.infullJson;
+    return ShopCatalogue::Of(call.world).Parameter("skip_firt_pass", "1") != "1" &&
+           bought.Get(Concat(PriceRow::FirstVip)) == 0 && bought.Get(Concat(PriceRow::Subscription)) == 0;
+}
+
 void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& request) {
     const Account& account = call.account;
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
-    if (row.id == PriceRow::FirstVip && account.infullJson.Get(Concat(row.id)) > 0)
+    if (row.id == PriceRow::FirstVip && !FirstMonthOffered(call))
         throw Refusal("The first month's price is for the first month only.", NotForSale);
     const bool wantsSubscription = request.InfullType == AndroidSubscription || request.InfullType == IosSubscription;
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
