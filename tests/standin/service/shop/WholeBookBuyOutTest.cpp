@@ -36,8 +36,8 @@ TEST_F(WholeBookBuyOut, NothingIsSoldWholeOutsideTheActivityOrTheList) {
     Expect("user.diamond=20");
 }
 
-/// Chapter 2 sells at 10 and chapter 4 at the list's last price, 12, each once; a price that is not the activity's, or
-/// an activity that is over, sells nothing.
+/// Chapter 2 sells at 10 and chapter 4 at the list's last price, 12, each once, and opens without a ticket while the
+/// activity runs; a price that is not the activity's, or an activity that is over, sells nothing.
 TEST_F(WholeBookBuyOut, AChapterIsSoldOnceAtTheActivitysPriceAndThenNeedsNoTicket) {
     constexpr std::string_view Chapter = "'buyoutType':3,'buyoutPrice':{},'v':2";
     Open(1);
@@ -51,9 +51,12 @@ TEST_F(WholeBookBuyOut, AChapterIsSoldOnceAtTheActivitysPriceAndThenNeedsNoTicke
     Open(2);
     Open(2, "", Format(Chapter, 10));
     Expect("user.diamond=78 user.ticket=2");
+    // Once the activity is over, a chapter bought by itself takes a ticket again, as the client counts it.
     Control("set activities.customActivities=[]");
     Open(3, "code=103", Format(Chapter, 10));
     Expect("user.diamond=78 user.ticket=2");
+    Open(4);
+    Expect("user.diamond=78 user.ticket=1");
 }
 
 } // namespace

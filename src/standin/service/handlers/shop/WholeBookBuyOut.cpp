@@ -25,9 +25,9 @@ List<int> NumbersOf(std::string_view text) {
 
 /// The player's buy-out row of this edition, split at "#": the chapters' prices, then the whole book's flag and rate.
 /// None where the list does not name the edition or gives it no chapter prices, which sells it neither way.
-std::optional<std::pair<List<int>, List<int>>> TermsOf(const Call& call, const Edition& edition) {
-    const int index = call.account.activityBuyouList.FindIndex(
-        [&](const BuyOutConfigInfo& row) { return row.bookId == edition.Id(); });
+std::optional<std::pair<List<int>, List<int>>> TermsOf(const Call& call, int editionId) {
+    const int index =
+        call.account.activityBuyouList.FindIndex([&](const BuyOutConfigInfo& row) { return row.bookId == editionId; });
     if (index < 0) return std::nullopt;
     const List<std::string> parts = Strings::Split(call.account.activityBuyouList[index].buyoutPrice, '#');
     if (parts.Count() < 2) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::pair<List<int>, List<int>>> TermsOf(const Call& call, const E
 
 /// The whole book's price, or none when the player's list does not sell this edition whole.
 std::optional<int> PriceOf(const Call& call, const Edition& edition) {
-    const auto terms = TermsOf(call, edition);
+    const auto terms = TermsOf(call, edition.Id());
     if (!terms) return std::nullopt;
     const auto& [prices, whole] = *terms;
     if (whole.Count() < 2 || whole[0] != 1) return std::nullopt;
@@ -84,15 +84,20 @@ const bool s_registeredWholeBookBuyOut = Handler::Register({
 bool IsBought(const Call& call, const Book& book, int chapter) {
     const Reading* reading = call.account.books.Find(book.id);
     if (!reading || !reading->buyout) return false;
-    for (const auto& [edition, chapters] : reading->buyout->u)
-        if (chapters.Contains(chapter)) return true;
+    // A chapter bought by itself counts while the activity sells its story, as the client counts it.
+    const bool activityRuns = Banners::RunningActivity(call, BuyOutActivity).has_value();
+    for (const auto& [edition, chapters] : reading->buyout->u) {
+        if (!chapters.Contains(chapter)) continue;
+        const int id = Numbers::ParseInt(edition).value_or(0);
+        if (reading->buyout->b.Contains(id) || (activityRuns && TermsOf(call, id))) return true;
+    }
     return false;
 }
 
 void BuyChapter(Call& call, const Edition& edition, Reading& reading, int chapter, int price) {
     const std::optional<int> activity = Banners::RunningActivity(call, BuyOutActivity);
     if (!activity) throw Refusal("The buy-out activity is over.", NotForSale);
-    const auto terms = TermsOf(call, edition);
+    const auto terms = TermsOf(call, edition.Id());
     if (!terms) throw Refusal("This story is not sold by the chapter.", NotForSale);
     // Bought before, by the chapter or whole: the client's view was behind, and nothing more is owed.
     if (reading.UnlockedChapters(edition.Id()).Contains(chapter)) return;

@@ -6,7 +6,8 @@
 /// chapter at a time as the chapter is opened, at the activity's price for it.
 namespace Zandrel::Service::WholeBookBuyOut {
 
-/// Whether the player bought this chapter of the story, by itself or with its whole book.
+/// Whether the player bought this chapter of the story with its whole book, or by itself while the activity sells the
+/// story: once the activity is over, such a chapter takes a ticket again, as on the client.
 bool IsBought(const Call& call, const Book& book, int chapter);
 
 /// Takes the activity's price of the chapter and makes the chapter the player's; refuses a price that is not the
