@@ -134,7 +134,8 @@ void PayManager::SubmitReceipt(const std::string& receipt, const std::string& si
     const SentRequest sent =
         HttpMsgReq::SendSubmitGPReceiptReq(receipt, signature, order, isSub, conSub, iapId, isReOrder);
     // The store keeps what it sold until it is consumed, so a lost receipt is submitted again at the next start.
-    sent.OnFailure({Owner::None(), [isReOrder](std::optional<int> code) {
+    sent.OnFailure({Owner::None(), [isReOrder, renewal = isSub && conSub](std::optional<int> code) {
+                        if (renewal) return;
                         const bool central = IsCentral(HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, code);
                         if (code && !central) return;
                         if (s_bPaying && !central) return OnPayFailed("", "");
@@ -143,9 +144,15 @@ void PayManager::SubmitReceipt(const std::string& receipt, const std::string& si
 }
 
 void PayManager::OnDeduction(const SubmitGPReceiptResDef& res, const SubmitGPReceiptReqDef& req, bool isReOrder) {
-    s_bIsReOrder = isReOrder;
-    if (res.code == HttpResultCode::SUCCESS) return StartQuery(res.centerOrderNo, req.continueSubscription);
+    if (res.code == HttpResultCode::SUCCESS) {
+        s_bIsReOrder = isReOrder;
+        return StartQuery(res.centerOrderNo, req.continueSubscription);
+    }
     Log::Error(Format("#ERR# 接口验证谷歌支付失败  {}|{}", res.centerOrderNo, res.errorMsg));
+    // The store's renewal was started by no purchase, so its failure ends none: not the player's purchase that may
+    // run meanwhile, nor a step of the re-submission.
+    if (req.isSubscription && req.continueSubscription) return;
+    s_bIsReOrder = isReOrder;
     if (res.code == ReceiptRefused || res.code == OrderClosed) return OnPayFailed("", "");
     OnPayFailed("Tips", SystemErrorText(res.code));
 }

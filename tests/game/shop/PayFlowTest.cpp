@@ -46,6 +46,18 @@ TEST_F(PayFlow, ARefusedOrClosedReceiptEndsTheSellersPurchaseAtOnceAndSilently) 
     }
 }
 
+// The store's renewal ends no purchase of the player's when it fails, refused or lost: that purchase runs on, and
+// gets its one result at its own end.
+TEST_F(PayFlow, AFailedRenewalLeavesThePlayersPurchaseRunning) {
+    m_service.Will({Answer::Reply(R"({"code":126,"centerOrderNo":""})"), Answer::Drop(), Answer::Drop()});
+    PayManager::SubmitReceipt("", "", "", true, true, 354, false);
+    PayManager::SubmitReceipt("{}", "sig", "o", true, true, 354, false);
+    Settle();
+    EXPECT_TRUE(m_results.empty());
+    EXPECT_TRUE(PayManager::s_bPaying);
+    EXPECT_TRUE(m_alerts.empty());
+}
+
 TEST_F(PayFlow, AnUnpaidOrderIsAskedForTwentyTimesASecondApart) {
     List<Answer> unpaid;
     for (int i = 0; i < 25; ++i) unpaid.push_back(Answer::Reply(R"({"code":0,"iInfullState":0})"));

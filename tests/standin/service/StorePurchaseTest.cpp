@@ -17,9 +17,9 @@ protected:
         return Check(40972, Format("'IAPID':{},'InfullType':{}", item, type))["centerOrderNo"].AsString();
     }
 
-    /// The fields of a receipt request, as the store would sign it.
-    std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
-                        bool tampered = false) {
+    /// A store's record of a purchase and its signature.
+    std::pair<std::string, std::string> Signed(const std::string& order, std::string_view product,
+                                               const std::string& token, bool tampered = false) {
         const std::string receipt = Json::Object({{"orderId", "GPA.1"},
                                                   {"packageName", Settings::Text("androidAppId")},
                                                   {"productId", product},
@@ -28,8 +28,13 @@ protected:
                                                   {"developerPayload", order},
                                                   {"purchaseToken", token}})
                                         .Dump();
-        const std::string signature =
-            Base64::Encode(Crypto::Sign(tampered ? receipt + " " : receipt, m_keys.privateKey));
+        return {receipt, Base64::Encode(Crypto::Sign(tampered ? receipt + " " : receipt, m_keys.privateKey))};
+    }
+
+    /// The fields of a receipt request, as the store would sign it.
+    std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
+                        bool tampered = false) {
+        const auto [receipt, signature] = Signed(order, product, token, tampered);
         return Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
                       Strings::Replace(receipt, "\"", "\\\""), signature, item);
     }
@@ -71,11 +76,42 @@ TEST_F(StorePurchases, AnOrderIsGrantedOnceAndOnlyForAReceiptThatNamesIt) {
     Expect(Format("user:{}.TotalInfullNum=499 user.TotalInfullNum=0", m_player.userId));
 }
 
+// The store renews the subscription once the month has run out: a renewal counts as paid, once, and only a receipt of
+// the subscription itself renews it, not one of another product that names the subscription's first order.
+TEST_F(StorePurchases, ARenewalOfTheSubscriptionIsPaidOnceAndOnlyForTheSubscriptionsReceipt) {
+    constexpr std::string_view Renewal = ",'isSubscription':true,'continueSubscription':true";
+    const std::string first = Order(354, 54);
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
+    Expect("user.TotalInfullNum=899 user.infullJson.354=1 user.vipIapId=354");
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal), "code=125");
+    Control("clock +31d");
+    Check(40973, Receipt(first, "zandrel.diamonds60", "s2", 354) + std::string(Renewal), "code=125");
+    Expect("user.TotalInfullNum=899 user.MonthCardOver<now");
+    const Json renewed = Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal));
+    Check(40971, Format("'centerOrderNo':'{}'", renewed["centerOrderNo"].AsString()),
+          "iInfullState=1 itemId=354 iTotalInfullNum=1798");
+    Expect("user.TotalInfullNum=1798 user.infullJson.354=2 user.MonthCardOver>now+29d");
+    Control("clock +31d");
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal), "code=125");
+    Expect("user.TotalInfullNum=1798 user.MonthCardOver<now");
+
+    // Nor does another product's receipt restore it.
+    const auto restore = [&](std::string_view product) {
+        const auto [receipt, signature] = Signed(first, product, "s1");
+        const Json both = Json::Object({{"receipt", receipt}, {"signature", signature}});
+        return "'receiptData':" + Json(both.Dump()).Dump();
+    };
+    Check(40974, restore("zandrel.diamonds60"), "code=125");
+    Check(40974, restore("zandrel.vip_subscription"), "vipIapId=354");
+}
+
 TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':999,'InfullType':51", "code=103");
     Check(40972, "'IAPID':354,'InfullType':51", "code=103");
     Check(40972, "'IAPID':202,'InfullType':54", "code=103");
     Check(40972, "'IAPID':202,'InfullType':51,'propId':201,'expireTime':0", "code=103");
+    // The catalogue offers no first month's price.
+    Check(40972, "'IAPID':352,'InfullType':51", "code=103");
     Control("set user.enableVip=0");
     Check(40972, "'IAPID':302,'InfullType':51", "code=103");
     Control("set user.enableVip=1");

@@ -61,10 +61,10 @@ void DataOfficialBookRead::ParseBuyOutInfo(const Shared<BuyOutBoughtInfo>& info)
     if (const auto logic = LogicMgr::Get()->m_BuyOutLogic) logic->ParseBoughtBooks(info);
     if (!info) return;
     if (!info->u.empty()) m_Buyout = info->u;
-    if (const auto activityId = BuyOutActivityOf(m_iBigBookId)) {
-        m_ActivityBuyOutInfo = info->a;
-        Follow(m_ActivityBuyOutInfo, *activityId);
-    }
+    // The records come at sign-in before the activities do, so what the activity unlocked is kept even while no
+    // activity is known yet; reading it follows the activity that runs by then and drops another's.
+    m_ActivityBuyOutInfo = info->a;
+    if (const auto activityId = BuyOutActivityOf(m_iBigBookId)) Follow(m_ActivityBuyOutInfo, *activityId);
 }
 
 void DataOfficialBookRead::CompleteChapter(const Shared<DataOfficialBook>& book) {

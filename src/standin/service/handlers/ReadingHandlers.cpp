@@ -17,7 +17,7 @@
 namespace Zandrel::Service {
 namespace {
 
-enum EBuyOut { NoBuyOut, OneChapter, WholeBook };
+enum EBuyOut { NoBuyOut, OneChapter, WholeBook, ActivityChapter };
 enum EChapterStatus { BeingRead, Completed };
 
 constexpr int FewestChaptersForARebate = 3;
@@ -67,6 +67,8 @@ void BuyOut(Call& call, const Edition& edition, Reading& reading, const OpenOffi
 }
 
 void ChargeEntry(Call& call, const Edition& edition, Reading& reading, const OpenOfficalBookReqDef& request) {
+    if (request.buyoutType == ActivityChapter)
+        return WholeBookBuyOut::BuyChapter(call, edition, reading, request.chapterId, request.buyoutPrice);
     if (!edition.book.buyoutPrices.empty()) return BuyOut(call, edition, reading, request);
     if (request.buyoutType != NoBuyOut || request.buyoutPrice != 0) throw Refusal("This story cannot be bought out.");
     if (request.chapterId != reading.curChapterId && !NeedsNoTicket(call, edition.book, request.chapterId))

@@ -36,5 +36,28 @@ TEST_F(WholeBookBuyOut, NothingIsSoldWholeOutsideTheActivityOrTheList) {
     Expect("user.diamond=20");
 }
 
+/// Chapter 2 sells at 10 and chapter 4 at the list's last price, 12, each once, and opens without a ticket while the
+/// activity runs; a price that is not the activity's, or an activity that is over, sells nothing.
+TEST_F(WholeBookBuyOut, AChapterIsSoldOnceAtTheActivitysPriceAndThenNeedsNoTicket) {
+    constexpr std::string_view Chapter = "'buyoutType':3,'buyoutPrice':{},'v':2";
+    Open(1);
+    Open(2, "code=98", Format(Chapter, 12));
+    Expect("user.diamond=100 user.books.7.curChapterId=1");
+    Open(2, "", Format(Chapter, 10));
+    Expect("user.diamond=90 user.ticket=2 user.books.7.buyout.u.7=[2] user.books.7.buyout.a.id=501");
+    Open(4, "", Format(Chapter, 12));
+    Expect("user.diamond=78 user.books.7.buyout.u.7=[2,4]");
+    // Back to a bought chapter: neither diamonds nor a ticket.
+    Open(2);
+    Open(2, "", Format(Chapter, 10));
+    Expect("user.diamond=78 user.ticket=2");
+    // Once the activity is over, a chapter bought by itself takes a ticket again, as the client counts it.
+    Control("set activities.customActivities=[]");
+    Open(3, "code=103", Format(Chapter, 10));
+    Expect("user.diamond=78 user.ticket=2");
+    Open(4);
+    Expect("user.diamond=78 user.ticket=1");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -115,10 +115,18 @@ bool UniversalPassOnSale(const Call& call) {
     }
 }
 
+/// The first month's price, where the catalogue offers it at all, to a player who has bought neither it nor the
+/// subscription, as the VIP page offers it.
+bool FirstMonthOffered(const Call& call) {
+    const Dict<std::string, int>& bought = call.account.infullJson;
+    return ShopCatalogue::Of(call.world).Parameter("skip_firt_pass", "1") != "1" &&
+           bought.Get(Concat(PriceRow::FirstVip)) == 0 && bought.Get(Concat(PriceRow::Subscription)) == 0;
+}
+
 void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& request) {
     const Account& account = call.account;
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
-    if (row.id == PriceRow::FirstVip && account.infullJson.Get(Concat(row.id)) > 0)
+    if (row.id == PriceRow::FirstVip && !FirstMonthOffered(call))
         throw Refusal("The first month's price is for the first month only.", NotForSale);
     const bool wantsSubscription = request.InfullType == AndroidSubscription || request.InfullType == IosSubscription;
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
@@ -242,6 +250,17 @@ void StartFreeChoices(Call& call, const Order& order) {
     account.guide.vft = call.now + days * DaySeconds;
 }
 
+/// A payment as the player's records count it: the total paid, the item's purchases and their last time, and the
+/// events that count what is paid.
+void CountPayment(Call& call, const PriceRow& row) {
+    Account& account = call.account;
+    const std::string id = Concat(row.id);
+    account.TotalInfullNum += row.payUsd;
+    Events::CountCharge(call, row.payUsd);
+    account.infullJson.Set(id, account.infullJson.Get(id) + 1);
+    account.infullTimeJson.Set(id, call.now);
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -294,15 +313,13 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         extend.AsObject().Set("dcpi", Concat(order.propId));
         extend.AsObject().Set("dcet", Concat(order.expireTime));
     }
-    account.TotalInfullNum += row.payUsd;
-    Events::CountCharge(call, row.payUsd);
-    account.infullJson.Set(id, account.infullJson.Get(id) + 1);
-    account.infullTimeJson.Set(id, call.now);
+    CountPayment(call, row);
     GiftOrders::Grant(call, row, extend);
     SetState(call, order, Granted, extend);
 }
 
-/// A renewal that the store made: 30 days more once the VIP has run out by the service's clock.
+/// A renewal that the store made: 30 days more once the VIP has run out by the service's clock. The store charged for
+/// it, so it counts as a payment, which the client takes as the order granted.
 SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     Account& account = call.account;
     if (request.ReceiptData.empty()) {
@@ -312,6 +329,10 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
         return {{.code = OrderClosed, .errorMsg = "The subscription has ended."}};
     }
     const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
+    const PriceRow row = RowOf(call, PriceRow::Subscription);
+    // The payload is the client's to choose: only the product says what the store charged for.
+    if (receipt["productId"].AsString() != row.storeId)
+        throw Refusal("The receipt is for another purchase.", ReceiptRefused);
     const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
     if (!first || first->userId != account.userId || first->state != Granted || first->itemId != PriceRow::Subscription)
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
@@ -323,6 +344,7 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
                                 int64_t{AndroidSubscription}, int64_t{Granted}, int64_t{call.now}});
     ExtendVip(account, call.now, VipDays);
     account.vipIapId = PriceRow::Subscription;
+    CountPayment(call, row);
     return {.centerOrderNo = renewal};
 }
 
@@ -373,6 +395,8 @@ RecoverSubscriptionResDef RecoverSubscription(Call& call, const RecoverSubscript
     if (!both.IsObject() || !both.Contains("receipt"))
         throw Refusal("There is no subscription to restore.", ReceiptRefused);
     const Json receipt = VerifiedReceipt(both["receipt"].AsString(), both["signature"].AsString());
+    if (receipt["productId"].AsString() != RowOf(call, PriceRow::Subscription).storeId)
+        throw Refusal("There is no subscription to restore.", ReceiptRefused);
     // A renewal's receipt names the subscription's first order.
     const auto held =
         call.world.store.Sql().Run("SELECT userId, token FROM shop_subscriptions WHERE token = ? OR firstOrder = ?",
