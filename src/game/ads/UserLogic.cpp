@@ -327,6 +327,10 @@ void ShowButton(const UIActivityItem& item, bool shown) {
 
 } // namespace
 
+bool UserLogic::IsShow() {
+    return SystemActivityLogic::IsShow() && GetNewAdShopDiamond() > 0;
+}
+
 void UserLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
     SystemActivityLogic::UpdateShow(activityItem);
     const UIActivityItem& item = *activityItem;

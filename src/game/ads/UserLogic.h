@@ -62,6 +62,9 @@ public:
     /// Whether a video may double a reward that is given for this reason.
     bool HasDoubleReward(EAwardReasonType rewardType) const;
     void GetDoubleReward(Action<EVideoResultType> callBack);
+    /// The entry of the activity centre shows only to a player whom the diamond video would pay: without a rule of
+    /// the player's segment the service refuses the reward once the video has been watched.
+    bool IsShow() override;
     /// The entry of the activity centre: the time till the diamond video, or a button to watch it or, once the day's
     /// videos are spent, one that says more come later.
     void UpdateShow(const Ref<UIActivityItem>& activityItem) override;

@@ -9,6 +9,7 @@
 #include "game/ads/UserLogic.h"
 #include "game/ads/VideoManager.h"
 #include "game/ads/video/UIVideoBigRewardWindow.h"
+#include "game/config/activities/ConfigActivity.h"
 #include "game/config/ads/ConfigAdShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -91,6 +92,20 @@ TEST_F(AdEntries, TheDiamondVideoEntryShowsItsWaitOrWhatATapDoes) {
         RunSeconds(1);
         row->GetNode()->Destroy();
     }
+}
+
+TEST_F(AdEntries, TheDiamondVideoEntryShowsOnlyToAPlayerWhomTheVideoWouldPay) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"GB", "T1", true}, {"US", "T1", true}, {"US", "R1", false}, {"GB", "", false}};
+    UserLogic& logic = *LogicMgr::Get()->m_userLogic;
+    logic.activity = MakeShared<ConfigActivity>();
+    for (const auto& [country, layer, shown] : cases) {
+        SCOPED_TRACE(Concat(country, " ", layer));
+        User().m_RegCountry = country;
+        User().m_UserLayer = layer;
+        EXPECT_EQ(logic.IsShow(), shown);
+    }
+    logic.activity = nullptr;
 }
 
 TEST_F(AdEntries, TheAdShopEntryShowsNoButtonAndATapClearsItsRedPointForGood) {

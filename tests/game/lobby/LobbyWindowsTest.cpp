@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
+#include "game/activities/FreeBookLogic.h"
 #include "game/config/lobby/ConfigLobbyMoudle.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -9,6 +10,7 @@
 #include "game/lobby/RedDotLogic.h"
 #include "game/lobby/ReddotTrans.h"
 #include "game/lobby/banners/BaseBanner.h"
+#include "game/lobby/banners/TopBanner.h"
 #include "game/lobby/home/CommonMoudle.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shell/ELobbyBottomBtnType.h"
@@ -16,10 +18,12 @@
 #include "game/net/records/account/UserInfoRecords.h"
 #include "game/net/records/books/BookRecords.h"
 #include "game/net/records/books/LobbyRecords.h"
+#include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/support/WindowTest.h"
+#include "tools/drive/Sight.h"
 
 namespace Zandrel {
 namespace {
@@ -91,6 +95,41 @@ TEST_F(LobbyWindows, TheTicketFreeRowsCountdownTicksWithTheSecond) {
     RunSeconds(1);
     EXPECT_NE(row->timeText->Text(), first);
     EXPECT_EQ(row->timeText->Text(), LogicMgr::Get()->m_newLobbyLogic->GetTikcetFreeRemainTimeStr());
+}
+
+TEST_F(LobbyWindows, AFreeBookInTheTopBannerCountsDownToTheEndOfTheTicketFreeDaysNotOfItsEvent) {
+    // A Monday evening, with tickets free on Mondays, while the event that makes the book free runs for years.
+    UtilTime::JuageServerTimeOffset(DateTime(2026, 12, 28, 22, 30, 5).Milliseconds());
+    const int now = UtilTime::GetServerTime();
+    User().m_iRegDate = now;
+    SetTable("lobby_moudle", {"id\tmoudleId\tstyle\tlimitShowCount\ttitle\tisBook\tshowDay",
+                              "1\tTopBanner\tTopBanner\t5\t\t1\t", "2\tTicketFree\tCover\t6\tFree\t1\t1"});
+    SetTable("lobby_moudle_country",
+             {"id\tcountry\tlifeDay\tmaxLifeDay\torder\tmoudle", "1\tdefault\t1\t0\t1\t1", "2\tdefault\t1\t0\t2\t2"});
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    FreeBookLogic& free = *LogicMgr::Get()->m_FreeBookLogic;
+    free.activity = MakeShared<DataCustomActivity>(DataCustomActivity{.actiId = 301,
+                                                                      .actiType = 3,
+                                                                      .showTime = now - 3600,
+                                                                      .startTime = now - 3600,
+                                                                      .endTime = now + 1460 * 86400,
+                                                                      .hideTime = now + 1460 * 86400});
+    UserInfoResDef res;
+    res.recommend292 = MakeShared<LobbyRecommend292>(LobbyRecommend292{.topBanner = {1}});
+    res.freeBookArray = {1};
+    LogicMgr::Get()->m_newLobbyLogic->ParseNewLobbyInfo(res);
+    free.m_listFreeBooks = {1};
+    const auto home = Show<UINewLobbyWindow>();
+    RunSeconds(1);
+    Ref<TopBanner> banner;
+    for (const auto& moudle : home->Moudles())
+        if (const auto each = moudle.As<TopBanner>()) banner = each;
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->ShownGroup(), "freeGroup");
+    // The banner's time and the ticket-free row's both run out at midnight.
+    EXPECT_EQ(Drive::Sight::LabelsWith("01:29:").Count(), 2);
+    EXPECT_FALSE(Shows("Days"));
+    free.activity = nullptr;
 }
 
 TEST_F(LobbyWindows, ACategoryRowIsTallEnoughForTheGenreBeneathItsCards) {

@@ -5,7 +5,6 @@
 #include "engine/gfx/Screen.h"
 #include "engine/motion/Tweens.h"
 #include "game/activities/AllTicketFreeActLogic.h"
-#include "game/activities/FreeBookLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
@@ -218,9 +217,10 @@ void TopBanner::SetTopBannerState() {
 std::string TopBanner::GetFreeTime() {
     const NewLobbyLogic& lobby = Lobby();
     const auto laterEnd = [&](int activityEnd) { return std::max<int64_t>(lobby.GetEndTicketFreeTime(), activityEnd); };
+    const Ref<AllTicketFreeActLogic> all = LogicMgr::Get()->m_AllTicketFreeActLogic;
     // The first sight of a running event only arms the countdown; it shows from the next check on, and also while
     // the event's entry is not on show.
-    if (const Ref<AllTicketFreeActLogic> all = LogicMgr::Get()->m_AllTicketFreeActLogic; all && all->HasFreeAct()) {
+    if (all && all->HasFreeAct()) {
         if (all->IsActivitiShow() && !beforeIntoFreeTicket) {
             if (all->IsActivityEnable()) beforeIntoFreeTicket = true;
         } else if (all->IsActivityEnable()) {
@@ -230,10 +230,10 @@ std::string TopBanner::GetFreeTime() {
             hasIntoFreeTicket = false;
         }
     }
-    if (lobby.IsFreeBook(curBook->m_iId)) {
-        const Ref<FreeBookLogic> free = LogicMgr::Get()->m_FreeBookLogic;
-        return UtilString::GetRemainTimeStr(laterEnd(free ? free->GetEndTime() : 0), 1, EMulTextType::FirstUpper);
-    }
+    // A free book is free while the home page's ticket-free days last, or the event that frees every ticket: the
+    // free-book event itself may run for years.
+    if (lobby.IsFreeBook(curBook->m_iId))
+        return UtilString::GetRemainTimeStr(laterEnd(all ? all->GetEndTime() : 0), 1, EMulTextType::FirstUpper);
     if (curBook->HasDayPass()) {
         const auto* pass = BookData().m_dayPassList.Find(curBook->m_iBigBookId);
         const int64_t left = pass && *pass ? int64_t{(*pass)->expireDate} - UtilTime::GetServerTime() : 0;
