@@ -184,11 +184,16 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
     return {};
 }
 
-void CheckLifeBox(const Call& call, const Tables& tables, int payId) {
+/// The order's note of the box it was made for and of that box's float amount then.
+constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat";
+
+void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& extend) {
     const LifePush push = CurrentLife(call.account);
     const auto [key, limit] = PushedBox(tables, push, payId);
     if (key.empty()) throw Refusal("This box is not on offer to you.", NotForSale);
     if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
+    extend.AsObject().Set(LifeBoxMark, key);
+    extend.AsObject().Set(LifeFloatMark, Concat(push.f.Get(key, 0)));
 }
 
 /// Its base award (its diamonds grown by the reward index, as the client shows them), give-away and float prop,
@@ -212,11 +217,22 @@ std::string BoxAward(const Call& call, const Row& box, int floatAmount) {
     return Strings::Join(pieces, "|");
 }
 
-void GrantLifeBox(Call& call, const Tables& tables, int payId) {
+/// A box paid for after a new push left it out: the box of the order, at its float amount then.
+void GrantUnpushedBox(Call& call, const Tables& tables, int payId, const Json& extend) {
+    const auto noted = [&](std::string_view mark) {
+        return extend.IsObject() && extend.Contains(mark) ? Numbers::ParseInt(extend[mark].AsString()) : std::nullopt;
+    };
+    const std::optional<int> boxId = noted(LifeBoxMark);
+    const Row* box =
+        boxId ? tables.Find(tables.lifeBoxes, "id", *boxId) : tables.Find(tables.lifeBoxes, "payid", payId);
+    if (box && Int(*box, "payid") == payId) Wallet::Grant(call, BoxAward(call, *box, noted(LifeFloatMark).value_or(0)));
+}
+
+void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& extend) {
     LifePush push = CurrentLife(call.account);
     const auto [key, limit] = PushedBox(tables, push, payId);
     // Granted whatever the push became meanwhile; only a box still pushed is counted.
-    if (key.empty()) return;
+    if (key.empty()) return GrantUnpushedBox(call, tables, payId, extend);
     if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
         Wallet::Grant(call, BoxAward(call, *box, push.f.Get(key, 0)));
     push.buy.Set(key, push.buy.Get(key, 0) + 1);
@@ -346,7 +362,7 @@ void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
     if (row.isGift) return;
-    if (row.awardType == LifeBox) return CheckLifeBox(call, tables, row.id);
+    if (row.awardType == LifeBox) return CheckLifeBox(call, tables, row.id, extend);
     if (row.awardType == GeneralGiftPack) return CheckGeneral(call, tables, row, extend);
 }
 
@@ -354,7 +370,7 @@ void Grant(Call& call, const PriceRow& row, Json& extend) {
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return GrantExclusive(call, extend);
     if (row.isGift) return;
-    if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id);
+    if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id, extend);
     if (row.awardType == GeneralGiftPack) return GrantGeneral(call, tables, extend);
 }
 
