@@ -68,6 +68,10 @@ TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':302,'InfullType':51", "code=103");
     Control("set user.enableVip=1");
     Check(40972, "'IAPID':354,'InfullType':54");
+    // Ads are removed once for good.
+    Check(40972, "'IAPID':550,'InfullType':51");
+    Control("set user.infullJson.550=1");
+    Check(40972, "'IAPID':550,'InfullType':51", "code=103");
 }
 
 TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
