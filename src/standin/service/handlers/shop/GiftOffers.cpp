@@ -307,6 +307,19 @@ GeneralGift RecordOf(const Row& row, int kind, int now) {
     return gift;
 }
 
+/// A record of a cyclic gift whose cycle is over counts for nothing: the next cycle offers the gift afresh.
+bool IsEndedCycle(const Tables& tables, const Account& account, const GeneralGift& gift, int now) {
+    if (gift.expireTime == 0 || gift.expireTime >= now) return false;
+    const auto row = GeneralRow(tables, account, gift.giftId, gift.subId);
+    return row && row->second == Cyclic;
+}
+
+void ForgetEndedCycles(Call& call, const Tables& tables) {
+    const int removed = call.account.generalGift.RemoveIf(
+        [&](const GeneralGift& gift) { return IsEndedCycle(tables, call.account, gift, call.now); });
+    if (removed > 0) call.changed = true;
+}
+
 std::pair<int, int> GiftOfOrder(const Json& extend) {
     const auto number = [&](const char* key) {
         return extend.IsObject() && extend.Contains(key) ? Numbers::ParseInt(extend[key].AsString()) : std::nullopt;
@@ -322,7 +335,9 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (!row || Int(row->first, "payid") != price.id) throw Refusal("This gift is not on offer to you.", NotForSale);
     const List<GeneralGift>& held = call.account.generalGift;
     const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    const GeneralGift gift = index >= 0 ? held[index] : RecordOf(row->first, row->second, call.now);
+    const GeneralGift gift = index >= 0 && !IsEndedCycle(tables, call.account, held[index], call.now)
+                                 ? held[index]
+                                 : RecordOf(row->first, row->second, call.now);
     if (gift.expireTime != 0 && gift.expireTime < call.now) throw Refusal("This gift has ended.", NotForSale);
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
@@ -347,6 +362,7 @@ void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
 }
 
 UpdateGeneralGiftRes TellGeneralGifts(Call& call, const UpdateGeneralGiftReq&) {
+    ForgetEndedCycles(call, Tables::Of(call.world));
     return {.generalGift = call.account.generalGift};
 }
 
@@ -372,6 +388,10 @@ void Grant(Call& call, const PriceRow& row, Json& extend) {
     if (row.isGift) return;
     if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id, extend);
     if (row.awardType == GeneralGiftPack) return GrantGeneral(call, tables, extend);
+}
+
+void RollGeneral(Call& call) {
+    ForgetEndedCycles(call, Tables::Of(call.world));
 }
 
 void RollExclusive(Call& call) {
