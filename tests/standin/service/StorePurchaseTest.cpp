@@ -233,5 +233,22 @@ TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) 
     Expect("user.isDayPassGift=0");
 }
 
+// A general gift that the service does not hold is sold as the tables offer it: to the layers its row names, and from
+// the start of its window.
+TEST_F(StorePurchases, AGeneralGiftIsSoldOnlyToItsLayersAndWithinItsWindow) {
+    const auto order = [&](int giftId, int payId, const char* conditions) {
+        Check(40972, Format("'IAPID':{},'InfullType':51,'extendParame':{{'giftId':'{}','subId':'1'}}", payId, giftId),
+              conditions);
+    };
+    Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
+    Control("clock 1797292800"); // ten days before the midwinter parcel's window opens
+    order(4, 644, "code=103");
+    order(1, 641, "");
+    Control("clock 1797984000");
+    order(4, 644, "");
+    Control("set user.layerTag=Z9");
+    order(1, 641, "code=103");
+}
+
 } // namespace
 } // namespace Zandrel::Service

@@ -307,6 +307,17 @@ GeneralGift RecordOf(const Row& row, int kind, int now) {
     return gift;
 }
 
+/// Whether the tables offer the row to the player now, as far as its layers and the start of its time go; its end
+/// is the record's.
+bool IsOfferedByRow(const Row& row, int kind, const Account& account, int now) {
+    const std::string layers = row.Get("layers");
+    if (layers.empty() || !Strings::Contains(layers, account.layerTag)) return false;
+    if (kind == Cyclic) return now >= UtcSeconds(row.Get("starttime"));
+    if (kind == Once) return Int(row, "validduration") <= 0;
+    if (kind == Operate) return now >= UtcSeconds(Strings::Split(row.Get("validtime"), '|').front());
+    return true;
+}
+
 /// A record of a cyclic gift whose cycle is over counts for nothing: the next cycle offers the gift afresh.
 bool IsEndedCycle(const Tables& tables, const Account& account, const GeneralGift& gift, int now) {
     if (gift.expireTime == 0 || gift.expireTime >= now) return false;
@@ -335,9 +346,11 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (!row || Int(row->first, "payid") != price.id) throw Refusal("This gift is not on offer to you.", NotForSale);
     const List<GeneralGift>& held = call.account.generalGift;
     const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    const GeneralGift gift = index >= 0 && !IsEndedCycle(tables, call.account, held[index], call.now)
-                                 ? held[index]
-                                 : RecordOf(row->first, row->second, call.now);
+    const bool holds = index >= 0 && !IsEndedCycle(tables, call.account, held[index], call.now);
+    // A gift the service holds is offered by its record; any other as the player's tables would offer it.
+    if (!holds && !IsOfferedByRow(row->first, row->second, call.account, call.now))
+        throw Refusal("This gift is not on offer to you.", NotForSale);
+    const GeneralGift gift = holds ? held[index] : RecordOf(row->first, row->second, call.now);
     if (gift.expireTime != 0 && gift.expireTime < call.now) throw Refusal("This gift has ended.", NotForSale);
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
