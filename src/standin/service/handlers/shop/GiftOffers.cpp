@@ -314,7 +314,10 @@ bool IsOfferedByRow(const Row& row, int kind, const Account& account, int now) {
     if (layers.empty() || !Strings::Contains(layers, account.layerTag)) return false;
     if (kind == Cyclic) return now >= UtcSeconds(row.Get("starttime"));
     if (kind == Once) return Int(row, "validduration") <= 0;
-    if (kind == Operate) return now >= UtcSeconds(Strings::Split(row.Get("validtime"), '|').front());
+    if (kind == Operate) {
+        const List<std::string> window = Strings::Split(row.Get("validtime"), '|');
+        return now >= (window.HasIndex(0) ? UtcSeconds(window[0]) : 0);
+    }
     return true;
 }
 
