@@ -116,6 +116,10 @@ TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':302,'InfullType':51", "code=103");
     Control("set user.enableVip=1");
     Check(40972, "'IAPID':354,'InfullType':54");
+    // Ads are removed once for good.
+    Check(40972, "'IAPID':550,'InfullType':51");
+    Control("set user.infullJson.550=1");
+    Check(40972, "'IAPID':550,'InfullType':51", "code=103");
 }
 
 TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
@@ -326,6 +330,23 @@ TEST_F(StorePurchases, TheFlipCardsGiftIsSoldOnlyWhileItsEventOffersIt) {
     Check(40973, Receipt(order, "zandrel.flip_gift", "f1", 951));
     Check(40972, "'IAPID':951,'InfullType':51", "code=103");
     Expect("user.infullJson.951=1");
+}
+
+// A general gift that the service does not hold is sold as the tables offer it: to the layers its row names, and from
+// the start of its window.
+TEST_F(StorePurchases, AGeneralGiftIsSoldOnlyToItsLayersAndWithinItsWindow) {
+    const auto order = [&](int giftId, int payId, const char* conditions) {
+        Check(40972, Format("'IAPID':{},'InfullType':51,'extendParame':{{'giftId':'{}','subId':'1'}}", payId, giftId),
+              conditions);
+    };
+    Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
+    Control("clock 1797292800"); // ten days before the midwinter parcel's window opens
+    order(4, 644, "code=103");
+    order(1, 641, "");
+    Control("clock 1797984000");
+    order(4, 644, "");
+    Control("set user.layerTag=Z9");
+    order(1, 641, "code=103");
 }
 
 } // namespace

@@ -26,6 +26,7 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+constexpr int RemoveAds = 550;
 /// The crown frame, which a VIP bought gives to keep, as the client shows it at once.
 constexpr int VipHeadFrame = 301;
 /// The day pass for a book, the golden one for any book, and the offer's pass for one book.
@@ -128,6 +129,8 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
     if (row.id == PriceRow::FirstVip && !FirstMonthOffered(call))
         throw Refusal("The first month's price is for the first month only.", NotForSale);
+    if (row.id == RemoveAds && !row.isGift && account.infullJson.Get(Concat(row.id)) > 0)
+        throw Refusal("Ads are removed for you already.", NotForSale);
     const bool wantsSubscription = request.InfullType == AndroidSubscription || request.InfullType == IosSubscription;
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
     if (!known || wantsSubscription != row.IsSubscription())
