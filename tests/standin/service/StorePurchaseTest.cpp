@@ -131,6 +131,32 @@ TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
     Expect("user.propList.size=0");
 }
 
+// Each order is checked against the coupons held when it is made; one paid after its coupon went to another order,
+// or ran out, still gets the pack it paid for (its 120 diamonds and 15 more), without the coupon's 10.
+TEST_F(StorePurchases, AnOrderWhoseCouponIsGoneByItsReceiptIsGrantedWithoutIt) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    struct Case {
+        const char* name;
+        int expireTime;
+        bool spentElsewhere;
+    };
+    for (const Case& test : {Case{"spent by another order", 0, true}, Case{"run out", now + 60, false}}) {
+        SCOPED_TRACE(test.name);
+        Control(Format("set user.propList=[{{'propId':201,'propNum':1,'expireTime':{}}}]", test.expireTime));
+        const std::string coupon = Format("'IAPID':203,'InfullType':51,'propId':201,'expireTime':{}", test.expireTime);
+        const std::string first = Check(40972, coupon)["centerOrderNo"].AsString();
+        const std::string late = Check(40972, coupon)["centerOrderNo"].AsString();
+        if (test.spentElsewhere) Check(40973, Receipt(first, "zandrel.diamonds120", "spent", 203));
+        if (!test.spentElsewhere) Control(Format("clock {}", now + 61));
+        const int before = Check(251, "")["diamond"].AsInt();
+        Check(40973, Receipt(late, "zandrel.diamonds120", Concat("late", test.expireTime), 203));
+        const Json granted = Check(40971, Format("'centerOrderNo':'{}'", late), "iInfullState=1");
+        EXPECT_EQ(granted["diamond"].AsInt() - before, 135);
+        EXPECT_FALSE(Json::Parse(granted["itemExtend"].AsString()).Contains("dcpi"));
+        Expect(test.spentElsewhere ? "user.propList.size=0" : "user.propList.size=1");
+    }
+}
+
 TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimits) {
     Check(597, "'exchangeCount':150,'price':3");
     Expect("user.diamond=97 user.rMoney=150");

@@ -146,14 +146,18 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (!row.isGift && row.awardType == FlipGift) Events::CheckFlipGiftOrder(call, row.id);
 }
 
-void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
-    if (propId == 0) return;
-    const auto [lowestPrice, giveBack] = Catalogue(call).CouponTerms(propId);
+/// The player holds this coupon and it has not run out.
+bool HoldsCoupon(const Call& call, int propId, int expireTime) {
     const bool held = call.account.propList.Any([&](const DataProp& prop) {
         return prop.propId == propId && prop.expireTime == expireTime && prop.propNum > 0;
     });
-    const bool due = expireTime != 0 && expireTime <= call.now;
-    if (!held || due || giveBack <= 0 || lowestPrice >= row.payUsd)
+    return held && (expireTime == 0 || expireTime > call.now);
+}
+
+void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
+    if (propId == 0) return;
+    const auto [lowestPrice, giveBack] = Catalogue(call).CouponTerms(propId);
+    if (!HoldsCoupon(call, propId, expireTime) || giveBack <= 0 || lowestPrice >= row.payUsd)
         throw Refusal("This coupon cannot be used for this item.", NotForSale);
 }
 
@@ -310,7 +314,9 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         }
     }
     GiftOffers::Grant(call, row, extend);
-    if (order.propId != 0) {
+    // A coupon that another order spent, or that ran out, after this order was made pays nothing back; the store has
+    // taken the money all the same, so the order is granted without it.
+    if (order.propId != 0 && HoldsCoupon(call, order.propId, order.expireTime)) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
         Wallet::Credit(account.diamond, Catalogue(call).CouponTerms(order.propId).second);
         extend.AsObject().Set("dcpi", Concat(order.propId));
