@@ -197,7 +197,8 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Expect("user.diamond=150 user.haveFreeVip=0");
 }
 
-// The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
+// The guide's advanced offer makes choices free only after a first VIP, only when the order names it, and only for the
+// layers it is shown to (A2 and A3).
 TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThreeDays) {
     const auto buy = [&](const std::string& extend, const std::string& token) {
         const std::string order =
@@ -209,12 +210,16 @@ TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThre
     buy(",'extendParame':{'p':'1'}", "v2");
     Expect("user.guide.vft=0");
 
-    Player newcomer;
-    newcomer.SignIn("newcomer");
-    const std::string order =
-        newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
-    EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
-    Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+    for (const auto& [layer, freeUntil] : {std::pair{"R1", "0"}, std::pair{"A2", "now+3d"}}) {
+        SCOPED_TRACE(layer);
+        Player newcomer;
+        newcomer.SignIn(Concat("newcomer", layer));
+        Control(Format("set user:{}.layerTag={}", newcomer.userId, layer));
+        const std::string order =
+            newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
+        EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", Concat("v", layer), 302))["code"].AsInt(), 0);
+        Expect(Format("user:{}.guide.vft={} user:{}.infullJson.302=1", newcomer.userId, freeUntil, newcomer.userId));
+    }
 }
 
 // The card pays what its window shows: its diamonds at once, and the day's ten from the next day on.

@@ -246,13 +246,15 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
     Wallet::Credit(account.diamond, account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row));
 }
 
-/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
+/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days. It is made only to
+/// the layers the game shows it to, so an order naming it from any other layer gets the VIP alone.
 void StartFreeChoices(Call& call, const Order& order) {
     Account& account = call.account;
     const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
         [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
     if (boughtBefore || !order.extend.IsObject() || !order.extend.Contains("p") || order.extend["p"].AsString() != "1")
         return;
+    if (!Strings::Contains(Catalogue(call).Parameter("guild_special_vip", "A2,A3"), account.layerTag)) return;
     const int days = Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
     account.guide.vft = call.now + days * DaySeconds;
 }
