@@ -131,6 +131,32 @@ TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
     Expect("user.propList.size=0");
 }
 
+// Each order is checked against the coupons held when it is made; one paid after its coupon went to another order,
+// or ran out, still gets the pack it paid for (its 120 diamonds and 15 more), without the coupon's 10.
+TEST_F(StorePurchases, AnOrderWhoseCouponIsGoneByItsReceiptIsGrantedWithoutIt) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    struct Case {
+        const char* name;
+        int expireTime;
+        bool spentElsewhere;
+    };
+    for (const Case& test : {Case{"spent by another order", 0, true}, Case{"run out", now + 60, false}}) {
+        SCOPED_TRACE(test.name);
+        Control(Format("set user.propList=[{{'propId':201,'propNum':1,'expireTime':{}}}]", test.expireTime));
+        const std::string coupon = Format("'IAPID':203,'InfullType':51,'propId':201,'expireTime':{}", test.expireTime);
+        const std::string first = Check(40972, coupon)["centerOrderNo"].AsString();
+        const std::string late = Check(40972, coupon)["centerOrderNo"].AsString();
+        if (test.spentElsewhere) Check(40973, Receipt(first, "zandrel.diamonds120", "spent", 203));
+        if (!test.spentElsewhere) Control(Format("clock {}", now + 61));
+        const int before = Check(251, "")["diamond"].AsInt();
+        Check(40973, Receipt(late, "zandrel.diamonds120", Concat("late", test.expireTime), 203));
+        const Json granted = Check(40971, Format("'centerOrderNo':'{}'", late), "iInfullState=1");
+        EXPECT_EQ(granted["diamond"].AsInt() - before, 135);
+        EXPECT_FALSE(Json::Parse(granted["itemExtend"].AsString()).Contains("dcpi"));
+        Expect(test.spentElsewhere ? "user.propList.size=0" : "user.propList.size=1");
+    }
+}
+
 TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimits) {
     Check(597, "'exchangeCount':150,'price':3");
     Expect("user.diamond=97 user.rMoney=150");
@@ -171,7 +197,8 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Expect("user.diamond=150 user.haveFreeVip=0");
 }
 
-// The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
+// The guide's advanced offer makes choices free only after a first VIP, only when the order names it, and only for the
+// layers it is shown to (A2 and A3).
 TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThreeDays) {
     const auto buy = [&](const std::string& extend, const std::string& token) {
         const std::string order =
@@ -183,12 +210,16 @@ TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThre
     buy(",'extendParame':{'p':'1'}", "v2");
     Expect("user.guide.vft=0");
 
-    Player newcomer;
-    newcomer.SignIn("newcomer");
-    const std::string order =
-        newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
-    EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
-    Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+    for (const auto& [layer, freeUntil] : {std::pair{"R1", "0"}, std::pair{"A2", "now+3d"}}) {
+        SCOPED_TRACE(layer);
+        Player newcomer;
+        newcomer.SignIn(Concat("newcomer", layer));
+        Control(Format("set user:{}.layerTag={}", newcomer.userId, layer));
+        const std::string order =
+            newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
+        EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", Concat("v", layer), 302))["code"].AsInt(), 0);
+        Expect(Format("user:{}.guide.vft={} user:{}.infullJson.302=1", newcomer.userId, freeUntil, newcomer.userId));
+    }
 }
 
 // The card pays what its window shows: its diamonds at once, and the day's ten from the next day on.
