@@ -137,6 +137,9 @@ void LoginLogic::Reload() {
         sounds->StopAudio(false);
     }
     WardrobeMgr::Get()->Release();
+    // A buy whose answer was lost went under the session that ends here: sent again it would be refused as signed
+    // out, and the next login brings the wallet and the pieces as the service holds them.
+    WardrobeMgr::Get()->ForgetLostBuy();
 
     LogicMgr& logics = *LogicMgr::Get();
     logics.RenewLuckyFlopLogic();
