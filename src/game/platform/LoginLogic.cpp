@@ -36,6 +36,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/windows/UIWardrobeLoadingWindow.h"
 
 namespace Zandrel {
 
@@ -140,6 +141,7 @@ void LoginLogic::Reload() {
     // A buy whose answer was lost went under the session that ends here: sent again it would be refused as signed
     // out, and the next login brings the wallet and the pieces as the service holds them.
     WardrobeMgr::Get()->ForgetLostBuy();
+    if (const auto loading = LoadTransitonManager::Get()->FindWindow<UIWardrobeLoadingWindow>()) loading->Abandon();
 
     LogicMgr& logics = *LogicMgr::Get();
     logics.RenewLuckyFlopLogic();
