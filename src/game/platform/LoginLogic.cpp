@@ -138,9 +138,9 @@ void LoginLogic::Reload() {
         sounds->StopAudio(false);
     }
     WardrobeMgr::Get()->Release();
-    // A buy whose answer was lost went under the session that ends here: sent again it would be refused as signed
-    // out, and the next login brings the wallet and the pieces as the service holds them.
-    WardrobeMgr::Get()->ForgetLostBuy();
+    // The outfits and a buy whose answer was lost belong to the session that ends here: the next login may be another
+    // player's, and a lost buy sent again under the old session would be refused as signed out.
+    WardrobeMgr::Get()->ForgetPlayer();
     if (const auto loading = LoadTransitonManager::Get()->FindWindow<UIWardrobeLoadingWindow>()) loading->Abandon();
 
     LogicMgr& logics = *LogicMgr::Get();
