@@ -74,6 +74,8 @@ void ReturnFreedMemory() {
         ScenePainter::ReleaseUnshownTextures();
         // Programs that no frame drew with for a while go with them, and the heap that they held goes back at once.
         if (Program::ReleaseUnused() > 0) s_framesSinceReturn = ReturnFreedEvery;
+        // And the window's room for pixels, a screenful after a frame shown whole, once the screen is still.
+        if (HasWindow()) Window::LetGoOfUnused();
     }
     if (++s_framesSinceReturn < ReturnFreedEvery) return;
     s_framesSinceReturn = 0;

@@ -36,6 +36,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/transitions/LoadTransitonManager.h"
 #include "game/wardrobe/WardrobeMgr.h"
+#include "game/wardrobe/windows/UIWardrobeLoadingWindow.h"
 
 namespace Zandrel {
 
@@ -137,6 +138,10 @@ void LoginLogic::Reload() {
         sounds->StopAudio(false);
     }
     WardrobeMgr::Get()->Release();
+    // The outfits and a buy whose answer was lost belong to the session that ends here: the next login may be another
+    // player's, and a lost buy sent again under the old session would be refused as signed out.
+    WardrobeMgr::Get()->ForgetPlayer();
+    if (const auto loading = LoadTransitonManager::Get()->FindWindow<UIWardrobeLoadingWindow>()) loading->Abandon();
 
     LogicMgr& logics = *LogicMgr::Get();
     logics.RenewLuckyFlopLogic();

@@ -40,7 +40,8 @@ enum EList { ForEveryone = 1, ForVips = 2 };
 /// The video button looks at itself this often, in frames.
 constexpr int VideoRefreshFrames = 20;
 enum EShow { OneProp = 1, Pack = 2 };
-enum ELimit { NoLimit = 1, Monthly = 2, Weekly = 3, Daily = 4, Timed = 5, TimedCounted = 6 };
+/// Counted rows start again each day, week or month, as the player's records and the service count them.
+enum ELimit { NoLimit = 1, Daily = 2, Weekly = 3, Monthly = 4, Timed = 5, TimedCounted = 6 };
 constexpr float BarHideSeconds = 0.2f;
 constexpr float DimmedAlpha = 0.5f;
 /// A row's time left reads as a clock within this many days.
@@ -273,13 +274,13 @@ int UIRShopItem_New::GetRemainCount() const {
     return std::max(0, most - UserData().GetRExchagneCount(m_config->itemId));
 }
 
-// The labels stay as written, whichever period the counts start again in.
+// The label names the period in which the count starts again.
 std::string UIRShopItem_New::GetCountLimitStr() const {
     if (m_limitData.Count() < 2) return "";
     switch (m_limitData.front()) {
-        case Monthly: return Text("^text_rshop_month", m_limitData[1]);
-        case Weekly: return Text("^text_rshop_week", m_limitData[1]);
         case Daily: return Text("^text_rshop_day", m_limitData[1]);
+        case Weekly: return Text("^text_rshop_week", m_limitData[1]);
+        case Monthly: return Text("^text_rshop_month", m_limitData[1]);
         default: return "";
     }
 }

@@ -2,6 +2,8 @@
 
 #include "game/ads/EAwardReasonType.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/ui/UI.h"
 #include "game/ui/rewards/UICongratulationsWindow.h"
@@ -76,7 +78,8 @@ void WardrobeGuideLogic::ShowGuide(Action<> done) {
 void WardrobeGuideLogic::FinishedGuide() {
     SetProgress(Finished);
     mWardrobeGuideFinished = 1;
-    HttpMsgReq::SendFinishedWardrobeGuide();
+    // The service credits the guide's item once: an answer lost on the way back is asked for again.
+    SendAgainWhenLost(HttpMsgReq::SendFinishedWardrobeGuide(), HttpMsgId::FINISHED_WARDROBE_GUIDE);
 }
 
 } // namespace Zandrel

@@ -106,6 +106,13 @@ void WardrobeMgr::Release() {
     mInit = false;
 }
 
+// The next login fills them again from the service, as a fresh start does.
+void WardrobeMgr::ForgetPlayer() {
+    mCurItemDic.clear();
+    mSaveWardrobeName.clear();
+    ForgetLostBuy();
+}
+
 void WardrobeMgr::InitDisplayBase() {
     if (mInit) {
         if (mWardrobeCamera) mWardrobeCamera->OwnNode().SetActive(true);

@@ -54,6 +54,8 @@ public:
     void Hide();
     /// Frees the scene objects; the next `InitDisplayBase` builds them again.
     void Release();
+    /// Drops what belongs to the player who signs out: the saved outfits, their sex and a buy whose answer was lost.
+    void ForgetPlayer();
     void InitDisplayBase();
     void DisplayImage() { InitDisplayBase(); }
     bool IsInit() const { return mInit; }

@@ -45,10 +45,12 @@ TEST(WindowPixels, TurnsRowsOverIntoTheWindowsOrder) {
 }
 
 /// The room grows at once to a frame larger than it, and shrinks to what the frames of the last spans needed only once
-/// they all needed at most half of it.
+/// they all needed at most half of it; to none once the screen has been still for the last spans.
 TEST(WindowPixels, KeepsRoomForTheFramesOfTheLastSpans) {
     constexpr size_t Page = RoomSize::Page, Whole = 2025 * Page;
     constexpr int Span = RoomSize::SpanFrames;
+    /// Seconds in which no frame asks for room.
+    constexpr size_t Still = 0;
     struct Frames {
         size_t bytes;
         int count;
@@ -68,12 +70,22 @@ TEST(WindowPixels, KeepsRoomForTheFramesOfTheLastSpans) {
          30 * Page},
         {"frames that need more than half", {{Whole, 1}, {Whole / 2 + Page, 3 * Span}}, Whole},
         {"a whole frame among small ones", {{Whole, 1}, {10 * Page, 2 * Span}, {Whole, 1}, {10 * Page, Span}}, Whole},
+        // A still screen asks for no room: the seconds after the last frame end spans that needed none.
+        {"three still seconds after a whole frame", {{Whole, 1}, {Still, 3}}, Whole},
+        {"four still seconds after a whole frame", {{Whole, 1}, {Still, 4}}, 0},
+        {"four still seconds after small frames", {{Whole, 1}, {10 * Page, 3 * Span}, {Still, 4}}, 0},
+        {"a frame among still seconds", {{Whole, 1}, {Still, 2}, {10 * Page, 1}, {Still, 2}}, Whole},
+        {"a frame after the room went", {{Whole, 1}, {Still, 4}, {10 * Page, 1}}, 10 * Page},
     };
     for (const Case& c : cases) {
         RoomSize room;
         size_t size = 0;
         for (const Frames& frames : c.frames)
             for (int frame = 0; frame < frames.count; ++frame) {
+                if (frames.bytes == Still) {
+                    size = room.Unasked();
+                    continue;
+                }
                 size = room.For(frames.bytes);
                 ASSERT_GE(size, frames.bytes) << c.what;
             }

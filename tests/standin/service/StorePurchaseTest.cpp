@@ -116,6 +116,10 @@ TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':302,'InfullType':51", "code=103");
     Control("set user.enableVip=1");
     Check(40972, "'IAPID':354,'InfullType':54");
+    // Ads are removed once for good.
+    Check(40972, "'IAPID':550,'InfullType':51");
+    Control("set user.infullJson.550=1");
+    Check(40972, "'IAPID':550,'InfullType':51", "code=103");
 }
 
 TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
@@ -125,6 +129,32 @@ TEST_F(StorePurchases, ACouponIsSpentWithItsOrderAndPaysItsDiamondsBack) {
     Check(40973, Receipt(order, "zandrel.diamonds120", "t3", 203));
     Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1 itemExtend~dcpi");
     Expect("user.propList.size=0");
+}
+
+// Each order is checked against the coupons held when it is made; one paid after its coupon went to another order,
+// or ran out, still gets the pack it paid for (its 120 diamonds and 15 more), without the coupon's 10.
+TEST_F(StorePurchases, AnOrderWhoseCouponIsGoneByItsReceiptIsGrantedWithoutIt) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    struct Case {
+        const char* name;
+        int expireTime;
+        bool spentElsewhere;
+    };
+    for (const Case& test : {Case{"spent by another order", 0, true}, Case{"run out", now + 60, false}}) {
+        SCOPED_TRACE(test.name);
+        Control(Format("set user.propList=[{{'propId':201,'propNum':1,'expireTime':{}}}]", test.expireTime));
+        const std::string coupon = Format("'IAPID':203,'InfullType':51,'propId':201,'expireTime':{}", test.expireTime);
+        const std::string first = Check(40972, coupon)["centerOrderNo"].AsString();
+        const std::string late = Check(40972, coupon)["centerOrderNo"].AsString();
+        if (test.spentElsewhere) Check(40973, Receipt(first, "zandrel.diamonds120", "spent", 203));
+        if (!test.spentElsewhere) Control(Format("clock {}", now + 61));
+        const int before = Check(251, "")["diamond"].AsInt();
+        Check(40973, Receipt(late, "zandrel.diamonds120", Concat("late", test.expireTime), 203));
+        const Json granted = Check(40971, Format("'centerOrderNo':'{}'", late), "iInfullState=1");
+        EXPECT_EQ(granted["diamond"].AsInt() - before, 135);
+        EXPECT_FALSE(Json::Parse(granted["itemExtend"].AsString()).Contains("dcpi"));
+        Expect(test.spentElsewhere ? "user.propList.size=0" : "user.propList.size=1");
+    }
 }
 
 TEST_F(StorePurchases, RCoinsAreChangedAndSpentAtTheServicesPricesWithinTheLimits) {
@@ -167,7 +197,8 @@ TEST_F(StorePurchases, TheTrialTheDailyVipDiamondsAndTheCardsArePaidOnceEach) {
     Expect("user.diamond=150 user.haveFreeVip=0");
 }
 
-// The guide's advanced offer makes choices free only after a first VIP, and only when the order names it.
+// The guide's advanced offer makes choices free only after a first VIP, only when the order names it, and only for the
+// layers it is shown to (A2 and A3).
 TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThreeDays) {
     const auto buy = [&](const std::string& extend, const std::string& token) {
         const std::string order =
@@ -179,12 +210,16 @@ TEST_F(StorePurchases, AFirstVipBoughtUnderTheGuidesOfferMakesChoicesFreeForThre
     buy(",'extendParame':{'p':'1'}", "v2");
     Expect("user.guide.vft=0");
 
-    Player newcomer;
-    newcomer.SignIn("newcomer");
-    const std::string order =
-        newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
-    EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", "v3", 302))["code"].AsInt(), 0);
-    Expect(Format("user:{}.guide.vft=now+3d", newcomer.userId));
+    for (const auto& [layer, freeUntil] : {std::pair{"R1", "0"}, std::pair{"A2", "now+3d"}}) {
+        SCOPED_TRACE(layer);
+        Player newcomer;
+        newcomer.SignIn(Concat("newcomer", layer));
+        Control(Format("set user:{}.layerTag={}", newcomer.userId, layer));
+        const std::string order =
+            newcomer.Send(40972, "'IAPID':302,'InfullType':51,'extendParame':{'p':'1'}")["centerOrderNo"].AsString();
+        EXPECT_EQ(newcomer.Send(40973, Receipt(order, "zandrel.vip", Concat("v", layer), 302))["code"].AsInt(), 0);
+        Expect(Format("user:{}.guide.vft={} user:{}.infullJson.302=1", newcomer.userId, freeUntil, newcomer.userId));
+    }
 }
 
 // The card pays what its window shows: its diamonds at once, and the day's ten from the next day on.
@@ -326,6 +361,23 @@ TEST_F(StorePurchases, TheFlipCardsGiftIsSoldOnlyWhileItsEventOffersIt) {
     Check(40973, Receipt(order, "zandrel.flip_gift", "f1", 951));
     Check(40972, "'IAPID':951,'InfullType':51", "code=103");
     Expect("user.infullJson.951=1");
+}
+
+// A general gift that the service does not hold is sold as the tables offer it: to the layers its row names, and from
+// the start of its window.
+TEST_F(StorePurchases, AGeneralGiftIsSoldOnlyToItsLayersAndWithinItsWindow) {
+    const auto order = [&](int giftId, int payId, const char* conditions) {
+        Check(40972, Format("'IAPID':{},'InfullType':51,'extendParame':{{'giftId':'{}','subId':'1'}}", payId, giftId),
+              conditions);
+    };
+    Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
+    Control("clock 1797292800"); // ten days before the midwinter parcel's window opens
+    order(4, 644, "code=103");
+    order(1, 641, "");
+    Control("clock 1797984000");
+    order(4, 644, "");
+    Control("set user.layerTag=Z9");
+    order(1, 641, "code=103");
 }
 
 } // namespace

@@ -429,6 +429,10 @@ void ShowOnly(const List<PixelRect>& parts) {
     s_shownParts = parts;
 }
 
+void LetGoOfUnused() {
+    WindowPixels::LetGoIfUnused();
+}
+
 void ReadEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) OnEvent(event);
     if (!IsDestroyed() || Loop::IsQuitRequested()) return;

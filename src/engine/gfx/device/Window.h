@@ -39,6 +39,9 @@ bool TakesPixels();
 void ShowPixels(const Surface& picture, const List<PixelRect>& parts, const PixelRect& screen, bool whole);
 /// What the window shows there, top row first, where it takes pixels.
 Bitmap ReadShown(const PixelRect& area);
+/// Told once a second: where it takes pixels, lets go of the room they pass through once no frame has needed it for
+/// a few seconds.
+void LetGoOfUnused();
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.
 void ReadEvents();
 

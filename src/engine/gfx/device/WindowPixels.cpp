@@ -77,10 +77,20 @@ void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout)
 }
 
 size_t RoomSize::For(size_t bytes) {
+    m_asked = true;
     const size_t pages = (std::max(bytes, size_t(1)) + Page - 1) / Page * Page;
     m_largest = std::max(m_largest, pages);
     m_size = std::max(m_size, pages);
     if (++m_frames < SpanFrames) return m_size;
+    const size_t needed = std::max(m_largest, m_largestBefore);
+    if (needed <= m_size / 2) m_size = needed;
+    m_largestBefore = std::exchange(m_largest, 0);
+    m_frames = 0;
+    return m_size;
+}
+
+size_t RoomSize::Unasked() {
+    if (std::exchange(m_asked, false)) return m_size;
     const size_t needed = std::max(m_largest, m_largestBefore);
     if (needed <= m_size / 2) m_size = needed;
     m_largestBefore = std::exchange(m_largest, 0);
@@ -360,6 +370,14 @@ void Flush() {
     s_state.x.flush(s_state.display);
 }
 
+void LetGoIfUnused() {
+    if (!IsOpen() || s_state.roomSize.Unasked() > 0) return;
+    SendPending(true);
+    WaitForDisplay();
+    Release(s_state.segment);
+    std::vector<uint8_t>().swap(s_state.buffer);
+}
+
 Bitmap Read(const PixelRect& place, int windowHeight) {
     Bitmap bitmap(std::max(place.width, 0), std::max(place.height, 0));
     if (!IsOpen() || bitmap.IsEmpty()) return bitmap;
@@ -405,6 +423,7 @@ size_t RoomBytes() {
 void Put(uint8_t*, const PixelRect&, int) {}
 void Fill(const PixelRect&, int) {}
 void Flush() {}
+void LetGoIfUnused() {}
 Bitmap Read(const PixelRect& place, int) {
     return Bitmap(place.width, place.height);
 }

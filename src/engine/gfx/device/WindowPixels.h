@@ -33,6 +33,9 @@ void Put(uint8_t* pixels, const PixelRect& place, int windowHeight);
 void Fill(const PixelRect& place, int windowHeight);
 /// Sends what was put to the display.
 void Flush();
+/// Told once a second: lets go of the room once `RoomSize` says that none is needed, as a few seconds after the screen
+/// stopped changing. A screen that draws nothing had kept the room of the last frame shown whole, a screenful.
+void LetGoIfUnused();
 /// What the window shows there, top row first, opaque.
 Bitmap Read(const PixelRect& place, int windowHeight);
 
@@ -48,11 +51,15 @@ public:
 
     /// The room's size for the next frame, which needs this many bytes.
     size_t For(size_t bytes);
+    /// Told once a second. A second in which no frame asked for room, as on a still screen, ends a span that needed
+    /// none: once the last spans needed none, the room's size is none and its memory may go.
+    size_t Unasked();
 
 private:
     size_t m_size = 0;
     size_t m_largest = 0, m_largestBefore = 0;
     int m_frames = 0;
+    bool m_asked = false;
 };
 
 /// Where the device's red, green and blue go in a window's pixels, as byte offsets in a pixel of 4 bytes.

@@ -281,7 +281,7 @@ void UIMessageBoardComment::SendRes(const BoardSendReqDef& req, const BoardSendR
         m_panel->SendRes(reply);
     }
     ChangeReplyShow(1);
-    ++MyInfo().boardMsgCount;
+    UIMessageBoardWindow::CountOnProfile(req.fromUserId, 1);
 }
 
 void UIMessageBoardComment::OnClickMenu() {

@@ -4,13 +4,11 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
-#include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/HttpResultCode.h"
 #include "game/net/records/social/ProfileRecords.h"
-#include "game/profile/PlayerInfoLogic.h"
 #include "game/profile/UIHeadPanel.h"
 #include "game/social/board/UIMessageBoardMenuWindow.h"
 #include "game/social/board/UIMessageBoardWindow.h"
@@ -205,7 +203,7 @@ void UIMessageBoardReplyPanel::OnClickCollapse() {
 void UIMessageBoardReplyPanel::DeleteReply(const Ref<UIMessageBoardReply>& row) {
     if (!row) return;
     if (m_commentRow) m_commentRow->ChangeReplyShow(-1);
-    --LogicMgr::Get()->m_PlayerInfoLogic->GetPlayerInfoData().boardMsgCount;
+    if (m_window) UIMessageBoardWindow::CountOnProfile(m_window->BoardUserId(), -1);
     row->GetNode()->SetActive(false);
     m_replyList.Remove(row);
     m_replyIdSet.erase(row->GetMsgId());

@@ -45,6 +45,10 @@ bool UIMessageBoardWindow::MayWrite(int boardUserId) {
            Config::Get()->player_level_unlock->IsNormalFuncUnlock(NormalFunctionId::MessageBoard);
 }
 
+void UIMessageBoardWindow::CountOnProfile(int boardUserId, int delta) {
+    if (boardUserId == UserData().m_iUserID) MyInfo().boardMsgCount += delta;
+}
+
 int UIMessageBoardWindow::TextLimit() {
     return Config::Get()->world_param->GetParamValue("board_msg_limit", DefaultTextLimit);
 }
@@ -224,12 +228,12 @@ void UIMessageBoardWindow::SendRes(const BoardSendReqDef& req, const BoardSendRe
     row->GetNode()->SetSiblingIndex(0);
     Layout::RebuildNow(transContent);
     scroll->SetVerticalPosition(1);
-    ++MyInfo().boardMsgCount;
+    CountOnProfile(req.fromUserId, 1);
 }
 
 void UIMessageBoardWindow::DeleteComment(const Ref<UIMessageBoardComment>& row,
                                          const Ref<UIMessageBoardReplyPanel>& panel, int decrement) {
-    MyInfo().boardMsgCount -= decrement;
+    CountOnProfile(m_boardUserId, -decrement);
     if (!row) return;
     m_commentIdSet.erase(row->GetMsgID());
     row->GetNode()->SetActive(false);

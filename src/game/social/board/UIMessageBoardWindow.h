@@ -32,6 +32,9 @@ public:
     static bool MayWrite(int boardUserId);
     /// The board's limit on what is typed.
     static int TextLimit();
+    /// Moves the profile's count of messages by `delta` when the board is the player's own; another's board counts
+    /// on its owner's profile, not on the player's.
+    static void CountOnProfile(int boardUserId, int delta);
 
     void ShowWindow(int boardUserId, Action<> hideCallback = {});
     void OnClickOrder(int order);

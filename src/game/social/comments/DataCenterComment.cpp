@@ -111,9 +111,12 @@ void DataCenterComment::HandleReplyDelete(const Comment& deleteComment) {
     if (const Comment top = GetCommentById(deleteComment->m_iReplyId)) top->RemoveReply(deleteComment);
 }
 
+// The two lists hold entries of their own for the same comment, so the comment leaves both by its id.
 void DataCenterComment::RemoveMyComment(const Comment& deleteComment) {
-    m_listMyNewComments.Remove(deleteComment);
-    m_listMyHistoryComments.Remove(deleteComment);
+    const int id = deleteComment->m_iId;
+    const auto isIt = [id](const Comment& comment) { return comment->m_iId == id; };
+    m_listMyNewComments.RemoveIf(isIt);
+    m_listMyHistoryComments.RemoveIf(isIt);
 }
 
 void DataCenterComment::SendCommentGetListReq(ECommentModuleType moduleType, int bookId, ECommentOrderType orderType,

@@ -126,9 +126,13 @@ void UICommentHistoryPanel::ShowHistoryList() {
     NullIconVisible(false);
 }
 
+// Within the rest the tab shows what is held, drawn anew, since a comment deleted on the New tab has left the list.
 void UICommentHistoryPanel::ReqHistoryListFirstPageData() {
     const int now = UtilTime::GetServerTime();
-    if (now - lastReqHistoryTime < FirstPageRest) return RefreshHistoryList(0);
+    if (now - lastReqHistoryTime < FirstPageRest) {
+        controlHistory->ReLoadData(Comments().m_listMyHistoryComments);
+        return NullIconVisible(Comments().m_listMyHistoryComments.empty());
+    }
     lastReqHistoryTime = now;
     Comments().SendGetMineCommentListReq(ECommentMineType::History, 1, PageCount,
                                          {this, &UICommentHistoryPanel::RefreshHistoryList});

@@ -7,6 +7,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/PlatformAPI.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/social/FriendRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/platform/NativeSender.h"
@@ -90,11 +92,13 @@ void UIShareWindow::OnClickFacebook() {
 }
 
 // One share at a time: taps while its report is on the way would open the sheet again and count the share again.
-// The report's acknowledgement closes the window; a refusal or a report lost for good lets the player try again.
+// The report's acknowledgement closes the window; a refusal or a report lost for good lets the player try again. A
+// report whose answer was cut or garbled, after the service may have counted it, is asked for again, so that the
+// share counts once and the window closes.
 void UIShareWindow::WaitFor(const SentRequest& sent) {
     if (!sent) return;
     m_sharing = true;
-    sent.OnFailure({this, [this](std::optional<int>) { m_sharing = false; }});
+    SendAgainWhenLost(sent, HttpMsgId::HANDLE_SHARE, {}, {this, [this](std::optional<int>) { m_sharing = false; }});
 }
 
 std::string UIShareWindow::GetShareUrl() const {

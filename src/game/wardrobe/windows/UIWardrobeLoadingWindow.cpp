@@ -287,12 +287,22 @@ void UIWardrobeLoadingWindow::DownloadAllRes() {
     Manager().StartDownLoadAll();
 }
 
-void UIWardrobeLoadingWindow::OnClickBackBtn() {
+void UIWardrobeLoadingWindow::StopLoading() {
     mLoadingCoroutine.Stop();
     m_character.Stop();
     mForcedStop = true;
     if (mResDownloadList) mResDownloadList->StopDownLoad();
     Manager().StopDownLoadAll();
+}
+
+// Nothing is left to load for: the scene that comes next is not the wardrobe's.
+void UIWardrobeLoadingWindow::Abandon() {
+    StopLoading();
+    LoadTransitonManager::Get()->HideWindow<UIWardrobeLoadingWindow>();
+}
+
+void UIWardrobeLoadingWindow::OnClickBackBtn() {
+    StopLoading();
     if (operation) {
         operation->allowActivation = true;
         WindowTransitionManager::Get()->ExecuteTransition(WindowTransitionDefine::WardrobeBackToProfile);

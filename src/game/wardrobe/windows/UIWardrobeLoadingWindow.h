@@ -40,6 +40,8 @@ public:
     void Show() override;
     void OnShowAnimFinish() override;
     void SetProgress(float percent);
+    /// Stops loading and goes, as when the session it loads for ends.
+    void Abandon();
 
 protected:
     void OnCreated() override;
@@ -61,6 +63,7 @@ private:
     void LoadFiles(bool outfit);
     Routine LoadCharacter();
     void Finish();
+    void StopLoading();
     void OnClickBackBtn();
     void OnClickFeedbackBtn();
     void Complete() { m_segmentDone = true; }

@@ -110,6 +110,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     if (account.language > 0) call.language = account.language;
     Events::Roll(call);
     GiftOffers::RollExclusive(call);
+    GiftOffers::RollGeneral(call);
     UserInfoResDef reply = CountLogin(call);
     reply.keyTester = account.tester ? Settings::Text("testerKey") : "";
     reply.ossUrl = call.world.contentUrl;

@@ -89,5 +89,30 @@ TEST_F(GiftSaves, ABreakIceCardIsSoldOnlyAsTheChosenCard) {
     TakeErrors();
 }
 
+// The limit gift's, the ice-break gift's and the newer ladder's packages are sold once each, and the ice-break gift
+// not at all once one of its two stages is bought, whatever the client's saved state says.
+TEST_F(GiftSaves, TheTargetedGiftsPackagesAreSoldOnceEach) {
+    constexpr int AndroidOneOff = 51;
+    struct Case {
+        int giftId;
+        const char* code;
+    };
+    Control("set user.infullJson.1601=1 user.infullJson.1701=1 user.infullJson.1801=1");
+    for (const Case& c : {Case{1601, "103"}, Case{1602, "0"}, Case{1604, "0"}, Case{1701, "103"}, Case{1702, "103"},
+                          Case{1801, "103"}, Case{1802, "0"}}) {
+        HttpMsgReq::SendCreateQornOrderReq(c.giftId, "", std::nullopt, AndroidOneOff, 0, 0);
+        Control(Format("expect sent 40972 IAPID={} code={}", c.giftId, c.code));
+        RunSeconds(1);
+    }
+    // Under another model these offers are not on, but for the one gift that model offers.
+    Control("set user.limitGiftModel=1 user.limitGiftId=1605");
+    for (const Case& c : {Case{1603, "103"}, Case{1605, "0"}}) {
+        HttpMsgReq::SendCreateQornOrderReq(c.giftId, "", std::nullopt, AndroidOneOff, 0, 0);
+        Control(Format("expect sent 40972 IAPID={} code={}", c.giftId, c.code));
+        RunSeconds(1);
+    }
+    TakeErrors();
+}
+
 } // namespace
 } // namespace Zandrel

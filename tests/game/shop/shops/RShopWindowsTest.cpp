@@ -61,6 +61,20 @@ TEST_F(RShopWindows, EveryCardsCountAndPriceStandAtOneHeight) {
     EXPECT_TRUE(withLimit && withoutLimit) << "the shop's rows no longer hold both kinds of card";
 }
 
+// The tickets' row (2,2) starts again each day, the pass's (3,2) each week and the day pass's (4,1) each month, by the
+// player's records as by the service; a label naming another period promised the wrong number.
+TEST_F(RShopWindows, ACountedRowsLabelNamesThePeriodItsCountStartsAgainIn) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    Dict<int, std::string> labels;
+    for (const auto& card : UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        labels.Set(card->m_config->itemId, card->GetCountLimitStr());
+    EXPECT_EQ(labels.Get(1), "2 a day");
+    EXPECT_EQ(labels.Get(2), "2 a week");
+    EXPECT_EQ(labels.Get(3), "1 a month");
+    EXPECT_EQ(labels.Get(4), "");
+}
+
 TEST_F(RShopWindows, APackShowsAtMostThreeOfItsProps) {
     EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3")).Count(), 2);
     EXPECT_EQ(ShownSlots(OpenPack("1,20|2,3|104,1|508,2")).Count(), 3);

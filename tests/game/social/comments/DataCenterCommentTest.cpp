@@ -156,6 +156,21 @@ TEST_F(DataCenterCommentTest, OwnListsTakeTheAuthorFromThePlayer) {
     EXPECT_EQ(comments.GetCommentById(3), comments.m_listMyNewComments[0]);
 }
 
+// A comment on both tabs stands in each list as an entry of its own; deleted from one tab, it leaves the other too.
+TEST_F(DataCenterCommentTest, ADeletedCommentLeavesBothOwnLists) {
+    comments.m_CommentGetListCall = {this, [this](int count) { added = count; }};
+    for (const ECommentMineType type : {ECommentMineType::New, ECommentMineType::History})
+        comments.HandleGetMineCommentListFinished(
+            {{.id = 3, .commentType = 1, .bookId = Book}, {.id = 4, .commentType = 1, .bookId = Book}},
+            {.type = int(type)});
+    for (const bool fromNew : {true, false}) {
+        DataCenterComment held = comments;
+        held.RemoveMyComment(fromNew ? held.m_listMyNewComments[0] : held.m_listMyHistoryComments[0]);
+        EXPECT_EQ(IdsOf(held.m_listMyNewComments), List<int>{4}) << fromNew;
+        EXPECT_EQ(IdsOf(held.m_listMyHistoryComments), List<int>{4}) << fromNew;
+    }
+}
+
 /// The data centre's sends, against the local service.
 class CommentVoteTest : public ServiceTest {
 protected:

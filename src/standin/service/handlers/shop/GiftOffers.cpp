@@ -184,11 +184,16 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
     return {};
 }
 
-void CheckLifeBox(const Call& call, const Tables& tables, int payId) {
+/// The order's note of the box it was made for and of that box's float amount then.
+constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat";
+
+void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& extend) {
     const LifePush push = CurrentLife(call.account);
     const auto [key, limit] = PushedBox(tables, push, payId);
     if (key.empty()) throw Refusal("This box is not on offer to you.", NotForSale);
     if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
+    extend.AsObject().Set(LifeBoxMark, key);
+    extend.AsObject().Set(LifeFloatMark, Concat(push.f.Get(key, 0)));
 }
 
 /// Its base award (its diamonds grown by the reward index, as the client shows them), give-away and float prop,
@@ -212,11 +217,22 @@ std::string BoxAward(const Call& call, const Row& box, int floatAmount) {
     return Strings::Join(pieces, "|");
 }
 
-void GrantLifeBox(Call& call, const Tables& tables, int payId) {
+/// A box paid for after a new push left it out: the box of the order, at its float amount then.
+void GrantUnpushedBox(Call& call, const Tables& tables, int payId, const Json& extend) {
+    const auto noted = [&](std::string_view mark) {
+        return extend.IsObject() && extend.Contains(mark) ? Numbers::ParseInt(extend[mark].AsString()) : std::nullopt;
+    };
+    const std::optional<int> boxId = noted(LifeBoxMark);
+    const Row* box =
+        boxId ? tables.Find(tables.lifeBoxes, "id", *boxId) : tables.Find(tables.lifeBoxes, "payid", payId);
+    if (box && Int(*box, "payid") == payId) Wallet::Grant(call, BoxAward(call, *box, noted(LifeFloatMark).value_or(0)));
+}
+
+void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& extend) {
     LifePush push = CurrentLife(call.account);
     const auto [key, limit] = PushedBox(tables, push, payId);
     // Granted whatever the push became meanwhile; only a box still pushed is counted.
-    if (key.empty()) return;
+    if (key.empty()) return GrantUnpushedBox(call, tables, payId, extend);
     if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
         Wallet::Grant(call, BoxAward(call, *box, push.f.Get(key, 0)));
     push.buy.Set(key, push.buy.Get(key, 0) + 1);
@@ -291,6 +307,33 @@ GeneralGift RecordOf(const Row& row, int kind, int now) {
     return gift;
 }
 
+/// Whether the tables offer the row to the player now, as far as its layers and the start of its time go; its end
+/// is the record's.
+bool IsOfferedByRow(const Row& row, int kind, const Account& account, int now) {
+    const std::string layers = row.Get("layers");
+    if (layers.empty() || !Strings::Contains(layers, account.layerTag)) return false;
+    if (kind == Cyclic) return now >= UtcSeconds(row.Get("starttime"));
+    if (kind == Once) return Int(row, "validduration") <= 0;
+    if (kind == Operate) {
+        const List<std::string> window = Strings::Split(row.Get("validtime"), '|');
+        return now >= (window.HasIndex(0) ? UtcSeconds(window[0]) : 0);
+    }
+    return true;
+}
+
+/// A record of a cyclic gift whose cycle is over counts for nothing: the next cycle offers the gift afresh.
+bool IsEndedCycle(const Tables& tables, const Account& account, const GeneralGift& gift, int now) {
+    if (gift.expireTime == 0 || gift.expireTime >= now) return false;
+    const auto row = GeneralRow(tables, account, gift.giftId, gift.subId);
+    return row && row->second == Cyclic;
+}
+
+void ForgetEndedCycles(Call& call, const Tables& tables) {
+    const int removed = call.account.generalGift.RemoveIf(
+        [&](const GeneralGift& gift) { return IsEndedCycle(tables, call.account, gift, call.now); });
+    if (removed > 0) call.changed = true;
+}
+
 std::pair<int, int> GiftOfOrder(const Json& extend) {
     const auto number = [&](const char* key) {
         return extend.IsObject() && extend.Contains(key) ? Numbers::ParseInt(extend[key].AsString()) : std::nullopt;
@@ -306,7 +349,11 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (!row || Int(row->first, "payid") != price.id) throw Refusal("This gift is not on offer to you.", NotForSale);
     const List<GeneralGift>& held = call.account.generalGift;
     const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    const GeneralGift gift = index >= 0 ? held[index] : RecordOf(row->first, row->second, call.now);
+    const bool holds = index >= 0 && !IsEndedCycle(tables, call.account, held[index], call.now);
+    // A gift the service holds is offered by its record; any other as the player's tables would offer it.
+    if (!holds && !IsOfferedByRow(row->first, row->second, call.account, call.now))
+        throw Refusal("This gift is not on offer to you.", NotForSale);
+    const GeneralGift gift = holds ? held[index] : RecordOf(row->first, row->second, call.now);
     if (gift.expireTime != 0 && gift.expireTime < call.now) throw Refusal("This gift has ended.", NotForSale);
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
@@ -331,6 +378,7 @@ void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
 }
 
 UpdateGeneralGiftRes TellGeneralGifts(Call& call, const UpdateGeneralGiftReq&) {
+    ForgetEndedCycles(call, Tables::Of(call.world));
     return {.generalGift = call.account.generalGift};
 }
 
@@ -346,7 +394,7 @@ void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
     if (row.isGift) return;
-    if (row.awardType == LifeBox) return CheckLifeBox(call, tables, row.id);
+    if (row.awardType == LifeBox) return CheckLifeBox(call, tables, row.id, extend);
     if (row.awardType == GeneralGiftPack) return CheckGeneral(call, tables, row, extend);
 }
 
@@ -354,8 +402,12 @@ void Grant(Call& call, const PriceRow& row, Json& extend) {
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return GrantExclusive(call, extend);
     if (row.isGift) return;
-    if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id);
+    if (row.awardType == LifeBox) return GrantLifeBox(call, tables, row.id, extend);
     if (row.awardType == GeneralGiftPack) return GrantGeneral(call, tables, extend);
+}
+
+void RollGeneral(Call& call) {
+    ForgetEndedCycles(call, Tables::Of(call.world));
 }
 
 void RollExclusive(Call& call) {

@@ -17,5 +17,7 @@ void CheckOrder(Call& call, const PriceRow& row, Json& extend);
 void Grant(Call& call, const PriceRow& row, Json& extend);
 /// At sign-in: a gift of an earlier day gives way to today's, as the daily refresh would.
 void RollExclusive(Call& call);
+/// At sign-in: a general gift of a cycle that is over is told no more, so that the next cycle offers it again.
+void RollGeneral(Call& call);
 
 } // namespace Zandrel::Service::GiftOffers

@@ -26,6 +26,7 @@ constexpr int NotForSale = 103, ReceiptRefused = 125, OrderClosed = 126;
 constexpr int Purchased = 1;
 constexpr int VipDays = 30;
 constexpr int DiamondCard = 351;
+constexpr int RemoveAds = 550;
 /// The crown frame, which a VIP bought gives to keep, as the client shows it at once.
 constexpr int VipHeadFrame = 301;
 /// The day pass for a book, the golden one for any book, and the offer's pass for one book.
@@ -128,6 +129,8 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (row.IsVip() && account.enableVip != 1) throw Refusal("VIP is not on sale to you.", NotForSale);
     if (row.id == PriceRow::FirstVip && !FirstMonthOffered(call))
         throw Refusal("The first month's price is for the first month only.", NotForSale);
+    if (row.id == RemoveAds && !row.isGift && account.infullJson.Get(Concat(row.id)) > 0)
+        throw Refusal("Ads are removed for you already.", NotForSale);
     const bool wantsSubscription = request.InfullType == AndroidSubscription || request.InfullType == IosSubscription;
     const bool known = wantsSubscription || request.InfullType == AndroidOneOff || request.InfullType == IosOneOff;
     if (!known || wantsSubscription != row.IsSubscription())
@@ -143,14 +146,18 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (!row.isGift && row.awardType == FlipGift) Events::CheckFlipGiftOrder(call, row.id);
 }
 
-void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
-    if (propId == 0) return;
-    const auto [lowestPrice, giveBack] = Catalogue(call).CouponTerms(propId);
+/// The player holds this coupon and it has not run out.
+bool HoldsCoupon(const Call& call, int propId, int expireTime) {
     const bool held = call.account.propList.Any([&](const DataProp& prop) {
         return prop.propId == propId && prop.expireTime == expireTime && prop.propNum > 0;
     });
-    const bool due = expireTime != 0 && expireTime <= call.now;
-    if (!held || due || giveBack <= 0 || lowestPrice >= row.payUsd)
+    return held && (expireTime == 0 || expireTime > call.now);
+}
+
+void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
+    if (propId == 0) return;
+    const auto [lowestPrice, giveBack] = Catalogue(call).CouponTerms(propId);
+    if (!HoldsCoupon(call, propId, expireTime) || giveBack <= 0 || lowestPrice >= row.payUsd)
         throw Refusal("This coupon cannot be used for this item.", NotForSale);
 }
 
@@ -239,13 +246,15 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
     Wallet::Credit(account.diamond, account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row));
 }
 
-/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days.
+/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days. It is made only to
+/// the layers the game shows it to, so an order naming it from any other layer gets the VIP alone.
 void StartFreeChoices(Call& call, const Order& order) {
     Account& account = call.account;
     const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
         [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
     if (boughtBefore || !order.extend.IsObject() || !order.extend.Contains("p") || order.extend["p"].AsString() != "1")
         return;
+    if (!Strings::Contains(Catalogue(call).Parameter("guild_special_vip", "A2,A3"), account.layerTag)) return;
     const int days = Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
     account.guide.vft = call.now + days * DaySeconds;
 }
@@ -307,7 +316,9 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         }
     }
     GiftOffers::Grant(call, row, extend);
-    if (order.propId != 0) {
+    // A coupon that another order spent, or that ran out, after this order was made pays nothing back; the store has
+    // taken the money all the same, so the order is granted without it.
+    if (order.propId != 0 && HoldsCoupon(call, order.propId, order.expireTime)) {
         Wallet::SpendProp(call, order.propId, order.expireTime, 1);
         Wallet::Credit(account.diamond, Catalogue(call).CouponTerms(order.propId).second);
         extend.AsObject().Set("dcpi", Concat(order.propId));

@@ -81,9 +81,11 @@ std::optional<PriceRow> ShopCatalogue::FindByStoreId(std::string_view storeId) c
     return index < 0 ? std::nullopt : std::optional(m_rows[index]);
 }
 
-// As the client reads it: the row of the player's country that mentions the layer, else the default one.
+// As the client reads it: the row of the player's country that mentions the layer, else the default one. The layer is
+// the first one the guide stored, except for the layers A1 to A3, which always take their current one.
 int ShopCatalogue::FirstPurchaseBonus(const Account& account, int payId) const {
-    const std::string layer = account.guide.fl.empty() ? account.layerTag : account.guide.fl;
+    const bool current = account.guide.fl.empty() || Strings::Contains("A1,A2,A3", account.layerTag);
+    const std::string layer = current ? account.layerTag : account.guide.fl;
     if (layer.empty()) return 0;
     for (const std::string& country : {account.regCountry, std::string("default")}) {
         const int index = m_bonuses.FindIndex([&](const Row& row) {

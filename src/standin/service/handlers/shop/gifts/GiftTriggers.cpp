@@ -8,6 +8,9 @@ namespace {
 constexpr int NewGiftModel = 2;
 constexpr int Entries = 7, OptionEntry = 6;
 constexpr int LongestOption = 64;
+constexpr int NotForSale = 103;
+/// The base text's rows of package ids: the limit gift's, the ice-break gift's, the newer ladder's and the refills.
+enum EBaseRow { LimitIds = 0, IceBreakIds = 2, NewerIds = 4, ReplenishIds = 5 };
 
 /// The client's entries 1 to 6 as the service keeps them: numbers, then the option's sign.
 List<std::string> ClientEntries(const std::string& text) {
@@ -51,6 +54,19 @@ UpdateLimitGiftResDef SaveGiftState(Call& call, const UpdateLimitGiftReqDef& req
             .repurGiftRandom = account.repurGiftRandom};
 }
 
+List<int> BaseIds(const Call& call, EBaseRow row) {
+    const List<std::string> rows = Strings::Split(call.world.config.giftBase, '|');
+    List<int> ids;
+    if (!rows.HasIndex(row)) return ids;
+    for (const std::string& piece : Strings::SplitNonEmpty(rows[row], ','))
+        if (const std::optional<int> id = Numbers::ParseInt(Strings::Trim(piece))) ids.push_back(*id);
+    return ids;
+}
+
+bool IsBought(const Account& account, int giftId) {
+    return account.infullJson.Get(Concat(giftId)) > 0;
+}
+
 const bool s_registeredGiftTriggers = Handler::Register({
     {HttpMsgId::UPDATE_LIMIT_GIFT, SaveGiftState},
 });
@@ -66,6 +82,23 @@ std::string Describe(const Call& call) {
         // A text set by hand that the rules refuse starts again.
         return Compose(call, ClientEntries("[]"));
     }
+}
+
+void CheckOrder(const Call& call, const PriceRow& row) {
+    if (!row.isGift) return;
+    const List<int> iceBreak = BaseIds(call, IceBreakIds);
+    const bool targeted =
+        iceBreak.Contains(row.id) || List<EBaseRow>{LimitIds, NewerIds, ReplenishIds}.Any(
+                                         [&](EBaseRow ids) { return BaseIds(call, ids).Contains(row.id); });
+    if (!targeted) return;
+    const Account& account = call.account;
+    // The older model offers one gift of its own instead.
+    if (account.limitGiftModel != NewGiftModel && row.id != account.limitGiftId)
+        throw Refusal("These gift offers are not on for you.", NotForSale);
+    // Each package is bought once; the ice-break gift is over once either of its stages is.
+    const bool bought = iceBreak.Contains(row.id) ? iceBreak.Any([&](int id) { return IsBought(account, id); })
+                                                  : IsBought(account, row.id);
+    if (bought) throw Refusal("You have bought this offer already.", NotForSale);
 }
 
 } // namespace Zandrel::Service::GiftTriggers
