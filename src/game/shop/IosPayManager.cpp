@@ -4,6 +4,8 @@
 #include "game/config/shop/ConfigGift.h"
 #include "game/config/shop/ConfigInfull.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "game/net/replies/ReplyHandlers.h"
 #include "game/playerdata/DataCenter.h"
@@ -64,7 +66,7 @@ void IosPayManager::HandlePayMsg(const std::string& message) {
     if (message.starts_with("receipt")) return HandleReceipt(fields);
     if (message.starts_with("restore")) {
         Log::Error("PayManager apple restore");
-        if (fields.Count() == RestoreFields) HttpMsgReq::SendRecoverSubscription(fields[1]);
+        if (fields.Count() == RestoreFields) RecoverSubscription(fields[1]);
         return;
     }
     if (message == "no_order") return;
@@ -114,6 +116,10 @@ void IosPayManager::OnDeduction(const SubmitAppleReceiptResDef& res, const Submi
     Log::Error(Format("PayManager 提交apple收据失败code={}", res.code));
     EndWithoutResult();
     if (res.code == OrderClosed) IosClosePayOrder(req.centerOrderNo);
+}
+
+void IosPayManager::RecoverSubscription(const std::string& receipt) {
+    SendAgainWhenLost(HttpMsgReq::SendRecoverSubscription(receipt), HttpMsgId::APPLE_RECOVER_SUBSCRIPTION);
 }
 
 void IosPayManager::OnRecoverSubscription(const RecoverSubscriptionResDef& res) {

@@ -21,6 +21,9 @@ public:
     /// One message of the host's store bridge.
     static void HandlePayMsg(const std::string& message);
     static void OnDeduction(const SubmitAppleReceiptResDef& res, const SubmitAppleReceiptReqDef& req);
+    /// Hands a store's receipt of the subscription to the service, which moves the subscription to this account at
+    /// once, for either platform. An answer lost on the way back is asked for again, so that the VIP it gave shows.
+    static void RecoverSubscription(const std::string& receipt);
     /// The service's answer to a restored subscription, for either platform.
     static void OnRecoverSubscription(const RecoverSubscriptionResDef& res);
 

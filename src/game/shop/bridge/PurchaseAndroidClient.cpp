@@ -5,6 +5,7 @@
 #include "game/platform/LoginLogic.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/shop/IosPayManager.h"
 #include "game/shop/PayManager.h"
 #include "game/shop/bridge/AN_BillingProxy.h"
 #include "game/shop/pay/PayItem.h"
@@ -201,7 +202,7 @@ void PurchaseAndroidClient::RecheckSubsResult(const std::string& type) {
 
 void PurchaseAndroidClient::OnRestoreTransaction(const std::string& receipt) {
     Log::Info("恢复订阅");
-    HttpMsgReq::SendRecoverSubscription(receipt);
+    IosPayManager::RecoverSubscription(receipt);
 }
 
 } // namespace Zandrel
