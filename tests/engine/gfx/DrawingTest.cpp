@@ -1751,6 +1751,59 @@ TEST_F(Drawing, ABoxFadingOverAStillStageShownWholeCopiesTheStageAndPaintsItOnly
     Device::CountShading(false);
 }
 
+TEST_F(Drawing, AFireflyAcrossTheEdgeOfABoxMovingOverAStageShownWholeLeavesNoStripOfTheStageUnpainted) {
+    // A stage of the screen's size films a gradient ground and a firefly that drifts, and is painted straight onto the
+    // screen while only the firefly moves. Then a half-clear box over a third of the screen moves up and down again,
+    // the firefly across an edge of where it moves. The stage catches up where the box moved and where the firefly
+    // drifts; the screen paints both, their rectangles joined into the box around them, which reaches beside the
+    // firefly along that edge. Frame by frame the screen looks as if painted whole there too, as the reader does under
+    // a name's board that moves up for the keyboard and back.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const auto at = [](const Ref<Camera>& camera, float x, float y) { return camera->ScreenToWorld({x, y}); };
+    const Shared<Texture> gradient = Gradient();
+    float lift = 0, drift = 0;
+    Vec2 firefly;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(screen, 0, 0), at(screen, 1080, 1440)}, Color::White(), stage));
+        list.Add(Quad({at(screen, 40, 600 - lift), at(screen, 1040, 1100 - lift)}, Color{0.1f, 0.1f, 0.3f, 0.6f}));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({at(m_camera, -10, -10), at(m_camera, 1090, 1450)}, Color::White(), gradient));
+        const Vec2 centre{firefly.x + 4 * std::sin(drift), firefly.y + 3 * std::cos(drift)};
+        list.Add(Quad({at(m_camera, centre.x - 6, centre.y - 6), at(m_camera, centre.x + 6, centre.y + 6)},
+                      Color{1, 1, 0.3f, 0.7f}));
+    };
+    const struct {
+        const char* what;
+        Vec2 firefly;
+    } edges[] = {
+        {"its top edge", {500, 540}},
+        {"its bottom edge", {300, 1112}},
+        {"its left side", {37, 800}},
+        {"its top left corner", {37, 597}},
+    };
+    for (const auto& each : edges) {
+        SCOPED_TRACE(each.what);
+        firefly = each.firefly;
+        lift = 0;
+        // Painted straight while only the firefly drifts, the stage gives its memory back.
+        for (int i = 0; i < 3; ++i) {
+            drift += 0.4f;
+            EXPECT_FALSE(DrawIntoStage(*stage, true)) << "what changed was painted into the stage";
+        }
+        EXPECT_FALSE(stage->IsUploaded()) << "the stage kept its memory";
+        for (const float by : {30.f, 60.f, 90.f, 60.f, 30.f, 0.f}) {
+            lift = by;
+            drift += 0.4f;
+            DrawIntoStage(*stage, true);
+        }
+    }
+}
+
 TEST_F(Drawing, TrianglesDrawnByNeedKeepTheirOrderWhereTheyOverlap) {
     // One batch: a picture, a translucent card over it, a picture of another texture over the card, and a dot of the
     // first texture that crosses them all. Drawn by need, the dot must still come last where it lies over the others,

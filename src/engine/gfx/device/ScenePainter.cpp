@@ -818,21 +818,24 @@ void PaintFound(const ChangedArea::Region& area, const List<ChangedArea::Painted
 }
 
 /// Paints again where a list differs from the last one painted there, as `FindChanges` finds it, or as `between` has
-/// found it already. Where `filmStale`, a film that the lists show holds an older picture in places.
+/// found it already. Where `filmStale`, a film that the lists show holds an older picture in places: `beforePainting`
+/// is given all that is painted, first, so that the film may catch up there.
 ChangedArea::Region PaintChanges(const List<ChangedArea::Painted>& before, const ChangedArea::Hiders& hidersBefore,
                                  const List<ChangedArea::Painted>& now, const ChangedArea::Hiders& hiders,
                                  const Surface& surface, bool fresh, const ChangedArea::Region& alsoChanged,
                                  const StartList& startList, Base& base, const PaintedUnder* under,
                                  const ChangedBelow& changedBelow, bool filmStale, const ChangedArea::Region& between,
-                                 const std::function<void(const List<PixelRect>&)>& beforeHeld) {
+                                 const std::function<void(const List<PixelRect>&)>& beforePainting) {
     const ChangedArea::Region area =
         FindChanges(before, hidersBefore, now, hiders, surface, fresh, alsoChanged, startList, base, false,
                     changedBelow, filmStale, &between, false, under ? &under->quad : nullptr);
-    // A held rectangle made now is painted in full, so what it shows must hold its picture there first.
-    List<PixelRect> filling;
+    // That is more than `between` and `alsoChanged` hold: rectangles of the two that overlap are joined into the box
+    // around them, which reaches beside the smaller one along the other's edge, as a firefly across the edge of a
+    // board that moves; and a held rectangle made now is painted in full.
+    List<PixelRect> painting = area.Rects();
     for (const Base::Held& one : base.held)
-        if (one.toFill) filling.push_back(one.rect);
-    if (!filling.empty() && beforeHeld) beforeHeld(filling);
+        if (one.toFill) painting.push_back(one.rect);
+    if (filmStale && beforePainting) beforePainting(painting);
     PaintFound(area, now, hiders, surface, startList, base, under);
     return area;
 }
@@ -1137,9 +1140,9 @@ void Repaint(const Surface& picture) {
     s_picture.lastArea =
         PaintChanges(s_picture.painted, s_picture.hiders, painted, hiders, picture, screenFresh, shown, clear,
                      s_picture.base, under ? &*under : nullptr, changedBelow(painted, picture.viewport, &targets),
-                     filmStale, between, [&](const List<PixelRect>& held) {
+                     filmStale, between, [&](const List<PixelRect>& parts) {
                          for (TargetPicture& target : targets)
-                             if (!target.behind.empty()) CatchUp(target, target.behind, {}, held);
+                             if (!target.behind.empty()) CatchUp(target, target.behind, {}, parts);
                      });
     if (painted.empty() && fresh) Device::Clear(picture, Color::Black());
     Spare(s_picture.painted);
