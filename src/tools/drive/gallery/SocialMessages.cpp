@@ -25,16 +25,22 @@ void ShowNotice(Driver& driver) {
 }
 
 /// The seeded mailbox, first the mails, then the notifications.
-void ShowMailbox(Driver& driver) {
+void OpenMailbox(Driver& driver) {
     // The service lives on from one picture, and one life of the client, to the next.
     if (FirstTimeThisRun(driver, "mailbox")) driver.Do("service seed mailbox.txt");
     UI::Get()->GetWindow<UIMessageWindow>()->ShowWindow(false);
     driver.Do("wait UIMessageWindow");
+}
+
+void ShowMailbox(Driver& driver) {
+    OpenMailbox(driver);
     driver.Do("expect \"Harbour Post Office\"");
 }
 
+// Not by way of the mails: a reward mail claimed since it was seeded (by random input, in a soak) is gone from the
+// mailbox, while the notifications stay.
 void ShowNotifications(Driver& driver) {
-    ShowMailbox(driver);
+    OpenMailbox(driver);
     driver.Do("tap UIMessageWindow/imgNotificationToggle");
     driver.Do("expect \"New chapters\"");
 }
