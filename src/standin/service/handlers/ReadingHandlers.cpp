@@ -176,7 +176,7 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     CountChapter(call);
     AddExperience(call, EExpKind::Chapter, 1);
     AchievementCounts::Count(call, AchievementCounts::Chapter, 1);
-    DailyTasks::CountChapter(call);
+    DailyTasks::CountChapter(call, request.clientTime, request.clientZeroTime);
     Events::CountBonusTask(call, Events::Chapters, 1);
     Events::CountFlipTask(call, Events::Chapters, 1);
 
