@@ -176,13 +176,14 @@ OfficalComplateChapterRes CompleteChapter(Call& call, const OfficalComplateChapt
     CountChapter(call);
     AddExperience(call, EExpKind::Chapter, 1);
     AchievementCounts::Count(call, AchievementCounts::Chapter, 1);
-    DailyTasks::CountChapter(call);
-    Events::CountBonusTask(call, Events::Chapters, 1);
-    Events::CountFlipTask(call, Events::Chapters, 1);
+    DailyTasks::CountChapter(call, request.clientTime, request.clientZeroTime);
 
     OfficalComplateChapterRes reply;
     reply.first = reading.historyChapterId < request.chapterId;
     if (reply.first) {
+        // The bonus, challenge and flip-card tasks count a chapter finished for the first time, as the client does.
+        Events::CountBonusTask(call, Events::Chapters, 1);
+        Events::CountFlipTask(call, Events::Chapters, 1);
         reading.historyChapterId = request.chapterId;
         reply.chapterAwardStr = Award(call, book.chapterAward.value_or(call.world.config.chapterAward));
         Events::SpinReadingWheel(call, request.bookId, request.chapterId, edition.ChapterCount(), reply);

@@ -6,7 +6,8 @@
 namespace Zandrel::Drive {
 namespace {
 
-/// Seconds from the service's clock to the next time it reads "HH:MM[:SS]" in the zone, "UTC" or "GMT±H".
+/// Seconds from the service's clock to the next time it reads "HH:MM[:SS]" in the zone, "UTC", "GMT±H" or "local",
+/// the device's.
 float SecondsUntil(Driver& driver, const Line& line) {
     const ControlClient::Result clock = ControlClient::Send(driver.GetOptions().home, {"clock"});
     const auto now = Engine::Numbers::ParseInt(Strings::Trim(clock.text));
@@ -18,14 +19,20 @@ float SecondsUntil(Driver& driver, const Line& line) {
         at = part && *part >= 0 ? std::optional<int>(*at * 60 + *part) : std::nullopt;
     }
     const std::string zone = line.WordOr(2, "UTC");
-    std::optional<int> hours = 0;
-    if (zone.starts_with("GMT") && zone.size() > 3)
-        hours = Engine::Numbers::ParseInt(zone.substr(zone[3] == '+' ? 4 : 3));
-    else if (zone != "UTC" && zone != "GMT")
-        hours = std::nullopt;
-    if (parts.Count() < 2 || !at || !hours) throw Failure("pause until HH:MM[:SS] [UTC | GMT+H | GMT-H]");
+    std::optional<int64_t> offset = 0;
+    if (zone.starts_with("GMT") && zone.size() > 3) {
+        if (const auto hours = Engine::Numbers::ParseInt(zone.substr(zone[3] == '+' ? 4 : 3)))
+            offset = int64_t{*hours} * 3600;
+        else
+            offset = std::nullopt;
+    } else if (zone == "local") {
+        offset = Time::UtcOffsetSeconds(*now);
+    } else if (zone != "UTC" && zone != "GMT") {
+        offset = std::nullopt;
+    }
+    if (parts.Count() < 2 || !at || !offset) throw Failure("pause until HH:MM[:SS] [UTC | GMT+H | GMT-H | local]");
     constexpr int64_t Day = 86400;
-    const int64_t local = int64_t{*now} + int64_t{*hours} * 3600;
+    const int64_t local = int64_t{*now} + *offset;
     int64_t wait = (int64_t{*at} - local % Day + Day) % Day;
     return float(wait);
 }
@@ -77,8 +84,9 @@ const bool s_registeredLifeCommands = Command::Register({
      false},
     {"wipe", "", "deletes the app's data, as reinstalling does; for right after restart",
      [](Driver&, const Line&) { Paths::WipeData(); }, false},
-    {"pause", "SECONDS | until HH:MM[:SS] [UTC | GMT+H | GMT-H]",
-     "spends that long in the background, or until the service's clock reads that time", Pause},
+    {"pause", "SECONDS | until HH:MM[:SS] [UTC | GMT+H | GMT-H | local]",
+     "spends that long in the background, or until the service's clock reads that time (local: in the device's zone)",
+     Pause},
     {"disk", "ok | failing | full [PATH_PART] | damage PATH_PART",
      "makes writes fail, or changes one bit of each file of the app whose path holds that", Disk, false},
     {"setting", "NAME [VALUE]", "changes a setting of the client from its next start; no value empties it", Setting,

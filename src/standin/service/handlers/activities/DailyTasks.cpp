@@ -63,10 +63,12 @@ DailyTaskDay& Today(Call& call) {
     return day;
 }
 
-/// Whether a chapter completed now falls into a period task's hours of the player's day.
-bool InPeriod(const Call& call, const TaskRow& row) {
+/// The longest day of a device's clock, on which it was put back an hour.
+constexpr int LongestDeviceDay = DaySeconds + HourSeconds;
+
+/// Whether a chapter completed `since` seconds into the device's day falls into a period task's hours.
+bool InPeriod(const TaskRow& row, int64_t since) {
     if (row.types.size() < 3) return false;
-    const int since = call.now - DayStart(call);
     const int from = row.types[1] * HourSeconds;
     const int to = row.types[2] * HourSeconds;
     if (row.types[1] < row.types[2]) return from <= since && since < to;
@@ -137,12 +139,18 @@ const bool s_registeredDailyTasks = Handler::Register({{HttpMsgId::GET_DAILY_TAS
 void Count(Call& call, ECounted type, int amount) {
     DailyTaskDay& day = Today(call);
     for (const TaskRow& row : Table(call))
-        if (TypeOf(row) == type && (type != ChapterPeriod || InPeriod(call, row))) AddTo(day, row, amount);
+        if (TypeOf(row) == type && type != ChapterPeriod) AddTo(day, row, amount);
 }
 
-void CountChapter(Call& call) {
+void CountChapter(Call& call, int clientTime, int clientZeroTime) {
     Count(call, Chapter, 1);
-    Count(call, ChapterPeriod, 1);
+    // The client counts a period by the hours of its device, whose clock and midnight the request tells; a request
+    // without them is counted by the hours of the player's country.
+    int64_t since = int64_t{clientTime} - clientZeroTime;
+    if (clientZeroTime <= 0 || since < 0 || since >= LongestDeviceDay) since = call.now - DayStart(call);
+    DailyTaskDay& day = Today(call);
+    for (const TaskRow& row : Table(call))
+        if (TypeOf(row) == ChapterPeriod && InPeriod(row, since)) AddTo(day, row, 1);
 }
 
 std::string Record(Call& call) {
