@@ -81,7 +81,7 @@ void HttpMediator::OnConnectionError(const SocketDetailInfo& detail) {
     LogFailure("网络连接错误", detail);
     // The notice first: an alert raised for a request that is sent again would stay behind its success.
     if (detail.reqObj) detail.reqObj->NotifyFailure();
-    if (!IsSentAgain(detail)) ShowConnectionAlert("^text_connect_error_desc");
+    if (!IsSentAgain(detail)) NetPrompts::ShowConnectionError();
 }
 
 void HttpMediator::OnTimeOut(const SocketDetailInfo& detail) {

@@ -1,5 +1,6 @@
 #include "game/net/NetPrompts.h"
 
+#include "game/config/Texts.h"
 #include "game/kernel/FeatureCalls.h"
 #include "game/kernel/LevelStartor.h"
 #include "game/net/records/account/NoticeRecords.h"
@@ -12,6 +13,7 @@ namespace Zandrel::NetPrompts {
 namespace {
 
 bool s_waiting = false;
+int s_alertsShown = 0;
 
 [[maybe_unused]] const bool s_forgetsOnReset = Loop::Join(EPhase::Reset, [] {
     s_waiting = false;
@@ -37,8 +39,17 @@ bool IsWaiting() {
 }
 
 void ShowAlert(const NetAlert& alert) {
+    ++s_alertsShown;
     OnAlert()(alert);
     Dialogs::AlertTitled(alert.title, alert.message, alert.onConfirm, alert.onCancel, alert.hideClose);
+}
+
+int AlertsShown() {
+    return s_alertsShown;
+}
+
+void ShowConnectionError() {
+    ShowAlert({ExcerptText("^text_tips_title"), ExcerptText("^text_connect_error_desc")});
 }
 
 Signal<const NetAlert&>& OnAlert() {

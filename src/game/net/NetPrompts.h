@@ -24,6 +24,11 @@ void HideWaiting();
 bool IsWaiting();
 
 void ShowAlert(const NetAlert& alert);
+/// How many alerts have been shown so far: a sender that counted them as its request went out can tell whether the
+/// player has heard of its trouble since.
+int AlertsShown();
+/// The notice of a connection that failed, in the built-in texts, since it can fail before the tables are downloaded.
+void ShowConnectionError();
 /// Hears of each alert, whether or not a window can show it.
 Signal<const NetAlert&>& OnAlert();
 

@@ -3,6 +3,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/NetPrompts.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "game/net/replies/CentralCodes.h"
 #include "game/net/replies/ReplyHandlers.h"
@@ -65,6 +66,15 @@ bool IsCentral(int msgType, const std::optional<int>& code) {
     return code && CentralCodes::Covers(msgType, *code);
 }
 
+/// Ends the player's purchase whose order or receipt got no answer that could be read. A garbled answer is told of by
+/// no one else, so the player hears of it as of a lost connection, unless an alert has told of this request's trouble
+/// since it went out, as a time-out's does; a cut one's own notice follows this one's, the same. An order has taken
+/// nothing yet; a paid receipt stays with the store, which gives it to the next start.
+void EndUnanswered(int alertsAtSend) {
+    PayManager::OnPayFailed("", "");
+    if (NetPrompts::AlertsShown() == alertsAtSend) NetPrompts::ShowConnectionError();
+}
+
 } // namespace
 
 // Starting
@@ -106,9 +116,8 @@ void PayManager::CreateOrder() {
     if (!s_bPaying) return;
     const SentRequest sent = HttpMsgReq::SendCreateQornOrderReq(s_curItemId, s_infullScene, extendParame, i_infullType,
                                                                 i_propId, s_iExpireTime);
-    // A lost order ends the purchase quietly; nothing was paid for.
-    sent.OnFailure({Owner::None(), [](std::optional<int> code) {
-                        if (!code && s_bPaying) OnPayFailed("", "");
+    sent.OnFailure({Owner::None(), [alerts = NetPrompts::AlertsShown()](std::optional<int> code) {
+                        if (!code && s_bPaying) EndUnanswered(alerts);
                     }});
 }
 
@@ -134,11 +143,12 @@ void PayManager::SubmitReceipt(const std::string& receipt, const std::string& si
     const SentRequest sent =
         HttpMsgReq::SendSubmitGPReceiptReq(receipt, signature, order, isSub, conSub, iapId, isReOrder);
     // The store keeps what it sold until it is consumed, so a lost receipt is submitted again at the next start.
-    sent.OnFailure({Owner::None(), [isReOrder, renewal = isSub && conSub](std::optional<int> code) {
+    sent.OnFailure({Owner::None(), [isReOrder, renewal = isSub && conSub,
+                                    alerts = NetPrompts::AlertsShown()](std::optional<int> code) {
                         if (renewal) return;
                         const bool central = IsCentral(HttpMsgId::HANDLE_SUBMIT_GP_RECEIPT, code);
                         if (code && !central) return;
-                        if (s_bPaying && !central) return OnPayFailed("", "");
+                        if (s_bPaying && !central) return EndUnanswered(alerts);
                         if (isReOrder && !s_bPaying) HandleResult(0);
                     }});
 }

@@ -233,6 +233,18 @@ TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheN
     Expect("user.diamondCardInfo~\"dcn\":10");
 }
 
+// The festival's star stones pay what the client shows for them: twice over at the first purchase, as the
+// first-purchase double of their kind says, and once after. A top-up of a prop pays the prop that the order's answer
+// names, which nothing names for it, so it is not sold.
+TEST_F(StorePurchases, StarStonesPayTwiceAtTheFirstPurchaseAndAPropTopUpIsNotSold) {
+    Check(40972, "'IAPID':601,'InfullType':51", "code=103");
+    Control("set user.propList=[]");
+    Check(40973, Receipt(Order(602), "zandrel.festival_prizes", "s1", 602));
+    Expect("user.propList.0.propId=501 user.propList.0.propNum=360 user.infullDoubleJson.602=1");
+    Check(40973, Receipt(Order(602), "zandrel.festival_prizes", "s2", 602));
+    Expect("user.propList.size=1 user.propList.0.propNum=540 user.TotalInfullNum=1998 user.infullJson.602=2");
+}
+
 // Only the player's own bank, once it holds diamonds; its purchase pays them and starts the next bank.
 TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Control("set user.bankNum=1 user.bankCount=0");

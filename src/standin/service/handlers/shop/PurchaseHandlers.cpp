@@ -39,6 +39,7 @@ constexpr int WeekSeconds = 7 * DaySeconds;
 /// 1970-01-01 was a Thursday: Monday came three days later.
 constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
+constexpr int StarStone = 501;
 enum EAward {
     Diamonds = 2,
     Vip = 3,
@@ -144,6 +145,9 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
     if (!row.isGift && row.awardType == AnniversaryPack) Events::CheckAnniversaryGiftOrder(call);
     if (!row.isGift && row.awardType == PuzzlePack) Events::CheckPuzzleGiftOrder(call, row.id);
     if (!row.isGift && row.awardType == FlipGift) Events::CheckFlipGiftOrder(call, row.id);
+    // A top-up of a prop pays the prop that its answer names, which no table names for it: the store must not take
+    // the money for it.
+    if (!row.isGift && row.awardType == BfProp) throw Refusal("This item is not on sale.", NotForSale);
 }
 
 /// The player holds this coupon and it has not run out.
@@ -217,6 +221,18 @@ void ClaimToken(Call& call, const std::string& token, const std::string& order) 
 
 int DiamondsOf(const PriceRow& row) {
     return Numbers::ParseInt(Strings::Split(row.awardNum, '|').front()).value_or(0);
+}
+
+/// The row's star stones, twice over at its first purchase, as the client shows them; the double's mark goes to the
+/// client with the user information.
+void GrantStarStones(Call& call, const PriceRow& row) {
+    Account& account = call.account;
+    const std::string id = Concat(row.id);
+    const bool doubled = account.infullDoubleJson.Get(id) == 0;
+    const int64_t count = int64_t{DiamondsOf(row)} * (doubled ? 2 : 1);
+    if (count < 1) return;
+    Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
+    if (doubled) account.infullDoubleJson.Set(id, 1);
 }
 
 void ExtendVip(Account& account, int now, int days) {
@@ -294,6 +310,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
             case Tickets: Wallet::Credit(account.ticket, int64_t{DiamondsOf(row)} + row.addValue); break;
+            case StarStones: GrantStarStones(call, row); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
