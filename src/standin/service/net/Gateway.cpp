@@ -66,6 +66,7 @@ Gateway::Gateway(World& world, Faults& faults, Journals& journals, int port, con
       m_server(port, &certificates, [this](const WebRequest& request) { return Serve(request); }) {}
 
 WebReply Gateway::Serve(const WebRequest& request) {
+    if (request.isTooLong) return request.path == MessagePath ? RefuseTooLong() : WebReply{WebReply::BadRequest};
     if (request.path == MessagePath) return ServeMessage(request.content);
     if (request.path.starts_with(ContentPath))
         return ServeDownload(request.path.substr(ContentPath.size()), request.content);
@@ -92,6 +93,7 @@ WebReply Gateway::ServeMessage(std::string_view form) {
     } catch (const Error&) {
         return {WebReply::BadRequest, "The request cannot be read."};
     }
+    if (request.isTooLong) return RefuseTooLong();
     const std::optional<Fault> fault = m_faults.TakeForMessage(request.head.msgType);
     Json entry = Json::Parse(request.json);
     entry.Set("times", request.times);
@@ -110,6 +112,14 @@ WebReply Gateway::ServeMessage(std::string_view form) {
     m_journals.requests.Add(std::move(entry), answer.json);
     if (fault) Hold(*fault);
     return Encoded(answer.json, fault);
+}
+
+// Its head cannot be read, but the client hears why, in the form of any refusal, rather than that the line broke.
+WebReply Gateway::RefuseTooLong() {
+    const Answer answer = Answer::Refused(HttpResultCode::COMMON_ERROR,
+                                          "This is too large to send. Please attach fewer or smaller pictures.");
+    m_journals.requests.Add(Json::Object({{"msgType", 0}, {"tooLong", true}, {"code", answer.code}}), answer.json);
+    return Encoded(answer.json, std::nullopt);
 }
 
 WebReply Gateway::ServeDownload(const std::string& name, const std::string& query) {

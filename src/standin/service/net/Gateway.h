@@ -29,6 +29,7 @@ public:
 private:
     WebReply Serve(const WebRequest& request);
     WebReply ServeMessage(std::string_view form);
+    WebReply RefuseTooLong();
     WebReply ServeDownload(const std::string& name, const std::string& query);
     WebReply ServeRoute(Routes::Serve serve, const WebRequest& request);
     /// Waits out a delay or a stall.

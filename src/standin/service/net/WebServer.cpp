@@ -14,6 +14,8 @@ constexpr auto ContentType = "application/octet-stream";
 constexpr int KeepAliveSeconds = 5;
 constexpr std::size_t RequestsForEachConnection = 100'000;
 constexpr std::size_t LongestBody = 8 << 20;
+/// A longer body is read on to its end, up to this, so that its sender hears why it was refused.
+constexpr std::size_t LongestRead = 64 << 20;
 
 /// A kept connection occupies its thread, so a pool of any fixed size could starve.
 class ThreadForEachTask : public httplib::TaskQueue {
@@ -63,9 +65,13 @@ void Route(httplib::Server& server, const WebServer::Serve& serve) {
     server.Post(".{1,200}", [serve](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& read) {
         WebRequest posted{request.path};
+        std::size_t received = 0;
         const bool isWhole = !request.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
-            return posted.content.append(bytes, count).size() <= LongestBody;
+            received += count;
+            if (received <= LongestBody) posted.content.append(bytes, count);
+            return received <= LongestRead;
         });
+        if (received > LongestBody) posted = {.path = request.path, .isTooLong = true};
         Send(isWhole ? serve(posted) : WebReply{WebReply::BadRequest}, response);
     });
 }

@@ -17,6 +17,8 @@ struct WebRequest {
     std::string path;
     /// The body of a POST, or the query of a GET.
     std::string content;
+    /// The body was longer than is kept, and `content` is empty.
+    bool isTooLong = false;
 };
 
 struct WebReply {

@@ -12,6 +12,8 @@ namespace Zandrel::Service::Wire {
 namespace {
 
 constexpr std::size_t LongestRequest = 8 << 20;
+/// How far a request is unpacked to tell that it is too long, rather than unreadable.
+constexpr std::size_t LongestUnpacked = 4 * LongestRequest;
 constexpr uint32_t LongestFrame = 1 << 20;
 
 std::string Decrypt(std::string_view text, const char* key, const char* iv) {
@@ -28,7 +30,12 @@ Request ReadRequest(std::string_view form) {
         if (!field.starts_with("v=")) continue;
         // As in any form, a bare plus sign is a blank.
         const std::string body = Percent::Decode(Strings::Replace(field.substr(std::strlen("v=")), "+", " "));
-        request.json = Gzip::Decompress(Base64::Decode(Decrypt(body, "serviceKey", "serviceIv")), LongestRequest);
+        request.json = Gzip::Decompress(Base64::Decode(Decrypt(body, "serviceKey", "serviceIv")), LongestUnpacked);
+    }
+    if (request.json.size() > LongestRequest) {
+        request.json.clear();
+        request.isTooLong = true;
+        return request;
     }
     if (!Json::Parse(request.json).IsObject()) throw DataError("a request is an object");
     request.head = Json::Read<ReqHeadDef>(request.json);

@@ -10,6 +10,8 @@ struct Request {
     std::string json;
     /// The send count: above 1 for a resend.
     int times = 0;
+    /// Longer than any request is kept, so that `json` and `head` are empty.
+    bool isTooLong = false;
 };
 
 /// Reads "v=...&times=...&ts=...".

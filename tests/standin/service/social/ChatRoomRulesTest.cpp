@@ -60,7 +60,7 @@ TEST_F(ChatRoomRules, ASharedPictureIsTheSendersOwnAndWaitsAMinute) {
     Check(CountShare, "", "code=98");
 }
 
-TEST_F(ChatRoomRules, HistoryPagesByTwentyNewestFirstAndAReportCountsOnce) {
+TEST_F(ChatRoomRules, HistoryPagesByTwentyNewestFirstAndAReportFromTheOpenRoomCountsOnce) {
     World& world = m_service->GetWorld();
     const Account me = Named("user"), ava = Named("user:ava");
     world.Transact([&] {
@@ -75,14 +75,18 @@ TEST_F(ChatRoomRules, HistoryPagesByTwentyNewestFirstAndAReportCountsOnce) {
     EXPECT_EQ(second.Count(), 5);
     EXPECT_EQ(Json::Read<TcpChatMessageResDef>(first[0]).chatMsg, "line 24");
     EXPECT_EQ(Json::Read<TcpChatMessageResDef>(first[0]).nickName, "Ava");
-    std::string own, once, again, gone;
+    Control("player cora nickName=Cora");
+    const Account locked = Named("user:cora");
+    std::string own, below, once, again, gone;
     world.Transact([&] {
         own = ChatRoom::Report(world, ava, ava.userId, ChatRoom::Text, "line 3");
+        below = ChatRoom::Report(world, locked, ava.userId, ChatRoom::Text, "line 3");
         once = ChatRoom::Report(world, me, ava.userId, ChatRoom::Text, "line 3");
         again = ChatRoom::Report(world, me, ava.userId, ChatRoom::Text, "line 3");
         gone = ChatRoom::Report(world, me, ava.userId, ChatRoom::Text, "never said");
     });
     EXPECT_NE(own, "");
+    EXPECT_TRUE(below.starts_with("The chat room opens at level")) << below;
     EXPECT_EQ(once, "");
     EXPECT_EQ(again, "");
     EXPECT_NE(gone, "");

@@ -138,7 +138,7 @@ std::string Report(int id, const std::string& note, const std::string& pictures 
                   Quoted(note), pictures);
 }
 
-TEST_F(CommentRules, AReportNeedsAnAccountAnotherPlayersCommentANoteAndPicturesAndCountsOnceWithinTheDay) {
+TEST_F(CommentRules, AReportNeedsAnAccountAnotherPlayersCommentANoteAndPicturesAndIsMadeOnceAComment) {
     const int mine = Write("mine")["commentId"].AsInt();
     const std::string note = "Spoils the end.";
     const int spoiler = Comment("ava", "an early spoiler");
@@ -152,8 +152,11 @@ TEST_F(CommentRules, AReportNeedsAnAccountAnotherPlayersCommentANoteAndPicturesA
     Check(133, Report(theirs, note, "'bm90'"), "code=98");
     Bitmap picture(4, 4);
     const std::string jpeg = "'" + Base64::Encode(picture.EncodeJpeg()) + "'";
-    Check(133, Report(theirs, note, jpeg));
-    Check(133, Report(theirs, note, jpeg));
+    const std::string first = m_player.Request(133, Report(theirs, note, jpeg));
+    EXPECT_EQ(Player::Decode(Player::Post(first).body)["code"].AsInt(), 0);
+    EXPECT_EQ(Player::Decode(Player::Post(first, 2).body)["code"].AsInt(), 0) << "a resend gets the first answer";
+    const Json again = Check(133, Report(theirs, "Spoils the end, again."), "code=98");
+    EXPECT_EQ(again["errorMsg"].AsString(), "You have already reported this comment.");
     Check(6, "", "commentReportCount=2 commentReportMaxCount=5");
     for (int i = 0; i < 3; ++i) Check(133, Report(Comment("bram", Format("b{}", i)), note));
     Check(133, Report(Comment("bram", "sixth"), note), "code=98");

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/gfx/Bitmap.h"
 #include "engine/io/Encoding.h"
 #include "standin/service/support/LocalServiceTest.h"
@@ -54,6 +56,22 @@ TEST_F(FeedbackRules, AReportIsCheckedAsTheFormChecksIt) {
           "fbList.size=3 fbList.0.issueType=3 fbList.0.replyDate=0 fbList.0.messageContent~DROP");
     Check(FeedbackList, "'page':'3','count':'1'", "fbList.size=1 fbList.0.issueType=8");
     Check(FeedbackList, "'page':'0','count':'10'", "code=98");
+}
+
+TEST_F(FeedbackRules, NinePicturesAtMostAndAMessageTooLargeToKeepIsRefusedWithItsReason) {
+    const std::string text = "The chapter did not open.";
+    List<std::string> small(10, Picture());
+    Send(8, "reader@example.org", text, Strings::Join(small, ","), "code=98");
+    small.pop_back();
+    Send(8, "reader@example.org", text, Strings::Join(small, ","));
+    // Photos as a phone's camera takes them, 3 MB each, which no packing makes much smaller.
+    std::mt19937 noise(7);
+    std::string photo = "\xFF\xD8\xFF";
+    while (photo.size() < (3u << 20)) photo += char(noise());
+    const std::string photos = Strings::Join(List<std::string>(3, Format("'{}'", Base64::Encode(photo))), ",");
+    const Json refused = Send(8, "reader@example.org", text, photos, "code=98");
+    EXPECT_EQ(refused["errorMsg"].AsString(), "This is too large to send. Please attach fewer or smaller pictures.");
+    Check(FeedbackList, "'page':'1','count':'10'", "fbList.size=1");
 }
 
 TEST_F(FeedbackRules, RepliesAreCountedUntilTheFirstPageIsRead) {

@@ -166,6 +166,9 @@ std::string Translate(World& world, const std::string& chatMsg, int language) {
 
 std::string Report(World& world, const Account& account, int toUserId, uint8_t chatType, const std::string& chatMsg) {
     if (toUserId == account.userId) return "You cannot report your own message.";
+    // As on a message board, reporting is speaking in the room, which opens at its level.
+    if (ProfileRules::Of(world).LevelOf(account.profile.level.e) < UnlockLevel(world))
+        return Format("The chat room opens at level {}.", UnlockLevel(world));
     Database& sql = world.store.Sql();
     const std::optional<Database::Row> line =
         sql.Run("SELECT id FROM chat_lines WHERE author = ? AND type = ? AND msg = ? ORDER BY id DESC LIMIT 1",

@@ -290,8 +290,10 @@ CommentReportResDef ReportComment(Call& call, const CommentReportReqDef& request
     for (const std::string& picture : request.detailImage)
         if (!IsPicture(picture)) throw Refusal("A picture could not be read.");
     Database& sql = call.world.store.Sql();
+    // A reader reports a comment once. The client counts each report answered with success toward the day's, as the
+    // service does only those it records, so a second one is refused; a resend of the first gets the first answer.
     if (sql.Run("SELECT 1 FROM comment_reports WHERE comment = ? AND reporter = ?", {row.id, call.account.userId}))
-        return {};
+        throw Refusal("You have already reported this comment.");
     const int day = ProfileStore::DayOf(call.now);
     const int most = CommentStore::ReportsADay(call.account);
     if (CommentStore::ReportsOn(sql, call.account.userId, day) >= most)
