@@ -32,7 +32,13 @@ void ShowTops(Driver& driver) {
     OpenMenu(driver, "tap \"^text_wardrobe_menu_top\"");
 }
 
+/// The blouse that the buying picture tries on; its buy panel is one tap from a purchase.
+constexpr int LinenBlouse = 100041;
+
+// The player may have bought the blouse since (random input in a soak, whose buy panel offers it at once) and worn
+// it; the panel would then have nothing to sell. The wardrobe asks for its items as it opens.
 void TryOnAndBuy(Driver& driver) {
+    driver.Do(Format("service set user.wardrobe.items.{}=0 user.wardrobe.outfits={{}}", LinenBlouse));
     ShowTops(driver);
     driver.Do("tap \"^text_wardrobe_linen_blouse\"");
     driver.Do("tap UIWardrobeWindow/btnBuy");
