@@ -309,7 +309,8 @@ TEST_F(StorePurchases, ASecondSeasonPassPaidInOneSeasonIsTheNextSeasons) {
     Order(353);
 }
 
-// An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
+// An offer opens a story's pass to its gift row for a day; three open ones stop further offers while they are open,
+// and the player gets offers again at the next login once they have ended.
 TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
     Control("set user.isDayPassGift=1");
     Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
@@ -321,7 +322,9 @@ TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) 
     Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
     Control(R"(set user.dayPassGift={"1":[99999999999999,0],"2":[99999999999999,0],"3":[99999999999999,0]})");
     Check(72, "'dayPassBookId':704", "expireTime=0");
-    Expect("user.isDayPassGift=0");
+    Check(6, "", "isDayPassGift=1");
+    Control(R"(set user.dayPassGift={"1":[1000,0],"2":[99999999999999,1],"3":[99999999999999,0]})");
+    Check(72, "'dayPassBookId':704", "expireTime>0");
 }
 
 // The store takes the money before the service pays, so an event's pack ordered in the event's last minutes, and paid
