@@ -245,6 +245,31 @@ TEST_F(StorePurchases, StarStonesPayTwiceAtTheFirstPurchaseAndAPropTopUpIsNotSol
     Expect("user.propList.size=1 user.propList.0.propNum=540 user.TotalInfullNum=1998 user.infullJson.602=2");
 }
 
+// On a player whose every first purchase doubles, a pack's diamonds or tickets pay twice over at its first purchase,
+// as the ticket window shows them, and once after; the mark of each item's double is kept where the client keeps it,
+// also for an item that doubles nothing, and comes back with the user information. Without it only star stones double.
+TEST_F(StorePurchases, EveryFirstPurchaseDoublesOnAPlayerMarkedSoAndTheMarksComeBackAtLogin) {
+    Check(40973, Receipt(Order(202), "zandrel.diamonds60", "d0", 202));
+    Expect("user.diamond=165 user.infullDoubleJson.size=0");
+    Control("set user.isGiftFirstDouble=1 user.diamond=100 user.ticket=2");
+    struct Case {
+        int item;
+        const char* product;
+        const char* paid; ///< the balances after the first purchase, and after the second
+        const char* again;
+    };
+    for (const Case& c : {Case{252, "zandrel.tickets30", "user.ticket=65", "user.ticket=98"},
+                          Case{202, "zandrel.diamonds60", "user.diamond=225", "user.diamond=290"},
+                          Case{302, "zandrel.vip", "user.diamond=410", "user.diamond=530"}}) {
+        SCOPED_TRACE(c.item);
+        Check(40973, Receipt(Order(c.item), c.product, Concat(c.item, "a"), c.item));
+        Expect(Format("{} user.infullDoubleJson.{}=1", c.paid, c.item));
+        Check(40973, Receipt(Order(c.item), c.product, Concat(c.item, "b"), c.item));
+        Expect(c.again);
+    }
+    Check(6, "", "isGiftFirstDouble=1 infullDoubleJson.252=1 infullDoubleJson.202=1 infullDoubleJson.302=1");
+}
+
 // Only the player's own bank, once it holds diamonds; its purchase pays them and starts the next bank.
 TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Control("set user.bankNum=1 user.bankCount=0");
