@@ -245,6 +245,31 @@ TEST_F(StorePurchases, StarStonesPayTwiceAtTheFirstPurchaseAndAPropTopUpIsNotSol
     Expect("user.propList.size=1 user.propList.0.propNum=540 user.TotalInfullNum=1998 user.infullJson.602=2");
 }
 
+// On a player whose every first purchase doubles, a pack's diamonds or tickets pay twice over at its first purchase,
+// as the ticket window shows them, and once after; the mark of each item's double is kept where the client keeps it,
+// also for an item that doubles nothing, and comes back with the user information. Without it only star stones double.
+TEST_F(StorePurchases, EveryFirstPurchaseDoublesOnAPlayerMarkedSoAndTheMarksComeBackAtLogin) {
+    Check(40973, Receipt(Order(202), "zandrel.diamonds60", "d0", 202));
+    Expect("user.diamond=165 user.infullDoubleJson.size=0");
+    Control("set user.isGiftFirstDouble=1 user.diamond=100 user.ticket=2");
+    struct Case {
+        int item;
+        const char* product;
+        const char* paid; ///< the balances after the first purchase, and after the second
+        const char* again;
+    };
+    for (const Case& c : {Case{252, "zandrel.tickets30", "user.ticket=65", "user.ticket=98"},
+                          Case{202, "zandrel.diamonds60", "user.diamond=225", "user.diamond=290"},
+                          Case{302, "zandrel.vip", "user.diamond=410", "user.diamond=530"}}) {
+        SCOPED_TRACE(c.item);
+        Check(40973, Receipt(Order(c.item), c.product, Concat(c.item, "a"), c.item));
+        Expect(Format("{} user.infullDoubleJson.{}=1", c.paid, c.item));
+        Check(40973, Receipt(Order(c.item), c.product, Concat(c.item, "b"), c.item));
+        Expect(c.again);
+    }
+    Check(6, "", "isGiftFirstDouble=1 infullDoubleJson.252=1 infullDoubleJson.202=1 infullDoubleJson.302=1");
+}
+
 // Only the player's own bank, once it holds diamonds; its purchase pays them and starts the next bank.
 TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Control("set user.bankNum=1 user.bankCount=0");
@@ -309,7 +334,8 @@ TEST_F(StorePurchases, ASecondSeasonPassPaidInOneSeasonIsTheNextSeasons) {
     Order(353);
 }
 
-// An offer opens a story's pass to its gift row for a day; three open ones stop further offers.
+// An offer opens a story's pass to its gift row for a day; three open ones stop further offers while they are open,
+// and the player gets offers again at the next login once they have ended.
 TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) {
     Control("set user.isDayPassGift=1");
     Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
@@ -321,7 +347,9 @@ TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) 
     Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
     Control(R"(set user.dayPassGift={"1":[99999999999999,0],"2":[99999999999999,0],"3":[99999999999999,0]})");
     Check(72, "'dayPassBookId':704", "expireTime=0");
-    Expect("user.isDayPassGift=0");
+    Check(6, "", "isDayPassGift=1");
+    Control(R"(set user.dayPassGift={"1":[1000,0],"2":[99999999999999,1],"3":[99999999999999,0]})");
+    Check(72, "'dayPassBookId':704", "expireTime>0");
 }
 
 // The store takes the money before the service pays, so an event's pack ordered in the event's last minutes, and paid

@@ -8,6 +8,8 @@
 #include "game/kernel/Constant.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/net/HttpMsgReq.h"
+#include "game/net/SendAgainWhenLost.h"
+#include "game/net/records/HttpMsgId.h"
 #include "game/platform/NativeReceiver.h"
 #include "game/platform/NativeSender.h"
 #include "game/playerdata/DataCenter.h"
@@ -94,8 +96,12 @@ void UICommentReportWindow::OnSubmitBtn() {
     List<std::string> pictures;
     for (const Ref<Node>& child : imageGroup->Children())
         if (const auto item = child->Get<UIFeedBackUploadImageItem>()) pictures.push_back(item->Base64());
-    HttpMsgReq::SendCommentReportReq(int(ECommentModuleType::BookComment), m_reportComment->m_iAscriptionId,
-                                     m_reportComment->m_iId, SelectedIssueType(), note, pictures);
+    // A report whose answer was lost may have been recorded: it goes once more for the service's first answer, so it
+    // counts toward the day's once, as the service counts it, and is not refused as a second report of the comment.
+    SendAgainWhenLost(
+        HttpMsgReq::SendCommentReportReq(int(ECommentModuleType::BookComment), m_reportComment->m_iAscriptionId,
+                                         m_reportComment->m_iId, SelectedIssueType(), note, pictures),
+        HttpMsgId::COMMENT_REPORT);
 }
 
 void UICommentReportWindow::OnCloseBtn() {

@@ -20,7 +20,8 @@ bool IsOpenOffer(const Json& offer, int now) {
            offer[1].AsInt() == 0;
 }
 
-/// None once three offers of other stories are open, and from then on none at all until the account is reset.
+/// None to a player who gets no offers, nor while three offers of other stories are open. The client stops asking for
+/// the rest of its login; the player is not struck off for it, so offers come again once those have ended.
 CreateDirectDayPassRes CreateOffer(Call& call, const CreateDirectDayPassReq& request) {
     Account& account = call.account;
     call.EditionOf(request.dayPassBookId);
@@ -29,11 +30,8 @@ CreateDirectDayPassRes CreateOffer(Call& call, const CreateDirectDayPassReq& req
     int open = 0;
     for (const auto& [id, offer] : offers.AsObject())
         if (id != key && IsOpenOffer(offer, call.now)) ++open;
+    if (account.isDayPassGift <= 0 || open >= MostOpenOffers) return {.expireTime = 0};
     call.changed = true;
-    if (account.isDayPassGift <= 0 || open >= MostOpenOffers) {
-        account.isDayPassGift = 0;
-        return {.expireTime = 0};
-    }
     const int64_t end = int64_t(call.now + DaySeconds) * MillisecondsInASecond;
     offers.AsObject().Set(key, Json::Array({Json(end), Json(0)}));
     account.dayPassGift = offers.Dump();

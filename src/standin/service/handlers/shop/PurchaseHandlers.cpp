@@ -223,16 +223,23 @@ int DiamondsOf(const PriceRow& row) {
     return Numbers::ParseInt(Strings::Split(row.awardNum, '|').front()).value_or(0);
 }
 
-/// The row's star stones, twice over at its first purchase, as the client shows them; the double's mark goes to the
-/// client with the user information.
-void GrantStarStones(Call& call, const PriceRow& row) {
-    Account& account = call.account;
-    const std::string id = Concat(row.id);
-    const bool doubled = account.infullDoubleJson.Get(id) == 0;
-    const int64_t count = int64_t{DiamondsOf(row)} * (doubled ? 2 : 1);
-    if (count < 1) return;
-    Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
-    if (doubled) account.infullDoubleJson.Set(id, 1);
+/// Whether this purchase is the item's first-purchase double, by the client's rule: not used yet for the item, which is
+/// a top-up of star stones, or any item at all for a player on whom every first purchase doubles. (A top-up of a
+/// prop, the other kind that doubles, is not sold.) The mark of its use goes to the client with the user information.
+bool FirstDouble(const Account& account, const PriceRow& row) {
+    return account.infullDoubleJson.Get(Concat(row.id)) == 0 &&
+           (account.isGiftFirstDouble == 1 || (!row.isGift && row.awardType == StarStones));
+}
+
+/// The row's first amount, twice over at its first-purchase double: the star stones, diamonds or tickets that the
+/// client shows as the amount and the amount again.
+int64_t FirstAmountOf(const PriceRow& row, bool doubled) {
+    return int64_t{DiamondsOf(row)} * (doubled ? 2 : 1);
+}
+
+void GrantStarStones(Call& call, const PriceRow& row, bool doubled) {
+    const int64_t count = FirstAmountOf(row, doubled);
+    if (count >= 1) Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
 }
 
 void ExtendVip(Account& account, int now, int days) {
@@ -280,6 +287,7 @@ void StartFreeChoices(Call& call, const Order& order) {
 void CountPayment(Call& call, const PriceRow& row) {
     Account& account = call.account;
     const std::string id = Concat(row.id);
+    if (FirstDouble(account, row)) account.infullDoubleJson.Set(id, 1);
     account.TotalInfullNum += row.payUsd;
     Events::CountCharge(call, row.payUsd);
     account.infullJson.Set(id, account.infullJson.Get(id) + 1);
@@ -291,6 +299,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
     const std::string id = Concat(row.id);
     const bool firstTime = account.infullJson.Get(id) == 0;
+    const bool doubled = FirstDouble(account, row);
     Json extend = order.extend;
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
@@ -306,11 +315,11 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         switch (row.awardType) {
             case Diamonds:
                 Wallet::Credit(account.diamond,
-                               int64_t{DiamondsOf(row)} + row.addValue +
+                               FirstAmountOf(row, doubled) + row.addValue +
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
-            case Tickets: Wallet::Credit(account.ticket, int64_t{DiamondsOf(row)} + row.addValue); break;
-            case StarStones: GrantStarStones(call, row); break;
+            case Tickets: Wallet::Credit(account.ticket, FirstAmountOf(row, doubled) + row.addValue); break;
+            case StarStones: GrantStarStones(call, row, doubled); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
