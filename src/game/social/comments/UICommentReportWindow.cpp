@@ -76,7 +76,7 @@ void UICommentReportWindow::OnNativeUploadPhotoSucess(const std::string& base64I
     if (!GetNode()->IsActive() || base64Image.empty()) return;
     const Ref<Node> item = UIPlayerFeedBackUploadImageItem->Clone(imageGroup);
     item->SetActive(true);
-    item->SetAsLastSibling();
+    item->SetSiblingIndex(btnAdd->GetNode()->SiblingIndex());
     item->Get<UIFeedBackUploadImageItem>()->ShowImg(base64Image, {});
 }
 
@@ -99,7 +99,8 @@ void UICommentReportWindow::OnSubmitBtn() {
 }
 
 void UICommentReportWindow::OnCloseBtn() {
-    for (int index = imageGroup->ChildCount() - 1; index >= 0; --index) imageGroup->Child(index)->Destroy();
+    for (int index = imageGroup->ChildCount() - 1; index >= 0; --index)
+        if (imageGroup->Child(index) != btnAdd->GetNode()) imageGroup->Child(index)->Destroy();
     Hide();
 }
 
