@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
@@ -78,6 +79,8 @@ void UICommentReportWindow::OnNativeUploadPhotoSucess(const std::string& base64I
     item->SetActive(true);
     item->SetSiblingIndex(btnAdd->GetNode()->SiblingIndex());
     item->Get<UIFeedBackUploadImageItem>()->ShowImg(base64Image, {});
+    // The strip shows its end, where the new picture and the add button are.
+    imageButtonGroup->Get<ScrollView>()->SetHorizontalPosition(1);
 }
 
 void UICommentReportWindow::OnSubmitBtn() {
