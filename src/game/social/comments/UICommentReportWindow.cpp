@@ -2,6 +2,7 @@
 
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Input.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
@@ -78,8 +79,10 @@ void UICommentReportWindow::OnNativeUploadPhotoSucess(const std::string& base64I
     if (!GetNode()->IsActive() || base64Image.empty()) return;
     const Ref<Node> item = UIPlayerFeedBackUploadImageItem->Clone(imageGroup);
     item->SetActive(true);
-    item->SetAsLastSibling();
+    item->SetSiblingIndex(btnAdd->GetNode()->SiblingIndex());
     item->Get<UIFeedBackUploadImageItem>()->ShowImg(base64Image, {});
+    // The strip shows its end, where the new picture and the add button are.
+    imageButtonGroup->Get<ScrollView>()->SetHorizontalPosition(1);
 }
 
 void UICommentReportWindow::OnSubmitBtn() {
@@ -105,7 +108,8 @@ void UICommentReportWindow::OnSubmitBtn() {
 }
 
 void UICommentReportWindow::OnCloseBtn() {
-    for (int index = imageGroup->ChildCount() - 1; index >= 0; --index) imageGroup->Child(index)->Destroy();
+    for (int index = imageGroup->ChildCount() - 1; index >= 0; --index)
+        if (imageGroup->Child(index) != btnAdd->GetNode()) imageGroup->Child(index)->Destroy();
     Hide();
 }
 

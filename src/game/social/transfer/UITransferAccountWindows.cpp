@@ -306,6 +306,8 @@ void UITransferAccountCheckPersonalWindow::OnCreated() {
     btnAddPhoto->onClick.Add(this, &UITransferAccountCheckPersonalWindow::OnClickAddPhoto);
     btnSubmit->onClick.Add(this, &UITransferAccountCheckPersonalWindow::OnClickSubmit);
     UIPlayerFeedBackUploadImageItem->SetActive(false);
+    // The row of photos takes room only once there is one, as the feedback form's does.
+    imageGroup->SetActive(false);
     txtCost->SetLiteralText(Concat(Logic().GetCostDiamond()));
     OnDescriptionChanged("");
 }
@@ -340,10 +342,12 @@ void UITransferAccountCheckPersonalWindow::OnPhoto(const std::string& base64) {
     const Ref<UIFeedBackUploadImageItem> item = made->Get<UIFeedBackUploadImageItem>();
     item->ShowImg(base64, {this, &UITransferAccountCheckPersonalWindow::OnPhotoDeleted});
     photos.push_back(item);
+    imageGroup->SetActive(true);
 }
 
 void UITransferAccountCheckPersonalWindow::OnPhotoDeleted(Ref<UIFeedBackUploadImageItem> item) {
     photos.Remove(item);
+    imageGroup->SetActive(!photos.empty());
 }
 
 void UITransferAccountCheckPersonalWindow::OnClickSubmit() {
@@ -377,6 +381,7 @@ void UITransferAccountCheckPersonalWindow::Hide() {
     photos.clear();
     for (const Ref<Node>& child : imageGroup->Children())
         if (child != UIPlayerFeedBackUploadImageItem) ResLoader::DestroyObject(child);
+    imageGroup->SetActive(false);
 }
 
 } // namespace Zandrel
