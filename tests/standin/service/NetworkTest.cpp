@@ -1,5 +1,6 @@
 #include <future>
 
+#include "engine/gfx/Bitmap.h"
 #include "engine/net/TcpStream.h"
 #include "standin/service/support/LocalServiceTest.h"
 
@@ -87,6 +88,24 @@ TEST_F(ServiceNetwork, DownloadsStayInsideTheServedFolder) {
     EXPECT_EQ(Download("Books").status, 404);
     EXPECT_EQ(Download("Books%2f..%2f..%2fservice/versions.json").status, 403);
     Expect("download Books/a.txt status=200 count 3");
+}
+
+// Every service that runs on one build serves the same packed files, so a player's pictures are kept by the service
+// itself: another service on the build neither finds them nor has them replaced.
+TEST_F(ServiceNetwork, AnOutfitsPicturesAreServedByTheServiceThatTookThem) {
+    const auto jpeg = [](int side) { return Bitmap(side, side).EncodeJpeg(); };
+    const auto save = [&](int side) {
+        const std::string picture = Base64::Encode(jpeg(side));
+        Check(545,
+              Format("'wardrobeList':[100021],'curWardrobeName':'female','headIcon':'{0}','photo':'{0}'", picture));
+    };
+    const std::string photo = Format("cover/wardrobe/{}_photo.png", m_player.userId);
+    EXPECT_EQ(Download(photo).status, 404);
+    save(4);
+    save(6);
+    EXPECT_EQ(Download(photo).body, jpeg(6));
+    EXPECT_EQ(Download(Format("cover/wardrobe/{}_head_icon.png", m_player.userId)).body, jpeg(6));
+    EXPECT_FALSE(Files::Exists(Files::Join(Assets::ContentFolder(), "server/" + photo)));
 }
 
 TEST_F(ServiceNetwork, ThePushChannelChecksTheTokenAndCountsOnlineTime) {

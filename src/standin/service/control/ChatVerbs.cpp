@@ -2,6 +2,7 @@
 #include "standin/service/control/NamedPlayers.h"
 #include "standin/service/control/Verb.h"
 #include "standin/service/handlers/social/ChatRoom.h"
+#include "standin/service/handlers/wardrobe/OutfitPictures.h"
 #include "standin/service/net/ScaledPicture.h"
 #include "standin/service/state/Terms.h"
 
@@ -44,9 +45,8 @@ void Photo(LocalService& service, Arguments& arguments, std::string& output) {
             account.wardrobeOssFolder = OutfitPictureFolder;
             world.store.Save(account);
         }
-        const std::string name = Concat("cover/", account.wardrobeOssFolder, "/", account.userId, "_photo.png");
-        Files::Write(Files::Join(world.downloadFolder, name),
-                     ScaledPicture::Drawn(1080, 1920, account.userId * 47 % 360));
+        OutfitPictures::Put(world.store.Sql(), account.wardrobeOssFolder, account.userId, "_photo.png",
+                            ScaledPicture::Drawn(1080, 1920, account.userId * 47 % 360));
     });
     output += "1\n";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/io/Encoding.h"
 #include "standin/service/handlers/Handler.h"
+#include "standin/service/handlers/wardrobe/OutfitPictures.h"
 #include "standin/service/net/Routes.h"
 #include "standin/service/net/ScaledPicture.h"
 
@@ -124,11 +125,15 @@ WebReply Gateway::RefuseTooLong() {
 
 WebReply Gateway::ServeDownload(const std::string& name, const std::string& query) {
     std::string folder;
-    m_world.Transact([&] { folder = m_world.downloadFolder; });
+    std::optional<std::string> picture;
+    m_world.Transact([&] {
+        folder = m_world.downloadFolder;
+        picture = OutfitPictures::Find(m_world.store.Sql(), name);
+    });
     const std::string path = "/" + name;
     const std::optional<Fault> fault = m_faults.TakeForDownload(path);
     const std::optional<WebReply> failure = fault ? Failure(*fault) : std::nullopt;
-    WebReply reply = failure ? *failure : FileAt(folder, name);
+    WebReply reply = failure ? *failure : picture ? WebReply{.body = std::move(*picture)} : FileAt(folder, name);
     if (const std::optional<int> percent = ScaledPicture::PercentOf(query); percent && reply.status == WebReply::Ok)
         reply.body = ScaledPicture::Scaled(std::move(reply.body), *percent);
     if (fault && fault->kind == EFault::Corrupt)

@@ -4,6 +4,7 @@
 #include "game/wardrobe/WardrobePrice.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/wardrobe/OutfitPictures.h"
 #include "standin/service/handlers/wardrobe/WardrobeCatalogue.h"
 
 namespace Zandrel::Service {
@@ -136,9 +137,9 @@ void CheckOutfit(const Call& call, const List<int>& ids) {
     }
 }
 
-void StorePicture(const Call& call, const std::string& name, const std::string& base64) {
-    const std::string folder = Files::Join(call.world.downloadFolder, "cover/" + call.account.wardrobeOssFolder);
-    Files::Write(Files::Join(folder, Concat(call.account.userId, name)), Base64::Decode(base64));
+void StorePicture(const Call& call, const std::string& suffix, const std::string& base64) {
+    OutfitPictures::Put(call.world.store.Sql(), call.account.wardrobeOssFolder, call.account.userId, suffix,
+                        Base64::Decode(base64));
 }
 
 ChangeUserWardrobeRes SaveOutfit(Call& call, const ChangeUserWardrobeReq& request) {

@@ -73,9 +73,18 @@ TEST_F(TransferRules, ARequestIsCheckedChargedOnceAndMovesTheAccountWhenApproved
     Check(Check336, Format("'fromUserId':{}", old), "code=129");
     Check(Records, "", Format("recordList.size=1 recordList.0.utrId={} recordList.0.processResult=0", utrId));
 
+    Control("photo old");
+    const auto picture = [](int userId) {
+        return Http::Fetch({Format("{}cover/wardrobe/{}_photo.png", Settings::Text("contentUrl"), userId)});
+    };
+    const std::string outfit = picture(old).body;
+    ASSERT_FALSE(outfit.empty());
     EXPECT_EQ(Strings::Trim(Control(Concat("transfer ", utrId, " approve"))), "1");
     Expect("user.diamond=320 user.nickName=Marlowe");
     EXPECT_FALSE(m_service->GetWorld().store.FindAccount(old));
+    // The outfit came with the account, and so did its picture.
+    EXPECT_EQ(picture(m_player.userId).body, outfit);
+    EXPECT_EQ(picture(old).status, 404);
     Check(MailList, "'gameMessageType':1,'page':1,'count':5,'v':1", "mailList.size=1");
     Check(Records, "", "recordList.0.processResult=1");
     Check(Withdraw, Format("'utrId':{}", utrId), "code=98");
