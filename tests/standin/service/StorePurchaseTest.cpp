@@ -233,6 +233,16 @@ TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheN
     Expect("user.diamondCardInfo~\"dcn\":10");
 }
 
+// A player's reward index picks the diamonds that the shop shows for a diamond top-up and for the diamond card, from
+// the row's adjusted rewards (66;72 for the pack of 60, 65;70 for the card), and the service pays those.
+TEST_F(StorePurchases, TheRewardIndexPicksTheDiamondsThatAreShownAndPaid) {
+    Control("set user.adjustPayRewardIndex=2 user.infullJson.202=1");
+    Check(40973, Receipt(Order(202), "zandrel.diamonds60", "i1", 202));
+    Expect("user.diamond=177");
+    Check(40973, Receipt(Order(351), "zandrel.diamond_card", "i2", 351));
+    Expect("user.diamond=247");
+}
+
 // The festival's star stones pay what the client shows for them: twice over at the first purchase, as the
 // first-purchase double of their kind says, and once after. A top-up of a prop pays the prop that the order's answer
 // names, which nothing names for it, so it is not sold.
