@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/RechargeBoosts.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/GiftOffers.h"
@@ -244,6 +245,12 @@ int64_t FirstAmountOf(const Account& account, const PriceRow& row, bool doubled)
     return int64_t{RewardOf(account, row)} * (doubled ? 2 : 1);
 }
 
+/// What a running recharge activity adds to a top-up of diamonds or tickets: the row's first amount again, as the
+/// ticket window shows it as the pack's extra.
+int64_t BoostOf(Call& call, const PriceRow& row) {
+    return RechargeBoosts::Boosts(call, row.id) ? RewardOf(call.account, row) : 0;
+}
+
 void GrantStarStones(Call& call, const PriceRow& row, bool doubled) {
     const int64_t count = FirstAmountOf(call.account, row, doubled);
     if (count >= 1) Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
@@ -291,13 +298,14 @@ void StartFreeChoices(Call& call, const Order& order) {
 }
 
 /// A payment as the player's records count it: the total paid, the item's purchases and their last time, and the
-/// events that count what is paid.
+/// events and activities that count what is paid.
 void CountPayment(Call& call, const PriceRow& row) {
     Account& account = call.account;
     const std::string id = Concat(row.id);
     if (FirstDouble(account, row)) account.infullDoubleJson.Set(id, 1);
     account.TotalInfullNum += row.payUsd;
     Events::CountCharge(call, row.payUsd);
+    RechargeBoosts::Count(call, row.id);
     account.infullJson.Set(id, account.infullJson.Get(id) + 1);
     account.infullTimeJson.Set(id, call.now);
 }
@@ -323,10 +331,13 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         switch (row.awardType) {
             case Diamonds:
                 Wallet::Credit(account.diamond,
-                               FirstAmountOf(account, row, doubled) + row.addValue +
+                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row) +
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
-            case Tickets: Wallet::Credit(account.ticket, FirstAmountOf(account, row, doubled) + row.addValue); break;
+            case Tickets:
+                Wallet::Credit(account.ticket,
+                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row));
+                break;
             case StarStones: GrantStarStones(call, row, doubled); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
