@@ -310,6 +310,18 @@ TEST_F(ActivityData, RechargeActivitiesBoostTheirQuotaOfPurchasesRebateFirst) {
     EXPECT_EQ(shop.GetInfullActivityValue(1), 0);
 }
 
+// An activity that has ended, or not begun, boosts nothing though its record is held: purchases are no longer counted
+// toward its quota, and the service pays no extra.
+TEST_F(ActivityData, ARechargeActivityThatDoesNotRunBoostsNothing) {
+    DataCustomActivity ended = Running(1, Rebate, "201,0,2#x"), early = Running(2, Double, "201,1#x");
+    ended.endTime = Now() - 1;
+    early.startTime = Now() + 1;
+    Data().LoginInit("k", {ended, early}, {}, {});
+    ActivityRechargeLogic& shop = *LogicMgr::Get()->m_ActivityRechargeLogic;
+    EXPECT_EQ(shop.GetInfullActivityValue(201), 0);
+    EXPECT_FALSE(shop.GetInfullActivity(201));
+}
+
 // A tap on either top-up activity's row opens the shop, where its boosted items are.
 TEST_F(ActivityData, ATapOnARechargeRowOpensTheShop) {
     InstallPackedContent();

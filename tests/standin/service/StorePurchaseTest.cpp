@@ -233,6 +233,89 @@ TEST_F(StorePurchases, TheDiamondCardPaysItsDiamondsAtOnceAndItsFirstDayFromTheN
     Expect("user.diamondCardInfo~\"dcn\":10");
 }
 
+// A player's reward index picks the diamonds that the shop shows for a diamond top-up and for the diamond card, from
+// the row's adjusted rewards (66;72 for the pack of 60, 65;70 for the card), and the service pays those.
+TEST_F(StorePurchases, TheRewardIndexPicksTheDiamondsThatAreShownAndPaid) {
+    Control("set user.adjustPayRewardIndex=2 user.infullJson.202=1");
+    Check(40973, Receipt(Order(202), "zandrel.diamonds60", "i1", 202));
+    Expect("user.diamond=177");
+    Check(40973, Receipt(Order(351), "zandrel.diamond_card", "i2", 351));
+    Expect("user.diamond=247");
+}
+
+// A top-up that a running recharge activity boosts pays its first amount once more, the extra that the ticket window
+// shows, and each purchase of an entry's item counts toward the entry's quota in the record that the client reads;
+// past the quota, for a pack that no entry names, after the end, or for a receipt sent again, nothing more. The double
+// (72) takes an entry's quota from its second number, the rebate (71) from its third; a diamond top-up's amounts follow
+// the player's reward index, as the client shows them.
+TEST_F(StorePurchases, ARechargeActivityPaysTheExtraThatItShowsWithinItsQuota) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    Control(
+        Format("set activities.customActivities=[{{'actiId':72,'actiType':2,'showTime':{0},'startTime':{0},"
+               "'endTime':{1},'hideTime':{2},'param':'251,2#x##201,1#y'}},{{'actiId':71,'actiType':1,"
+               "'showTime':{0},'startTime':{0},'endTime':{1},'hideTime':{2},'param':'252,0,1#z'}}]",
+               now - 3600, now + 3600, now + 7200));
+    struct Case {
+        const char* name;
+        const char* control;
+        int item;
+        const char* product;
+        int tickets, diamonds; ///< what the purchase adds
+        const char* counted;   ///< the records of the double and the rebate afterwards
+    };
+    const Case cases[] = {
+        {"boosted by the double", "", 251, "zandrel.tickets5", 10, 0, "0.process=1,0"},
+        {"boosted by the rebate", "", 252, "zandrel.tickets30", 63, 0, "0.process=1,0 1.process=1"},
+        {"named by no entry", "", 253, "zandrel.tickets70", 80, 0, "0.process=1,0 1.process=1"},
+        {"diamonds by the reward index", "set user.adjustPayRewardIndex=2 user.infullJson.201=1", 201,
+         "zandrel.diamonds20", 0, 48, "0.process=1,1"},
+        {"the last of the quota", "", 251, "zandrel.tickets5", 10, 0, "0.process=2,1"},
+        {"past the quota", "", 251, "zandrel.tickets5", 5, 0, "0.process=3,1"},
+        {"past the rebate's quota", "", 252, "zandrel.tickets30", 33, 0, "1.process=2"},
+        {"after the end", "clock +2h", 201, "zandrel.diamonds20", 0, 24, "0.process=3,1 1.process=2"},
+    };
+    int tickets = 2, diamonds = 100;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (*test.control) Control(test.control);
+        const std::string order = Order(test.item);
+        const std::string receipt = Receipt(order, test.product, Concat("r", order), test.item);
+        Check(40973, receipt);
+        Check(40973, receipt);
+        const Json paid = Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
+        EXPECT_EQ(paid["ticket"].AsInt() - tickets, test.tickets);
+        EXPECT_EQ(paid["diamond"].AsInt() - diamonds, test.diamonds);
+        tickets = paid["ticket"].AsInt();
+        diamonds = paid["diamond"].AsInt();
+        for (const std::string& record : Strings::SplitNonEmpty(test.counted, ' '))
+            Expect(Concat("user.userActivityList.", record));
+    }
+    Expect("user.userActivityList.size=2");
+}
+
+// A daily edition counts each UTC day afresh: the next day's user information carries no purchases, as the client
+// starts its count again at midnight, and the pack is boosted again.
+TEST_F(StorePurchases, ADailyRechargeActivityBoostsAgainEachDay) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    Control(
+        Format("set activities.customActivities=[{{'actiId':72,'actiType':2,'showTime':{0},'startTime':{0},"
+               "'endTime':{1},'hideTime':{1},'param':'251,1#x','resetType':1}}]",
+               now - 3600, now + 3 * DaySeconds));
+    const auto buy = [&](const std::string& token) {
+        const std::string order = Order(251);
+        const int before = Check(40971, Format("'centerOrderNo':'{}'", order))["ticket"].AsInt();
+        Check(40973, Receipt(order, "zandrel.tickets5", token, 251));
+        return Check(40971, Format("'centerOrderNo':'{}'", order))["ticket"].AsInt() - before;
+    };
+    EXPECT_EQ(buy("d1"), 10);
+    EXPECT_EQ(buy("d2"), 5);
+    Check(6, "", "userActivityList.0.process=2");
+    Control("clock +1d");
+    Check(6, "", "userActivityList.0.process=0");
+    EXPECT_EQ(buy("d3"), 10);
+    Expect("user.userActivityList.0.process=1");
+}
+
 // The festival's star stones pay what the client shows for them: twice over at the first purchase, as the
 // first-purchase double of their kind says, and once after. A top-up of a prop pays the prop that the order's answer
 // names, which nothing names for it, so it is not sold.

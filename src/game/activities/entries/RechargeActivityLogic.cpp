@@ -52,7 +52,9 @@ bool RechargeActivityLogic::IsFinish() {
 }
 
 int RechargeActivityLogic::GetInfullActivityValue(int itemId) {
-    if (!activity) return 0;
+    // Purchases are counted only while the activity runs, and the service boosts them only then: an ended one, still
+    // held until the next list, boosts nothing.
+    if (!IsValid()) return 0;
     const List<Entry> entries = Entries();
     const List<int>& counts = activity->GetProcess();
     for (std::size_t i = 0; i < entries.size(); ++i) {

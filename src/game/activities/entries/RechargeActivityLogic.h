@@ -14,7 +14,8 @@ public:
     void OnClickItem(const Ref<UIActivityItem>& activityItem) override;
     /// Every quota is used up; true without entries.
     bool IsFinish() override;
-    /// The bonus that the activity adds to a purchase of the item now; 0 when no entry of the item has quota left.
+    /// The bonus that the activity adds to a purchase of the item now; 0 when it does not run or no entry of the item
+    /// has quota left.
     int GetInfullActivityValue(int itemId);
 
 protected:

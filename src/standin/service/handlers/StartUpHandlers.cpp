@@ -5,6 +5,7 @@
 #include "standin/service/handlers/activities/Banners.h"
 #include "standin/service/handlers/activities/DailyTasks.h"
 #include "standin/service/handlers/activities/PopUpRules.h"
+#include "standin/service/handlers/activities/RechargeBoosts.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileHandlers.h"
 #include "standin/service/handlers/shop/GiftOffers.h"
@@ -111,6 +112,7 @@ UserInfoResDef TellUserInfo(Call& call, const UserInfoReqDef& request) {
     Events::Roll(call);
     GiftOffers::RollExclusive(call);
     GiftOffers::RollGeneral(call);
+    RechargeBoosts::Roll(call);
     UserInfoResDef reply = CountLogin(call);
     reply.keyTester = account.tester ? Settings::Text("testerKey") : "";
     reply.ossUrl = call.world.contentUrl;

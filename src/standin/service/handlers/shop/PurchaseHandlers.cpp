@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "game/net/records/shop/PaymentRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/activities/RechargeBoosts.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/GiftOffers.h"
@@ -219,8 +220,15 @@ void ClaimToken(Call& call, const std::string& token, const std::string& order) 
     call.changed = true;
 }
 
-int DiamondsOf(const PriceRow& row) {
-    return Numbers::ParseInt(Strings::Split(row.awardNum, '|').front()).value_or(0);
+/// The first of the row's reward numbers as the client reads them for the player: a player with a reward index gets a
+/// diamond top-up's and the diamond card's from the row's adjusted rewards, where the row has one for that index.
+int RewardOf(const Account& account, const PriceRow& row) {
+    const List<std::string> adjusted = Strings::SplitNonEmpty(row.adjustRewardStr, ';');
+    const int index = account.adjustPayRewardIndex;
+    const bool follows = !row.isGift && (row.awardType == Diamonds || row.id == DiamondCard);
+    const std::string& numbers =
+        follows && index >= 1 && adjusted.HasIndex(index - 1) ? adjusted[index - 1] : row.awardNum;
+    return Numbers::ParseInt(Strings::Split(numbers, '|').front()).value_or(0);
 }
 
 /// Whether this purchase is the item's first-purchase double, by the client's rule: not used yet for the item, which is
@@ -233,12 +241,18 @@ bool FirstDouble(const Account& account, const PriceRow& row) {
 
 /// The row's first amount, twice over at its first-purchase double: the star stones, diamonds or tickets that the
 /// client shows as the amount and the amount again.
-int64_t FirstAmountOf(const PriceRow& row, bool doubled) {
-    return int64_t{DiamondsOf(row)} * (doubled ? 2 : 1);
+int64_t FirstAmountOf(const Account& account, const PriceRow& row, bool doubled) {
+    return int64_t{RewardOf(account, row)} * (doubled ? 2 : 1);
+}
+
+/// What a running recharge activity adds to a top-up of diamonds or tickets: the row's first amount again, as the
+/// ticket window shows it as the pack's extra.
+int64_t BoostOf(Call& call, const PriceRow& row) {
+    return RechargeBoosts::Boosts(call, row.id) ? RewardOf(call.account, row) : 0;
 }
 
 void GrantStarStones(Call& call, const PriceRow& row, bool doubled) {
-    const int64_t count = FirstAmountOf(row, doubled);
+    const int64_t count = FirstAmountOf(call.account, row, doubled);
     if (count >= 1) Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
 }
 
@@ -266,7 +280,8 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
         (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
     account.diamondCardLastRewardTime = call.now;
     account.diamondCard312 = true;
-    Wallet::Credit(account.diamond, account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : DiamondsOf(row));
+    Wallet::Credit(account.diamond,
+                   account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : RewardOf(account, row));
 }
 
 /// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days. It is made only to
@@ -283,13 +298,14 @@ void StartFreeChoices(Call& call, const Order& order) {
 }
 
 /// A payment as the player's records count it: the total paid, the item's purchases and their last time, and the
-/// events that count what is paid.
+/// events and activities that count what is paid.
 void CountPayment(Call& call, const PriceRow& row) {
     Account& account = call.account;
     const std::string id = Concat(row.id);
     if (FirstDouble(account, row)) account.infullDoubleJson.Set(id, 1);
     account.TotalInfullNum += row.payUsd;
     Events::CountCharge(call, row.payUsd);
+    RechargeBoosts::Count(call, row.id);
     account.infullJson.Set(id, account.infullJson.Get(id) + 1);
     account.infullTimeJson.Set(id, call.now);
 }
@@ -315,10 +331,13 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         switch (row.awardType) {
             case Diamonds:
                 Wallet::Credit(account.diamond,
-                               FirstAmountOf(row, doubled) + row.addValue +
+                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row) +
                                    (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
                 break;
-            case Tickets: Wallet::Credit(account.ticket, FirstAmountOf(row, doubled) + row.addValue); break;
+            case Tickets:
+                Wallet::Credit(account.ticket,
+                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row));
+                break;
             case StarStones: GrantStarStones(call, row, doubled); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
             case FlipGift: Events::PayFlipGift(call, extend); break;
