@@ -13,6 +13,8 @@ namespace {
 
 /// The lid's burst shows once the box has had time to open.
 constexpr int OpeningFrames = 45;
+/// As many rewards as a row of the window holds whole; the next ones go on to a row below.
+constexpr int RewardsPerRow = 3;
 
 List<List<int>> Entries(std::string_view rewardStr) {
     return UtilString::SplitStrToIntArr2(rewardStr).Filter([](const List<int>& entry) { return entry.Count() >= 2; });
@@ -54,12 +56,16 @@ void UIGetBoxRewardWindow::ShowWindow(const std::string& rewardStr, int propTime
 
 void UIGetBoxRewardWindow::SetRewards() {
     const List<List<int>> entries = Entries(rewards);
-    while (m_rewards.Count() < entries.Count())
-        m_rewards.push_back(rewardGrid->GetNode()->Clone(rewardGroup)->Get<UICongratulationsItem>());
+    while (m_rewards.Count() < entries.Count()) {
+        const int row = m_rewards.Count() / RewardsPerRow;
+        while (m_rows.Count() <= row) m_rows.push_back(rewardRow->Clone(rewardGroup));
+        m_rewards.push_back(rewardGrid->GetNode()->Clone(m_rows[row])->Get<UICongratulationsItem>());
+    }
     for (int i = 0; i < m_rewards.Count(); ++i) {
         m_rewards[i]->SetActive(i < entries.Count());
         if (i < entries.Count()) m_rewards[i]->SetProperty(entries[i]);
     }
+    for (int row = 0; row < m_rows.Count(); ++row) m_rows[row]->SetActive(row * RewardsPerRow < entries.Count());
 }
 
 Routine UIGetBoxRewardWindow::OpenBox() {

@@ -29,6 +29,8 @@ private:
     void AddReward(bool fly);
 
     Ref<Node> rewardGroup;
+    /// The template of a row of rewards under `rewardGroup`.
+    Ref<Node> rewardRow;
     Ref<Button> btnClaim;
     Ref<Button> btnCancel;
     Ref<Group> claimCanvas;
@@ -36,9 +38,11 @@ private:
     Ref<Node> ani1;
     Ref<Node> guang;
     float tweenTime = 1;
-    FIELDS(UIGetBoxRewardWindow, rewardGroup, btnClaim, btnCancel, claimCanvas, rewardGrid, ani1, guang, tweenTime)
+    FIELDS(UIGetBoxRewardWindow, rewardGroup, rewardRow, btnClaim, btnCancel, claimCanvas, rewardGrid, ani1, guang,
+           tweenTime)
 
     List<Ref<UICongratulationsItem>> m_rewards;
+    List<Ref<Node>> m_rows;
     std::string rewards;
     Action<> closeCallBack;
     bool isFly = false;

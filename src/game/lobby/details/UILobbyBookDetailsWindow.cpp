@@ -287,8 +287,12 @@ void UILobbyBookDetailsWindow::RefreshMark() {
 }
 
 void UILobbyBookDetailsWindow::RefreshChapterInfo() {
-    std::string chapters =
-        Text("^text_chapter_countshow", m_bookInfo->GetShowCurChapterId(), m_bookInfo->m_iChapterCount);
+    // A player who read on in another language may be past what this edition holds: it shows its last chapter, and
+    // the play panel that more are coming.
+    const int count = m_bookInfo->m_iChapterCount;
+    const int shown =
+        count >= 1 ? std::min(m_bookInfo->GetShowCurChapterId(), count) : m_bookInfo->GetShowCurChapterId();
+    std::string chapters = Text("^text_chapter_countshow", shown, count);
     // A book without a reading time says nothing of it, rather than "0 min".
     if (m_bookInfo->m_iReadDuration > 0) chapters += "  " + Format("{0} min", m_bookInfo->m_iReadDuration);
     labChapterCount->SetLiteralText(chapters);

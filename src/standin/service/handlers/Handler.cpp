@@ -1,6 +1,7 @@
 #include "standin/service/handlers/Handler.h"
 
 #include "engine/io/Crypto.h"
+#include "standin/service/handlers/ServiceTexts.h"
 #include "standin/service/handlers/ads/LayerTags.h"
 #include "standin/service/handlers/social/delete/AccountRemoval.h"
 
@@ -79,12 +80,13 @@ Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json
         world.Transact([&] { answer = Run(world, head, json); });
         return answer;
     } catch (const Refusal& refusal) {
-        return Answer::Refused(refusal.code, refusal.what());
+        return Answer::Refused(refusal.code, ServiceTexts::Refusal(world, refusal.what(), head.language));
     } catch (const JsonError&) {
         return Answer::Refused(HttpResultCode::COMMON_ERROR, "The request was not understood.");
     } catch (const std::exception& error) {
         Log::Warning("Message {} failed: {}", head.msgType, error.what());
-        return Answer::Refused(HttpResultCode::SYSTEM_ERROR, "Something went wrong. Please try again.");
+        return Answer::Refused(HttpResultCode::SYSTEM_ERROR,
+                               ServiceTexts::Refusal(world, "Something went wrong. Please try again.", head.language));
     }
 }
 

@@ -54,6 +54,15 @@ void ShowBoxReward(Driver&) {
     UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2", 0, {}, true);
 }
 
+void ShowFullerBox(Driver&) {
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2|3,50", 0, {}, true);
+}
+
+/// Two rows, the second of two rewards.
+void ShowFullestBox(Driver&) {
+    UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2|3,50|1,5|2,1", 0, {}, true);
+}
+
 /// A bonus task of three chapters, two of them read, described in the player's language as the task list does.
 void ShowTaskPrompt(Driver& driver) {
     constexpr int FinishChapters = 2, Chapters = 3, Read = 2;
@@ -118,6 +127,8 @@ const bool s_registeredActivities = GalleryEntry::Register({
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
     {"UIGetBoxRewardWindow", ShowBoxReward, 3},
+    {"UIGetBoxRewardWindow-three", ShowFullerBox, 3},
+    {"UIGetBoxRewardWindow-five", ShowFullestBox, 3},
     {"UIBookTaskProgressPromptWindow", ShowTaskPrompt, 1.5f},
     {"UIActivityBookWindow",
      [](Driver&) {

@@ -1,4 +1,5 @@
 #include "engine/io/Encoding.h"
+#include "standin/service/handlers/ServiceTexts.h"
 #include "standin/service/handlers/profile/ProfileStore.h"
 #include "standin/service/handlers/profile/ProfileViews.h"
 #include "standin/service/handlers/social/CommentStore.h"
@@ -18,31 +19,6 @@ constexpr int BoundOnly = 2;
 constexpr int Like = 1;
 constexpr int Dislike = -1;
 constexpr const char* HiddenNameKey = "^text_cant_show_comment";
-
-/// Columns of service/texts.tsv after the key, by the client's language number.
-const Dict<int, std::string>& LanguageColumns() {
-    static const Dict<int, std::string> columns{{2, "en"}, {3, "sp"}, {4, "fr"}, {5, "ge"},
-                                                {6, "po"}, {8, "ru"}, {9, "id"}};
-    return columns;
-}
-
-/// A text of the service's own, in the asker's language, else English, else the key.
-std::string ServiceText(const World& world, std::string_view key, int language) {
-    const std::string file = Files::Join(Files::FolderOf(world.downloadFolder), "service/texts.tsv");
-    if (!Files::Exists(file)) return std::string(key);
-    const List<std::string> lines = Strings::SplitNonEmpty(Files::Read(file), '\n');
-    if (lines.empty()) return std::string(key);
-    const List<std::string> header = Strings::Split(Strings::TrimEnd(lines.front()), '\t');
-    const int wanted = header.IndexOf(LanguageColumns().Get(language, "en"));
-    const int english = header.IndexOf(std::string("en"));
-    for (const std::string& line : lines) {
-        const List<std::string> cells = Strings::Split(Strings::TrimEnd(line), '\t');
-        if (cells.empty() || cells.front() != key) continue;
-        if (cells.HasIndex(wanted) && !cells[wanted].empty()) return cells[wanted];
-        if (cells.HasIndex(english)) return cells[english];
-    }
-    return std::string(key);
-}
 
 struct Author {
     std::string nickName;
@@ -82,7 +58,7 @@ Entry Describe(Call& call, const Row& row) {
     Entry entry;
     entry.id = row.id;
     entry.userId = row.author;
-    entry.nickName = row.hidden ? ServiceText(call.world, HiddenNameKey, call.language) : author.nickName;
+    entry.nickName = row.hidden ? ServiceTexts::Get(call.world, HiddenNameKey, call.language) : author.nickName;
     entry.content = row.hidden ? std::string() : row.content;
     entry.createDate = row.time;
     entry.likeCount = counts.likes;
