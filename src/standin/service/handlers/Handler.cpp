@@ -74,19 +74,34 @@ Answer Answer::Refused(int code, const std::string& message) {
     return {Json::Write(ResHeadDef{.code = code, .errorMsg = message}), code};
 }
 
+namespace {
+
+/// A refusal in the asker's language. It is worded after the request's transaction has ended, so it takes the
+/// content's folder under the world's lock, and a table that cannot be read leaves it in English.
+Answer Worded(World& world, int code, const std::string& english, int language) {
+    std::string text = english;
+    try {
+        world.Transact([&] { text = ServiceTexts::Refusal(world, english, language); });
+    } catch (const std::exception& error) {
+        Log::Warning("The refusal \"{}\" could not be worded: {}", english, error.what());
+    }
+    return Answer::Refused(code, text);
+}
+
+} // namespace
+
 Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json) {
     try {
         Answer answer;
         world.Transact([&] { answer = Run(world, head, json); });
         return answer;
     } catch (const Refusal& refusal) {
-        return Answer::Refused(refusal.code, ServiceTexts::Refusal(world, refusal.what(), head.language));
+        return Worded(world, refusal.code, refusal.what(), head.language);
     } catch (const JsonError&) {
         return Answer::Refused(HttpResultCode::COMMON_ERROR, "The request was not understood.");
     } catch (const std::exception& error) {
         Log::Warning("Message {} failed: {}", head.msgType, error.what());
-        return Answer::Refused(HttpResultCode::SYSTEM_ERROR,
-                               ServiceTexts::Refusal(world, "Something went wrong. Please try again.", head.language));
+        return Worded(world, HttpResultCode::SYSTEM_ERROR, "Something went wrong. Please try again.", head.language);
     }
 }
 
