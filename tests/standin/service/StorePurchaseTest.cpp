@@ -19,8 +19,9 @@ protected:
 
     /// A store's record of a purchase and its signature.
     std::pair<std::string, std::string> Signed(const std::string& order, std::string_view product,
-                                               const std::string& token, bool tampered = false) {
-        const std::string receipt = Json::Object({{"orderId", "GPA.1"},
+                                               const std::string& token, bool tampered = false,
+                                               std::string_view storeOrder = "GPA.1") {
+        const std::string receipt = Json::Object({{"orderId", storeOrder},
                                                   {"packageName", Settings::Text("androidAppId")},
                                                   {"productId", product},
                                                   {"purchaseTime", 1},
@@ -33,10 +34,17 @@ protected:
 
     /// The fields of a receipt request, as the store would sign it.
     std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
-                        bool tampered = false) {
-        const auto [receipt, signature] = Signed(order, product, token, tampered);
+                        bool tampered = false, std::string_view storeOrder = "GPA.1") {
+        const auto [receipt, signature] = Signed(order, product, token, tampered, storeOrder);
         return Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
                       Strings::Replace(receipt, "\"", "\\\""), signature, item);
+    }
+
+    /// A renewal of the subscription whose first order is `first`, as the store reports a month it charged for.
+    std::string Renewal(const std::string& first, const std::string& token, std::string_view storeOrder,
+                        const std::string& product = "zandrel.vip_subscription") {
+        return Receipt(first, product, token, 354, false, storeOrder) +
+               ",'isSubscription':true,'continueSubscription':true";
     }
 
     /// An event of that type, begun an hour ago and over in ten minutes, its showing too, beside a collect-puzzle
@@ -76,23 +84,23 @@ TEST_F(StorePurchases, AnOrderIsGrantedOnceAndOnlyForAReceiptThatNamesIt) {
     Expect(Format("user:{}.TotalInfullNum=499 user.TotalInfullNum=0", m_player.userId));
 }
 
-// The store renews the subscription once the month has run out: a renewal counts as paid, once, and only a receipt of
-// the subscription itself renews it, not one of another product that names the subscription's first order.
+// The store renews the subscription once the month has run out: a renewal, with a token and a store order id of its
+// own, counts as paid, once, and only a receipt of the subscription itself renews it, not one of another product that
+// names the subscription's first order.
 TEST_F(StorePurchases, ARenewalOfTheSubscriptionIsPaidOnceAndOnlyForTheSubscriptionsReceipt) {
-    constexpr std::string_view Renewal = ",'isSubscription':true,'continueSubscription':true";
     const std::string first = Order(354, 54);
     Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
     Expect("user.TotalInfullNum=899 user.infullJson.354=1 user.vipIapId=354");
-    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal), "code=125");
+    Check(40973, Renewal(first, "s2", "GPA.2"), "code=125");
     Control("clock +31d");
-    Check(40973, Receipt(first, "zandrel.diamonds60", "s2", 354) + std::string(Renewal), "code=125");
+    Check(40973, Renewal(first, "s2", "GPA.2", "zandrel.diamonds60"), "code=125");
     Expect("user.TotalInfullNum=899 user.MonthCardOver<now");
-    const Json renewed = Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal));
+    const Json renewed = Check(40973, Renewal(first, "s2", "GPA.2"));
     Check(40971, Format("'centerOrderNo':'{}'", renewed["centerOrderNo"].AsString()),
           "iInfullState=1 itemId=354 iTotalInfullNum=1798");
     Expect("user.TotalInfullNum=1798 user.infullJson.354=2 user.MonthCardOver>now+29d");
     Control("clock +31d");
-    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + std::string(Renewal), "code=125");
+    Check(40973, Renewal(first, "s2", "GPA.2"), "code=125");
     Expect("user.TotalInfullNum=1798 user.MonthCardOver<now");
 
     // Nor does another product's receipt restore it.
@@ -103,6 +111,43 @@ TEST_F(StorePurchases, ARenewalOfTheSubscriptionIsPaidOnceAndOnlyForTheSubscript
     };
     Check(40974, restore("zandrel.diamonds60"), "code=125");
     Check(40974, restore("zandrel.vip_subscription"), "vipIapId=354");
+}
+
+// A receipt renews only a month that the store charged for: one whose token or store order id has paid already, the
+// first purchase's among them, renews nothing, nor does any once the subscription has ended.
+TEST_F(StorePurchases, AReceiptThatHasPaidOrASubscriptionThatEndedRenewsNothing) {
+    const std::string first = Order(354, 54);
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
+    Control("clock +31d");
+    // A renewal taken before tokens were kept alone kept its token with its store order id.
+    m_service->GetWorld().store.Sql().Run("INSERT INTO shop_tokens VALUES ('s5/GPA.5', 'an older renewal')");
+    struct Case {
+        const char* what;
+        const char* token;
+        const char* storeOrder;
+    };
+    const Case paid[] = {
+        {"an older renewal's token", "s5", "GPA.6"},
+        {"the first purchase's own receipt", "s1", "GPA.1"},
+        {"the first purchase's store order under a new token", "s9", "GPA.1"},
+        {"the first purchase's token under a new store order", "s1", "GPA.9"},
+        {"no store order", "s8", ""},
+    };
+    for (const Case& c : paid) {
+        SCOPED_TRACE(c.what);
+        Check(40973, Renewal(first, c.token, c.storeOrder), "code=125");
+        Expect("user.TotalInfullNum=899 user.infullJson.354=1 user.MonthCardOver<now");
+    }
+    Check(40973, Renewal(first, "s2", "GPA.2"));
+    Control("clock +31d");
+    Check(40973, Renewal(first, "s3", "GPA.2"), "code=125");
+    Expect("user.TotalInfullNum=1798 user.MonthCardOver<now");
+
+    // The store stopped renewing: the service ends the subscription, and no receipt of it renews it after that.
+    Check(40973, "'isSubscription':true,'continueSubscription':true,'subscriptionIapid':354", "code=126");
+    Check(40973, Renewal(first, "s1", "GPA.1"), "code=126");
+    Check(40973, Renewal(first, "s4", "GPA.4"), "code=126");
+    Expect("user.TotalInfullNum=1798 user.infullJson.354=2 user.vipIapId=0 user.MonthCardOver<now");
 }
 
 TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
@@ -365,6 +410,19 @@ TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Expect("user.bankNum=2 user.bankCount=0 user.bankTime=now");
 }
 
+// Two orders of a bank made before either was paid are both paid for by the store: the second pays the diamonds the
+// bank held when it was made, and leaves the next bank as it stands, rather than paying the bank that the first
+// emptied.
+TEST_F(StorePurchases, ABankPaidOutByAnotherOrderPaysWhatItHeldWhenOrdered) {
+    Control("set user.bankNum=1 user.bankCount=30");
+    const std::string first = Order(621), second = Order(621);
+    Check(40973, Receipt(first, "zandrel.bank_small", "b1", 621));
+    Control("set user.bankCount=5");
+    Check(40973, Receipt(second, "zandrel.bank_small", "b2", 621));
+    Check(40971, Format("'centerOrderNo':'{}'", second), "iInfullState=1 diamond=160 itemExtend~nextBankNum");
+    Expect("user.bankNum=2 user.bankCount=5 user.infullJson.621=2");
+}
+
 // A day pass is sold for a story of the library and opens it for a day; the golden one once a UTC day.
 TEST_F(StorePurchases, DayPassesNameTheirStoryAndTheGoldenOneIsSoldOnceADay) {
     Check(40972, "'IAPID':401,'InfullType':51", "code=103");
@@ -472,6 +530,78 @@ TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
         Check(40973, Receipt(order, c.product, Concat("late-", c.item), c.item), Concat("centerOrderNo=", order));
         Expect(c.paid);
     }
+}
+
+// Two orders of an event's pack made before either was paid are both paid for by the store, as an order held by the
+// store awaiting approval is paid after another has bought the pack: the second pays what its pack holds as well, as
+// the last of the puzzle gift's packs, and leaves the gift as the first left it. An order that nothing can pay stays
+// open rather than granted with nothing.
+TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
+    struct Case {
+        const char* pack;
+        int actiId, type;
+        const char* param;
+        const char* steer;
+        int offerId;
+        const char* offerFields;
+        int item;
+        const char* product;
+        const char* paidOnce;
+        const char* paidTwice;
+    };
+    const Case cases[] = {
+        {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
+         "zandrel.anniversary_gift", "user.diamond=475", "user.diamond=850 user.infullJson.952=2"},
+        {"the puzzle gift's last pack", 100, 10, "953;51,3|3,100", "puzzlePack=[0]", 281, "", 953,
+         "zandrel.puzzle_gift_small", "user.rMoney=100 user.userActivityList.0.extendInfo~\"giftGet\":1",
+         "user.rMoney=200 user.userActivityList.1.extendInfo~\"51\":6 "
+         "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
+        {"a puzzle gift's pack that is offered no more", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]",
+         281, "", 953, "zandrel.puzzle_gift_small", "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954",
+         "user.rMoney=200 user.userActivityList.0.extendInfo~\"payId\":954 "
+         "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
+        {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
+         "zandrel.flip_gift", "user.diamond=110", "user.diamond=120 user.infullJson.951=2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pack);
+        Control("set user.diamond=100 user.rMoney=0 user.userActivityList=[] user.infullJson={}");
+        Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
+        RunsTenMinutesMore(c.actiId, c.type, c.param, "951");
+        Control(Concat("set user.events.", c.steer));
+        Check(c.offerId, c.offerFields);
+        const std::string held = Order(c.item), other = Order(c.item);
+        Check(40973, Receipt(other, c.product, Concat("other-", c.item, c.actiId, c.param), c.item));
+        Expect(c.paidOnce);
+        Check(40973, Receipt(held, c.product, Concat("held-", c.item, c.actiId, c.param), c.item));
+        Check(40971, Format("'centerOrderNo':'{}'", held), "iInfullState=1");
+        Expect(c.paidTwice);
+    }
+
+    RunsTenMinutesMore(100, 10, "953;51,3|3,100", "951");
+    Control("set user.userActivityList=[] user.events.puzzlePack=[0]");
+    Check(281, "");
+    const std::string order = Order(953);
+    RunsTenMinutesMore(100, 10, "954;51,8|1,100", "951");
+    Check(40973, Receipt(order, "zandrel.puzzle_gift_small", "nothing-to-pay", 953), "code=125");
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=0");
+}
+
+// A story's offer asked for again is told as it stands: an open one keeps its end, and a bought one stays bought, so
+// that it is neither given another day nor sold twice.
+TEST_F(StorePurchases, AStorysOfferAskedForAgainIsToldAsItStands) {
+    Control("set user.isDayPassGift=1");
+    const int64_t end = Check(72, "'dayPassBookId':704", "expireTime>0")["expireTime"].AsInt64();
+    Control("clock +5h");
+    Check(72, "'dayPassBookId':704", Concat("expireTime=", end));
+    const std::string order =
+        Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}")["centerOrderNo"].AsString();
+    Check(40973, Receipt(order, "zandrel.story_day_pass", "o1", 349));
+    Check(72, "'dayPassBookId':704", Concat("expireTime=", end));
+    Control("clock +2d");
+    Check(72, "'dayPassBookId':704", Concat("expireTime=", end));
+    Expect("user.dayPassGift~,1]");
+    Check(40972, "'IAPID':349,'InfullType':51,'extendParame':{'dayPassBookId':'704'}", "code=103");
 }
 
 // The flip cards' gift is sold only while its event runs, as the event's own gift, and until it is bought.

@@ -85,10 +85,12 @@ PhoneStore::PhoneStore() {
     m_held = kept.Contains("held") ? kept["held"] : Json::Object();
     m_subscribed = kept.Contains("subscribed") ? kept["subscribed"] : Json();
     if (kept.Contains("renews")) controls.renews = kept["renews"].AsBool();
+    m_awaiting = kept.Contains("awaiting") ? kept["awaiting"] : Json();
 }
 
 void PhoneStore::Save() const {
-    const Json kept = Json::Object({{"held", m_held}, {"subscribed", m_subscribed}, {"renews", controls.renews}});
+    const Json kept = Json::Object(
+        {{"held", m_held}, {"subscribed", m_subscribed}, {"renews", controls.renews}, {"awaiting", m_awaiting}});
     // Written at once: a purchase must outlive the game being killed right after it.
     Files::Write(KeptFile("store.json"), kept.Dump(), {.ownerOnly = true});
 }
@@ -130,6 +132,10 @@ void PhoneStore::Purchase(Phone& phone, const Arguments& arguments, bool ask) {
     const Json* product = Product(sku);
     if (!product) return Send("GoogleBillingFailed", Concat(ItemUnavailable));
     if (controls.failCode != 0) return Send("GoogleBillingFailed", Concat(controls.failCode));
+    if (std::exchange(controls.awaitsApproval, false)) {
+        m_awaiting = Json::Object({{"sku", sku}, {"payload", payload}});
+        return Save();
+    }
     if (!ask) return Buy(sku, payload, "");
     const std::string question =
         Format("Buy {} for {}?", (*product)["title"].AsString(), PriceOf(*product, CurrencyOf(phone)));
@@ -138,7 +144,7 @@ void PhoneStore::Purchase(Phone& phone, const Arguments& arguments, bool ask) {
                               }});
 }
 
-void PhoneStore::Buy(std::string sku, std::string payload, std::string marker) {
+void PhoneStore::Buy(std::string sku, std::string payload, std::string marker, bool tell) {
     const std::string orderId = Concat("GPA.", RandomDigits(4), "-", RandomDigits(4), "-", RandomDigits(4));
     const int64_t time = Time::UnixMilliseconds();
     const std::string token = Hex::Lower(Crypto::RandomBytes(TokenBytes));
@@ -167,7 +173,7 @@ void PhoneStore::Buy(std::string sku, std::string payload, std::string marker) {
     m_held.AsObject().Set(sku, held);
     Save();
     m_lastResult = Strings::Join({"0", receipt, signature, payload, sku, marker}, ResultSplitter);
-    Send("GoogleBillingResult", m_lastResult);
+    if (tell) Send("GoogleBillingResult", m_lastResult);
 }
 
 void PhoneStore::Consume(const Arguments& arguments) {
@@ -198,6 +204,13 @@ void PhoneStore::SetRenews(bool renews) {
 
 void PhoneStore::Replay() {
     if (!m_lastResult.empty()) Send("GoogleBillingResult", m_lastResult);
+}
+
+bool PhoneStore::Approve() {
+    if (m_awaiting.IsNull()) return false;
+    const Json awaiting = std::exchange(m_awaiting, Json());
+    Buy(awaiting["sku"].AsString(), awaiting["payload"].AsString(), "", false);
+    return true;
 }
 
 List<std::string> PhoneStore::LastReceiptAndSignature() const {

@@ -21,6 +21,8 @@ public:
         bool tamper = false;
         /// A store code that the next purchases fail with; 0 for none.
         int failCode = 0;
+        /// The next purchase waits for the payer's approval: the store tells the game nothing of it until approved.
+        bool awaitsApproval = false;
     };
 
     static PhoneStore& Get();
@@ -39,6 +41,9 @@ public:
     void SetRenews(bool renews);
     /// Sends the game the last purchase's result once more.
     void Replay();
+    /// Pays the purchase that waits for approval: it is held, and the game hears of it with the held purchases when it
+    /// next connects. False when none waits.
+    bool Approve();
     /// One line per held purchase, without tokens or signatures.
     std::string Listing() const;
     /// The last purchase's receipt and signature, for a check that no log holds them; none before a purchase.
@@ -51,7 +56,7 @@ private:
 
     PhoneStore();
     /// By value: the payload may be the subscription's own, which this replaces.
-    void Buy(std::string sku, std::string payload, std::string marker);
+    void Buy(std::string sku, std::string payload, std::string marker, bool tell = true);
     void Save() const;
     std::string Signed(const std::string& receipt) const;
     static void Send(const std::string& method, const std::string& text);
@@ -59,6 +64,7 @@ private:
     std::string m_privateKey;
     Json m_held;       ///< purchases not yet consumed, by product
     Json m_subscribed; ///< the subscription's latest purchase, consumed or not
+    Json m_awaiting;   ///< the product and the game's order number of a purchase that waits for approval, or null
     std::string m_lastResult;
 };
 

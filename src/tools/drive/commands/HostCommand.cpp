@@ -76,8 +76,12 @@ void ControlStore(Driver& driver, const Line& line) {
         driver.Step();
     } else if (control == "list") {
         std::cout << store.Listing() << "\n";
+    } else if (control == "wait") {
+        store.controls.awaitsApproval = true;
+    } else if (control == "approve") {
+        if (!store.Approve()) throw Failure("no purchase waits for approval");
     } else {
-        throw Failure("the store's controls are renew [off], tamper, replay and list");
+        throw Failure("the store's controls are renew [off], tamper, replay, list, wait and approve");
     }
 }
 

@@ -66,15 +66,16 @@ void CheckAnniversaryGiftOrder(Call& call) {
     if (gift.extraDiamond == 0) throw Refusal("Spin for this gift's bonus first.", NotForSale);
 }
 
-void PayAnniversaryGift(Call& call) {
+bool PayAnniversaryGift(Call& call) {
     const DataCustomActivity* activity = PaidOf(call, GiftType);
-    if (!activity) return;
+    if (!activity) return false;
+    // A second order, paid after another had bought the pack, was paid for at the store as well: it pays the pack too.
     DataAnniversaryGiftRandom gift = StateOf(call, *activity);
-    if (gift.giftGet == 1) return;
     const int64_t diamonds = int64_t(gift.baseDiamond) + gift.extraDiamond;
     if (diamonds > 0) Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds));
     gift.giftGet = 1;
     Keep(call, *activity, gift);
+    return true;
 }
 
 } // namespace Zandrel::Service::Events

@@ -38,12 +38,14 @@ void CountFlipTask(Call& call, EBonusTask type, int amount);
 /// Refuses an order of the flip gift unless the event runs, offers that very gift and it is not bought yet.
 void CheckFlipGiftOrder(Call& call, int payId);
 /// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
-/// ("rewardStr", "rewardIndexs"). False before the event has begun.
+/// ("rewardStr", "rewardIndexs"); an order paid after another had bought it pays every turned prize. False before the
+/// event has begun.
 bool PayFlipGift(Call& call, Json& extend);
 /// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet.
 void CheckAnniversaryGiftOrder(Call& call);
-/// The anniversary pack bought: pays its base and its drawn extra diamonds, once, and marks it bought.
-void PayAnniversaryGift(Call& call);
+/// The anniversary pack bought: pays its base and its drawn extra diamonds, and marks it bought; an order paid after
+/// another had bought it pays them too. False where no such gift has begun.
+bool PayAnniversaryGift(Call& call);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
 /// piece, or 0.
 int DropPuzzle(Call& call);
@@ -55,8 +57,9 @@ void AddWildCards(Call& call, int count);
 /// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now, and, for a pack with
 /// wild cards, the collect-puzzle event runs too.
 void CheckPuzzleGiftOrder(Call& call, int payId);
-/// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy").
-void PayPuzzleGift(Call& call, int payId, Json& extend);
+/// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy"). An order of
+/// a pack that another order bought meanwhile pays its pack and leaves the offer. False where no gift holds the pack.
+bool PayPuzzleGift(Call& call, int payId, Json& extend);
 
 /// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.
 void CountRebate(Call& call, int type, int amount);

@@ -132,11 +132,12 @@ FlipCardRes Turn(Call& call, const FlipCardReq& request) {
     return {.rewardStr = deal[prize]};
 }
 
-/// Pays the turned prizes not yet collected, marks them, and gives the reward and the cards' indexes.
-std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards) {
+/// Pays the turned prizes not yet collected, or, with `again`, every turned prize; marks them, and gives the reward and
+/// the cards' indexes.
+std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards, bool again = false) {
     List<std::string> paid, indexes;
     for (int i = 0; i < Cards; ++i) {
-        if (cards.rewards[i].empty() || cards.got[i] == 1) continue;
+        if (cards.rewards[i].empty() || (cards.got[i] == 1 && !again)) continue;
         paid.push_back(Wallet::Grant(call, cards.rewards[i]));
         indexes.push_back(Concat(i));
         cards.got[i] = 1;
@@ -187,7 +188,9 @@ bool PayFlipGift(Call& call, Json& extend) {
     if (!activity) return false;
     Cards9 cards;
     DataFlipCard data = Load(call, *activity, cards);
-    const auto [reward, indexes] = PayTurned(call, cards);
+    // A second order, paid after another had bought the gift, was paid for at the store as well: it pays what the gift
+    // holds, every turned prize, again, rather than only those that came free with the first.
+    const auto [reward, indexes] = PayTurned(call, cards, data.gg == 1);
     data.gg = 1;
     Store(call, *activity, data, cards);
     extend.AsObject().Set("rewardStr", reward);

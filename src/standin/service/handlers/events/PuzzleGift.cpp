@@ -85,14 +85,13 @@ void CheckPuzzleGiftOrder(Call& call, int payId) {
         throw Refusal("The puzzle that this pack's wild cards are for has ended.", NotForSale);
 }
 
-void PayPuzzleGift(Call& call, int payId, Json& extend) {
+bool PayPuzzleGift(Call& call, int payId, Json& extend) {
     const DataCustomActivity* activity = PaidOf(call, GiftType);
-    if (!activity) return;
+    if (!activity) return false;
     const List<Pack> packs = PacksOf(*activity);
     const int index = IndexOf(packs, payId);
-    if (index < 0) return;
+    if (index < 0) return false;
     DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
-    if (gift.giftGet == 1) return;
     List<std::string> paid;
     for (const std::string& entry : Strings::SplitNonEmpty(packs[index].reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
@@ -103,16 +102,21 @@ void PayPuzzleGift(Call& call, int payId, Json& extend) {
             paid.push_back(Wallet::Grant(call, entry));
         }
     }
-    gift.giftNum = packs.Count();
-    ++gift.buyTimes;
-    const Pack& next = packs[(index + 1) % packs.Count()];
-    gift.payId = next.payId;
-    gift.reward = next.reward;
-    gift.giftGet = gift.buyTimes >= gift.giftNum ? 1 : 0;
-    Keep(call, *activity, gift);
+    // An order of a pack that another order has bought meanwhile was paid for at the store as well: it pays its pack
+    // and leaves the offer as it stands.
+    if (gift.giftGet != 1 && gift.payId == payId) {
+        gift.giftNum = packs.Count();
+        ++gift.buyTimes;
+        const Pack& next = packs[(index + 1) % packs.Count()];
+        gift.payId = next.payId;
+        gift.reward = next.reward;
+        gift.giftGet = gift.buyTimes >= gift.giftNum ? 1 : 0;
+        Keep(call, *activity, gift);
+    }
     extend.AsObject().Set("reward", Strings::Join(paid, "|"));
     extend.AsObject().Set("diamondCouponPropId", "");
     extend.AsObject().Set("afterBuy", Json::From(gift));
+    return true;
 }
 
 } // namespace Zandrel::Service::Events

@@ -7,6 +7,8 @@ namespace Zandrel::Service::DiamondBank {
 namespace {
 
 constexpr int NotForSale = 103;
+/// An order's note of the bank it buys and of the diamonds that bank held then.
+constexpr std::string_view BankMark = "bankOrdered", HeldMark = "bankHeld";
 
 int Cell(const Dict<std::string, std::string>& row, const char* column) {
     return Numbers::ParseInt(row.Get(column)).value_or(0);
@@ -38,8 +40,22 @@ void CheckOrder(const Call& call, int payId) {
     if (call.account.bankCount <= 0) throw Refusal("Your bank is empty.", NotForSale);
 }
 
-int PayOut(Call& call) {
+void NoteOrder(const Call& call, Json& extend) {
+    extend.AsObject().Set(std::string(BankMark), Concat(call.account.bankNum));
+    extend.AsObject().Set(std::string(HeldMark), Concat(call.account.bankCount));
+}
+
+int PayOut(Call& call, const Json& order) {
     Account& account = call.account;
+    const auto noted = [&](std::string_view mark) {
+        return order.IsObject() && order.Contains(mark) ? Numbers::ParseInt(order[mark].AsString()) : std::nullopt;
+    };
+    const std::optional<int> bank = noted(BankMark), held = noted(HeldMark);
+    // The store took the money for this order as well: it pays the bank it bought, not the one begun since.
+    if (bank && held && (*bank != account.bankNum || account.bankCount <= 0)) {
+        Wallet::Credit(account.diamond, std::max(0, *held));
+        return account.bankNum;
+    }
     Wallet::Credit(account.diamond, account.bankCount);
     account.bankCount = 0;
     account.bankNum = ShopCatalogue::Of(call.world).NextBank(account.bankNum);

@@ -11,7 +11,11 @@ int Fill(Call& call, int diamonds);
 void CheckOrder(const Call& call, int payId);
 /// Whether this top-up buys a bank.
 bool IsBankTopUp(const Call& call, int payId);
-/// Pays the bank's diamonds into the wallet and starts the next bank, empty. Gives the next bank's id.
-int PayOut(Call& call);
+/// Notes in an order of a bank which bank it buys and what that bank holds now.
+void NoteOrder(const Call& call, Json& extend);
+/// Pays the bank's diamonds into the wallet and starts the next bank, empty. An order of a bank that another order
+/// paid out meanwhile pays what the bank held when it was made, by its note, and leaves the banks as they stand. Gives
+/// the next bank's id.
+int PayOut(Call& call, const Json& order);
 
 } // namespace Zandrel::Service::DiamondBank

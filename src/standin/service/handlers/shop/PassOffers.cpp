@@ -20,17 +20,25 @@ bool IsOpenOffer(const Json& offer, int now) {
            offer[1].AsInt() == 0;
 }
 
+bool IsBought(const Json& offer) {
+    return offer.IsArray() && offer.AsArray().size() >= 2 && offer[1].AsInt() == 1;
+}
+
 /// None to a player who gets no offers, nor while three offers of other stories are open. The client stops asking for
-/// the rest of its login; the player is not struck off for it, so offers come again once those have ended.
+/// the rest of its login; the player is not struck off for it, so offers come again once those have ended. The story's
+/// offer that is open, or bought, is told as it stands: asking again neither gives it another day nor sells it twice.
 CreateDirectDayPassRes CreateOffer(Call& call, const CreateDirectDayPassReq& request) {
     Account& account = call.account;
     call.EditionOf(request.dayPassBookId);
     Json offers = Offers(account);
     const std::string key = Concat(request.dayPassBookId);
+    if (account.isDayPassGift <= 0) return {.expireTime = 0};
+    if (const Json* held = offers.Find(key); held && (IsOpenOffer(*held, call.now) || IsBought(*held)))
+        return {.expireTime = (*held)[0].AsInt64()};
     int open = 0;
     for (const auto& [id, offer] : offers.AsObject())
         if (id != key && IsOpenOffer(offer, call.now)) ++open;
-    if (account.isDayPassGift <= 0 || open >= MostOpenOffers) return {.expireTime = 0};
+    if (open >= MostOpenOffers) return {.expireTime = 0};
     call.changed = true;
     const int64_t end = int64_t(call.now + DaySeconds) * MillisecondsInASecond;
     offers.AsObject().Set(key, Json::Array({Json(end), Json(0)}));

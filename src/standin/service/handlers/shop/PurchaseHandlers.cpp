@@ -60,6 +60,8 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_tokens (token TEXT PRIMARY KEY, orderNo TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS shop_subscriptions (token TEXT PRIMARY KEY, userId INTEGER NOT NULL, "
     "firstOrder TEXT NOT NULL)",
+    // The store's own order ids of the subscription's payments, each for one order: a renewal brings a new one.
+    "CREATE TABLE IF NOT EXISTS shop_store_orders (storeOrder TEXT PRIMARY KEY, orderNo TEXT NOT NULL)",
 });
 
 struct Order {
@@ -177,6 +179,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
         throw Refusal("A day pass needs a story of the library.", NotForSale);
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
+    if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::NoteOrder(call, extend);
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
     if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
@@ -212,11 +215,32 @@ Json VerifiedReceipt(std::string_view receipt, std::string_view signature) {
     }
 }
 
+/// The order that a purchase token has paid for, under whatever key it was taken: alone, or, by renewals taken before
+/// tokens were kept alone, followed by "/" and the store's order id.
+std::optional<std::string> TokenOwner(Call& call, const std::string& token) {
+    // The keys that begin with the token and "/" lie between it and the token followed by '0', the next character.
+    const auto owner = call.world.store.Sql().Run(
+        "SELECT orderNo FROM shop_tokens WHERE token = ? OR (token > ? AND token < ?) LIMIT 1",
+        {token, token + "/", token + "0"});
+    return owner ? std::optional(owner->front()) : std::nullopt;
+}
+
 /// Takes the token for this order; refuses one that paid for another.
 void ClaimToken(Call& call, const std::string& token, const std::string& order) {
-    const auto owner = call.world.store.Sql().Run("SELECT orderNo FROM shop_tokens WHERE token = ?", {token});
-    if (owner && owner->front() != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+    const std::optional<std::string> owner = TokenOwner(call, token);
+    if (owner && *owner != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
     if (!owner) call.world.store.Sql().Run("INSERT INTO shop_tokens VALUES (?, ?)", {token, order});
+    call.changed = true;
+}
+
+/// Takes the store's order id of a subscription's payment for this order; refuses one that paid for another. Each
+/// month the store charges has an order id of its own.
+void ClaimStoreOrder(Call& call, const std::string& storeOrder, const std::string& order) {
+    if (storeOrder.empty()) throw Refusal("The receipt is for another purchase.", ReceiptRefused);
+    const auto owner =
+        call.world.store.Sql().Run("SELECT orderNo FROM shop_store_orders WHERE storeOrder = ?", {storeOrder});
+    if (owner && owner->front() != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+    if (!owner) call.world.store.Sql().Run("INSERT INTO shop_store_orders VALUES (?, ?)", {storeOrder, order});
     call.changed = true;
 }
 
@@ -310,6 +334,11 @@ void CountPayment(Call& call, const PriceRow& row) {
     account.infullTimeJson.Set(id, call.now);
 }
 
+/// An event's pack that nothing can pay leaves its order open, rather than granted with nothing.
+void PaidOrRefused(bool paid) {
+    if (!paid) throw Refusal("^text_activity_finish", ReceiptRefused);
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -339,11 +368,11 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
                                FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row));
                 break;
             case StarStones: GrantStarStones(call, row, doubled); break;
-            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call))); break;
-            case FlipGift: Events::PayFlipGift(call, extend); break;
+            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
+            case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
             case Ladder::AwardType: Ladder::Grant(call, extend); break;
-            case AnniversaryPack: Events::PayAnniversaryGift(call); break;
-            case PuzzlePack: Events::PayPuzzleGift(call, row.id, extend); break;
+            case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call)); break;
+            case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
                 if (row.IsVip()) {
@@ -392,9 +421,16 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
     if (!first || first->userId != account.userId || first->state != Granted || first->itemId != PriceRow::Subscription)
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
+    // A subscription that has ended is no longer on record, and its receipts renew nothing.
+    if (!call.world.store.Sql().Run("SELECT 1 FROM shop_subscriptions WHERE userId = ? AND firstOrder = ?",
+                                    {int64_t{account.userId}, first->number}))
+        throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
     if (call.now < account.MonthCardOver) throw Refusal("The subscription has not run out yet.", ReceiptRefused);
     const std::string renewal = Concat(account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
-    ClaimToken(call, receipt["purchaseToken"].AsString() + "/" + receipt["orderId"].AsString(), renewal);
+    // A renewal comes with a token and a store order id of its own: one that has paid already, the first purchase's
+    // among them, renews nothing.
+    ClaimToken(call, receipt["purchaseToken"].AsString(), renewal);
+    ClaimStoreOrder(call, receipt["orderId"].AsString(), renewal);
     call.world.store.Sql().Run("INSERT INTO shop_orders VALUES (?, ?, ?, ?, 0, 0, '{}', ?, ?)",
                                {renewal, int64_t{account.userId}, int64_t{PriceRow::Subscription},
                                 int64_t{AndroidSubscription}, int64_t{Granted}, int64_t{call.now}});
@@ -415,6 +451,7 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
         request.subscriptionIapid != row.id || request.isSubscription != row.IsSubscription())
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
     ClaimToken(call, receipt["purchaseToken"].AsString(), order->number);
+    if (row.IsSubscription()) ClaimStoreOrder(call, receipt["orderId"].AsString(), order->number);
     if (order->state == Granted) return {.centerOrderNo = order->number};
     if (row.IsSubscription())
         call.world.store.Sql().Run("INSERT OR REPLACE INTO shop_subscriptions VALUES (?, ?, ?)",
