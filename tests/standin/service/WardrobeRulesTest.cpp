@@ -71,5 +71,18 @@ TEST_F(WardrobeRules, TheGuideCreditsItsItemOnce) {
     Expect("user.wardrobeGuideFinished=1");
 }
 
+// The worth of the owned pieces (2 stars each here) reaches every reader as the pieces come, bought or given, and
+// stays for the next sign-in, before the wardrobe is ever opened.
+TEST_F(WardrobeRules, TheClosetScoreIsKeptAsThePiecesChange) {
+    const std::string board = "'rankType':1,'page':0,'pageCount':20,'requireUser':true";
+    Check(546, Buy({Blouse}, 30, 0));
+    Check(547, board, "userScore=2 userRank=0 rankList.size=1 rankList.0.score=2");
+    Check(576, "");
+    Check(6, "", "playerInfo.score=4");
+    Check(535, Format("'playerId':{}", m_player.userId), "playerInfo.score=4");
+    Check(547, board, "userScore=4 rankList.0.score=4");
+    Check(544, "", "wardrobeScore=4");
+}
+
 } // namespace
 } // namespace Zandrel::Service

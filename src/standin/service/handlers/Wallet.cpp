@@ -4,6 +4,7 @@
 #include "standin/service/handlers/ads/AdWatches.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/wardrobe/ClosetScore.h"
 
 namespace Zandrel::Service::Wallet {
 namespace {
@@ -21,6 +22,7 @@ bool IsWardrobeItem(int propId) {
 void GrantWardrobeItem(Call& call, int itemId, int count) {
     Credit(call.account.wardrobe.items.GetOrAdd(itemId), count);
     Credit(call.account.wardrobe.newItems, count);
+    ClosetScore::Keep(call);
     AddExperience(call, EExpKind::Clothes, count);
 }
 

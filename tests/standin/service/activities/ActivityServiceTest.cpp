@@ -12,12 +12,30 @@ TEST_F(ActivityRules, AllTicketFreeChargesNoTicketWhileItRunsAndTheListTravelsUn
                "'startTime':{},'endTime':{},'hideTime':{}}}]",
                now - 100, now - 10, now + 3600, now + 7200));
     const Json info = Check(6, "", "activityList.size=1 activityList.0.actiId=5");
-    Check(6, Format("'activityKey':'{}'", info["activityKey"].AsString()), "activityKey= activityList.size=0");
+    const std::string held = Format("'activityKey':'{}'", info["activityKey"].AsString());
+    Check(6, held, "activityKey= activityList.size=0");
 
     Open(2);
     Expect("user.ticket=0 user.books.7.curChapterId=2");
     Control("clock +2h");
     Open(3, "code=98");
+}
+
+// An emptied list travels under a key of its own, or a client that held the old one would go on with its cache.
+TEST_F(ActivityRules, AWithdrawnListReachesTheClientsThatHeldOne) {
+    const int now = m_service->GetWorld().clock.Seconds();
+    Control(
+        Format("set activities.customActivities=[{{'actiId':5,'actiType':29,'showTime':{},'startTime':{},"
+               "'endTime':{},'hideTime':{}}}]",
+               now - 100, now - 10, now + 3 * 86400, now + 4 * 86400));
+    const std::string before = Check(6, "", "activityList.size=1")["activityKey"].AsString();
+    Control("set activities.customActivities=[]");
+    const std::string held = Format("'activityKey':'{}'", before);
+    const std::string after = Check(6, held, "activityList.size=0")["activityKey"].AsString();
+    EXPECT_FALSE(after.empty());
+    EXPECT_NE(after, before);
+    Check(6, Format("'activityKey':'{}'", after), "activityKey= activityList.size=0");
+    Check(125, held, Format("activityKey={} activityList.size=0", after));
 }
 
 TEST_F(ActivityRules, AFreeBookCostsNoTicketOnlyWhileItsActivityRuns) {

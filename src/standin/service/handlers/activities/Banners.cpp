@@ -12,9 +12,10 @@ const ActivityConfig& Read(const Call& call) {
     return call.world.activities;
 }
 
-template <class T>
-std::string KeyOf(const T& list) {
-    return list.empty() ? "" : Hex::Lower(Crypto::Md5(Json::Write(list)));
+/// An empty list has a key of its own: an empty key tells the client to keep what it cached, so activities that the
+/// operator withdrew would otherwise go on running in every client that had seen them.
+std::string KeyOf(const List<DataCustomActivity>& list) {
+    return Hex::Lower(Crypto::Md5(Json::Write(list)));
 }
 
 bool Runs(const Call& call, int type) {
@@ -35,7 +36,7 @@ Answer For(const Call& call, const std::string& heldKey) {
 Activities CustomFor(const Call& call, const std::string& heldKey) {
     const ActivityConfig& configured = Read(call);
     const std::string key = KeyOf(configured.customActivities);
-    if (key.empty() || key == heldKey) return {};
+    if (key == heldKey) return {};
     return {.key = key, .activities = configured.customActivities};
 }
 

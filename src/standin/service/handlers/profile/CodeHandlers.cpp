@@ -1,5 +1,6 @@
 #include "game/net/records/shop/CurrencyRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/social/PlayerRows.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -19,6 +20,20 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS redeemed_codes (code TEXT NOT NULL, user INTEGER NOT NULL, time INTEGER NOT NULL,"
     " PRIMARY KEY (code, user))",
 });
+
+/// A code's use outlives the player who took it, or removing an account would give the code one more player than it
+/// allows: the row stays under the negated id, which no account has.
+void KeepUsesOf(Database& sql, int userId) {
+    sql.Run("UPDATE redeemed_codes SET user = -user WHERE user = ?", {userId});
+}
+
+/// The target's codes are the source's too; a code that both took stays taken twice.
+void MoveCodes(Database& sql, int from, int to) {
+    sql.Run("UPDATE OR IGNORE redeemed_codes SET user = ? WHERE user = ?", {to, from});
+    KeepUsesOf(sql, from);
+}
+
+const bool s_codeRows = PlayerRows::Register({.name = "redeemed codes", .remove = KeepUsesOf, .move = MoveCodes});
 
 List<RedeemCode> CodesOf(const World& world) {
     const std::string file = Files::Join(Files::FolderOf(world.downloadFolder), "service/codes.json");

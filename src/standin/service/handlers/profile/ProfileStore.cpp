@@ -1,5 +1,7 @@
 #include "standin/service/handlers/profile/ProfileStore.h"
 
+#include "standin/service/handlers/social/PlayerRows.h"
+
 namespace Zandrel::Service::ProfileStore {
 namespace {
 
@@ -16,6 +18,25 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS closet_scores (user INTEGER PRIMARY KEY, score INTEGER NOT NULL)",
     "CREATE INDEX IF NOT EXISTS closet_scores_by_score ON closet_scores (score DESC, user)",
 });
+
+/// Follows and likes go both ways, so that the others' follower and like counts go down; the closet leaves the board.
+void RemoveRowsOf(Database& sql, int userId) {
+    sql.Run("DELETE FROM follows WHERE follower = ?1 OR followee = ?1", {userId});
+    sql.Run("DELETE FROM likes WHERE liker = ?1 OR liked = ?1", {userId});
+    sql.Run("DELETE FROM closet_scores WHERE user = ?", {userId});
+}
+
+/// The source's follows and likes become the target's, but none of the target on itself; the closet on the board is
+/// the moved game's.
+void MoveRowsOf(Database& sql, int from, int to) {
+    for (const char* column : {"follower", "followee"}) PlayerRows::MoveKeepingTarget(sql, "follows", column, from, to);
+    sql.Run("DELETE FROM follows WHERE follower = followee");
+    for (const char* column : {"liker", "liked"}) PlayerRows::MoveKeepingTarget(sql, "likes", column, from, to);
+    sql.Run("DELETE FROM likes WHERE liker = liked");
+    PlayerRows::MoveReplacingTarget(sql, "closet_scores", "user", from, to);
+}
+
+const bool s_rows = PlayerRows::Register({.name = "profile", .remove = RemoveRowsOf, .move = MoveRowsOf});
 
 Places PlacesOf(const List<Database::Row>& rows) {
     Places places;

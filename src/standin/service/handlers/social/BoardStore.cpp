@@ -1,6 +1,7 @@
 #include "standin/service/handlers/social/BoardStore.h"
 
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/social/PlayerRows.h"
 
 namespace Zandrel::Service::BoardStore {
 namespace {
@@ -20,6 +21,28 @@ const bool s_tables = Store::AddTables({
 /// The unlock table's row of the board: unlock type 4 (a function), id 2.
 constexpr int FunctionUnlock = 4;
 constexpr int BoardFunction = 2;
+
+/// A player's board goes with them, and so does what they wrote on others' boards, each entry with the replies under
+/// it as when it is removed; the owners' counts go down with them. Their likes and reports go too.
+void RemoveRowsOf(Database& sql, int userId) {
+    constexpr const char* Gone =
+        "(SELECT id FROM board_entries WHERE owner = ?1 OR author = ?1 OR top IN"
+        " (SELECT id FROM board_entries WHERE owner = ?1 OR author = ?1))";
+    sql.Run(Concat("DELETE FROM board_likes WHERE liker = ?1 OR entry IN ", Gone).c_str(), {userId});
+    sql.Run(Concat("DELETE FROM board_reports WHERE reporter = ?1 OR entry IN ", Gone).c_str(), {userId});
+    sql.Run(Concat("DELETE FROM board_entries WHERE id IN ", Gone).c_str(), {userId});
+}
+
+/// The source's board becomes the target's, and its entries elsewhere are the target's; a like or report of both on
+/// one entry stays the target's.
+void MoveRowsOf(Database& sql, int from, int to) {
+    sql.Run("UPDATE board_entries SET owner = ? WHERE owner = ?", {to, from});
+    sql.Run("UPDATE board_entries SET author = ? WHERE author = ?", {to, from});
+    PlayerRows::MoveKeepingTarget(sql, "board_likes", "liker", from, to);
+    PlayerRows::MoveKeepingTarget(sql, "board_reports", "reporter", from, to);
+}
+
+const bool s_rows = PlayerRows::Register({.name = "board", .remove = RemoveRowsOf, .move = MoveRowsOf});
 
 int Number(const std::string& text) {
     return Numbers::ParseInt(text).value_or(0);

@@ -1,6 +1,7 @@
 #include "standin/service/handlers/social/ChatRoom.h"
 
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/social/PlayerRows.h"
 #include "standin/service/handlers/social/TypedText.h"
 
 namespace Zandrel::Service::ChatRoom {
@@ -15,6 +16,23 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS chat_reports (reporter INTEGER NOT NULL, line INTEGER NOT NULL,"
     " time INTEGER NOT NULL, PRIMARY KEY (reporter, line))",
 });
+
+/// A player's lines leave the room with them, with the reports on them; so do their waits and their own reports.
+void RemoveRowsOf(Database& sql, int userId) {
+    sql.Run("DELETE FROM chat_reports WHERE reporter = ?1 OR line IN (SELECT id FROM chat_lines WHERE author = ?1)",
+            {userId});
+    sql.Run("DELETE FROM chat_lines WHERE author = ?", {userId});
+    sql.Run("DELETE FROM chat_waits WHERE user = ?", {userId});
+}
+
+/// The lines keep the name and head they were said under; the target keeps its own waits.
+void MoveRowsOf(Database& sql, int from, int to) {
+    sql.Run("UPDATE chat_lines SET author = ? WHERE author = ?", {to, from});
+    PlayerRows::MoveKeepingTarget(sql, "chat_waits", "user", from, to);
+    PlayerRows::MoveKeepingTarget(sql, "chat_reports", "reporter", from, to);
+}
+
+const bool s_rows = PlayerRows::Register({.name = "chat", .remove = RemoveRowsOf, .move = MoveRowsOf});
 
 /// The unlock table's row of the chat: unlock type 4 (a function), id 1.
 constexpr int FunctionUnlock = 4;

@@ -1,6 +1,7 @@
 #include "standin/service/handlers/social/CommentStore.h"
 
 #include "standin/service/handlers/profile/ProfileStore.h"
+#include "standin/service/handlers/social/PlayerRows.h"
 
 namespace Zandrel::Service::CommentStore {
 namespace {
@@ -19,6 +20,27 @@ const bool s_tables = Store::AddTables({
     " reason INTEGER NOT NULL, note TEXT NOT NULL, pictures TEXT NOT NULL, day INTEGER NOT NULL,"
     " time INTEGER NOT NULL, PRIMARY KEY (comment, reporter))",
 });
+
+/// A player's comments go as one of them is removed: with the replies under them and what joins them, so that the
+/// book's count goes down with them. The player's votes and reports on others' comments go too.
+void RemoveRowsOf(Database& sql, int userId) {
+    constexpr const char* Gone =
+        "(SELECT id FROM comments WHERE author = ?1 OR top IN (SELECT id FROM comments WHERE author = ?1))";
+    sql.Run(Concat("DELETE FROM comment_votes WHERE voter = ?1 OR comment IN ", Gone).c_str(), {userId});
+    sql.Run(Concat("DELETE FROM comment_seen WHERE reply IN ", Gone).c_str(), {userId});
+    sql.Run(Concat("DELETE FROM comment_reports WHERE reporter = ?1 OR comment IN ", Gone).c_str(), {userId});
+    sql.Run(Concat("DELETE FROM comments WHERE id IN ", Gone).c_str(), {userId});
+}
+
+/// The comments stay where they were written, under the target's name; a vote or report of both on one comment
+/// stays the target's.
+void MoveRowsOf(Database& sql, int from, int to) {
+    sql.Run("UPDATE comments SET author = ? WHERE author = ?", {to, from});
+    PlayerRows::MoveKeepingTarget(sql, "comment_votes", "voter", from, to);
+    PlayerRows::MoveKeepingTarget(sql, "comment_reports", "reporter", from, to);
+}
+
+const bool s_rows = PlayerRows::Register({.name = "comments", .remove = RemoveRowsOf, .move = MoveRowsOf});
 
 int Number(const std::string& text) {
     return Numbers::ParseInt(text).value_or(0);

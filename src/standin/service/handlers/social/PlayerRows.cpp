@@ -25,4 +25,16 @@ void MoveAll(Database& sql, int fromUserId, int toUserId) {
         if (keeper.move) keeper.move(sql, fromUserId, toUserId);
 }
 
+// Table and column names come from the keepers' code, never from a request.
+void MoveKeepingTarget(Database& sql, std::string_view table, std::string_view column, int fromUserId, int toUserId) {
+    sql.Run(Concat("UPDATE OR IGNORE ", table, " SET ", column, " = ? WHERE ", column, " = ?").c_str(),
+            {toUserId, fromUserId});
+    sql.Run(Concat("DELETE FROM ", table, " WHERE ", column, " = ?").c_str(), {fromUserId});
+}
+
+void MoveReplacingTarget(Database& sql, std::string_view table, std::string_view column, int fromUserId, int toUserId) {
+    sql.Run(Concat("UPDATE OR REPLACE ", table, " SET ", column, " = ? WHERE ", column, " = ?").c_str(),
+            {toUserId, fromUserId});
+}
+
 } // namespace Zandrel::Service::PlayerRows

@@ -22,4 +22,11 @@ bool Register(Keeper keeper);
 void RemoveAll(Database& sql, int userId);
 void MoveAll(Database& sql, int fromUserId, int toUserId);
 
+/// For a keeper's move, where `column` names the player. The source's rows become the target's; where both have one
+/// (a key of the table would clash), the target keeps its own and the source's goes.
+void MoveKeepingTarget(Database& sql, std::string_view table, std::string_view column, int fromUserId, int toUserId);
+/// As above, but where both have one the source's replaces the target's: the moved game is the source's, and rows
+/// that go with its state (its marks, its offers, its closet) come along with it.
+void MoveReplacingTarget(Database& sql, std::string_view table, std::string_view column, int fromUserId, int toUserId);
+
 } // namespace Zandrel::Service::PlayerRows

@@ -4,6 +4,7 @@
 #include "game/wardrobe/WardrobePrice.h"
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/profile/ProfileRules.h"
+#include "standin/service/handlers/wardrobe/ClosetScore.h"
 #include "standin/service/handlers/wardrobe/OutfitPictures.h"
 #include "standin/service/handlers/wardrobe/WardrobeCatalogue.h"
 
@@ -39,7 +40,9 @@ GetUserWardrobeInfoRes TellWardrobe(Call& call, const GetUserWardrobeInfoReq&) {
     reply.curWardrobeName = wardrobe.current;
     reply.zipDownloadList = Packs(call);
     reply.getNewWardrobeNum = std::exchange(wardrobe.newItems, 0);
-    reply.wardrobeScore = CatalogueOf(call).ScoreOf(wardrobe.items);
+    // Kept as well as told, so that an account whose pieces came before the score was kept shows it everywhere.
+    ClosetScore::Keep(call);
+    reply.wardrobeScore = call.account.profile.info.score;
     reply.diamondForProp = wardrobe.diamondForProp;
     if (call.account.wardrobeOssFolder.empty()) call.account.wardrobeOssFolder = OutfitPictureFolder;
     return reply;
@@ -108,6 +111,7 @@ BuyUserWardrobeRes BuyWardrobe(Call& call, const BuyUserWardrobeReq& request) {
         Wallet::SpendDiamonds(call, cost.diamonds);
     Wallet::SpendRCoins(call, cost.rCoins);
     for (int id : request.wardrobeList) call.account.wardrobe.items.Set(id, 1);
+    ClosetScore::Keep(call);
     AddExperience(call, EExpKind::Clothes, request.wardrobeList.Count());
     return {};
 }

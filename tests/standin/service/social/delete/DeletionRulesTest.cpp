@@ -1,3 +1,6 @@
+#include "standin/service/handlers/profile/ProfileStore.h"
+#include "standin/service/handlers/social/BoardStore.h"
+#include "standin/service/handlers/social/CommentStore.h"
 #include "standin/service/support/LocalServiceTest.h"
 
 namespace Zandrel::Service {
@@ -51,6 +54,44 @@ TEST_F(DeletionRules, DeletingAtOnceRemovesTheCallerAndAResendGetsTheSameAnswer)
     EXPECT_EQ(m_player.Decode(m_player.Post(request).body)["code"].AsInt(), 0) << "the stored answer";
     Check(RoleInfo, "", "code=97");
     EXPECT_EQ(m_service->GetWorld().store.Sql().All("SELECT 1 FROM mails").Count(), 0);
+}
+
+// What the player wrote, voted, liked and followed leaves with the account, and the counts of the book and of the
+// friend's profile go down with it; what the friend wrote elsewhere stays.
+TEST_F(DeletionRules, WhatTheAccountWroteAndJoinedGoesWithIt) {
+    Database& sql = m_service->GetWorld().store.Sql();
+    const int inviter = m_service->GetWorld().store.FindCredential(EChannel::Seed, "inviter")->userId;
+    const auto id = [&](std::string_view line) { return Numbers::ParseInt(Strings::Trim(Control(line))).value_or(0); };
+    const int kept = id("comment inviter 7 Kept");
+    const int mine = id("comment user 7 Mine");
+    id(Format("comment inviter 7 Answer reply {}", mine));
+    id(Format("vote user {} like", kept));
+    id("board user inviter Hello");
+    id("board inviter user Welcome");
+    id("follow user inviter");
+    id("follow inviter user");
+    id("like user inviter");
+    id("chat user Hi ago 5");
+    const int edition = CommentStore::Find(sql, kept)->edition;
+    ASSERT_EQ(CommentStore::CountOn(sql, edition), 3);
+    ASSERT_EQ(ProfileStore::FanCount(sql, inviter), 1);
+
+    Check(DeleteNow, "");
+    EXPECT_EQ(CommentStore::CountOn(sql, edition), 1) << "the reply under the player's comment went with it";
+    EXPECT_TRUE(CommentStore::Find(sql, kept));
+    const struct {
+        const char* rows;
+        int count;
+    } left[] = {
+        {"SELECT COUNT(*) FROM comment_votes", 0}, {"SELECT COUNT(*) FROM board_entries", 0},
+        {"SELECT COUNT(*) FROM follows", 0},       {"SELECT COUNT(*) FROM likes", 0},
+        {"SELECT COUNT(*) FROM chat_lines", 0},
+    };
+    for (const auto& [rows, count] : left) EXPECT_EQ(sql.Run(rows)->front(), Concat(count)) << rows;
+    EXPECT_EQ(BoardStore::CountOn(sql, inviter), 0);
+    EXPECT_EQ(ProfileStore::FanCount(sql, inviter), 0);
+    EXPECT_EQ(ProfileStore::FollowingCount(sql, inviter), 0);
+    EXPECT_EQ(ProfileStore::LikesEver(sql, inviter), 0);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "engine/io/Encoding.h"
+#include "standin/service/handlers/social/BoardStore.h"
+#include "standin/service/handlers/social/CommentStore.h"
 #include "standin/service/support/LocalServiceTest.h"
 
 namespace Zandrel::Service {
@@ -9,6 +11,7 @@ constexpr int Check336 = 336;
 constexpr int Records = 337;
 constexpr int Apply = 338;
 constexpr int Withdraw = 339;
+constexpr int MyComments = 135;
 
 /// The player of the test has 100 diamonds; "old" is an account of 10 login days with 240 diamonds and a mail.
 class TransferRules : public LocalServiceTest {
@@ -97,6 +100,24 @@ TEST_F(TransferRules, AMoveOfTwoFullWalletsStopsAtTheTop) {
     const int utrId = Ask(old, "", "My old phone", {Photo()})["utrId"].AsInt();
     EXPECT_EQ(Strings::Trim(Control(Concat("transfer ", utrId, " approve"))), "1");
     Expect("user.diamond=2147483647 user.ticket=2147483647 user.rMoney=2147483647");
+}
+
+// The old account's comments and board go to the player, named as the player and listed among the player's own.
+TEST_F(TransferRules, TheSourcesCommentsAndBoardComeAlong) {
+    Database& sql = m_service->GetWorld().store.Sql();
+    const auto id = [&](std::string_view line) { return Numbers::ParseInt(Strings::Trim(Control(line))).value_or(0); };
+    const int comment = id("comment old 7 Lovely");
+    const int post = id("board old user Hello");
+    const int onOld = id("board user old Hi");
+    const int utrId = Ask(old, "", "My old phone", {Photo()})["utrId"].AsInt();
+    EXPECT_EQ(Strings::Trim(Control(Concat("transfer ", utrId, " approve"))), "1");
+
+    EXPECT_EQ(CommentStore::Find(sql, comment)->author, m_player.userId);
+    EXPECT_EQ(BoardStore::Find(sql, post)->author, m_player.userId);
+    EXPECT_EQ(BoardStore::Find(sql, onOld)->owner, m_player.userId);
+    EXPECT_EQ(BoardStore::CountOn(sql, m_player.userId), 2);
+    Check(MyComments, "'type':2,'page':1,'count':10",
+          Format("commentList.size=1 commentList.0.id={} commentList.0.userId={}", comment, m_player.userId));
 }
 
 TEST_F(TransferRules, OnlyTheOwnOpenRequestIsWithdrawnAndNothingIsGivenBack) {
