@@ -44,6 +44,7 @@ const Dict<std::string, List<std::string>>& PlayerColumns() {
         {"outfit_pictures", {"owner"}},
         {"shop_orders", {"userId"}},
         {"shop_tokens", {}},
+        {"shop_store_orders", {}},
         {"shop_subscriptions", {"userId"}},
         {"gift_break_ice", {"userId"}},
         {"gift_exclusive_bought", {"userId"}},
