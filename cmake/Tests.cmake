@@ -97,3 +97,21 @@ set_tests_properties(RealPointer.WindowHiddenAndShownIsDrawnWholeAgain PROPERTIE
 
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+
+# ctest starts the costliest tests first, so that the longest does not begin last and hold the run behind it once the
+# rest are done. On a machine that has run them before, ctest knows their times; cmake/TestCosts.txt holds those of
+# the longest for a first run, as scripts/test-costs writes them. The tests that GoogleTest lists only when ctest
+# starts get theirs then, from a file ctest reads after listing them.
+file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt costs REGEX "^[0-9]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt)
+set(listed_costs "")
+foreach(row ${costs})
+    string(REGEX MATCH "^([0-9.]+) +(.+)$" row "${row}")
+    if(TEST "${CMAKE_MATCH_2}")
+        set_tests_properties("${CMAKE_MATCH_2}" PROPERTIES COST ${CMAKE_MATCH_1})
+    else()
+        string(APPEND listed_costs "set_tests_properties([=[${CMAKE_MATCH_2}]=] PROPERTIES COST ${CMAKE_MATCH_1})\n")
+    endif()
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/listed-test-costs.cmake "${listed_costs}")
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/listed-test-costs.cmake)

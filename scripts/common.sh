@@ -48,26 +48,32 @@ job_count() {
 
 folder_of() { if [[ $1 == default ]]; then echo build; else echo "build/$1"; fi; }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: two commands that build in one folder at once, as CI's stages that share the sanitized
+# build may, take turns, rather than have two packers write the same content.
 build() {
     local preset=$1 folder
     shift
     folder=$(folder_of "$preset")
     say "Building in $folder"
-    if [[ ! $folder/build.ninja -nt CMakePresets.json ]]; then
-        cmake --preset "$preset" --log-level=WARNING >/dev/null
-    fi
-    ninja -C "$folder" -j "$(job_count)" "$@"
+    mkdir -p "$folder"
+    (
+        flock 9
+        if [[ ! $folder/build.ninja -nt CMakePresets.json ]]; then
+            cmake --preset "$preset" --log-level=WARNING >/dev/null
+        fi
+        ninja -C "$folder" -j "$(job_count)" "$@"
+    ) 9>"$folder/.building"
 }
 
-# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card.
+# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card. It runs a test a core, or as many at
+# once as TEST_JOBS says. ctest starts the costliest first (cmake/Tests.cmake).
 run_tests() {
     local folder
     folder=$(folder_of "$1")
     shift
     say "Testing in $folder"
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        ctest --test-dir "$folder" -j "$(job_count)" --output-on-failure --no-tests=error "$@" |
+        ctest --test-dir "$folder" -j "${TEST_JOBS:-$(job_count)}" --output-on-failure --no-tests=error "$@" |
         tee "$folder/tests.log" | { grep --line-buffered -vE '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' || true; }
 }
 

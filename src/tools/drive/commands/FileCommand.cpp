@@ -36,9 +36,17 @@ List<std::string> FilesFitting(std::string_view pattern) {
     return found;
 }
 
-void File(Driver&, const Line& line) {
+/// Seconds of game time that "file appears" waits unless told: frames run fast while a program beside the driver,
+/// as a walk does, gets round to writing the file, so this lies far above the few seconds it takes.
+constexpr float AppearancePatience = 600;
+
+void File(Driver& driver, const Line& line) {
     const std::string& verb = line.Word(0);
     const std::string& pattern = line.Word(1);
+    if (verb == "appears") {
+        return driver.RunUntil([&] { return !FilesFitting(pattern).empty(); }, Format("a file that fits {}", pattern),
+                               line.Count() > 2 ? line.Number(2) : AppearancePatience);
+    }
     const List<std::string> found = FilesFitting(pattern);
     if (verb == "exists") {
         if (found.empty()) throw Failure(Format("no file of the app's data fits {}", pattern));
@@ -57,13 +65,14 @@ void File(Driver&, const Line& line) {
             if (Strings::Contains(Files::Read(path), line.Word(2)) != (verb == "holds"))
                 throw Failure(Format("{} {} \"{}\"", path, verb == "holds" ? "lacks" : "holds", line.Word(2)));
     } else {
-        throw Failure("a file exists, is not there, is written, is removed, holds or lacks a text");
+        throw Failure("a file exists, is not there, appears, is written, is removed, holds or lacks a text");
     }
 }
 
 const bool s_registeredFileCommand = Command::Register({
-    {"file", "exists | no | remove PATTERN | write | holds | lacks PATTERN \"TEXT\"",
-     "checks for files of the app's data, overwrites or removes them, or checks that each holds a text or not; * in a "
+    {"file", "exists | no | remove PATTERN | appears PATTERN [SECONDS] | write | holds | lacks PATTERN \"TEXT\"",
+     "checks for files of the app's data, overwrites or removes them, or checks that each holds a text or not; "
+     "appears runs frames until one fits, as one that another program writes into the home's Log folder; * in a "
      "pattern stands for any name",
      File, false},
 });
