@@ -202,6 +202,31 @@ TEST_F(Packer, WantsEveryLanguageForTheTextsOfTheLobbyBootSettingsAndReader) {
         ElementsAre(testing::StartsWith("content/settings/texts.tsv:2: error: ^text_half lacks fr ge po ru id")));
 }
 
+// A row that names a window or a check that the game lacks would be passed over without a word when it matters.
+TEST_F(Packer, RefusesTableRowsThatNameAClassTheGameLacks) {
+    Put("src/game/Kinds.h", "enum class EActivityType {\n    SignIn = 1,\n    Login = 2,\n};");
+    Put("src/game/Checks.cpp",
+        "class PopUpLogic_SystemActivity_Login : public PopUpLogic {};\nclass PopUpLogic_GeneralGift;");
+    Put("src/game/shop/UIShopWindow.xml", "<Node/>");
+    const struct {
+        std::string table, rows, fault;
+    } cases[] = {
+        {"jump", "id\tsign\tuiName\n1\tShop\tUIShopWindow\n2\tVip\tUIVipWindow",
+         ":3: error: no window is named UIVipWindow"},
+        {"popup_function", "id\tfunctionId\tfunctionType\n1\t2\t1\n2\t12\t3\n3\t1\t1",
+         ":4: error: no check is named PopUpLogic_SystemActivity_SignIn"},
+        {"popup_function", "id\tfunctionId\tfunctionType\n1\t9\t1",
+         ":2: error: no check is named PopUpLogic_SystemActivity_9"},
+    };
+    for (const auto& [table, rows, fault] : cases) {
+        const std::string path = "content/a/tables/" + table + ".tsv";
+        Put(path, rows);
+        EXPECT_THAT(Repack().messages, ElementsAre(testing::StartsWith(path + fault)));
+        Files::Delete(folder / path);
+    }
+    PackWell();
+}
+
 TEST_F(Packer, ListsDependenciesAndRefusesCycles) {
     const auto effect = [&](const std::string& name, const std::string& uses) {
         Put(Format("content/books/common/effect/{0}/{0}.xml", name),

@@ -3,6 +3,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/DataCenterActivity.h"
+#include "game/activities/ECustomActivity.h"
 #include "game/activities/centre/UIActivityItem.h"
 #include "game/config/Texts.h"
 #include "game/config/activities/ConfigActivity.h"
@@ -19,6 +20,29 @@ namespace {
 constexpr auto BannerFolder = "banner/292";
 constexpr int RemainTimeDayLimit = 1;
 
+/// The picture of each kind of service activity whose record names none. A kind that is not listed keeps the default
+/// picture, with its name written on it.
+const Dict<ECustomActivity, std::string_view> DefaultCustomBanners = {
+    {ECustomActivity::TYPE_RECHARGE_REBATE, "banner_top_up_bonus"},
+    {ECustomActivity::TYPE_RECHARGE_DOUBLE, "banner_top_up_bonus"},
+    {ECustomActivity::TYPE_BOOK_FREE, "banner_free_books"},
+    {ECustomActivity::TYPE_BOOK_REWARD, "banner_book_reward"},
+    {ECustomActivity::TYPE_MONEY_TREE, "banner_moneytree"},
+    {ECustomActivity::CUMULATIVE_CONSUMPTION, "banner_rebate"},
+    {ECustomActivity::PUZZLE_GIFT, "banner_puzzle_gift"},
+    {ECustomActivity::ANNIVERSARY_GIFT, "banner_anniversary_gift"},
+    {ECustomActivity::ANNIVERSARY_SIGNIN, "banner_anniversary_days"},
+    {ECustomActivity::WHEEL_GIFT, "banner_wheel"},
+    {ECustomActivity::COLLECT_PUZZLE, "banner_puzzle"},
+    {ECustomActivity::HIGH_QUALITY_CHOICE, "banner_premium_choice"},
+    {ECustomActivity::FLIP_CARD, "banner_flip"},
+    {ECustomActivity::BUYOUT_BOOK, "banner_keep_story"},
+    {ECustomActivity::READ_REWARD, "banner_book_wheel"},
+    {ECustomActivity::ACCUMULATE_CHARGE_NUM, "banner_top_up_tally"},
+    {ECustomActivity::ACCUMULATE_CHARGE_DAY, "banner_top_up_tally"},
+    {ECustomActivity::ALL_TICKET_FREE, "banner_all_free"},
+};
+
 } // namespace
 
 bool ActivityLogic::HaveRedPoint() {
@@ -33,13 +57,15 @@ void ActivityLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
     activityItem->objDefualtBanner->SetActive(true);
     activityItem->imgLimit->SetActive(false);
     activityItem->imgBanner->GetNode()->SetActive(false);
+    const std::string picture = GetBannerImage();
+    // Without a picture the default one stays, rather than asking for a file that no name leads to.
+    if (picture.empty()) return;
     const Ref<UIActivityItem> item = activityItem;
-    activityItem->imgBanner->RefreshShow(BannerFolder, GetBannerImage(),
-                                         {activityItem, [item](int result) {
-                                              if (result != 1) return;
-                                              item->objDefualtBanner->SetActive(false);
-                                              item->imgBanner->GetNode()->SetActive(true);
-                                          }});
+    activityItem->imgBanner->RefreshShow(BannerFolder, picture, {activityItem, [item](int result) {
+                                                                     if (result != 1) return;
+                                                                     item->objDefualtBanner->SetActive(false);
+                                                                     item->imgBanner->GetNode()->SetActive(true);
+                                                                 }});
 }
 
 void ActivityLogic::OnClickItem(const Ref<UIActivityItem>& activityItem) {}
@@ -140,6 +166,14 @@ bool CustomActivityLogic::IsShow() {
 
 void CustomActivityLogic::InitShow(const Ref<UIActivityItem>& activityItem) {
     ActivityLogic::InitShow(activityItem);
+    if (const auto& name = activityItem->txtDefaultName) {
+        const std::string title = !activity ? "" : !activity->title.empty() ? activity->title : activity->name;
+        name->GetNode()->SetActive(!title.empty());
+        if (title.starts_with('^'))
+            name->SetText(title);
+        else
+            name->SetLiteralText(title);
+    }
     activityItem->imgLimit->SetActive(false);
     activityItem->imgTime->SetActive(false);
     activityItem->txtTime->GetNode()->SetActive(false);
@@ -181,7 +215,10 @@ void CustomActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 std::string CustomActivityLogic::GetBannerImage() {
-    return activity ? activity->GetImageName(0) : "";
+    if (!activity) return "";
+    if (std::string named = activity->GetImageName(0); !named.empty()) return named;
+    const std::string_view* fallback = DefaultCustomBanners.Find(ECustomActivity(activity->actiType));
+    return fallback ? std::string(*fallback) : "";
 }
 
 int CustomActivityLogic::GetEndTime() {

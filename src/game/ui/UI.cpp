@@ -295,6 +295,8 @@ Ref<Canvas> UI::GetTopMostCanvas() const {
 }
 
 void UI::MoveToTop(const Ref<UIWindow>& win) {
+    // Each showing of a window comes through here.
+    ++m_shownCount;
     Windows& windows = ListOf(win->windowLayer);
     if (windows.Remove(win)) windows.push_back(win);
 }

@@ -92,6 +92,9 @@ public:
     // Stacking, which windows ask for as they show and hide
 
     void MoveToTop(const Ref<UIWindow>& win);
+    /// How many showings of windows there have been so far: a caller that counted them before an action can tell
+    /// whether it opened anything.
+    int ShownCount() const { return m_shownCount; }
     /// Gives the nodes of the window's layer the order of its list, and tells the old top that it is covered.
     void SortDepth(const Ref<UIWindow>& win);
     /// Makes the highest other visible window the top of the layer.
@@ -173,6 +176,7 @@ private:
     /// under the overlay, then each under the one before. They get the keys in turn once the overlay goes. So do
     /// those that a frame's presses after its first are meant for.
     Windows m_backsHeldFor;
+    int m_shownCount = 0;
     /// The window that the last back key went to, and when.
     Ref<UIWindow> m_backWentTo;
     float m_backWentAt = 0;

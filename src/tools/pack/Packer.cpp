@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "tools/pack/BookChecks.h"
 #include "tools/pack/Checks.h"
+#include "tools/pack/ClassChecks.h"
 #include "tools/pack/OutputFolder.h"
 #include "tools/pack/RootFiles.h"
 
@@ -78,6 +79,8 @@ private:
         CheckTextKeysInCode(m_options.codeFolder, catalog.GetTables(), m_faults);
         CheckSpriteNamesInCode(m_options.codeFolder, catalog, m_faults);
         CheckLanguagesOfPlayerTexts(m_options.codeFolder, catalog.GetTables(), m_faults);
+        CheckClassesNamedByTables(m_options.codeFolder, m_templates, catalog.GetTables(), m_faults);
+        CheckBannersNamedByTables(catalog, m_faults);
         CheckBookScripts(m_sources, catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())

@@ -1,8 +1,12 @@
+#include <set>
+
 #include "engine/canvas/controls/Toggle.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/TaskLogic.h"
 #include "game/activities/UITaskCenterWindow.h"
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
+#include "game/activities/tasks/UIDailyTaskItem.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
@@ -246,6 +250,36 @@ TEST_F(TaskCentre, ARowsBarIsFullAtOneOfOneFromTheFirstFrames) {
     const float track = row->FindDescendant("imgProgressBottom")->Size().x;
     ASSERT_GT(track, 0);
     EXPECT_FLOAT_EQ(row->FindDescendant("imgProgress")->Size().x, track);
+}
+
+} // namespace
+} // namespace Zandrel
+
+namespace Zandrel {
+namespace {
+
+// Each row wears its task's own picture, and the rows after the first enter one after another.
+TEST_F(TaskCentre, EachRowWearsItsTasksPictureAndTheRowsEnterInTurn) {
+    InstallPackedContent();
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    const Ref<Node> list = centre->GetNode()->FindDescendant("uIDailyTaskPanel")->FindDescendant("content");
+    List<Ref<UIDailyTaskItem>> rows;
+    for (const Ref<Node>& child : list->Children())
+        if (const auto row = child->Get<UIDailyTaskItem>()) rows.push_back(row);
+    ASSERT_GE(rows.Count(), 3);
+    const auto icon = [](const Ref<UIDailyTaskItem>& row) {
+        return row->GetNode()->FindDescendant("imgIcon")->Get<Image>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !rows.Any([&](const auto& row) { return !icon(row)->GetNode()->IsActive(); }); }))
+        << "a task's picture never showed";
+    std::set<const Sprite*> pictures;
+    for (const auto& row : rows) pictures.insert(icon(row)->GetSprite().Get());
+    EXPECT_GT(pictures.size(), 1u) << "every task wears the same picture";
+
+    const float delays[] = {0, 0.16f, 0.26f};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(rows[i]->EntryDelay(), delays[i], 1e-4f) << "row " << i;
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace

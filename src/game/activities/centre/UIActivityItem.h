@@ -49,6 +49,8 @@ public:
     Ref<Node> content;
     OptionalRef<Node> imgBannerMask;
     Ref<Node> objDefualtBanner;
+    /// On the default picture: the activity's own name, for an entry whose picture never comes.
+    OptionalRef<Label> txtDefaultName;
     Ref<UIDiskResources> imgBanner;
     /// The new-item mark.
     Ref<Group> aniNew;
@@ -61,8 +63,8 @@ public:
     Ref<Label> txtTime;
     /// Over an activity that ended or is finished.
     Ref<Node> imgShade;
-    FIELDS(UIActivityItem, content, imgBannerMask, objDefualtBanner, imgBanner, aniNew, imgLimit, imgBtn, imgBtnImg,
-           txtBtn, outlineBtn, imgTime, txtTime, imgShade)
+    FIELDS(UIActivityItem, content, imgBannerMask, objDefualtBanner, txtDefaultName, imgBanner, aniNew, imgLimit,
+           imgBtn, imgBtnImg, txtBtn, outlineBtn, imgTime, txtTime, imgShade)
 
 private:
     void OnCreated() override;

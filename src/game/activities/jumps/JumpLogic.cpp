@@ -128,10 +128,12 @@ void JumpLogic::ResumeJump(const std::string& windowName) {
     if (pause || !Config::Get() || !Config::Get()->jump) return;
     std::string name = windowName;
     if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone, 7);
-    const auto row = Config::Get()->jump->GetConfigJumpByName(name);
-    if (!row || jumpName.empty() || !resumeCallback) return;
+    if (!Config::Get()->jump->GetConfigJumpByName(name) || jumpName.empty() || !resumeCallback) return;
+    // Several signs may lead to one window, as the shop's do: the pending jump is that window's when any of them is
+    // in its name.
+    const bool matches = Config::Get()->jump->values().Any(
+        [&](const Shared<ConfigJump>& row) { return row->uiName == name && Strings::Contains(jumpName, row->sign); });
     const Action<> resume = resumeCallback;
-    const bool matches = Strings::Contains(jumpName, row->sign);
     jumpName.clear();
     resumeCallback = {};
     if (matches) resume();

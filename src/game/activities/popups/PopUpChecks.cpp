@@ -375,10 +375,11 @@ void PopUpLogic_PopUp_NewDayPass::OnNewUserGetDayPassRes(const NewUserGetDayPass
     const auto book = BookData().GetBookDataByBigId(res.bookId, false);
     if (book) book->AddDayPass(res.expireDate, EDayPassSource(res.getSource));
     if (!UI::Get() || (!book && res.bookList.empty())) return callBack();
-    if (!res.bookList.empty())
-        UI::Get()->GetWindow<UINewDayPassGainWindow>()->ShowWindow(res.bookList, successCallBack);
-    else
+    // A pass for a book that the player has is shown as that book, whatever list comes with it.
+    if (book)
         UI::Get()->GetWindow<UIDayPassGainWindow>()->ShowWindow(book, successCallBack);
+    else
+        UI::Get()->GetWindow<UINewDayPassGainWindow>()->ShowWindow(res.bookList, successCallBack);
     UpdatePopUpTime();
 }
 

@@ -1,8 +1,10 @@
 #include "game/activities/popups/SlapFaceJoin.h"
 
 #include "game/activities/jumps/JumpLogic.h"
+#include "game/net/NetPrompts.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/platform/TATools.h"
+#include "game/ui/UI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
@@ -17,10 +19,20 @@ void SlapFaceJoin::Join(const SlapFaceData& data, Action<> onJumped, Action<> on
     const auto parsed = JumpLogic::Parse(data.jump);
     const auto router = JumpLogic::GetInstance();
     if (!parsed || !router) return;
-    if (router->Jump(parsed->type, parsed->param, parsed->extraParam, onJumped, onBack))
+    const Ref<UI> ui = UI::Get();
+    const int shown = ui ? ui->ShownCount() : 0;
+    if (router->Jump(parsed->type, parsed->param, parsed->extraParam, onJumped, onBack)) {
+        // A jump that opened no window and waits for no answer leaves nothing to come back from: the player is back
+        // at once, so that the greeting goes on rather than waiting for a window that never closes.
+        const bool openedNothing = ui && ui->ShownCount() == shown && !NetPrompts::IsWaiting();
         onJumped();
-    else
+        if (openedNothing) {
+            router->ClearResume();
+            onBack();
+        }
+    } else {
         Dialogs::AlertTitled("^text_tips_title", "^text_cant_jump");
+    }
     TATools::SendClickSlapFace(data.bgImg, SlapFaceClickType, data.jump);
 }
 

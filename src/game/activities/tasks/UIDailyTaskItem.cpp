@@ -4,10 +4,12 @@
 
 #include "engine/canvas/Group.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/images/Panel.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/motion/Tweens.h"
 #include "engine/templates/Theme.h"
 #include "game/activities/TaskCenterLogic.h"
 #include "game/activities/TaskLogic.h"
@@ -21,6 +23,8 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
 #include "game/ui/UI.h"
 #include "game/ui/transitions/WindowTransitionManager.h"
 #include "game/widgets/props/UIPropIcon.h"
@@ -31,6 +35,10 @@ namespace {
 constexpr float CompleteAlpha = 0.4f;
 constexpr int RemainTimeDayLimit = 1;
 constexpr int NoJump = 0;
+constexpr auto IconFolder = "lobby/common/ui_image/task_icon/";
+constexpr int IconPriority = 255;
+/// The rows after the first fade in one after another.
+constexpr float FirstEntryDelay = 0.16f, EntryStep = 0.1f, EntrySeconds = 0.3f;
 
 TaskCenterLogic& Centre() {
     return *LogicMgr::Get()->m_TaskCenterLogic;
@@ -62,9 +70,40 @@ void UIDailyTaskItem::OnCreated() {
 
 void UIDailyTaskItem::RefreshShow(const Shared<ConfigDailyTask>& configDailyTask, int index, bool isLast) {
     m_ConfigDailyTask = configDailyTask;
+    LoadIcon();
     imgLine->SetActive(!isLast);
     RefreshReward();
+    PlayEntry(index);
     UpdateShow();
+}
+
+void UIDailyTaskItem::LoadIcon() {
+    iconPath = Concat(IconFolder, m_ConfigDailyTask->taskIcon);
+    imgIcon->GetNode()->SetActive(false);
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (!files) return;
+    files->LoadFileFromLobby(iconPath,
+                             {this,
+                              [this, asked = iconPath](const std::string&) {
+                                  if (asked == iconPath) OnImageLoaded();
+                              }},
+                             IconPriority);
+}
+
+void UIDailyTaskItem::OnImageLoaded() {
+    if (!imgIcon) return;
+    const Shared<Sprite> sprite = ResLoader::LoadSprite(iconPath);
+    if (!sprite) return Log::Error("#ERR#未找到资源，图片替换失败{0}", iconPath);
+    imgIcon->SetSprite(sprite);
+    imgIcon->SetNativeSize();
+    imgIcon->GetNode()->SetActive(true);
+}
+
+void UIDailyTaskItem::PlayEntry(int index) {
+    delay = index == 0 ? 0 : float(index - 1) * EntryStep + FirstEntryDelay;
+    const Ref<Group> fade = GetNode()->GetOrAdd<Group>();
+    fade->SetAlpha(0);
+    Tweens::Fade(fade, 1, EntrySeconds).Ease(EEase::OutQuad).Delay(delay);
 }
 
 void UIDailyTaskItem::RefreshReward() {

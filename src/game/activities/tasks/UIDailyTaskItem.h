@@ -5,6 +5,7 @@
 namespace Engine {
 class Button;
 class Group;
+class Image;
 class Label;
 class Panel;
 } // namespace Engine
@@ -38,14 +39,21 @@ public:
     bool IsComplete() const;
     bool IsClaimable() const;
     void OnClickButton();
+    /// Shows the task's picture once its file has arrived; a file that is missing leaves the plain mark.
+    void OnImageLoaded();
+    /// How long the row waits before it fades in at a refresh: the first none, each later one a little longer.
+    float EntryDelay() const { return delay; }
 
 private:
     void OnCreated() override;
+    void LoadIcon();
+    void PlayEntry(int index);
 
     Ref<Group> canvasGroup;
     Ref<Node> imgProgressBottom;
     Ref<Panel> imgProgress;
     Ref<UIDailyTaskRewardItem> uiDailyTaskRewardItem;
+    Ref<Image> imgIcon;
     Ref<Label> txtDes;
     Ref<Label> txtProgress;
     Ref<Button> btnClaim;
@@ -53,10 +61,13 @@ private:
     Ref<Label> txtButton;
     Ref<Node> imgClaim;
     Ref<Node> imgLine;
-    FIELDS(UIDailyTaskItem, canvasGroup, imgProgressBottom, imgProgress, uiDailyTaskRewardItem, txtDes, txtProgress,
-           btnClaim, imgBtnBottom, txtButton, imgClaim, imgLine)
+    FIELDS(UIDailyTaskItem, canvasGroup, imgProgressBottom, imgProgress, uiDailyTaskRewardItem, imgIcon, txtDes,
+           txtProgress, btnClaim, imgBtnBottom, txtButton, imgClaim, imgLine)
 
     Shared<ConfigDailyTask> m_ConfigDailyTask;
+    /// The picture asked for last: an earlier one that arrives after it is not shown.
+    std::string iconPath;
+    float delay = 0;
     int currentStep = 0;
 };
 

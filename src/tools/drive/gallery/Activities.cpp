@@ -1,3 +1,4 @@
+#include "engine/canvas/scroll/ScrollView.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
 #include "game/activities/FreeBookLogic.h"
@@ -10,6 +11,7 @@
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskRewardWindows.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
+#include "game/activities/tasks/UITaskInfoWindow.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
 #include "game/config/tasks/ConfigDailyTask.h"
@@ -35,6 +37,14 @@ Shared<ConfigDailyTask> VideoTask() {
 void ShowTaskCentre(Driver& driver) {
     driver.Do("tap UILobbyWindow/ListBottomBtns[3]");
     driver.Do("wait UITaskCenterWindow");
+}
+
+/// The task page scrolled down to the day's tasks, each with its own picture.
+void ShowTaskInfo(Driver& driver) {
+    ShowTaskCentre(driver);
+    const auto page = UI::Get()->GetWindow<UITaskCenterWindow>()->GetNode()->GetInChildren<UITaskInfoWindow>();
+    const Ref<ScrollView> scroll = page ? page->GetNode()->GetInChildren<ScrollView>() : Ref<ScrollView>();
+    if (scroll) scroll->Reveal(page->GetNode()->FindDescendant("uIDailyTaskPanel"));
 }
 
 void ShowActivityCentre(Driver& driver) {
@@ -124,6 +134,7 @@ void ShowReadReward(Driver&) {
 const bool s_registeredActivities = GalleryEntry::Register({
     {"UIActivityWindow", ShowActivityCentre, 2},
     {"UITaskCenterWindow", ShowTaskCentre},
+    {"UITaskInfoWindow", ShowTaskInfo, 2},
     {"UIDailyTaskVipRewardWindow", ShowVipOffer},
     {"UIDailyTaskVideoRewardWindow", ShowVideoOffer},
     {"UIGetBoxRewardWindow", ShowBoxReward, 3},

@@ -88,6 +88,20 @@ TEST_F(JumpLogicTest, TheFirstJumpWindowToHideEndsTheWait) {
     EXPECT_TRUE(Router().PendingJump().empty());
 }
 
+// Several signs lead to the shop: closing it brings back a jump by any of them, not only by the first row's.
+TEST_F(JumpLogicTest, AWindowThatSeveralSignsLeadToResumesEachOfThem) {
+    SetTable("jump", {"id\tsign\tuiName\tcondition", "1\tTypeValentine\tUIActivityWindow\t0",
+                      "2\tFreePackage\tUIShopWindow\t0", "3\tTypeRechargeDouble\tUIShopWindow\t0"});
+    for (const char* sign : {"FreePackage", "TypeRechargeDouble"}) {
+        SCOPED_TRACE(sign);
+        const int before = backs;
+        ASSERT_TRUE(Router().Jump("ui,TypeValentine", {}, Back()));
+        Router().SetJumpUI(sign);
+        Router().ResumeJump("UIShopWindow");
+        EXPECT_EQ(backs, before + 1);
+    }
+}
+
 TEST_F(JumpLogicTest, TheAchievementsNeverResume) {
     if (!Router().Jump("ui,Achievement", {}, Back())) GTEST_SKIP() << "the profile window does not load here";
     Router().ResumeJump("UIProfileWindow");

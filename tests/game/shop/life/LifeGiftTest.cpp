@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/images/Image.h"
 
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
@@ -11,6 +12,7 @@
 #include "game/shop/life/LifeGiftLogic.h"
 #include "game/shop/life/UILifeGiftWindow.h"
 #include "game/support/GameTest.h"
+#include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UI.h"
 
@@ -135,6 +137,50 @@ TEST_F(LifeGiftWindow, ACardOnSaleCountsItsPurchasesInOrange) {
     }
     EXPECT_EQ(counts,
               (List<std::string>{"Purchases:<color=#ffa12e> 1/2</color>", "Purchases:<color=#ffa12e> 0/1</color>"}));
+}
+
+// Cards of one and of two fixed props stand side by side with their prices at one height, and the band between a
+// card's bubble and its props holds the box rather than lying empty.
+TEST_F(LifeGiftWindow, PricesStandLevelAndEachBandHoldsItsBox) {
+    InstallPackedContent();
+    SetTable("life_gift_config", {"id\tboxId\tnumberOfBuy\tlimitHour", "1\t1,2,3\t2,1,1\t48"});
+    SetTable("life_gift_box_config", {"id\tbaseAward\tfloatPropType\tpayId\tgiveaway", "1\t1,40\t3\t631\t2,2",
+                                      "2\t1,150\t3\t632\t2,6", "3\t1,320|2,10\t3\t633\t2,12"});
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    User().m_iLifeGiftCycleEnable = 1;
+    User().m_iLifeGiftCycleDays = 7;
+    User().m_iLifeGiftStartTime = UtilTime::GetServerTime() - UtilTime::HOUR_SECOND;
+    LogicMgr::Get()->m_LifeGiftLogic->ParseInfo(
+        Concat(R"({"id":1,"ut":)", UtilTime::GetServerTime(), R"(,"buy":{},"f":{"1":30,"2":100,"3":200}})"));
+    const auto window = Show<UILifeGiftWindow>();
+    List<float> prices;
+    List<int> propCounts;
+    for (const Ref<UILifeGiftCard>& card : window->GetNode()->GetAllInChildren<UILifeGiftCard>()) {
+        if (!card->OwnNode().IsActive()) continue;
+        prices.push_back(Canvas::ScreenRect(*card->OwnNode().FindDescendant("btnPurchase")).min.y);
+        int props = 0;
+        for (const Ref<UILifeGiftFixedProp>& prop : card->OwnNode().GetAllInChildren<UILifeGiftFixedProp>())
+            props += prop->OwnNode().IsActive();
+        propCounts.push_back(props);
+
+        const Rect bubble = Canvas::ScreenRect(*card->OwnNode().FindDescendant("bubbleAnimator"));
+        const Rect held = Canvas::ScreenRect(*card->OwnNode().FindDescendant("propList"));
+        const float gapFrom = std::min(bubble.max.y, held.max.y), gapTo = std::max(bubble.min.y, held.min.y);
+        bool boxShown = false;
+        for (const Ref<Image>& image : card->OwnNode().GetAllInChildren<Image>()) {
+            if (!image->GetSprite() || !image->OwnNode().IsActive() ||
+                image->OwnNode().GetInParents<UILifeGiftFixedProp>() ||
+                image->OwnNode().GetInParents<UILifeGiftFloatProp>())
+                continue;
+            const Rect shown = Canvas::ScreenRect(image->OwnNode());
+            const float covered = std::min(shown.max.y, gapTo) - std::max(shown.min.y, gapFrom);
+            boxShown |= covered >= (gapTo - gapFrom) / 2;
+        }
+        EXPECT_TRUE(boxShown) << "card " << prices.Count() << ": nothing fills the band above its props";
+    }
+    ASSERT_EQ(prices.Count(), 3);
+    EXPECT_EQ(propCounts, (List<int>{1, 1, 2}));
+    for (const float price : prices) EXPECT_NEAR(price, prices[0], 0.5f) << "a price stands out of line";
 }
 
 } // namespace
