@@ -49,6 +49,12 @@ bool TaskCenterLogic::IsShowSupplySignin() const {
 }
 
 void TaskCenterLogic::HandleGetSevenDaySignin(int signedAt) {
+    // A loop day claimed while missed days could still be made up starts the loop again from level 1, as the
+    // make-up window warns and as the service records it: the claim is the new loop's first day.
+    if (IsShowSupplySignin()) {
+        m_DataSevenDaySignin->Expire();
+        HideSupplyWindow();
+    }
     m_DataSevenDaySignin->HandleSignin(signedAt);
     RefreshShow();
 }

@@ -102,6 +102,7 @@ struct SavedPrefKeys {
     static constexpr auto ActivityBookReward = "ActivityBookReward";
     static constexpr auto FirstTriggerLimitTask = "FirstTriggerLimitTask";
     static constexpr auto UserAccumOnlineTime = "UserAccumOnlineTime";
+    static constexpr auto UserAccumOnlineTimeSent = "UserAccumOnlineTimeSent";
     static constexpr auto BonusRewardsDayFirstShow = "BonusRewardsDayFirstShow";
     static constexpr auto ExclusiveGiftDayFirstShow = "ExclusiveGiftDayFirstShow";
     static constexpr auto SendAchievementInfoReq = "SendAchievementInfoReq";

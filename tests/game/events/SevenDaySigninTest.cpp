@@ -193,6 +193,31 @@ TEST_F(SevenDaySignin, ALoopClaimChangesItsWeekOnlyAtAWeekEndOrANewLevel) {
     EXPECT_EQ(Data().m_iLevel, level);
 }
 
+// A loop day claimed while missed days could still be made up is, as the service keeps it, the first day of a loop
+// started again at level 1; past a week of missed days the claim takes the next day and keeps the level.
+TEST_F(SevenDaySignin, ALoopClaimOverMissedDaysIsTheFirstDayOfANewLoop) {
+    struct Case {
+        int lastDaysAgo;
+        int daysAfter;
+        int level;
+        int id;
+    };
+    for (const auto& [lastDaysAgo, daysAfter, level, id] : {
+             Case{3, 1, 1, 11},  // two days missed
+             Case{8, 1, 1, 11},  // a week missed
+             Case{9, 21, 2, 21}, // eight missed: nothing to make up
+             Case{1, 21, 2, 21}, // none missed
+         }) {
+        Parse(SevenDaySigninConstant::LOOP, Midnight - 40 * Day, Midnight - lastDaysAgo * Day + Hour, 20, 21);
+        LogicMgr::Get()->m_TaskCenterLogic->HandleGetSevenDaySignin(0);
+        EXPECT_EQ(Data().m_iSigninDays, daysAfter) << lastDaysAgo;
+        EXPECT_EQ(Data().m_iLevel, level) << lastDaysAgo;
+        EXPECT_EQ(Data().m_iId, id) << lastDaysAgo;
+        EXPECT_FALSE(Data().CanCalim());
+        EXPECT_EQ(Data().GetSuppplyDays(), 0);
+    }
+}
+
 TEST_F(SevenDaySignin, OnlyAHigherLevelThanEverRaisesTheLevelDot) {
     const auto dot = [] { return ISavedPrefs::GetBool(ISavedPrefs::sevenDaySigninLevelRedpoint, false, true); };
     Parse(SevenDaySigninConstant::LOOP, Midnight - 40 * Day, Midnight - Day, 20);

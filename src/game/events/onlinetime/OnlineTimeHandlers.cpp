@@ -21,6 +21,7 @@ void Absorb(int seconds) {
 }
 
 void HandleAccumOnlineTimeGetReward(const AccumOnlineTimeGetRewardRes& res, const AccumOnlineTimeGetRewardReq& req) {
+    if (TimeManager::Get()) TimeManager::Get()->ClearReported();
     const auto logic = LogicMgr::Get()->m_AccumOnlineTimeLogic;
     if (res.code == HttpResultCode::ACTIVITY_CLOSED) return logic->OnActivityClosed();
     if (res.code != HttpResultCode::SUCCESS) return;

@@ -12,7 +12,20 @@ namespace Zandrel {
 REGISTER_COMPONENT(TimeManager)
 
 void TimeManager::Init() {
+    const int reported = ISavedPrefs::GetInt(ISavedPrefs::UserAccumOnlineTimeSent, 0, true);
     onlineTime = ISavedPrefs::GetInt(ISavedPrefs::UserAccumOnlineTime, 0, true);
+    if (reported == 0) return;
+    onlineTime = std::max(0, onlineTime - std::max(0, reported));
+    ISavedPrefs::SetInt(ISavedPrefs::UserAccumOnlineTime, onlineTime, true);
+    ClearReported();
+}
+
+void TimeManager::MarkReported(int seconds) {
+    ISavedPrefs::SetInt(ISavedPrefs::UserAccumOnlineTimeSent, seconds, true);
+}
+
+void TimeManager::ClearReported() {
+    ISavedPrefs::SetInt(ISavedPrefs::UserAccumOnlineTimeSent, 0, true);
 }
 
 void TimeManager::ChangeOnlineTime(int second) {

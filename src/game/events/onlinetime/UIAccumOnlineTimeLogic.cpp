@@ -140,6 +140,7 @@ void UIAccumOnlineTimeLogic::ReSortAccumOnlineTimeList() {
 }
 
 void UIAccumOnlineTimeLogic::SendAccumOnlineTimeGetReward(int id) {
+    if (TimeManager::Get()) TimeManager::Get()->MarkReported(TimeManager::Get()->onlineTime);
     SendAgainWhenLost(HttpMsgReq::SendAccunOnlineTimeGetRewardReq(id), HttpMsgId::ACC_TIME_GET_REWARD);
 }
 

@@ -2,6 +2,7 @@
 // when the service accepted it.
 
 #include "game/activities/TaskCenterLogic.h"
+#include "game/events/signin/UISevenDaySigninWindows.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/HttpMsgId.h"
 #include "game/net/records/events/SignInRecords.h"
@@ -22,7 +23,12 @@ void HandleGetSevenDaySignInReward(const GetSevenDaySigninRewardRes& res) {
 REPLY_HANDLER(GET_SEVEN_DAY_SIGNIN_REWARD, HandleGetSevenDaySignInReward)
 
 void HandleSupplySevenDaySignin(const SupplySevenDaySigninRes& res, const SupplySevenDaySinginReq& req) {
-    if (res.code != HttpResultCode::SUCCESS) return;
+    if (res.code != HttpResultCode::SUCCESS) {
+        // Refused, most likely for a price that has changed since it was shown: the window shows today's.
+        if (const auto supply = UI::Get() ? UI::Get()->FindVisibleWindow<UISevenDaySigninSupplyWindow>() : nullptr)
+            supply->RefreshCost();
+        return;
+    }
     LogicMgr::Get()->m_TaskCenterLogic->HandleSupply(int(res.signInTime / 1000), req.cost);
 }
 REPLY_HANDLER(SUPPLY_SEVEN_DAY_SIGNIN, HandleSupplySevenDaySignin)

@@ -19,6 +19,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
+#include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/SendAgainWhenLost.h"
 #include "game/net/records/HttpMsgId.h"
@@ -231,11 +232,33 @@ void UISevenDaySigninSupplyWindow::Show() {
     if (const auto current = levels.GetConfigByLevel(m_DataSevenDaySignin->m_iLevel))
         ShowLevelLook(*current, txtLevel, imgIconCurrent);
     if (const auto first = levels.GetConfigByLevel(1)) ShowLevelLook(*first, txtZeroLevel, imgIconZero);
-    txtCost->SetText(Concat(m_DataSevenDaySignin->GetSupplyCost()));
+    RefreshCost();
 }
 
+void UISevenDaySigninSupplyWindow::RefreshCost() {
+    m_iShownCost = m_DataSevenDaySignin->GetSupplyCost();
+    txtCost->SetText(Concat(m_iShownCost));
+}
+
+// The price doubles with each missed day, so it changes at the player's midnight while the window is open; past a
+// week of missed days there is nothing left to make up.
+void UISevenDaySigninSupplyWindow::OnFrame() {
+    UIPopupWindow::OnFrame();
+    if (!m_DataSevenDaySignin) return;
+    const int now = UtilTime::GetServerTime();
+    if (now == std::exchange(m_shownSecond, now)) return;
+    if (!LogicMgr::Get()->m_TaskCenterLogic->IsShowSupplySignin()) {
+        m_DataSevenDaySignin = nullptr;
+        return Hide();
+    }
+    if (m_DataSevenDaySignin->GetSupplyCost() != m_iShownCost) RefreshCost();
+}
+
+// The price asked is the one shown: the service refuses it once it is no longer right, and the window then shows
+// the new one.
 void UISevenDaySigninSupplyWindow::OnClickRecover() {
-    const int price = m_DataSevenDaySignin->GetSupplyCost();
+    if (!m_DataSevenDaySignin) return;
+    const int price = m_iShownCost;
     if (UserData().GetDiamond() < price) return LogicMgr::Get()->m_LobbyPopupLogic->CheckPopUp(EPopUpType::Diamond);
     SendAgainWhenLost(HttpMsgReq::SendSupplySevenDaySignIn(m_DataSevenDaySignin->m_iId, price),
                       HttpMsgId::SUPPLY_SEVEN_DAY_SIGNIN);

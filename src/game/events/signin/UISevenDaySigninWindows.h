@@ -147,9 +147,12 @@ public:
     void Show() override;
     void OnClickRecover();
     void OnClickCancel();
+    /// Shows the price of the make-up as it stands now; a make-up asks for the price shown.
+    void RefreshCost();
 
 protected:
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
     Ref<Label> txtLevel;
@@ -165,6 +168,8 @@ private:
            imgIconZero, btnRecover, btnCancel)
 
     Shared<DataSevenDaySignin> m_DataSevenDaySignin;
+    int m_iShownCost = 0;
+    int m_shownSecond = 0;
 };
 
 /// Before a player without VIP claims a loop day: the day's normal gift beside its VIP gift, with a way to become VIP

@@ -3,6 +3,7 @@
 #include "engine/io/Crypto.h"
 #include "standin/service/handlers/ServiceTexts.h"
 #include "standin/service/handlers/ads/LayerTags.h"
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/social/delete/AccountRemoval.h"
 
 namespace Zandrel::Service {
@@ -38,6 +39,8 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
     const std::string digest = Hex::Lower(Crypto::Sha256(json));
     if (std::optional<std::string> earlier = world.store.FindReply(head.userId, digest))
         return {.json = std::move(*earlier), .replayed = true};
+    // Kept apart from what the request itself changes, which alone decides whether its reply is kept for a resend.
+    if (Events::HearOnline(account, call.now)) world.store.Save(account);
     Answer answer{LayerTags::Tell(call, head.msgType, handler->answer(call, json))};
     // The user information charges nothing, and may hold the tester key.
     const bool accountChanged = world.store.Save(account);

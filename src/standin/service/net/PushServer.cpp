@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/social/ChatRoom.h"
 #include "standin/service/net/Wire.h"
 
@@ -217,6 +218,7 @@ int PushServer::CountOnlineTime(Connection& connection) {
     if (dayOf(std::exchange(account.lastOnlineTime, now)) != dayOf(now)) account.dayOnlineTime = 0;
     account.dayOnlineTime += seconds;
     account.totalOnlineTime += seconds;
+    Events::HearOnline(account, now);
     m_world.store.Save(account);
     return seconds;
 }

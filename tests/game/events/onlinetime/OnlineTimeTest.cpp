@@ -237,7 +237,10 @@ TEST_F(OnlineTimeService, RefusesWhatIsNotDueAndChangesNothing) {
 }
 
 TEST_F(OnlineTimeService, AClaimTakesTheReportedSecondsAsFarAsTheyCanHaveBeenPlayed) {
-    // Step 1 (10 minutes, 10 R coins) at 595 s and 5 more counted here.
+    // Step 1 (10 minutes, 10 R coins) at 595 s and 5 more counted here, while the service heard the game.
+    HttpMsgReq::SendHeartBeart();
+    Sent("105 code=0");
+    Control("clock +5");
     TimeManager::Get()->ResetOnLineTime();
     TimeManager::Get()->ChangeOnlineTime(5);
     const int coins = User().GetRMoney();
@@ -254,6 +257,40 @@ TEST_F(OnlineTimeService, AClaimTakesTheReportedSecondsAsFarAsTheyCanHaveBeenPla
     HttpMsgReq::SendAccumOnlineTimeSyncTimeReq(100000);
     Sent("370 code=0");
     Control("expect user.accumulateTimeTask~:70");
+}
+
+// A claim whose answer never came, the game killed meanwhile: the service took its seconds, so the next sign-in counts
+// from the service's count alone and keeps of the saved count only what was counted after the claim went.
+TEST_F(OnlineTimeService, ASignInAfterAnUnansweredClaimCountsItsSecondsOnce) {
+    HttpMsgReq::SendHeartBeart();
+    Sent("105 code=0");
+    Control("clock +40");
+    TimeManager& counter = *TimeManager::Get();
+    counter.ResetOnLineTime();
+    counter.ChangeOnlineTime(40);
+    Control("fault 369 stall");
+    UIAccumOnlineTimeLogic& logic = *LogicMgr::Get()->m_AccumOnlineTimeLogic;
+    logic.SendAccumOnlineTimeGetReward(1);
+    ASSERT_TRUE(RunUntil([&] {
+        try {
+            Control("expect sent 369 rewardId=1 lastTime=40 code=0");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
+    Control("expect user.accumulateTimeTask~635");
+    counter.ChangeOnlineTime(3); // counted while the claim was out
+    // As the user information of the next sign-in does.
+    logic.Init();
+    logic.ParseOnlineTimeStr(R"({"accTime":635,"reward":"1"})");
+    EXPECT_EQ(counter.onlineTime, 3);
+    EXPECT_EQ(logic.GetShowOnlineTime(), 638);
+    EXPECT_EQ(ISavedPrefs::GetInt(ISavedPrefs::UserAccumOnlineTime, 0, true), 3);
+    // A later sign-in takes nothing more off.
+    logic.ParseOnlineTimeStr(R"({"accTime":635,"reward":"1"})");
+    EXPECT_EQ(logic.GetShowOnlineTime(), 638);
+    Control("fault clear");
 }
 
 } // namespace

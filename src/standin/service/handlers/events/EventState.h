@@ -24,14 +24,17 @@ struct EventState {
     List<int> flipNext;
     /// The anniversary gift's next drawn extras; scripts steer with it.
     List<int> giftExtra;
-    /// When the online-time seconds were last taken; a report counts no more seconds than have passed since.
-    int onlineAck = 0;
+    /// When the account last spoke to the service while its online-time event ran; 0 before any.
+    int onlineHeard = 0;
+    /// The seconds that the account has been heard online since its online time was last taken: a report counts no
+    /// more than these.
+    int onlineUntaken = 0;
     /// The pieces that the next drops of the collect-puzzle event bring; scripts steer with it.
     List<int> puzzleDrops;
     /// The puzzle gift's pack (its place from 0) that the next draw offers first; scripts steer with it.
     List<int> puzzlePack;
-    FIELDS(EventState, bpSeason, bpWeek, bpPassesAhead, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra, onlineAck,
-           puzzleDrops, puzzlePack)
+    FIELDS(EventState, bpSeason, bpWeek, bpPassesAhead, wheelSlots, wheelLog, treeDraws, flipNext, giftExtra,
+           onlineHeard, onlineUntaken, puzzleDrops, puzzlePack)
 };
 
 } // namespace Zandrel::Service

@@ -12,6 +12,11 @@ namespace Zandrel::Service::Events {
 /// The code of an order refused because its item is not on sale to the player now.
 constexpr int NotForSale = 103;
 
+/// The account has spoken to the service (a signed-in request, or a beat on the push channel): while its online-time
+/// event runs, the time since it last spoke counts as heard online, unless it was too long for the game to have run
+/// meanwhile. True when the account changed.
+bool HearOnline(Account& account, int now);
+
 /// Starts the battle pass's season and the monthly calendar afresh where their month has turned.
 void Roll(Call& call);
 

@@ -2,7 +2,8 @@
 // {"accTime": seconds, "reward": "1,2"}: the seconds taken so far and the claimed steps of the table
 // `accumulate_time_task`. Both messages are refused with 130 once the activity is off for the player or its
 // `accumulateTimeConf` hours from registration are over. The client reports its own count of seconds; the service
-// takes no more of them than have passed since it last took any.
+// takes no more of them than it has heard the account online since it last took any: the time between two of its
+// requests (the game's heartbeat among them), where they are close enough that the game ran between them.
 
 #include "game/net/records/events/CounterRecords.h"
 #include "game/net/records/events/TaskRecords.h"
@@ -28,17 +29,26 @@ OnlineState ReadState(const Call& call) {
     }
 }
 
-void RequireOpen(const Call& call) {
-    const Account& account = call.account;
-    if (account.enableAccumulateTimeTask == 0 || call.now >= account.regDate + account.accumulateTimeConf * HourSeconds)
-        throw Refusal("This event has closed.", HttpResultCode::ACTIVITY_CLOSED);
+/// The game speaks at least every five minutes while it runs (its heartbeat, and more often on the push channel); a
+/// longer silence is time away.
+constexpr int LongestSilence = 6 * 60;
+
+bool IsOpen(const Account& account, int now) {
+    return account.enableAccumulateTimeTask != 0 &&
+           int64_t{now} < int64_t{account.regDate} + int64_t{account.accumulateTimeConf} * HourSeconds;
 }
 
-/// Takes the reported seconds, as far as they can have been played.
+void RequireOpen(const Call& call) {
+    if (!IsOpen(call.account, call.now)) throw Refusal("This event has closed.", HttpResultCode::ACTIVITY_CLOSED);
+}
+
+/// Takes the reported seconds, as far as the account was heard online; the rest of what was heard goes with them,
+/// as the game starts its own count again.
 void Take(Call& call, OnlineState& state, int reported) {
-    const int since = call.now - std::max(call.account.events.onlineAck, call.account.regDate);
-    state.accTime += std::clamp(reported, 0, std::max(0, since));
-    call.account.events.onlineAck = call.now;
+    int& untaken = call.account.events.onlineUntaken;
+    state.accTime = Numbers::Narrow(
+        std::min<int64_t>(int64_t{state.accTime} + std::clamp(reported, 0, untaken), std::numeric_limits<int>::max()));
+    untaken = 0;
 }
 
 AccumOnlineTimeGetRewardRes ClaimStep(Call& call, const AccumOnlineTimeGetRewardReq& request) {
@@ -72,4 +82,17 @@ const bool s_registeredOnlineTime =
     Handler::Register({{HttpMsgId::ACC_TIME_GET_REWARD, ClaimStep}, {HttpMsgId::SYNC_ACTIVITY_ACC_TIME, SyncTime}});
 
 } // namespace
+
+bool HearOnline(Account& account, int now) {
+    if (!IsOpen(account, now)) return false;
+    EventState& events = account.events;
+    const int64_t gap = int64_t{now} - events.onlineHeard;
+    if (gap == 0) return false;
+    if (events.onlineHeard != 0 && gap > 0 && gap <= LongestSilence)
+        events.onlineUntaken =
+            Numbers::Narrow(std::min<int64_t>(events.onlineUntaken + gap, std::numeric_limits<int>::max()));
+    events.onlineHeard = now;
+    return true;
+}
+
 } // namespace Zandrel::Service::Events

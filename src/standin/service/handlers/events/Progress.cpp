@@ -214,6 +214,20 @@ const MonthlyAccumConfig& MonthConfig(const Call& call) {
     return call.account.monthlyAccumConfig ? *call.account.monthlyAccumConfig : none;
 }
 
+/// Each entry of a reward with its count doubled: a VIP's doubled day is shown as one entry of twice the count.
+std::string Doubled(const std::string& reward) {
+    List<std::string> entries = Strings::Split(reward, '|');
+    for (std::string& entry : entries) {
+        List<std::string> parts = Strings::Split(entry, ',');
+        if (parts.Count() < 2) continue;
+        const std::optional<int> count = Engine::Numbers::ParseInt(parts[1]);
+        if (!count) continue;
+        parts[1] = Concat(std::min<int64_t>(int64_t{*count} * 2, std::numeric_limits<int>::max()));
+        entry = Strings::Join(parts, ",");
+    }
+    return Strings::Join(entries, "|");
+}
+
 /// The dated reward of that cell in the record's month, else the table's, doubled for a VIP where the cell says.
 std::string CellReward(Call& call, const MonthlyAccum& record, int day) {
     for (const DataMonthlyAccumLimit& entry : MonthConfig(call).monthlySigninLimitList) {
@@ -225,7 +239,7 @@ std::string CellReward(Call& call, const MonthlyAccum& record, int day) {
         cells.Find([&](const Row& row) { return Int(row, "groupid") == record.gid && Int(row, "day") == day; });
     const std::string reward = cell.Get("reward");
     if (reward.empty()) throw Refusal("This day has no reward.");
-    if (Int(cell, "vipdouble") == 1 && call.account.IsVip(call.now)) return Concat(reward, '|', reward);
+    if (Int(cell, "vipdouble") == 1 && call.account.IsVip(call.now)) return Doubled(reward);
     return reward;
 }
 

@@ -15,6 +15,8 @@ constexpr int LastSignInVersion = 309;
 /// A new or returning player's calendar runs two weeks.
 constexpr int CalendarSpan = 1'209'600;
 constexpr int64_t Milli = 1000;
+/// Missed loop days can be made up while they are no more than a week.
+constexpr int MostMissedDays = 7;
 
 int Int(const Row& row, std::string_view column) {
     return Engine::Numbers::ParseInt(row.Get(std::string(column))).value_or(0);
@@ -131,8 +133,12 @@ GetSevenDaySigninRewardRes ClaimDay(Call& call, const GetSevenDaySinginRewardReq
     std::string reward;
     if (state.st == LoopCalendar) {
         if (last >= DayStart(call, call.now)) throw Refusal("Today's sign-in has been claimed already.");
+        // The make-up window tells the player to make the missed days up to keep the level, or to start again from
+        // level 1: a claim made while they could still be made up is that new start.
+        if (const int missed = MissedDays(call, state); missed >= 1 && missed <= MostMissedDays)
+            state = FreshLoop(call);
         const Row row = RowById(call, "seven_day_signin_loop", state.id);
-        const int cycleDay = (request.day - 1) % 7 + 1;
+        const int cycleDay = state.sd % 7 + 1;
         const std::string column = Concat("day", cycleDay, call.account.IsVip(call.now) ? "vip" : "");
         reward = row.Get(column);
     } else {
@@ -144,7 +150,7 @@ GetSevenDaySigninRewardRes ClaimDay(Call& call, const GetSevenDaySinginRewardReq
         if (parts.size() >= 2) reward = parts[1];
     }
     if (reward.empty()) throw Refusal("This day has no reward.");
-    state.sd = request.day;
+    state.sd += 1;
     state.lst = int64_t{call.now} * Milli;
     if (state.st == LoopCalendar) {
         const int oldLevel = Int(RowById(call, "seven_day_signin_loop", state.id), "level");
@@ -159,7 +165,7 @@ SupplySevenDaySigninRes Supply(Call& call, const SupplySevenDaySinginReq& reques
     SevenDaySignIn& state = Calendar(call);
     if (state.st != LoopCalendar || request.signinId != state.id) throw Refusal("This sign-in calendar has changed.");
     const int missed = MissedDays(call, state);
-    if (missed < 1 || missed > 7) throw Refusal("There are no missed days to make up.");
+    if (missed < 1 || missed > MostMissedDays) throw Refusal("There are no missed days to make up.");
     const Row loop = RowById(call, "seven_day_signin_loop", state.id);
     const List<Row> levels = ReadTable(call.world.tablesFolder, "seven_day_signin_level");
     const Row level = levels.Find([&](const Row& row) { return Int(row, "level") == Int(loop, "level"); });
