@@ -29,6 +29,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
         if (std::optional<std::string> earlier = world.store.FindReply(head.userId, Hex::Lower(Crypto::Sha256(json))))
             return {.json = std::move(*earlier), .replayed = true};
     Account account = isOpen ? Account() : SignedIn(world.store, head);
+    if (!isOpen) world.spokenLanguages.Set(account.userId, head.language);
     if (!handler) throw Refusal("This is not available yet.");
     if (handler->access == Handler::EAccess::Tester && !account.tester) throw Refusal("This is for testers.");
     Call call{world, account, world.clock.Seconds(), head.language};
