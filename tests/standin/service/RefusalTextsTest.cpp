@@ -29,9 +29,10 @@ std::string SourceRoot() {
     return folder;
 }
 
-/// Every sentence that the service's code refuses with, as written there: a `Format` pattern keeps its places.
+/// Every sentence that the service's code refuses with, thrown or worded for a reply, as written there: a `Format`
+/// pattern keeps its places.
 Dict<std::string, std::string> RefusalsInTheCode(const std::string& root) {
-    static const std::regex refusal(R"re(Refusal\(\s*(?:Format\(\s*)?"((?:[^"\\]|\\.)*)")re");
+    static const std::regex refusal(R"re((?:Refusal|InLanguage)\(\s*(?:Format\(\s*)?"((?:[^"\\]|\\.)*)")re");
     Dict<std::string, std::string> sentences;
     const std::string folder = Files::Join(root, "src/standin/service");
     for (const std::string& file : Files::ListFilesRecursively(folder)) {
@@ -122,6 +123,15 @@ TEST_F(RefusalTextsTest, ASentenceWithoutARowStaysInEnglish) {
     });
     EXPECT_EQ(worded, "No row holds this sentence.");
     EXPECT_EQ(numbered, "The text is longer than many characters.") << "a place stands for a number only";
+}
+
+// Nothing to claim is a reply of its own code, which still records the day it was asked on.
+TEST_F(RefusalTextsTest, AReplyThatRefusesButKeepsItsChangesIsWordedToo) {
+    constexpr int ClaimLikeDiamonds = 549, NothingToClaim = 210;
+    m_player.language = French;
+    const Json reply = m_player.Send(ClaimLikeDiamonds);
+    EXPECT_EQ(reply["code"].AsInt(), NothingToClaim);
+    EXPECT_EQ(reply["errorMsg"].AsString(), "Les diamants des j'aime du jour ont déjà été réclamés.");
 }
 
 TEST_F(RefusalTextsTest, AnEndedSessionIsToldInTheRequestsLanguage) {

@@ -38,7 +38,7 @@ GetLikeRewardRes PayLikes(Call& call, const GetLikeRewardReq&) {
     GetLikeRewardRes reply{.todayLikeDiamond = profile.info.todayLikeDiamond, .todayLikeCount = likes};
     if (due <= 0) {
         reply.code = NothingToClaim;
-        reply.errorMsg = "The diamonds of today's likes are claimed already.";
+        reply.errorMsg = call.InLanguage("The diamonds of today's likes are claimed already.");
         return reply;
     }
     reply.reward = Wallet::Grant(call, Format("{},{}", int(Wallet::Diamond), due));
