@@ -99,6 +99,7 @@ void DebugTools::OnClickOpenDebug() {
     panelLogDetail->SetActive(false);
     Bg->SetActive(true);
     btnDebug->SetActive(false);
+    LogPanel->ShowNewest();
     StartRoutine(FitAutoPlayCard());
 }
 

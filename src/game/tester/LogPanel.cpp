@@ -1,6 +1,7 @@
 #include "game/tester/LogPanel.h"
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/templates/Theme.h"
 #include "game/tester/DebugTools.h"
@@ -51,6 +52,10 @@ void LogPanel::CheckRemoveLog() {
     }
     m_listLogs.erase(m_listLogs.begin(), m_listLogs.begin() + excess);
     m_listLogsItem.erase(m_listLogsItem.begin(), m_listLogsItem.begin() + excess);
+}
+
+void LogPanel::ShowNewest() {
+    logScroll->SetVerticalPosition(0);
 }
 
 void LogPanel::OnClickLogBtn(ELogType type, bool show) {

@@ -6,6 +6,7 @@ namespace Engine {
 class Button;
 class Graphic;
 class Label;
+class ScrollView;
 } // namespace Engine
 
 namespace Zandrel {
@@ -29,6 +30,8 @@ public:
     /// Shows or hides the rows of one kind, and those it gets later.
     void OnClickLogBtn(ELogType type, bool show);
     void CheckRemoveLog();
+    /// Scrolls to the newest entry, at the end of the list; the console opens there.
+    void ShowNewest();
 
     bool IsShown(ELogType type) const;
     const List<Ref<ShowLogItem>>& Rows() const { return m_listLogsItem; }
@@ -37,8 +40,9 @@ private:
     void OnCreated() override;
 
     Ref<Node> objLogContent, objLogDefault;
+    Ref<ScrollView> logScroll;
     Ref<Button> btnClear;
-    FIELDS(LogPanel, objLogContent, objLogDefault, btnClear)
+    FIELDS(LogPanel, objLogContent, objLogDefault, logScroll, btnClear)
 
     List<ShowLog> m_listLogs;
     List<Ref<ShowLogItem>> m_listLogsItem;

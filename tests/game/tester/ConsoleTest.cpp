@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/gfx/InputQueue.h"
 #include "engine/gfx/Screen.h"
 #include "engine/io/Files.h"
@@ -171,7 +172,7 @@ TEST_F(Console, AFailedExportSaysSoAndKeepsTheOldFile) {
 
 TEST_F(Console, OpensOnATapClosesOnTheCrossAndShowsAndCopiesARowsDetail) {
     Tap("DebugTools/btnDebug");
-    EXPECT_TRUE(Shows("导出日志"));
+    EXPECT_TRUE(Shows("Export log"));
     Panel()->AddLog("tapped line", "its stack", ELogType::Error);
     RunFrames(2);
     TakeErrors();
@@ -182,9 +183,29 @@ TEST_F(Console, OpensOnATapClosesOnTheCrossAndShowsAndCopiesARowsDetail) {
     Tap("DebugTools/btnBack_LogDetail");
     EXPECT_FALSE(Shows("its stack"));
     Tap("DebugTools/btnClose");
-    EXPECT_FALSE(Shows("导出日志"));
+    EXPECT_FALSE(Shows("Export log"));
     Tap("DebugTools/btnDebug");
-    EXPECT_TRUE(Shows("导出日志"));
+    EXPECT_TRUE(Shows("Export log"));
+}
+
+// The console opens where the log's newest lines are, and the floating button, once let go, looks as it did: it used
+// to open at the oldest lines and stay tinted blue.
+TEST_F(Console, OpensAtTheNewestLinesAndTheButtonKeepsItsLookAfterATap) {
+    constexpr int Lines = 80;
+    for (int i = 0; i < Lines; ++i) Panel()->AddLog(Format("numbered line {}", i), "", ELogType::Log);
+    const Ref<Node> root = DebugTools::instance->GetNode();
+    const Ref<Graphic> look = root->FindDescendant("btnDebug")->Get<Graphic>();
+    const Color before = look->GetColor();
+    Tap("DebugTools/btnDebug");
+    Settle();
+    const Ref<ScrollView> log = root->FindDescendant("logScroll")->Get<ScrollView>();
+    ASSERT_GT(log->HiddenSize().y, 0) << "more lines than the log shows at once";
+    EXPECT_NEAR(log->VerticalPosition(), 0, 0.01f);
+    EXPECT_TRUE(Shows(Format("numbered line {}", Lines - 1)));
+    EXPECT_FALSE(Shows("numbered line 1"));
+    Tap("DebugTools/btnClose");
+    Settle();
+    EXPECT_EQ(look->GetColor(), before);
 }
 
 // The log keeps room for several rows on a squat screen, where the auto-play card above it scrolls instead; on a usual

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(MyDrag)
 void MyDrag::OnBeginDrag(const PointerEvent& event) {
     m_bIsDragging = true;
     offset = OwnNode().AnchoredPosition() - Canvas::ScreenToLocal(*canvas, event.position);
+    if (!m_ownColor) m_ownColor = btnDebug->GetColor();
     btnDebug->SetColor(GreyColor);
 }
 
@@ -24,7 +25,8 @@ void MyDrag::OnEndDrag(const PointerEvent& event) {
 
 void MyDrag::OnPointerUp(const PointerEvent& event) {
     offset = {};
-    btnDebug->SetColor(BlueColor);
+    // A tint left on after a tap would read as a button still held.
+    if (m_ownColor) btnDebug->SetColor(*std::exchange(m_ownColor, std::nullopt));
 }
 
 void MyDrag::OnPointerExit(const PointerEvent& event) {

@@ -9,7 +9,7 @@ class Graphic;
 
 namespace Zandrel {
 
-/// A floating button that follows the finger, and is grey meanwhile.
+/// A floating button that follows the finger, and is grey meanwhile. Let go, it looks as it did before.
 class MyDrag : public Component,
                public IBeginDrag,
                public IDrag,
@@ -28,7 +28,6 @@ public:
 private:
     static constexpr Vec3 imgNormalScale{1, 1, 1};
     static constexpr Color GreyColor{0.299f, 0.587f, 0.114f, 0.4941176f};
-    static constexpr Color BlueColor{0.2122642f, 0.3076642f, 1, 0.4941176f};
 
     /// The node in whose space it moves.
     Ref<Node> canvas;
@@ -36,6 +35,8 @@ private:
     FIELDS(MyDrag, canvas, btnDebug)
 
     Vec2 offset;
+    /// The button's own colour, taken when a drag begins.
+    std::optional<Color> m_ownColor;
 };
 
 } // namespace Zandrel

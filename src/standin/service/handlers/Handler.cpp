@@ -30,6 +30,7 @@ Answer Run(World& world, const ReqHeadDef& head, std::string_view json) {
         if (std::optional<std::string> earlier = world.store.FindReply(head.userId, Hex::Lower(Crypto::Sha256(json))))
             return {.json = std::move(*earlier), .replayed = true};
     Account account = isOpen ? Account() : SignedIn(world.store, head);
+    if (!isOpen) world.spokenLanguages.Set(account.userId, head.language);
     if (!handler) throw Refusal("This is not available yet.");
     if (handler->access == Handler::EAccess::Tester && !account.tester) throw Refusal("This is for testers.");
     Call call{world, account, world.clock.Seconds(), head.language};
@@ -68,6 +69,10 @@ int Call::DaysSince(int time) const {
     return world.rules.DayOf(now, account.regCountry) - world.rules.DayOf(time, account.regCountry);
 }
 
+std::string Call::InLanguage(const std::string& english) const {
+    return ServiceTexts::Refusal(world, english, language);
+}
+
 bool Handler::Register(std::initializer_list<Handler> handlers) {
     for (const Handler& handler : handlers) Handlers().Add(handler.id, handler);
     return true;
@@ -101,7 +106,7 @@ Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json
     } catch (const Refusal& refusal) {
         return Worded(world, refusal.code, refusal.what(), head.language);
     } catch (const JsonError&) {
-        return Answer::Refused(HttpResultCode::COMMON_ERROR, "The request was not understood.");
+        return Worded(world, HttpResultCode::COMMON_ERROR, "The request was not understood.", head.language);
     } catch (const std::exception& error) {
         Log::Warning("Message {} failed: {}", head.msgType, error.what());
         return Worded(world, HttpResultCode::SYSTEM_ERROR, "Something went wrong. Please try again.", head.language);

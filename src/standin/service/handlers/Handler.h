@@ -23,6 +23,9 @@ struct Call {
     Reading& ReadingOf(const Book& book) const;
     /// How many of the player's midnights have passed since then.
     int DaysSince(int time) const;
+    /// A refusal's sentence in the asker's language, for a reply that refuses yet keeps what the handler changed;
+    /// a thrown `Refusal` is worded where it is caught.
+    std::string InLanguage(const std::string& english) const;
 
     World& world;
     /// Blank for a message that needs no login.

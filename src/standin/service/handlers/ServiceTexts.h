@@ -8,7 +8,9 @@ namespace Zandrel::Service::ServiceTexts {
 std::string Get(const World& world, std::string_view key, int language);
 
 /// A refusal's English sentence in the asker's language, as the row of texts.tsv whose English is this sentence
-/// gives it; any other message, such as a text key that the client looks up itself, is answered as it is.
+/// gives it. A row's English may hold places, "{}", for the numbers of a sentence made by `Format`; its translations
+/// hold as many, in the same order. Any other message, such as a text key that the client looks up itself, is
+/// answered as it is.
 std::string Refusal(const World& world, const std::string& english, int language);
 
 } // namespace Zandrel::Service::ServiceTexts

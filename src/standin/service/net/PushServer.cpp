@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include "standin/service/handlers/ServiceTexts.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/social/ChatRoom.h"
 #include "standin/service/net/Wire.h"
@@ -141,20 +142,30 @@ Json PushServer::AnswerFrame(Connection& connection, const Json& request) {
             AnswerChat(connection, request, reply);
         } else if (type != Login || !SignIn(connection, request)) {
             reply.Set("code", Refused);
-            reply.Set("errorMsg", connection.userId == 0 ? "Please sign in again." : "This is not available yet.");
+            reply.Set("errorMsg", connection.userId == 0 ? "Please sign in again."
+                                                         : ServiceTexts::Refusal(m_world, "This is not available yet.",
+                                                                                 LanguageOf(connection.userId)));
         }
     });
     return reply;
 }
 
-// A refusal is code 2 with a reason, as the client shows it.
+// A frame names no language: the player is answered in that of their latest request, else in the one they chose.
+int PushServer::LanguageOf(int userId) const {
+    const std::optional<Account> account = m_world.store.FindAccount(userId);
+    const int chosen = account && account->language > 0 ? account->language : EnglishLanguage;
+    return m_world.spokenLanguages.Get(userId, chosen);
+}
+
+// A refusal is code 2 with a reason, as the client shows it, in the player's language.
 void PushServer::AnswerChat(Connection& connection, const Json& request, Json& reply) {
     constexpr int ChatRefused = 2;
+    const Account account = m_world.store.FindAccount(connection.userId).value();
+    const int language = LanguageOf(account.userId);
     const auto refuse = [&](const std::string& reason) {
         reply.Set("code", ChatRefused);
-        reply.Set("errorMsg", reason);
+        reply.Set("errorMsg", ServiceTexts::Refusal(m_world, reason, language));
     };
-    const Account account = m_world.store.FindAccount(connection.userId).value();
     const int type = request["msgType"].AsInt();
     if (type == ChatJoin) {
         connection.inChat = true;
@@ -175,7 +186,7 @@ void PushServer::AnswerChat(Connection& connection, const Json& request, Json& r
         if (!sent.refusal.empty()) return refuse(sent.refusal);
         m_chatLines.push_back(Json::Write(sent.line));
     } else if (type == ChatTranslate) {
-        const std::string translated = ChatRoom::Translate(m_world, request["chatMsg"].ToText(), EnglishLanguage);
+        const std::string translated = ChatRoom::Translate(m_world, request["chatMsg"].ToText(), language);
         if (translated.empty()) return refuse("This message cannot be translated.");
         reply.Set("translateMsg", translated);
     } else if (type == ChatReport) {

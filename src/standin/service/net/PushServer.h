@@ -40,6 +40,8 @@ private:
     Json AnswerFrame(Connection& connection, const Json& request);
     /// The chat room's frames; a line sent is kept to be pushed once its answer is out.
     void AnswerChat(Connection& connection, const Json& request, Json& reply);
+    /// The language in which to answer a player; the caller holds the world's transaction.
+    int LanguageOf(int userId) const;
     /// Writes the lines sent to every member of the room, the sender too.
     void PushChatLines();
     bool SignIn(Connection& connection, const Json& request);

@@ -40,6 +40,8 @@ public:
     std::string contentFolder;
     std::string contentUrl;
     std::string pushAddress;
+    /// The language of each player's latest request, by user id, for the push channel, whose frames name none.
+    Dict<int, int> spokenLanguages;
 
 private:
     void AddSeeds();

@@ -12,15 +12,15 @@ constexpr int DefaultMaxLikeDiamonds = 10;
 constexpr int LongestPage = 50;
 
 /// Another player, who exists.
-Account Other(Call& call, int userId, const char* what) {
-    if (userId == call.account.userId) throw Refusal(Format("You cannot {} yourself.", what));
+Account Other(Call& call, int userId, const Refusal& ownSelf) {
+    if (userId == call.account.userId) throw ownSelf;
     std::optional<Account> other = userId > 0 ? call.world.store.FindAccount(userId) : std::nullopt;
     if (!other) throw Refusal("This player is no longer here.");
     return std::move(*other);
 }
 
 GivesALikeRes GiveLike(Call& call, const GivesALikeReq& request) {
-    Other(call, request.likeId, "like");
+    Other(call, request.likeId, Refusal("You cannot like yourself."));
     if (ProfileStore::Like(call, request.likeId)) AddExperience(call, EExpKind::Like, 1);
     return {};
 }
@@ -38,7 +38,7 @@ GetLikeRewardRes PayLikes(Call& call, const GetLikeRewardReq&) {
     GetLikeRewardRes reply{.todayLikeDiamond = profile.info.todayLikeDiamond, .todayLikeCount = likes};
     if (due <= 0) {
         reply.code = NothingToClaim;
-        reply.errorMsg = "The diamonds of today's likes are claimed already.";
+        reply.errorMsg = call.InLanguage("The diamonds of today's likes are claimed already.");
         return reply;
     }
     reply.reward = Wallet::Grant(call, Format("{},{}", int(Wallet::Diamond), due));
@@ -60,7 +60,7 @@ GetUserLikeListRes ListLikers(Call& call, const GetUserLikeListReq& request) {
 }
 
 FriendFollowRes Follow(Call& call, const FriendFollowReq& request) {
-    Other(call, request.followUserId, "follow");
+    Other(call, request.followUserId, Refusal("You cannot follow yourself."));
     ProfileStore::Follow(call, request.followUserId);
     return {};
 }

@@ -7,6 +7,7 @@
 #include "standin/service/handlers/profile/ProfileRules.h"
 #include "standin/service/handlers/profile/ProfileStore.h"
 #include "standin/service/handlers/profile/ProfileViews.h"
+#include "standin/service/handlers/social/TypedText.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -52,15 +53,6 @@ std::string CheckedNickname(const std::optional<std::string>& asked, const Accou
     return name;
 }
 
-std::string CheckedSignature(const std::optional<std::string>& asked, int longest) {
-    const std::string sign = asked.value_or("");
-    if (Strings::Length16(sign) > longest) throw Refusal(Format("A signature has at most {} characters.", longest));
-    for (size_t position = 0; position < sign.size();)
-        if (u_iscntrl(UChar32(Strings::Decode(sign, position))))
-            throw Refusal("A signature cannot hold control characters.");
-    return sign;
-}
-
 EditPlayerInfoResDef EditPlayerInfo(Call& call, const EditPlayerInfoReqDef& request) {
     Account& account = call.account;
     PlayerInfoData& info = account.profile.info;
@@ -81,7 +73,8 @@ EditPlayerInfoResDef EditPlayerInfo(Call& call, const EditPlayerInfoReqDef& requ
             info.birthday = request.birthday;
             break;
         case Signature:
-            info.personalSign = CheckedSignature(request.personalSign, rules.Param("sign_max_len", DefaultSignLength));
+            info.personalSign = TypedText::CheckedAsTyped(request.personalSign.value_or(""),
+                                                          rules.Param("sign_max_len", DefaultSignLength));
             break;
         default: throw Refusal("This cannot be changed.");
     }

@@ -411,7 +411,7 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
         call.world.store.Sql().Run("DELETE FROM shop_subscriptions WHERE userId = ?", {int64_t{account.userId}});
         account.vipIapId = 0;
         call.changed = true;
-        return {{.code = OrderClosed, .errorMsg = "The subscription has ended."}};
+        return {{.code = OrderClosed, .errorMsg = call.InLanguage("The subscription has ended.")}};
     }
     const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
     const PriceRow row = RowOf(call, PriceRow::Subscription);

@@ -97,42 +97,25 @@ std::string PictureOf(World& world, int userId) {
     return Concat(world.contentUrl, "cover/", folder, "/", userId, "_photo.png");
 }
 
-// The level is the service's own, never what the client says.
-Sent Send(World& world, const Account& account, uint8_t chatType, const std::string& chatMsg) {
-    Sent sent;
+namespace {
+
+/// Throws the room's refusals; the caller tells them to the writer.
+Sent Post(World& world, const Account& account, uint8_t chatType, const std::string& chatMsg) {
     const int level = ProfileRules::Of(world).LevelOf(account.profile.level.e);
-    if (level < UnlockLevel(world)) {
-        sent.refusal = Format("The chat room opens at level {}.", UnlockLevel(world));
-        return sent;
-    }
+    if (level < UnlockLevel(world)) throw Refusal(Format("The chat room opens at level {}.", UnlockLevel(world)));
     const int64_t now = world.clock.Milliseconds();
     Waits waits = WaitsOf(world, account.userId);
     std::string text;
     if (chatType == Text) {
-        try {
-            text = TypedText::Checked(chatMsg, ProfileRules::Of(world).Param("chat_room_msg_limit", DefaultLongest));
-        } catch (const Refusal& refusal) {
-            sent.refusal = refusal.what();
-            return sent;
-        }
+        text = TypedText::Checked(chatMsg, ProfileRules::Of(world).Param("chat_room_msg_limit", DefaultLongest));
     } else if (chatType == Share) {
-        if (chatMsg != PictureOf(world, account.userId)) {
-            sent.refusal = "Only your own outfit can be shared.";
-            return sent;
-        }
-        if (now < waits.nextShare) {
-            sent.refusal = "Please wait a little before sharing again.";
-            return sent;
-        }
+        if (chatMsg != PictureOf(world, account.userId)) throw Refusal("Only your own outfit can be shared.");
+        if (now < waits.nextShare) throw Refusal("Please wait a little before sharing again.");
         text = chatMsg;
     } else {
-        sent.refusal = "This kind of message cannot be sent.";
-        return sent;
+        throw Refusal("This kind of message cannot be sent.");
     }
-    if (now < waits.nextChat) {
-        sent.refusal = "Please wait a little before writing again.";
-        return sent;
-    }
+    if (now < waits.nextChat) throw Refusal("Please wait a little before writing again.");
     waits.nextChat = now + ChatWaitMs;
     if (chatType == Share) waits.nextShare = now + ShareWaitMs;
     Database& sql = world.store.Sql();
@@ -143,11 +126,37 @@ Sent Send(World& world, const Account& account, uint8_t chatType, const std::str
         "INSERT INTO chat_waits (user, next_chat, next_share) VALUES (?, ?, ?) ON CONFLICT (user) DO UPDATE SET"
         " next_chat = excluded.next_chat, next_share = excluded.next_share",
         {account.userId, waits.nextChat, waits.nextShare});
+    Sent sent;
     sent.waits = waits;
     sent.line = Json::Read<TcpChatMessageResDef>(LineJson(
         {std::to_string(account.userId), std::to_string(int(chatType)), text, std::to_string(level), account.nickName,
          std::to_string(account.headIcon), std::to_string(account.picFrame), std::to_string(time)}));
     return sent;
+}
+
+void FileReport(World& world, const Account& account, int toUserId, uint8_t chatType, const std::string& chatMsg) {
+    if (toUserId == account.userId) throw Refusal("You cannot report your own message.");
+    // As on a message board, reporting is speaking in the room, which opens at its level.
+    if (ProfileRules::Of(world).LevelOf(account.profile.level.e) < UnlockLevel(world))
+        throw Refusal(Format("The chat room opens at level {}.", UnlockLevel(world)));
+    Database& sql = world.store.Sql();
+    const std::optional<Database::Row> line =
+        sql.Run("SELECT id FROM chat_lines WHERE author = ? AND type = ? AND msg = ? ORDER BY id DESC LIMIT 1",
+                {toUserId, int(chatType), chatMsg});
+    if (!line) throw Refusal("This message is no longer here.");
+    sql.Run("INSERT INTO chat_reports (reporter, line, time) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
+            {account.userId, Number(line->front()), world.clock.Seconds()});
+}
+
+} // namespace
+
+// The level is the service's own, never what the client says. Every refusal is thrown before anything is written.
+Sent Send(World& world, const Account& account, uint8_t chatType, const std::string& chatMsg) {
+    try {
+        return Post(world, account, chatType, chatMsg);
+    } catch (const Refusal& refusal) {
+        return {.refusal = refusal.what()};
+    }
 }
 
 void Store(World& world, const Account& account, uint8_t chatType, const std::string& chatMsg, int time) {
@@ -183,18 +192,12 @@ std::string Translate(World& world, const std::string& chatMsg, int language) {
 }
 
 std::string Report(World& world, const Account& account, int toUserId, uint8_t chatType, const std::string& chatMsg) {
-    if (toUserId == account.userId) return "You cannot report your own message.";
-    // As on a message board, reporting is speaking in the room, which opens at its level.
-    if (ProfileRules::Of(world).LevelOf(account.profile.level.e) < UnlockLevel(world))
-        return Format("The chat room opens at level {}.", UnlockLevel(world));
-    Database& sql = world.store.Sql();
-    const std::optional<Database::Row> line =
-        sql.Run("SELECT id FROM chat_lines WHERE author = ? AND type = ? AND msg = ? ORDER BY id DESC LIMIT 1",
-                {toUserId, int(chatType), chatMsg});
-    if (!line) return "This message is no longer here.";
-    sql.Run("INSERT INTO chat_reports (reporter, line, time) VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
-            {account.userId, Number(line->front()), world.clock.Seconds()});
-    return {};
+    try {
+        FileReport(world, account, toUserId, chatType, chatMsg);
+        return {};
+    } catch (const Refusal& refusal) {
+        return refusal.what();
+    }
 }
 
 } // namespace Zandrel::Service::ChatRoom

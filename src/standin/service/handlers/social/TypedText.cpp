@@ -20,9 +20,8 @@ bool IsMalformed(std::string_view text, std::size_t start, std::size_t end, char
     return character == Replacement && text.substr(start, end - start) != "\xEF\xBF\xBD";
 }
 
-} // namespace
-
-std::string Checked(std::string_view text, int limit) {
+/// Refuses what cannot be shown as it was typed. A joiner inside an emoji or a soft hyphen is part of the text.
+void CheckCharacters(std::string_view text) {
     for (std::size_t position = 0; position < text.size();) {
         const std::size_t start = position;
         const char32_t character = Strings::Decode(text, position);
@@ -30,10 +29,26 @@ std::string Checked(std::string_view text, int limit) {
         if (IsControl(character)) throw Refusal("The text holds a character that cannot be shown.");
         if (IsDirectionChange(character)) throw Refusal("The text may not change its writing direction.");
     }
+}
+
+void CheckLength(std::string_view text, int limit) {
+    if (Strings::Length16(text) > limit) throw Refusal(Format("The text is longer than {} characters.", limit));
+}
+
+} // namespace
+
+std::string Checked(std::string_view text, int limit) {
+    CheckCharacters(text);
     std::string trimmed = Strings::Trim(text);
     if (trimmed.empty()) throw Refusal("Please write something first.");
-    if (Strings::Length16(trimmed) > limit) throw Refusal(Format("The text is longer than {} characters.", limit));
+    CheckLength(trimmed, limit);
     return trimmed;
+}
+
+std::string CheckedAsTyped(std::string_view text, int limit) {
+    CheckCharacters(text);
+    CheckLength(text, limit);
+    return std::string(text);
 }
 
 int ByteLength(std::string_view text) {
