@@ -176,6 +176,27 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
     }
 }
 
+TEST_F(Packer, RefusesACommonWardrobeItemThatASexsOwnMenuShowsUnderTheSameName) {
+    const std::string head = "id\tmenu\tname\tnotShownMenu\tdeprecated\n";
+    Put("content/a/texts.tsv", "key\ten\n^text_tone_f1\tTone 1\n^text_tone_m1\tTone 1\n^text_tone_m2\tTone 2\n");
+    Put("content/a/tables/wardrobe_item_female.tsv", head + "100201\tskin\t^text_tone_f1\t0\t0\n");
+    Put("content/a/tables/wardrobe_item_male.tsv", head + "200211\tskin\t^text_tone_m1\t0\t0\n");
+    // Kept apart: another menu, another name, a retired row, a row kept out of the menus.
+    Put("content/a/tables/wardrobe_item_common.tsv",
+        head + "300001\that\t^text_tone_f1\t0\t0\n" + "300002\tskin\t^text_tone_m2\t0\t0\n" +
+            "300003\tskin\t^text_tone_f1\t0\t1\n" + "300004\tskin\t^text_tone_m1\t1\t0\n");
+    PackWell();
+
+    // Another key with the same English shows the same to her, and a key of its own to both.
+    Put("content/a/tables/wardrobe_item_common.tsv", head + "300211\tskin\t^text_tone_m1\t0\t0\n");
+    EXPECT_THAT(Repack().messages,
+                ElementsAre(AllOf(testing::StartsWith("content/a/tables/wardrobe_item_common.tsv:2: error: the "
+                                                      "common item 300211 shows in the menu skin as \"Tone 1\", as "
+                                                      "the female item 100201 does at "),
+                                  HasSubstr("wardrobe_item_female.tsv:2")),
+                            AllOf(HasSubstr("common item 300211"), HasSubstr("the male item 200211"))));
+}
+
 TEST_F(Packer, WantsEveryLanguageForTheTextsOfTheLobbyBootSettingsAndReader) {
     const std::string full = "^text_both\tYes\tSí\tOui\tJa\tSim\tДа\tYa\n";
     Put("content/a/texts.tsv", "key\ten\tfr\n^text_other\tOther\tAutre\n");

@@ -194,4 +194,41 @@ void CheckTextKeysInCode(const std::string& codeFolder, const Tables& tables, Fa
                          [&](std::string_view code, const Place& file) { CheckCode(code, file, tables, faults); });
 }
 
+void CheckWardrobeItemsOfBothSexes(const Tables& tables, Faults& faults) {
+    const std::map<std::string, Table>& byName = tables.ByName();
+    const auto rowsOf = [&](const std::string& name) {
+        const auto found = byName.find(name);
+        return found == byName.end() ? List<Table::Row>() : found->second.Rows();
+    };
+    Dict<std::string, std::string> english;
+    for (const Table::Row& row : rowsOf("mul_language")) english.Set(row.cells.Get("wordKey"), row.cells.Get("lanEn"));
+    // A row that is retired or kept out of the menus shows nowhere.
+    const auto shows = [](const Table::Row& row) {
+        return row.cells.Get("deprecated") != "1" &&
+               Numbers::ParseInt(Strings::TrimView(row.cells.Get("notShownMenu"))).value_or(0) < 1;
+    };
+    const auto shownName = [&](const Table::Row& row) {
+        const std::string& key = row.cells.Get("name");
+        const std::string* text = english.Find(key);
+        return text && !text->empty() ? *text : key;
+    };
+    const auto placeOf = [&](const Table::Row& row) { return Concat(row.cells.Get("menu"), "\t", shownName(row)); };
+    for (const std::string_view sex : {"female", "male"}) {
+        Dict<std::string, const Table::Row*> own;
+        const List<Table::Row> rows = rowsOf(Concat("wardrobe_item_", sex));
+        for (const Table::Row& row : rows)
+            if (shows(row)) own.TryAdd(placeOf(row), &row);
+        for (const Table::Row& row : rowsOf("wardrobe_item_common")) {
+            if (!shows(row)) continue;
+            const Table::Row* const* twin = own.Find(placeOf(row));
+            if (!twin) continue;
+            faults.Fail(row.place,
+                        Format("the common item {} shows in the menu {} as \"{}\", as the {} item {} does at {}: "
+                               "give it to one sex's table, or another name",
+                               row.cells.Get("id"), row.cells.Get("menu"), shownName(row), sex,
+                               (*twin)->cells.Get("id"), (*twin)->place.Text()));
+        }
+    }
+}
+
 } // namespace Pack

@@ -79,6 +79,7 @@ private:
         CheckSpriteNamesInCode(m_options.codeFolder, catalog, m_faults);
         CheckLanguagesOfPlayerTexts(m_options.codeFolder, catalog.GetTables(), m_faults);
         CheckBookScripts(m_sources, catalog.GetTables(), m_faults);
+        CheckWardrobeItemsOfBothSexes(catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())
             if (resource->root == ERoot::BuiltIn)
