@@ -64,11 +64,11 @@ private:
     Ref<Image> imgIcon, imgBg, imgPriceIcon, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
     Ref<Node> content, fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel, confirmPriceIconPanel,
         specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel, loadingAnim;
-    Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice;
+    Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice, txtSpecialName;
     FIELDS(UIWardrobeNormalItem, content, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgPriceIcon,
            imgConfirmIcon, imgSpecialBg, imgSpecialIcon, fixArea, extraPanel, pricePanel, priceIconPanel,
            ConfirmPricePanel, confirmPriceIconPanel, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent,
-           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice)
+           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice, txtSpecialName)
 
     Ref<Item> m_item;
     IWardrobeItemListener* m_listener = nullptr;
