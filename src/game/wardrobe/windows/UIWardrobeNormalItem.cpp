@@ -80,6 +80,11 @@ void UIWardrobeNormalItem::Adaptation() {
     content->SetLocalScale(s);
 }
 
+void UIWardrobeNormalItem::SetCellScale(float scale) {
+    OwnNode().SetSize({WardrobeConstant::NORMAL_ITEM_WIDTH * scale, WardrobeConstant::NORMAL_ITEM_HEIGHT * scale});
+    content->SetLocalScale(scale);
+}
+
 void UIWardrobeNormalItem::SetData(int index, Item* item, IWardrobeItemListener* listener) {
     Adaptation();
     DataIndex = index;

@@ -29,6 +29,8 @@ public:
     void SetData(int index, Item* item, IWardrobeItemListener* listener);
     /// Draws price, marks and selection again.
     void Refresh();
+    /// Shrinks the cell to that share of its full size, its content with it, for a panel that fits whole rows.
+    void SetCellScale(float scale);
     Item* GetItem() const { return m_item.Get(); }
     int GetIndex() const { return DataIndex; }
     /// The item's place in the list that bound the cell.
