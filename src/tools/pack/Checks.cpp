@@ -196,9 +196,10 @@ void CheckTextKeysInCode(const std::string& codeFolder, const Tables& tables, Fa
 
 void CheckWardrobeItemsOfBothSexes(const Tables& tables, Faults& faults) {
     const std::map<std::string, Table>& byName = tables.ByName();
-    const auto rowsOf = [&](const std::string& name) {
+    const auto rowsOf = [&](const std::string& name) -> const List<Table::Row>& {
+        static const List<Table::Row> none;
         const auto found = byName.find(name);
-        return found == byName.end() ? List<Table::Row>() : found->second.Rows();
+        return found == byName.end() ? none : found->second.Rows();
     };
     Dict<std::string, std::string> english;
     for (const Table::Row& row : rowsOf("mul_language")) english.Set(row.cells.Get("wordKey"), row.cells.Get("lanEn"));
@@ -213,21 +214,28 @@ void CheckWardrobeItemsOfBothSexes(const Tables& tables, Faults& faults) {
         return text && !text->empty() ? *text : key;
     };
     const auto placeOf = [&](const Table::Row& row) { return Concat(row.cells.Get("menu"), "\t", shownName(row)); };
+    struct Shown {
+        const Table::Row* row;
+        std::string_view table;
+    };
+    // What a player of each sex sees: the common items, then those of the sex.
     for (const std::string_view sex : {"female", "male"}) {
-        Dict<std::string, const Table::Row*> own;
-        const List<Table::Row> rows = rowsOf(Concat("wardrobe_item_", sex));
-        for (const Table::Row& row : rows)
-            if (shows(row)) own.TryAdd(placeOf(row), &row);
-        for (const Table::Row& row : rowsOf("wardrobe_item_common")) {
-            if (!shows(row)) continue;
-            const Table::Row* const* twin = own.Find(placeOf(row));
-            if (!twin) continue;
-            faults.Fail(row.place,
-                        Format("the common item {} shows in the menu {} as \"{}\", as the {} item {} does at {}: "
-                               "give it to one sex's table, or another name",
-                               row.cells.Get("id"), row.cells.Get("menu"), shownName(row), sex,
-                               (*twin)->cells.Get("id"), (*twin)->place.Text()));
-        }
+        Dict<std::string, Shown> seen;
+        for (const std::string_view table : {std::string_view("common"), sex})
+            for (const Table::Row& row : rowsOf(Concat("wardrobe_item_", table))) {
+                if (!shows(row)) continue;
+                const Shown* twin = seen.Find(placeOf(row));
+                if (!twin) {
+                    seen.Set(placeOf(row), {&row, table});
+                    continue;
+                }
+                // Two common items show to both sexes: told once.
+                if (table == "common" && sex == "male") continue;
+                faults.Fail(row.place, Format("the {} item {} shows to a {} player in the menu {} as \"{}\", as the {} "
+                                              "item {} does at {}: give each sex its own, or another name",
+                                              table, row.cells.Get("id"), sex, row.cells.Get("menu"), shownName(row),
+                                              twin->table, twin->row->cells.Get("id"), twin->row->place.Text()));
+            }
     }
 }
 
