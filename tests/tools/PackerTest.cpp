@@ -176,6 +176,35 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
     }
 }
 
+TEST_F(Packer, RefusesAWardrobeItemThatShowsBesideAnotherOfTheSameName) {
+    const std::string head = "id\tmenu\tname\tnotShownMenu\tdeprecated\n";
+    Put("content/a/texts.tsv", "key\ten\n^text_tone_f1\tTone 1\n^text_tone_m1\tTone 1\n^text_tone_m2\tTone 2\n");
+    Put("content/a/tables/wardrobe_item_female.tsv", head + "100201\tskin\t^text_tone_f1\t0\t0\n");
+    Put("content/a/tables/wardrobe_item_male.tsv", head + "200211\tskin\t^text_tone_m1\t0\t0\n");
+    // Kept apart: another menu, another name, a retired row, a row kept out of the menus.
+    Put("content/a/tables/wardrobe_item_common.tsv",
+        head + "300001\that\t^text_tone_f1\t0\t0\n" + "300002\tskin\t^text_tone_m2\t0\t0\n" +
+            "300003\tskin\t^text_tone_f1\t0\t1\n" + "300004\tskin\t^text_tone_m1\t1\t0\n");
+    PackWell();
+
+    // The same English under another key shows the same; her own item shows after the common ones.
+    Put("content/a/tables/wardrobe_item_common.tsv", head + "300211\tskin\t^text_tone_m1\t0\t0\n");
+    EXPECT_THAT(Repack().messages,
+                ElementsAre(AllOf(testing::StartsWith("content/a/tables/wardrobe_item_female.tsv:2: error: the female "
+                                                      "item 100201 shows to a female player in the menu skin as "
+                                                      "\"Tone 1\", as the common item 300211 does at "),
+                                  HasSubstr("wardrobe_item_common.tsv:2")),
+                            AllOf(HasSubstr("the male item 200211"), HasSubstr("the common item 300211"))));
+
+    // Two common items of one name show to both, and are told once.
+    Put("content/a/tables/wardrobe_item_male.tsv", head);
+    Put("content/a/tables/wardrobe_item_female.tsv", head);
+    Put("content/a/tables/wardrobe_item_common.tsv",
+        head + "300201\tskin\t^text_tone_f1\t0\t0\n300211\tskin\t^text_tone_m1\t0\t0\n");
+    EXPECT_THAT(Repack().messages, ElementsAre(testing::StartsWith("content/a/tables/wardrobe_item_common.tsv:3: "
+                                                                   "error: the common item 300211 shows to a female")));
+}
+
 TEST_F(Packer, WantsEveryLanguageForTheTextsOfTheLobbyBootSettingsAndReader) {
     const std::string full = "^text_both\tYes\tSí\tOui\tJa\tSim\tДа\tYa\n";
     Put("content/a/texts.tsv", "key\ten\tfr\n^text_other\tOther\tAutre\n");

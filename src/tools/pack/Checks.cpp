@@ -194,4 +194,49 @@ void CheckTextKeysInCode(const std::string& codeFolder, const Tables& tables, Fa
                          [&](std::string_view code, const Place& file) { CheckCode(code, file, tables, faults); });
 }
 
+void CheckWardrobeItemsOfBothSexes(const Tables& tables, Faults& faults) {
+    const std::map<std::string, Table>& byName = tables.ByName();
+    const auto rowsOf = [&](const std::string& name) -> const List<Table::Row>& {
+        static const List<Table::Row> none;
+        const auto found = byName.find(name);
+        return found == byName.end() ? none : found->second.Rows();
+    };
+    Dict<std::string, std::string> english;
+    for (const Table::Row& row : rowsOf("mul_language")) english.Set(row.cells.Get("wordKey"), row.cells.Get("lanEn"));
+    // A row that is retired or kept out of the menus shows nowhere.
+    const auto shows = [](const Table::Row& row) {
+        return row.cells.Get("deprecated") != "1" &&
+               Numbers::ParseInt(Strings::TrimView(row.cells.Get("notShownMenu"))).value_or(0) < 1;
+    };
+    const auto shownName = [&](const Table::Row& row) {
+        const std::string& key = row.cells.Get("name");
+        const std::string* text = english.Find(key);
+        return text && !text->empty() ? *text : key;
+    };
+    const auto placeOf = [&](const Table::Row& row) { return Concat(row.cells.Get("menu"), "\t", shownName(row)); };
+    struct Shown {
+        const Table::Row* row;
+        std::string_view table;
+    };
+    // What a player of each sex sees: the common items, then those of the sex.
+    for (const std::string_view sex : {"female", "male"}) {
+        Dict<std::string, Shown> seen;
+        for (const std::string_view table : {std::string_view("common"), sex})
+            for (const Table::Row& row : rowsOf(Concat("wardrobe_item_", table))) {
+                if (!shows(row)) continue;
+                const Shown* twin = seen.Find(placeOf(row));
+                if (!twin) {
+                    seen.Set(placeOf(row), {&row, table});
+                    continue;
+                }
+                // Two common items show to both sexes: told once.
+                if (table == "common" && sex == "male") continue;
+                faults.Fail(row.place, Format("the {} item {} shows to a {} player in the menu {} as \"{}\", as the {} "
+                                              "item {} does at {}: give each sex its own, or another name",
+                                              table, row.cells.Get("id"), sex, row.cells.Get("menu"), shownName(row),
+                                              twin->table, twin->row->cells.Get("id"), twin->row->place.Text()));
+            }
+    }
+}
+
 } // namespace Pack

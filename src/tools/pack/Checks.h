@@ -18,4 +18,8 @@ void CheckSpriteNamesInCode(const std::string& codeFolder, const Catalog& catalo
 /// in these features' folders, and those that their code and templates name.
 void CheckLanguagesOfPlayerTexts(const std::string& codeFolder, const Tables& tables, Faults& faults);
 
+/// Fails on each wardrobe item that shows to a player of one sex in a menu where another item already shows under the
+/// same English name, from the common table or from that sex's own: the player would find the two side by side.
+void CheckWardrobeItemsOfBothSexes(const Tables& tables, Faults& faults);
+
 } // namespace Pack

@@ -82,6 +82,7 @@ private:
         CheckClassesNamedByTables(m_options.codeFolder, m_templates, catalog.GetTables(), m_faults);
         CheckBannersNamedByTables(catalog, m_faults);
         CheckBookScripts(m_sources, catalog.GetTables(), m_faults);
+        CheckWardrobeItemsOfBothSexes(catalog.GetTables(), m_faults);
 
         for (const Resource* resource : catalog.Resources())
             if (resource->root == ERoot::BuiltIn)

@@ -283,6 +283,68 @@ TEST_F(WardrobeChanges, EmptyingPutsTheDefaultsOnAndUndoingTellsOfConflicts) {
     EXPECT_EQ(events.Of(WardrobeChangeConflictEventArgs::EventId), 1);
 }
 
+/// A second face, of the second skin, and a second expression, with the first expression among the defaults.
+class WardrobeFaces : public WardrobeChanges {
+protected:
+    static constexpr int FaceB = 100003, SkinB = 300201, Smile = 100002, Frown = 100004;
+
+    void SetUp() override {
+        WardrobeChanges::SetUp();
+        AddItems("wardrobe_item_female", {"100003\tface\tface_b\t0\t\t\t\t\t\t\t\t0\t0\t\t",
+                                          "100004\texpression\texpr_3\t0\t\t\t\t\t\t\t\t0\t0\t\t"});
+        AddItems("wardrobe_item_common", {"300201\tskin\tskin_2\t0\t\t\t\t\t\t\t\t0\t0\t\t"});
+        SetParam("wardrobe_f_brown_skin_id", "300201");
+        SetParam("wardrobe_default_part_female", "face,expression,bra,pants");
+        SetParam("wardrobe_default_id_expression", "100002");
+        m_images.Set("face_b", Images({{"face_b_x_1_20000", 9}, {"face_b_x_2_20000", 9}}));
+        m_images.Set("skin_2", Images({{"skin2_body", 1}}));
+        m_images.Set("expr_3", Images({{"expr_3_pic", 5}}));
+        Rebuild();
+        Manager().WearDefault();
+    }
+    static List<std::string> FacePictures() {
+        List<std::string> names;
+        for (const WardrobeSprite* sprite : Held("face")->GetSpriteList())
+            names.push_back(sprite->GetConfig().mResName);
+        return names;
+    }
+    static List<int> Marked(std::initializer_list<int> ids) {
+        List<int> marked;
+        for (int id : ids)
+            if (ItemOf(id).GetSelected()) marked.push_back(id);
+        return marked;
+    }
+};
+
+TEST_F(WardrobeFaces, StartingOverShowsTheDefaultExpressionOnTheDefaultFace) {
+    Wear(Blouse);
+    Manager().ExecuteEmptyCommand();
+    EXPECT_EQ(Held("face")->GetExtraInfo(), 2);
+    EXPECT_THAT(FacePictures(), ElementsAre("face_a_x_2_10000", "face_base")) << "eyes and mouth, not a blank face";
+    Manager().Undo();
+    Manager().Redo();
+    EXPECT_THAT(FacePictures(), ElementsAre("face_a_x_2_10000", "face_base"));
+}
+
+TEST_F(WardrobeFaces, AFaceChangeMovesTheSkinsMarkAndUndoMovesItBack) {
+    ASSERT_THAT(Marked({Skin, SkinB}), ElementsAre(Skin));
+    Wear(FaceB);
+    EXPECT_EQ(Held("skin")->GetId(), SkinB);
+    EXPECT_THAT(Marked({Face, FaceB, Skin, SkinB}), ElementsAre(FaceB, SkinB));
+    Manager().Undo();
+    EXPECT_THAT(Marked({Face, FaceB, Skin, SkinB}), ElementsAre(Face, Skin));
+    Manager().Redo();
+    EXPECT_THAT(Marked({Face, FaceB, Skin, SkinB}), ElementsAre(FaceB, SkinB));
+}
+
+TEST_F(WardrobeFaces, DressingTheDefaultsOverAnOutfitLeavesOneMarkInEachMenu) {
+    Wear(Frown);
+    ASSERT_THAT(Marked({Smile, Frown}), ElementsAre(Frown));
+    Manager().WearDefault();
+    EXPECT_THAT(Marked({Smile, Frown}), ElementsAre(Smile));
+    EXPECT_THAT(Marked({Face, Skin}), ElementsAre(Face, Skin)) << "the same face and skin, made again";
+}
+
 TEST_F(WardrobeChanges, RetiredChangesGiveTheirComponentsBack) {
     const int before = WardrobePool::Get().ComponentsInUse();
     for (int i = 0; i < 30; ++i) Wear(i % 2 ? Blouse : Corset);

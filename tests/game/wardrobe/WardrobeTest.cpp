@@ -1,5 +1,7 @@
 #include "game/wardrobe/WardrobeTest.h"
 
+#include "game/config/Config.h"
+#include "game/config/wardrobe/ConfigWardrobeParam.h"
 #include "game/wardrobe/WardrobeUtil.h"
 #include "game/wardrobe/model/Character.h"
 #include "game/wardrobe/model/EntityMgr.h"
@@ -8,7 +10,7 @@ namespace Zandrel {
 namespace {
 
 /// One picture on a layer, named so that a face shows its expression 1 and skin 1.
-std::string Images(std::initializer_list<std::pair<std::string_view, int>> pictures) {
+std::string ImagesOf(std::initializer_list<std::pair<std::string_view, int>> pictures) {
     std::string json = R"({"images":[)";
     bool first = true;
     for (const auto& [name, layer] : pictures) {
@@ -21,6 +23,12 @@ std::string Images(std::initializer_list<std::pair<std::string_view, int>> pictu
 constexpr std::string_view ItemHead =
     "id\tmenu\tresName\tstar\tprice\tconflictMenu\tremoveMenu\thideLayer\tselfHideLayer\tconflictItem\tjumpParam\t"
     "notShownMenu\tdeprecated\tstyle\ttag";
+
+/// The rows of the item tables as the small wardrobe wrote them, so that a test can add to them.
+Dict<std::string, std::string>& ItemTables() {
+    static Dict<std::string, std::string> tables;
+    return tables;
+}
 
 } // namespace
 
@@ -48,7 +56,7 @@ void WardrobeTest::SetUp() {
                               });
     SetTable("wardrobe_style", {"id\tname\tbgName", "1\tElegant\tbg1", "2\tDaring\tbg2"});
     SetTable("wardrobe_tag", {"id\tname", "1\tBallroom", "2\tSeaside"});
-    SetTable("wardrobe_item_common", {
+    SetItems("wardrobe_item_common", {
                                          std::string(ItemHead),
                                          "300001\tbackground\tquay\t1\t\t\t\t\t\t\t\t0\t0\t\t",
                                          "300100\tgender\tgender_f\t0\t\t\t\t\t\t\t\t0\t0\t\t",
@@ -56,7 +64,7 @@ void WardrobeTest::SetUp() {
                                          "300200\tskin\tskin_1\t0\t\t\t\t\t\t\t\t0\t0\t\t",
                                          "300300\that\tcloche\t5\t3,15\t\t\t\t\t100040\t\t0\t0\t1,10\t2",
                                      });
-    SetTable("wardrobe_item_female",
+    SetItems("wardrobe_item_female",
              {
                  std::string(ItemHead),
                  "100001\tface\tface_a\t0\t\t\t\t\t\t\t\t0\t0\t\t",
@@ -73,7 +81,7 @@ void WardrobeTest::SetUp() {
                  "100070\ttop\thidden\t1\t\t\t\t\t\t\t\t1\t0\t\t",
                  "100080\tnowhere\tlost\t1\t\t\t\t\t\t\t\t0\t0\t\t",
              });
-    SetTable("wardrobe_item_male", {
+    SetItems("wardrobe_item_male", {
                                        std::string(ItemHead),
                                        "200001\tface\tface_m\t0\t\t\t\t\t\t\t\t0\t0\t\t",
                                        "200011\tpants\tpants_m\t0\t\t\t\t\t\t\t\t0\t0\t\t",
@@ -124,6 +132,30 @@ void WardrobeTest::TearDown() {
 void WardrobeTest::Rebuild() {
     Manager().Release();
     Manager().InitDisplayBase();
+}
+
+std::string WardrobeTest::Images(std::initializer_list<std::pair<std::string_view, int>> pictures) {
+    return ImagesOf(pictures);
+}
+
+void WardrobeTest::SetItems(std::string_view table, std::initializer_list<std::string_view> lines) {
+    const std::string text = Table(lines);
+    ItemTables().Set(std::string(table), text);
+    SetTable(table, {text});
+}
+
+void WardrobeTest::AddItems(std::string_view table, std::initializer_list<std::string_view> rows) {
+    std::string text = ItemTables().Get(std::string(table));
+    for (std::string_view row : rows) text += Concat("\n", row);
+    SetTable(table, {text});
+}
+
+void WardrobeTest::SetParam(std::string_view key, std::string_view value) {
+    ConfigWardrobeParamDic& params = *Config::Get()->wardrobe_param;
+    std::string text = Concat("Key\tValue\n", key, "\t", value);
+    for (const auto& [name, row] : params.values())
+        if (name != key) text += Concat("\n", name, "\t", row->value.content);
+    params.LoadContent("wardrobe_param", text);
 }
 
 Character& WardrobeTest::Avatar() {

@@ -25,8 +25,17 @@ protected:
     static List<int> Worn();
     /// Builds the catalogue again after a table changed.
     static void Rebuild();
+    /// Adds rows to one of the three item tables, after those of the small wardrobe; `Rebuild` takes them in.
+    static void AddItems(std::string_view table, std::initializer_list<std::string_view> rows);
+    /// An item's image description: one picture a layer, each at its place.
+    static std::string Images(std::initializer_list<std::pair<std::string_view, int>> pictures);
+    /// Sets one wardrobe parameter, keeping the others; `Rebuild` takes it in.
+    static void SetParam(std::string_view key, std::string_view value);
 
     Dict<std::string, std::string> m_images;
+
+private:
+    static void SetItems(std::string_view table, std::initializer_list<std::string_view> lines);
 };
 
 } // namespace Zandrel

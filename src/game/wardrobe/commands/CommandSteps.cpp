@@ -2,6 +2,7 @@
 #include "game/kernel/events/GameEvents.h"
 #include "game/wardrobe/WardrobeMgr.h"
 #include "game/wardrobe/WardrobeUtil.h"
+#include "game/wardrobe/commands/FaceCommands.h"
 #include "game/wardrobe/commands/ICommand.h"
 
 namespace Zandrel::CommandSteps {
@@ -33,6 +34,16 @@ bool Fill(WardrobeComponent* component, Item& item) {
 
 void LogMissingImages(const Item& item) {
     Log::Error("#ERR# item.id={} iconName={} ,编辑器还未配置", item.GetId(), item.GetResName());
+}
+
+void ShowExpressionOnFace(const List<WardrobeComponent*>& outfit) {
+    WardrobeComponent* face = nullptr;
+    for (WardrobeComponent* component : outfit)
+        if (component->GetMenuName() == WardrobeUtil::mFaceMenuName) face = component;
+    if (!face) return;
+    for (const WardrobeComponent* component : outfit)
+        if (component->GetMenuName() == WardrobeUtil::mExpressionMenuName)
+            face->SetExtraInfo(ChangeExpressionCommand::ExpressionNumberOf(*component->GetItem()));
 }
 
 void Refer(WardrobeComponent* component, const std::string& referrer) {

@@ -13,9 +13,11 @@ void PutBackHeldOnly(Character& character, WardrobeComponent* component) {
     character.AddRealComponent(component->GetMenuName(), component);
 }
 
-/// Takes it off silently and gives it back to the pool.
+/// Takes it off silently and gives it back to the pool. A pooled component forgets its item, so the item loses its
+/// selected mark first.
 void Discard(Character& character, WardrobeComponent* component) {
     if (!component) return;
+    component->GetItem()->SetSelected(false);
     character.RemoveComponent(component->GetMenuName(), true);
     component->DestroyObj();
 }
@@ -63,7 +65,11 @@ void ChangeExpressionCommand::Execute() {
         mCharacter.RemoveComponent(mOldExpressionComponent->GetMenuName(), mCannotUndo);
         mOldExpressionComponent->GetItem()->SetSelected(false);
     }
-    if (mNewFaceComponent) mCharacter.AddComponent(WardrobeUtil::mFaceMenuName, mNewFaceComponent);
+    if (mNewFaceComponent) {
+        // The same face in a fresh copy: its item stays chosen, also when the start outfit discarded the old one.
+        mCharacter.AddComponent(WardrobeUtil::mFaceMenuName, mNewFaceComponent);
+        mNewFaceComponent->GetItem()->SetSelected(true);
+    }
     mCharacter.AddComponent(mNewExpressionComponent->GetMenuName(), mNewExpressionComponent);
     mItem.SetSelected(true);
     mCharacter.Display();
@@ -152,14 +158,19 @@ void ChangeFaceCommand::Execute() {
         mOldFaceComponent->GetItem()->SetSelected(false);
         mOldFaceComponent->DestroyChild();
     }
+    // The skin and the pose come off with their marks, and what replaces them is marked, so that their lists tick
+    // one skin and one pose.
     for (WardrobeComponent* old : {mOldSkinComponent, mOldPoseComponent})
         if (old) {
             mCharacter.RemoveComponent(old->GetMenuName(), mCannotUndo);
+            old->GetItem()->SetSelected(false);
             old->DestroyChild();
         }
     mCharacter.AddComponent(mItem.GetMenuName(), mNewFaceComponent);
     if (mNewSkinComponent) mCharacter.AddRealComponent(WardrobeUtil::mSkinMenuName, mNewSkinComponent);
     if (mNewPoseComponent) mCharacter.AddComponent(mNewPoseComponent->GetMenuName(), mNewPoseComponent);
+    for (WardrobeComponent* added : {mNewSkinComponent, mNewPoseComponent})
+        if (added) added->GetItem()->SetSelected(true);
     mItem.SetSelected(true);
     mCharacter.Display();
 }
@@ -168,15 +179,17 @@ void ChangeFaceCommand::Undo() {
     for (WardrobeComponent* added : {mNewFaceComponent, mNewSkinComponent, mNewPoseComponent})
         if (added) {
             mCharacter.RemoveComponent(added->GetMenuName());
+            added->GetItem()->SetSelected(false);
             added->DestroyChild();
         }
-    mItem.SetSelected(false);
     if (mOldFaceComponent) {
         mOldFaceComponent->GetItem()->SetSelected(true);
         mCharacter.AddComponent(mOldFaceComponent->GetMenuName(), mOldFaceComponent);
     }
     if (mOldSkinComponent) mCharacter.AddRealComponent(WardrobeUtil::mSkinMenuName, mOldSkinComponent);
     if (mOldPoseComponent) mCharacter.AddRealComponent(WardrobeUtil::mPoseMenuName, mOldPoseComponent);
+    for (WardrobeComponent* old : {mOldSkinComponent, mOldPoseComponent})
+        if (old) old->GetItem()->SetSelected(true);
     mCharacter.Display();
 }
 
@@ -217,14 +230,8 @@ ChangeGenderCommand::ChangeGenderCommand(Character& character, Item& item, int64
     }
     for (WardrobeComponent* old : mOldComponents) Refer(old, referrer);
     mNewComponents = manager->GetCurComponents(id);
-    WardrobeComponent* face = nullptr;
-    for (WardrobeComponent* added : mNewComponents)
-        if (added->GetMenuName() == WardrobeUtil::mFaceMenuName) face = added;
-    for (WardrobeComponent* added : mNewComponents) {
-        if (face && added->GetMenuName() == WardrobeUtil::mExpressionMenuName)
-            face->SetExtraInfo(ChangeExpressionCommand::ExpressionNumberOf(*added->GetItem()));
-        Refer(added, referrer);
-    }
+    ShowExpressionOnFace(mNewComponents);
+    for (WardrobeComponent* added : mNewComponents) Refer(added, referrer);
 }
 
 void ChangeGenderCommand::Execute() {

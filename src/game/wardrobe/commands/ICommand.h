@@ -56,6 +56,9 @@ void FireConflict(Object* sender);
 bool Fill(WardrobeComponent* component, Item& item);
 /// An item whose images were never made.
 void LogMissingImages(const Item& item);
+/// A whole outfit made at once, as a gender change or an emptying makes it: its face (the last one) shows the
+/// expression the outfit holds. A face made from its item alone shows expression 0, which none of its pictures is.
+void ShowExpressionOnFace(const List<WardrobeComponent*>& outfit);
 } // namespace CommandSteps
 
 } // namespace Zandrel

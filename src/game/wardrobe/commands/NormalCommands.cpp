@@ -209,6 +209,7 @@ EmptyingCommand::EmptyingCommand(Character& character, int64_t id) : OutfitComma
     mOldComponents = character.GetAllComponents();
     for (WardrobeComponent* component : mOldComponents) Refer(component, s_emptying);
     mNewComponents = WardrobeMgr::Get()->GetDefaultComponents(id);
+    ShowExpressionOnFace(mNewComponents);
     for (WardrobeComponent* component : mNewComponents) Refer(component, s_emptying);
 }
 

@@ -80,6 +80,11 @@ void UIWardrobeNormalItem::Adaptation() {
     content->SetLocalScale(s);
 }
 
+void UIWardrobeNormalItem::SetCellScale(float scale) {
+    OwnNode().SetSize({WardrobeConstant::NORMAL_ITEM_WIDTH * scale, WardrobeConstant::NORMAL_ITEM_HEIGHT * scale});
+    content->SetLocalScale(scale);
+}
+
 void UIWardrobeNormalItem::SetData(int index, Item* item, IWardrobeItemListener* listener) {
     Adaptation();
     DataIndex = index;
@@ -142,7 +147,11 @@ void UIWardrobeNormalItem::RefreshWay() {
     specialPanel->SetActive(elsewhere);
     pricePanel->SetActive(forSale);
     if (elsewhere) {
-        const std::string type = Concat(item.GetJumpParam().front().mType);
+        const int way = item.GetJumpParam().front().mType;
+        const std::string type = Concat(way);
+        // The note names the way, as the ways window's row does; a story's piece is found in stories.
+        txtSpecialName->SetText(Text(way == int(EWardrobeJumpType::Book) ? "^text_wardrobe_get_elsewhere"
+                                                                         : Concat("^text_wardrobe_way", type)));
         imgSpecialBg->SetSprite(
             UIAtlasMgr::Get()->GetSpriteByName(Concat("wardrobe_special_icon0", type), EAtlasType::Lobby));
         imgSpecialIcon->SetSprite(

@@ -29,6 +29,8 @@ public:
     void SetData(int index, Item* item, IWardrobeItemListener* listener);
     /// Draws price, marks and selection again.
     void Refresh();
+    /// Shrinks the cell to that share of its full size, its content with it, for a panel that fits whole rows.
+    void SetCellScale(float scale);
     Item* GetItem() const { return m_item.Get(); }
     int GetIndex() const { return DataIndex; }
     /// The item's place in the list that bound the cell.
@@ -64,11 +66,11 @@ private:
     Ref<Image> imgIcon, imgBg, imgPriceIcon, imgConfirmIcon, imgSpecialBg, imgSpecialIcon;
     Ref<Node> content, fixArea, extraPanel, pricePanel, priceIconPanel, ConfirmPricePanel, confirmPriceIconPanel,
         specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent, loadingPanel, loadingAnim;
-    Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice;
+    Ref<Label> textBuyPrice, txtName, txtNumber, txtConfirmPrice, txtSpecialName;
     FIELDS(UIWardrobeNormalItem, content, btnItem, btnItemBuy, btnItemConfirm, imgIcon, imgBg, imgPriceIcon,
            imgConfirmIcon, imgSpecialBg, imgSpecialIcon, fixArea, extraPanel, pricePanel, priceIconPanel,
            ConfirmPricePanel, confirmPriceIconPanel, specialPanel, objNew, imgConflict, imgHaveSelected, rarityParent,
-           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice)
+           loadingPanel, loadingAnim, textBuyPrice, txtName, txtNumber, txtConfirmPrice, txtSpecialName)
 
     Ref<Item> m_item;
     IWardrobeItemListener* m_listener = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/layout/Grid.h"
 #include "engine/canvas/layout/LinearGroup.h"
+#include "engine/canvas/scroll/ScrollView.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/motion/Animator.h"
@@ -340,6 +341,26 @@ void UIWardrobeWindow::RefreshCurrentOutfit() {
         ++count;
     }
     for (int i = count; i < mCurrentOutfitItemList.Count(); ++i) mCurrentOutfitItemList[i]->GetNode()->SetActive(false);
+    FitCurrentOutfit();
+}
+
+// As many rows as come nearest to filling the panel at the cells' own size, shrunk until they fit whole, and as many
+// columns of them as the width holds: no row is cut at the panel's edge until the list scrolls.
+void UIWardrobeWindow::FitCurrentOutfit() {
+    constexpr float Wide = 1.7777778f;
+    const float ratio = UI::SCREEN_HEIGHT / UI::SCREEN_WIDTH;
+    const float own = ratio < Wide ? ratio / Wide : 1;
+    Layout::Flush();
+    const Vec2 view = currentOutfitScroll->Viewport()->Size();
+    const auto grid = transCurrentOutfit->Get<Grid>();
+    const Vec2 gap = grid->Spacing();
+    const float height = WardrobeConstant::NORMAL_ITEM_HEIGHT;
+    const int rows = std::max(1, int(std::lround((view.y + gap.y) / (height * own + gap.y))));
+    const float scale = std::min(own, (view.y - gap.y * float(rows - 1)) / (height * float(rows)));
+    const Vec2 cell{WardrobeConstant::NORMAL_ITEM_WIDTH * scale, height * scale};
+    grid->SetCellSize(cell);
+    grid->SetColumns(std::max(1, int((view.x + gap.x) / (cell.x + gap.x))));
+    for (const Ref<UIWardrobeNormalItem>& item : mCurrentOutfitItemList) item->SetCellScale(scale);
 }
 
 // Preview shows the avatar alone in the middle; a tap anywhere brings the menus back.

@@ -16,6 +16,7 @@ class Button;
 class Image;
 class Label;
 class RawImage;
+class ScrollView;
 } // namespace Engine
 
 namespace Zandrel {
@@ -131,6 +132,8 @@ private:
     /// Swaps the menus and the worn items, after the flags say which way.
     void OnWearingEntryAnimationBecomesInvisible();
     void RefreshCurrentOutfit();
+    /// Sizes the worn items' cells so that whole rows fill the panel's height.
+    void FitCurrentOutfit();
     void OnBuyItemFinished(const Ref<Object>& sender, const GameEventArgs& args);
     void OnGenderChanged(const Ref<Object>& sender, const GameEventArgs& args);
     void OnManualChangeConflict(const Ref<Object>& sender, const GameEventArgs& args);
@@ -152,14 +155,15 @@ private:
     Ref<Button> btnFilter, btnFilterClose, btnShare, btnWearing, btnPreview, PreviewMask;
     Ref<Node> imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel, transCurrentOutfit, bottomPanel,
         RightPanel;
+    Ref<ScrollView> currentOutfitScroll;
     FIELDS(UIWardrobeWindow, mAnimation, firstMenu_ScaleAdaptation, btnFilter, btnFilterClose, btnShare, btnWearing,
            btnPreview, PreviewMask, imgFilterNormal, imgFilterSelected, mainPanel, currentOutfitPanel,
-           transCurrentOutfit, bottomPanel, RightPanel, imgRole, imgBackground, btnReturn, btnBackward, btnForward,
-           btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon, imgForwardIcon, transLevelFirstMenu,
-           transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint, transLevelThirdMenu,
-           levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel, itemBuyPanel,
-           transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney, diamondPriceItem,
-           rMoneyPriceItem, btnBuyAllInterdict, topPanel, txtBuyAll)
+           currentOutfitScroll, transCurrentOutfit, bottomPanel, RightPanel, imgRole, imgBackground, btnReturn,
+           btnBackward, btnForward, btnEmptying, btnSave, btnBuy, btnBuyAll, btnMainMask, imgBackwardIcon,
+           imgForwardIcon, transLevelFirstMenu, transLevelSecondMenu, levelFirstItemBlueprint, levelSecondItemBlueprint,
+           transLevelThirdMenu, levelThreeItemBlueprint, mainAreaScroll, normalItemBlueprint, noItemsTipsPanel,
+           itemBuyPanel, transBuyItemParent, txtSave, txtBuyCount, txtSelectedNumber, txtBuyDiamond, txtBuyRMoney,
+           diamondPriceItem, rMoneyPriceItem, btnBuyAllInterdict, topPanel, txtBuyAll)
 
     Menu* mCurFirstMenu = nullptr;
     Menu* mWillSelectedFirstMenuItem = nullptr;
