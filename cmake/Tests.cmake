@@ -100,10 +100,15 @@ add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_
 
 # ctest starts the costliest tests first, so that the longest does not begin last and hold the run behind it once the
 # rest are done. On a machine that has run them before, ctest knows their times; cmake/TestCosts.txt holds those of
-# the longest for a first run, as scripts/test-costs writes them. The tests that GoogleTest lists only when ctest
-# starts get theirs then, from a file ctest reads after listing them.
-file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt costs REGEX "^[0-9]")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt)
+# the longest for a first run, as scripts/test-costs writes them, and cmake/TestCosts-sanitize.txt those under the
+# sanitizers, which slow some journeys far more than others. The tests that GoogleTest lists only when ctest starts get
+# theirs then, from a file ctest reads after listing them.
+set(cost_table ${CMAKE_SOURCE_DIR}/cmake/TestCosts.txt)
+if(LIBFUZZER AND EXISTS ${CMAKE_SOURCE_DIR}/cmake/TestCosts-sanitize.txt)
+    set(cost_table ${CMAKE_SOURCE_DIR}/cmake/TestCosts-sanitize.txt)
+endif()
+file(STRINGS ${cost_table} costs REGEX "^[0-9]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cost_table})
 set(listed_costs "")
 foreach(row ${costs})
     string(REGEX MATCH "^([0-9.]+) +(.+)$" row "${row}")

@@ -65,15 +65,15 @@ build() {
     ) 9>"$folder/.building"
 }
 
-# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card. It runs a test a core, or as many at
-# once as TEST_JOBS says. ctest starts the costliest first (cmake/Tests.cmake).
+# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card. ctest starts the costliest tests first
+# (cmake/Tests.cmake).
 run_tests() {
     local folder
     folder=$(folder_of "$1")
     shift
     say "Testing in $folder"
     env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        ctest --test-dir "$folder" -j "${TEST_JOBS:-$(job_count)}" --output-on-failure --no-tests=error "$@" |
+        ctest --test-dir "$folder" -j "$(job_count)" --output-on-failure --no-tests=error "$@" |
         tee "$folder/tests.log" | { grep --line-buffered -vE '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' || true; }
 }
 
