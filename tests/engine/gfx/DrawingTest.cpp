@@ -2361,9 +2361,9 @@ void Drawing::RainUnderAFigure(bool filmed) {
     const Ref<Camera> stage = m_camera;
     const auto at = [&](float x, float y) { return stage->ScreenToWorld({x, y}); };
     const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
-    // 2.125 pixels a texel, centred: the body's full alpha lies over pixels 370 to 710 across and 312 to 1128 up, and
-    // its middle, texels 80 to 176 across and 208 to 304 up either way up, over pixels 438 to 642 and 618 to 822, at
-    // least a hundred pixels inside.
+    // Laid at 17 pixels for 8 texels, centred: the body's full alpha lies over pixels 370 to 710 across and 312 to 1128
+    // up, and its middle, texels 80 to 176 across and 208 to 304 up either way up, over pixels 438 to 642 and 618 to
+    // 822, at least a hundred pixels inside.
     constexpr float Scale = 2.125f;
     const PixelRect middle{448, 628, 184, 184};
     Shared<Texture> figure;
