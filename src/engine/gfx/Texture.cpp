@@ -548,7 +548,8 @@ const List<PixelRect>* Texture::ColouredParts() {
 
 const List<PixelRect>& Texture::OpaqueParts() {
     static const List<PixelRect> none;
-    if (m_repeat) return none;
+    // Known only for the pixels on the device, as the coloured parts are.
+    if (m_repeat || !IsUploaded()) return none;
     ColouredParts();
     return m_parts ? m_opaqueParts : none;
 }
