@@ -90,6 +90,46 @@ constexpr int64_t CellsFrom = 1 << 16;
 /// Past so many rectangles, finding where each lands on the screen costs more than it spares.
 constexpr int MostColouredParts = 1024;
 
+/// A picture keeps so many of its largest opaque rectangles, each of at least so many cells: each is looked at for
+/// every quad that shows the picture, each frame.
+constexpr int MostOpaqueParts = 8;
+constexpr int LeastOpaqueCells = 64;
+
+/// The largest rectangles of set cells, in cells, one after another, each without the cells of those before.
+List<PixelRect> LargestOpaqueParts(const std::vector<uint64_t>& bits, int columns, int rows) {
+    List<PixelRect> parts;
+    if (bits.empty()) return parts;
+    std::vector<uint8_t> cells(std::size_t(columns) * rows);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) cells[cell] = (bits[cell / 64] >> (cell % 64)) & 1;
+    std::vector<int> heights(std::size_t(columns) + 1);
+    std::vector<int> rising;
+    while (parts.Count() < MostOpaqueParts) {
+        // The largest rectangle under the columns of set cells that end in each row, found with a stack of rising
+        // heights.
+        PixelRect best{};
+        std::fill(heights.begin(), heights.end(), 0);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < columns; ++x) heights[x] = cells[std::size_t(y) * columns + x] ? heights[x] + 1 : 0;
+            rising.clear();
+            for (int x = 0; x <= columns; ++x) {
+                while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                    const int height = heights[rising.back()];
+                    rising.pop_back();
+                    const int left = rising.empty() ? 0 : rising.back() + 1;
+                    if (int64_t(height) * (x - left) > int64_t(best.width) * best.height)
+                        best = {left, y - height + 1, x - left, height};
+                }
+                rising.push_back(x);
+            }
+        }
+        if (int64_t(best.width) * best.height < LeastOpaqueCells) break;
+        parts.push_back(best);
+        for (int y = best.y; y < best.y + best.height; ++y)
+            std::fill_n(&cells[std::size_t(y) * columns + best.x], best.width, 0);
+    }
+    return parts;
+}
+
 GLenum DeviceFormat(Texture::EFormat format) {
     return format == Texture::EFormat::Rgba ? GL_RGBA : GL_RED;
 }
@@ -443,10 +483,13 @@ void Texture::Send(std::optional<bool> opaque) {
 
 void Texture::FindCells(const uint8_t* pixels) {
     m_cells.clear();
+    m_opaqueCells.clear();
     m_parts.reset();
     if (!m_keepsCells || m_opaque || m_format != EFormat::Rgba || int64_t(m_width) * m_height < CellsFrom) return;
     const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
     m_cells.assign((std::size_t(columns) * rows + 63) / 64, 0);
+    // Every cell is taken for opaque until a texel in it is found otherwise.
+    m_opaqueCells.assign(m_cells.size(), ~uint64_t(0));
     AddCells({0, 0, m_width, m_height}, pixels);
 }
 
@@ -461,14 +504,17 @@ void Texture::AddCells(PixelRect area, const uint8_t* pixels) {
             // The texels of the row that lie in one cell.
             const int end = std::min(area.width, (area.x + x) / CellSide * CellSide + CellSide - area.x);
             uint32_t any = 0;
+            uint8_t alpha = 255;
             for (; x < end; ++x) {
                 uint32_t texel;
                 std::memcpy(&texel, row + std::size_t(x) * 4, 4);
                 any |= texel;
+                alpha &= row[std::size_t(x) * 4 + 3];
             }
+            const std::size_t cell = cellRow + (area.x + end - 1) / CellSide;
+            if (alpha != 255) m_opaqueCells[cell / 64] &= ~(uint64_t(1) << (cell % 64));
             // Premultiplied, a clear texel is all zero.
             if (!any) continue;
-            const std::size_t cell = cellRow + (area.x + end - 1) / CellSide;
             m_cells[cell / 64] |= uint64_t(1) << (cell % 64);
         }
     }
@@ -493,7 +539,19 @@ const List<PixelRect>* Texture::ColouredParts() {
         m_partRows.inOrder = m_partRows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
     }
     m_parts = std::move(parts);
+    m_opaqueParts = LargestOpaqueParts(m_opaqueCells, columns, rows);
+    for (PixelRect& part : m_opaqueParts)
+        part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
+                std::min(part.height * CellSide, m_height - part.y * CellSide)};
     return m_cellsTooMany ? nullptr : &*m_parts;
+}
+
+const List<PixelRect>& Texture::OpaqueParts() {
+    static const List<PixelRect> none;
+    // Known only for the pixels on the device, as the coloured parts are.
+    if (m_repeat || !IsUploaded()) return none;
+    ColouredParts();
+    return m_parts ? m_opaqueParts : none;
 }
 
 bool ParseValue(std::string_view text, Shared<Texture>& value) {

@@ -60,6 +60,10 @@ public:
         bool inOrder = true;
     };
     PartRows ColouredPartRows() const { return m_partRows; }
+    /// Where such a picture is surely opaque, in texels from the lower left: a few of the largest rectangles of whole
+    /// cells whose every texel has full alpha, as a figure's body. Known and kept as `ColouredParts` is; empty where
+    /// unknown or where none is large.
+    const List<PixelRect>& OpaqueParts();
     bool Repeats() const { return m_repeat; }
     /// The side of the square cells, in texels.
     static constexpr int CellSide = 4;
@@ -156,8 +160,12 @@ private:
     bool m_keepsCells = true;
     /// A bit a cell, row by row from the lower left, set where a texel in it may not be clear; empty where unknown.
     std::vector<uint64_t> m_cells;
+    /// Beside it, a bit a cell set where every texel in it has full alpha.
+    std::vector<uint64_t> m_opaqueCells;
     /// `ColouredParts` as the cells give them, once asked for.
     std::optional<List<PixelRect>> m_parts;
+    /// `OpaqueParts`, found with them.
+    List<PixelRect> m_opaqueParts;
     PartRows m_partRows;
     bool m_cellsTooMany = false;
     /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and

@@ -127,6 +127,7 @@ protected:
 
     void CurtainOverAStillGround(bool tinted);
     void RainUnderStillLayers(bool filmed);
+    void RainUnderAFigure(bool filmed);
     void DotsPulsingOverStillLayers(bool filmed);
     /// Paints `frames` frames twice, moved on by `next` each time, with the cut and without it: each repaints some but
     /// less than `mostRepainted` and looks as if painted whole. Gives the pixels shaded whole and cut, for `texture`.
@@ -2332,6 +2333,123 @@ void Drawing::RainUnderStillLayers(bool filmed) {
     // Coloured where it was clear after it was shown, it repaints there too.
     rain->Update({120, 240, 24, 24}, Bitmap(24, 24, Color{1, 0.2f, 0.2f, 1}).Data());
     for (int i = 0; i < 2; ++i) frame();
+}
+
+/// A figure of 256 by 512 texels: a body of full alpha whose texels all differ, a half-clear rim around it, and clear
+/// beyond.
+Shared<Texture> Figure() {
+    Bitmap figure(256, 512, Color::Clear());
+    for (int y = 56; y < 456; ++y)
+        for (int x = 40; x < 216; ++x) {
+            const bool rim = x < 48 || x >= 208 || y < 64 || y >= 448;
+            figure.SetPixel(x, y, rim ? Color{0.9f, 0.6f, 0.4f, 0.5f} : Color{x / 255.f, y / 511.f, 0.5f, 1});
+        }
+    return Texture::FromBitmap(figure, "figure");
+}
+
+/// Rain falls over a gradient ground under a figure laid upright over the middle of the screen at a little over its
+/// size, on the screen or in a film that the screen shows pixel for pixel. Where the figure's picture has full alpha
+/// it hides the rain, so nothing is repainted there; laid so that what it shows there is not its own picture alone,
+/// it hides nothing. Frame by frame the screen looks as if painted whole.
+void Drawing::RainUnderAFigure(bool filmed) {
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    Screen::SetShape(540, 720);
+    const Shared<Texture> rain = Streaks();
+    const Shared<Texture> ground = Gradient();
+    const Ref<Camera> screen = filmed ? FilmStage() : m_camera;
+    if (!filmed) m_camera->SetTarget({});
+    const Ref<Camera> stage = m_camera;
+    const auto at = [&](float x, float y) { return stage->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    // Laid at 17 pixels for 8 texels, centred: the body's full alpha lies over pixels 370 to 710 across and 312 to 1128
+    // up, and its middle, texels 80 to 176 across and 208 to 304 up either way up, over pixels 438 to 642 and 618 to
+    // 822, at least a hundred pixels inside.
+    constexpr float Scale = 2.125f;
+    const PixelRect middle{448, 628, 184, 184};
+    Shared<Texture> figure;
+    float fall = 0, turn = 0;
+    Color tint = Color::White();
+    Rect uvs{{0, 0}, {1, 1}};
+    const Ref<Sketch> scene = AddInCentre<Sketch>();
+    if (filmed) scene->GetNode()->SetLayer(StageLayer);
+    scene->draw = [&](DrawList& list) {
+        DrawRainOnStage(list, *stage, ground, rain, fall);
+        const Vec2 size = Vec2{256, 512} * Scale * pixel;
+        Mesh mesh{.texture = figure};
+        mesh.AddRect(Rect::FromSize(-size / 2, size), uvs, tint);
+        list.Add(mesh, Affine::Place(at(540, 720), turn, {1, 1}));
+    };
+    if (filmed)
+        AddInCentre<Sketch>()->draw = [&](DrawList& list) {
+            list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(),
+                          stage->Target()));
+        };
+    // The pixels repainted inside a part of the screen.
+    const auto frame = [&](const PixelRect& look) {
+        fall += 23;
+        Loop::MarkChanged();
+        Display::Draw();
+        int64_t inside = 0;
+        for (const PixelRect& rect : ScenePainter::LastRepainted().Rects()) {
+            const int width = std::min(rect.x + rect.width, look.x + look.width) - std::max(rect.x, look.x);
+            const int height = std::min(rect.y + rect.height, look.y + look.height) - std::max(rect.y, look.y);
+            if (width > 0 && height > 0) inside += int64_t(width) * height;
+        }
+        const uint64_t revision = Texture::Revision();
+        ExpectSameAsPaintedWhole();
+        ScenePainter::OverlookDrawingSince(revision);
+        return inside;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> lay;
+        bool hides;
+    } cases[] = {
+        {"upright", [] {}, true},
+        {"mirrored",
+         [&] {
+             uvs = {{1, 0}, {0, 1}};
+         },
+         true},
+        {"half clear",
+         [&] {
+             tint = Color{1, 1, 1, 0.9f};
+         },
+         false},
+        {"turned", [&] { turn = 4; }, false},
+        {"its body cleared in the middle once shown",
+         [&] {
+             figure->Update({80, 208, 96, 96}, Bitmap(96, 96, Color::Clear()).Data());
+         },
+         false},
+    };
+    constexpr int Frames = 10;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        figure = Figure();
+        uvs = {{0, 0}, {1, 1}};
+        tint = Color::White();
+        turn = 0;
+        frame(middle);
+        each.lay();
+        // The frame that lays it so repaints it all, and so may the next, as what hides is known from both.
+        frame(middle);
+        frame(middle);
+        int64_t inside = 0;
+        for (int i = 0; i < Frames; ++i) inside += frame(middle);
+        if (each.hides)
+            EXPECT_EQ(inside, 0);
+        else
+            EXPECT_GT(inside, 0);
+    }
+}
+
+TEST_F(Drawing, RainFallingUnderAFiguresOpaqueBodyOnTheScreenRepaintsNothingThere) {
+    RainUnderAFigure(false);
+}
+
+TEST_F(Drawing, RainFallingUnderAFiguresOpaqueBodyInAFilmRepaintsNothingThere) {
+    RainUnderAFigure(true);
 }
 
 TEST_F(Drawing, StreaksFallingUnderStillLayersOnTheScreenRepaintOnlyAroundWhereTheyHoldColour) {

@@ -503,6 +503,25 @@ std::optional<Rect> ShapeFill(const DrawList::PackedVertex* const (&corners)[6],
     return fill;
 }
 
+/// Whether six corners, two triangles, make up the upright rectangle around them.
+bool MakeUpright(const DrawList::PackedVertex* const (&corners)[6], const Rect& box) {
+    // Each triangle takes three corners of the rectangle; together they leave out two opposite ones.
+    const auto missing = [&](int first) {
+        int seen = 0;
+        for (int k = first; k < first + 3; ++k) {
+            const Vec2 point = corners[k]->position;
+            if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
+                return -1;
+            const int corner = (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
+            if (seen & (1 << corner)) return -1;
+            seen |= 1 << corner;
+        }
+        return seen == 0b0111 ? 3 : seen == 0b1011 ? 2 : seen == 0b1101 ? 1 : seen == 0b1110 ? 0 : -1;
+    };
+    const int first = missing(0), second = missing(3);
+    return first >= 0 && second >= 0 && first == 3 - second && box.min.x < box.max.x && box.min.y < box.max.y;
+}
+
 /// The world rectangle that a pair of triangles covers, inside its clip, if they make up an upright rectangle of
 /// opaque corners.
 std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batch, int firstIndex) {
@@ -518,22 +537,7 @@ std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batc
         box.min = {std::min(box.min.x, corner->position.x), std::min(box.min.y, corner->position.y)};
         box.max = {std::max(box.max.x, corner->position.x), std::max(box.max.y, corner->position.y)};
     }
-    // Each triangle takes three corners of the rectangle; together they leave out two opposite ones.
-    const auto missing = [&](int first) {
-        int seen = 0;
-        for (int k = first; k < first + 3; ++k) {
-            const Vec2 point = corners[k]->position;
-            if ((point.x != box.min.x && point.x != box.max.x) || (point.y != box.min.y && point.y != box.max.y))
-                return -1;
-            const int corner = (point.x == box.max.x ? 1 : 0) + (point.y == box.max.y ? 2 : 0);
-            if (seen & (1 << corner)) return -1;
-            seen |= 1 << corner;
-        }
-        return seen == 0b0111 ? 3 : seen == 0b1011 ? 2 : seen == 0b1101 ? 1 : seen == 0b1110 ? 0 : -1;
-    };
-    const int first = missing(0), second = missing(3);
-    if (first < 0 || second < 0 || first != 3 - second || box.min.x >= box.max.x || box.min.y >= box.max.y)
-        return std::nullopt;
+    if (!MakeUpright(corners, box)) return std::nullopt;
     if (corners[0]->style.x == ShapeMode) {
         const std::optional<Rect> fill = ShapeFill(corners, box);
         if (!fill) return std::nullopt;
@@ -547,9 +551,8 @@ std::optional<Rect> OpaqueQuad(const DrawList& list, const DrawList::Batch& batc
     return box;
 }
 
-/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
-std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
-    const std::optional<Rect> box = OpaqueQuad(painted.list, batch, firstIndex);
+/// The pixels of the surface whose centres surely lie inside the world rectangle that a quad paints opaquely.
+std::optional<PixelRect> SurelyCovered(const Painted& painted, const std::optional<Rect>& box) {
     if (!box) return std::nullopt;
     // Only the pixels whose centres lie well inside, as edges may round either way.
     // A side that reaches the edge of the view covers the surface up to its edge, as nothing lies beyond. A ground
@@ -569,8 +572,77 @@ std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch&
     return PixelRect{left, bottom, right - left, top - bottom};
 }
 
+/// The pixels that a pair of triangles surely covers, if they make up an upright rectangle of opaque corners.
+std::optional<PixelRect> HiddenBy(const Painted& painted, const DrawList::Batch& batch, int firstIndex) {
+    return SurelyCovered(painted, OpaqueQuad(painted.list, batch, firstIndex));
+}
+
+/// The world rectangles where an upright quad lays a picture that is opaque in places, as a figure, unturned and of
+/// full alpha, shows only the picture's opaque parts: each texel read there, smoothed or not, has full alpha, so that
+/// nothing painted before shows through. Empty for any other quad.
+List<Rect> OpaquePartsShown(const DrawList& list, const DrawList::Batch& batch, int firstIndex) {
+    const DrawList::PackedVertex* corners[6];
+    for (int k = 0; k < 6; ++k) {
+        corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
+        const DrawList::PackedVertex& corner = *corners[k];
+        if (corner.style.x != PictureMode || corner.color[3] != 255 || corner.extent.w != 1 ||
+            corner.style.y != corners[0]->style.y)
+            return {};
+        if ((batch.features & DrawList::Clips) &&
+            (corner.extent.z != 0 || std::memcmp(&corner.clip, &corners[0]->clip, sizeof(Vec4))))
+            return {};
+    }
+    const int slot = int(corners[0]->style.y);
+    if (float(slot) != corners[0]->style.y || slot < 0 || slot >= batch.textureCount || !batch.textures[slot])
+        return {};
+    Texture& texture = *batch.textures[slot];
+    if (texture.IsOpaque() || texture.Repeats()) return {};
+    const List<PixelRect>& parts = texture.OpaqueParts();
+    if (parts.empty()) return {};
+    Rect box{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    for (const auto* corner : corners) {
+        box.min = {std::min(box.min.x, corner->position.x), std::min(box.min.y, corner->position.y)};
+        box.max = {std::max(box.max.x, corner->position.x), std::max(box.max.y, corner->position.y)};
+    }
+    if (!MakeUpright(corners, box)) return {};
+    // Each side of the quad keeps one texture coordinate, or the picture is turned in it.
+    std::optional<float> uAt[2], vAt[2];
+    for (const auto* corner : corners) {
+        for (auto [at, value] : {std::pair{&uAt[corner->position.x == box.max.x], corner->uv.x},
+                                 {&vAt[corner->position.y == box.max.y], corner->uv.y}}) {
+            if (*at && **at != value) return {};
+            *at = value;
+        }
+    }
+    if (*uAt[0] == *uAt[1] || *vAt[0] == *vAt[1]) return {};
+    // A texel's neighbours are read up to a texel away; the parts stay that far inside.
+    constexpr double Reach = 1;
+    const double width = texture.Width(), height = texture.Height();
+    const auto worldX = [&](double texel) {
+        return box.min.x + (texel / width - *uAt[0]) / (*uAt[1] - *uAt[0]) * (box.max.x - box.min.x);
+    };
+    const auto worldY = [&](double texel) {
+        return box.min.y + (texel / height - *vAt[0]) / (*vAt[1] - *vAt[0]) * (box.max.y - box.min.y);
+    };
+    List<Rect> shown;
+    for (const PixelRect& part : parts) {
+        const double x0 = worldX(part.x + Reach), x1 = worldX(part.x + part.width - Reach);
+        const double y0 = worldY(part.y + Reach), y1 = worldY(part.y + part.height - Reach);
+        Rect rect{{float(std::min(x0, x1)), float(std::min(y0, y1))},
+                  {float(std::max(x0, x1)), float(std::max(y0, y1))}};
+        rect = rect.Intersection(box);
+        if (batch.features & DrawList::Clips) {
+            const Vec4 clip = corners[0]->clip;
+            rect = rect.Intersection({{clip.x, clip.y}, {clip.z, clip.w}});
+        }
+        if (rect.min.x < rect.max.x && rect.min.y < rect.max.y) shown.push_back(rect);
+    }
+    return shown;
+}
+
 /// Calls `take` with each opaque quad of the lists that hides what lies below it: the list, the index of its batch,
-/// its first index and the pixels it surely covers.
+/// its first index, the pixels it surely covers, and whether those are all that it covers rather than an opaque part
+/// of its picture. A quad may hide several parts.
 template <class Take>
 void ForEachHider(const List<Painted>& lists, Take take) {
     for (size_t index = 0; index < lists.size(); ++index) {
@@ -579,9 +651,15 @@ void ForEachHider(const List<Painted>& lists, Take take) {
         for (int at = 0; at < batches.Count(); ++at) {
             const DrawList::Batch& batch = batches[at];
             if (batch.material || batch.mask != DrawList::EMask::None) continue;
-            for (int corner = 0; corner + 5 < batch.indexCount; corner += 6)
-                if (const auto hidden = HiddenBy(painted, batch, batch.firstIndex + corner))
-                    take(index, at, batch.firstIndex + corner, *hidden);
+            for (int corner = 0; corner + 5 < batch.indexCount; corner += 6) {
+                const int first = batch.firstIndex + corner;
+                if (const auto hidden = HiddenBy(painted, batch, first)) {
+                    take(index, at, first, *hidden, true);
+                    continue;
+                }
+                for (const Rect& part : OpaquePartsShown(painted.list, batch, first))
+                    if (const auto hidden = SurelyCovered(painted, part)) take(index, at, first, *hidden, false);
+            }
         }
     }
 }
@@ -680,7 +758,9 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
                 SameCorner(a, batchA, a.Indices()[was.firstIndex + k], b, batchB, b.Indices()[hider.firstIndex + k]);
         if (!alike) continue;
         LastingHider kept{hider.list, was.firstIndex, hider.firstIndex, hider.hidden, std::nullopt, hider.hidden};
-        if (const auto reach = ReachInsideClip(now[hider.list], batchB, hider.firstIndex, hider.hidden)) {
+        // An opaque part of a picture hides nothing past it within the clip.
+        if (const auto reach =
+                hider.whole ? ReachInsideClip(now[hider.list], batchB, hider.firstIndex, hider.hidden) : std::nullopt) {
             kept.clip = b.Vertices()[b.Indices()[hider.firstIndex]].clip;
             kept.reach = *reach;
         }
@@ -691,7 +771,7 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
 
 /// The side of the cells, in pixels of the surface, in which the places where changed pictures may paint colour are
 /// gathered before they join into rectangles.
-constexpr int ColourCell = 16;
+constexpr int ColourCell = 8;
 
 /// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface; nothing
 /// when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which the standard
@@ -790,6 +870,22 @@ private:
     std::vector<uint8_t> m_cells;
 };
 
+/// Marks what of the box no hider that `over` takes hides, as up to two rectangles beside each.
+template <class Over>
+void MarkBeside(ColourCells& cells, const PixelRect& box, const List<LastingHider>& hiders, Over over) {
+    PixelRect shown = box;
+    for (const LastingHider& hider : hiders) {
+        if (!over(hider)) continue;
+        if (Contains(hider.hidden, shown)) return;
+        const auto [first, second] = Beside(shown, hider.hidden);
+        if (first.width == shown.width && first.height == shown.height) continue;
+        if (second.width > 0 && second.height > 0) cells.Mark(second);
+        shown = first;
+        if (shown.width <= 0 || shown.height <= 0) return;
+    }
+    cells.Mark(shown);
+}
+
 } // namespace
 
 bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole) {
@@ -818,8 +914,8 @@ bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, co
 }
 
 Hiders::Hiders(const List<Painted>& lists) {
-    ForEachHider(lists, [&](size_t list, int batch, int firstIndex, const PixelRect& hidden) {
-        m_hiders.push_back({list, batch, firstIndex, hidden});
+    ForEachHider(lists, [&](size_t list, int batch, int firstIndex, const PixelRect& hidden, bool whole) {
+        m_hiders.push_back({list, batch, firstIndex, hidden, whole});
     });
 }
 
@@ -1157,7 +1253,8 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
                 if (const DrawList::Batch* batch = BatchHolding(list, firstIndex)) {
                     const Painted& in = frame == EFrame::Before ? before[i] : painted;
                     if (const auto coloured = ColouredPixels(in, *batch, firstIndex, pixels)) {
-                        for (const PixelRect& box : *coloured) colourCells.Mark(box);
+                        // A streak that passes under a figure's body changes nothing there.
+                        for (const PixelRect& box : *coloured) MarkBeside(colourCells, box, hiders, over);
                         return;
                     }
                 }

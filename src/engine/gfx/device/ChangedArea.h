@@ -47,7 +47,8 @@ private:
 bool PaintsOpaque(const List<Painted>& lists, size_t from, bool opaqueBefore, const PixelRect& whole);
 
 /// Where the lists paint a part of the surface opaquely, so that nothing painted before shows there: a quad of the
-/// standard shader, of an opaque colour or picture, wholly inside its clip.
+/// standard shader, of an opaque colour or picture, wholly inside its clip, or the opaque parts of a picture that is
+/// clear elsewhere, laid upright, as a figure's body.
 class Hiders {
 public:
     Hiders() = default;
@@ -65,6 +66,8 @@ public:
         size_t list;
         int batch, firstIndex;
         PixelRect hidden;
+        /// Whether the quad is opaque all over; else `hidden` is an opaque part of its picture.
+        bool whole = true;
     };
     /// In the order that they are painted.
     const List<Hider>& All() const { return m_hiders; }

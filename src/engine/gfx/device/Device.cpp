@@ -814,11 +814,11 @@ private:
     };
 
     /// The side of the squares in which the cut finds where a draw may paint colour, in pixels of the surface.
-    static constexpr int CutSide = 8;
+    static constexpr int CutSide = 4;
     /// Past so many pieces the draws they take cost more than they spare; and a cut that keeps more than this share
     /// of the pixels shaded is not worth them either.
     static constexpr int MostPieces = 128;
-    static constexpr double MostKeptShare = 0.7;
+    static constexpr double MostKeptShare = 0.9;
     /// What a draw costs beside its pixels, as many as a software renderer shades in that time; and the most rows of
     /// squares taken together.
     static constexpr double PixelsADraw = 4096;

@@ -214,6 +214,10 @@ void Idle(Driver& driver, const Line& line) {
     if (seconds <= 0) throw Failure("idle SECONDS, more than none");
     driver.Step();
     Display::Draw();
+    // Headless that is often the first frame drawn, and drawn whole: the renderer's threads finish it before the
+    // screen's own cost is counted, as they had gone on shading it into the seconds measured, a point of a core in five
+    // seconds of a still screen.
+    glFinish();
     const int drawnBefore = Display::Stats().framesDrawn;
     const Sleeps sleepsBefore = RendererSleeps();
     const double processorBefore = ProcessorSeconds(), mainBefore = ProcessorSeconds(RUSAGE_THREAD);
