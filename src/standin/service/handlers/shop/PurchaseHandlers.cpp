@@ -370,7 +370,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case StarStones: GrantStarStones(call, row, doubled); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
-            case Ladder::AwardType: Ladder::Grant(call, extend); break;
+            case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
             case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call)); break;
             case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
