@@ -127,6 +127,25 @@ TEST_F(ServiceNetwork, ThePushChannelChecksTheTokenAndCountsOnlineTime) {
     EXPECT_EQ(stream.Read(5), "");
 }
 
+// A device still connected when its account is removed beats and writes on: each frame is told to sign in again, and
+// the channel goes on serving.
+TEST_F(ServiceNetwork, ThePushChannelOfARemovedAccountAsksToSignInAgain) {
+    TcpStream stream;
+    const std::string address = Check(253, "")["address"].AsString();
+    stream.Connect({"127.0.0.1", *Numbers::ParseInt(Strings::Split(address, ':')[1])});
+    const Json login =
+        Json::Object({{"msgType", 1}, {"requestId", 5}, {"userId", m_player.userId}, {"userToken", m_player.token}});
+    ASSERT_EQ(Exchange(stream, login)["code"].AsInt(), 1);
+    Check(324, ""); // the account is deleted at once
+    Control("clock +15");
+    for (const int type : {2, 3, 5}) { // a beat, joining the chat room, a line in it
+        const Json reply =
+            Exchange(stream, Json::Object({{"msgType", type}, {"requestId", 6}, {"chatType", 1}, {"chatMsg", "Hi"}}));
+        EXPECT_EQ(reply["code"].AsInt(), 0) << type;
+        EXPECT_EQ(reply["errorMsg"].AsString(), "Please sign in again.") << type;
+    }
+}
+
 TEST_F(ServiceNetwork, NoFileOrLogHoldsThePasswordOrTheToken) {
     Open(1);
     std::string kept = Control("log sent");

@@ -150,6 +150,24 @@ TEST_F(StorePurchases, AReceiptThatHasPaidOrASubscriptionThatEndedRenewsNothing)
     Expect("user.TotalInfullNum=1798 user.infullJson.354=2 user.vipIapId=0 user.MonthCardOver<now");
 }
 
+// A subscription restored on another account renews there, where the store's renewals now come, and no longer on the
+// account that bought it.
+TEST_F(StorePurchases, ARestoredSubscriptionRenewsOnTheAccountThatRestoredIt) {
+    const std::string first = Order(354, 54);
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
+    const auto [receipt, signature] = Signed(first, "zandrel.vip_subscription", "s1");
+    const std::string both = Json(Json::Object({{"receipt", receipt}, {"signature", signature}}).Dump()).Dump();
+    Player other;
+    other.SignIn("restorer");
+    EXPECT_EQ(other.Send(40974, "'receiptData':" + both)["vipIapId"].AsInt(), 354);
+    Control("clock +31d");
+    Check(40973, Renewal(first, "s2", "GPA.2"), "code=126");
+    EXPECT_EQ(other.Send(40973, Renewal(first, "s2", "GPA.2"))["code"].AsInt(), 0);
+    Expect(Format(
+        "user:{}.TotalInfullNum=899 user:{}.MonthCardOver<now user:{}.MonthCardOver>now+29d user:{}.vipIapId=354",
+        m_player.userId, m_player.userId, other.userId, other.userId));
+}
+
 TEST_F(StorePurchases, OnlyWhatIsOnSaleToThePlayerCanBeOrdered) {
     Check(40972, "'IAPID':999,'InfullType':51", "code=103");
     Check(40972, "'IAPID':354,'InfullType':51", "code=103");

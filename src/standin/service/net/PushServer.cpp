@@ -136,6 +136,9 @@ Json PushServer::AnswerFrame(Connection& connection, const Json& request) {
     const int type = request["msgType"].AsInt();
     Json reply = Json::Object({{"msgType", type}, {"requestId", request["requestId"]}, {"code", Success}});
     m_world.Transact([&] {
+        // An account removed meanwhile (deleted, or the source of a transfer) speaks here no more: its device is told
+        // to sign in again, as one that never signed in is.
+        if (connection.userId != 0 && !m_world.store.FindAccount(connection.userId)) connection.userId = 0;
         if (type == HeartBeat && connection.userId != 0) {
             reply.Set("onlineTime", CountOnlineTime(connection));
         } else if (type >= ChatJoin && type <= ChatHistory && connection.userId != 0) {

@@ -55,8 +55,12 @@ TEST_F(ActivityRules, BannersTravelUnderAKeyThatChangesWithThem) {
     const Json info = Check(6, "", "activityBanner.size=1 activityBanner.0.funcId=5");
     const std::string held = Format("'actBannerKey':'{}'", info["activityBannerKey"].AsString());
     Check(515, held, "bannerKey= bannerList.size=0");
+    // Emptied by the operator, the list comes under a new key, so that the client drops the banners it cached.
     Control("set activities.banners=[] activities.festivalName=^text_lobby_events");
-    Check(6, held, "activityBannerKey= activityBanner.size=0");
+    const Json emptied = Check(6, held, "activityBanner.size=0 festivalName=^text_lobby_events");
+    EXPECT_NE(emptied["activityBannerKey"].AsString(), "");
+    EXPECT_NE(emptied["activityBannerKey"].AsString(), info["activityBannerKey"].AsString());
+    Check(515, Format("'actBannerKey':'{}'", emptied["activityBannerKey"].AsString()), "bannerKey=");
 }
 
 } // namespace

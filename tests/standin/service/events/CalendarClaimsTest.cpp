@@ -88,5 +88,20 @@ TEST_F(CalendarClaims, AVipDoubledMonthlyDayPaysOneEntryOfTwiceTheCount) {
     Expect("user.diamond=112");
 }
 
+// The anniversary check-in's cumulative reward that a VIP gets doubled pays each entry once at twice its count, as the
+// monthly day does, and as the reward window then shows it.
+TEST_F(CalendarClaims, AVipDoubledAnniversaryRewardPaysOneEntryOfTwiceTheCount) {
+    Control(Format("clock {}", JuneFirst));
+    Control(
+        "set user.diamond=100 user.MonthCardOver=now+30d activities.customActivities=[{'actiId':40,'actiType':12,"
+        "'showTime':1811763600,'startTime':1811763600,'endTime':1812368400,'hideTime':1812454800,'param':''}]");
+    Control(R"(set user.activityConfigList=[{'actiId':40,'extendConfig':'{\"maxSignDay\":7,\"addAwardConfig\":[{)"
+            R"(\"taskId\":103,\"dayIndex\":1,\"awardStr\":\"1,20|2,3\",\"vipDouble\":1}]}'}])");
+    Check(285, "");
+    const Json reply = Check(286, "'taskId':103");
+    EXPECT_EQ(reply["addAward"].AsString(), "1,40|2,6");
+    Expect("user.diamond=140");
+}
+
 } // namespace
 } // namespace Zandrel::Service

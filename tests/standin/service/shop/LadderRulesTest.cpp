@@ -23,7 +23,8 @@ protected:
         return Check(40972, Format("'IAPID':{},'InfullType':51", item))["centerOrderNo"].AsString();
     }
 
-    void Pay(const std::string& order, const std::string& product, const std::string& token, int item) {
+    void Pay(const std::string& order, const std::string& product, const std::string& token, int item,
+             std::string conditions = {}) {
         const std::string receipt = Json::Object({{"orderId", "GPA.1"},
                                                   {"packageName", Settings::Text("androidAppId")},
                                                   {"productId", product},
@@ -33,8 +34,10 @@ protected:
                                                   {"purchaseToken", token}})
                                         .Dump();
         const std::string signature = Base64::Encode(Crypto::Sign(receipt, m_keys.privateKey));
-        Check(40973, Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}",
-                            order, Strings::Replace(receipt, "\"", "\\\""), signature, item));
+        Check(40973,
+              Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
+                     Strings::Replace(receipt, "\"", "\\\""), signature, item),
+              std::move(conditions));
     }
 
     Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
@@ -92,6 +95,18 @@ TEST_F(LadderRules, AnEndedCycleIsRenewedAndAnOrderFromBeforeStillPaysWithoutMov
         Json::Parse(Check(40971, Format("'centerOrderNo':'{}'", order))["itemExtend"].AsString())["num"].AsString(),
         "10000");
     Claim(10001);
+}
+
+// An order of a package that has left the ladder since (its table changed) pays nothing, so it is refused and stays
+// open for the receipt to come again, rather than marked granted with nothing.
+TEST_F(LadderRules, AnOrderOfAPackageThatLeftTheLadderStaysOpen) {
+    Control("set user.gradientGiftNum=10001");
+    const std::string order = Order(611);
+    m_service->GetWorld().store.Sql().Run("UPDATE shop_orders SET extend = '{\"num\":\"10099\"}' WHERE orderNo = ?",
+                                          {order});
+    Pay(order, "zandrel.ladder_small", "l3", 611, "code=125");
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=0");
+    Expect("user.diamond=100 user.TotalInfullNum=0 user.gradientGiftNum=10001");
 }
 
 } // namespace

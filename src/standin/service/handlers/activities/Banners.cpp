@@ -28,8 +28,10 @@ bool Runs(const Call& call, int type) {
 
 Answer For(const Call& call, const std::string& heldKey) {
     const ActivityConfig& configured = Read(call);
+    // As with the activities, an emptied list has a key of its own, or the client would go on showing the banners it
+    // cached after the operator removed them.
     const std::string key = Hex::Lower(Crypto::Md5(Json::Write(configured.banners) + configured.festivalName));
-    if (configured.banners.empty() || key == heldKey) return {};
+    if (key == heldKey) return {};
     return {.key = key, .banners = configured.banners, .festivalName = configured.festivalName};
 }
 

@@ -4,6 +4,7 @@
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/events/Events.h"
 
 namespace Zandrel::Service {
 namespace {
@@ -78,9 +79,8 @@ AnniversaryAddAwardRes ClaimTotal(Call& call, const AnniversaryAddAwardReq& requ
     if (own.totalDays < entry.dayIndex) throw Refusal("This reward has not been reached yet.");
     List<std::string> claimed = own.addAwardIds.empty() ? List<std::string>() : Strings::Split(own.addAwardIds, ",");
     if (claimed.Contains(Concat(entry.taskId))) throw Refusal("This reward has been claimed already.");
-    std::string granted = Wallet::Grant(call, entry.awardStr);
-    if (entry.vipDouble == 1 && call.account.IsVip(call.now))
-        granted = Concat(granted, '|', Wallet::Grant(call, entry.awardStr));
+    const bool doubled = entry.vipDouble == 1 && call.account.IsVip(call.now);
+    const std::string granted = Wallet::Grant(call, doubled ? Events::Doubled(entry.awardStr) : entry.awardStr);
     claimed.push_back(Concat(entry.taskId));
     own.addAwardIds = Strings::Join(claimed, ",");
     record.extendInfo = Write(own);

@@ -17,6 +17,10 @@ constexpr int NotForSale = 103;
 /// meanwhile. True when the account changed.
 bool HearOnline(Account& account, int now);
 
+/// Each entry of a reward with its count doubled: a VIP's doubled reward is one entry of twice the count, as the
+/// client shows it, rather than the same entry twice.
+std::string Doubled(const std::string& reward);
+
 /// Starts the battle pass's season and the monthly calendar afresh where their month has turned.
 void Roll(Call& call);
 

@@ -214,7 +214,8 @@ const MonthlyAccumConfig& MonthConfig(const Call& call) {
     return call.account.monthlyAccumConfig ? *call.account.monthlyAccumConfig : none;
 }
 
-/// Each entry of a reward with its count doubled: a VIP's doubled day is shown as one entry of twice the count.
+} // namespace
+
 std::string Doubled(const std::string& reward) {
     List<std::string> entries = Strings::Split(reward, '|');
     for (std::string& entry : entries) {
@@ -227,6 +228,8 @@ std::string Doubled(const std::string& reward) {
     }
     return Strings::Join(entries, "|");
 }
+
+namespace {
 
 /// The dated reward of that cell in the record's month, else the table's, doubled for a VIP where the cell says.
 std::string CellReward(Call& call, const MonthlyAccum& record, int day) {

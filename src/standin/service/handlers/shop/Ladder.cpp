@@ -151,16 +151,17 @@ void TakeOrder(const Call& call, int payId, Json& extend) {
     extend.AsObject().Set("num", Concat(next->group * MixFactor + next->id));
 }
 
-void Grant(Call& call, Json& extend) {
+bool Grant(Call& call, Json& extend) {
     const int mixId = Numbers::ParseInt(extend["num"].AsString()).value_or(0);
     const List<Package> ladder = LadderOf(call, GroupOf(mixId));
     const int index = ladder.FindIndex([&](const Package& package) { return package.id == mixId % MixFactor; });
-    if (index < 0) return;
+    if (index < 0) return false;
     const auto [base, chest] = Pay(call, ladder[index]);
     // The client takes this as its place on the ladder.
     extend.AsObject().Set("num", Concat(call.account.gradientGiftNum));
     extend.AsObject().Set("baseAward", base);
     extend.AsObject().Set("boxAward", chest);
+    return true;
 }
 
 } // namespace Zandrel::Service::Ladder

@@ -15,7 +15,8 @@ bool IsLadderTopUp(const Call& call, int payId);
 /// the package in the order's parameters, whatever the client sent there.
 void TakeOrder(const Call& call, int payId, Json& extend);
 /// Pays the ordered package's rewards and its chest, and moves the ladder on to it while it is still the next one.
-/// `extend` gets what was paid and, as "num", where the ladder stands.
-void Grant(Call& call, Json& extend);
+/// `extend` gets what was paid and, as "num", where the ladder stands. False where the ladder no longer holds the
+/// ordered package.
+bool Grant(Call& call, Json& extend);
 
 } // namespace Zandrel::Service::Ladder

@@ -370,7 +370,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case StarStones: GrantStarStones(call, row, doubled); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
-            case Ladder::AwardType: Ladder::Grant(call, extend); break;
+            case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
             case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call)); break;
             case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
@@ -419,9 +419,10 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     if (receipt["productId"].AsString() != row.storeId)
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
     const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
-    if (!first || first->userId != account.userId || first->state != Granted || first->itemId != PriceRow::Subscription)
+    if (!first || first->state != Granted || first->itemId != PriceRow::Subscription)
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
-    // A subscription that has ended is no longer on record, and its receipts renew nothing.
+    // The record says whose the subscription is: the first order's buyer, or the account that restored it since
+    // (40974). A subscription that has ended is no longer on record, and its receipts renew nothing.
     if (!call.world.store.Sql().Run("SELECT 1 FROM shop_subscriptions WHERE userId = ? AND firstOrder = ?",
                                     {int64_t{account.userId}, first->number}))
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
