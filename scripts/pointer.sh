@@ -23,10 +23,22 @@ last_step="the start, before the first step"
 doing=""
 reported=0
 # A command that fails where the walk does not test it ends the walk by `set -e`, in a function or a command's
-# substitution as much as in the walk itself; it is noted here, for the word that the exit then gives.
+# substitution as much as in the walk itself; it is noted here, for the word that the exit then gives. Where a function
+# failed, the last command is one run inside it, so the word names the line and the calls that led there too.
 failed_command=""
 set -o errtrace
-trap 'failed_command="$BASH_COMMAND (${BASH_SOURCE[0]##*/}, line $LINENO, code $?)"' ERR
+trap 'note_failed $? "$BASH_COMMAND" $LINENO' ERR
+note_failed() {
+    local i calls="" in source_file
+    for ((i = 1; i < ${#FUNCNAME[@]}; i++)); do
+        in=" of ${FUNCNAME[i]} in"
+        [[ ${FUNCNAME[i]} != main ]] || in=" of"
+        if ((i == 1)); then calls+=", line $3$in"; else calls+=", called from line ${BASH_LINENO[i - 1]}$in"; fi
+        source_file=${BASH_SOURCE[i]-the walk}
+        calls+=" ${source_file##*/}"
+    done
+    failed_command="$2 (code $1$calls)"
+}
 finish() {
     local code=$?
     trap - ERR
@@ -228,6 +240,9 @@ taps_until() {
             eval "$condition" >/dev/null 2>&1 && return 0
         done
     done
+    # The loop's own status is that of the last check in it, which failed when the condition came to hold only at the
+    # check before the next round of taps.
+    return 0
 }
 
 # from_lobby_taps_until DESCRIPTION CONDITION X Y [X Y...]: taps_until for a way that begins in the lobby. A tap meant
