@@ -85,8 +85,12 @@ until_so() {
 }
 
 service() { "$bin/zandrel-service" --home "$home" "$@"; }
-# journal PATTERN: how many lines of the phone's journal hold it.
-journal() { grep -c -- "$1" "$home/host.log" || true; }
+# journal PATTERN: how many lines of the phone's journal hold it, none while the phone has written none.
+journal() {
+    local count
+    count=$(grep -c -- "$1" "$home/host.log" 2>/dev/null) || true
+    echo "${count:-0}"
+}
 # event NAME: how many times the game has reported that analytics event.
 event() { journal "\"event\":\"$1\""; }
 # seen NAME [COUNT]: whether the game has reported that event so many times, once unless told.
@@ -312,11 +316,16 @@ answer_sheet() {
 # lobby under that point is a dark banner, and the phone's sheet dims the button far below it.
 readonly PACK_AREA=(110 1030 90 40) PACK_LIT=140
 pack_lit() { (($(lightness "${PACK_AREA[@]}") >= PACK_LIT)); }
+# Whether the pack's button has been read, and found dim: a window that could not be read is neither.
+pack_dim() {
+    local light
+    light=$(lightness "${PACK_AREA[@]}") && ((light < PACK_LIT))
+}
 # The phone's sheet, at the bottom of the screen; it is shown once the shop behind it is dimmed.
 readonly SHEET_AREA=(20 1520 1040 380)
-sheet_shown() { ! pack_lit; }
+sheet_shown() { pack_dim; }
 # Whether a shop that was left has slid away; its pack is lit until then.
-shop_gone() { ! pack_lit; }
+shop_gone() { pack_dim; }
 
 # buy: from the lobby, the diamonds' button until the shop shows its first pack, or from the shop at once, and the
 # pack tapped, again until the phone is asked. The pack is tapped only once it shows, so that a tap cannot land on the

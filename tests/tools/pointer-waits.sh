@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The waits that the pointer's walks share, played without a desktop: the taps and the screen's settling do nothing,
 # and the condition comes to hold at a given check. A wait ends well however late the condition holds within its
-# time, and one that it never meets stops the walk with a word that names what it waited for.
+# time, and one that it never meets stops the walk with a word that names what it waited for. A window that cannot be
+# read is not taken for a dimmed one, and a journal not written yet counts nothing.
 #
 #   tests/tools/pointer-waits.sh
 set -euo pipefail
@@ -36,6 +37,8 @@ walk() {
         two-points) taps_until "the pack" "holds x $2" 10 20 30 40 ;;
         from-lobby) from_lobby_taps_until "the pack" "holds x $2" 10 20 ;;
         backs) backs_until "the lobby" "holds x $2" ;;
+        unread-window) lightness() { return 2; }; until_so "the sheet" sheet_shown ;;
+        no-journal) rm "$home/host.log"; (($(event open_book_cover) == 0)) ;;
         esac
         echo waited' walk "$programs" "$2" "$1" 2>&1
 }
@@ -61,6 +64,8 @@ backs 5 waited
 taps 0 tapped for 1 s in vain for the pack
 from-lobby 0 tapped for 1 s in vain for the pack
 backs 0 pressed the back key for 1 s in vain for the lobby
+unread-window 0 waited 1 s in vain for the sheet
+no-journal 1 waited
 CASES
 ((failures == 0)) || exit 1
 echo "Every wait returned once its condition held, and stopped the walk naming it when it never did"
