@@ -94,6 +94,10 @@ set_tests_properties(RealPointer.WindowDestroyedFromOutside PROPERTIES SKIP_RETU
 add_test(NAME RealPointer.WindowHiddenAndShownIsDrawnWholeAgain COMMAND scripts/restored-window-walk
          $<TARGET_FILE_DIR:zandrel-drive> WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(RealPointer.WindowHiddenAndShownIsDrawnWholeAgain PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+# The waits that those walks share, played without a desktop.
+add_test(NAME PointerWalks.WaitsEndOnceTheirConditionHolds COMMAND tests/tools/pointer-waits.sh
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(PointerWalks.WaitsEndOnceTheirConditionHolds PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 
 # The layers below the features include none of their headers.
 add_test(NAME Layers.LowerLayersIncludeNoFeature COMMAND scripts/layers WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

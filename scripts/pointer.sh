@@ -23,10 +23,22 @@ last_step="the start, before the first step"
 doing=""
 reported=0
 # A command that fails where the walk does not test it ends the walk by `set -e`, in a function or a command's
-# substitution as much as in the walk itself; it is noted here, for the word that the exit then gives.
+# substitution as much as in the walk itself; it is noted here, for the word that the exit then gives. Where a function
+# failed, the last command is one run inside it, so the word names the line and the calls that led there too.
 failed_command=""
 set -o errtrace
-trap 'failed_command="$BASH_COMMAND (${BASH_SOURCE[0]##*/}, line $LINENO, code $?)"' ERR
+trap 'note_failed $? "$BASH_COMMAND" $LINENO' ERR
+note_failed() {
+    local i calls="" in source_file
+    for ((i = 1; i < ${#FUNCNAME[@]}; i++)); do
+        in=" of ${FUNCNAME[i]} in"
+        [[ ${FUNCNAME[i]} != main ]] || in=" of"
+        if ((i == 1)); then calls+=", line $3$in"; else calls+=", called from line ${BASH_LINENO[i - 1]}$in"; fi
+        source_file=${BASH_SOURCE[i]-the walk}
+        calls+=" ${source_file##*/}"
+    done
+    failed_command="$2 (code $1$calls)"
+}
 finish() {
     local code=$?
     trap - ERR
@@ -73,8 +85,12 @@ until_so() {
 }
 
 service() { "$bin/zandrel-service" --home "$home" "$@"; }
-# journal PATTERN: how many lines of the phone's journal hold it.
-journal() { grep -c -- "$1" "$home/host.log" || true; }
+# journal PATTERN: how many lines of the phone's journal hold it, none while the phone has written none.
+journal() {
+    local count
+    count=$(grep -c -- "$1" "$home/host.log" 2>/dev/null) || true
+    echo "${count:-0}"
+}
 # event NAME: how many times the game has reported that analytics event.
 event() { journal "\"event\":\"$1\""; }
 # seen NAME [COUNT]: whether the game has reported that event so many times, once unless told.
@@ -228,6 +244,9 @@ taps_until() {
             eval "$condition" >/dev/null 2>&1 && return 0
         done
     done
+    # The loop's own status is that of the last check in it, which failed when the condition came to hold only at the
+    # check before the next round of taps.
+    return 0
 }
 
 # from_lobby_taps_until DESCRIPTION CONDITION X Y [X Y...]: taps_until for a way that begins in the lobby. A tap meant
@@ -297,11 +316,16 @@ answer_sheet() {
 # lobby under that point is a dark banner, and the phone's sheet dims the button far below it.
 readonly PACK_AREA=(110 1030 90 40) PACK_LIT=140
 pack_lit() { (($(lightness "${PACK_AREA[@]}") >= PACK_LIT)); }
+# Whether the pack's button has been read, and found dim: a window that could not be read is neither.
+pack_dim() {
+    local light
+    light=$(lightness "${PACK_AREA[@]}") && ((light < PACK_LIT))
+}
 # The phone's sheet, at the bottom of the screen; it is shown once the shop behind it is dimmed.
 readonly SHEET_AREA=(20 1520 1040 380)
-sheet_shown() { ! pack_lit; }
+sheet_shown() { pack_dim; }
 # Whether a shop that was left has slid away; its pack is lit until then.
-shop_gone() { ! pack_lit; }
+shop_gone() { pack_dim; }
 
 # buy: from the lobby, the diamonds' button until the shop shows its first pack, or from the shop at once, and the
 # pack tapped, again until the phone is asked. The pack is tapped only once it shows, so that a tap cannot land on the

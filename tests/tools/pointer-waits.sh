@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The waits that the pointer's walks share, played without a desktop: the taps and the screen's settling do nothing,
+# and the condition comes to hold at a given check. A wait ends well however late the condition holds within its
+# time, and one that it never meets stops the walk with a word that names what it waited for. A window that cannot be
+# read is not taken for a dimmed one, and a journal not written yet counts nothing.
+#
+#   tests/tools/pointer-waits.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# The walks' helpers skip, as the tests' "skipped", where the desktop's programs are missing.
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb or xdotool is not installed"
+    exit 77
+fi
+
+programs=$(mktemp -d)
+trap 'rm -rf "$programs"' EXIT
+for program in zandrel zandrel-service zandrel-still; do
+    printf '#!/bin/sh\nexit 0\n' >"$programs/$program"
+    chmod +x "$programs/$program"
+done
+
+# walk WAIT HOLDS_AT: a walk that waits, by WAIT, for a condition that holds from its HOLDS_AT-th check on (never
+# when 0, and then for a second only); it prints "waited" if the wait returned.
+walk() {
+    local patience=60
+    (($2 > 0)) || patience=1
+    WAIT_SECONDS=$patience bash -c '
+        set -euo pipefail
+        source scripts/pointer.sh "$1"
+        mkdir -p "$home" && : >"$home/host.log"
+        tap() { :; }; settle() { :; }; back() { :; }
+        checks=$work/checks
+        holds() { echo >>"$checks"; (($2 > 0 && $(wc -l <"$checks") >= $2)); }
+        case $3 in
+        taps) taps_until "the pack" "holds x $2" 10 20 ;;
+        two-points) taps_until "the pack" "holds x $2" 10 20 30 40 ;;
+        from-lobby) from_lobby_taps_until "the pack" "holds x $2" 10 20 ;;
+        backs) backs_until "the lobby" "holds x $2" ;;
+        unread-window) lightness() { return 2; }; until_so "the sheet" sheet_shown ;;
+        no-journal) rm "$home/host.log"; (($(event open_book_cover) == 0)) ;;
+        esac
+        echo waited' walk "$programs" "$2" "$1" 2>&1
+}
+
+failures=0
+# wait, the check at which the condition holds, and what the walk says.
+while read -r wait holds_at expected; do
+    said=$(walk "$wait" "$holds_at") || true
+    if [[ $said != *"$expected"* ]]; then
+        echo "$wait, holding at check $holds_at: expected \"$expected\", the walk said:"$'\n'"$said"
+        failures=$((failures + 1))
+    fi
+done <<'CASES'
+taps 1 waited
+taps 2 waited
+taps 3 waited
+taps 4 waited
+two-points 3 waited
+two-points 4 waited
+from-lobby 3 waited
+backs 1 waited
+backs 5 waited
+taps 0 tapped for 1 s in vain for the pack
+from-lobby 0 tapped for 1 s in vain for the pack
+backs 0 pressed the back key for 1 s in vain for the lobby
+unread-window 0 waited 1 s in vain for the sheet
+no-journal 1 waited
+CASES
+((failures == 0)) || exit 1
+echo "Every wait returned once its condition held, and stopped the walk naming it when it never did"
