@@ -441,6 +441,11 @@ void ReadEvents() {
     Loop::RequestQuit();
 }
 
+void WaitForEvents(int milliseconds) {
+    // Without an event to fill it is only looked at, and stays queued.
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SetIcon(const Bitmap& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
