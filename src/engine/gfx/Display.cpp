@@ -83,8 +83,14 @@ int s_framesSinceReturn = 0;
 /// Large pictures unseen for a while leave the device once a second.
 constexpr int ReleaseTexturesEvery = DefaultFrameRate;
 
+/// The periods of the full rate that the loop's paced frames of a still screen skipped, so that what is done once a
+/// second stays so.
+int64_t s_skippedPeriods = 0;
+int64_t s_secondsOfFrames = 0;
+
 void ReturnFreedMemory() {
-    if (Time::FrameCount() % ReleaseTexturesEvery == 0) {
+    const int64_t seconds = (Time::FrameCount() + s_skippedPeriods) / ReleaseTexturesEvery;
+    if (std::exchange(s_secondsOfFrames, seconds) != seconds) {
         ScenePainter::ReleaseUnshownTextures();
         // Programs that no frame drew with for a while go with them, and the heap that they held goes back at once.
         if (Program::ReleaseUnused() > 0) s_framesSinceReturn = ReturnFreedEvery;
@@ -158,6 +164,7 @@ void RunFrame() {
     const duration<float> elapsed = fresh ? period : duration<float>(now - s_lastFrame);
     s_lastFrame = now;
     s_frameDue = now - s_frameDue < step ? s_frameDue + step : now + step;
+    s_skippedPeriods += s_pace.Periods() - 1;
     Loop::Step(std::min(elapsed.count(), LongestFrame));
     // Changes made between frames, as by a driver's input or its drawing, count as this frame's.
     const uint64_t changes = Loop::ChangeCount();
