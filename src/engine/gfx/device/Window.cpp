@@ -442,8 +442,12 @@ void ReadEvents() {
 }
 
 void WaitForEvents(int milliseconds) {
+    if (milliseconds <= 0) return;
+    // A driver that cannot sleep until the desktop has news, as the offscreen one, would be asked every millisecond.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") return SDL_Delay(milliseconds);
     // Without an event to fill it is only looked at, and stays queued.
-    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void SetIcon(const Bitmap& icon) {
