@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/FramePace.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/device/Device.h"
@@ -35,6 +36,19 @@ struct State {
 } s_state;
 
 Clock::time_point s_lastFrame, s_frameDue;
+FramePace s_pace;
+/// What the last frame stepped left behind, to tell whether the next one changed anything.
+uint64_t s_pacedChanges = 0;
+int s_pacedDrawn = 0;
+
+/// A still screen's frame comes periods later than the first one due; in a window input cuts that short, so it is
+/// answered as soon as at sixty frames a second.
+void WaitWhileStill(Clock::duration period) {
+    const Clock::time_point due = s_frameDue + (s_pace.Periods() - 1) * period;
+    if (!HasWindow()) return std::this_thread::sleep_until(due);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
+    Window::WaitForEvents(int(left));
+}
 
 /// Whether the window is to show what was painted.
 bool Paint(const Surface& screen) {
@@ -69,8 +83,14 @@ int s_framesSinceReturn = 0;
 /// Large pictures unseen for a while leave the device once a second.
 constexpr int ReleaseTexturesEvery = DefaultFrameRate;
 
+/// The periods of the full rate that the loop's paced frames of a still screen skipped, so that what is done once a
+/// second stays so.
+int64_t s_skippedPeriods = 0;
+int64_t s_secondsOfFrames = 0;
+
 void ReturnFreedMemory() {
-    if (Time::FrameCount() % ReleaseTexturesEvery == 0) {
+    const int64_t seconds = (Time::FrameCount() + s_skippedPeriods) / ReleaseTexturesEvery;
+    if (std::exchange(s_secondsOfFrames, seconds) != seconds) {
         ScenePainter::ReleaseUnshownTextures();
         // Programs that no frame drew with for a while go with them, and the heap that they held goes back at once.
         if (Program::ReleaseUnused() > 0) s_framesSinceReturn = ReturnFreedEvery;
@@ -105,8 +125,10 @@ constexpr int Arenas = 4;
 [[maybe_unused]] const bool s_largeBlocksApart = mallopt(M_MMAP_THRESHOLD, LargeBlock);
 [[maybe_unused]] const bool s_freeHeapKept = mallopt(M_TRIM_THRESHOLD, KeptFreeHeap);
 [[maybe_unused]] const bool s_fewArenas = mallopt(M_ARENA_MAX, Arenas);
-[[maybe_unused]] const bool s_joined =
-    Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] { s_state = {}; });
+[[maybe_unused]] const bool s_joined = Loop::Join(EPhase::Draw, DrawPhase) && Loop::Join(EPhase::Reset, [] {
+                                           s_state = {};
+                                           s_pace.Reset();
+                                       });
 
 } // namespace
 
@@ -129,18 +151,25 @@ void RunUntilQuit() {
 
 void RunFrame() {
     const bool wasPaused = Loop::IsPaused();
+    const duration<float> period(1.f / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFrameRate));
+    const auto step = std::chrono::duration_cast<Clock::duration>(period);
     std::this_thread::sleep_until(wasPaused ? Clock::now() + PausedWait : s_frameDue);
+    if (!wasPaused && s_pace.IsStill()) WaitWhileStill(step);
     if (HasWindow()) Window::ReadEvents();
     if (Loop::IsPaused() || Loop::IsQuitRequested()) return;
 
     const auto now = Clock::now();
-    const duration<float> period(1.f / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : DefaultFrameRate));
     const bool fresh = wasPaused || s_lastFrame == Clock::time_point();
+    if (fresh) s_pace.Reset();
     const duration<float> elapsed = fresh ? period : duration<float>(now - s_lastFrame);
     s_lastFrame = now;
-    const auto step = std::chrono::duration_cast<Clock::duration>(period);
     s_frameDue = now - s_frameDue < step ? s_frameDue + step : now + step;
+    s_skippedPeriods += s_pace.Periods() - 1;
     Loop::Step(std::min(elapsed.count(), LongestFrame));
+    // Changes made between frames, as by a driver's input or its drawing, count as this frame's.
+    const uint64_t changes = Loop::ChangeCount();
+    s_pace.Note(changes != std::exchange(s_pacedChanges, changes) ||
+                s_state.stats.framesDrawn != std::exchange(s_pacedDrawn, s_state.stats.framesDrawn));
 }
 
 Bitmap Screenshot() {

@@ -111,9 +111,10 @@ void Node::MarkChanged() {
 
 void Node::SetCovered(bool covered) {
     if (std::exchange(m_covered, covered) == covered) return;
-    // What the node's parents painted with it or without it is painted again.
+    // What the node's parents painted with it or without it is painted again, unless a node above it is covered too:
+    // nothing of it shows then, and it is painted as it stands once that one is uncovered.
     Stamp();
-    if (m_active) Loop::MarkStampedChange(this);
+    if (m_active && !(m_parent && m_parent->IsCovered())) Loop::MarkStampedChange(this);
 }
 
 bool Node::IsCovered() const {

@@ -120,9 +120,12 @@ struct Swing : Component {
         clock += Time::Delta();
         OwnNode().SetLocalPosition({300 * std::sin(3 * clock), 0, 0});
         if (++frames % 7 == 0) OwnNode().Child(0)->SetActive(!OwnNode().Child(0)->IsActiveSelf());
+        // As a carousel covers its cards away from the front, and uncovers each as it turns in.
+        if (frames % 5 == 0) OwnNode().Child(0)->SetCovered(away = !away);
     }
     float clock = 0;
     int frames = 0;
+    bool away = false;
 };
 
 TEST_F(CanvasPixels, OnlyAPlainOpaquePanelOverTheWholeViewHidesIt) {

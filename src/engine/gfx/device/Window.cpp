@@ -441,6 +441,15 @@ void ReadEvents() {
     Loop::RequestQuit();
 }
 
+void WaitForEvents(int milliseconds) {
+    if (milliseconds <= 0) return;
+    // A driver that cannot sleep until the desktop has news, as the offscreen one, would be asked every millisecond.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") return SDL_Delay(milliseconds);
+    // Without an event to fill it is only looked at, and stays queued.
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SetIcon(const Bitmap& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(icon.Data()), icon.Width(), icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);

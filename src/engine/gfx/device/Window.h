@@ -44,6 +44,8 @@ Bitmap ReadShown(const PixelRect& area);
 void LetGoOfUnused();
 /// Turns what happened into input events, a new screen shape, a pause or a request to quit.
 void ReadEvents();
+/// Sleeps until an event comes for `ReadEvents`, or for this many milliseconds at most; reads none.
+void WaitForEvents(int milliseconds);
 
 void SetIcon(const Bitmap& icon);
 std::string Clipboard();
