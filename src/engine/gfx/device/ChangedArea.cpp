@@ -770,8 +770,9 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
 }
 
 /// The side of the cells, in pixels of the surface, in which the places where changed pictures may paint colour are
-/// gathered before they join into rectangles.
-constexpr int ColourCell = 8;
+/// gathered before they join into rectangles: as fine as the squares in which a draw of such a picture is cut, so that
+/// what is painted again around a streak lies as close to it as what shades it.
+constexpr int ColourCell = 4;
 
 /// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface; nothing
 /// when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which the standard
