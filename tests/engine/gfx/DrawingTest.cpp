@@ -1165,6 +1165,58 @@ TEST_F(Drawing, AStageShownPixelForPixelRepaintsOnTheScreenOnlyWhereItChangedAnd
     EXPECT_THAT(Display::Screenshot().GetPixel(500, 500), LooksLike(Blue));
 }
 
+TEST_F(Drawing, WhatAStageShownPixelForPixelChangesAcrossTheEdgeOfAnOpaqueCardIsRepaintedOnlyBesideIt) {
+    // The stage films a ground and a tall streak that moves along, which the screen shows as it is, under an opaque
+    // card; the streak reaches across one edge of the card, as rain across a gift window's panel. The screen paints
+    // again only what of the streak's places lies beside the card, and looks as if painted whole.
+    Screen::SetShape(540, 720);
+    const Ref<Camera> screen = FilmStage();
+    const Shared<RenderTexture> stage = m_camera->Target();
+    const Rect card{screen->ScreenToWorld({100, 800}), screen->ScreenToWorld({1000, 1300})};
+    Draw([&](DrawList& list) {
+        list.Add(Quad({screen->ScreenToWorld({0, 0}), screen->ScreenToWorld({1080, 1440})}, Color::White(), stage));
+        list.Add(Quad(card, Red));
+    });
+    const Ref<Sketch> inStage = AddInCentre<Sketch>();
+    inStage->GetNode()->SetLayer(StageLayer);
+    Vec2 from, to;
+    inStage->draw = [&](DrawList& list) {
+        list.Add(Quad({m_camera->ScreenToWorld({-10, -10}), m_camera->ScreenToWorld({1090, 1450})}, Blue));
+        list.Add(Quad({m_camera->ScreenToWorld(from), m_camera->ScreenToWorld(to)}, Green));
+    };
+    // Each case: the streak's first place, its size, how it moves each frame, and the most repainted a frame: its two
+    // places beside the card, each with the room that a changed triangle is given and what of the card's edge counts
+    // as not hiding, a few pixels each way.
+    constexpr int Room = 8;
+    const struct {
+        const char* what;
+        Vec2 corner, size, step;
+        int64_t most;
+    } cases[] = {
+        {"across the card's top edge", {150.3f, 700.6f}, {6, 200}, {52, 0}, 2 * (6 + Room) * (100 + Room)},
+        {"across the card's left edge", {40.3f, 1000.6f}, {200, 6}, {0, 40}, 2 * (60 + Room) * (6 + Room)},
+        {"beside the card", {150.3f, 300.6f}, {6, 200}, {52, 0}, 2 * (6 + Room) * (200 + Room)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        from = each.corner;
+        to = each.corner + each.size;
+        Loop::MarkChanged();
+        Display::Draw();
+        for (int i = 0; i < 4; ++i) {
+            from = from + each.step;
+            to = to + each.step;
+            Loop::MarkChanged();
+            Display::Draw();
+            EXPECT_GT(Repainted(), 0);
+            EXPECT_LE(Repainted(), each.most);
+            const uint64_t revision = Texture::Revision();
+            ExpectSameAsPaintedWhole();
+            ScenePainter::OverlookDrawingSince(revision);
+        }
+    }
+}
+
 TEST_F(Drawing, APartShowingFewOfABatchsTrianglesIsShadedNarrowerAndLooksTheSame) {
     // One batch of three gradient textures and a glyph's field, a bordered shape and a clipped picture, as a screen's
     // card holds; each part painted again shows one or two of them, and is shaded by a narrower shader where they

@@ -770,8 +770,9 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
 }
 
 /// The side of the cells, in pixels of the surface, in which the places where changed pictures may paint colour are
-/// gathered before they join into rectangles.
-constexpr int ColourCell = 8;
+/// gathered before they join into rectangles: as fine as the squares in which a draw of such a picture is cut, so that
+/// what is painted again around a streak lies as close to it as what shades it.
+constexpr int ColourCell = 4;
 
 /// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface; nothing
 /// when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which the standard
@@ -1144,17 +1145,45 @@ std::optional<PixelRect> ShownTexelForPixel(const DrawList& list, size_t firstIn
 
 namespace {
 
+/// So many pieces at most are kept of what a texture shows beside the opaque pictures over it.
+constexpr int MostBeside = 8;
+
 /// Calls `take` with the pixels of the surface where each triangle of `now` shows the texels of the texture inside
 /// `changed`, and whether it shows them pixel for pixel, but where an opaque quad of `hiders` painted after it hides
-/// them; until `take` answers true.
+/// them, in pieces beside such quads; until `take` answers true.
 template <class Take>
 bool ForEachShown(const List<Painted>& now, const Texture* texture, Vec2 size, const PixelRect& changed,
                   const PixelRect& whole, const Hiders* hiders, Take take, Place below = {SIZE_MAX, 0}) {
-    const auto hidden = [&](size_t list, int firstIndex, const PixelRect& pixels) {
-        return hiders && hiders->All().Any([&](const Hiders::Hider& hider) {
-            return (hider.list > list || (hider.list == list && hider.firstIndex > firstIndex)) &&
-                   Contains(hider.hidden, pixels);
-        });
+    // What of the pixels lies beside the opaque pictures painted after the triangle, as the rain's streaks beside a
+    // gift window's panel: those pictures show the same there whatever the texture holds, so only the rest is taken.
+    List<PixelRect> shown;
+    const auto beside = [&](size_t list, int firstIndex, const PixelRect& pixels) {
+        shown.clear();
+        shown.push_back(pixels);
+        if (!hiders) return;
+        for (const Hiders::Hider& hider : hiders->All()) {
+            if (hider.list < list || (hider.list == list && hider.firstIndex <= firstIndex)) continue;
+            for (int k = 0; k < shown.Count();) {
+                if (Contains(hider.hidden, shown[k])) {
+                    shown.erase(shown.begin() + k);
+                    continue;
+                }
+                const auto [first, second] = Beside(shown[k], hider.hidden);
+                if (first.width == shown[k].width && first.height == shown[k].height) {
+                    ++k;
+                    continue;
+                }
+                // A few pieces at most: past them the rest is taken whole.
+                if (shown.Count() >= MostBeside) {
+                    ++k;
+                    continue;
+                }
+                shown[k] = first;
+                if (second.width > 0 && second.height > 0) shown.push_back(second);
+                if (first.width <= 0 || first.height <= 0) shown.erase(shown.begin() + k);
+            }
+            if (shown.empty()) return;
+        }
     };
     // Filtering reads a texel beyond the edge.
     const Rect uvs{{(changed.x - 1) / size.x, (changed.y - 1) / size.y},
@@ -1176,8 +1205,10 @@ bool ForEachShown(const List<Painted>& now, const Texture* texture, Vec2 size, c
                     PixelRect pixels = Inside(ToPixels(*clipped, list.View(), painted.viewport), whole);
                     const auto exact = ShownTexelForPixel(list, first, size, changed, painted.viewport);
                     if (exact) pixels = Inside(*exact, pixels);
-                    if (pixels.width <= 0 || pixels.height <= 0 || hidden(index, int(first), pixels)) continue;
-                    if (take(pixels, exact.has_value())) return true;
+                    if (pixels.width <= 0 || pixels.height <= 0) continue;
+                    beside(index, int(first), pixels);
+                    for (const PixelRect& rect : shown)
+                        if (take(rect, exact.has_value())) return true;
                 }
             }
         }
