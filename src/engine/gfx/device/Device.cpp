@@ -1495,10 +1495,13 @@ namespace {
 /// batch that goes before them: long enough, at 65,536 pixels on a target that few of the renderer's threads share,
 /// that their clears are mostly all made before it is done, and each but the first so finds the ones before it at
 /// work. Whether it was still at work once they were is asked of it; where it was not, the chain is made again behind
-/// a batch twice as long, up to eight times. Going through the chain twice behind four times that length, each time,
-/// took about 10 ms where a single pixel behind a wait takes 1; once, as it mostly is now, 2 to 4 ms. It is spent only
-/// where textures, targets and stencils of a megabyte or more went.
-constexpr int RendererBatches = 4, MostChainsOfBatches = 4;
+/// a batch twice as long, up to eight chains, the last behind one 128 times as long (some tens of milliseconds, spent
+/// only once seven have missed). Going through the chain twice behind four times that length, each time, took about
+/// 10 ms where a single pixel behind a wait takes 1; once, as it mostly is now, 2 to 4 ms. It is spent only where
+/// textures, targets and stencils of a megabyte or more went. Beside forty busy loops on seven cores the first chain
+/// missed five times in 185 frees and the second made it; in one of eighteen runs of every test, two at a time on
+/// eight cores, a film of 4 MB stayed, as it does when four chains all miss.
+constexpr int RendererBatches = 4, MostChainsOfBatches = 8;
 constexpr int64_t LargeTextureBytes = 1 << 20;
 constexpr int LongBatchSide = 128, LongBatchLayers = 4;
 
