@@ -11,11 +11,13 @@
 // changed but for specks: fireflies drifting over a stage, or what moves behind a translucent board, change a few
 // pixels by a lot or many by a little, and go on for ever, while an opening, a fade, a slide or a line being typed
 // changes a larger share of it by more. Each look is held against the picture of that last change, so a slow fade
-// counts once it has come far enough. With --digest it prints a digest of that
-// part's pixels as they are, so that a script can tell whether a page has turned where nothing else tells it; with
-// --lightness the mean of their lightness, from 0 to 255, so that it can tell a bright button from a dimmed screen
-// before it knows what the button looks like; with --picture it saves the window as a PNG, uncompressed, for a person
-// to look at. Nothing but Xlib, so that it builds wherever the game's window can open.
+// counts once it has come far enough.
+//
+// With --digest it prints a digest of that part's pixels as they are, so that a script can tell whether a page has
+// turned where nothing else tells it; with --lightness the mean of their lightness, from 0 to 255, so that it can tell
+// a bright button from a dimmed screen before it knows what the button looks like; with --picture it saves the window
+// as a PNG, uncompressed, for a person to look at. Nothing but Xlib, so that it builds wherever the game's window can
+// open.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
