@@ -75,7 +75,8 @@ add_test(NAME Window.SmallerThanTheScreen
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(Window.SmallerThanTheScreen PROPERTIES TIMEOUT ${journey_timeout})
 
-# The game itself in a window of a virtual desktop, played by the pointer; skipped where that cannot be.
+# The game itself in a window of a virtual desktop, played by the pointer; skipped where that cannot be. None needs to
+# run alone: each walk starts a desktop of its own on a display that is free, and a service on ports that are.
 add_test(NAME RealPointer.ShopPurchaseOnThePhoneSheet COMMAND scripts/pointer-walk $<TARGET_FILE_DIR:zandrel-drive>
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(RealPointer.ShopPurchaseOnThePhoneSheet PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)

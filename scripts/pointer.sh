@@ -169,12 +169,17 @@ window_area() {
         'BEGIN { print int((w - sw * s) / 2 + x * s), int((h - sh * s) / 2 + y * s), int(width * s), int(height * s) }'
 }
 
-# settle [X Y WIDTH HEIGHT]: waits, for a few seconds at most, until the screen, or that part of it in the phone's
-# units, has stopped changing, so that an opening or a slide has ended before the next tap.
+# settle [X Y WIDTH HEIGHT]: waits until the screen, or that part of it in the phone's units, has stood still but for
+# specks (zandrel-still), so that an opening, a slide or a line's typing has ended before the next tap. One that goes
+# on changing stops the walk: the part to watch is then one where nothing moves for ever.
 settle() {
-    local area=()
-    if (($# == 4)); then read -ra area <<<"$(window_area "$@")"; fi
-    "$bin/zandrel-still" "$window" 0.3 4 "${area[@]}" 2>/dev/null || true
+    local area=() where=""
+    if (($# == 4)); then
+        read -ra area <<<"$(window_area "$@")"
+        where=" at ($*) in the phone's units"
+    fi
+    "$bin/zandrel-still" "$window" 0.3 "$WAIT_SECONDS" "${area[@]}" 2>/dev/null ||
+        fail "the screen$where kept changing for $WAIT_SECONDS s"
 }
 
 # picture X Y WIDTH HEIGHT: a digest of that part of the screen as it is now, to tell whether it has changed where
@@ -212,7 +217,9 @@ claim_congratulations() {
     taps_until "$1's congratulations claimed" "[[ \$(picture ${CLAIM_AREA[*]}) != $shown ]]" 540 1620
 }
 
-# backs_until DESCRIPTION CONDITION: the back key, again only if the condition has not held for a few seconds after it.
+# backs_until DESCRIPTION CONDITION: the back key, again only if the condition does not hold once the screen has
+# settled after it: a press that lands before the screen takes it changes nothing. The journal is written within
+# milliseconds of what it tells, far within the settling's quiet time.
 backs_until() {
     local what=$1 condition=$2 deadline=$((SECONDS + WAIT_SECONDS))
     doing=$what
@@ -220,7 +227,6 @@ backs_until() {
         ((SECONDS < deadline)) || fail "pressed the back key for ${WAIT_SECONDS} s in vain for $what"
         back
         settle
-        for _ in {1..30}; do eval "$condition" >/dev/null 2>&1 && return 0; sleep 0.1; done
     done
 }
 

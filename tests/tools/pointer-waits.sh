@@ -2,7 +2,8 @@
 # The waits that the pointer's walks share, played without a desktop: the taps and the screen's settling do nothing,
 # and the condition comes to hold at a given check. A wait ends well however late the condition holds within its
 # time, and one that it never meets stops the walk with a word that names what it waited for. A window that cannot be
-# read is not taken for a dimmed one, and a journal not written yet counts nothing.
+# read is not taken for a dimmed one, a journal not written yet counts nothing, and a screen that never stands still
+# stops the walk rather than letting it tap on.
 #
 #   tests/tools/pointer-waits.sh
 set -euo pipefail
@@ -29,7 +30,14 @@ walk() {
         set -euo pipefail
         source scripts/pointer.sh "$1"
         mkdir -p "$home" && : >"$home/host.log"
+        eval "real_$(declare -f settle)"
         tap() { :; }; settle() { :; }; back() { :; }
+        # still EXIT_CODE: a window whose settling ends so, 1 for one that never stands still.
+        still() {
+            mkdir -p "$work/still" && printf "#!/bin/sh\nexit %s\n" "$1" >"$work/still/zandrel-still"
+            chmod +x "$work/still/zandrel-still"
+            bin=$work/still window=1 scale=1 WIDTH=1080 HEIGHT=1920
+        }
         checks=$work/checks
         holds() { echo >>"$checks"; (($2 > 0 && $(wc -l <"$checks") >= $2)); }
         case $3 in
@@ -39,6 +47,8 @@ walk() {
         backs) backs_until "the lobby" "holds x $2" ;;
         unread-window) lightness() { return 2; }; until_so "the sheet" sheet_shown ;;
         no-journal) rm "$home/host.log"; (($(event open_book_cover) == 0)) ;;
+        settled) still 0; real_settle 10 20 30 40 ;;
+        unsettled) still 1; real_settle 10 20 30 40 ;;
         esac
         echo waited' walk "$programs" "$2" "$1" 2>&1
 }
@@ -66,6 +76,8 @@ from-lobby 0 tapped for 1 s in vain for the pack
 backs 0 pressed the back key for 1 s in vain for the lobby
 unread-window 0 waited 1 s in vain for the sheet
 no-journal 1 waited
+settled 1 waited
+unsettled 0 the screen at (10 20 30 40) in the phone's units kept changing for 1 s
 CASES
 ((failures == 0)) || exit 1
 echo "Every wait returned once its condition held, and stopped the walk naming it when it never did"

@@ -6,12 +6,18 @@
 //   zandrel-still --lightness WINDOW_ID X Y WIDTH HEIGHT
 //   zandrel-still --picture WINDOW_ID FILE.png
 //
-// Exits with 0 once no pixel of the window, or of that part of it, has changed for the quiet time (0.4 s unless told
-// otherwise), and with 1 if that has not happened within the timeout (20 s). With --digest it prints a digest of that
-// part's pixels as they are, so that a script can tell whether a page has turned where nothing else tells it; with
-// --lightness the mean of their lightness, from 0 to 255, so that it can tell a bright button from a dimmed screen
-// before it knows what the button looks like; with --picture it saves the window as a PNG, uncompressed, for a person
-// to look at. Nothing but Xlib, so that it builds wherever the game's window can open.
+// Exits with 0 once the window, or that part of it, has stood still for the quiet time (0.4 s unless told otherwise),
+// and with 1 if that has not happened within the timeout (20 s). Still means that it shows what it showed when it last
+// changed but for specks: fireflies drifting over a stage, or what moves behind a translucent board, change a few
+// pixels by a lot or many by a little, and go on for ever, while an opening, a fade, a slide or a line being typed
+// changes a larger share of it by more. Each look is held against the picture of that last change, so a slow fade
+// counts once it has come far enough.
+//
+// With --digest it prints a digest of that part's pixels as they are, so that a script can tell whether a page has
+// turned where nothing else tells it; with --lightness the mean of their lightness, from 0 to 255, so that it can tell
+// a bright button from a dimmed screen before it knows what the button looks like; with --picture it saves the window
+// as a PNG, uncompressed, for a person to look at. Nothing but Xlib, so that it builds wherever the game's window can
+// open.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -39,6 +45,30 @@ bool Grab(Display* display, Window window, const Area& area, std::vector<char>& 
     pixels.assign(image->data, image->data + size);
     XDestroyImage(image);
     return true;
+}
+
+/// A pixel's colour moves by more than this, of 255, where something is shown, fades or slides; behind a board that
+/// lets a tenth of the stage through, a firefly moves it by less.
+constexpr int FaintChange = 48;
+/// The share of an area's pixels that specks change at once: a stage's fireflies take under 1 %.
+constexpr double SpeckShare = 0.02;
+
+/// Whether two pictures of an area differ by more than specks, their pixels four bytes each as the display gives them.
+bool DiffersMuch(const std::vector<char>& before, const std::vector<char>& now) {
+    if (before.size() != now.size()) return true;
+    constexpr std::size_t BytesAPixel = 4;
+    const std::size_t pixels = now.size() / BytesAPixel, most = static_cast<std::size_t>(SpeckShare * pixels);
+    std::size_t changed = 0;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        for (std::size_t byte = pixel * BytesAPixel; byte < (pixel + 1) * BytesAPixel; ++byte) {
+            if (std::abs(static_cast<unsigned char>(before[byte]) - static_cast<unsigned char>(now[byte])) >
+                FaintChange) {
+                if (++changed > most) return true;
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 /// FNV-1a over the pixels: equal pictures give equal digests, and any change almost surely another.
@@ -234,7 +264,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zandrel-still: the window cannot be read\n");
             return 2;
         }
-        if (now != last) {
+        if (DiffersMuch(last, now)) {
             since = Clock::now();
             last.swap(now);
         } else if (seconds(Clock::now() - since) >= quiet) {

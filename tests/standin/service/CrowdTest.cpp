@@ -1,7 +1,14 @@
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/io/Paths.h"
@@ -31,6 +38,62 @@ std::string PiecePrices() {
     return prices + "}";
 }
 
+/// A port of loopback that the service keeps across its restart. It lies below the range that the system hands out
+/// for port 0, which every other test and program here asks for, so none of them can take it while the service is
+/// down; a lock file in the temporary folder keeps it from a run of this test beside this one, in another build.
+class KeptPort {
+public:
+    KeptPort() {
+        for (int port = Lowest; port < LowestHandedOut(); ++port) {
+            const std::string path =
+                Concat(std::filesystem::temp_directory_path().string(), "/zandrel-kept-port-", port);
+            const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (lock < 0) continue;
+            if (flock(lock, LOCK_EX | LOCK_NB) == 0 && IsFree(port)) {
+                m_lock = lock;
+                m_port = port;
+                return;
+            }
+            close(lock);
+        }
+        throw Error("no port of loopback below the system's own range is free");
+    }
+    ~KeptPort() { close(m_lock); }
+    KeptPort(const KeptPort&) = delete;
+    KeptPort& operator=(const KeptPort&) = delete;
+
+    std::string Text() const { return Concat(m_port); }
+
+private:
+    static constexpr int Lowest = 20000;
+
+    static int LowestHandedOut() {
+        std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+        int lowest = 32768;
+        range >> lowest;
+        return lowest;
+    }
+
+    /// Whether the service could listen there now; it reuses addresses as this does, so a closing connection on the
+    /// port does not count.
+    static bool IsFree(int port) {
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (probe < 0) return false;
+        const int yes = 1;
+        setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool bound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return bound;
+    }
+
+    int m_lock = -1;
+    int m_port = 0;
+};
+
 /// The real program, on the test's home.
 class Program {
 public:
@@ -41,7 +104,10 @@ public:
         port = "--port=" + port;
         char* arguments[] = {program.data(), home.data(), port.data(), nullptr};
         if (posix_spawn(&m_process, program.c_str(), nullptr, nullptr, arguments, environ) != 0) throw Error(program);
-        for (int tries = 0; !Files::Exists(settings) && tries < MostTries; ++tries) std::this_thread::sleep_for(Pause);
+        for (int tries = 0; !Files::Exists(settings) && tries < MostTries; ++tries) {
+            if (waitpid(m_process, nullptr, WNOHANG) == m_process) throw Error("the service ended as it started");
+            std::this_thread::sleep_for(Pause);
+        }
         ControlClient::Send(Paths::Home(), {"set", "book:7.editions.en.chapters=[{'script':'" + Choices() + "'}]",
                                             "book:7.piecePrices=" + PiecePrices()});
         Settings::Load(settings);
@@ -66,8 +132,8 @@ Json Insist(const std::string& request) {
 }
 
 TEST(ServiceCrowd, EveryWalletIsExactAfterAKill) {
-    std::optional<Program> service(std::in_place, "0");
-    const std::string port = Strings::Split(Strings::Split(Settings::Text("serviceUrl"), ':')[2], '/')[0];
+    const KeptPort port;
+    std::optional<Program> service(std::in_place, port.Text());
     List<Player> players(Players);
     for (int i = 0; i < Players; ++i) players[i].SignIn(Concat("guest", i));
 
@@ -84,7 +150,7 @@ TEST(ServiceCrowd, EveryWalletIsExactAfterAKill) {
     List<std::jthread> crowd;
     for (Player& player : players) crowd.emplace_back(play, std::ref(player));
     while (choicesMade < Players * ChoicesEach / 3) std::this_thread::sleep_for(Pause);
-    service.emplace(port);
+    service.emplace(port.Text());
     crowd.clear();
     Settings::Forget();
 }
