@@ -53,7 +53,7 @@ Host& Host::Get() {
     return *s_host;
 }
 
-Host::Host(bool attended) : m_attended(attended) {
+Host::Host(bool attended) : m_attended(attended), m_phone(attended) {
     Files::WriteLater(JournalPath(), "", {.ownerOnly = true, .sync = false});
     Shell::OnOpenAddress().Add(this, &Host::OpenAddress);
 }

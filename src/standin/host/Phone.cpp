@@ -40,6 +40,11 @@ const Dict<std::string, std::string> s_otherFacts{
     {"appleId", ""},      {"packages", ""},       {"adPrivacy", "0"},
 };
 
+/// An unattended phone's figures for these, the same on any machine, so that a run does not hang on the one it runs on:
+/// enough to be rated fast and never to run short of room.
+const Dict<std::string, std::string> s_fixedMachine{
+    {"processors", "8"}, {"memory", "16000"}, {"videoMemory", "8000"}, {"freeSpace", "64000"}};
+
 /// These are made once for each phone.
 const List<std::string> s_identifiers{"uuid", "gaid", "pushToken", "googleId", "facebookId", "appleId"};
 
@@ -51,7 +56,8 @@ const std::string& DefaultOf(std::string_view name) {
 
 } // namespace
 
-Phone::Phone() : m_changedFacts(Files::Join(Paths::Kept(), "phone.store")) {
+Phone::Phone(bool ofThisMachine)
+    : m_ofThisMachine(ofThisMachine), m_changedFacts(Files::Join(Paths::Kept(), "phone.store")) {
     for (const std::string& name : s_identifiers)
         if (!m_changedFacts.Has(name)) m_changedFacts.SetString(name, Hex::Lower(Crypto::RandomBytes(IdBytes)));
     m_changedFacts.Commit();
@@ -59,6 +65,7 @@ Phone::Phone() : m_changedFacts(Files::Join(Paths::Kept(), "phone.store")) {
 }
 
 std::string Phone::Fact(std::string_view name) const {
+    if (!m_ofThisMachine && s_fixedMachine.Contains(name)) return m_changedFacts.GetString(name, s_fixedMachine[name]);
     return m_changedFacts.GetString(name, DefaultOf(name));
 }
 

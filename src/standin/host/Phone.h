@@ -8,7 +8,8 @@ namespace Zandrel::StandIn {
 /// The facts of the phone that the host poses as, and its shared storage. Both outlive a wipe of the app's data.
 class Phone {
 public:
-    Phone();
+    /// Of this machine, the processors, memory and free space are its own unless set; else fixed figures.
+    explicit Phone(bool ofThisMachine);
 
     /// Throws for a name that is no fact; docs/host.md lists them.
     std::string Fact(std::string_view name) const;
@@ -26,6 +27,7 @@ private:
     std::string MirrorPath() const;
     void ApplyHardware() const;
 
+    const bool m_ofThisMachine;
     KeyValueStore m_changedFacts;
 };
 
