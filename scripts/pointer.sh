@@ -110,7 +110,10 @@ step() {
     shoot "$(printf '%02d-%s' $stage "$(printf '%s' "$*" | tr -cs 'a-zA-Z0-9' -)")"
 }
 
-# start_desktop: on the display POINTER_DISPLAY names, else on the first free one.
+# start_desktop: on the display POINTER_DISPLAY names, else on the first free one. The desktop is taken once a client
+# of it is answered there; one that ends before, as a server may where another starts beside it at the same moment,
+# makes way for a new one, three times at most.
+readonly DESKTOP_TRIES=3
 start_desktop() {
     if [[ -n ${POINTER_DISPLAY-} ]]; then
         Xvfb ":$POINTER_DISPLAY" -screen 0 1200x2000x24 2>/dev/null &
@@ -118,13 +121,27 @@ start_desktop() {
         export DISPLAY=:$POINTER_DISPLAY
         until_so "the virtual desktop" xdotool getdisplaygeometry
     else
-        # Xvfb writes its display's number once it takes clients.
-        Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" 2>/dev/null &
-        started+=($!)
-        until_so "the virtual desktop" grep -q '[0-9]' "$work/display"
+        local server try
+        for ((try = 1; ; try++)); do
+            : >"$work/display"
+            # Xvfb writes its display's number once it takes clients.
+            Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" 2>/dev/null &
+            server=$!
+            started+=("$server")
+            until_so "the virtual desktop" desktop_answers_or_ended "$server"
+            ! kill -0 "$server" 2>/dev/null || break
+            ((try < DESKTOP_TRIES)) || fail "the virtual desktop ended before it answered, $DESKTOP_TRIES times"
+        done
         DISPLAY=:$(tr -dc 0-9 <"$work/display")
     fi
     export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
+
+# desktop_answers_or_ended SERVER: whether that desktop's server has ended, or has written its number and a client is
+# answered on that display.
+desktop_answers_or_ended() {
+    kill -0 "$1" 2>/dev/null || return 0
+    grep -q '[0-9]' "$work/display" && DISPLAY=:$(tr -dc 0-9 <"$work/display") xdotool getdisplaygeometry
 }
 
 start_service() {
@@ -134,13 +151,19 @@ start_service() {
 }
 
 start_game() {
+    local game
     "$bin/zandrel" --home "$home" --settings "$home/settings.json" >"$work/game.log" 2>&1 &
-    started+=($!)
-    until_so "the game's window" game_window
+    game=$!
+    started+=("$game")
+    until_so "the game's window" window_shown_or_ended "$game"
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it showed its window"
     # The game draws the phone's screen as large as the window allows, in its middle.
     scale=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v sw=$SCREEN_WIDTH -v sh=$SCREEN_HEIGHT \
         'BEGIN { s = w / sw < h / sh ? w / sw : h / sh; print s }')
 }
+
+# window_shown_or_ended GAME: whether the game has ended, or shown its window.
+window_shown_or_ended() { ! kill -0 "$1" 2>/dev/null || game_window; }
 
 # game_window: whether the game's window is there, and if so its id and size in window, WIDTH and HEIGHT. The window
 # is found and measured in one go, as a second search may miss one that the game has only just shown.

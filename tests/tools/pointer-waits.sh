@@ -2,8 +2,8 @@
 # The waits that the pointer's walks share, played without a desktop: the taps and the screen's settling do nothing,
 # and the condition comes to hold at a given check. A wait ends well however late the condition holds within its
 # time, and one that it never meets stops the walk with a word that names what it waited for. A window that cannot be
-# read is not taken for a dimmed one, a journal not written yet counts nothing, and a screen that never stands still
-# stops the walk rather than letting it tap on.
+# read is not taken for a dimmed one, a journal not written yet counts nothing, a screen that never stands still
+# stops the walk rather than letting it tap on, and a virtual desktop that ends before it answers makes way for another.
 #
 #   tests/tools/pointer-waits.sh
 set -euo pipefail
@@ -22,7 +22,7 @@ for program in zandrel zandrel-service zandrel-still; do
 done
 
 # walk WAIT HOLDS_AT: a walk that waits, by WAIT, for a condition that holds from its HOLDS_AT-th check on (never
-# when 0, and then for a second only); it prints "waited" if the wait returned.
+# when 0, and then for a second only); it prints "returned" if the wait returned.
 walk() {
     local patience=60
     (($2 > 0)) || patience=1
@@ -49,8 +49,16 @@ walk() {
         no-journal) rm "$home/host.log"; (($(event open_book_cover) == 0)) ;;
         settled) still 0; real_settle 10 20 30 40 ;;
         unsettled) still 1; real_settle 10 20 30 40 ;;
+        # A desktop whose server ends at once, as one that lost its display to another, until the given try.
+        desktop)
+            unset POINTER_DISPLAY
+            at=$2
+            Xvfb() { holds x "$at" || exit 1; echo 99 >&3; exec sleep 30; }
+            xdotool() { :; }
+            start_desktop
+            [[ $DISPLAY == :99 ]] ;;
         esac
-        echo waited' walk "$programs" "$2" "$1" 2>&1
+        echo returned' walk "$programs" "$2" "$1" 2>&1
 }
 
 failures=0
@@ -62,22 +70,25 @@ while read -r wait holds_at expected; do
         failures=$((failures + 1))
     fi
 done <<'CASES'
-taps 1 waited
-taps 2 waited
-taps 3 waited
-taps 4 waited
-two-points 3 waited
-two-points 4 waited
-from-lobby 3 waited
-backs 1 waited
-backs 5 waited
+taps 1 returned
+taps 2 returned
+taps 3 returned
+taps 4 returned
+two-points 3 returned
+two-points 4 returned
+from-lobby 3 returned
+backs 1 returned
+backs 5 returned
 taps 0 tapped for 1 s in vain for the pack
 from-lobby 0 tapped for 1 s in vain for the pack
 backs 0 pressed the back key for 1 s in vain for the lobby
 unread-window 0 waited 1 s in vain for the sheet
-no-journal 1 waited
-settled 1 waited
+no-journal 1 returned
+settled 1 returned
 unsettled 0 the screen at (10 20 30 40) in the phone's units kept changing for 1 s
+desktop 1 returned
+desktop 3 returned
+desktop 0 the virtual desktop ended before it answered, 3 times
 CASES
 ((failures == 0)) || exit 1
 echo "Every wait returned once its condition held, and stopped the walk naming it when it never did"
