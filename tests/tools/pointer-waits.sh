@@ -22,10 +22,12 @@ for program in zandrel zandrel-service zandrel-still; do
 done
 
 # walk WAIT HOLDS_AT: a walk that waits, by WAIT, for a condition that holds from its HOLDS_AT-th check on (never
-# when 0, and then for a second only); it prints "returned" if the wait returned.
+# when 0, and then for a second only, but for a desktop); it prints "returned" if the wait returned.
 walk() {
     local patience=60
-    (($2 > 0)) || patience=1
+    # A desktop's wait ends once its server has ended, so it needs no short patience to stop; a second of it may be
+    # over at once, as the shell counts whole seconds.
+    [[ $1 == desktop ]] || (($2 > 0)) || patience=1
     WAIT_SECONDS=$patience bash -c '
         set -euo pipefail
         source scripts/pointer.sh "$1"
