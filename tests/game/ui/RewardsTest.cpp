@@ -1,4 +1,5 @@
 #include "engine/canvas/text/Label.h"
+#include "game/net/SimpleMsgDispatchCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/WindowTest.h"
 #include "game/ui/UtilUI.h"
@@ -58,16 +59,15 @@ TEST_F(RewardsTest, CurrenciesFlyToTheLobbyAQuarterSecondApartAndEachCountsUpOnc
     User().SetDiamond(100);
     User().SetTicket(2);
     User().SetRMoney(0);
-    // Up without showing, which would ask a service that is not there.
+    // The lobby's pictures are not in the tests' content, and each such error is reported to a service that is not
+    // there. Its failures, which come as the network answers, are not handed over, lest their alerts cover the claim.
+    SimpleMsgDispatchCenter::Get()->m_bIsAction = false;
+    // Up without showing, which would ask that service.
     const Ref<UIWindow> lobby = UI::Get()->GetWindow("UILobbyWindow");
     lobby->GetNode()->SetActive(true);
     dynamic_cast<IBalanceDisplay&>(*lobby).RedrawBalances();
     Window()->ShowWindow("102,1|1,11|2,12|3,13", 0, Count());
-    RunSeconds(3);
-    // The lobby's own requests time out here, with nobody to answer them.
-    UI::Get()->RemoveWindow(UI::Get()->FindWindow("UIAlertWindow"));
-    RunFrames();
-    TapText("^text_claim");
+    Claim();
 
     // Coins first, then tickets, then diamonds, whatever the order of the reward. A prop at the end would redraw the
     // counters at once.
