@@ -65,6 +65,7 @@ stopped() {
             echo "--- the game's output:"
             tail -n 5 "$work/game.log" | cut -c1-200
         fi
+        [[ -z ${desktop_server-} ]] || describe_desktop
     } >&2
 }
 
@@ -116,7 +117,8 @@ step() {
 readonly DESKTOP_TRIES=3
 start_desktop() {
     if [[ -n ${POINTER_DISPLAY-} ]]; then
-        Xvfb ":$POINTER_DISPLAY" -screen 0 1200x2000x24 2>/dev/null &
+        Xvfb ":$POINTER_DISPLAY" -screen 0 1200x2000x24 2>"$work/desktop.log" &
+        desktop_server=$!
         started+=($!)
         export DISPLAY=:$POINTER_DISPLAY
         until_so "the virtual desktop" xdotool getdisplaygeometry
@@ -125,8 +127,9 @@ start_desktop() {
         for ((try = 1; ; try++)); do
             : >"$work/display"
             # Xvfb writes its display's number once it takes clients.
-            Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" 2>/dev/null &
+            Xvfb -displayfd 3 -screen 0 1200x2000x24 3>"$work/display" 2>"$work/desktop.log" &
             server=$!
+            desktop_server=$server
             started+=("$server")
             until_so "the virtual desktop" desktop_answers_or_ended "$server"
             ! kill -0 "$server" 2>/dev/null || break
@@ -135,6 +138,21 @@ start_desktop() {
         DISPLAY=:$(tr -dc 0-9 <"$work/display")
     fi
     export DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
+
+# describe_desktop: the desktop's display, whether its server still runs and a client is answered there, and the last
+# that the server wrote.
+describe_desktop() {
+    local display running=ended answered="no client answered"
+    display=:$(tr -dc 0-9 <"$work/display" 2>/dev/null) || true
+    [[ -z ${POINTER_DISPLAY-} ]] || display=:$POINTER_DISPLAY
+    ! kill -0 "$desktop_server" 2>/dev/null || running=running
+    ! DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 || answered="a client answered"
+    echo "--- the desktop $display: its server $running, $answered"
+    if [[ -s $work/desktop.log ]]; then
+        echo "--- the desktop's server's output:"
+        tail -n 5 "$work/desktop.log" | cut -c1-200
+    fi
 }
 
 # desktop_answers_or_ended SERVER: whether that desktop's server has ended, or has written its number and a client is
