@@ -556,8 +556,11 @@ bool ShowsFillAlone(const DrawList& list, size_t firstIndex, const Placement& pl
     const double radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w, 0.f});
     // The depth inside at which the fill is whole and the border gone, with a pixel more for rounding.
     const double whole = std::max(pixel / 2 + softness, edgeWidth > 0 ? edgeWidth + pixel / 2 : 0.0) + pixel;
-    const double inset = std::max(whole, radius);
-    return std::isfinite(pixel) && farU <= shape.extent.x - inset && farV <= shape.extent.y - inset;
+    // A round corner reaches no further in than its radius from either side, so the fill is whole in a band along
+    // each axis, as a rounded panel's or a pill's middle: there the depth inside is the distance to the nearer side.
+    const double corner = std::max(whole, radius);
+    return std::isfinite(pixel) && ((farU <= shape.extent.x - corner && farV <= shape.extent.y - whole) ||
+                                    (farU <= shape.extent.x - whole && farV <= shape.extent.y - corner));
 }
 
 /// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
