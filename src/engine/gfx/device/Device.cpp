@@ -67,10 +67,14 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
 std::optional<std::map<std::string, Shading>> s_shading;
 /// What the shading counted is drawn on: the window, or a texture by its size and name.
 std::string s_surfaceName;
+/// What the device's own draws are for, counted under it instead of their shader's name: the batches that make the
+/// renderer let deleted textures go paint no screen, and with its threads off they run many times over, a one-off
+/// that had read as a plain colour shaded over 4.5 % of the screen a frame for seconds after.
+const char* s_shadedFor = nullptr;
 
 void CountShadingOf(const std::string& shader, double pixels, int triangles) {
     if (!s_shading || pixels <= 0) return;
-    const std::string what = Concat(s_surfaceName, ": ", shader);
+    const std::string what = Concat(s_surfaceName, ": ", s_shadedFor ? std::string(s_shadedFor) : shader);
     Shading& shading = (*s_shading)[what];
     shading.what = what;
     shading.pixels += int64_t(pixels);
@@ -101,7 +105,7 @@ class TimedPass {
 public:
     explicit TimedPass(const std::function<std::string()>& shader) {
         if (!s_shading || !s_shadingTimed) return;
-        m_what = Concat(s_surfaceName, ": ", shader());
+        m_what = Concat(s_surfaceName, ": ", s_shadedFor ? std::string(s_shadedFor) : shader());
         glFinish();
         m_start = std::chrono::steady_clock::now();
     }
@@ -1540,6 +1544,7 @@ void LetGoOfDeletedTextures(bool large) {
     // Again only where the long batch was done before the last clear was handed on, as when a thread of the game was
     // kept from running while it made them on a machine whose cores are all busy: the clears would have taken the
     // first batches again.
+    s_shadedFor = "letting deleted textures go";
     for (int round = 0; round < (large ? MostChainsOfBatches : 0); ++round) {
         // Longer each time.
         for (int part = 0; part < 1 << round; ++part) Submit(*s_longBatch, Surface(**s_long));
@@ -1560,6 +1565,7 @@ void LetGoOfDeletedTextures(bool large) {
         glFinish();
     }
     Blit(*s_white, Surface(**s_spot));
+    s_shadedFor = nullptr;
     glFinish();
 }
 
