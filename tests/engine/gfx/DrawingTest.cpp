@@ -2006,6 +2006,9 @@ TEST_F(Drawing, WhereAPartShowsOnlyAShapesFillItIsShadedAsAPlainColourAndLooksTh
     };
     const Case cases[] = {
         {"over the card's fill", cardCentre + Vec2{-40, 30}, false},
+        // Its round corners reach no further in than their radius, so beside a straight side it is all fill.
+        {"by the card's straight side, nearer it than its corners' radius", cardCentre + Vec2{0, cardHalf.y - 26},
+         false},
         {"across the card's border", cardCentre + Vec2{cardHalf.x, 0}, true},
         {"by the card's round corner", cardCentre + cardHalf - Vec2{14, 14}, true},
     };

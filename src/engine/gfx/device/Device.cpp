@@ -67,10 +67,14 @@ GLuint FramebufferOf(const Surface& surface, bool withStencil = false) {
 std::optional<std::map<std::string, Shading>> s_shading;
 /// What the shading counted is drawn on: the window, or a texture by its size and name.
 std::string s_surfaceName;
+/// What the device's own draws are for, counted under it instead of their shader's name: the batches that make the
+/// renderer let deleted textures go paint no screen, and with its threads off they run many times over, a one-off
+/// that had read as a plain colour shaded over 4.5 % of the screen a frame for seconds after.
+const char* s_shadedFor = nullptr;
 
 void CountShadingOf(const std::string& shader, double pixels, int triangles) {
     if (!s_shading || pixels <= 0) return;
-    const std::string what = Concat(s_surfaceName, ": ", shader);
+    const std::string what = Concat(s_surfaceName, ": ", s_shadedFor ? std::string(s_shadedFor) : shader);
     Shading& shading = (*s_shading)[what];
     shading.what = what;
     shading.pixels += int64_t(pixels);
@@ -101,7 +105,7 @@ class TimedPass {
 public:
     explicit TimedPass(const std::function<std::string()>& shader) {
         if (!s_shading || !s_shadingTimed) return;
-        m_what = Concat(s_surfaceName, ": ", shader());
+        m_what = Concat(s_surfaceName, ": ", s_shadedFor ? std::string(s_shadedFor) : shader());
         glFinish();
         m_start = std::chrono::steady_clock::now();
     }
@@ -556,8 +560,11 @@ bool ShowsFillAlone(const DrawList& list, size_t firstIndex, const Placement& pl
     const double radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w, 0.f});
     // The depth inside at which the fill is whole and the border gone, with a pixel more for rounding.
     const double whole = std::max(pixel / 2 + softness, edgeWidth > 0 ? edgeWidth + pixel / 2 : 0.0) + pixel;
-    const double inset = std::max(whole, radius);
-    return std::isfinite(pixel) && farU <= shape.extent.x - inset && farV <= shape.extent.y - inset;
+    // A round corner reaches no further in than its radius from either side, so the fill is whole in a band along
+    // each axis, as a rounded panel's or a pill's middle: there the depth inside is the distance to the nearer side.
+    const double corner = std::max(whole, radius);
+    return std::isfinite(pixel) && ((farU <= shape.extent.x - corner && farV <= shape.extent.y - whole) ||
+                                    (farU <= shape.extent.x - whole && farV <= shape.extent.y - corner));
 }
 
 /// What one triangle needs of the standard shader: its corners' modes and texture slots, and the clip unless it
@@ -1537,6 +1544,7 @@ void LetGoOfDeletedTextures(bool large) {
     // Again only where the long batch was done before the last clear was handed on, as when a thread of the game was
     // kept from running while it made them on a machine whose cores are all busy: the clears would have taken the
     // first batches again.
+    s_shadedFor = "letting deleted textures go";
     for (int round = 0; round < (large ? MostChainsOfBatches : 0); ++round) {
         // Longer each time.
         for (int part = 0; part < 1 << round; ++part) Submit(*s_longBatch, Surface(**s_long));
@@ -1557,6 +1565,7 @@ void LetGoOfDeletedTextures(bool large) {
         glFinish();
     }
     Blit(*s_white, Surface(**s_spot));
+    s_shadedFor = nullptr;
     glFinish();
 }
 
