@@ -66,7 +66,7 @@ public:
     const List<PixelRect>& OpaqueParts();
     bool Repeats() const { return m_repeat; }
     /// The side of the square cells, in texels.
-    static constexpr int CellSide = 2;
+    static constexpr int CellSide = 4;
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
     /// How many times a texture went to the device whole, as when first drawn or drawn again after it left: a screen
