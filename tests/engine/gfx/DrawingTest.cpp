@@ -2886,6 +2886,45 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
     EXPECT_LT(shaded.cut, shaded.whole);
 }
 
+TEST_F(Drawing, OneTexelStreaksOnTheEdgesOfCellsMagnifiedAndTurnedRepaintAndShadeAllTheyShow) {
+    // Streaks one texel thin in a picture clear around them, each on the last or first texels of a row or column of
+    // cells, laid magnified and turned over a still ground and moved by a fraction of a pixel each frame: what they
+    // paint beside the edges of their cells must be repainted and shaded too, as if the screen were painted whole.
+    if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
+    m_camera->SetTarget({});
+    Screen::SetShape(540, 720);
+    constexpr int Size = 256, Cell = Texture::CellSide;
+    Bitmap streaks(Size, Size, Color::Clear());
+    for (int y = 40; y < 200; ++y) {
+        streaks.SetPixel(5 * Cell - 1, y, {0.9f, 0.9f, 1, 0.6f});
+        streaks.SetPixel(11 * Cell, y, {1, 0.8f, 0.5f, 1});
+    }
+    for (int x = 60; x < 220; ++x) {
+        streaks.SetPixel(x, 17 * Cell - 1, {0.5f, 1, 0.7f, 0.8f});
+        streaks.SetPixel(x, 29 * Cell, {0.7f, 0.6f, 1, 0.4f});
+    }
+    const Shared<Texture> rain = Texture::FromBitmap(streaks, "streaks");
+    const Shared<Texture> ground = Gradient();
+    const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
+    const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    float moved = 0, turn = 0, scale = 1;
+    Draw([&](DrawList& list) {
+        list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
+        const Vec2 size = Vec2{Size, Size} * scale * pixel;
+        list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.9f}, rain),
+                 Affine::Place(at(540.3f + moved, 700.6f + moved * 1.7f), turn, {1, 1}));
+    });
+    const struct { float turn, scale; } cases[] = {{0, 2}, {0, 3.3f}, {7, 2}, {-33, 2.6f}, {45, 3.3f}, {90, 2.1f}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(Format("turned {}, {} times its size", each.turn, each.scale));
+        turn = each.turn;
+        scale = each.scale;
+        Display::Draw();
+        ShadedWholeAndCut(
+            3, "texture=256x256", [&] { moved += 0.37f; }, 1080 * 1440 / 2);
+    }
+}
+
 TEST_F(Drawing, ALargeClearPictureThatStopsOrStartsRepeatingAsItMovesLooksAsIfPaintedWhole) {
     // Streaks of rain laid three times over each way as the picture repeats; in the frame it moves it stops
     // repeating, and where its other copies were must be painted again, then it repeats again as it moves back.

@@ -154,7 +154,7 @@ TEST(Texture, KnowsWhereALargePictureHoldsColourFromItsUploadOn) {
     constexpr int Side = 256, Cell = Texture::CellSide;
     Bitmap dots(Side, Side, Color::Clear());
     dots.SetPixel(1, Side - 1, Glass);
-    dots.SetPixel(3 * Cell + 1, 5 * Cell + 2, Red);
+    dots.SetPixel(3 * Cell + Cell - 1, 5 * Cell + Cell / 2, Red);
     const Shared<Texture> texture = Texture::FromBitmap(dots);
     EXPECT_FALSE(texture->ColouredParts());
     texture->DeviceName();
