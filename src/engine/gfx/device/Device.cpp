@@ -870,8 +870,9 @@ private:
             band *= 2;
         }
         /// The squares joined into pieces of the part, as many rows of them as one as the bands take.
-        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) const {
-            for (const PixelRect& run : JoinedRuns(banded.data(), columns, bands)) {
+        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) {
+            JoinedRuns(banded.data(), columns, bands, runs);
+            for (const PixelRect& run : runs) {
                 const int x0 = std::max((left + run.x) * CutSide, area.x);
                 const int y0 = std::max((bottom + run.y * band) * CutSide, area.y);
                 const int x1 = std::min((left + run.x + run.width) * CutSide, area.x + area.width);
@@ -883,6 +884,8 @@ private:
     private:
         std::vector<uint8_t> banded;
         int band = 1, bands = 0;
+        /// Lent to each joining of the squares, as a frame plans a few hundred of them.
+        std::vector<PixelRect> runs;
     };
 
     /// The box of texels that the surface's points near a rectangle show, through the map from a triangle's texels
