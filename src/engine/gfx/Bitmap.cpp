@@ -35,14 +35,23 @@ void Bitmap::Paste(const Bitmap& source, int left, int top) {
         std::memcpy(Row(y) + from * 4, source.Row(y - top) + (from - left) * 4, std::size_t(to - from) * 4);
 }
 
-std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows) {
-    std::vector<PixelRect> parts;
-    // The rectangles that reach the row before, and the runs of this one.
-    std::vector<int> open, stillOpen;
-    std::vector<PixelRect> runs;
+void JoinedRuns(const uint8_t* cells, int columns, int rows, std::vector<PixelRect>& parts) {
+    parts.clear();
+    // The rectangles that reach the row before, and the runs of this one: lent by each call to the next, as the
+    // planning of a frame joins a few hundred small grids.
+    thread_local std::vector<int> open, stillOpen;
+    thread_local std::vector<PixelRect> runs;
+    open.clear();
+    const uint8_t* last = nullptr;
     for (int y = 0; y <= rows; ++y) {
-        runs.clear();
         const uint8_t* row = cells + std::size_t(y) * columns;
+        // A row like the one before it takes each rectangle that reaches that one a row further, and begins none.
+        if (last && y < rows && std::memcmp(row, last, columns) == 0) {
+            for (int index : open) ++parts[index].height;
+            continue;
+        }
+        last = row;
+        runs.clear();
         // Eight cells at a time where all are clear, or all 1, as over most of a grid.
         const auto eight = [&](int x) {
             uint64_t cells;
@@ -83,6 +92,11 @@ std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows) {
         }
         std::swap(open, stillOpen);
     }
+}
+
+std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows) {
+    std::vector<PixelRect> parts;
+    JoinedRuns(cells, columns, rows, parts);
     return parts;
 }
 

@@ -19,6 +19,8 @@ struct PixelRect {
 /// The filled cells of a grid, one byte a cell row by row, as rectangles apart from each other in cells: each run of
 /// filled cells along a row, made taller for as long as the rows after it hold the same run.
 std::vector<PixelRect> JoinedRuns(const uint8_t* cells, int columns, int rows);
+/// The same into `parts`, which it empties first, so that a caller that joins many grids keeps one list.
+void JoinedRuns(const uint8_t* cells, int columns, int rows, std::vector<PixelRect>& parts);
 
 /// A picture in memory: four bytes a pixel, RGBA with straight alpha, top row first. Usable on any thread.
 class Bitmap {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <random>
 
 #include "engine/core/Workers.h"
 #include "engine/gfx/Atlas.h"
@@ -148,6 +149,52 @@ TEST(Bitmap, JoinsFilledCellsIntoRectanglesApartThatCoverThemExactly) {
             for (int x = part.x; x < part.x + part.width; ++x) ++covered[y * columns + x];
     for (std::size_t cell = 0; cell < cells.size(); ++cell) EXPECT_EQ(covered[cell], cells[cell]) << cell;
     EXPECT_NE(std::find(parts.begin(), parts.end(), PixelRect{20, 0, 2, 4}), parts.end());
+}
+
+/// The filled cells' runs joined the plain way: each run of a row goes on the rectangle that ended on the row before
+/// with the same span, or begins one, in order of the rows and then along them.
+std::vector<PixelRect> PlainlyJoinedRuns(const std::vector<uint8_t>& cells, int columns, int rows) {
+    std::vector<PixelRect> parts;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns;) {
+            if (!cells[y * columns + x]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < columns && cells[y * columns + x]) ++x;
+            const auto above = std::find_if(parts.begin(), parts.end(), [&](const PixelRect& part) {
+                return part.x == first && part.width == x - first && part.y + part.height == y;
+            });
+            if (above != parts.end())
+                ++above->height;
+            else
+                parts.push_back({first, y, x - first, 1});
+        }
+    return parts;
+}
+
+TEST(Bitmap, JoinsCellsAsThePlainWayDoesWhetherItKeepsTheListOrNot) {
+    // Streaks of a few columns, slanted or upright, in grids as narrow as a repainted part and as wide as a screen;
+    // rows repeat often, as along an upright streak, and runs cross the eight cells looked at together.
+    std::mt19937 random(7);
+    std::vector<PixelRect> kept;
+    for (const auto& [columns, rows] : {std::pair{12, 20}, {6, 100}, {40, 60}, {270, 120}, {1, 9}, {17, 1}}) {
+        for (int grid = 0; grid < 40; ++grid) {
+            std::vector<uint8_t> cells(std::size_t(columns) * rows, 0);
+            for (int streak = int(random() % 5); streak > 0; --streak) {
+                const int x0 = int(random() % columns), width = 1 + int(random() % 12), y0 = int(random() % rows);
+                const int slant = int(random() % 4), height = 1 + int(random() % rows);
+                for (int y = y0; y < std::min(rows, y0 + height); ++y)
+                    for (int x = x0 + (slant ? (y - y0) / slant : 0); x < std::min(columns, x0 + width); ++x)
+                        cells[y * columns + x] = 1;
+            }
+            const std::vector<PixelRect> plain = PlainlyJoinedRuns(cells, columns, rows);
+            EXPECT_EQ(JoinedRuns(cells.data(), columns, rows), plain) << columns << "x" << rows << " #" << grid;
+            JoinedRuns(cells.data(), columns, rows, kept);
+            EXPECT_EQ(kept, plain) << columns << "x" << rows << " #" << grid;
+        }
+    }
 }
 
 TEST(Texture, KnowsWhereALargePictureHoldsColourFromItsUploadOn) {

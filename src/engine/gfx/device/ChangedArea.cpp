@@ -1019,12 +1019,16 @@ public:
 
     void Join(PixelRect rect, bool touching) {
         if (rect.width <= 0 || rect.height <= 0) return;
+        // The loops read the lists unchecked: a rain's cells join a few hundred rectangles a frame into 64.
         for (int i = 0; i < m_rects.Count();) {
-            if (touching ? !Touch(m_rects[i], rect) : !Overlap(m_rects[i], rect)) {
-                ++i;
-                continue;
-            }
-            rect = Around(rect, m_rects[i]);
+            const PixelRect* rects = m_rects.data();
+            const int count = m_rects.Count();
+            if (touching)
+                while (i < count && !Touch(rects[i], rect)) ++i;
+            else
+                while (i < count && !Overlap(rects[i], rect)) ++i;
+            if (i == count) break;
+            rect = Around(rect, rects[i]);
             Remove(i);
             i = 0;
         }
@@ -1032,10 +1036,11 @@ public:
         if (m_rects.Count() <= Region::MostRects) return;
         if (m_best.empty())
             for (int i = 0; i < m_rects.Count(); ++i) m_best.push_back(BestAfter(i));
+        const Best* best = m_best.data();
         int first = 0;
-        for (int i = 1; i < m_rects.Count(); ++i)
-            if (m_best[i].waste < m_best[first].waste) first = i;
-        const int second = m_best[first].with;
+        for (int i = 1; i < m_best.Count(); ++i)
+            if (best[i].waste < best[first].waste) first = i;
+        const int second = best[first].with;
         const PixelRect joined = Around(m_rects[first], m_rects[second]);
         Remove(second);
         Remove(first);
@@ -1049,13 +1054,17 @@ private:
     };
 
     static int64_t Waste(const PixelRect& a, const PixelRect& b) {
-        return PixelsOf(Around(a, b)) - PixelsOf(a) - PixelsOf(b);
+        const int64_t width = std::max(a.x + a.width, b.x + b.width) - std::min(a.x, b.x);
+        const int64_t height = std::max(a.y + a.height, b.y + b.height) - std::min(a.y, b.y);
+        return width * height - PixelsOf(a) - PixelsOf(b);
     }
 
     Best BestAfter(int i) const {
         Best best;
-        for (int j = i + 1; j < m_rects.Count(); ++j)
-            if (const int64_t waste = Waste(m_rects[i], m_rects[j]); waste < best.waste) best = {waste, j};
+        const PixelRect* rects = m_rects.data();
+        const PixelRect rect = rects[i];
+        for (int j = i + 1, count = m_rects.Count(); j < count; ++j)
+            if (const int64_t waste = Waste(rect, rects[j]); waste < best.waste) best = {waste, j};
         return best;
     }
 
@@ -1063,8 +1072,10 @@ private:
         m_rects.push_back(rect);
         if (m_best.empty()) return;
         const int added = m_rects.Count() - 1;
+        const PixelRect* rects = m_rects.data();
+        Best* best = m_best.data();
         for (int i = 0; i < added; ++i)
-            if (const int64_t waste = Waste(m_rects[i], rect); waste < m_best[i].waste) m_best[i] = {waste, added};
+            if (const int64_t waste = Waste(rects[i], rect); waste < best[i].waste) best[i] = {waste, added};
         m_best.push_back({});
     }
 
@@ -1073,11 +1084,12 @@ private:
         m_rects.RemoveAt(index);
         if (m_best.empty()) return;
         m_best.RemoveAt(index);
-        for (int i = 0; i < m_best.Count(); ++i) {
-            if (m_best[i].with == index)
-                m_best[i] = BestAfter(i);
-            else if (m_best[i].with > index)
-                --m_best[i].with;
+        Best* best = m_best.data();
+        for (int i = 0, count = m_best.Count(); i < count; ++i) {
+            if (best[i].with == index)
+                best[i] = BestAfter(i);
+            else if (best[i].with > index)
+                --best[i].with;
         }
     }
 

@@ -877,8 +877,9 @@ private:
             band *= 2;
         }
         /// The squares joined into pieces of the part, as many rows of them as one as the bands take.
-        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) const {
-            for (const PixelRect& run : JoinedRuns(banded.data(), columns, bands)) {
+        void AddPieces(int part, List<std::pair<PixelRect, int>>& pieces) {
+            JoinedRuns(banded.data(), columns, bands, runs);
+            for (const PixelRect& run : runs) {
                 const int x0 = std::max((left + run.x) * CutSide, area.x);
                 const int y0 = std::max((bottom + run.y * band) * CutSide, area.y);
                 const int x1 = std::min((left + run.x + run.width) * CutSide, area.x + area.width);
@@ -890,6 +891,8 @@ private:
     private:
         std::vector<uint8_t> banded;
         int band = 1, bands = 0;
+        /// Lent to each joining of the squares, as a frame plans a few hundred of them.
+        std::vector<PixelRect> runs;
     };
 
     /// The box of texels that the surface's points near a rectangle show, through the map from a triangle's texels
@@ -1269,6 +1272,10 @@ struct SubmitMemory {
     List<BatchDraw> draws;
     List<PixelRect> areas;
     BatchPlan::Memory plan;
+    /// Each part's batches and the parts' order, as `GroupByBatches` finds them.
+    std::vector<std::vector<int>> partBatches;
+    std::vector<int> order;
+    List<Part> ordered;
 } s_submitMemory;
 
 /// Orders the parts so that those into which the same batches paint come together. Each round of `most` parts draws
@@ -1277,8 +1284,11 @@ struct SubmitMemory {
 /// the stage a draw of everything. The parts never overlap, so their order changes no pixel.
 void GroupByBatches(const DrawList& list, const Placement& placement, const PixelRect& viewport,
                     const std::optional<PixelRect>& limit, List<Part>& parts) {
-    // Each part's batches, as the indices of those that paint into it from where it begins.
-    std::vector<std::vector<int>> batches(parts.size());
+    // Each part's batches, as the indices of those that paint into it from where it begins. The lists last from frame
+    // to frame, as a choice under rain groups some sixty parts a frame.
+    std::vector<std::vector<int>>& batches = s_submitMemory.partBatches;
+    if (batches.size() < parts.size()) batches.resize(parts.size());
+    for (size_t k = 0; k < parts.size(); ++k) batches[k].clear();
     for (int k = 0; k < parts.Count(); ++k) {
         const PixelRect area = Within(Within(viewport, parts[k].area), limit);
         double shaded = 0;
@@ -1293,7 +1303,8 @@ void GroupByBatches(const DrawList& list, const Placement& placement, const Pixe
                 }
         }
     }
-    std::vector<int> order(parts.size());
+    std::vector<int>& order = s_submitMemory.order;
+    order.resize(parts.size());
     for (int k = 0; k < parts.Count(); ++k) order[k] = k;
     // Alike ones side by side, sorted by the batches they paint; those that paint none last, where a round of
     // them alone draws nothing.
@@ -1301,9 +1312,10 @@ void GroupByBatches(const DrawList& list, const Placement& placement, const Pixe
         if (batches[a].empty() != batches[b].empty()) return batches[b].empty();
         return batches[a] > batches[b];
     });
-    List<Part> ordered;
+    List<Part>& ordered = s_submitMemory.ordered;
+    ordered.clear();
     for (const int k : order) ordered.push_back(parts[k]);
-    parts = std::move(ordered);
+    std::swap(parts, ordered);
 }
 
 /// As `SubmitWithin`, the draws of each batch over up to `most` parts, each triangle clipped by the scissor of its
