@@ -10,6 +10,7 @@
 #include "engine/gfx/PostEffect.h"
 #include "engine/gfx/Screen.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/device/ChangedArea.h"
 #include "engine/gfx/device/Device.h"
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
@@ -2513,6 +2514,54 @@ TEST_F(Drawing, StreaksFallingUnderStillLayersOnTheScreenRepaintOnlyAroundWhereT
 
 TEST_F(Drawing, StreaksFallingUnderStillLayersInAFilmRepaintOnlyAroundWhereTheyHoldColour) {
     RainUnderStillLayers(true);
+}
+
+TEST_F(Drawing, WhereStreaksChangedIsFoundAlikeWhateverListsWereComparedBefore) {
+    // Tiles of streaks turned and stretched over a plain ground, compared frame with frame: each pair gives the same
+    // rectangles first, last, or after others that found changes all over, and one where nothing moved gives none.
+    const Shared<Texture> rain = Streaks();
+    Draw([&](DrawList& list) { list.Add(Quad({{-100, -100}, {100, 100}}, Color::White(), rain)); });
+    Display::Draw();
+    ASSERT_TRUE(rain->ColouredParts());
+    const PixelRect whole{0, 0, 540, 720};
+    struct Frame {
+        float fall;
+        int tiles;
+        float angle = -6;
+    };
+    const auto lists = [&](const Frame& frame) {
+        DrawList list(Rect{{0, 0}, {540, 720}});
+        list.Add(Quad({{-10, -10}, {550, 730}}, Color{0.2f, 0.3f, 0.4f, 1}));
+        for (int tile = 0; tile < frame.tiles; ++tile) {
+            const Vec2 centre{40 + 260.f * (tile % 3), 180 + 520.f * (tile / 3) + frame.fall};
+            list.Add(Quad(Rect::FromSize({-128, -256}, {256, 512}), Color{1, 1, 1, 0.8f}, rain),
+                     Affine::Place(centre, frame.angle, {1.5f, 1.5f}));
+        }
+        return List<ChangedArea::Painted>{{std::move(list), whole}};
+    };
+    const struct Case {
+        Frame before, now;
+    } cases[] = {
+        {{0, 6}, {7.3f, 6}},    // all fall a little
+        {{7.3f, 6}, {7.3f, 6}}, // nothing moves
+        {{0, 6}, {300, 6}},     // all fall far
+        {{12, 6}, {12.5f, 6}},  // less than a pixel
+        {{12, 6}, {12, 4}},     // two go
+        {{12, 2}, {12, 6, 20}}, // four come, all turn
+        {{0, 0}, {0, 0}},       // no streaks at all
+    };
+    List<List<PixelRect>> first;
+    for (const Case& each : cases)
+        first.push_back(ChangedArea::Between(lists(each.before), lists(each.now), whole).Rects());
+    EXPECT_TRUE(first[1].empty());
+    EXPECT_TRUE(first[6].empty());
+    for (const int k : {0, 2, 3, 4, 5}) EXPECT_FALSE(first[k].empty()) << k;
+    for (int k = std::size(cases) - 1; k >= 0; --k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(ChangedArea::Between(lists(cases[k].before), lists(cases[k].now), whole).Rects(), first[k]);
+        ChangedArea::Between(lists(cases[2].before), lists(cases[5].now), whole);
+        EXPECT_EQ(ChangedArea::Between(lists(cases[k].before), lists(cases[k].now), whole).Rects(), first[k]);
+    }
 }
 
 void Drawing::DotsPulsingOverStillLayers(bool filmed) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/Mesh.h"
@@ -742,13 +743,22 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
                                  const Hiders& hidersNow) {
     List<LastingHider> lasting;
     if (hidersBefore.All().empty()) return lasting;
-    std::map<std::tuple<size_t, int, int, int, int>, const Hiders::Hider*> earlier;
-    for (const Hiders::Hider& hider : hidersBefore.All())
-        earlier[{hider.list, hider.hidden.x, hider.hidden.y, hider.hidden.width, hider.hidden.height}] = &hider;
+    using Key = std::tuple<size_t, int, int, int, int>;
+    const auto keyOf = [](const Hiders::Hider& hider) {
+        return Key{hider.list, hider.hidden.x, hider.hidden.y, hider.hidden.width, hider.hidden.height};
+    };
+    // The earlier hiders by where they hide, the last of those alike first: the one that a new hider is paired with.
+    // Sorted in a list that lasts from call to call, as each frame asks once a list or more.
+    thread_local std::vector<std::pair<Key, const Hiders::Hider*>> earlier;
+    earlier.clear();
+    for (const Hiders::Hider& hider : hidersBefore.All()) earlier.emplace_back(keyOf(hider), &hider);
+    std::reverse(earlier.begin(), earlier.end());
+    std::stable_sort(earlier.begin(), earlier.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const Hiders::Hider& hider : hidersNow.All()) {
-        const auto found =
-            earlier.find({hider.list, hider.hidden.x, hider.hidden.y, hider.hidden.width, hider.hidden.height});
-        if (found == earlier.end()) continue;
+        const Key key = keyOf(hider);
+        const auto found = std::lower_bound(earlier.begin(), earlier.end(), key,
+                                            [](const auto& entry, const Key& key) { return entry.first < key; });
+        if (found == earlier.end() || found->first != key) continue;
         const Hiders::Hider& was = *found->second;
         const DrawList &a = before[hider.list].list, &b = now[hider.list].list;
         const DrawList::Batch &batchA = a.Batches()[was.batch], &batchB = b.Batches()[hider.batch];
@@ -774,24 +784,25 @@ List<LastingHider> LastingHiders(const List<Painted>& before, const Hiders& hide
 /// what is painted again around a streak lies as close to it as what shades it.
 constexpr int ColourCell = 4;
 
-/// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface; nothing
-/// when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which the standard
-/// shader leaves clear whatever the tint, clip or blending: so there it changes no pixel, whether it came, went or
-/// moved, as rain streaks falling over a whole tile do.
-std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const DrawList::Batch& batch, int firstIndex,
-                                              const PixelRect& bounds) {
+/// Where a triangle of the batch that shows a picture may paint any of its colour, in pixels of the surface, into
+/// `pixels`; false when that is not known. Elsewhere it reads clear texels alone, all zero once premultiplied, which
+/// the standard shader leaves clear whatever the tint, clip or blending: so there it changes no pixel, whether it came,
+/// went or moved, as rain streaks falling over a whole tile do.
+bool ColouredPixels(const Painted& painted, const DrawList::Batch& batch, int firstIndex, const PixelRect& bounds,
+                    List<PixelRect>& pixels) {
+    pixels.clear();
     const DrawList& list = painted.list;
-    if (batch.material || batch.mask != DrawList::EMask::None || batch.clearsMask) return std::nullopt;
+    if (batch.material || batch.mask != DrawList::EMask::None || batch.clearsMask) return false;
     const DrawList::PackedVertex* corners[3];
     for (int k = 0; k < 3; ++k) corners[k] = &list.Vertices()[list.Indices()[firstIndex + k]];
     const float slot = corners[0]->style.y;
     for (const DrawList::PackedVertex* corner : corners)
-        if (EVertexMode(corner->style.x) != EVertexMode::Picture || corner->style.y != slot) return std::nullopt;
+        if (EVertexMode(corner->style.x) != EVertexMode::Picture || corner->style.y != slot) return false;
     const int index = int(slot);
-    if (float(index) != slot || index < 0 || index >= batch.textureCount || !batch.textures[index]) return std::nullopt;
+    if (float(index) != slot || index < 0 || index >= batch.textureCount || !batch.textures[index]) return false;
     Texture& texture = *batch.textures[index];
     const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
-    if (!coloured) return std::nullopt;
+    if (!coloured) return false;
     const Rect& view = list.View();
     const PixelRect& viewport = painted.viewport;
     const double scaleX = viewport.width / double(view.Width()), scaleY = viewport.height / double(view.Height());
@@ -804,7 +815,7 @@ std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const Draw
         py[k] = viewport.y + (corners[k]->position.y - view.min.y) * scaleY;
     }
     const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
-    if (!place) return std::nullopt;
+    if (!place) return false;
     // Only the parts whose rows may reach those the triangle reads are looked at: a small sprite of a large page of
     // many parts would otherwise have every part of the page tried, for each triangle that moved, each frame.
     constexpr double Reach = TexelPlace::Reach;
@@ -815,7 +826,6 @@ std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const Draw
         part = std::partition_point(coloured->begin(), coloured->end(),
                                     [&](const PixelRect& each) { return each.y < first; });
     }
-    List<PixelRect> pixels;
     for (; part != coloured->end(); ++part) {
         // The rest begin above all that is read.
         if (rows.inOrder && part->y > 0 && part->y - Reach > place->read.y1 + Reach) break;
@@ -827,7 +837,7 @@ std::optional<List<PixelRect>> ColouredPixels(const Painted& painted, const Draw
             {left, bottom, int(std::ceil(on.x1)) + Margin - left, int(std::ceil(on.y1)) + Margin - bottom}, bounds);
         if (box.width > 0 && box.height > 0) pixels.push_back(box);
     }
-    return pixels;
+    return true;
 }
 
 /// The batch of the list that holds the index.
@@ -838,37 +848,67 @@ const DrawList::Batch* BatchHolding(const DrawList& list, int index) {
 }
 
 /// Cells of the surface, each `ColourCell` pixels a side, that take in the places where changed pictures paint.
+/// The grid of a screen is some 130 KB, and each frame finds its changes in it once a list or more: so it lasts from
+/// one to the next on its thread, cleared again only in the rows marked, and only those rows are joined.
 class ColourCells {
 public:
     explicit ColourCells(const PixelRect& whole)
         : m_whole(whole),
           m_columns((whole.width + ColourCell - 1) / ColourCell),
-          m_rows((whole.height + ColourCell - 1) / ColourCell) {}
+          m_rows((whole.height + ColourCell - 1) / ColourCell),
+          m_top(m_rows) {
+        thread_local Lasting lasting;
+        m_cells = lasting.busy ? &m_own : &lasting.cells;
+        m_busy = lasting.busy ? nullptr : &lasting.busy;
+        if (m_busy) *m_busy = true;
+    }
+    ~ColourCells() {
+        for (int y = m_top; y < m_bottom; ++y) std::fill_n(&(*m_cells)[std::size_t(y) * m_columns], m_columns, 0);
+        if (m_busy) *m_busy = false;
+    }
+    ColourCells(const ColourCells&) = delete;
+    ColourCells& operator=(const ColourCells&) = delete;
 
     void Mark(const PixelRect& box) {
-        if (m_cells.empty()) m_cells.assign(std::size_t(m_columns) * m_rows, 0);
+        const std::size_t size = std::size_t(m_columns) * m_rows;
+        if (m_cells->size() < size) m_cells->resize(size, 0);
         const int x0 = std::max((box.x - m_whole.x) / ColourCell, 0);
         const int y0 = std::max((box.y - m_whole.y) / ColourCell, 0);
         const int x1 = std::min((box.x + box.width - m_whole.x + ColourCell - 1) / ColourCell, m_columns);
         const int y1 = std::min((box.y + box.height - m_whole.y + ColourCell - 1) / ColourCell, m_rows);
-        for (int y = y0; y < y1; ++y)
-            if (x1 > x0) std::fill_n(&m_cells[std::size_t(y) * m_columns + x0], x1 - x0, 1);
+        if (x1 <= x0 || y1 <= y0) return;
+        m_top = std::min(m_top, y0);
+        m_bottom = std::max(m_bottom, y1);
+        for (int y = y0; y < y1; ++y) std::fill_n(&(*m_cells)[std::size_t(y) * m_columns + x0], x1 - x0, 1);
     }
 
     void AddTo(Region& region) const {
-        if (m_cells.empty()) return;
+        if (m_top >= m_bottom) return;
+        // The rows above and below are clear, and give no runs of their own.
         List<PixelRect> runs;
-        for (const PixelRect& run : JoinedRuns(m_cells.data(), m_columns, m_rows))
-            runs.push_back(Inside({m_whole.x + run.x * ColourCell, m_whole.y + run.y * ColourCell,
+        for (const PixelRect& run :
+             JoinedRuns(m_cells->data() + std::size_t(m_top) * m_columns, m_columns, m_bottom - m_top))
+            runs.push_back(Inside({m_whole.x + run.x * ColourCell, m_whole.y + (m_top + run.y) * ColourCell,
                                    run.width * ColourCell, run.height * ColourCell},
                                   m_whole));
         region.AddApart(runs);
     }
 
 private:
+    /// All clear whenever no `ColourCells` uses it.
+    struct Lasting {
+        std::vector<uint8_t> cells;
+        bool busy = false;
+    };
+
     PixelRect m_whole;
     int m_columns, m_rows;
-    std::vector<uint8_t> m_cells;
+    /// The rows that hold any marked cell.
+    int m_top, m_bottom = 0;
+    std::vector<uint8_t>* m_cells;
+    bool* m_busy;
+    /// For one made while another uses the lasting grid.
+    std::vector<uint8_t> m_own;
 };
 
 /// Marks what of the box no hider that `over` takes hides, as up to two rectangles beside each.
@@ -1276,6 +1316,8 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
     const List<LastingHider> hiders = LastingHiders(before, hidersBefore, now, hidersNow);
     Region changed;
     ColourCells colourCells(whole);
+    // Where each changed picture's triangle may paint colour, lent from one to the next.
+    thread_local List<PixelRect> coloured;
     for (size_t i = 0; i < now.size(); ++i) {
         const Painted& painted = now[i];
         const bool found =
@@ -1295,9 +1337,9 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
                 if (hidden) return;
                 if (const DrawList::Batch* batch = BatchHolding(list, firstIndex)) {
                     const Painted& in = frame == EFrame::Before ? before[i] : painted;
-                    if (const auto coloured = ColouredPixels(in, *batch, firstIndex, pixels)) {
+                    if (ColouredPixels(in, *batch, firstIndex, pixels, coloured)) {
                         // A streak that passes under a figure's body changes nothing there.
-                        for (const PixelRect& box : *coloured) MarkBeside(colourCells, box, hiders, over);
+                        for (const PixelRect& box : coloured) MarkBeside(colourCells, box, hiders, over);
                         return;
                     }
                 }
