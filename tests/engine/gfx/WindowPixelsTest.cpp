@@ -1,5 +1,7 @@
 #include "engine/gfx/device/WindowPixels.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace Engine::WindowPixels {
@@ -42,6 +44,40 @@ TEST(WindowPixels, TurnsRowsOverIntoTheWindowsOrder) {
                 EXPECT_EQ(std::vector<uint8_t>(pixel, pixel + 4), expected) << height << " rows, " << x << "," << y;
             }
     }
+}
+
+/// Every layout of whole bytes, for rows of any length and pixels of any bytes, turned by shuffles of bytes or by
+/// shifts alone, gives each byte where a plain move of byte by byte puts it.
+TEST(WindowPixels, TurnsEveryLayoutAsAMoveByteByByteWould) {
+    std::mt19937 random(7);
+    for (int red = 0; red < 4; ++red)
+        for (int green = 0; green < 4; ++green)
+            for (int blue = 0; blue < 4; ++blue) {
+                if (red == green || red == blue || green == blue) continue;
+                const Layout layout{red, green, blue};
+                const int alpha = 6 - red - green - blue;
+                for (const int width : {1, 3, 4, 5, 8, 13, 37})
+                    for (const int height : {1, 2, 5}) {
+                        std::vector<uint8_t> pixels(size_t(width) * height * 4);
+                        for (uint8_t& byte : pixels) byte = uint8_t(random());
+                        std::vector<uint8_t> expected(pixels.size());
+                        for (int y = 0; y < height; ++y)
+                            for (int x = 0; x < width; ++x) {
+                                const uint8_t* from = &pixels[4 * size_t((height - 1 - y) * width + x)];
+                                uint8_t* to = &expected[4 * size_t(y * width + x)];
+                                to[red] = from[0];
+                                to[green] = from[1];
+                                to[blue] = from[2];
+                                to[alpha] = 255;
+                            }
+                        for (const bool shuffles : {true, false}) {
+                            std::vector<uint8_t> turned = pixels;
+                            ToWindowOrder(turned.data(), width, height, layout, shuffles);
+                            EXPECT_EQ(turned, expected) << red << green << blue << " " << width << "x" << height
+                                                        << (shuffles ? " shuffled" : "");
+                        }
+                    }
+            }
 }
 
 /// The room grows at once to a frame larger than it, and shrinks to what the frames of the last spans needed only once

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #if __has_include(<X11/Xlib.h>) && __has_include(<X11/extensions/XShm.h>)
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -62,16 +66,68 @@ void TurnRows(uint8_t* low, uint8_t* high, size_t bytes, const Layout& layout, i
     }
 }
 
+#if defined(__x86_64__)
+/// Where each byte of four turned pixels comes from (none for alpha), and the alpha laid over them: a processor that
+/// shuffles bytes turns four pixels in two steps, where the shifts and masks take a dozen.
+struct ByteMoves {
+    __m128i from, alpha;
+};
+
+ByteMoves MovesOf(const Layout& layout, int alpha) {
+    alignas(16) uint8_t from[16], opaque[16];
+    for (int pixel = 0; pixel < 4; ++pixel) {
+        uint8_t* const each = from + 4 * pixel;
+        // A shuffle gives a byte of zero where its index has the top bit.
+        std::fill_n(each, 4, uint8_t(0x80));
+        each[layout.red] = uint8_t(4 * pixel);
+        each[layout.green] = uint8_t(4 * pixel + 1);
+        each[layout.blue] = uint8_t(4 * pixel + 2);
+        std::fill_n(opaque + 4 * pixel, 4, uint8_t(0));
+        opaque[4 * pixel + alpha] = 0xff;
+    }
+    return {_mm_load_si128(reinterpret_cast<const __m128i*>(from)),
+            _mm_load_si128(reinterpret_cast<const __m128i*>(opaque))};
+}
+
+/// As `TurnRows` of four pixels at once, by shuffles of their bytes.
+__attribute__((target("ssse3"))) void ShuffleRows(uint8_t* low, uint8_t* high, size_t bytes, const ByteMoves& moves) {
+    for (size_t x = 0; x + 16 <= bytes; x += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(low + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(high + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(low + x),
+                         _mm_or_si128(_mm_shuffle_epi8(b, moves.from), moves.alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(high + x),
+                         _mm_or_si128(_mm_shuffle_epi8(a, moves.from), moves.alpha));
+    }
+}
+
+bool Shuffles() {
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    return shuffles;
+}
+#endif
+
 } // namespace
 
-void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout) {
+void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout, bool shuffles) {
     const int alpha = 6 - layout.red - layout.green - layout.blue;
     const size_t row = size_t(width) * 4, fours = row / sizeof(FourPixels) * sizeof(FourPixels);
+#if defined(__x86_64__)
+    shuffles = shuffles && Shuffles();
+    const ByteMoves moves = shuffles ? MovesOf(layout, alpha) : ByteMoves{};
+#else
+    shuffles = false;
+#endif
     // Row by row from both ends at once, so that the pixels need no second place.
     for (int y = 0, other = height - 1; y <= other; ++y, --other) {
         uint8_t* const low = pixels + row * y;
         uint8_t* const high = pixels + row * other;
-        TurnRows<FourPixels>(low, high, fours, layout, alpha);
+#if defined(__x86_64__)
+        if (shuffles)
+            ShuffleRows(low, high, fours, moves);
+        else
+#endif
+            TurnRows<FourPixels>(low, high, fours, layout, alpha);
         TurnRows<uint32_t>(low + fours, high + fours, row - fours, layout, alpha);
     }
 }

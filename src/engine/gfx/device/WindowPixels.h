@@ -73,7 +73,8 @@ struct Layout {
 std::optional<Layout> LayoutOf(int depth, int bitsPerPixel, unsigned long redMask, unsigned long greenMask,
                                unsigned long blueMask);
 /// Turns rows of RGBA pixels, the bottom row first, over, and moves the channels of every pixel where the layout puts
-/// them; the fourth byte becomes opaque.
-void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout);
+/// them; the fourth byte becomes opaque. Where the processor shuffles bytes it does so four pixels a step, to the
+/// same bytes; `shuffles` false turns them by shifts and masks alone, as on one that does not.
+void ToWindowOrder(uint8_t* pixels, int width, int height, const Layout& layout, bool shuffles = true);
 
 } // namespace Engine::WindowPixels
