@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/canvas/Group.h"
 #include "engine/canvas/KeptDrawing.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
@@ -21,6 +22,7 @@
 #include "engine/gfx/device/Window.h"
 #include "engine/scene/Loop.h"
 #include "tools/drive/Command.h"
+#include "tools/drive/Sight.h"
 
 namespace Zandrel::Drive {
 namespace {
@@ -401,6 +403,34 @@ void ClearCut(Driver&, const Line& line) {
     Loop::MarkChanged();
 }
 
+/// Takes what a path names, and all below it, out of the picture for the rest of this life of the client, unless the
+/// game shows it again, to measure what the rest costs without it. The nodes are made inactive, as a window does with
+/// what it does not show, so their disable hooks run, and the screen painted whole for a comparison leaves them out
+/// too. With "children" it keeps the node's own drawing, as a panel's fill, border and shadow, and fades out all below
+/// it instead, so that a panel sized by what it holds keeps its size.
+void Hide(Driver& driver, const Line& line) {
+    const std::string path = line.Word(0);
+    const std::string what = line.WordOr(1);
+    if (!what.empty() && what != "children") throw Failure("hide WINDOW[/id] [children]");
+    const List<Ref<Node>> nodes = Sight::NodesAt(path);
+    if (nodes.empty()) throw Failure(Format("nothing active at {} to hide", path));
+    int hidden = 0;
+    for (const Ref<Node>& node : nodes) {
+        if (what.empty()) {
+            node->SetActive(false);
+            ++hidden;
+            continue;
+        }
+        for (const Ref<Node>& child : node->Children()) {
+            if (!child->IsActive()) continue;
+            child->GetOrAdd<Group>()->SetAlpha(0);
+            ++hidden;
+        }
+    }
+    driver.Step();
+    std::cout << Format("hidden: {} nodes at {}\n", hidden, path);
+}
+
 void Renderer(Driver& driver, const Line&) {
     driver.Step();
     // Drawing opens the device, without a window if there is none.
@@ -437,6 +467,10 @@ const bool s_registeredSpeedCommands = Command::Register({
      "timed, also how long each took, waiting for the renderer around each",
      Shading},
     {"renderer", "", "prints the name of the graphics device that draws", Renderer},
+    {"hide", "WINDOW[/id] [children]",
+     "makes what it names and all below it inactive for the rest of the run, to measure the screen without it; with "
+     "children, fades out all below it and keeps its own drawing and size",
+     Hide},
     {"clear-cut", "on|off",
      "whether a large picture that is clear in places is shaded only where it holds colour, as by default", ClearCut},
     {"repaints", "FRAMES",
