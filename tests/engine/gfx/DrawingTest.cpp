@@ -850,14 +850,17 @@ TEST_F(Drawing, APictureLaidPastItsClipHidesWhatTheSameClipCutsAtItsEdge) {
 
 TEST_F(Drawing, WhatChangesAcrossACoverThatStaysIsRepaintedOnlyBesideIt) {
     // A page of the lobby turns under a popup's opaque panel with a margin on each side, or with a margin above and
-    // below: only the margins are painted again. Where the cover spans it neither way, all of it is.
+    // below: only the margins are painted again. Where the cover lies inside the page, as a dialog's panel over a
+    // banner, only what lies around it is; but all of the page where something over the cover changes too.
     const struct {
         const char* what;
         Vec2 coverHalf;
+        bool changeOver;
         int64_t least, most;
-    } cases[] = {{"margins left and right", {240, 400}, 2 * 30 * 200, 2 * 40 * 210},
-                 {"margins above and below", {300, 60}, 2 * 40 * 540, 2 * 50 * 560},
-                 {"a cover inside the page", {200, 60}, 540 * 200, 560 * 210}};
+    } cases[] = {{"margins left and right", {240, 400}, false, 2 * 30 * 200, 2 * 40 * 210},
+                 {"margins above and below", {300, 60}, false, 2 * 40 * 540, 2 * 50 * 560},
+                 {"a cover inside the page", {200, 60}, false, 540 * 200 - 400 * 120, 560 * 210 - 380 * 100},
+                 {"a cover inside the page, under a change", {200, 60}, true, 540 * 200, 560 * 210}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         Loop::Reset();
@@ -872,6 +875,7 @@ TEST_F(Drawing, WhatChangesAcrossACoverThatStaysIsRepaintedOnlyBesideIt) {
         Draw([&](DrawList& list) {
             list.Add(Quad(around(centre, {270, 100}), Color{1, 0, 0, fade}));
             list.Add(Quad(around(centre, each.coverHalf), Blue));
+            if (each.changeOver) list.Add(Quad(around(centre, {20, 10}), Color{0, 1, 0, fade}));
         });
         Display::Draw();
         Display::Draw();

@@ -1,6 +1,7 @@
 #include "engine/gfx/device/ChangedArea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <tuple>
@@ -911,6 +912,58 @@ private:
     std::vector<uint8_t> m_own;
 };
 
+/// What of a rectangle lies around a cover inside it: the columns on its left and right, and between them the rows
+/// below and above it; empty rectangles where the cover reaches the rectangle's side.
+std::array<PixelRect, 4> PiecesAround(const PixelRect& rect, const PixelRect& cover) {
+    const int right = rect.x + rect.width, top = rect.y + rect.height;
+    const int left = std::clamp(cover.x, rect.x, right), coverRight = std::clamp(cover.x + cover.width, left, right);
+    const int bottom = std::clamp(cover.y, rect.y, top), coverTop = std::clamp(cover.y + cover.height, bottom, top);
+    return {PixelRect{rect.x, rect.y, left - rect.x, rect.height},
+            PixelRect{coverRight, rect.y, right - coverRight, rect.height},
+            PixelRect{left, rect.y, coverRight - left, bottom - rect.y},
+            PixelRect{left, coverTop, coverRight - left, top - coverTop}};
+}
+
+/// The changed area less what lasting covers hide where nothing painted over them changed: there each frame shows the
+/// cover alike. The changes below such a cover are left out as they are found, but the box that joins those around it,
+/// as a banner sliding under a dialog's panel, had taken it in again. A rectangle is cut around a cover only where the
+/// cover hides a good share of it, since each piece costs a pass over the lists, and the pieces are kept apart, so that
+/// they do not join into the box around the cover again.
+Region LeftAroundStill(const Region& changed, const List<LastingHider>& hiders, const List<bool>& changedOver) {
+    constexpr int64_t LeastWorthCutting = 64 * 64;
+    const auto worth = [&](const PixelRect& rect, const PixelRect& cover) {
+        const int64_t hidden = PixelsOf(Inside(cover, rect));
+        return hidden > 0 && hidden >= std::max(LeastWorthCutting, PixelsOf(rect) / 4);
+    };
+    bool cuts = false;
+    for (int h = 0; h < hiders.Count() && !cuts; ++h)
+        if (!changedOver[h])
+            for (const PixelRect& rect : changed.Rects()) cuts = cuts || worth(rect, hiders[h].hidden);
+    if (!cuts) return changed;
+    Region left;
+    List<PixelRect> pieces;
+    for (const PixelRect& rect : changed.Rects()) {
+        pieces.clear();
+        pieces.push_back(rect);
+        for (int h = 0; h < hiders.Count(); ++h) {
+            if (changedOver[h]) continue;
+            const PixelRect& cover = hiders[h].hidden;
+            for (int k = pieces.Count() - 1; k >= 0; --k) {
+                const PixelRect piece = pieces[k];
+                if (Contains(cover, piece)) {
+                    pieces.erase(pieces.begin() + k);
+                } else if (worth(piece, cover)) {
+                    pieces.erase(pieces.begin() + k);
+                    for (const PixelRect& around : PiecesAround(piece, cover))
+                        if (around.width > 0 && around.height > 0) pieces.push_back(around);
+                }
+            }
+        }
+        left.AddApart(pieces);
+    }
+    return left;
+}
+
 /// Marks what of the box no hider that `over` takes hides, as up to two rectangles beside each.
 template <class Over>
 void MarkBeside(ColourCells& cells, const PixelRect& box, const List<LastingHider>& hiders, Over over) {
@@ -1314,6 +1367,8 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
     for (size_t i = 0; i < now.size(); ++i)
         if (!SamePlace(before[i], now[i])) return Region(whole);
     const List<LastingHider> hiders = LastingHiders(before, hidersBefore, now, hidersNow);
+    // Whether anything painted after each hider changed where it hides.
+    List<bool> changedOver(hiders.Count(), false);
     Region changed;
     ColourCells colourCells(whole);
     // Where each changed picture's triangle may paint colour, lent from one to the next.
@@ -1335,6 +1390,8 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
                            ClippedTo(list, firstIndex, *hider.clip);
                 });
                 if (hidden) return;
+                for (int h = 0; h < hiders.Count(); ++h)
+                    if (!changedOver[h] && !over(hiders[h]) && Overlap(hiders[h].hidden, pixels)) changedOver[h] = true;
                 if (const DrawList::Batch* batch = BatchHolding(list, firstIndex)) {
                     const Painted& in = frame == EFrame::Before ? before[i] : painted;
                     if (ColouredPixels(in, *batch, firstIndex, pixels, coloured)) {
@@ -1358,7 +1415,7 @@ Region Between(const List<Painted>& before, const Hiders& hidersBefore, const Li
         if (!found) return Region(whole);
     }
     colourCells.AddTo(changed);
-    return changed;
+    return LeftAroundStill(changed, hiders, changedOver);
 }
 
 namespace {
