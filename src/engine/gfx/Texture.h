@@ -69,8 +69,8 @@ public:
     /// The side of the square cells, in texels.
     static constexpr int CellSide = 4;
     /// The side of the finer cells kept beside them. Where what changed is gathered in squares of 4 pixels, a picture
-    /// laid at twice its size or more, as thin streaks over a tile, is placed closer by these; laid smaller, they part
-    /// its places into more rectangles for no fewer pixels.
+    /// laid magnified, as thin streaks over a tile at twice their size, is placed closer by these; laid smaller, they
+    /// part its places into more rectangles for about as many pixels.
     static constexpr int FineCellSide = 2;
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
