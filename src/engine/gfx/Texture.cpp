@@ -200,8 +200,7 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
                         GL_UNSIGNED_BYTE, block.data());
     } else {
         // The upload finds the cells again.
-        m_cells.clear();
-        m_parts.reset();
+        ForgetCells();
         Unpack();
         uint8_t* corner = m_pixels.data() + (std::size_t(bottom) * m_width + area.x) * BytesPerPixel();
         CopyForDevice(pixels, area.width, area.height, BytesPerPixel(), corner, m_width);
@@ -213,10 +212,7 @@ void Texture::Update(PixelRect area, const uint8_t* pixels) {
 void Texture::SetRepeat(bool repeat) {
     // Where a picture that repeated painted colour is not where it paints it now: the last frame's place of it can no
     // longer be told from its cells, which go until its next upload.
-    if (std::exchange(m_repeat, repeat) != repeat) {
-        m_cells.clear();
-        m_parts.reset();
-    }
+    if (std::exchange(m_repeat, repeat) != repeat) ForgetCells();
     m_samplingStale = true;
     Revise(std::nullopt);
     Loop::MarkChanged();
@@ -451,8 +447,7 @@ void Texture::Send(std::optional<bool> opaque) {
     const bool hasPixels = !m_pixels.empty();
     m_opaque = hasPixels && m_format == EFormat::Rgba &&
                (opaque ? *opaque : AllOpaque(m_pixels.data(), std::size_t(m_width) * m_height));
-    m_cells.clear();
-    m_parts.reset();
+    ForgetCells();
     if (hasPixels) FindCells(m_pixels.data());
     glGenTextures(1, &m_deviceName);
     glBindTexture(GL_TEXTURE_2D, m_deviceName);
@@ -481,28 +476,42 @@ void Texture::Send(std::optional<bool> opaque) {
     Revise(std::nullopt);
 }
 
+void Texture::ForgetCells() {
+    m_cells.Clear();
+    m_fineCells.Clear();
+}
+
 void Texture::FindCells(const uint8_t* pixels) {
-    m_cells.clear();
+    ForgetCells();
     m_opaqueCells.clear();
-    m_parts.reset();
     if (!m_keepsCells || m_opaque || m_format != EFormat::Rgba || int64_t(m_width) * m_height < CellsFrom) return;
-    const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
-    m_cells.assign((std::size_t(columns) * rows + 63) / 64, 0);
+    const auto bitsFor = [&](int side) {
+        const std::size_t cells = std::size_t((m_width + side - 1) / side) * ((m_height + side - 1) / side);
+        return std::vector<uint64_t>((cells + 63) / 64, 0);
+    };
+    m_cells.bits = bitsFor(CellSide);
+    m_fineCells.bits = bitsFor(FineCellSide);
     // Every cell is taken for opaque until a texel in it is found otherwise.
-    m_opaqueCells.assign(m_cells.size(), ~uint64_t(0));
+    m_opaqueCells.assign(m_cells.bits.size(), ~uint64_t(0));
     AddCells({0, 0, m_width, m_height}, pixels);
 }
 
 void Texture::AddCells(PixelRect area, const uint8_t* pixels) {
-    if (m_cells.empty()) return;
-    m_parts.reset();
-    const int columns = (m_width + CellSide - 1) / CellSide;
+    static_assert(CellSide % FineCellSide == 0, "a cell is whole finer cells");
+    if (m_cells.bits.empty()) return;
+    m_cells.parts.reset();
+    m_fineCells.parts.reset();
+    const int columns = (m_width + CellSide - 1) / CellSide, fineColumns = (m_width + FineCellSide - 1) / FineCellSide;
+    const auto set = [](std::vector<uint64_t>& bits, std::size_t cell) {
+        bits[cell / 64] |= uint64_t(1) << (cell % 64);
+    };
     for (int y = 0; y < area.height; ++y) {
         const uint8_t* row = pixels + std::size_t(y) * area.width * 4;
         const std::size_t cellRow = std::size_t((area.y + y) / CellSide) * columns;
+        const std::size_t fineRow = std::size_t((area.y + y) / FineCellSide) * fineColumns;
         for (int x = 0; x < area.width;) {
-            // The texels of the row that lie in one cell.
-            const int end = std::min(area.width, (area.x + x) / CellSide * CellSide + CellSide - area.x);
+            // The texels of the row that lie in one finer cell.
+            const int end = std::min(area.width, (area.x + x) / FineCellSide * FineCellSide + FineCellSide - area.x);
             uint32_t any = 0;
             uint8_t alpha = 255;
             for (; x < end; ++x) {
@@ -515,35 +524,47 @@ void Texture::AddCells(PixelRect area, const uint8_t* pixels) {
             if (alpha != 255) m_opaqueCells[cell / 64] &= ~(uint64_t(1) << (cell % 64));
             // Premultiplied, a clear texel is all zero.
             if (!any) continue;
-            m_cells[cell / 64] |= uint64_t(1) << (cell % 64);
+            set(m_cells.bits, cell);
+            set(m_fineCells.bits, fineRow + (area.x + end - 1) / FineCellSide);
         }
     }
 }
 
-const List<PixelRect>* Texture::ColouredParts() {
-    if (m_cells.empty() || !IsUploaded()) return nullptr;
-    if (m_parts) return m_cellsTooMany ? nullptr : &*m_parts;
-    const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
-    std::vector<uint8_t> cells(std::size_t(columns) * rows);
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) cells[cell] = (m_cells[cell / 64] >> (cell % 64)) & 1;
+const List<PixelRect>* Texture::PartsOf(Cells& cells, int side) {
+    if (cells.parts) return cells.tooMany ? nullptr : &*cells.parts;
+    const int columns = (m_width + side - 1) / side, rows = (m_height + side - 1) / side;
+    std::vector<uint8_t> set(std::size_t(columns) * rows);
+    for (std::size_t cell = 0; cell < set.size(); ++cell) set[cell] = (cells.bits[cell / 64] >> (cell % 64)) & 1;
     List<PixelRect> parts;
-    static_cast<std::vector<PixelRect>&>(parts) = JoinedRuns(cells.data(), columns, rows);
-    m_cellsTooMany = parts.Count() > MostColouredParts;
-    if (m_cellsTooMany) parts.clear();
+    static_cast<std::vector<PixelRect>&>(parts) = JoinedRuns(set.data(), columns, rows);
+    cells.tooMany = parts.Count() > MostColouredParts;
+    if (cells.tooMany) parts.clear();
     for (PixelRect& part : parts)
-        part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
-                std::min(part.height * CellSide, m_height - part.y * CellSide)};
-    m_partRows = {};
+        part = {part.x * side, part.y * side, std::min(part.width * side, m_width - part.x * side),
+                std::min(part.height * side, m_height - part.y * side)};
+    cells.rows = {};
     for (int i = 0; i < parts.Count(); ++i) {
-        m_partRows.tallest = std::max(m_partRows.tallest, parts[i].height);
-        m_partRows.inOrder = m_partRows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
+        cells.rows.tallest = std::max(cells.rows.tallest, parts[i].height);
+        cells.rows.inOrder = cells.rows.inOrder && (i == 0 || parts[i - 1].y <= parts[i].y);
     }
-    m_parts = std::move(parts);
-    m_opaqueParts = LargestOpaqueParts(m_opaqueCells, columns, rows);
-    for (PixelRect& part : m_opaqueParts)
-        part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
-                std::min(part.height * CellSide, m_height - part.y * CellSide)};
-    return m_cellsTooMany ? nullptr : &*m_parts;
+    cells.parts = std::move(parts);
+    return cells.tooMany ? nullptr : &*cells.parts;
+}
+
+const List<PixelRect>* Texture::ColouredParts(bool fine) {
+    if (m_cells.bits.empty() || !IsUploaded()) return nullptr;
+    if (!m_cells.parts) {
+        PartsOf(m_cells, CellSide);
+        const int columns = (m_width + CellSide - 1) / CellSide, rows = (m_height + CellSide - 1) / CellSide;
+        m_opaqueParts = LargestOpaqueParts(m_opaqueCells, columns, rows);
+        for (PixelRect& part : m_opaqueParts)
+            part = {part.x * CellSide, part.y * CellSide, std::min(part.width * CellSide, m_width - part.x * CellSide),
+                    std::min(part.height * CellSide, m_height - part.y * CellSide)};
+    }
+    if (m_cells.tooMany) return nullptr;
+    // Finer cells make no fewer parts: where even the coarser make too many, the picture counts as coloured all over.
+    if (fine && PartsOf(m_fineCells, FineCellSide)) return &*m_fineCells.parts;
+    return &*m_cells.parts;
 }
 
 const List<PixelRect>& Texture::OpaqueParts() {
@@ -551,7 +572,7 @@ const List<PixelRect>& Texture::OpaqueParts() {
     // Known only for the pixels on the device, as the coloured parts are.
     if (m_repeat || !IsUploaded()) return none;
     ColouredParts();
-    return m_parts ? m_opaqueParts : none;
+    return m_cells.parts ? m_opaqueParts : none;
 }
 
 bool ParseValue(std::string_view text, Shared<Texture>& value) {

@@ -51,15 +51,16 @@ public:
     /// whole square cells, apart from each other, that hold every texel which is not clear, as the thin streaks of rain
     /// over a whole tile. Known from its upload on and grown by each change, or null where unknown: before the upload,
     /// for a picture that is opaque, small or drawn into, once it starts or stops repeating, and where the cells would
-    /// make too many rectangles.
-    const List<PixelRect>* ColouredParts();
+    /// make too many rectangles. `fine` asks for those of the finer cells, as for where the picture is laid magnified;
+    /// where they would make too many, it gets the coarser ones.
+    const List<PixelRect>* ColouredParts(bool fine = false);
     /// How the coloured parts lie along the rows, known with them: the tallest, and whether they come in order of their
     /// first rows, as they are found. A part that begins more than the tallest below a row does not reach it.
     struct PartRows {
         int tallest = 0;
         bool inOrder = true;
     };
-    PartRows ColouredPartRows() const { return m_partRows; }
+    PartRows ColouredPartRows(bool fine = false) const { return CellsOf(fine).rows; }
     /// Where such a picture is surely opaque, in texels from the lower left: a few of the largest rectangles of whole
     /// cells whose every texel has full alpha, as a figure's body. Known and kept as `ColouredParts` is; empty where
     /// unknown or where none is large.
@@ -67,6 +68,10 @@ public:
     bool Repeats() const { return m_repeat; }
     /// The side of the square cells, in texels.
     static constexpr int CellSide = 4;
+    /// The side of the finer cells kept beside them. Where what changed is gathered in squares of 4 pixels, a picture
+    /// laid magnified, as thin streaks over a tile at twice their size, is placed closer by these; laid smaller, they
+    /// part its places into more rectangles for about as many pixels.
+    static constexpr int FineCellSide = 2;
     /// What all uploaded textures take.
     static int64_t UploadedBytes();
     /// How many times a texture went to the device whole, as when first drawn or drawn again after it left: a screen
@@ -148,8 +153,28 @@ private:
     /// be, when known.
     void Send(std::optional<bool> opaque);
     void DropFromDevice();
+    /// The cells of one side: a bit a cell, row by row from the lower left, set where a texel in it may not be clear,
+    /// empty where unknown; and the parts they give, once asked for.
+    struct Cells {
+        std::vector<uint64_t> bits;
+        std::optional<List<PixelRect>> parts;
+        PartRows rows;
+        bool tooMany = false;
+
+        void Clear() {
+            bits.clear();
+            parts.reset();
+        }
+    };
     void FindCells(const uint8_t* pixels);
     void AddCells(PixelRect area, const uint8_t* pixels);
+    void ForgetCells();
+    /// The parts of the cells of that side, found if need be; null where there are too many.
+    const List<PixelRect>* PartsOf(Cells& cells, int side);
+    /// The cells whose parts `ColouredParts(fine)` gives.
+    const Cells& CellsOf(bool fine) const {
+        return fine && m_fineCells.parts && !m_fineCells.tooMany ? m_fineCells : m_cells;
+    }
 
     int m_width, m_height;
     EFormat m_format;
@@ -158,16 +183,12 @@ private:
     bool m_samplingStale = true;
     bool m_opaque = false;
     bool m_keepsCells = true;
-    /// A bit a cell, row by row from the lower left, set where a texel in it may not be clear; empty where unknown.
-    std::vector<uint64_t> m_cells;
-    /// Beside it, a bit a cell set where every texel in it has full alpha.
+    /// Of `CellSide` and of `FineCellSide`, both known or both unknown.
+    Cells m_cells, m_fineCells;
+    /// Beside the coarser, a bit a cell set where every texel in it has full alpha.
     std::vector<uint64_t> m_opaqueCells;
-    /// `ColouredParts` as the cells give them, once asked for.
-    std::optional<List<PixelRect>> m_parts;
-    /// `OpaqueParts`, found with them.
+    /// `OpaqueParts`, found with the coarser parts.
     List<PixelRect> m_opaqueParts;
-    PartRows m_partRows;
-    bool m_cellsTooMany = false;
     /// Until the upload the picture is in one of these. The pixels are as the device wants them: bottom row first and
     /// premultiplied, so that filtering leaves no dark fringes.
     std::string m_encoded;

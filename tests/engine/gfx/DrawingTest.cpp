@@ -14,6 +14,7 @@
 #include "engine/gfx/device/Device.h"
 #include "engine/gfx/device/Program.h"
 #include "engine/gfx/device/ScenePainter.h"
+#include "engine/gfx/device/TexelPlace.h"
 #include "support/PixelMatchers.h"
 
 namespace Engine {
@@ -2941,31 +2942,41 @@ TEST_F(Drawing, AClearPictureMirroredReadTexelByTexelOrCutByAClipLooksAsIfPainte
 
 TEST_F(Drawing, OneTexelStreaksOnTheEdgesOfCellsMagnifiedAndTurnedRepaintAndShadeAllTheyShow) {
     // Streaks one texel thin in a picture clear around them, each on the last or first texels of a row or column of
-    // cells, laid magnified and turned over a still ground and moved by a fraction of a pixel each frame: what they
-    // paint beside the edges of their cells must be repainted and shaded too, as if the screen were painted whole.
+    // cells, coarse or fine, laid magnified and turned over a still ground and moved by a fraction of a pixel each
+    // frame: what they paint beside the edges of their cells must be repainted and shaded too, as if the screen were
+    // painted whole. One copy is laid at twice its size or more, where its finer cells place it, and one beside it at
+    // less, where its coarser cells do.
     if (Device::PartsAtOnce() < 2) GTEST_SKIP() << "the device paints one part at a time";
     m_camera->SetTarget({});
     Screen::SetShape(540, 720);
-    constexpr int Size = 256, Cell = Texture::CellSide;
+    constexpr int Size = 256, Cell = Texture::CellSide, Fine = Texture::FineCellSide;
     Bitmap streaks(Size, Size, Color::Clear());
     for (int y = 40; y < 200; ++y) {
         streaks.SetPixel(5 * Cell - 1, y, {0.9f, 0.9f, 1, 0.6f});
         streaks.SetPixel(11 * Cell, y, {1, 0.8f, 0.5f, 1});
+        streaks.SetPixel(7 * Cell + Fine - 1, y, {0.6f, 0.9f, 1, 0.7f});
+        streaks.SetPixel(23 * Cell + Fine, y, {1, 0.7f, 0.9f, 0.5f});
     }
     for (int x = 60; x < 220; ++x) {
         streaks.SetPixel(x, 17 * Cell - 1, {0.5f, 1, 0.7f, 0.8f});
         streaks.SetPixel(x, 29 * Cell, {0.7f, 0.6f, 1, 0.4f});
+        streaks.SetPixel(x, 13 * Cell + Fine - 1, {0.8f, 1, 0.6f, 0.9f});
+        streaks.SetPixel(x, 37 * Cell + Fine, {0.9f, 0.6f, 0.8f, 0.6f});
     }
     const Shared<Texture> rain = Texture::FromBitmap(streaks, "streaks");
     const Shared<Texture> ground = Gradient();
     const auto at = [&](float x, float y) { return m_camera->ScreenToWorld({x, y}); };
     const float pixel = std::abs(at(1, 0).x - at(0, 0).x);
+    constexpr float Less = 1.2f;
+    static_assert(Less < TexelPlace::FineCellsFrom);
     float moved = 0, turn = 0, scale = 1;
     Draw([&](DrawList& list) {
         list.Add(Quad({at(-10, -10), at(1090, 1450)}, Color::White(), ground));
-        const Vec2 size = Vec2{Size, Size} * scale * pixel;
-        list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.9f}, rain),
-                 Affine::Place(at(540.3f + moved, 700.6f + moved * 1.7f), turn, {1, 1}));
+        for (const auto& [times, x, y] : {std::tuple{scale, 540.3f, 700.6f}, {Less, 250.7f, 300.2f}}) {
+            const Vec2 size = Vec2{Size, Size} * times * pixel;
+            list.Add(Quad(Rect::FromSize(-size / 2, size), Color{1, 1, 1, 0.9f}, rain),
+                     Affine::Place(at(x + moved, y + moved * 1.7f), turn, {1, 1}));
+        }
     });
     const struct { float turn, scale; } cases[] = {{0, 2}, {0, 3.3f}, {7, 2}, {-33, 2.6f}, {45, 3.3f}, {90, 2.1f}};
     for (const auto& each : cases) {
@@ -2973,8 +2984,9 @@ TEST_F(Drawing, OneTexelStreaksOnTheEdgesOfCellsMagnifiedAndTurnedRepaintAndShad
         turn = each.turn;
         scale = each.scale;
         Display::Draw();
-        ShadedWholeAndCut(
+        const CutAndWhole shaded = ShadedWholeAndCut(
             3, "texture=256x256", [&] { moved += 0.37f; }, 1080 * 1440 / 2);
+        EXPECT_LT(shaded.cut, shaded.whole);
     }
 }
 

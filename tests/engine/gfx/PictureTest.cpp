@@ -198,23 +198,41 @@ TEST(Bitmap, JoinsCellsAsThePlainWayDoesWhetherItKeepsTheListOrNot) {
 }
 
 TEST(Texture, KnowsWhereALargePictureHoldsColourFromItsUploadOn) {
-    constexpr int Side = 256, Cell = Texture::CellSide;
+    constexpr int Side = 256, Cell = Texture::CellSide, Fine = Texture::FineCellSide;
     Bitmap dots(Side, Side, Color::Clear());
     dots.SetPixel(1, Side - 1, Glass);
     dots.SetPixel(3 * Cell + Cell - 1, 5 * Cell + Cell / 2, Red);
     const Shared<Texture> texture = Texture::FromBitmap(dots);
     EXPECT_FALSE(texture->ColouredParts());
+    EXPECT_FALSE(texture->ColouredParts(true));
     texture->DeviceName();
     ASSERT_TRUE(texture->ColouredParts());
     EXPECT_EQ(*texture->ColouredParts(),
               (List<PixelRect>{{3 * Cell, 5 * Cell, Cell, Cell}, {0, Side - Cell, Cell, Cell}}));
+    // The finer cells hold the same texels, closer.
+    ASSERT_TRUE(texture->ColouredParts(true));
+    EXPECT_EQ(*texture->ColouredParts(true), (List<PixelRect>{{3 * Cell + Cell - Fine, 5 * Cell + Cell / 2, Fine, Fine},
+                                                              {0, Side - Fine, Fine, Fine}}));
+    EXPECT_EQ(texture->ColouredPartRows(true).tallest, Fine);
 
     // A change grows them, its rows counted from the top; it never takes cells away, which is safe.
     const Bitmap block(2, 2, Red);
     texture->Update({Side - 2, Side - 2, 2, 2}, block.Data());
     EXPECT_EQ(texture->ColouredParts()->Count(), 3);
+    EXPECT_EQ(texture->ColouredParts(true)->Count(), 3);
     texture->Update({0, 0, 2, 2}, Bitmap(2, 2, Color::Clear()).Data());
     EXPECT_EQ(texture->ColouredParts()->Count(), 3);
+    EXPECT_EQ(texture->ColouredParts(true)->Count(), 3);
+
+    // Where the finer cells would make too many parts and the coarser do not, the coarser are given.
+    Bitmap grid(Side, Side, Color::Clear());
+    for (int y = 0; y < Side; y += Cell)
+        for (int x = 0; x < Side; x += Cell) grid.SetPixel(x, y, Red);
+    const Shared<Texture> dotted = Texture::FromBitmap(grid);
+    dotted->DeviceName();
+    ASSERT_TRUE(dotted->ColouredParts(true));
+    EXPECT_EQ(*dotted->ColouredParts(true), (List<PixelRect>{{0, 0, Side, Side}}));
+    EXPECT_EQ(dotted->ColouredPartRows(true).tallest, Side);
 
     // Nothing is known of a small or opaque picture, nor of one drawn into.
     for (const Shared<Texture>& unknown :

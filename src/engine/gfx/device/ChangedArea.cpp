@@ -802,8 +802,7 @@ bool ColouredPixels(const Painted& painted, const DrawList::Batch& batch, int fi
     const int index = int(slot);
     if (float(index) != slot || index < 0 || index >= batch.textureCount || !batch.textures[index]) return false;
     Texture& texture = *batch.textures[index];
-    const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
-    if (!coloured) return false;
+    if (texture.Repeats() || !texture.ColouredParts()) return false;
     const Rect& view = list.View();
     const PixelRect& viewport = painted.viewport;
     const double scaleX = viewport.width / double(view.Width()), scaleY = viewport.height / double(view.Height());
@@ -817,10 +816,11 @@ bool ColouredPixels(const Painted& painted, const DrawList::Batch& batch, int fi
     }
     const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
     if (!place) return false;
+    const List<PixelRect>* coloured = texture.ColouredParts(place->Magnified());
     // Only the parts whose rows may reach those the triangle reads are looked at: a small sprite of a large page of
     // many parts would otherwise have every part of the page tried, for each triangle that moved, each frame.
     constexpr double Reach = TexelPlace::Reach;
-    const Texture::PartRows rows = texture.ColouredPartRows();
+    const Texture::PartRows rows = texture.ColouredPartRows(place->Magnified());
     auto part = coloured->begin();
     if (rows.inOrder) {
         const double first = std::min(place->read.y0 - Reach, height) - 2 * Reach - rows.tallest - 1;

@@ -935,8 +935,7 @@ private:
             if (EVertexMode(corner->style.x) != EVertexMode::Picture || int(corner->style.y) != slot) return false;
         if (slot < 0 || slot >= m_batch.textureCount || !m_batch.textures[slot]) return false;
         Texture& texture = *m_batch.textures[slot];
-        const List<PixelRect>* coloured = texture.Repeats() ? nullptr : texture.ColouredParts();
-        if (!coloured) return false;
+        if (texture.Repeats() || !texture.ColouredParts()) return false;
         // Texels from the picture's lower left, and where the corners land.
         const double width = texture.Width(), height = texture.Height();
         double tx[3], ty[3], px[3], py[3];
@@ -949,6 +948,7 @@ private:
         }
         const std::optional<TexelPlace> place = TexelPlace::Of(tx, ty, px, py, width, height);
         if (!place) return false;
+        const List<PixelRect>* coloured = texture.ColouredParts(place->Magnified());
         // The texels whose place lies near `bounds`: a part beyond them marks nothing, and a picture of a thousand
         // parts under a small repaint would otherwise have every one of them placed on the surface, each frame.
         const TexelWindow near = TexelWindow::Of(bounds, place->px, place->py, place->tx, place->ty, place->m00,
@@ -956,7 +956,7 @@ private:
         constexpr double Reach = TexelPlace::Reach;
         // Only the parts whose rows may reach the texels read near `bounds` are looked at.
         const double from = std::max(place->read.y0 - Reach, near.y0), to = std::min(place->read.y1 + Reach, near.y1);
-        const Texture::PartRows rows = texture.ColouredPartRows();
+        const Texture::PartRows rows = texture.ColouredPartRows(place->Magnified());
         auto part = coloured->begin();
         if (rows.inOrder) {
             const double first = std::min(from, height) - 2 * Reach - rows.tallest - 1;

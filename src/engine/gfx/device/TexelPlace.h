@@ -58,6 +58,14 @@ struct TexelPlace {
         return box;
     }
 
+    /// From how many pixels a texel a picture's finer cells are worth looking at: there a cell of `Texture::CellSide`
+    /// texels spans half again as many pixels as the squares of 4 a side in which the places where a picture paints are
+    /// gathered, and the finer ones leave fewer of those squares marked beside what it paints. Laid smaller, as most
+    /// pictures of a page are, the finer cells part what changed into more rectangles for about as many pixels.
+    static constexpr double FineCellsFrom = 1.5;
+    /// Whether the triangle lays each texel over at least `FineCellsFrom` pixels along both of the picture's axes.
+    bool Magnified() const { return std::min(std::hypot(m00, m10), std::hypot(m01, m11)) >= FineCellsFrom; }
+
     /// The box on the surface around those texels' places.
     Box OnSurface(const Box& texels) const {
         Box box{INFINITY, -INFINITY, INFINITY, -INFINITY};
