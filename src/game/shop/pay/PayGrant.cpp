@@ -38,6 +38,9 @@ namespace {
 namespace Key = InfullExtendConstant;
 
 constexpr int DiamondProp = 1, TicketProp = 2, StarStone = 501;
+/// The service's note of what a keepsake box's order paid: the box at the float it was bought at, which a push since
+/// may have drawn again. Without it the box is shown as the push on screen holds it.
+constexpr std::string_view LifeBoxAward = "lifeAward";
 constexpr int BfIdFactor = 1000;
 constexpr int LowerPurchaseCents = 2000;
 /// Award types of top-ups that the grant treats apart.
@@ -196,7 +199,10 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
                 }
                 window = false;
                 break;
-            case LifeGift: reward = LogicMgr::Get()->m_LifeGiftLogic->GetAllAward(item.infull->payId); break;
+            case LifeGift:
+                reward = TextOf(grant.itemExtendDic, LifeBoxAward);
+                if (reward.empty()) reward = LogicMgr::Get()->m_LifeGiftLogic->GetAllAward(item.infull->payId);
+                break;
             case AnniversaryPack: LogicMgr::Get()->m_AnniversaryGiftLogic->Bought(); break;
             case PuzzlePack: reward = LogicMgr::Get()->m_PuzzleGiftLogic->Bought(grant.itemExtendDic); break;
             case FlipGift: reward = LogicMgr::Get()->m_LuckyFlopLogic->BoughtGift(grant.itemExtendDic, res._pt); break;

@@ -48,6 +48,7 @@ const Dict<std::string, List<std::string>>& PlayerColumns() {
         {"shop_subscriptions", {"userId"}},
         {"gift_break_ice", {"userId"}},
         {"gift_exclusive_bought", {"userId"}},
+        {"shop_bank_openings", {"userId"}},
         {"ad_phones", {"userId"}},
         {"ad_keys", {}},
         {"ad_marks", {"userId"}},

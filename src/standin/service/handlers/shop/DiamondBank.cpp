@@ -2,13 +2,52 @@
 
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
+#include "standin/service/handlers/social/PlayerRows.h"
 
 namespace Zandrel::Service::DiamondBank {
 namespace {
 
 constexpr int NotForSale = 103;
-/// An order's note of the bank it buys and of the diamonds that bank held then.
-constexpr std::string_view BankMark = "bankOrdered", HeldMark = "bankHeld";
+/// An order's note of the bank it buys, of the diamonds that bank held then, and of how many banks the player had
+/// opened by then.
+constexpr std::string_view BankMark = "bankOrdered", HeldMark = "bankHeld", OpeningMark = "bankOpening";
+
+// How many banks each player has opened. The last bank starts again under its own number, so only this count tells
+// the bank an order bought from the one that filled after another order opened it.
+const bool s_tables = Store::AddTables(
+    {"CREATE TABLE IF NOT EXISTS shop_bank_openings (userId INTEGER PRIMARY KEY, openings INTEGER NOT NULL)"});
+
+void RemoveOpeningsOf(Database& sql, int userId) {
+    sql.Run("DELETE FROM shop_bank_openings WHERE userId = ?", {userId});
+}
+
+/// The count goes with the moved game, whose bank it counts.
+void MoveOpenings(Database& sql, int from, int to) {
+    PlayerRows::MoveReplacingTarget(sql, "shop_bank_openings", "userId", from, to);
+}
+
+const bool s_rows = PlayerRows::Register({.name = "bank", .remove = RemoveOpeningsOf, .move = MoveOpenings});
+
+int Openings(Call& call) {
+    const auto row = call.world.store.Sql().Run("SELECT openings FROM shop_bank_openings WHERE userId = ?",
+                                                {int64_t{call.account.userId}});
+    return row ? Numbers::ParseInt(row->front()).value_or(0) : 0;
+}
+
+void CountOpening(Call& call) {
+    call.world.store.Sql().Run(
+        "INSERT INTO shop_bank_openings VALUES (?, 1) ON CONFLICT (userId) DO UPDATE SET "
+        "openings = openings + 1",
+        {int64_t{call.account.userId}});
+}
+
+/// Whether the bank the order bought is the one the player holds now: none has been opened since it was made. An
+/// order from before openings were counted knows only its bank's number.
+bool IsStillTheBank(Call& call, std::optional<int> bank, std::optional<int> opening) {
+    if (!bank) return true;
+    if (*bank != call.account.bankNum || call.account.bankCount <= 0) return false;
+    return !opening || *opening == Openings(call);
+}
 
 int Cell(const Dict<std::string, std::string>& row, const char* column) {
     return Numbers::ParseInt(row.Get(column)).value_or(0);
@@ -40,9 +79,10 @@ void CheckOrder(const Call& call, int payId) {
     if (call.account.bankCount <= 0) throw Refusal("Your bank is empty.", NotForSale);
 }
 
-void NoteOrder(const Call& call, Json& extend) {
+void NoteOrder(Call& call, Json& extend) {
     extend.AsObject().Set(std::string(BankMark), Concat(call.account.bankNum));
     extend.AsObject().Set(std::string(HeldMark), Concat(call.account.bankCount));
+    extend.AsObject().Set(std::string(OpeningMark), Concat(Openings(call)));
 }
 
 int PayOut(Call& call, const Json& order) {
@@ -52,14 +92,16 @@ int PayOut(Call& call, const Json& order) {
     };
     const std::optional<int> bank = noted(BankMark), held = noted(HeldMark);
     // The store took the money for this order as well: it pays the bank it bought, not the one begun since.
-    if (bank && held && (*bank != account.bankNum || account.bankCount <= 0)) {
+    if (held && !IsStillTheBank(call, bank, noted(OpeningMark))) {
         Wallet::Credit(account.diamond, std::max(0, *held));
         return account.bankNum;
     }
-    Wallet::Credit(account.diamond, account.bankCount);
+    // What went in after the order was made comes out with the rest.
+    Wallet::Credit(account.diamond, std::max(account.bankCount, held.value_or(0)));
     account.bankCount = 0;
     account.bankNum = ShopCatalogue::Of(call.world).NextBank(account.bankNum);
     account.bankTime = call.now;
+    CountOpening(call);
     return account.bankNum;
 }
 

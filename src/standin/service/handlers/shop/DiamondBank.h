@@ -11,11 +11,11 @@ int Fill(Call& call, int diamonds);
 void CheckOrder(const Call& call, int payId);
 /// Whether this top-up buys a bank.
 bool IsBankTopUp(const Call& call, int payId);
-/// Notes in an order of a bank which bank it buys and what that bank holds now.
-void NoteOrder(const Call& call, Json& extend);
+/// Notes in an order of a bank which bank it buys, what that bank holds now and how many banks came before it.
+void NoteOrder(Call& call, Json& extend);
 /// Pays the bank's diamonds into the wallet and starts the next bank, empty. An order of a bank that another order
-/// paid out meanwhile pays what the bank held when it was made, by its note, and leaves the banks as they stand. Gives
-/// the next bank's id.
+/// paid out meanwhile (the last bank starts again under the same number) pays what the bank held when it was made, by
+/// its note, and leaves the banks as they stand. Gives the next bank's id.
 int PayOut(Call& call, const Json& order);
 
 } // namespace Zandrel::Service::DiamondBank

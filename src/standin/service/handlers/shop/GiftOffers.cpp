@@ -12,7 +12,7 @@ namespace {
 
 using Row = Dict<std::string, std::string>;
 
-constexpr int NotForSale = 103;
+constexpr int NotForSale = 103, ReceiptRefused = 125;
 enum EAward { LifeBox = 14, GeneralGiftPack = 17 };
 /// The order's note of the exclusive gift it was made under.
 constexpr std::string_view ExclusiveMark = "exclusiveUt";
@@ -184,16 +184,22 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
     return {};
 }
 
-/// The order's note of the box it was made for and of that box's float amount then.
-constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat";
+/// The order's note of the box it was made for, of that box's float amount then, of the push it was in (by its time)
+/// and of what it pays.
+constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat", LifePushMark = "lifePush",
+                           LifeAwardMark = "lifeAward";
 
-void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& extend) {
-    const LifePush push = CurrentLife(call.account);
-    const auto [key, limit] = PushedBox(tables, push, payId);
-    if (key.empty()) throw Refusal("This box is not on offer to you.", NotForSale);
-    if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
-    extend.AsObject().Set(LifeBoxMark, key);
-    extend.AsObject().Set(LifeFloatMark, Concat(push.f.Get(key, 0)));
+std::optional<int> NotedNumber(const Json& extend, std::string_view mark) {
+    return extend.IsObject() && extend.Contains(mark) ? Numbers::ParseInt(extend[mark].AsString()) : std::nullopt;
+}
+
+std::optional<std::string> NotedText(const Json& extend, std::string_view mark) {
+    return extend.IsObject() && extend.Contains(mark) ? std::optional(extend[mark].AsString()) : std::nullopt;
+}
+
+/// Refuses a receipt whose order can pay nothing any more; it stays open, for the store to refund.
+[[noreturn]] void RefuseReceipt() {
+    throw Refusal("This offer has ended.", ReceiptRefused);
 }
 
 /// Its base award (its diamonds grown by the reward index, as the client shows them), give-away and float prop,
@@ -217,24 +223,43 @@ std::string BoxAward(const Call& call, const Row& box, int floatAmount) {
     return Strings::Join(pieces, "|");
 }
 
-/// A box paid for after a new push left it out: the box of the order, at its float amount then.
-void GrantUnpushedBox(Call& call, const Tables& tables, int payId, const Json& extend) {
-    const auto noted = [&](std::string_view mark) {
-        return extend.IsObject() && extend.Contains(mark) ? Numbers::ParseInt(extend[mark].AsString()) : std::nullopt;
-    };
-    const std::optional<int> boxId = noted(LifeBoxMark);
-    const Row* box =
-        boxId ? tables.Find(tables.lifeBoxes, "id", *boxId) : tables.Find(tables.lifeBoxes, "payid", payId);
-    if (box && Int(*box, "payid") == payId) Wallet::Grant(call, BoxAward(call, *box, noted(LifeFloatMark).value_or(0)));
+void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& extend) {
+    const LifePush push = CurrentLife(call.account);
+    const auto [key, limit] = PushedBox(tables, push, payId);
+    if (key.empty()) throw Refusal("This box is not on offer to you.", NotForSale);
+    if (push.buy.Get(key, 0) >= limit) throw Refusal("This box is sold out.", NotForSale);
+    const int floatAmount = push.f.Get(key, 0);
+    extend.AsObject().Set(LifeBoxMark, key);
+    extend.AsObject().Set(LifeFloatMark, Concat(floatAmount));
+    extend.AsObject().Set(LifePushMark, Concat(push.ut));
+    if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
+        extend.AsObject().Set(LifeAwardMark, BoxAward(call, *box, floatAmount));
 }
 
+/// What the order pays: its noted award; for an order made before awards were noted, its box at its noted float, or
+/// as pushed now where it noted neither. Empty where no box of the tables is the order's.
+std::string OrderedBoxAward(const Call& call, const Tables& tables, int payId, const Json& extend, const LifePush& push,
+                            const std::string& pushedKey) {
+    if (const std::optional<std::string> award = NotedText(extend, LifeAwardMark)) return *award;
+    std::optional<int> boxId = NotedNumber(extend, LifeBoxMark);
+    if (!boxId && !pushedKey.empty()) boxId = Numbers::ParseInt(pushedKey);
+    const Row* box =
+        boxId ? tables.Find(tables.lifeBoxes, "id", *boxId) : tables.Find(tables.lifeBoxes, "payid", payId);
+    if (!box || Int(*box, "payid") != payId) return "";
+    const int pushedFloat = pushedKey.empty() ? 0 : push.f.Get(pushedKey, 0);
+    return BoxAward(call, *box, NotedNumber(extend, LifeFloatMark).value_or(pushedFloat));
+}
+
+/// Pays the box as it was ordered, whatever the push became meanwhile. Only the push the order was made in counts the
+/// purchase: a new push, even one that offers the same box again, keeps its own boxes for sale.
 void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& extend) {
     LifePush push = CurrentLife(call.account);
-    const auto [key, limit] = PushedBox(tables, push, payId);
-    // Granted whatever the push became meanwhile; only a box still pushed is counted.
-    if (key.empty()) return GrantUnpushedBox(call, tables, payId, extend);
-    if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
-        Wallet::Grant(call, BoxAward(call, *box, push.f.Get(key, 0)));
+    const std::string key = PushedBox(tables, push, payId).first;
+    const std::string award = OrderedBoxAward(call, tables, payId, extend, push, key);
+    if (award.empty()) RefuseReceipt();
+    Wallet::Grant(call, award);
+    const std::optional<int> orderedIn = NotedNumber(extend, LifePushMark);
+    if (key.empty() || (orderedIn && *orderedIn != push.ut)) return;
     push.buy.Set(key, push.buy.Get(key, 0) + 1);
     push.buyTime = call.now;
     call.account.lifeGift = Json::Write(push);
@@ -343,7 +368,10 @@ std::pair<int, int> GiftOfOrder(const Json& extend) {
     return {*giftId, *subId};
 }
 
-void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price, const Json& extend) {
+/// The general gift order's note of what it pays, the row's reward when it was made.
+constexpr std::string_view GeneralRewardMark = "generalReward";
+
+void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
     const auto row = GeneralRow(tables, call.account, giftId, subId);
     if (!row || Int(row->first, "payid") != price.id) throw Refusal("This gift is not on offer to you.", NotForSale);
@@ -357,22 +385,26 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (gift.expireTime != 0 && gift.expireTime < call.now) throw Refusal("This gift has ended.", NotForSale);
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
+    extend.AsObject().Set(GeneralRewardMark, row->first.Get("reward"));
 }
 
+/// Pays the reward the order noted, whatever became of the gift's row since; an order from before rewards were noted
+/// pays the row's, and is refused where the row has gone. The purchase counts where the gift is still offered.
 void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
     const auto row = GeneralRow(tables, call.account, giftId, subId);
-    if (!row) return;
+    const std::optional<std::string> noted = NotedText(extend, GeneralRewardMark);
+    if (!row && !noted) RefuseReceipt();
+    const std::string reward = noted ? *noted : row->first.Get("reward");
     List<GeneralGift>& held = call.account.generalGift;
     // A cycle that is over leaves no count behind.
     held.RemoveIf([&](const GeneralGift& gift) { return gift.expireTime != 0 && gift.expireTime < call.now; });
     int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    if (index < 0) {
+    if (index < 0 && row) {
         held.push_back(RecordOf(row->first, row->second, call.now));
         index = held.Count() - 1;
     }
-    ++held[index].buyTimes;
-    const std::string reward = row->first.Get("reward");
+    if (index >= 0) ++held[index].buyTimes;
     Wallet::Grant(call, reward);
     extend.AsObject().Set("reward", reward);
 }
@@ -391,6 +423,10 @@ const bool s_registeredGiftOffers = Handler::Register({
 } // namespace
 
 void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
+    // The notes are the service's alone, whatever the client sent under their names.
+    for (std::string_view mark :
+         {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeAwardMark, GeneralRewardMark})
+        extend.AsObject().Remove(std::string(mark));
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
     if (row.isGift) return;

@@ -348,7 +348,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Json extend = order.extend;
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
-        Wallet::Grant(call, row.awardStr);
+        Wallet::Grant(call, GiftOrders::AwardOf(row, order.extend));
         if (row.id == DirectionalDayPass) {
             GrantDayPass(call, order, BoughtOnOffer);
             PassOffers::MarkBought(call, order.extend["dayPassBookId"].AsString());

@@ -1,0 +1,169 @@
+#include <functional>
+
+#include "engine/assets/Assets.h"
+#include "engine/io/Crypto.h"
+#include "engine/io/Encoding.h"
+#include "standin/service/support/LocalServiceTest.h"
+
+namespace Zandrel::Service {
+namespace {
+
+/// Orders of the bank, the ladder and the gift offers that the store pays late, after the world changed under them:
+/// each pays what it was ordered for, or is refused and stays open for the store to refund.
+class OrdersPaidLate : public LocalServiceTest {
+protected:
+    void SetUp() override {
+        LocalServiceTest::SetUp();
+        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
+    }
+
+    std::string Order(int item, std::string_view extend = "") {
+        return Check(40972, Concat("'IAPID':", item, ",'InfullType':51", extend))["centerOrderNo"].AsString();
+    }
+
+    Json Pay(const std::string& order, int item, const std::string& product, std::string conditions = {}) {
+        const std::string receipt = Json::Object({{"orderId", Concat("GPA.", order)},
+                                                  {"packageName", Settings::Text("androidAppId")},
+                                                  {"productId", product},
+                                                  {"purchaseTime", 1},
+                                                  {"purchaseState", 1},
+                                                  {"developerPayload", order},
+                                                  {"purchaseToken", Concat("token-", order)}})
+                                        .Dump();
+        const std::string signature = Base64::Encode(Crypto::Sign(receipt, m_keys.privateKey));
+        return Check(40973,
+                     Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}",
+                            order, Strings::Replace(receipt, "\"", "\\\""), signature, item),
+                     std::move(conditions));
+    }
+
+    /// The operator publishes the service's tables again, with `from` replaced by `to` in one of them.
+    void Publish(std::string_view table, std::string_view from, std::string_view to) {
+        const std::string folder = Files::Join(Paths::Home(), Concat("published", ++m_published));
+        const std::string served = Files::FolderOf(m_service->GetWorld().downloadFolder);
+        for (const std::string& file : Files::ListFilesRecursively(Files::Join(served, "service")))
+            Files::Copy(Files::Join(served, "service/" + file), Files::Join(folder, "service/" + file));
+        const std::string edited = Files::Join(folder, Concat("service/tables/", table, ".txt"));
+        const std::string text = Files::Read(edited);
+        ASSERT_TRUE(Strings::Contains(text, from)) << table << " lacks " << from;
+        Files::Write(edited, Strings::Replace(text, from, to));
+        m_service->Control({"content", folder});
+    }
+
+    int Now() { return m_service->GetWorld().clock.Seconds(); }
+
+    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
+    int m_published = 0;
+};
+
+/// A product sold through the store, the world as it stood when it was ordered, what changes before the store pays,
+/// and what the player holds once it has paid.
+struct LateCase {
+    const char* what;
+    int item;
+    const char* product;
+    std::string extend;
+    std::string before;
+    std::function<void()> meanwhile;
+    std::string paid;
+};
+
+constexpr std::string_view Welcome = ",'extendParame':{'giftId':'3','subId':'1'}";
+
+TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
+    const std::string today =
+        Format(R"(user.exclusiveGiftEnable=1 user.exclusiveGiftResetTime=0:0:0 user.exclusiveGift={{"gid":1,"ut":{}}})",
+               Now() - Now() % DaySeconds + 60);
+    const std::string general = "user.regCountry=US user.layerTag=A1 user.generalGift=[]";
+    const auto boughtMeanwhile = [this](int item, const char* product, std::string extend = {}) {
+        return [=, this] { Pay(Order(item, extend), item, product); };
+    };
+    const auto published = [this](const char* table, const char* from, const char* to) {
+        return [=, this] { Publish(table, from, to); };
+    };
+    const List<LateCase> cases = {
+        // The last bank starts again under its own number: the order pays the 150 it held, not the 20 gone in since.
+        {"the last bank, opened by another order and filled again", 622, "zandrel.bank_large", "",
+         "user.bankNum=2 user.bankCount=150",
+         [this] {
+             Pay(Order(622), 622, "zandrel.bank_large");
+             Control("set user.bankCount=20");
+         },
+         "user.diamond=400 user.bankNum=2 user.bankCount=20"},
+        {"a ladder's package, bought by another order", 611, "zandrel.ladder_small", "",
+         "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
+         boughtMeanwhile(611, "zandrel.ladder_small"), "user.diamond=160 user.ticket=10 user.gradientGiftNum=10002"},
+        {"a general gift, bought to its limit by another order", 643, "zandrel.parcel3", std::string(Welcome), general,
+         boughtMeanwhile(643, "zandrel.parcel3", std::string(Welcome)),
+         "user.diamond=150 user.ticket=8 user.generalGift.0.buyTimes=2"},
+        {"a general gift, its reward published anew", 643, "zandrel.parcel3", std::string(Welcome), general,
+         published("general_gift_once", "1,25|2,3\t643", "1,5|2,1\t643"), "user.diamond=125 user.ticket=5"},
+        {"a general gift, its row withdrawn", 643, "zandrel.parcel3", std::string(Welcome), general,
+         published("general_gift_once", "1\t3\t1\tUS\t", "1\t9\t1\tUS\t"), "user.diamond=125 user.ticket=5"},
+        {"the exclusive gift, its package published anew", 761, "zandrel.gift761", "", today,
+         published("gift_config", "1,60|2,5|102,1\t761", "1,6\t761"), "user.diamond=160 user.ticket=7"},
+        {"the exclusive gift, the offer withdrawn", 761, "zandrel.gift761", "", today,
+         published("exclusive_gift", "1\t1\t1\t761", "1\t1\t1\t769"), "user.diamond=160 user.ticket=7"},
+        {"a limit bundle, bought by another order", 1601, "zandrel.limit1601", "", "",
+         boughtMeanwhile(1601, "zandrel.limit1601"), "user.diamond=220 user.ticket=8"},
+        {"the ice-break gift, its other stage bought", 1701, "zandrel.ice1701", "", "",
+         boughtMeanwhile(1702, "zandrel.ice1702"), "user.diamond=240 user.infullJson.1701=1"},
+        {"a newer bundle, published anew", 1801, "zandrel.newer1801", "", "",
+         published("gift_config", "1,150|103,2\t1801", "1,1\t1801"), "user.diamond=250"},
+        {"a reader's pack, published anew", 740, "zandrel.gift740", "", "",
+         published("gift_config", "1,20|2,2\t740", "1,2\t740"), "user.diamond=120 user.ticket=4"},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        const LateCase& c = cases[i];
+        SCOPED_TRACE(c.what);
+        m_player = Player();
+        m_player.SignIn(Concat("late", i));
+        m_service->Control({"content", Assets::ContentFolder()});
+        Control(Concat("set user.diamond=100 user.ticket=2", c.before.empty() ? "" : " ", c.before));
+        const std::string order = Order(c.item, c.extend);
+        c.meanwhile();
+        Pay(order, c.item, c.product);
+        Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
+        Expect(c.paid);
+    }
+}
+
+// A keepsake box ordered in one cycle's push and paid after the next cycle pushed the same box again at another
+// float: it pays the float it was ordered at, and the new push's box is still for sale.
+TEST_F(OrdersPaidLate, AKeepsakeBoxPaysItsOwnPushsFloatAndLeavesTheNewPushsBoxForSale) {
+    Control(Format(R"(set user.lifeGiftCycleEnable=1 user.lifeGiftCycleDays=7 user.lifeGiftStartTime={} )"
+                   R"(user.lifeGift={{"id":1,"ut":5,"buy":{{}},"f":{{"1":59,"2":100}}}})",
+                   Now() - DaySeconds));
+    const std::string order = Order(631);
+    Control("clock +8d");
+    Check(400, "", R"(lifeGift~"id":2)");
+    Pay(order, 631, "zandrel.box_small");
+    // 40 diamonds and 2 tickets, and the 59 R coins of the float it was ordered at.
+    Expect("user.diamond=140 user.ticket=4 user.rMoney=59");
+    Expect(R"(user.lifeGift~"buy":{})");
+    Pay(Order(631), 631, "zandrel.box_small");
+    Expect(R"(user.lifeGift~"buy":{"1":1})");
+}
+
+// An order that noted nothing of what it pays, from before orders noted it, and whose offer has gone since: nothing
+// can pay it, so the receipt is refused and the order stays open, rather than granted with nothing.
+TEST_F(OrdersPaidLate, AnOrderThatNothingCanPayIsRefusedAndStaysOpen) {
+    Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
+    Control(R"(set user.lifeGift={"id":1,"ut":5,"buy":{},"f":{"1":30,"2":100}})");
+    const std::string parcel = Order(643, Welcome), box = Order(631);
+    for (const std::string& order : {parcel, box})
+        m_service->GetWorld().store.Sql().Run(
+            "UPDATE shop_orders SET extend = json_remove(extend, '$.generalReward', '$.lifeAward', '$.lifeBox') "
+            "WHERE orderNo = ?",
+            {order});
+    Publish("general_gift_once", "1\t3\t1\tUS\t", "1\t9\t1\tUS\t");
+    Publish("life_gift_box_config", "1\t1,40\t3\t20,60\t631", "1\t1,40\t3\t20,60\t639");
+    Pay(parcel, 643, "zandrel.parcel3", "code=125");
+    Pay(box, 631, "zandrel.box_small", "code=125");
+    for (const std::string& order : {parcel, box})
+        Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=0");
+    Expect("user.diamond=100 user.ticket=2 user.TotalInfullNum=0");
+}
+
+} // namespace
+} // namespace Zandrel::Service
