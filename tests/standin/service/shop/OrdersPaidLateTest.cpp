@@ -37,23 +37,33 @@ protected:
                      std::move(conditions));
     }
 
-    /// The operator publishes the service's tables again, with `from` replaced by `to` in one of them.
+    /// The operator releases the service's tables again, with `from` replaced by `to` in one of them, and the service
+    /// starts again on them with the database it had.
     void Publish(std::string_view table, std::string_view from, std::string_view to) {
         const std::string folder = Files::Join(Paths::Home(), Concat("published", ++m_published));
-        const std::string served = Files::FolderOf(m_service->GetWorld().downloadFolder);
-        for (const std::string& file : Files::ListFilesRecursively(Files::Join(served, "service")))
-            Files::Copy(Files::Join(served, "service/" + file), Files::Join(folder, "service/" + file));
+        for (const std::string& file : Files::ListFilesRecursively(Files::Join(m_content, "service")))
+            Files::Copy(Files::Join(m_content, "service/" + file), Files::Join(folder, "service/" + file));
         const std::string edited = Files::Join(folder, Concat("service/tables/", table, ".txt"));
         const std::string text = Files::Read(edited);
         ASSERT_TRUE(Strings::Contains(text, from)) << table << " lacks " << from;
         Files::Write(edited, Strings::Replace(text, from, to));
-        m_service->Control({"content", folder});
+        StartOn(folder);
+    }
+
+    void StartOn(const std::string& content) {
+        m_service.reset();
+        m_service.emplace(Options{Paths::Home(), content});
+        const Json settings = m_service->ClientSettings();
+        for (const auto& [key, value] : settings.AsObject()) Settings::Set(key, value);
+        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
+        m_content = content;
     }
 
     int Now() { return m_service->GetWorld().clock.Seconds(); }
 
     Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
     int m_published = 0;
+    std::string m_content = Assets::ContentFolder();
 };
 
 /// A product sold through the store, the world as it stood when it was ordered, what changes before the store pays,
@@ -93,6 +103,10 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
         {"a ladder's package, bought by another order", 611, "zandrel.ladder_small", "",
          "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
          boughtMeanwhile(611, "zandrel.ladder_small"), "user.diamond=160 user.ticket=10 user.gradientGiftNum=10002"},
+        {"a ladder's package, its rewards published anew", 611, "zandrel.ladder_small", "",
+         "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
+         published("gradient", "1,30|2,2\t1\t611", "1,3\t1\t611"),
+         "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
         {"a general gift, bought to its limit by another order", 643, "zandrel.parcel3", std::string(Welcome), general,
          boughtMeanwhile(643, "zandrel.parcel3", std::string(Welcome)),
          "user.diamond=150 user.ticket=8 user.generalGift.0.buyTimes=2"},
@@ -118,7 +132,7 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
         SCOPED_TRACE(c.what);
         m_player = Player();
         m_player.SignIn(Concat("late", i));
-        m_service->Control({"content", Assets::ContentFolder()});
+        if (m_content != Assets::ContentFolder()) StartOn(Assets::ContentFolder());
         Control(Concat("set user.diamond=100 user.ticket=2", c.before.empty() ? "" : " ", c.before));
         const std::string order = Order(c.item, c.extend);
         c.meanwhile();

@@ -13,6 +13,8 @@ namespace Zandrel::Service::Ladder {
 namespace {
 
 constexpr int MixFactor = 10000;
+/// An order's note of its package's rewards when it was made, which a later release of the tables may change.
+constexpr std::string_view BaseMark = "ladderBase";
 constexpr int NotForSale = 103;
 /// A chest's random part: the lowest amount, then how many steps of this size lie above it.
 constexpr int ChestStep = 10;
@@ -92,9 +94,8 @@ std::string DrawChest(const Call& call, int boxId) {
     return "";
 }
 
-/// Pays a package once and makes it the last one taken. Gives base and chest.
-std::pair<std::string, std::string> Pay(Call& call, const Package& package) {
-    const std::string base = ScaledRewards(call, package);
+/// Pays a package once, its rewards as `base` says, and makes it the last one taken. Gives base and chest.
+std::pair<std::string, std::string> Pay(Call& call, const Package& package, const std::string& base) {
     const std::string chest = DrawChest(call, package.boxId);
     if (!base.empty() && base != "0") Wallet::Grant(call, base);
     if (!chest.empty()) Wallet::Grant(call, chest);
@@ -128,7 +129,7 @@ GetGradientGiftAwardResDef Claim(Call& call, const GetGradientGiftAwardReqDef& r
     if (request.giftNum != next->group * MixFactor + next->id)
         throw Refusal("Only the next package of the ladder can be taken.", NotForSale);
     if (next->payItem != 0) throw Refusal("This package is bought, not claimed.", NotForSale);
-    const auto [base, chest] = Pay(call, *next);
+    const auto [base, chest] = Pay(call, *next, ScaledRewards(call, *next));
     return {.baseAward = base, .boxAward = chest};
 }
 
@@ -149,6 +150,7 @@ void TakeOrder(const Call& call, int payId, Json& extend) {
     if (!next || next->payItem != payId)
         throw Refusal("This package of the ladder is not yours to buy now.", NotForSale);
     extend.AsObject().Set("num", Concat(next->group * MixFactor + next->id));
+    extend.AsObject().Set(std::string(BaseMark), ScaledRewards(call, *next));
 }
 
 bool Grant(Call& call, Json& extend) {
@@ -156,7 +158,9 @@ bool Grant(Call& call, Json& extend) {
     const List<Package> ladder = LadderOf(call, GroupOf(mixId));
     const int index = ladder.FindIndex([&](const Package& package) { return package.id == mixId % MixFactor; });
     if (index < 0) return false;
-    const auto [base, chest] = Pay(call, ladder[index]);
+    const bool noted = extend.IsObject() && extend.Contains(BaseMark);
+    const auto [base, chest] =
+        Pay(call, ladder[index], noted ? extend[BaseMark].AsString() : ScaledRewards(call, ladder[index]));
     // The client takes this as its place on the ladder.
     extend.AsObject().Set("num", Concat(call.account.gradientGiftNum));
     extend.AsObject().Set("baseAward", base);

@@ -12,9 +12,10 @@ constexpr int AwardType = 8;
 /// Whether this top-up sells a package of a ladder.
 bool IsLadderTopUp(const Call& call, int payId);
 /// Refuses an order for a package that is not the player's next one, or once the ladder has closed; otherwise notes
-/// the package in the order's parameters, whatever the client sent there.
+/// the package and its rewards in the order's parameters, whatever the client sent there.
 void TakeOrder(const Call& call, int payId, Json& extend);
-/// Pays the ordered package's rewards and its chest, and moves the ladder on to it while it is still the next one.
+/// Pays the ordered package's rewards as noted and its chest, and moves the ladder on to it while it is still the next
+/// one.
 /// `extend` gets what was paid and, as "num", where the ladder stands. False where the ladder no longer holds the
 /// ordered package.
 bool Grant(Call& call, Json& extend);
