@@ -107,6 +107,9 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
          "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
          published("gradient", "1,30|2,2\t1\t611", "1,3\t1\t611"),
          "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
+        {"a keepsake box, bought to its limit by another order", 632, "zandrel.box_large", "",
+         R"(user.lifeGift={"id":1,"ut":5,"buy":{},"f":{"1":30,"2":100}})", boughtMeanwhile(632, "zandrel.box_large"),
+         R"(user.diamond=400 user.ticket=14 user.rMoney=200 user.lifeGift~"2":2)"},
         {"a general gift, bought to its limit by another order", 643, "zandrel.parcel3", std::string(Welcome), general,
          boughtMeanwhile(643, "zandrel.parcel3", std::string(Welcome)),
          "user.diamond=150 user.ticket=8 user.generalGift.0.buyTimes=2"},
@@ -116,6 +119,8 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
          published("general_gift_once", "1\t3\t1\tUS\t", "1\t9\t1\tUS\t"), "user.diamond=125 user.ticket=5"},
         {"the exclusive gift, its package published anew", 761, "zandrel.gift761", "", today,
          published("gift_config", "1,60|2,5|102,1\t761", "1,6\t761"), "user.diamond=160 user.ticket=7"},
+        {"the exclusive gift, bought by another order", 761, "zandrel.gift761", "", today,
+         boughtMeanwhile(761, "zandrel.gift761"), "user.diamond=220 user.ticket=12 user.exclusiveGift="},
         {"the exclusive gift, the offer withdrawn", 761, "zandrel.gift761", "", today,
          published("exclusive_gift", "1\t1\t1\t761", "1\t1\t1\t769"), "user.diamond=160 user.ticket=7"},
         {"a limit bundle, bought by another order", 1601, "zandrel.limit1601", "", "",
@@ -157,6 +162,20 @@ TEST_F(OrdersPaidLate, AKeepsakeBoxPaysItsOwnPushsFloatAndLeavesTheNewPushsBoxFo
     Expect(R"(user.lifeGift~"buy":{})");
     Pay(Order(631), 631, "zandrel.box_small");
     Expect(R"(user.lifeGift~"buy":{"1":1})");
+}
+
+// The weekend parcel ordered in one week's window and paid in the next: it pays, and the new week's parcel, once a
+// week, is still for sale.
+TEST_F(OrdersPaidLate, AGeneralGiftPaidAfterItsCycleLeavesTheNextCyclesGiftForSale) {
+    const std::string parcel = ",'extendParame':{'giftId':'2','subId':'1'}";
+    Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
+    Control("clock 1798851600"); // an hour into a week's window
+    const std::string order = Order(642, parcel);
+    Control("clock +7d");
+    Pay(order, 642, "zandrel.parcel2");
+    Expect("user.diamond=180 user.ticket=10 user.generalGift.size=0");
+    Pay(Order(642, parcel), 642, "zandrel.parcel2");
+    Expect("user.diamond=260 user.generalGift.0.buyTimes=1");
 }
 
 // An order that noted nothing of what it pays, from before orders noted it, and whose offer has gone since: nothing

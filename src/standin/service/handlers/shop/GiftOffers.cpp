@@ -368,8 +368,9 @@ std::pair<int, int> GiftOfOrder(const Json& extend) {
     return {*giftId, *subId};
 }
 
-/// The general gift order's note of what it pays, the row's reward when it was made.
-constexpr std::string_view GeneralRewardMark = "generalReward";
+/// The general gift order's note of what it pays, the row's reward when it was made, and of when the offer it was made
+/// under ends (0 for one that does not).
+constexpr std::string_view GeneralRewardMark = "generalReward", GeneralEndMark = "generalEnds";
 
 void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
@@ -386,25 +387,34 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
     extend.AsObject().Set(GeneralRewardMark, row->first.Get("reward"));
+    extend.AsObject().Set(GeneralEndMark, Concat(gift.expireTime));
+}
+
+/// Counts a purchase of the gift in the player's record, which starts with the offer as the row makes it now.
+void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int giftId) {
+    List<GeneralGift>& held = call.account.generalGift;
+    // A cycle that is over leaves no count behind.
+    held.RemoveIf([&](const GeneralGift& gift) { return gift.expireTime != 0 && gift.expireTime < call.now; });
+    const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
+    if (index >= 0) {
+        ++held[index].buyTimes;
+    } else if (row) {
+        held.push_back(RecordOf(row->first, row->second, call.now));
+        ++held.back().buyTimes;
+    }
 }
 
 /// Pays the reward the order noted, whatever became of the gift's row since; an order from before rewards were noted
-/// pays the row's, and is refused where the row has gone. The purchase counts where the gift is still offered.
+/// pays the row's, and is refused where the row has gone. The purchase counts while the offer it was made under lasts,
+/// so that a cycle begun since keeps its gift for sale.
 void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
     const auto row = GeneralRow(tables, call.account, giftId, subId);
     const std::optional<std::string> noted = NotedText(extend, GeneralRewardMark);
     if (!row && !noted) RefuseReceipt();
     const std::string reward = noted ? *noted : row->first.Get("reward");
-    List<GeneralGift>& held = call.account.generalGift;
-    // A cycle that is over leaves no count behind.
-    held.RemoveIf([&](const GeneralGift& gift) { return gift.expireTime != 0 && gift.expireTime < call.now; });
-    int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    if (index < 0 && row) {
-        held.push_back(RecordOf(row->first, row->second, call.now));
-        index = held.Count() - 1;
-    }
-    if (index >= 0) ++held[index].buyTimes;
+    const int ends = NotedNumber(extend, GeneralEndMark).value_or(0);
+    if (ends == 0 || ends >= call.now) CountGeneral(call, row, giftId);
     Wallet::Grant(call, reward);
     extend.AsObject().Set("reward", reward);
 }
@@ -425,7 +435,7 @@ const bool s_registeredGiftOffers = Handler::Register({
 void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
     // The notes are the service's alone, whatever the client sent under their names.
     for (std::string_view mark :
-         {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeAwardMark, GeneralRewardMark})
+         {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeAwardMark, GeneralRewardMark, GeneralEndMark})
         extend.AsObject().Remove(std::string(mark));
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
