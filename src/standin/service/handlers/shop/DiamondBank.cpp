@@ -13,7 +13,7 @@ constexpr int NotForSale = 103;
 constexpr std::string_view BankMark = "bankOrdered", HeldMark = "bankHeld", OpeningMark = "bankOpening";
 
 // How many banks each player has opened. The last bank starts again under its own number, so only this count tells
-// the bank an order bought from the one that filled after another order opened it.
+// the bank that an order bought apart from the one that filled again after another order opened it.
 const bool s_tables = Store::AddTables(
     {"CREATE TABLE IF NOT EXISTS shop_bank_openings (userId INTEGER PRIMARY KEY, openings INTEGER NOT NULL)"});
 
