@@ -390,31 +390,33 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     extend.AsObject().Set(GeneralEndMark, Concat(gift.expireTime));
 }
 
-/// Counts a purchase of the gift in the player's record, which starts with the offer as the row makes it now.
-void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int giftId) {
+/// Counts a purchase of the gift in the player's record of the offer that the order was made under, by when that
+/// offer ends; a record of another, as of a cycle begun since, is left for that offer's own purchases.
+void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int giftId,
+                  std::optional<int> orderedEnds) {
     List<GeneralGift>& held = call.account.generalGift;
     // A cycle that is over leaves no count behind.
     held.RemoveIf([&](const GeneralGift& gift) { return gift.expireTime != 0 && gift.expireTime < call.now; });
     const int index = held.FindIndex([&](const GeneralGift& gift) { return gift.giftId == giftId; });
-    if (index >= 0) {
-        ++held[index].buyTimes;
-    } else if (row) {
-        held.push_back(RecordOf(row->first, row->second, call.now));
-        ++held.back().buyTimes;
-    }
+    std::optional<GeneralGift> gift = index >= 0 ? std::optional(held[index]) : std::nullopt;
+    if (!gift && row) gift = RecordOf(row->first, row->second, call.now);
+    if (!gift || (orderedEnds && gift->expireTime != *orderedEnds)) return;
+    ++gift->buyTimes;
+    if (index >= 0)
+        held[index] = *gift;
+    else
+        held.push_back(*gift);
 }
 
 /// Pays the reward the order noted, whatever became of the gift's row since; an order from before rewards were noted
-/// pays the row's, and is refused where the row has gone. The purchase counts while the offer it was made under lasts,
-/// so that a cycle begun since keeps its gift for sale.
+/// pays the row's, and is refused where the row has gone.
 void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
     const auto row = GeneralRow(tables, call.account, giftId, subId);
     const std::optional<std::string> noted = NotedText(extend, GeneralRewardMark);
     if (!row && !noted) RefuseReceipt();
     const std::string reward = noted ? *noted : row->first.Get("reward");
-    const int ends = NotedNumber(extend, GeneralEndMark).value_or(0);
-    if (ends == 0 || ends >= call.now) CountGeneral(call, row, giftId);
+    CountGeneral(call, row, giftId, NotedNumber(extend, GeneralEndMark));
     Wallet::Grant(call, reward);
     extend.AsObject().Set("reward", reward);
 }
