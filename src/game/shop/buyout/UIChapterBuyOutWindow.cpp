@@ -29,6 +29,11 @@ LobbyBookInfoLogic& BookEntry() {
     return *LogicMgr::Get()->m_LobbyBookInfoLogic;
 }
 
+/// A price before the discount, struck through beside the one that is paid.
+std::string Struck(int price) {
+    return Concat("<s>", price, "</s>");
+}
+
 } // namespace
 
 REGISTER_COMPONENT(UIChapterBuyOutWindow)
@@ -75,12 +80,12 @@ void UIChapterBuyOutWindow::Refresh() {
     if (!m_Book) return;
     const DataOfficialBook& book = *m_Book;
     txtCCurrentPrice->SetLiteralText(Concat(book.GetCurrentChapterConfig(EPrice::CurrentPrice)));
-    txtCOriginPrice->SetLiteralText(Concat(book.GetCurrentChapterConfig(EPrice::OriginPrice)));
+    txtCOriginPrice->SetMarkup(Struck(book.GetCurrentChapterConfig(EPrice::OriginPrice)));
     const int whole = book.GetWholeBookConfig(EPrice::CurrentPrice),
               origin = book.GetWholeBookConfig(EPrice::OriginPrice);
     txtBCurrentPrice->SetLiteralText(Concat(whole));
-    txtBOriginPrice->SetLiteralText(Concat(origin));
-    txtSave->SetText("^text_buyout_save", origin - whole);
+    txtBOriginPrice->SetMarkup(Struck(origin));
+    txtSave->SetText("^text_buyout_save", std::max(0, origin - whole));
     RefreshDiamonds();
 }
 

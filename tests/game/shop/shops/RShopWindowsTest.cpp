@@ -6,6 +6,7 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
@@ -110,7 +111,7 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
         UserData().SetDiamond(c.diamonds, false);
         const auto window = Show<UIRShopExchangeWindow>();
         const Ref<Node> node = window->GetNode();
-        EXPECT_TRUE(Shows("1 Diamonds = 50 R coins")) << c.diamonds;
+        EXPECT_TRUE(Shows("1 diamond = 50 R coins")) << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtPrice")->Get<Label>()->Text(), "1") << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), "50") << c.diamonds;
         window->OnClickMax();
@@ -118,6 +119,28 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
         EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), Concat(c.maxCount * 50)) << c.diamonds;
         EXPECT_EQ(node->FindDescendant("btnClaim")->IsActive(), c.canExchange) << c.diamonds;
         EXPECT_EQ(node->FindDescendant("objNotEnough")->IsActive(), !c.canExchange) << c.diamonds;
+        window->Hide();
+        Settle();
+    }
+}
+
+// The rate names one diamond and as many coins as the service gives for it, each worded for its count: it read
+// "1 Diamonds = 50 R coins", with the name of the currency, which is plural.
+TEST_F(RShopWindows, TheRateNamesOneDiamondAndItsCoinsWordedForTheirCount) {
+    struct Case {
+        ELanguageType language;
+        int rate;
+        std::string_view tip;
+    };
+    UserData().SetDiamond(3, false);
+    for (const Case& c :
+         {Case{ELanguageType::EN, 50, "1 diamond = 50 R coins"}, Case{ELanguageType::EN, 1, "1 diamond = 1 R coin"},
+          Case{ELanguageType::FR, 50, "1 diamant = 50 pièces R"},
+          Case{ELanguageType::FR, 1, "1 diamant = 1 pièce R"}}) {
+        User().m_curLanguage.SetValue(c.language);
+        LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = c.rate;
+        const auto window = Show<UIRShopExchangeWindow>();
+        EXPECT_EQ(window->GetNode()->FindDescendant("txtTip")->Get<Label>()->VisibleText(), c.tip);
         window->Hide();
         Settle();
     }
