@@ -11,6 +11,7 @@
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
+#include "game/shop/shops/UIRShopPropWindow.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -144,6 +145,30 @@ TEST_F(RShopWindows, TheRateNamesOneDiamondAndItsCoinsWordedForTheirCount) {
         window->Hide();
         Settle();
     }
+}
+
+// A row of diamonds or tickets counts them in the word for its count: "1 Ticket", "5 Tickets", where one read
+// "1 Tickets" and more found no text at all.
+TEST_F(RShopWindows, ARowOfACurrencyNamesItInTheWordForItsCount) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    Ref<UIRShopItem_New> tickets;
+    for (const auto& card : UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        if (card->m_config->awardStr == "2,1") tickets = card;
+    ASSERT_TRUE(tickets) << "the shop no longer sells a ticket";
+    const std::pair<const char*, const char*> cases[] = {
+        {"2,1", "1 Ticket"}, {"2,5", "5 Tickets"}, {"1,1", "1 Diamond"}, {"1,20", "20 Diamonds"}};
+    for (const auto& [award, note] : cases) {
+        // The row's own, as the table would give it.
+        tickets->m_config->awardStr = award;
+        const auto window = UI::Get()->GetWindow<UIRShopPropWindow>();
+        window->ShowWindow(tickets, tickets->m_config);
+        Settle();
+        EXPECT_EQ(window->GetNode()->FindDescendant("txtPropCount")->Get<Label>()->VisibleText(), note);
+        window->Hide();
+        Settle();
+    }
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("^text"))));
 }
 
 // Both count windows hold their arrows the same way: the first step half a second after the press, then one
