@@ -9,7 +9,6 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
-#include "game/support/GameTest.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -80,10 +79,10 @@ TEST(EventWindows, TheLoopVipOfferShowsTheDayTheNextClaimTakes) {
     EXPECT_EQ(UISevenDaySigninVipWindow::CycleDay(13), 7);
 }
 
-class PassPurchase : public GameTest {
+class PassPurchase : public WindowTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        WindowTest::SetUp();
         LogicMgr::Get()->InitSystemActivityLogicDic();
         SetTable("battle_pass", {"id\texp\treward\texReward\ttotalExp", "1\t0\t1,10\t1,20\t0",
                                  "2\t100\t1,10\t1,20\t100", "3\t150\t\t1,20\t250", "4\t200\t1,10\t1,20\t450"});
@@ -104,19 +103,9 @@ TEST_F(PassPurchase, LevelsCostTheExperienceTheyStillNeedAtTheWorldsRateRoundedU
     EXPECT_EQ(UIBattleBuyExpWindow::GetAddLevelNeedCost(0), 0);
 }
 
-class PassPurchaseWindow : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        LogicMgr::Get()->InitSystemActivityLogicDic();
-        SetTable("battle_pass", {"id\texp\treward\texReward\ttotalExp", "1\t0\t1,10\t1,20\t0",
-                                 "2\t100\t1,10\t1,20\t100", "3\t150\t\t1,20\t250", "4\t200\t1,10\t1,20\t450"});
-        LogicMgr::Get()->m_BattlePassLogic->Init(110, 0, {}, {}, 0, 500);
-    }
-};
-
 // The word under the count follows it, in each language: "1 level" where it read "1 levels", and none at all.
-TEST_F(PassPurchaseWindow, TheLevelsToBuyAreWordedForTheirCount) {
+TEST_F(PassPurchase, TheLevelsToBuyAreWordedForTheirCount) {
+    LogicMgr::Get()->m_BattlePassLogic->Init(110, 0, {}, {}, 0, 500);
     struct Case {
         ELanguageType language;
         const char* one;
