@@ -2,6 +2,7 @@
 
 #include "engine/canvas/pointer/PointerEvent.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/text/RichText.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
@@ -61,6 +62,30 @@ TEST_F(RShopWindows, EveryCardsCountAndPriceStandAtOneHeight) {
         EXPECT_NEAR(place(node, "txtPrice"), *price, 0.5f) << card->m_config->itemName;
     }
     EXPECT_TRUE(withLimit && withoutLimit) << "the shop's rows no longer hold both kinds of card";
+}
+
+// A card's old price is struck through and its discount named only when the old price is the higher: one at or below
+// the price read as a discount of "0%" or "-25%".
+TEST_F(RShopWindows, ACardShowsItsOldPriceStruckAndItsDiscountOnlyWhenItIsOne) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    const auto cards = UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>();
+    ASSERT_FALSE(cards.empty());
+    const Ref<UIRShopItem_New> card = cards.front();
+    const auto shown = [&](const char* id) { return card->GetNode()->FindDescendant(id)->IsActive(); };
+    card->m_config->rmoneyPrice = 300;
+    for (const int origin : {400, 300, 240, 0}) {
+        card->m_config->origonPrice = origin;
+        card->RefreshUI();
+        EXPECT_EQ(shown("objDiscount"), origin > 300) << origin;
+        EXPECT_EQ(shown("txtOrigin"), origin > 300) << origin;
+    }
+    card->m_config->origonPrice = 400;
+    card->RefreshUI();
+    const Ref<Label> old = card->GetNode()->FindDescendant("txtOrigin")->Get<Label>();
+    EXPECT_EQ(old->VisibleText(), "400");
+    EXPECT_TRUE(RichText::Parse(old->Text()).StyleAt(0).strike);
+    EXPECT_EQ(card->GetNode()->FindDescendant("txtDiscount")->Get<Label>()->VisibleText(), "25%");
 }
 
 // The tickets' row (2,2) starts again each day, the pass's (3,2) each week and the day pass's (4,1) each month, by the
