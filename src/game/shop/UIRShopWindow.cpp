@@ -213,7 +213,7 @@ void UIRShopItem_New::RefreshUI() {
     objDiscount->SetActive(discounted);
     txtOrigin->OwnNode().SetActive(discounted);
     if (discounted) {
-        txtOrigin->SetMarkup(Concat("<s>", row.origonPrice, "</s>"));
+        txtOrigin->SetMarkup(UtilUI::StruckPrice(Concat(row.origonPrice)));
         txtDiscount->SetLiteralText(UtilUI::GetDiscountNumer(row.origonPrice, row.rmoneyPrice));
     }
     if (row.showType == Pack) {

@@ -18,6 +18,7 @@
 #include "game/shop/EShopShort.h"
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
@@ -27,11 +28,6 @@ using EPrice = EBuyoutConfigType;
 
 LobbyBookInfoLogic& BookEntry() {
     return *LogicMgr::Get()->m_LobbyBookInfoLogic;
-}
-
-/// A price before the discount, struck through beside the one that is paid.
-std::string Struck(int price) {
-    return Concat("<s>", price, "</s>");
 }
 
 } // namespace
@@ -80,11 +76,11 @@ void UIChapterBuyOutWindow::Refresh() {
     if (!m_Book) return;
     const DataOfficialBook& book = *m_Book;
     txtCCurrentPrice->SetLiteralText(Concat(book.GetCurrentChapterConfig(EPrice::CurrentPrice)));
-    txtCOriginPrice->SetMarkup(Struck(book.GetCurrentChapterConfig(EPrice::OriginPrice)));
+    txtCOriginPrice->SetMarkup(UtilUI::StruckPrice(Concat(book.GetCurrentChapterConfig(EPrice::OriginPrice))));
     const int whole = book.GetWholeBookConfig(EPrice::CurrentPrice),
               origin = book.GetWholeBookConfig(EPrice::OriginPrice);
     txtBCurrentPrice->SetLiteralText(Concat(whole));
-    txtBOriginPrice->SetMarkup(Struck(origin));
+    txtBOriginPrice->SetMarkup(UtilUI::StruckPrice(Concat(origin)));
     txtSave->SetText("^text_buyout_save", std::max(0, origin - whole));
     RefreshDiamonds();
 }

@@ -7,7 +7,6 @@
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/Tweens.h"
 #include "engine/motion/particles/Particles.h"
-#include "engine/text/RichText.h"
 #include "game/activities/EPopUpType.h"
 #include "game/config/Config.h"
 #include "game/config/Texts.h"
@@ -27,6 +26,7 @@
 #include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -235,8 +235,7 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
     const bool discounted = gift.originPrice > Decimal(0) && row;
     txtOriginPrice->GetNode()->Parent()->SetActive(discounted);
     // The price before the discount is struck through, so that it never reads as a second price to pay.
-    if (discounted)
-        txtOriginPrice->SetMarkup(Concat("<s>", RichText::Escape(row->GetShowPrice(gift.originPrice)), "</s>"));
+    if (discounted) txtOriginPrice->SetMarkup(UtilUI::StruckPrice(row->GetShowPrice(gift.originPrice)));
     txtOff->SetLiteralText(Format("+{0}%", gift.offRate));
 
     const int slot = EffectIndex(gift.bg);
