@@ -266,7 +266,8 @@ std::string TaskLogic::GetTaskDes(const List<int>& types, int needProgress) cons
     const std::string key = Concat("^text_new_task_des", type);
     if (type == LoginEveryDayType) return Text(key, needProgress, At(types, 1));
     if (type == ChapterPeriodType) {
-        const std::string from = Format("{0} : 00", At(types, 1)), to = Format("{0} : 00", At(types, 2));
+        // A time is written as one word, "20:00", which no line breaks in two.
+        const std::string from = Format("{0}:00", At(types, 1)), to = Format("{0}:00", At(types, 2));
         return CountedText(key, needProgress, {needProgress, from, to});
     }
     // A level and a linked account are no count of things, and the achievement steps have their count in brackets.

@@ -208,10 +208,12 @@ void UIRShopItem_New::Init(const Shared<ConfigRMoneyShop>& config) {
 void UIRShopItem_New::RefreshUI() {
     const ConfigRMoneyShop& row = *m_config;
     txtPrice->SetLiteralText(Concat(row.rmoneyPrice));
-    objDiscount->SetActive(row.origonPrice != 0);
-    txtOrigin->OwnNode().SetActive(row.origonPrice != 0);
-    if (row.origonPrice != 0) {
-        txtOrigin->SetLiteralText(Concat(row.origonPrice));
+    // An old price at or below the new one is no discount: shown, it read as "-25%". Shown, it is struck through.
+    const bool discounted = row.origonPrice > row.rmoneyPrice;
+    objDiscount->SetActive(discounted);
+    txtOrigin->OwnNode().SetActive(discounted);
+    if (discounted) {
+        txtOrigin->SetMarkup(UtilUI::StruckPrice(Concat(row.origonPrice)));
         txtDiscount->SetLiteralText(UtilUI::GetDiscountNumer(row.origonPrice, row.rmoneyPrice));
     }
     if (row.showType == Pack) {

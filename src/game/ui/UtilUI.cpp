@@ -6,6 +6,7 @@
 #include "engine/io/Encoding.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Shell.h"
+#include "engine/text/RichText.h"
 #include "game/config/WorldParam.h"
 #include "game/config/activities/ConfigPuzzleProp.h"
 #include "game/config/profile/ConfigHeadFrame.h"
@@ -86,6 +87,10 @@ std::string UtilUI::GetLoginTypeImg() {
 
 std::string UtilUI::GetDiscountNumer(int origonPrice, int discountPrice) {
     return Concat(RoundedPercentOff(origonPrice, discountPrice), "%");
+}
+
+std::string UtilUI::StruckPrice(std::string_view price) {
+    return Concat("<s>", RichText::Escape(price), "</s>");
 }
 
 Shared<Sprite> UtilUI::GetDiscountImage(int origonPrice, int discountPrice) {

@@ -47,6 +47,8 @@ public:
     static std::string GetLoginTypeImg();
     /// The percentage off, rounded to fives: "35%".
     static std::string GetDiscountNumer(int origonPrice, int discountPrice);
+    /// Markup of a price before its discount, struck through beside the one that is paid.
+    static std::string StruckPrice(std::string_view price);
     /// These give nothing for a figure that has no badge.
     static Shared<Sprite> GetDiscountImage(int origonPrice, int discountPrice);
     static Shared<Sprite> GetDiscountImage(int discount);

@@ -56,6 +56,7 @@ TEST_F(TaskHub, TranslatesTypesAndKeysBothWays) {
 
 // A task's line is worded for its target: one chapter or several, in English and in Russian, whose plural row is
 // worded to hold for any count but one; a level, the login's hours and the achievement steps are no count of things.
+// An hour is written as one word, with no blank in it at which a line could break.
 TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
     struct Case {
         ELanguageType language;
@@ -66,8 +67,9 @@ TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
     for (const Case& c : List<Case>{{ELanguageType::EN, {7}, 1, "Read 1 chapter"},
                                     {ELanguageType::EN, {7}, 3, "Read 3 chapters"},
                                     {ELanguageType::EN, {16}, 1, "Spend 1 diamond"},
-                                    {ELanguageType::EN, {10, 9, 11}, 1, "Read 1 chapter between 9 : 00 and 11 : 00"},
-                                    {ELanguageType::EN, {10, 9, 11}, 2, "Read 2 chapters between 9 : 00 and 11 : 00"},
+                                    {ELanguageType::EN, {10, 9, 11}, 1, "Read 1 chapter between 9:00 and 11:00"},
+                                    {ELanguageType::EN, {10, 9, 11}, 2, "Read 2 chapters between 9:00 and 11:00"},
+                                    {ELanguageType::FR, {10, 20, 2}, 1, "Lisez 1 chapitre entre 20:00 et 2:00"},
                                     {ELanguageType::EN, {1, 4}, 1, "Log in and claim every 4 hours (1)"},
                                     {ELanguageType::EN, {33}, 1, "Reach level 1"},
                                     {ELanguageType::EN, {126}, 1, "Claim achievement steps (1)"},

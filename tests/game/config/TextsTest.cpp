@@ -76,5 +76,53 @@ TEST_F(Texts, SmallTablesBuildTheirIndexes) {
     EXPECT_EQ(config.cache_book_name->GetBookName("salt"), "Salt");
 }
 
+/// The places a text fills in, "{0}" and the like.
+List<std::string> PlacesOf(const std::string& text) {
+    List<std::string> places;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        const std::size_t end = text.find('}', at);
+        if (end == std::string::npos) break;
+        std::string place = text.substr(at, end - at + 1);
+        if (!places.Contains(place)) places.push_back(std::move(place));
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+class ShippedTexts : public GameTest {};
+
+// A text worded for a count of one ("_singular") or of more ("_complex") stands in for the text of its key: that key
+// has a row, the wording is written in every language, and it fills in the same numbers. Otherwise a count of one
+// would show English on another screen, or lose a number that the other count shows.
+TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces) {
+    constexpr std::string_view Endings[] = {"_singular", "_complex"};
+    const auto& texts = *Config::Get()->mul_language;
+    int counted = 0;
+    for (const auto& [key, row] : texts.values()) {
+        for (const std::string_view ending : Endings) {
+            if (!key.ends_with(ending)) continue;
+            ++counted;
+            // The limited tasks name their other wording "_plural".
+            const std::string plain = key.substr(0, key.size() - ending.size());
+            const auto base = texts.Find(plain) ? texts.Find(plain) : texts.Find(plain + "_plural");
+            if (!base) {
+                ADD_FAILURE() << key << " has no row for the key it words";
+                continue;
+            }
+            const std::pair<const std::string&, const std::string&> columns[] = {
+                {row->lanEn, base->lanEn}, {row->lanSp, base->lanSp}, {row->lanFr, base->lanFr},
+                {row->lanGe, base->lanGe}, {row->lanPo, base->lanPo}, {row->lanRu, base->lanRu},
+                {row->lanId, base->lanId}};
+            for (const auto& [worded, other] : columns) {
+                EXPECT_FALSE(worded.empty()) << key << " lacks a language";
+                if (!other.empty()) {
+                    EXPECT_EQ(PlacesOf(worded), PlacesOf(other)) << key << ": " << worded;
+                }
+            }
+        }
+    }
+    EXPECT_GT(counted, 30) << "the shipped texts were not loaded";
+}
+
 } // namespace
 } // namespace Zandrel

@@ -147,8 +147,9 @@ protected:
 };
 
 // A card in progress shows neither its claim button nor its claimed mark; a finished one its button; one claimed whole
-// its mark beside its button, dimmed, and a tap on that button opens no claim window.
-TEST_F(BonusRewardCards, ACardClaimedWholeShowsItsMarkBesideADimmedButtonThatOpensNothing) {
+// its mark in the button's place, dimmed, where a greyed "Claim" beside "Claimed" read as two states at once; and a
+// claim of it opens no claim window.
+TEST_F(BonusRewardCards, ACardClaimedWholeShowsItsMarkInPlaceOfItsButtonAndOpensNothing) {
     User().m_iEnabledBonusRewards = 1;
     SetTable("bonus_rewards", {"id\tuserTaskType\ttaskType\ttaskNum\treward\tvipReward\tlevel",
                                "1\t3\t10\t30\t1,3\t1,3\t1", "3\t2\t10\t5\t1,5\t1,5\t1", "4\t4\t12\t1\t1,5\t1,5\t1"});
@@ -166,7 +167,7 @@ TEST_F(BonusRewardCards, ACardClaimedWholeShowsItsMarkBesideADimmedButtonThatOpe
         const bool mark = card->OwnNode().FindDescendant("imgClaimed")->IsActive();
         const bool button = card->OwnNode().FindDescendant("btnClaim")->IsActive();
         const bool inProgress = card->OwnNode().FindDescendant("progressNode")->IsActive();
-        EXPECT_EQ(button, !inProgress) << cards;
+        EXPECT_EQ(button, !inProgress && !mark) << cards;
         if (mark) {
             ++claimed;
             card->OnClaimBtn();

@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "game/events/BattlePassLogic.h"
 #include "game/events/anniversary/UIActivityAnniversarySignInWindow.h"
 #include "game/events/battlepass/UIBattlePassPurchases.h"
@@ -7,7 +8,8 @@
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenterUser.h"
-#include "game/support/GameTest.h"
+#include "game/playerdata/ELanguageType.h"
+#include "game/support/WindowTest.h"
 
 namespace Zandrel {
 namespace {
@@ -77,10 +79,10 @@ TEST(EventWindows, TheLoopVipOfferShowsTheDayTheNextClaimTakes) {
     EXPECT_EQ(UISevenDaySigninVipWindow::CycleDay(13), 7);
 }
 
-class PassPurchase : public GameTest {
+class PassPurchase : public WindowTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        WindowTest::SetUp();
         LogicMgr::Get()->InitSystemActivityLogicDic();
         SetTable("battle_pass", {"id\texp\treward\texReward\ttotalExp", "1\t0\t1,10\t1,20\t0",
                                  "2\t100\t1,10\t1,20\t100", "3\t150\t\t1,20\t250", "4\t200\t1,10\t1,20\t450"});
@@ -99,6 +101,33 @@ TEST_F(PassPurchase, LevelsCostTheExperienceTheyStillNeedAtTheWorldsRateRoundedU
     // Experience already beyond a level's total never makes a negative price.
     LogicMgr::Get()->m_BattlePassLogic->Init(600, 0, {}, {}, 0, 500);
     EXPECT_EQ(UIBattleBuyExpWindow::GetAddLevelNeedCost(0), 0);
+}
+
+// The word under the count follows it, in each language: "1 level" where it read "1 levels", and none at all.
+TEST_F(PassPurchase, TheLevelsToBuyAreWordedForTheirCount) {
+    LogicMgr::Get()->m_BattlePassLogic->Init(110, 0, {}, {}, 0, 500);
+    struct Case {
+        ELanguageType language;
+        const char* one;
+        const char* more;
+    };
+    for (const Case& c : {Case{ELanguageType::EN, "level", "levels"}, Case{ELanguageType::FR, "niveau", "niveaux"}}) {
+        User().m_curLanguage.SetValue(c.language);
+        const auto window = Show<UIBattleBuyExpWindow>();
+        const auto text = [&](const char* id) {
+            return window->GetNode()->FindDescendant(id)->Get<Label>()->VisibleText();
+        };
+        EXPECT_EQ(text("texExp"), "1");
+        EXPECT_EQ(text("txtLevels"), c.one);
+        window->OnClickAdd();
+        EXPECT_EQ(text("texExp"), "2");
+        EXPECT_EQ(text("txtLevels"), c.more);
+        window->OnClickSubtract();
+        window->OnClickSubtract();
+        EXPECT_EQ(text("txtLevels"), c.more) << "none";
+        window->Hide();
+        Settle();
+    }
 }
 
 } // namespace

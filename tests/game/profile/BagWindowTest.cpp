@@ -1,3 +1,4 @@
+#include "game/config/profile/ConfigProp.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/records/shop/PropRecords.h"
 #include "game/playerdata/DataCenter.h"
@@ -124,6 +125,20 @@ TEST_F(BagWindowTest, ChoosingAPlaceClearsItsDotForGoodAndAnotherOrderIsStoredAn
     EXPECT_EQ(UserData().GetCurrentBagSortType(), EBagSortType::ExpiringSoon);
     EXPECT_EQ(bag->Lines()[0]->bagItems[0]->Prop()->propId, 103);
     EXPECT_FALSE(UI::Get()->GetWindow<UIBagSortWindow>()->IsVisible());
+}
+
+// A page's bubbles are counted from the text keys that name them: one for a page with a text of its own, as many as
+// its numbered texts otherwise. Asking for each numbered text in turn logged the first one missing as a fault, on
+// every page.
+TEST_F(BagWindowTest, AGuidePageCountsItsBubblesFromItsKeysAndLooksUpNoneThatIsMissing) {
+    SetTable("mul_language", {"wordKey\tlanEn", "^text_guide_page1\tOne", "^text_guide_page2_1\tFirst",
+                              "^text_guide_page2_2\tSecond", "^text_guide_page12_1\tAnother page's"});
+    ConfigProp row;
+    row.textName = "^text_guide_page";
+    EXPECT_EQ(UIBagUsageWindow::GetCurrentDesCount(row, 1), 1);
+    EXPECT_EQ(UIBagUsageWindow::GetCurrentDesCount(row, 2), 2);
+    EXPECT_EQ(UIBagUsageWindow::GetCurrentDesCount(row, 3), 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/canvas/text/Label.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/social/AchievementRecords.h"
 #include "game/playerdata/DataCenterUser.h"
@@ -72,6 +73,22 @@ TEST_F(LevelUpWindowTest, TheInformationListsEveryLevelButZeroAndMarksTheCurrent
     EXPECT_TRUE(Shows("Lv.1"));
     EXPECT_TRUE(Shows("Lv.3"));
     EXPECT_FALSE(Shows("Lv.0"));
+}
+
+// Every row is worded: the first level, which brings neither a gift nor an unlock, says that it is where a player
+// begins, where it showed a bare "/"; and each way of earning experience has its own line, none of them a text that
+// the table lacks.
+TEST_F(LevelUpWindowTest, EveryRowOfTheInformationIsWordedWithoutAMissingText) {
+    const auto window = Show<UIPlayerLevelUpInfoWindow>();
+    const auto texts = [&](const char* list, const char* field) {
+        List<std::string> found;
+        for (const Ref<Label>& label : window->GetNode()->FindDescendant(list)->GetAllInChildren<Label>())
+            if (label->OwnNode().Name() == field && label->OwnNode().IsActive()) found.push_back(label->VisibleText());
+        return found;
+    };
+    EXPECT_THAT(texts("levelParent", "txtUnlock"), testing::ElementsAre("Where you begin"));
+    EXPECT_THAT(texts("expParent", "capText"), testing::IsSupersetOf({"+20 a day", "+1 per diamond spent"}));
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::Not(testing::HasSubstr("^text")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/canvas/text/Label.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
+#include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
@@ -53,6 +54,39 @@ TEST_F(BuyOutWindows, BothOffersShowTheWalletAsItChangesWhileOpen) {
     Settle();
     EXPECT_EQ(Diamonds(*chapter), "125");
     EXPECT_EQ(Diamonds(*whole), "125");
+}
+
+// The whole story saves what its chapters are worth less its price, "You save 24" where it read "-24"; a price above
+// their worth saves nothing rather than a negative sum, in the chapter offer's chip as much as in the detail.
+TEST_F(BuyOutWindows, TheWholeStorySavesItsChaptersWorthLessItsPriceAndNeverLessThanNothing) {
+    LogicMgr::Get()->InitCustomActivityLogicDic();
+    // Priced by the book's own buy-out, which needs no sale running: the sums are the same.
+    const auto book = PricedBook();
+    book->m_BuyoutPrice = book->m_ActivityBuyOutPrice;
+    const auto detail = UI::Get()->GetWindow<UIWholeBookBuyOutDetailWindow>();
+    const auto chapter = UI::Get()->GetWindow<UIChapterBuyOutWindow>();
+    const auto text = [](const UIWindow& window, const char* id) {
+        return window.GetNode()->FindDescendant(id)->Get<Label>()->VisibleText();
+    };
+    struct Case {
+        List<int> worth;
+        bool saves;
+    };
+    for (const Case& c : {Case{{14, 14, 22}, true}, Case{{5, 5, 5}, false}}) {
+        book->m_SourcePrice = c.worth;
+        const int price = book->GetWholeBookConfig(EBuyoutConfigType::CurrentPrice),
+                  worth = book->GetWholeBookConfig(EBuyoutConfigType::OriginPrice);
+        ASSERT_EQ(worth > price, c.saves);
+        const std::string saving = Concat(c.saves ? worth - price : 0);
+        detail->ShowWindow(book);
+        chapter->ShowWindow(book, nullptr, "");
+        Settle();
+        EXPECT_EQ(text(*detail, "txtSaveCost"), saving);
+        EXPECT_EQ(text(*chapter, "txtSave"), Text("^text_buyout_save", saving));
+        detail->Hide();
+        chapter->Hide();
+        Settle();
+    }
 }
 
 // The sale's list shows its time left from the moment it opens, where its clock stood alone for a second; and a sale

@@ -24,6 +24,7 @@
 #include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/UIGeneralGiftDetailWindow.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 
 namespace Zandrel {
 namespace {
@@ -63,7 +64,7 @@ void UIActivityGeneralGiftBanner::RefreshShow() {
     const Shared<ConfigInfull> row = Config::Get()->infull_config->GetInfullConfigById(gift.payId);
     const bool discounted = row && gift.originPrice > Decimal(0);
     txtOrigin->GetNode()->SetActive(discounted);
-    if (discounted) txtOrigin->SetLiteralText(row->GetShowPrice(gift.originPrice));
+    if (discounted) txtOrigin->SetMarkup(UtilUI::StruckPrice(row->GetShowPrice(gift.originPrice)));
 
     objDefualtBanner->SetActive(true);
     imgRoleDefault->SetActive(true);

@@ -82,6 +82,7 @@ int UIBattleBuyExpWindow::Levels() const {
 void UIBattleBuyExpWindow::SetLevels(int levels) {
     m_iLevels = levels;
     texExp->SetText(Concat(levels));
+    txtLevels->SetText(CountedText("^text_battle_pass_levels", levels, {}));
 }
 
 void UIBattleBuyExpWindow::SetTextCost(int price) {

@@ -33,13 +33,15 @@ private:
     void SetTextCost(int price);
 
     Ref<Label> texExp;
+    /// "level" or "levels" under the count.
+    Ref<Label> txtLevels;
     Ref<Label> texCost;
     Ref<Node> transCostFrame;
     Ref<Button> btnAdd;
     Ref<Button> btnSubtract;
     Ref<Button> btnMax;
     Ref<Button> btnPurchase;
-    FIELDS(UIBattleBuyExpWindow, texExp, texCost, transCostFrame, btnAdd, btnSubtract, btnMax, btnPurchase)
+    FIELDS(UIBattleBuyExpWindow, texExp, txtLevels, texCost, transCostFrame, btnAdd, btnSubtract, btnMax, btnPurchase)
 
     int m_iLevels = 0;
     int m_iCost = 0;

@@ -110,8 +110,8 @@ void UIBonusRewardsTaskCard::Refresh() {
     const bool done = state == State::Finished || state == State::ReceivedCommon;
     imgFinished->SetActive(done);
     imgClaimed->SetActive(state == State::ReceivedVip);
-    // Once everything is claimed the button stays beside the mark, dimmed with the card, and a tap on it opens nothing.
-    btnClaim->SetActive(state != State::InProgress);
+    // Once everything is claimed the mark takes the button's place: the two side by side read as a claim still open.
+    btnClaim->SetActive(state != State::InProgress && state != State::ReceivedVip);
     progressNode->SetActive(state == State::InProgress);
     canvasGroup->SetAlpha(state == State::ReceivedVip ? ClaimedAlpha : 1);
     const int target = std::max(1, row.taskNum);

@@ -292,6 +292,7 @@ void UIMonthlyAccumWindow::RefreshShow() {
     m_DataMonthlyAccum = Logic().GetDataMonthlyAccum();
     if (!m_DataMonthlyAccum) return;
     txtSigninDays->SetText(Concat(m_DataMonthlyAccum->m_iAccumDay));
+    txtMonthlyAccumsignin->SetText(CountedText("^text_monthly_accum_signin", m_DataMonthlyAccum->m_iAccumDay, {}));
     uiMonthlyVipExtraPanel->RefreshVipExtraReward(m_DataMonthlyAccum, this);
     RefreshSigninItems();
     RefreshAccumRewardItems();

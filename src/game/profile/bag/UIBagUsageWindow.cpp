@@ -19,11 +19,6 @@ constexpr const char* FinalLabel = "OK";
 constexpr float BubbleScale = 0.5f, BubblePadding = 92;
 constexpr int MostBubbles = 20;
 
-bool HasText(const std::string& key) {
-    constexpr std::string_view None = "\x01";
-    return Config::Get()->mul_language->getTextValue(key, None) != None;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(UIBagDialogueBg)
@@ -48,10 +43,14 @@ std::string UIBagUsageWindow::PictureName(const std::string& stem, int page) {
     return Format(page < 10 ? "{0}0{1}" : "{0}{1}", stem, page);
 }
 
+// Counted from the table's keys rather than by asking for each text in turn, since a lookup of a missing text logs it
+// as a fault.
 int UIBagUsageWindow::GetCurrentDesCount(const ConfigProp& row, int page) {
+    const std::string prefix = Concat(row.textName, page, "_");
     int count = 0;
-    while (count < MostBubbles && HasText(Concat(row.textName, page, "_", count + 1))) ++count;
-    return std::max(count, 1);
+    for (const auto& [key, text] : Config::Get()->mul_language->values())
+        if (key.starts_with(prefix)) ++count;
+    return std::clamp(count, 1, MostBubbles);
 }
 
 void UIBagUsageWindow::ShowPropUsage() {

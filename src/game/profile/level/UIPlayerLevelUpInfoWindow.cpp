@@ -65,8 +65,9 @@ void PlayerLevelItem::Refresh(const Shared<ConfigPlayerLevel>& row) {
     if (hasReward) {
         rewardIcon->RefreshShow(reward[0], {}, RewardIconSize);
     } else {
+        // A level that brings neither is the one every player starts at: it says so, where a bare "/" read as a gap.
         const std::string unlock = GetUnlock();
-        txtUnlock->SetLiteralText(unlock.empty() ? "/" : unlock);
+        txtUnlock->SetLiteralText(unlock.empty() ? Text("^text_level_info_start") : unlock);
     }
     curLevelMark->SetActive(row->level == LogicMgr::Get()->m_PlayerLevelLogic->GetCurLevel());
 }
@@ -85,10 +86,9 @@ void PlayerExpItem::Refresh(const Shared<ConfigPlayerLevelExp>& row) {
 }
 
 std::string PlayerExpItem::GetCapText(const std::string& type, int exp) {
-    // A default that no text can be stands for a kind without its own pattern.
-    constexpr std::string_view None = "\x01";
-    const std::string own = Config::Get()->mul_language->getTextValue(Concat(CapRoot, "_", type), None, {exp});
-    return own == None ? Text(CapRoot, exp) : own;
+    // Asked of the table itself, for a lookup of a missing text logs it as a fault.
+    const std::string own = Concat(CapRoot, "_", type);
+    return Text(Config::Get()->mul_language->Find(own) ? own : std::string(CapRoot), exp);
 }
 
 std::string PlayerExpItem::GetLimitText(int limitExp) {

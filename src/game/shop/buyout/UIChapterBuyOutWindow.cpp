@@ -18,6 +18,7 @@
 #include "game/shop/EShopShort.h"
 #include "game/shop/ShopLogic.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace Zandrel {
@@ -75,12 +76,12 @@ void UIChapterBuyOutWindow::Refresh() {
     if (!m_Book) return;
     const DataOfficialBook& book = *m_Book;
     txtCCurrentPrice->SetLiteralText(Concat(book.GetCurrentChapterConfig(EPrice::CurrentPrice)));
-    txtCOriginPrice->SetLiteralText(Concat(book.GetCurrentChapterConfig(EPrice::OriginPrice)));
+    txtCOriginPrice->SetMarkup(UtilUI::StruckPrice(Concat(book.GetCurrentChapterConfig(EPrice::OriginPrice))));
     const int whole = book.GetWholeBookConfig(EPrice::CurrentPrice),
               origin = book.GetWholeBookConfig(EPrice::OriginPrice);
     txtBCurrentPrice->SetLiteralText(Concat(whole));
-    txtBOriginPrice->SetLiteralText(Concat(origin));
-    txtSave->SetText("^text_buyout_save", origin - whole);
+    txtBOriginPrice->SetMarkup(UtilUI::StruckPrice(Concat(origin)));
+    txtSave->SetText("^text_buyout_save", std::max(0, origin - whole));
     RefreshDiamonds();
 }
 

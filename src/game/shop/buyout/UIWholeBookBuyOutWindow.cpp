@@ -171,13 +171,14 @@ void UIWholeBookBuyOutDetailWindow::ShowWindow(Shared<DataOfficialBook> book) {
     Show();
 }
 
-// The saving is the price less the chapters' worth, as the offer has always shown it.
+// The saving is what the chapters are worth less the price: the discount, never below nothing, for a rate above the
+// whole is no saving.
 void UIWholeBookBuyOutDetailWindow::Refresh() {
     const DataOfficialBook& book = *m_bookInfo;
     const int origin = book.GetWholeBookConfig(EBuyoutConfigType::OriginPrice);
     txtOriginCost->SetLiteralText(Concat(origin));
     txtCurrentCost->SetLiteralText(Concat(m_iCost));
-    txtSaveCost->SetLiteralText(Concat(m_iCost - origin));
+    txtSaveCost->SetLiteralText(Concat(std::max(0, origin - m_iCost)));
     ShowCover(bookCover, book);
     txtBookTitle->SetLiteralText(book.m_sName);
     RedrawBalances();

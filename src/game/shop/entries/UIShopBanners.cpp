@@ -16,6 +16,7 @@
 #include "game/shop/entries/UIShopOfferItems.h"
 #include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/GeneralGiftLogic.h"
+#include "game/ui/UtilUI.h"
 
 namespace Zandrel {
 namespace {
@@ -101,7 +102,7 @@ void UIShopGeneralGiftBanner::InitBanner(Shared<DataGeneralGift> dataGeneralGift
     txtCost->SetLiteralText(row ? row->GetShowPrice(false) : "");
     const bool discounted = row && gift.originPrice > Decimal(0);
     txtOrigin->GetNode()->SetActive(discounted);
-    if (discounted) txtOrigin->SetLiteralText(row->GetShowPrice(gift.originPrice));
+    if (discounted) txtOrigin->SetMarkup(UtilUI::StruckPrice(row->GetShowPrice(gift.originPrice)));
 
     // A theme or role that would lead out of the lobby's folder counts as missing: the template's own ground stays.
     if (const Ref<FileSystemMgr> files = FileSystemMgr::Get()) {

@@ -12,6 +12,7 @@
 #include "game/config/Texts.h"
 #include "game/config/WorldParam.h"
 #include "game/config/shop/ConfigInfull.h"
+#include "game/events/CountedText.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/Util.h"
 #include "game/kernel/util/UtilString.h"
@@ -25,6 +26,7 @@
 #include "game/shop/general/DataGeneralGift.h"
 #include "game/shop/general/GeneralGiftLogic.h"
 #include "game/ui/UI.h"
+#include "game/ui/UtilUI.h"
 #include "game/widgets/props/UIPropIcon.h"
 
 namespace Zandrel {
@@ -74,7 +76,8 @@ void UIGeneralGiftBubble::ShowBubble(const List<int>& entry, Vec3 position, bool
     if (entry.empty()) return;
     std::string description = DataCenterProp::GetPropDes(entry[0]);
     if (description.empty()) return;
-    if (entry.HasIndex(2) && entry[2] > 0) description += Concat("\n\n", Text("^text_prop_des_limit", entry[2]));
+    if (entry.HasIndex(2) && entry[2] > 0)
+        description += Concat("\n\n", CountedText("^text_prop_des_limit", entry[2], {entry[2]}));
     txtDesc->SetLiteralText(description);
     arrow->SetPosition(position);
     arrow->SetAnchoredPosition(arrow->AnchoredPosition() + Vec2{0, ArrowRaise});
@@ -231,7 +234,8 @@ void UIGeneralGiftDetailWindow::RefreshShow() {
     txtPrice->SetLiteralText(row ? row->GetShowPrice(false) : "");
     const bool discounted = gift.originPrice > Decimal(0) && row;
     txtOriginPrice->GetNode()->Parent()->SetActive(discounted);
-    if (discounted) txtOriginPrice->SetLiteralText(row->GetShowPrice(gift.originPrice));
+    // The price before the discount is struck through, so that it never reads as a second price to pay.
+    if (discounted) txtOriginPrice->SetMarkup(UtilUI::StruckPrice(row->GetShowPrice(gift.originPrice)));
     txtOff->SetLiteralText(Format("+{0}%", gift.offRate));
 
     const int slot = EffectIndex(gift.bg);

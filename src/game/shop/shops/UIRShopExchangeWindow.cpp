@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/text/Label.h"
 #include "game/config/Texts.h"
+#include "game/events/CountedText.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/net/HttpMsgReq.h"
@@ -53,7 +54,8 @@ void UIRShopExchangeWindow::OnCreated() {
 void UIRShopExchangeWindow::Show() {
     UIPopupWindow::Show();
     m_exchangeRate = LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
-    txtTip->SetLiteralText(Concat("1 ", Text("^text_prop_name1"), " = ", m_exchangeRate, " ", Text("^text_rcoin")));
+    // One diamond, and as many coins as the rate names: "1 diamond = 1 R coin" as much as "= 50 R coins".
+    txtTip->SetLiteralText(CountedText("^text_rcoin_exchange_rate", m_exchangeRate, {m_exchangeRate}));
     // The R coins of one exchange must fit in a count, or the request would name a different number.
     m_maxCount = std::min(UserData().GetDiamond(), std::numeric_limits<int>::max() / std::max(m_exchangeRate, 1));
     m_curDCount = 1;

@@ -10,6 +10,7 @@
 #include "game/resources/UIAtlasMgr.h"
 #include "game/shop/EPayItem.h"
 #include "game/shop/ShopLogic.h"
+#include "game/ui/UtilUI.h"
 
 namespace Zandrel {
 namespace {
@@ -49,7 +50,7 @@ void UIVipPurchaseItem::RefreshShow() {
         cost = PriceOf(EPayItem::VipSubscription);
     else if (firstMonth) {
         cost = PriceOf(EPayItem::FirstVip);
-        txtOrigin->SetLiteralText(PriceOf(EPayItem::VIP));
+        txtOrigin->SetMarkup(UtilUI::StruckPrice(PriceOf(EPayItem::VIP)));
     } else
         cost = PriceOf(EPayItem::VIP);
     txtCost->SetLiteralText(cost);

@@ -6,6 +6,7 @@
 #include "engine/canvas/Group.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/motion/particles/Particles.h"
+#include "engine/text/RichText.h"
 #include "game/activities/EPopUpType.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/shop/general/DataGeneralGift.h"
@@ -171,6 +172,19 @@ TEST_F(GeneralGiftWindow, TheTitleTakesItsThemesColours) {
     EXPECT_TRUE(Shows("Plain parcel"));
     EXPECT_EQ(title->OutlineColor(), Color::FromBytes(0, 0, 0, 255));
     EXPECT_EQ(title->Gradient(), Color::FromBytes(0, 0, 0, 255));
+}
+
+// The price before the discount is struck through, every character of it, so that it never reads as a second price.
+TEST_F(GeneralGiftWindow, ThePriceBeforeTheDiscountIsStruckThrough) {
+    auto gift = Gift(1, "Struck");
+    gift->originPrice = Decimal(20);
+    const auto window = Open({gift});
+    const Ref<Label> origin = window->GetNode()->FindDescendant("txtOriginPrice")->Get<Label>();
+    ASSERT_TRUE(origin->OwnNode().IsActive());
+    const RichText shown = RichText::Parse(origin->Text());
+    ASSERT_GT(shown.Count(), 0);
+    for (int i = 0; i < shown.Count(); ++i) EXPECT_TRUE(shown.StyleAt(i).strike) << origin->VisibleText();
+    EXPECT_EQ(origin->VisibleText().front(), '$') << "a price: " << origin->Text();
 }
 
 } // namespace

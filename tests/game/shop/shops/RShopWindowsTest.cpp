@@ -2,14 +2,17 @@
 
 #include "engine/canvas/pointer/PointerEvent.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/text/RichText.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/shop/ShopLogic.h"
 #include "game/shop/UIRShopWindow.h"
 #include "game/shop/shops/UIRShopExchangeWindow.h"
 #include "game/shop/shops/UIRShopGiftWindow.h"
+#include "game/shop/shops/UIRShopPropWindow.h"
 #include "game/support/WindowTest.h"
 
 namespace Zandrel {
@@ -61,6 +64,30 @@ TEST_F(RShopWindows, EveryCardsCountAndPriceStandAtOneHeight) {
     EXPECT_TRUE(withLimit && withoutLimit) << "the shop's rows no longer hold both kinds of card";
 }
 
+// A card's old price is struck through and its discount named only when the old price is the higher: one at or below
+// the price read as a discount of "0%" or "-25%".
+TEST_F(RShopWindows, ACardShowsItsOldPriceStruckAndItsDiscountOnlyWhenItIsOne) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    const auto cards = UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>();
+    ASSERT_FALSE(cards.empty());
+    const Ref<UIRShopItem_New> card = cards.front();
+    const auto shown = [&](const char* id) { return card->GetNode()->FindDescendant(id)->IsActive(); };
+    card->m_config->rmoneyPrice = 300;
+    for (const int origin : {400, 300, 240, 0}) {
+        card->m_config->origonPrice = origin;
+        card->RefreshUI();
+        EXPECT_EQ(shown("objDiscount"), origin > 300) << origin;
+        EXPECT_EQ(shown("txtOrigin"), origin > 300) << origin;
+    }
+    card->m_config->origonPrice = 400;
+    card->RefreshUI();
+    const Ref<Label> old = card->GetNode()->FindDescendant("txtOrigin")->Get<Label>();
+    EXPECT_EQ(old->VisibleText(), "400");
+    EXPECT_TRUE(RichText::Parse(old->Text()).StyleAt(0).strike);
+    EXPECT_EQ(card->GetNode()->FindDescendant("txtDiscount")->Get<Label>()->VisibleText(), "25%");
+}
+
 // The tickets' row (2,2) starts again each day, the pass's (3,2) each week and the day pass's (4,1) each month, by the
 // player's records as by the service; a label naming another period promised the wrong number.
 TEST_F(RShopWindows, ACountedRowsLabelNamesThePeriodItsCountStartsAgainIn) {
@@ -110,7 +137,7 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
         UserData().SetDiamond(c.diamonds, false);
         const auto window = Show<UIRShopExchangeWindow>();
         const Ref<Node> node = window->GetNode();
-        EXPECT_TRUE(Shows("1 Diamonds = 50 R coins")) << c.diamonds;
+        EXPECT_TRUE(Shows("1 diamond = 50 R coins")) << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtPrice")->Get<Label>()->Text(), "1") << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), "50") << c.diamonds;
         window->OnClickMax();
@@ -121,6 +148,52 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
         window->Hide();
         Settle();
     }
+}
+
+// The rate names one diamond and as many coins as the service gives for it, each worded for its count: it read
+// "1 Diamonds = 50 R coins", with the name of the currency, which is plural.
+TEST_F(RShopWindows, TheRateNamesOneDiamondAndItsCoinsWordedForTheirCount) {
+    struct Case {
+        ELanguageType language;
+        int rate;
+        std::string_view tip;
+    };
+    UserData().SetDiamond(3, false);
+    for (const Case& c :
+         {Case{ELanguageType::EN, 50, "1 diamond = 50 R coins"}, Case{ELanguageType::EN, 1, "1 diamond = 1 R coin"},
+          Case{ELanguageType::FR, 50, "1 diamant = 50 pièces R"},
+          Case{ELanguageType::FR, 1, "1 diamant = 1 pièce R"}}) {
+        User().m_curLanguage.SetValue(c.language);
+        LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = c.rate;
+        const auto window = Show<UIRShopExchangeWindow>();
+        EXPECT_EQ(window->GetNode()->FindDescendant("txtTip")->Get<Label>()->VisibleText(), c.tip);
+        window->Hide();
+        Settle();
+    }
+}
+
+// A row of diamonds or tickets counts them in the word for its count: "1 Ticket", "5 Tickets", where one read
+// "1 Tickets" and more found no text at all.
+TEST_F(RShopWindows, ARowOfACurrencyNamesItInTheWordForItsCount) {
+    UI::Get()->GetWindow<UIRShopWindow>()->ShowWindow(EShopShort::DIAMOND, {}, EVipSourceType::Lobby);
+    Settle();
+    Ref<UIRShopItem_New> tickets;
+    for (const auto& card : UI::Get()->GetWindow<UIRShopWindow>()->GetNode()->GetAllInChildren<UIRShopItem_New>())
+        if (card->m_config->awardStr == "2,1") tickets = card;
+    ASSERT_TRUE(tickets) << "the shop no longer sells a ticket";
+    const std::pair<const char*, const char*> cases[] = {
+        {"2,1", "1 Ticket"}, {"2,5", "5 Tickets"}, {"1,1", "1 Diamond"}, {"1,20", "20 Diamonds"}};
+    for (const auto& [award, note] : cases) {
+        // The row's own, as the table would give it.
+        tickets->m_config->awardStr = award;
+        const auto window = UI::Get()->GetWindow<UIRShopPropWindow>();
+        window->ShowWindow(tickets, tickets->m_config);
+        Settle();
+        EXPECT_EQ(window->GetNode()->FindDescendant("txtPropCount")->Get<Label>()->VisibleText(), note);
+        window->Hide();
+        Settle();
+    }
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("^text"))));
 }
 
 // Both count windows hold their arrows the same way: the first step half a second after the press, then one
