@@ -213,36 +213,29 @@ bool Overlap(const Rect& one, const Rect& other) {
     return across > EdgeTolerance && down > EdgeTolerance;
 }
 
-/// Waits until no text at or under the first node that shows lies under any of the others where they show, as the
-/// page must keep its words clear of what floats over it.
-void Uncovered(Driver& driver, const Line& line) {
+/// Checks that no text at or under the first node that shows lies under any of the others where they show, as the
+/// page must keep its words clear of what floats over it. It checks the page as it stands, so that one still
+/// scrolling is not passed once a text has slid out from under.
+void Uncovered(Driver&, const Line& line) {
+    Layout::Flush();
     const std::string& path = line.Word(0);
-    std::string complaint;
-    const auto uncovered = [&] {
-        Layout::Flush();
-        const Ref<Node> root = NodeAt(path);
-        complaint = root ? "" : path + " is not there";
-        if (!root) return false;
-        for (int i = 1; i < line.Count(); ++i) {
-            const Ref<Node> cover = NodeAt(line.Word(i));
-            if (!cover || !Sight::IsShown(*cover)) continue;
-            const Rect over = Sight::ShownRect(*cover);
-            for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
-                if (!Sight::IsShown(label->OwnNode())) continue;
-                for (const Rect& box : ShownTextBoxes(*label)) {
-                    if (!Overlap(box, over)) continue;
-                    complaint =
-                        Format("\"{}\" in {} ({:.0f} to {:.0f} across, {:.0f} to {:.0f} from the top) lies under {}",
-                               label->VisibleText(), label->OwnNode().Path(), box.min.x, box.max.x,
-                               Screen::Bounds().max.y - box.max.y, Screen::Bounds().max.y - box.min.y, line.Word(i));
-                    return false;
-                }
+    const Ref<Node> root = NodeAt(path);
+    if (!root) throw Failure(path + " is not there");
+    for (int i = 1; i < line.Count(); ++i) {
+        const Ref<Node> cover = NodeAt(line.Word(i));
+        if (!cover || !Sight::IsShown(*cover)) continue;
+        const Rect over = Sight::ShownRect(*cover);
+        for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+            if (!Sight::IsShown(label->OwnNode())) continue;
+            for (const Rect& box : ShownTextBoxes(*label)) {
+                if (!Overlap(box, over)) continue;
+                throw Failure(
+                    Format("\"{}\" in {} ({:.0f} to {:.0f} across, {:.0f} to {:.0f} from the top) lies under {}",
+                           label->VisibleText(), label->OwnNode().Path(), box.min.x, box.max.x,
+                           Screen::Bounds().max.y - box.max.y, Screen::Bounds().max.y - box.min.y, line.Word(i)));
             }
         }
-        return true;
-    };
-    if (driver.TryUntil(uncovered)) return;
-    throw Failure(complaint);
+    }
 }
 
 /// Waits until every control at or under the first node lies within the second, as a list's entries within the view
@@ -279,7 +272,7 @@ const bool s_registeredScreenCommands = Command::Register({
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
     {"uncovered", "WINDOW[/id] WINDOW/id...",
-     "waits until no text at or under the first that shows lies under any of the others where they show", Uncovered},
+     "checks that no text at or under the first that shows lies under any of the others where they show", Uncovered},
     {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",
      Within},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},
