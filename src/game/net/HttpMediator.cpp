@@ -25,7 +25,8 @@ ResHeadDef Deliver(int msgType, const std::string& json, const Shared<DicReqInfo
     const ResHeadDef head = ReadHead(json);
     const bool isCentral = CentralCodes::Covers(msgType, head.code);
     if (isCentral) CentralCodes::Handle(msgType, head);
-    if (!isCentral || CentralCodes::IsMissingBook(msgType, head.code)) ReplyHandlers::Dispatch(msgType, json, entry);
+    if (!isCentral || CentralCodes::StillReachesHandler(msgType, head.code))
+        ReplyHandlers::Dispatch(msgType, json, entry);
     return head;
 }
 

@@ -27,14 +27,6 @@ bool IsOpaque(const Node& node) {
     return node.IsActive() && CanvasState::Of(&node).tint.a > FaintestAlpha;
 }
 
-Rect ShownRect(const Node& node) {
-    Rect rect = Canvas::ScreenRect(node).Intersection(Screen::Bounds());
-    const Ref<Canvas> canvas = Canvas::Of(node);
-    if (const std::optional<Rect> clip = Clip::WorldRectAround(node); clip && canvas)
-        rect = rect.Intersection({canvas->WorldToScreen(clip->min), canvas->WorldToScreen(clip->max)});
-    return rect;
-}
-
 void CollectNamed(const Node& parent, std::string_view name, List<Ref<Node>>& found) {
     for (const Ref<Node>& child : parent.Children()) {
         if (!child->IsActive()) continue;
@@ -64,6 +56,14 @@ void AppendTree(const Node& node, int depth, std::string& out) {
 }
 
 } // namespace
+
+Rect Sight::ShownRect(const Node& node) {
+    Rect rect = Canvas::ScreenRect(node).Intersection(Screen::Bounds());
+    const Ref<Canvas> canvas = Canvas::Of(node);
+    if (const std::optional<Rect> clip = Clip::WorldRectAround(node); clip && canvas)
+        rect = rect.Intersection({canvas->WorldToScreen(clip->min), canvas->WorldToScreen(clip->max)});
+    return rect;
+}
 
 Ref<Node> Sight::Window(std::string_view className) {
     for (const Ref<Component>& component : AllActive<Component>())

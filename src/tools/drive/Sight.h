@@ -16,6 +16,8 @@ List<std::string> OpenWindows();
 
 /// Active, not faded out, and at least partly on the screen and inside its clips.
 bool IsShown(const Node& node);
+/// The part of the node on the screen and inside its clips, in screen units.
+Rect ShownRect(const Node& node);
 /// The shown labels that hold any text. With `scrolledAway`, also those that scrolling could bring into sight.
 List<Ref<Label>> Labels(bool scrolledAway = false);
 /// Those among them that contain the text, or whose key it is if it begins with "^". Exact matches come first.

@@ -24,8 +24,12 @@ REPLY_HANDLER(GET_SEVEN_DAY_SIGNIN_REWARD, HandleGetSevenDaySignInReward)
 
 void HandleSupplySevenDaySignin(const SupplySevenDaySigninRes& res, const SupplySevenDaySinginReq& req) {
     if (res.code != HttpResultCode::SUCCESS) {
-        // Refused, most likely for a price that has changed since it was shown: the window shows today's.
-        if (const auto supply = UI::Get() ? UI::Get()->FindVisibleWindow<UISevenDaySigninSupplyWindow>() : nullptr)
+        // Refused, most likely for a price that has changed since it was shown: the window shows the one that the
+        // service named, which our clock may not have reached yet, or else the one that our clock gives.
+        const auto supply = UI::Get() ? UI::Get()->FindVisibleWindow<UISevenDaySigninSupplyWindow>() : nullptr;
+        if (supply && res.cost > 0)
+            supply->ShowServiceCost(res.cost);
+        else if (supply)
             supply->RefreshCost();
         return;
     }

@@ -236,7 +236,13 @@ void UISevenDaySigninSupplyWindow::Show() {
 }
 
 void UISevenDaySigninSupplyWindow::RefreshCost() {
-    m_iShownCost = m_DataSevenDaySignin->GetSupplyCost();
+    m_iReckonedCost = m_DataSevenDaySignin->GetSupplyCost();
+    m_iShownCost = m_iReckonedCost;
+    txtCost->SetText(Concat(m_iShownCost));
+}
+
+void UISevenDaySigninSupplyWindow::ShowServiceCost(int cost) {
+    m_iShownCost = cost;
     txtCost->SetText(Concat(m_iShownCost));
 }
 
@@ -251,7 +257,7 @@ void UISevenDaySigninSupplyWindow::OnFrame() {
         m_DataSevenDaySignin = nullptr;
         return Hide();
     }
-    if (m_DataSevenDaySignin->GetSupplyCost() != m_iShownCost) RefreshCost();
+    if (m_DataSevenDaySignin->GetSupplyCost() != m_iReckonedCost) RefreshCost();
 }
 
 // The price asked is the one shown: the service refuses it once it is no longer right, and the window then shows

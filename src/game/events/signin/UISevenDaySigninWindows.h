@@ -149,6 +149,9 @@ public:
     void OnClickCancel();
     /// Shows the price of the make-up as it stands now; a make-up asks for the price shown.
     void RefreshCost();
+    /// Shows the price that the service named when it refused the one shown. It stands until our own reckoning of
+    /// the price changes, as it does when our clock passes the player's midnight too.
+    void ShowServiceCost(int cost);
 
 protected:
     void OnCreated() override;
@@ -169,6 +172,8 @@ private:
 
     Shared<DataSevenDaySignin> m_DataSevenDaySignin;
     int m_iShownCost = 0;
+    /// The price by our clock when it was last looked at, which differs from the one shown after a refusal.
+    int m_iReckonedCost = 0;
     int m_shownSecond = 0;
 };
 

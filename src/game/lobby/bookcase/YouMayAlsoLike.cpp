@@ -69,7 +69,9 @@ void YouMayAlsoLike::AddBooks(const List<int>& ids) {
     }
     Layout::RebuildNow(contentLeft);
     Layout::RebuildNow(contentRight);
-    panelScroll->SetHeight(std::max(contentLeft->Size().y, contentRight->Size().y));
+    // The columns may be drawn smaller than their cards' own size.
+    panelScroll->SetHeight(std::max(contentLeft->Size().y * contentLeft->LocalScale().y,
+                                    contentRight->Size().y * contentRight->LocalScale().y));
     m_haveNextPage = ids.Count() > PAGE_COUNT - 1;
     Bottom->SetActive(ids.Count() < PAGE_COUNT);
     Layout::RebuildNow(content);

@@ -62,6 +62,10 @@ bool IsMissingBook(int msgType, int code) {
     return msgType == HANDLE_OFFICAL_GET_BOOK_INFO && (code == COMMON_ERROR || code == SYSTEM_ERROR);
 }
 
+bool StillReachesHandler(int msgType, int code) {
+    return IsMissingBook(msgType, code) || (msgType == SUPPLY_SEVEN_DAY_SIGNIN && code == COMMON_ERROR);
+}
+
 void Handle(int msgType, const ResHeadDef& head) {
     Log::Warning("异常,code={} 协议{},errorMsg={}", head.code, msgType, head.errorMsg);
     if (IsPurchaseStep(msgType)) FeatureCalls::Get().failPurchase();

@@ -8,8 +8,11 @@ namespace Zandrel::CentralCodes {
 
 /// Whether a reply is dealt with here instead of by its handler.
 bool Covers(int msgType, int code);
-/// True for the one reply that its handler must still see: a book that was asked for and is not to be had.
+/// True for a book that was asked for and is not to be had: its handler tells the player instead.
 bool IsMissingBook(int msgType, int code);
+/// True for the replies dealt with here that their handler must still see: a missing book, and a refused make-up,
+/// whose reply may name the price that holds now.
+bool StillReachesHandler(int msgType, int code);
 
 /// Logs the error, fails the purchase that it belongs to, and tells the player.
 void Handle(int msgType, const ResHeadDef& head);

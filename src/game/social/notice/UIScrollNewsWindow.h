@@ -51,7 +51,9 @@ private:
 /// while the topmost window wants no news.
 class UIScrollNewsWindow : public UIWindow {
 public:
-    static constexpr float OpenWidth = 950, FoldedWidth = 88;
+    /// Unfolded, the panel ends short of the home page's floating column at the right, whose strip begins 236 in
+    /// from the edge: 24 from the left, 808 wide, and a gap of 12 before the column.
+    static constexpr float OpenWidth = 808, FoldedWidth = 88;
     static constexpr float FoldSeconds = 0.2f, FadeSeconds = 0.3f;
     static constexpr float m_topLimitY = -10, BottomRoom = 240;
 

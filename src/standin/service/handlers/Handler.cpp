@@ -78,22 +78,26 @@ bool Handler::Register(std::initializer_list<Handler> handlers) {
     return true;
 }
 
-Answer Answer::Refused(int code, const std::string& message) {
-    return {Json::Write(ResHeadDef{.code = code, .errorMsg = message}), code};
+Answer Answer::Refused(int code, const std::string& message, const Json& fields) {
+    const std::string head = Json::Write(ResHeadDef{.code = code, .errorMsg = message});
+    if (fields.IsNull()) return {head, code};
+    Json reply = Json::Parse(head);
+    for (const auto& [name, value] : fields.AsObject()) reply.Set(name, value);
+    return {reply.Dump(), code};
 }
 
 namespace {
 
 /// A refusal in the asker's language. It is worded after the request's transaction has ended, so it takes the
 /// content's folder under the world's lock, and a table that cannot be read leaves it in English.
-Answer Worded(World& world, int code, const std::string& english, int language) {
+Answer Worded(World& world, int code, const std::string& english, int language, const Json& fields = {}) {
     std::string text = english;
     try {
         world.Transact([&] { text = ServiceTexts::Refusal(world, english, language); });
     } catch (const std::exception& error) {
         Log::Warning("The refusal \"{}\" could not be worded: {}", english, error.what());
     }
-    return Answer::Refused(code, text);
+    return Answer::Refused(code, text, fields);
 }
 
 } // namespace
@@ -104,7 +108,7 @@ Answer AnswerRequest(World& world, const ReqHeadDef& head, std::string_view json
         world.Transact([&] { answer = Run(world, head, json); });
         return answer;
     } catch (const Refusal& refusal) {
-        return Worded(world, refusal.code, refusal.what(), head.language);
+        return Worded(world, refusal.code, refusal.what(), head.language, refusal.fields);
     } catch (const JsonError&) {
         return Worded(world, HttpResultCode::COMMON_ERROR, "The request was not understood.", head.language);
     } catch (const std::exception& error) {

@@ -11,8 +11,13 @@ class Refusal : public Error {
 public:
     explicit Refusal(const std::string& message, int code = HttpResultCode::COMMON_ERROR)
         : Error(message), code(code) {}
+    /// A refusal whose reply also carries these fields of the message's reply, such as the price that holds now,
+    /// so that the client can show what the service would take instead of what it refused.
+    Refusal(const std::string& message, Json replyFields)
+        : Error(message), code(HttpResultCode::COMMON_ERROR), fields(std::move(replyFields)) {}
 
     int code;
+    Json fields;
 };
 
 /// One request being answered. What a handler changes in the account is stored along with its reply.
@@ -61,7 +66,8 @@ struct Handler {
 };
 
 struct Answer {
-    static Answer Refused(int code, const std::string& message);
+    /// `fields`, an object when not null, are written beside the code and the reason.
+    static Answer Refused(int code, const std::string& message, const Json& fields = {});
 
     std::string json;
     int code = HttpResultCode::SUCCESS;

@@ -192,6 +192,52 @@ void Apart(Driver& driver, const Line& line) {
                          Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
 }
 
+/// Where a text of the label shows, box by box, in screen units: the label's own rectangle is often wider.
+List<Rect> ShownTextBoxes(const Label& label) {
+    const Rect shown = Sight::ShownRect(label.OwnNode());
+    List<Rect> boxes;
+    for (const Rect& box : label.BoxesOf(label.VisibleText())) {
+        const Vec2 one = Canvas::LocalToScreen(label.OwnNode(), box.min),
+                   other = Canvas::LocalToScreen(label.OwnNode(), box.max);
+        const Rect onScreen = Rect{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                                   {std::max(one.x, other.x), std::max(one.y, other.y)}}
+                                  .Intersection(shown);
+        if (!onScreen.IsEmpty()) boxes.push_back(onScreen);
+    }
+    return boxes;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const float across = std::min(one.max.x, other.max.x) - std::max(one.min.x, other.min.x);
+    const float down = std::min(one.max.y, other.max.y) - std::max(one.min.y, other.min.y);
+    return across > EdgeTolerance && down > EdgeTolerance;
+}
+
+/// Checks that no text at or under the first node that shows lies under any of the others where they show, as the
+/// page must keep its words clear of what floats over it. It checks the page as it stands, so that one still
+/// scrolling is not passed once a text has slid out from under.
+void Uncovered(Driver&, const Line& line) {
+    Layout::Flush();
+    const std::string& path = line.Word(0);
+    const Ref<Node> root = NodeAt(path);
+    if (!root) throw Failure(path + " is not there");
+    for (int i = 1; i < line.Count(); ++i) {
+        const Ref<Node> cover = NodeAt(line.Word(i));
+        if (!cover || !Sight::IsShown(*cover)) continue;
+        const Rect over = Sight::ShownRect(*cover);
+        for (const Ref<Label>& label : root->GetAllInChildren<Label>()) {
+            if (!Sight::IsShown(label->OwnNode())) continue;
+            for (const Rect& box : ShownTextBoxes(*label)) {
+                if (!Overlap(box, over)) continue;
+                throw Failure(
+                    Format("\"{}\" in {} ({:.0f} to {:.0f} across, {:.0f} to {:.0f} from the top) lies under {}",
+                           label->VisibleText(), label->OwnNode().Path(), box.min.x, box.max.x,
+                           Screen::Bounds().max.y - box.max.y, Screen::Bounds().max.y - box.min.y, line.Word(i)));
+            }
+        }
+    }
+}
+
 /// Waits until every control at or under the first node lies within the second, as a list's entries within the view
 /// that shows them, where `onscreen` passes over what a clip shows in turn.
 void Within(Driver& driver, const Line& line) {
@@ -225,6 +271,8 @@ const bool s_registeredScreenCommands = Command::Register({
     {"sides", "WINDOW[/id] UNITS",
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
+    {"uncovered", "WINDOW[/id] WINDOW/id...",
+     "checks that no text at or under the first that shows lies under any of the others where they show", Uncovered},
     {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",
      Within},
     {"fits", "WINDOW[/id]", "waits until every text at or under it shows whole, at a size its style allows", Fits},

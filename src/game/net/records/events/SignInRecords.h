@@ -137,7 +137,8 @@ struct SupplySevenDaySinginReq : ReqHeadDef {
 
 struct SupplySevenDaySigninRes : ResHeadDef {
     int64_t signInTime = 0;
-    FIELDS(SupplySevenDaySigninRes, signInTime)
+    int cost = 0; ///< on a refusal of the price asked, the price that holds now; 0 when the service does not say
+    FIELDS(SupplySevenDaySigninRes, signInTime, cost)
 };
 
 struct MonthlyAccumSigninRes : ResHeadDef {

@@ -170,7 +170,10 @@ SupplySevenDaySigninRes Supply(Call& call, const SupplySevenDaySinginReq& reques
     const List<Row> levels = ReadTable(call.world.tablesFolder, "seven_day_signin_level");
     const Row level = levels.Find([&](const Row& row) { return Int(row, "level") == Int(loop, "level"); });
     const int price = Int(level, "cost") << (missed - 1);
-    if (price <= 0 || request.cost != price) throw Refusal("The price of the make-up has changed.");
+    if (price <= 0) throw Refusal("The price of the make-up has changed.");
+    // The price doubles at the player's midnight, which the client may not have reached on its own clock: the
+    // refusal names the price, so that the offer shows what a make-up takes now.
+    if (request.cost != price) throw Refusal("The price of the make-up has changed.", Json::Object({{"cost", price}}));
     Wallet::SpendDiamonds(call, price);
     // The last second of the player's yesterday: today's claim stays open.
     const int signInTime = DayStart(call, call.now) - 1;
