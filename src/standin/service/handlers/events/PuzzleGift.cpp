@@ -1,8 +1,7 @@
 // The puzzle gift (281 and the purchase of award type 10): packs "payId;reward#..." in the activity's `param`. The
 // first 281 of an event run draws the pack to start from, kept in the player's record; each purchase pays the pack as
 // its order noted it (its wild cards into the collect-puzzle event that ran then) and offers the next until every
-// pack is bought. Scripts
-// steer the draw with `events.puzzlePack=[index from 0]`.
+// pack is bought. Scripts steer the draw with `events.puzzlePack=[index from 0]`.
 
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
