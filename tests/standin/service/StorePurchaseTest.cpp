@@ -1,66 +1,7 @@
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "standin/service/support/LocalServiceTest.h"
+#include "standin/service/support/StorePurchases.h"
 
 namespace Zandrel::Service {
 namespace {
-
-/// A service whose store key is this test's own, so that it can sign receipts as the phone's store does.
-class StorePurchases : public LocalServiceTest {
-protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
-    }
-
-    std::string Order(int item, int type = 51) {
-        return Check(40972, Format("'IAPID':{},'InfullType':{}", item, type))["centerOrderNo"].AsString();
-    }
-
-    /// A store's record of a purchase and its signature.
-    std::pair<std::string, std::string> Signed(const std::string& order, std::string_view product,
-                                               const std::string& token, bool tampered = false,
-                                               std::string_view storeOrder = "GPA.1") {
-        const std::string receipt = Json::Object({{"orderId", storeOrder},
-                                                  {"packageName", Settings::Text("androidAppId")},
-                                                  {"productId", product},
-                                                  {"purchaseTime", 1},
-                                                  {"purchaseState", 1},
-                                                  {"developerPayload", order},
-                                                  {"purchaseToken", token}})
-                                        .Dump();
-        return {receipt, Base64::Encode(Crypto::Sign(tampered ? receipt + " " : receipt, m_keys.privateKey))};
-    }
-
-    /// The fields of a receipt request, as the store would sign it.
-    std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
-                        bool tampered = false, std::string_view storeOrder = "GPA.1") {
-        const auto [receipt, signature] = Signed(order, product, token, tampered, storeOrder);
-        return Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
-                      Strings::Replace(receipt, "\"", "\\\""), signature, item);
-    }
-
-    /// A renewal of the subscription whose first order is `first`, as the store reports a month it charged for.
-    std::string Renewal(const std::string& first, const std::string& token, std::string_view storeOrder,
-                        const std::string& product = "zandrel.vip_subscription") {
-        return Receipt(first, product, token, 354, false, storeOrder) +
-               ",'isSubscription':true,'continueSubscription':true";
-    }
-
-    /// An event of that type, begun an hour ago and over in ten minutes, its showing too, beside a collect-puzzle
-    /// event of the same times.
-    void RunsTenMinutesMore(int actiId, int type, std::string_view param, std::string_view extendParam = "") {
-        const int now = m_service->GetWorld().clock.Seconds();
-        Control(
-            Format("set activities.customActivities=[{{'actiId':{},'actiType':{},'showTime':{},'startTime':{},"
-                   "'endTime':{},'hideTime':{},'param':'{}','extendParam':'{}'}},{{'actiId':140,'actiType':14,"
-                   "'showTime':{},'startTime':{},'endTime':{},'hideTime':{}}}]",
-                   actiId, type, now - 3600, now - 3600, now + 600, now + 600, param, extendParam, now - 3600,
-                   now - 3600, now + 600, now + 600));
-    }
-
-    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
-};
 
 TEST_F(StorePurchases, AnOrderIsGrantedOnceAndOnlyForAReceiptThatNamesIt) {
     const std::string first = Order(202);
@@ -552,8 +493,8 @@ TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
 
 // Two orders of an event's pack made before either was paid are both paid for by the store, as an order held by the
 // store awaiting approval is paid after another has bought the pack: the second pays what its pack holds as well, as
-// the last of the puzzle gift's packs, and leaves the gift as the first left it. An order that nothing can pay stays
-// open rather than granted with nothing.
+// the last of the puzzle gift's packs, and leaves the gift as the first left it; so does an order of a pack that the
+// operator took out of the gift since, as its order noted what it pays.
 TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
     struct Case {
         const char* pack;
@@ -599,10 +540,12 @@ TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
     RunsTenMinutesMore(100, 10, "953;51,3|3,100", "951");
     Control("set user.userActivityList=[] user.events.puzzlePack=[0]");
     Check(281, "");
+    Control("set user.rMoney=0");
     const std::string order = Order(953);
     RunsTenMinutesMore(100, 10, "954;51,8|1,100", "951");
-    Check(40973, Receipt(order, "zandrel.puzzle_gift_small", "nothing-to-pay", 953), "code=125");
-    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=0");
+    Check(40973, Receipt(order, "zandrel.puzzle_gift_small", "taken-out", 953));
+    Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
+    Expect("user.rMoney=100 user.userActivityList.1.extendInfo~\"51\":3");
 }
 
 // A story's offer asked for again is told as it stands: an open one keeps its end, and a bought one stays bought, so

@@ -1,6 +1,7 @@
 // The anniversary gift (280): a diamond pack, "payId,baseDiamond,leastExtra,mostExtra" in the activity's `param`.
 // Action 1 tells the offer, kept in the player's record; action 2 draws its extra once. The pack's purchase (award
-// type 11) pays base and extra and marks it bought. Scripts steer the extra with `events.giftExtra=[n]`.
+// type 11) pays the base and extra noted in its order when it was made, and marks its own run's pack bought. Scripts
+// steer the extra with `events.giftExtra=[n]`.
 
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
@@ -13,6 +14,8 @@ namespace Zandrel::Service::Events {
 namespace {
 
 constexpr int GiftType = 11;
+/// The order's notes of the pack's diamonds, under the names the client knows them by.
+constexpr std::string_view BaseNote = "baseDiamond", ExtraNote = "extraDiamond";
 enum EAction { Fetch = 1, Draw = 2 };
 
 int Part(const DataCustomActivity& activity, int index) {
@@ -58,23 +61,37 @@ const bool s_registeredAnniversaryGift = Handler::Register({{HttpMsgId::ANNIVERS
 
 } // namespace
 
-void CheckAnniversaryGiftOrder(Call& call) {
+void TakeAnniversaryGiftOrder(Call& call, Json& extend) {
     const DataCustomActivity* activity = RunningOf(call, GiftType);
     if (!activity) throw Refusal("^text_activity_finish", NotForSale);
     const DataAnniversaryGiftRandom gift = StateOf(call, *activity);
     if (gift.giftGet == 1) throw Refusal("This gift has been bought already.", NotForSale);
     if (gift.extraDiamond == 0) throw Refusal("Spin for this gift's bonus first.", NotForSale);
+    // The extra is drawn once a run: a receipt that comes after the next run has begun, whose own extra may differ or
+    // not be drawn yet, pays what was drawn for this order.
+    Note(extend, RunNote, activity->actiId);
+    Note(extend, BaseNote, gift.baseDiamond);
+    Note(extend, ExtraNote, gift.extraDiamond);
 }
 
-bool PayAnniversaryGift(Call& call) {
-    const DataCustomActivity* activity = PaidOf(call, GiftType);
-    if (!activity) return false;
+bool PayAnniversaryGift(Call& call, Json& extend) {
+    int run = NotedOf(extend, RunNote);
+    int64_t diamonds = int64_t(NotedOf(extend, BaseNote)) + NotedOf(extend, ExtraNote);
+    if (run == 0) {
+        // Ordered before orders kept their notes: the run that a purchase paid now is for.
+        const DataCustomActivity* activity = PaidOf(call, GiftType);
+        if (!activity) return false;
+        const DataAnniversaryGiftRandom gift = StateOf(call, *activity);
+        run = activity->actiId;
+        diamonds = int64_t(gift.baseDiamond) + gift.extraDiamond;
+    }
+    if (diamonds <= 0) return false;
     // A second order, paid after another had bought the pack, was paid for at the store as well: it pays the pack too.
-    DataAnniversaryGiftRandom gift = StateOf(call, *activity);
-    const int64_t diamonds = int64_t(gift.baseDiamond) + gift.extraDiamond;
-    if (diamonds > 0) Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds));
+    Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds));
+    DataUserCustomActivity& record = RecordOf(call, run);
+    DataAnniversaryGiftRandom gift = ReadShare<DataAnniversaryGiftRandom>(record.extendInfo);
     gift.giftGet = 1;
-    Keep(call, *activity, gift);
+    record.extendInfo = Json::Write(gift);
     return true;
 }
 

@@ -220,16 +220,19 @@ int DropPuzzle(Call& call) {
     return piece;
 }
 
-bool PuzzleRuns(const Call& call) {
-    return RunningOf(call, PuzzleType) != nullptr;
+int RunningPuzzle(const Call& call) {
+    const DataCustomActivity* activity = RunningOf(call, PuzzleType);
+    return activity ? activity->actiId : 0;
 }
 
-void AddWildCards(Call& call, int count) {
-    const DataCustomActivity* activity = PaidOf(call, PuzzleType);
-    if (!activity || count <= 0) return;
+bool AddWildCards(Call& call, int puzzleId, int count) {
+    const DataCustomActivity* activity = puzzleId != 0 ? ListedOf(call, puzzleId) : PaidOf(call, PuzzleType);
+    if (!activity || activity->actiType != PuzzleType) return false;
+    if (count <= 0) return true;
     PuzzleShare share = Load(call, *activity);
     Owned(share, WildCard) += count;
     Keep(call, *activity, share);
+    return true;
 }
 
 } // namespace Zandrel::Service::Events

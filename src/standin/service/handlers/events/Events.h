@@ -44,30 +44,33 @@ void SpinReadingWheel(Call& call, int bookId, int chapterId, int lastChapter, Of
 
 /// The flip cards' tasks: chapters finished and diamonds spent, each worth one chance once its target is reached.
 void CountFlipTask(Call& call, EBonusTask type, int amount);
-/// Refuses an order of the flip gift unless the event runs, offers that very gift and it is not bought yet.
-void CheckFlipGiftOrder(Call& call, int payId);
-/// The flip gift bought: pays the turned prizes, marks the gift held, and tells the purchase what it paid
-/// ("rewardStr", "rewardIndexs"); an order paid after another had bought it pays every turned prize. False before the
-/// event has begun.
+/// Refuses an order of the flip gift unless the event runs, offers that very gift and it is not bought yet; notes in
+/// the order the run it is for.
+void TakeFlipGiftOrder(Call& call, int payId, Json& extend);
+/// The flip gift bought: pays the turned prizes of the order's run, marks its gift held, and tells the purchase what
+/// it paid ("rewardStr", "rewardIndexs"); an order paid after another had bought it pays every turned prize. False
+/// where it would pay no prize and open no card to come: none turned in a run whose gift is held or that has ended.
 bool PayFlipGift(Call& call, Json& extend);
-/// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet.
-void CheckAnniversaryGiftOrder(Call& call);
-/// The anniversary pack bought: pays its base and its drawn extra diamonds, and marks it bought; an order paid after
-/// another had bought it pays them too. False where no such gift has begun.
-bool PayAnniversaryGift(Call& call);
+/// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet; notes in
+/// the order its run, base and extra.
+void TakeAnniversaryGiftOrder(Call& call, Json& extend);
+/// The anniversary pack bought: pays the base and extra diamonds noted in the order, and marks the pack of the order's
+/// run bought; an order paid after another had bought it pays them too. False where the order has nothing to pay.
+bool PayAnniversaryGift(Call& call, Json& extend);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
 /// piece, or 0.
 int DropPuzzle(Call& call);
-/// Whether the collect-puzzle event runs, into which a puzzle-gift pack's wild cards go.
-bool PuzzleRuns(const Call& call);
-/// Wild cards bought for the collect-puzzle event: the running one, else the one begun last, as the pack was ordered
-/// while it ran.
-void AddWildCards(Call& call, int count);
+/// The collect-puzzle event that runs, into which a puzzle-gift pack's wild cards go, or 0.
+int RunningPuzzle(const Call& call);
+/// Wild cards bought for that collect-puzzle event (0: the running one, else the one begun last), which may have ended
+/// since the pack was ordered. False where it is no longer there to hold them, as once the operator withdrew it.
+bool AddWildCards(Call& call, int puzzleId, int count);
 /// Refuses an order of a puzzle-gift pack unless the gift runs and offers that very pack now, and, for a pack with
-/// wild cards, the collect-puzzle event runs too.
-void CheckPuzzleGiftOrder(Call& call, int payId);
-/// A puzzle-gift pack bought: pays it, offers the next, and tells the purchase both ("reward", "afterBuy"). An order of
-/// a pack that another order bought meanwhile pays its pack and leaves the offer. False where no gift holds the pack.
+/// wild cards, the collect-puzzle event runs too; notes in the order its run, its reward and the cards' puzzle.
+void TakePuzzleGiftOrder(Call& call, int payId, Json& extend);
+/// A puzzle-gift pack bought: pays the reward noted in its order, offers the next pack of its run, and tells the
+/// purchase both ("reward", "afterBuy"). An order of a pack that another order bought meanwhile, or that the operator
+/// has changed or taken out since, pays its pack and leaves the offer. False where it cannot pay all of its pack.
 bool PayPuzzleGift(Call& call, int payId, Json& extend);
 
 /// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.

@@ -54,10 +54,10 @@ std::string ArrayOf(const List<std::string>& items) {
     return array.Dump();
 }
 
-DataFlipCard Load(Call& call, const DataCustomActivity& activity, Cards9& cards) {
-    DataUserCustomActivity& record = RecordOf(call, activity.actiId);
+DataFlipCard Load(Call& call, int actiId, Cards9& cards) {
+    DataUserCustomActivity& record = RecordOf(call, actiId);
     DataFlipCard data = ReadShare<DataFlipCard>(record.extendInfo);
-    if (record.extendInfo.empty()) data.t = ConfigOf(call, activity.actiId).freeTimes;
+    if (record.extendInfo.empty()) data.t = ConfigOf(call, actiId).freeTimes;
     const List<std::string> rewards = Texts(data.r), got = Texts(data.g), tasks = Texts(data.k);
     for (int i = 0; i < Cards; ++i) {
         if (rewards.HasIndex(i)) cards.rewards[i] = rewards[i];
@@ -70,7 +70,7 @@ DataFlipCard Load(Call& call, const DataCustomActivity& activity, Cards9& cards)
     return data;
 }
 
-void Store(Call& call, const DataCustomActivity& activity, DataFlipCard data, const Cards9& cards) {
+void Store(Call& call, int actiId, DataFlipCard data, const Cards9& cards) {
     List<std::string> got, tasks;
     for (const int flag : cards.got) got.push_back(Concat(flag));
     for (const int progress : cards.tasks) tasks.push_back(Concat(progress));
@@ -79,7 +79,7 @@ void Store(Call& call, const DataCustomActivity& activity, DataFlipCard data, co
     data.k = ArrayOf(tasks);
     data.t = cards.chances;
     data.config = {};
-    RecordOf(call, activity.actiId).extendInfo = Json::Write(data);
+    RecordOf(call, actiId).extendInfo = Json::Write(data);
 }
 
 /// The prizes in the player's order: the same player always gets the same deal.
@@ -101,7 +101,7 @@ int GiftIdOf(const DataCustomActivity& activity) {
 FlipCardGetInfoRes Tell(Call& call, const FlipCardGetInfoReq&) {
     const DataCustomActivity& activity = Require(call, FlipType);
     Cards9 cards;
-    const DataFlipCard data = Load(call, activity, cards);
+    const DataFlipCard data = Load(call, activity.actiId, cards);
     return {.flipRewards = ArrayOf(cards.rewards),
             .freeTimes = cards.chances,
             .giftId = GiftIdOf(activity),
@@ -112,7 +112,7 @@ FlipCardRes Turn(Call& call, const FlipCardReq& request) {
     const DataCustomActivity& activity = Require(call, FlipType);
     if (request.index < 0 || request.index >= Cards) throw Refusal("There is no such card.");
     Cards9 cards;
-    DataFlipCard data = Load(call, activity, cards);
+    DataFlipCard data = Load(call, activity.actiId, cards);
     if (cards.chances <= 0) throw Refusal("^text_flip_tips3");
     if (!cards.rewards[request.index].empty()) throw Refusal("This card is turned already.");
     // A steered card names its prize by its place in the event's own list.
@@ -128,7 +128,7 @@ FlipCardRes Turn(Call& call, const FlipCardReq& request) {
     --cards.chances;
     data.gi = GiftIdOf(activity);
     // Once the gift is bought, a turned prize is collected by 310, not by turning.
-    Store(call, activity, data, cards);
+    Store(call, activity.actiId, data, cards);
     return {.rewardStr = deal[prize]};
 }
 
@@ -148,11 +148,11 @@ std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards, bool ag
 FlipCardGetRewardRes Collect(Call& call, const FlipCardGetRewardReq&) {
     const DataCustomActivity& activity = Require(call, FlipType);
     Cards9 cards;
-    DataFlipCard data = Load(call, activity, cards);
+    DataFlipCard data = Load(call, activity.actiId, cards);
     if (data.gg != 1) throw Refusal("The gift has not been bought.");
     const auto [reward, indexes] = PayTurned(call, cards);
     if (reward.empty()) throw Refusal("There is nothing to collect.");
-    Store(call, activity, data, cards);
+    Store(call, activity.actiId, data, cards);
     return {.rewardStr = reward, .rewardIndexs = indexes};
 }
 
@@ -168,31 +168,44 @@ void CountFlipTask(Call& call, EBonusTask type, int amount) {
     const int index = type == Chapters ? ReadingTask : SpendingTask;
     const int target = type == Chapters ? config.readTask : config.diamondTask;
     Cards9 cards;
-    DataFlipCard data = Load(call, *activity, cards);
+    DataFlipCard data = Load(call, activity->actiId, cards);
     if (target <= 0 || cards.tasks[index] >= target) return;
     cards.tasks[index] = Numbers::Narrow(int64_t(cards.tasks[index]) + amount);
     if (cards.tasks[index] >= target) ++cards.chances;
-    Store(call, *activity, data, cards);
+    Store(call, activity->actiId, data, cards);
 }
 
-void CheckFlipGiftOrder(Call& call, int payId) {
+void TakeFlipGiftOrder(Call& call, int payId, Json& extend) {
     const DataCustomActivity* activity = RunningOf(call, FlipType);
     if (!activity) throw Refusal("^text_activity_finish", NotForSale);
     if (GiftIdOf(*activity) != payId) throw Refusal("This gift is not the one the event offers.", NotForSale);
     Cards9 cards;
-    if (Load(call, *activity, cards).gg == 1) throw Refusal("This gift has been bought already.", NotForSale);
+    if (Load(call, activity->actiId, cards).gg == 1) throw Refusal("This gift has been bought already.", NotForSale);
+    // The gift pays this run's cards, even where its receipt comes after the next run has begun.
+    Note(extend, RunNote, activity->actiId);
 }
 
 bool PayFlipGift(Call& call, Json& extend) {
-    const DataCustomActivity* activity = PaidOf(call, FlipType);
-    if (!activity) return false;
+    int run = NotedOf(extend, RunNote);
+    if (run == 0) {
+        // Ordered before orders kept their notes: the run that a purchase paid now is for.
+        const DataCustomActivity* activity = PaidOf(call, FlipType);
+        if (!activity) return false;
+        run = activity->actiId;
+    }
     Cards9 cards;
-    DataFlipCard data = Load(call, *activity, cards);
+    DataFlipCard data = Load(call, run, cards);
+    const bool held = data.gg == 1;
     // A second order, paid after another had bought the gift, was paid for at the store as well: it pays what the gift
     // holds, every turned prize, again, rather than only those that came free with the first.
-    const auto [reward, indexes] = PayTurned(call, cards, data.gg == 1);
+    const auto [reward, indexes] = PayTurned(call, cards, held);
+    // The first also opens the cards turned later to be collected, which is worth something only while the run goes
+    // on. An order that would pay no prize and open nothing is left open instead.
+    const DataCustomActivity* listed = ListedOf(call, run);
+    const bool opens = !held && listed && listed->startTime <= call.now && call.now <= listed->endTime;
+    if (reward.empty() && !opens) return false;
     data.gg = 1;
-    Store(call, *activity, data, cards);
+    Store(call, run, data, cards);
     extend.AsObject().Set("rewardStr", reward);
     extend.AsObject().Set("rewardIndexs", indexes);
     return true;

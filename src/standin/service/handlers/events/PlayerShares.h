@@ -19,10 +19,22 @@ const DataCustomActivity* ShownOf(const Call& call, int type);
 /// before the service pays, and an offer taken in its last minutes, or a receipt handed in at the next start, is paid
 /// after its end. Null before any has begun.
 const DataCustomActivity* PaidOf(const Call& call, int type);
+/// The operator's activity of that id, whatever its times, or null once the operator has withdrawn it.
+const DataCustomActivity* ListedOf(const Call& call, int actiId);
 /// As `RunningOf` or `ShownOf`, refusing when there is none.
 const DataCustomActivity& Require(const Call& call, int type, bool running = true);
 /// The player's record of the activity, made empty on first use.
 DataUserCustomActivity& RecordOf(Call& call, int actiId);
+
+/// What an event's pack notes in its order when the order is made, so that its receipt pays that, whatever the
+/// operator changes before the receipt comes. The run the pack was ordered in is noted under `RunNote`; a value is
+/// text, as the order's other entries are. `NotedOf` gives 0 for a note the order lacks, as one made before notes were
+/// kept.
+constexpr std::string_view RunNote = "packRun";
+void Note(Json& extend, std::string_view key, std::string_view value);
+void Note(Json& extend, std::string_view key, int value);
+std::string NotedText(const Json& extend, std::string_view key);
+int NotedOf(const Json& extend, std::string_view key);
 
 /// The record's `extendInfo` as `Share`; one that is empty or does not read counts as a new one.
 template <class Share>

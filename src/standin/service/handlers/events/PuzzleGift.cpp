@@ -1,7 +1,7 @@
 // The puzzle gift (281 and the purchase of award type 10): packs "payId;reward#..." in the activity's `param`. The
-// first 281 of an event run draws the pack to start from, kept in the player's record; each purchase pays the pack
-// (its wild cards into the running collect-puzzle event) and offers the next until every pack is bought. Scripts
-// steer the draw with `events.puzzlePack=[index from 0]`.
+// first 281 of an event run draws the pack to start from, kept in the player's record; each purchase pays the pack as
+// its order noted it (its wild cards into the collect-puzzle event that ran then) and offers the next until every
+// pack is bought. Scripts steer the draw with `events.puzzlePack=[index from 0]`.
 
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
@@ -15,6 +15,8 @@ namespace {
 
 constexpr int GiftType = 10;
 constexpr int WildCard = 51;
+/// The order's notes of the pack's reward and of the collect-puzzle event its wild cards go into.
+constexpr std::string_view RewardNote = "packReward", PuzzleNote = "packPuzzle";
 
 struct Pack {
     int payId = 0;
@@ -74,44 +76,60 @@ const bool s_registeredPuzzleGift = Handler::Register({{HttpMsgId::PUZZLE_GIFT_R
 
 } // namespace
 
-void CheckPuzzleGiftOrder(Call& call, int payId) {
+void TakePuzzleGiftOrder(Call& call, int payId, Json& extend) {
     const DataCustomActivity* activity = RunningOf(call, GiftType);
     if (!activity) throw Refusal("^text_activity_finish", NotForSale);
     const DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
     if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.", NotForSale);
     if (gift.payId != payId) throw Refusal("This pack is not the one the gift offers now.", NotForSale);
     // Its wild cards go into the running puzzle, and none would have anywhere to go.
-    if (HoldsWildCards(gift.reward) && !PuzzleRuns(call))
+    const int puzzle = RunningPuzzle(call);
+    if (HoldsWildCards(gift.reward) && puzzle == 0)
         throw Refusal("The puzzle that this pack's wild cards are for has ended.", NotForSale);
+    // The pack pays what it offered, into this puzzle, whatever the operator changes before its receipt comes.
+    Note(extend, RunNote, activity->actiId);
+    Note(extend, RewardNote, gift.reward);
+    if (HoldsWildCards(gift.reward)) Note(extend, PuzzleNote, puzzle);
 }
 
 bool PayPuzzleGift(Call& call, int payId, Json& extend) {
-    const DataCustomActivity* activity = PaidOf(call, GiftType);
-    if (!activity) return false;
-    const List<Pack> packs = PacksOf(*activity);
-    const int index = IndexOf(packs, payId);
-    if (index < 0) return false;
-    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
+    int run = NotedOf(extend, RunNote);
+    std::string reward = NotedText(extend, RewardNote);
+    if (run == 0) {
+        // Ordered before orders kept their notes: the pack as the run that a purchase paid now is for lists it.
+        const DataCustomActivity* activity = PaidOf(call, GiftType);
+        if (!activity) return false;
+        const List<Pack> packs = PacksOf(*activity);
+        const int index = IndexOf(packs, payId);
+        if (index < 0) return false;
+        run = activity->actiId;
+        reward = packs[index].reward;
+    }
+    if (reward.empty()) return false;
     List<std::string> paid;
-    for (const std::string& entry : Strings::SplitNonEmpty(packs[index].reward, '|')) {
+    for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
         if (parts.Count() >= 2 && Numbers::ParseInt(parts[0]).value_or(0) == WildCard) {
-            AddWildCards(call, Numbers::ParseInt(parts[1]).value_or(0));
+            if (!AddWildCards(call, NotedOf(extend, PuzzleNote), Numbers::ParseInt(parts[1]).value_or(0))) return false;
             paid.push_back(entry);
         } else {
             paid.push_back(Wallet::Grant(call, entry));
         }
     }
+    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, run).extendInfo);
     // An order of a pack that another order has bought meanwhile was paid for at the store as well: it pays its pack
-    // and leaves the offer as it stands.
-    if (gift.giftGet != 1 && gift.payId == payId) {
+    // and leaves the offer as it stands, as does one whose run no longer lists it.
+    const DataCustomActivity* listed = ListedOf(call, run);
+    const List<Pack> packs = listed ? PacksOf(*listed) : List<Pack>();
+    const int index = IndexOf(packs, payId);
+    if (index >= 0 && gift.giftGet != 1 && gift.payId == payId) {
         gift.giftNum = packs.Count();
         ++gift.buyTimes;
         const Pack& next = packs[(index + 1) % packs.Count()];
         gift.payId = next.payId;
         gift.reward = next.reward;
         gift.giftGet = gift.buyTimes >= gift.giftNum ? 1 : 0;
-        Keep(call, *activity, gift);
+        RecordOf(call, run).extendInfo = Json::Write(gift);
     }
     extend.AsObject().Set("reward", Strings::Join(paid, "|"));
     extend.AsObject().Set("diamondCouponPropId", "");

@@ -144,10 +144,6 @@ void CheckOnSale(Call& call, const PriceRow& row, const CreateQornOrderReqDef& r
         throw Refusal("The golden day pass is sold once a day or once a week.", NotForSale);
     if (row.id == SeasonPass && Events::HasPassUpgrade(call))
         throw Refusal("The season pass is yours for this season already.", NotForSale);
-    // An event's pack pays only while its offer stands, so the store must not take the money for it otherwise.
-    if (!row.isGift && row.awardType == AnniversaryPack) Events::CheckAnniversaryGiftOrder(call);
-    if (!row.isGift && row.awardType == PuzzlePack) Events::CheckPuzzleGiftOrder(call, row.id);
-    if (!row.isGift && row.awardType == FlipGift) Events::CheckFlipGiftOrder(call, row.id);
     // A top-up of a prop pays the prop that its answer names, which no table names for it: the store must not take
     // the money for it.
     if (!row.isGift && row.awardType == BfProp) throw Refusal("This item is not on sale.", NotForSale);
@@ -180,6 +176,10 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     if (row.id == DirectionalDayPass && !PassOffers::IsOpen(call, extend["dayPassBookId"].AsString()))
         throw Refusal("This story's offer is over.", NotForSale);
     if (DiamondBank::IsBankTopUp(call, row.id)) DiamondBank::NoteOrder(call, extend);
+    // An event's pack is sold only while its offer stands, and its order notes what it pays and for which run.
+    if (!row.isGift && row.awardType == AnniversaryPack) Events::TakeAnniversaryGiftOrder(call, extend);
+    if (!row.isGift && row.awardType == PuzzlePack) Events::TakePuzzleGiftOrder(call, row.id, extend);
+    if (!row.isGift && row.awardType == FlipGift) Events::TakeFlipGiftOrder(call, row.id, extend);
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
     if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
@@ -371,7 +371,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
             case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
-            case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call)); break;
+            case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call, extend)); break;
             case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
                 if (row.id == DiamondCard) GrantDiamondCard(call, row);
