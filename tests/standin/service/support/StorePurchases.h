@@ -1,53 +1,12 @@
 #pragma once
 
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "standin/service/support/LocalServiceTest.h"
+#include "standin/service/support/StoreTest.h"
 
 namespace Zandrel::Service {
 
-/// A service whose store key is this test's own, so that it can sign receipts as the phone's store does.
-class StorePurchases : public LocalServiceTest {
+/// The store's receipts beside the events whose packs it sells.
+class StorePurchases : public StoreTest {
 protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
-    }
-
-    std::string Order(int item, int type = 51) {
-        return Check(40972, Format("'IAPID':{},'InfullType':{}", item, type))["centerOrderNo"].AsString();
-    }
-
-    /// A store's record of a purchase and its signature.
-    std::pair<std::string, std::string> Signed(const std::string& order, std::string_view product,
-                                               const std::string& token, bool tampered = false,
-                                               std::string_view storeOrder = "GPA.1") {
-        const std::string receipt = Json::Object({{"orderId", storeOrder},
-                                                  {"packageName", Settings::Text("androidAppId")},
-                                                  {"productId", product},
-                                                  {"purchaseTime", 1},
-                                                  {"purchaseState", 1},
-                                                  {"developerPayload", order},
-                                                  {"purchaseToken", token}})
-                                        .Dump();
-        return {receipt, Base64::Encode(Crypto::Sign(tampered ? receipt + " " : receipt, m_keys.privateKey))};
-    }
-
-    /// The fields of a receipt request, as the store would sign it.
-    std::string Receipt(const std::string& order, const std::string& product, const std::string& token, int item,
-                        bool tampered = false, std::string_view storeOrder = "GPA.1") {
-        const auto [receipt, signature] = Signed(order, product, token, tampered, storeOrder);
-        return Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
-                      Strings::Replace(receipt, "\"", "\\\""), signature, item);
-    }
-
-    /// A renewal of the subscription whose first order is `first`, as the store reports a month it charged for.
-    std::string Renewal(const std::string& first, const std::string& token, std::string_view storeOrder,
-                        const std::string& product = "zandrel.vip_subscription") {
-        return Receipt(first, product, token, 354, false, storeOrder) +
-               ",'isSubscription':true,'continueSubscription':true";
-    }
-
     /// An event of that type, begun an hour ago and over in ten minutes, its showing too, beside a collect-puzzle
     /// event of the same times.
     void RunsTenMinutesMore(int actiId, int type, std::string_view param, std::string_view extendParam = "") {
@@ -59,8 +18,6 @@ protected:
                    actiId, type, now - 3600, now - 3600, now + 600, now + 600, param, extendParam, now - 3600,
                    now - 3600, now + 600, now + 600));
     }
-
-    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
 };
 
 } // namespace Zandrel::Service

@@ -40,6 +40,8 @@ constexpr int WeekSeconds = 7 * DaySeconds;
 /// 1970-01-01 was a Thursday: Monday came three days later.
 constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
+/// An order's notes, in its extend, of the amount that it pays and of the free-choice days that come with its VIP.
+constexpr std::string_view AmountNote = "orderedAmount", FreeDaysNote = "freeChoiceDays";
 constexpr int StarStone = 501;
 enum EAward {
     Diamonds = 2,
@@ -164,6 +166,90 @@ void CheckCoupon(Call& call, const PriceRow& row, int propId, int expireTime) {
         throw Refusal("This coupon cannot be used for this item.", NotForSale);
 }
 
+/// The first of the row's reward numbers as the client reads them for the player: a player with a reward index gets a
+/// diamond top-up's and the diamond card's from the row's adjusted rewards, where the row has one for that index.
+int RewardOf(const Account& account, const PriceRow& row) {
+    const List<std::string> adjusted = Strings::SplitNonEmpty(row.adjustRewardStr, ';');
+    const int index = account.adjustPayRewardIndex;
+    const bool follows = !row.isGift && (row.awardType == Diamonds || row.id == DiamondCard);
+    const std::string& numbers =
+        follows && index >= 1 && adjusted.HasIndex(index - 1) ? adjusted[index - 1] : row.awardNum;
+    return Numbers::ParseInt(Strings::Split(numbers, '|').front()).value_or(0);
+}
+
+/// Whether this purchase is the item's first-purchase double, by the client's rule: not used yet for the item, which is
+/// a top-up of star stones, or any item at all for a player on whom every first purchase doubles. (A top-up of a
+/// prop, the other kind that doubles, is not sold.) The mark of its use goes to the client with the user information.
+bool FirstDouble(const Account& account, const PriceRow& row) {
+    return account.infullDoubleJson.Get(Concat(row.id)) == 0 &&
+           (account.isGiftFirstDouble == 1 || (!row.isGift && row.awardType == StarStones));
+}
+
+/// The row's first amount, twice over at its first-purchase double: the star stones, diamonds or tickets that the
+/// client shows as the amount and the amount again.
+int64_t FirstAmountOf(const Account& account, const PriceRow& row, bool doubled) {
+    return int64_t{RewardOf(account, row)} * (doubled ? 2 : 1);
+}
+
+/// What a running recharge activity adds to a top-up of diamonds or tickets: the row's first amount again, as the
+/// ticket window shows it as the pack's extra.
+int64_t BoostOf(Call& call, const PriceRow& row) {
+    return RechargeBoosts::Boosts(call, row.id) ? RewardOf(call.account, row) : 0;
+}
+
+/// The immediate diamonds of the diamond card: what the page promises for the standard rewards, else the card's top-up.
+int64_t CardDiamondsOf(const Account& account, const PriceRow& row) {
+    constexpr int StandardImmediateDiamonds = 100;
+    return account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : RewardOf(account, row);
+}
+
+/// What a top-up pays in its own currency as the shop shows it now: its first amount (twice at its double), its extra,
+/// a running recharge activity's boost and, for diamonds never bought before, the first-purchase bonus; none for an
+/// item that pays no amount.
+std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
+    if (row.isGift) return std::nullopt;
+    const Account& account = call.account;
+    const bool doubled = FirstDouble(account, row);
+    const bool firstTime = account.infullJson.Get(Concat(row.id)) == 0;
+    switch (row.awardType) {
+        case Diamonds:
+            return FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row) +
+                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
+        case Tickets: return FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row);
+        case StarStones: return FirstAmountOf(account, row, doubled);
+        case Vip: return row.id == DiamondCard ? std::optional(CardDiamondsOf(account, row)) : std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+/// The days of free paid choices that the guide's advanced offer gives with a VIP ordered now: only under the offer
+/// ("p" 1), to a player who has bought no VIP yet, of a layer that the game shows the offer to.
+int FreeChoiceDaysNow(Call& call, const Json& extend) {
+    const Account& account = call.account;
+    const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
+        [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
+    if (boughtBefore || !extend.IsObject() || !extend.Contains("p") || extend["p"].AsString() != "1") return 0;
+    if (!Strings::Contains(Catalogue(call).Parameter("guild_special_vip", "A2,A3"), account.layerTag)) return 0;
+    return Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
+}
+
+/// An order notes what it pays when it is made, so that a receipt that comes late pays that, whatever was bought, ran
+/// out or began between: a top-up's amount, and a VIP's free-choice days. The client's own words under these keys
+/// count for nothing.
+void NotePackage(Call& call, const PriceRow& row, Json& extend) {
+    extend.AsObject().Remove(std::string(AmountNote));
+    extend.AsObject().Remove(std::string(FreeDaysNote));
+    if (const std::optional<int64_t> amount = AmountNow(call, row))
+        extend.AsObject().Set(std::string(AmountNote), Concat(*amount));
+    if (row.IsVip()) extend.AsObject().Set(std::string(FreeDaysNote), Concat(FreeChoiceDaysNow(call, extend)));
+}
+
+/// A number that the order noted when it was made; none on an order made before such notes were kept.
+std::optional<int> Noted(const Order& order, std::string_view note) {
+    if (!order.extend.IsObject() || !order.extend.Contains(note)) return std::nullopt;
+    return Numbers::ParseInt(order.extend[note].AsString());
+}
+
 CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& request) {
     const PriceRow row = RowOf(call, request.IAPID);
     CheckOnSale(call, row, request);
@@ -183,6 +269,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
     if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
+    NotePackage(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
     call.world.store.Sql().Run(
         "INSERT INTO shop_orders VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
@@ -225,10 +312,21 @@ std::optional<std::string> TokenOwner(Call& call, const std::string& token) {
     return owner ? std::optional(owner->front()) : std::nullopt;
 }
 
+/// The order that the store's order id of a subscription's payment has paid for.
+std::optional<std::string> StoreOrderOwner(Call& call, const std::string& storeOrder) {
+    const auto owner =
+        call.world.store.Sql().Run("SELECT orderNo FROM shop_store_orders WHERE storeOrder = ?", {storeOrder});
+    return owner ? std::optional(owner->front()) : std::nullopt;
+}
+
+void RefuseIfPaidForAnother(const std::optional<std::string>& owner, const std::string& order) {
+    if (owner && *owner != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+}
+
 /// Takes the token for this order; refuses one that paid for another.
 void ClaimToken(Call& call, const std::string& token, const std::string& order) {
     const std::optional<std::string> owner = TokenOwner(call, token);
-    if (owner && *owner != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+    RefuseIfPaidForAnother(owner, order);
     if (!owner) call.world.store.Sql().Run("INSERT INTO shop_tokens VALUES (?, ?)", {token, order});
     call.changed = true;
 }
@@ -237,46 +335,21 @@ void ClaimToken(Call& call, const std::string& token, const std::string& order) 
 /// month the store charges has an order id of its own.
 void ClaimStoreOrder(Call& call, const std::string& storeOrder, const std::string& order) {
     if (storeOrder.empty()) throw Refusal("The receipt is for another purchase.", ReceiptRefused);
-    const auto owner =
-        call.world.store.Sql().Run("SELECT orderNo FROM shop_store_orders WHERE storeOrder = ?", {storeOrder});
-    if (owner && owner->front() != order) throw Refusal("This receipt has paid for another order.", ReceiptRefused);
+    const std::optional<std::string> owner = StoreOrderOwner(call, storeOrder);
+    RefuseIfPaidForAnother(owner, order);
     if (!owner) call.world.store.Sql().Run("INSERT INTO shop_store_orders VALUES (?, ?)", {storeOrder, order});
     call.changed = true;
 }
 
-/// The first of the row's reward numbers as the client reads them for the player: a player with a reward index gets a
-/// diamond top-up's and the diamond card's from the row's adjusted rewards, where the row has one for that index.
-int RewardOf(const Account& account, const PriceRow& row) {
-    const List<std::string> adjusted = Strings::SplitNonEmpty(row.adjustRewardStr, ';');
-    const int index = account.adjustPayRewardIndex;
-    const bool follows = !row.isGift && (row.awardType == Diamonds || row.id == DiamondCard);
-    const std::string& numbers =
-        follows && index >= 1 && adjusted.HasIndex(index - 1) ? adjusted[index - 1] : row.awardNum;
-    return Numbers::ParseInt(Strings::Split(numbers, '|').front()).value_or(0);
+/// Whether the subscription whose first order this is is on record for the account.
+bool SubscriptionOnRecord(Call& call, const std::string& firstOrder) {
+    return call.world.store.Sql()
+        .Run("SELECT 1 FROM shop_subscriptions WHERE userId = ? AND firstOrder = ?",
+             {int64_t{call.account.userId}, firstOrder})
+        .has_value();
 }
 
-/// Whether this purchase is the item's first-purchase double, by the client's rule: not used yet for the item, which is
-/// a top-up of star stones, or any item at all for a player on whom every first purchase doubles. (A top-up of a
-/// prop, the other kind that doubles, is not sold.) The mark of its use goes to the client with the user information.
-bool FirstDouble(const Account& account, const PriceRow& row) {
-    return account.infullDoubleJson.Get(Concat(row.id)) == 0 &&
-           (account.isGiftFirstDouble == 1 || (!row.isGift && row.awardType == StarStones));
-}
-
-/// The row's first amount, twice over at its first-purchase double: the star stones, diamonds or tickets that the
-/// client shows as the amount and the amount again.
-int64_t FirstAmountOf(const Account& account, const PriceRow& row, bool doubled) {
-    return int64_t{RewardOf(account, row)} * (doubled ? 2 : 1);
-}
-
-/// What a running recharge activity adds to a top-up of diamonds or tickets: the row's first amount again, as the
-/// ticket window shows it as the pack's extra.
-int64_t BoostOf(Call& call, const PriceRow& row) {
-    return RechargeBoosts::Boosts(call, row.id) ? RewardOf(call.account, row) : 0;
-}
-
-void GrantStarStones(Call& call, const PriceRow& row, bool doubled) {
-    const int64_t count = FirstAmountOf(call.account, row, doubled);
+void GrantStarStones(Call& call, int64_t count) {
     if (count >= 1) Wallet::Grant(call, Concat(StarStone, ",", Numbers::Narrow(count)));
 }
 
@@ -284,19 +357,22 @@ void ExtendVip(Account& account, int now, int days) {
     account.MonthCardOver = std::max(account.MonthCardOver, now) + days * DaySeconds;
 }
 
-/// A day from now for the order's book, in place of any pass the book had.
+/// A day more for the order's book: from now, or from the end of a pass that the book still has, so that two passes
+/// paid one after the other give two days.
 void GrantDayPass(Call& call, const Order& order, int source) {
     const std::optional<int> book = BookOfPass(call, order.extend);
     if (!book) return;
     List<DayPassRes>& passes = call.account.dayPassList;
+    int from = call.now;
+    for (const DayPassRes& held : passes)
+        if (held.bookId == *book) from = std::max(from, held.expireDate);
     passes.RemoveIf([&](const DayPassRes& held) { return held.bookId == *book; });
-    passes.push_back({*book, call.now + DaySeconds, source});
+    passes.push_back({*book, from + DaySeconds, source});
 }
 
 /// A new card starts at today's UTC midnight, a running one runs on; either way today's claim is the purchase's own,
-/// whose diamonds come at once: what the page promises for the standard rewards, else the card's top-up.
-void GrantDiamondCard(Call& call, const PriceRow& row) {
-    constexpr int StandardImmediateDiamonds = 100;
+/// whose diamonds come at once.
+void GrantDiamondCard(Call& call, int64_t diamonds) {
     Account& account = call.account;
     const bool running = call.now < account.diamondCardOver;
     if (!running) account.diamondCardInfo = Json::Object({{"dcn", 0}}).Dump();
@@ -304,21 +380,15 @@ void GrantDiamondCard(Call& call, const PriceRow& row) {
         (running ? account.diamondCardOver : call.now - call.now % DaySeconds) + VipDays * DaySeconds;
     account.diamondCardLastRewardTime = call.now;
     account.diamondCard312 = true;
-    Wallet::Credit(account.diamond,
-                   account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : RewardOf(account, row));
+    Wallet::Credit(account.diamond, diamonds);
 }
 
-/// The guide's advanced offer: a first VIP bought under it makes paid choices free for a few days. It is made only to
-/// the layers the game shows it to, so an order naming it from any other layer gets the VIP alone.
+/// The guide's advanced offer: a first VIP ordered under it makes paid choices free for a few days from its payment,
+/// as the order noted when it was made, though another VIP was paid in between.
 void StartFreeChoices(Call& call, const Order& order) {
-    Account& account = call.account;
-    const bool boughtBefore = List<int>{PriceRow::Vip, PriceRow::FirstVip, PriceRow::Subscription}.Any(
-        [&](int id) { return account.infullJson.Get(Concat(id)) > 0; });
-    if (boughtBefore || !order.extend.IsObject() || !order.extend.Contains("p") || order.extend["p"].AsString() != "1")
-        return;
-    if (!Strings::Contains(Catalogue(call).Parameter("guild_special_vip", "A2,A3"), account.layerTag)) return;
-    const int days = Numbers::ParseInt(Catalogue(call).Parameter("new_vip_free_day", "3")).value_or(0);
-    account.guide.vft = call.now + days * DaySeconds;
+    const std::optional<int> noted = Noted(order, FreeDaysNote);
+    const int days = noted ? *noted : FreeChoiceDaysNow(call, order.extend);
+    if (days > 0) call.account.guide.vft = call.now + days * DaySeconds;
 }
 
 /// A payment as the player's records count it: the total paid, the item's purchases and their last time, and the
@@ -342,9 +412,9 @@ void PaidOrRefused(bool paid) {
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
-    const std::string id = Concat(row.id);
-    const bool firstTime = account.infullJson.Get(id) == 0;
-    const bool doubled = FirstDouble(account, row);
+    // An order made before orders noted their amount pays by the rules at its receipt.
+    const std::optional<int> noted = Noted(order, AmountNote);
+    const int64_t amount = noted ? *noted : AmountNow(call, row).value_or(0);
     Json extend = order.extend;
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
@@ -358,23 +428,19 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         // From when the pass counts: its month is the season that it opens.
         if (row.id == SeasonPass) extend.AsObject().Set("pt", Concat(Events::GrantPassUpgrade(call)));
         switch (row.awardType) {
-            case Diamonds:
-                Wallet::Credit(account.diamond,
-                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row) +
-                                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0));
-                break;
-            case Tickets:
-                Wallet::Credit(account.ticket,
-                               FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row));
-                break;
-            case StarStones: GrantStarStones(call, row, doubled); break;
+            case Diamonds: Wallet::Credit(account.diamond, amount); break;
+            case Tickets: Wallet::Credit(account.ticket, amount); break;
+            case StarStones: GrantStarStones(call, amount); break;
             case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
             case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
             case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call, extend)); break;
             case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
-                if (row.id == DiamondCard) GrantDiamondCard(call, row);
+                if (row.id == DiamondCard) GrantDiamondCard(call, amount);
+                // Ads removed once are removed for good: a second order paid after the first has nothing to pay.
+                if (row.id == RemoveAds && account.infullJson.Get(Concat(RemoveAds)) > 0)
+                    throw Refusal("Ads are removed for you already.", ReceiptRefused);
                 if (row.IsVip()) {
                     StartFreeChoices(call, order);
                     if (!account.propList.Any([](const DataProp& prop) { return prop.propId == VipHeadFrame; }))
@@ -423,8 +489,7 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
     // The record says whose the subscription is: the first order's buyer, or the account that restored it since
     // (40974). A subscription that has ended is no longer on record, and its receipts renew nothing.
-    if (!call.world.store.Sql().Run("SELECT 1 FROM shop_subscriptions WHERE userId = ? AND firstOrder = ?",
-                                    {int64_t{account.userId}, first->number}))
+    if (!SubscriptionOnRecord(call, first->number))
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
     if (call.now < account.MonthCardOver) throw Refusal("The subscription has not run out yet.", ReceiptRefused);
     const std::string renewal = Concat(account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
@@ -451,12 +516,24 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
     if (receipt["developerPayload"].AsString() != order->number || receipt["productId"].AsString() != row.storeId ||
         request.subscriptionIapid != row.id || request.isSubscription != row.IsSubscription())
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
-    ClaimToken(call, receipt["purchaseToken"].AsString(), order->number);
-    if (row.IsSubscription()) ClaimStoreOrder(call, receipt["orderId"].AsString(), order->number);
-    if (order->state == Granted) return {.centerOrderNo = order->number};
+    const std::string token = receipt["purchaseToken"].AsString(), storeOrder = receipt["orderId"].AsString();
+    if (order->state == Granted) {
+        // A month that the store charged since, sent as a plain receipt of the first order: the client sends every
+        // purchase it holds so at its start, a renewal whose answer was lost among them.
+        if (row.IsSubscription() && !TokenOwner(call, token) && !StoreOrderOwner(call, storeOrder) &&
+            SubscriptionOnRecord(call, order->number))
+            return Renew(call, request);
+        // The order has paid already, so the receipt pays nothing and claims nothing: it is answered as the first was,
+        // unless it has paid for another order.
+        RefuseIfPaidForAnother(TokenOwner(call, token), order->number);
+        if (row.IsSubscription()) RefuseIfPaidForAnother(StoreOrderOwner(call, storeOrder), order->number);
+        return {.centerOrderNo = order->number};
+    }
+    ClaimToken(call, token, order->number);
+    if (row.IsSubscription()) ClaimStoreOrder(call, storeOrder, order->number);
     if (row.IsSubscription())
         call.world.store.Sql().Run("INSERT OR REPLACE INTO shop_subscriptions VALUES (?, ?, ?)",
-                                   {receipt["purchaseToken"].AsString(), int64_t{call.account.userId}, order->number});
+                                   {token, int64_t{call.account.userId}, order->number});
     GrantOrder(call, *order, row);
     return {.centerOrderNo = order->number};
 }
