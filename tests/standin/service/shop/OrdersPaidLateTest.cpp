@@ -178,8 +178,9 @@ TEST_F(OrdersPaidLate, AGeneralGiftPaidAfterItsCycleLeavesTheNextCyclesGiftForSa
     Expect("user.diamond=260 user.generalGift.0.buyTimes=1");
 }
 
-// An order that noted nothing of what it pays, from before orders noted it, and whose offer has gone since: nothing
-// can pay it, so the receipt is refused and the order stays open, rather than granted with nothing.
+// An order that noted nothing of what it pays, from before orders noted it, and whose offer has gone since, or whose
+// item the catalogue no longer lists: nothing can pay it, so the receipt is refused and the order stays open, rather
+// than granted with nothing.
 TEST_F(OrdersPaidLate, AnOrderThatNothingCanPayIsRefusedAndStaysOpen) {
     Control("set user.regCountry=US user.layerTag=A1 user.generalGift=[]");
     Control(R"(set user.lifeGift={"id":1,"ut":5,"buy":{},"f":{"1":30,"2":100}})");
@@ -191,9 +192,13 @@ TEST_F(OrdersPaidLate, AnOrderThatNothingCanPayIsRefusedAndStaysOpen) {
             {order});
     Publish("general_gift_once", "1\t3\t1\tUS\t", "1\t9\t1\tUS\t");
     Publish("life_gift_box_config", "1\t1,40\t3\t20,60\t631", "1\t1,40\t3\t20,60\t639");
+    // A diamond pack that the catalogue no longer lists at all.
+    const std::string pack = Order(202);
+    Publish("infull_config", "2\t202\t", "2\t209\t");
+    Pay(pack, 202, "zandrel.diamonds60", "code=125");
     Pay(parcel, 643, "zandrel.parcel3", "code=125");
     Pay(box, 631, "zandrel.box_small", "code=125");
-    for (const std::string& order : {parcel, box})
+    for (const std::string& order : {parcel, box, pack})
         Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=0");
     Expect("user.diamond=100 user.ticket=2 user.TotalInfullNum=0");
 }

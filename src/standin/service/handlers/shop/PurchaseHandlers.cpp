@@ -409,6 +409,21 @@ void PaidOrRefused(bool paid) {
     if (!paid) throw Refusal("^text_activity_finish", ReceiptRefused);
 }
 
+/// The coupon that the order was made with pays its diamonds back. It was good when the order was made, so it pays
+/// even once its time has run out since; but one that another order has spent leaves this order nothing to pay its
+/// diamonds with, and the order is refused and stays open rather than granted with less.
+void SpendOrdersCoupon(Call& call, const Order& order, Json& extend) {
+    List<DataProp>& props = call.account.propList;
+    const int index = props.FindIndex([&](const DataProp& prop) {
+        return prop.propId == order.propId && prop.expireTime == order.expireTime && prop.propNum > 0;
+    });
+    if (index < 0) throw Refusal("The coupon of this order has paid for another purchase.", ReceiptRefused);
+    if (--props[index].propNum == 0) props.RemoveAt(index);
+    Wallet::Credit(call.account.diamond, Catalogue(call).CouponTerms(order.propId).second);
+    extend.AsObject().Set("dcpi", Concat(order.propId));
+    extend.AsObject().Set("dcet", Concat(order.expireTime));
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
@@ -456,14 +471,7 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         }
     }
     GiftOffers::Grant(call, row, extend);
-    // A coupon that another order spent, or that ran out, after this order was made pays nothing back; the store has
-    // taken the money all the same, so the order is granted without it.
-    if (order.propId != 0 && HoldsCoupon(call, order.propId, order.expireTime)) {
-        Wallet::SpendProp(call, order.propId, order.expireTime, 1);
-        Wallet::Credit(account.diamond, Catalogue(call).CouponTerms(order.propId).second);
-        extend.AsObject().Set("dcpi", Concat(order.propId));
-        extend.AsObject().Set("dcet", Concat(order.expireTime));
-    }
+    if (order.propId != 0) SpendOrdersCoupon(call, order, extend);
     CountPayment(call, row);
     GiftOrders::Grant(call, row, extend);
     SetState(call, order, Granted, extend);
@@ -512,7 +520,11 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
     const std::optional<Order> order = FindOrder(call, request.CenterOrderNo);
     if (!order || order->userId != call.account.userId) throw Refusal("There is no such order.", OrderClosed);
     if (order->state == Refused) throw Refusal("This order is closed.", OrderClosed);
-    const PriceRow row = RowOf(call, order->itemId);
+    // An item that the catalogue no longer lists can pay nothing: its receipt is refused as one the client passes over,
+    // and the order stays open for the store to refund.
+    const std::optional<PriceRow> listed = Catalogue(call).Find(order->itemId);
+    if (!listed) throw Refusal("This item is not on sale.", ReceiptRefused);
+    const PriceRow row = *listed;
     if (receipt["developerPayload"].AsString() != order->number || receipt["productId"].AsString() != row.storeId ||
         request.subscriptionIapid != row.id || request.isSubscription != row.IsSubscription())
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
