@@ -68,14 +68,14 @@ TEST_F(RebateState, ADailyStateFromBeforeTodayIsStale) {
 
 using RebateWindow = WindowTest;
 
-// The membership that an extra reward asks for stands under the extra icon, centred on it, and above the claim
-// button: it had no width of its own when it was placed, so that its text began at the icon's middle and ran over
-// the button's edge.
-TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton) {
+namespace {
+
+/// A rebate that runs for five days more, as the service lists it at login, under the packed content.
+Ref<ActivityCcLogic> StartRebate(const std::string& user) {
     InstallPackedContent();
     LogicMgr::Get()->InitCustomActivityLogicDic();
     const int now = UtilTime::GetServerTime();
-    DataCenter::Get()->m_dataCenterActivity->LoginInit("rebate-window",
+    DataCenter::Get()->m_dataCenterActivity->LoginInit(user,
                                                        {{.actiId = 90,
                                                          .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
                                                          .showTime = now - 60,
@@ -83,7 +83,16 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
                                                          .endTime = now + 5 * UtilTime::DAY_SECOND,
                                                          .hideTime = now + 6 * UtilTime::DAY_SECOND}},
                                                        {}, {});
-    const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
+    return LogicMgr::Get()->m_ActivityCcLogic;
+}
+
+} // namespace
+
+// The membership that an extra reward asks for stands under the extra icon, centred on it, and above the claim
+// button: it had no width of its own when it was placed, so that its text began at the icon's middle and ran over
+// the button's edge.
+TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton) {
+    const auto logic = StartRebate("rebate-window");
     auto state = MakeShared<DataCc>();
     state->m_rewardList = {
         {.type = 1, .order = 1, .condition = 50, .rewardStr = "3,30", .extraCondtion = 1, .extraRewardStr = "1,10"}};
@@ -114,18 +123,7 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
 // A rebate set up without a picture of its own wears the rebate's banner, in the player's language, instead of
 // asking for a file of no name and leaving the bare ground.
 TEST_F(RebateWindow, AnActivityWithoutAPictureWearsTheRebatesBannerInThePlayersLanguage) {
-    InstallPackedContent();
-    LogicMgr::Get()->InitCustomActivityLogicDic();
-    const int now = UtilTime::GetServerTime();
-    DataCenter::Get()->m_dataCenterActivity->LoginInit("rebate-banner",
-                                                       {{.actiId = 90,
-                                                         .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
-                                                         .showTime = now - 60,
-                                                         .startTime = now - 60,
-                                                         .endTime = now + 5 * UtilTime::DAY_SECOND,
-                                                         .hideTime = now + 6 * UtilTime::DAY_SECOND}},
-                                                       {}, {});
-    const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
+    const auto logic = StartRebate("rebate-banner");
     logic->m_dataCc = MakeShared<DataCc>();
     const auto window = UI::Get()->GetWindow<UIActivityCcWindow>();
     const Ref<RawImage> banner = window->GetNode()->FindDescendant("imgBanner")->Get<RawImage>();
