@@ -146,6 +146,8 @@ TEST_F(Packer, NamesTheFileAndLineOfEachFault) {
         {"content/a/files/x.txt", "", ":1: error: the file is empty"},
         {"content/a/files/x.svg", "<svg>\n<g>\n</svg>", ":3: error: malformed XML"},
         {"content/a/files/x.sound", "voice bell\nC4 H2", ":2: error: \"H2\" is not a number"},
+        {"content/a/files/x.skeleton", "bone root\nslot star\nanimation in\n  scale star 0: 1",
+         ":1: error: x.skeleton:4: there is no bone \"star\""},
         {"content/a/files/lobby/a-b.txt", "x", ":1: error: \"lobby/a-b\" must hold neither"},
         {"content/a/tables/x.tsv", "id\n1\n2\t3", ":3: error: the row has 2 cells"},
         {"content/a/texts.tsv", "key\ten\tfr\n^text_x\t\tOui", ":2: error: ^text_x has no English"},

@@ -215,9 +215,12 @@ void CustomActivityLogic::UpdateShow(const Ref<UIActivityItem>& activityItem) {
 }
 
 std::string CustomActivityLogic::GetBannerImage() {
-    if (!activity) return "";
-    if (std::string named = activity->GetImageName(0); !named.empty()) return named;
-    const std::string_view* fallback = DefaultCustomBanners.Find(ECustomActivity(activity->actiType));
+    return activity ? BannerOf(*activity) : "";
+}
+
+std::string CustomActivityLogic::BannerOf(const DataCustomActivity& record) {
+    if (std::string named = record.GetImageName(0); !named.empty()) return named;
+    const std::string_view* fallback = DefaultCustomBanners.Find(ECustomActivity(record.actiType));
     return fallback ? std::string(*fallback) : "";
 }
 

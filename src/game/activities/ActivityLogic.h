@@ -92,6 +92,8 @@ public:
     Shared<DataCustomActivity> GetShow();
     /// The record while it runs, or null.
     Shared<DataCustomActivity> GetValid();
+    /// The picture that the record names, or else the one of its kind; empty for a kind without one.
+    static std::string BannerOf(const DataCustomActivity& record);
 
     Shared<DataCustomActivity> activity;
 

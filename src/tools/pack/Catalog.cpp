@@ -3,6 +3,7 @@
 #include "engine/io/Crypto.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/motion/skeleton/SkeletonData.h"
 #include "tools/pack/Xml.h"
 #include "tools/pack/media/Media.h"
 
@@ -204,6 +205,8 @@ void Catalog::Convert(const Source& source, Resource& resource) {
     } else if (resource.kind == EAssetKind::Video) {
         resource.job = Media::Video(m_jobs, source);
     } else {
+        // A skeleton that does not read would only be found when a window fails to load it.
+        if (resource.kind == EAssetKind::Skeleton) SkeletonData::Parse(Files::NameOf(source.path), source.bytes);
         resource.job = m_jobs.Literal(resource.kind == EAssetKind::Text ? ConvertText(source, m_faults) : source.bytes);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Group.h"
+#include "engine/canvas/images/Image.h"
 #include "engine/canvas/text/Label.h"
 #include "engine/templates/Template.h"
 #include "game/activities/ActivityCoverLogic.h"
@@ -502,6 +503,27 @@ TEST_F(AllTicketFreePopUp, ATitleThatIsMissingOrLeavesItsFolderStaysHidden) {
         EXPECT_FALSE(Part("titleImg")->IsActiveSelf()) << title;
         EXPECT_TRUE(Part("titleText")->IsActiveSelf()) << title;
         TakeErrors();
+    }
+}
+
+// The title has words, so each language with art of its own shows its edition; one without falls back to English.
+TEST_F(AllTicketFreePopUp, TheTitleSpeaksThePlayersLanguageWhereItsArtHasOne) {
+    InstallPackedContent();
+    const struct {
+        ELanguageType language;
+        const char* shown;
+    } cases[] = {
+        {ELanguageType::EN, "all_ticket_free_title"},    {ELanguageType::FR, "all_ticket_free_title_fr"},
+        {ELanguageType::GE, "all_ticket_free_title_de"}, {ELanguageType::RU, "all_ticket_free_title_ru"},
+        {ELanguageType::ID, "all_ticket_free_title"},
+    };
+    for (const auto& c : cases) {
+        UserData().m_curLanguage.SetValue(c.language);
+        Announce(0, "all_ticket_free_title");
+        const Ref<Image> title = Part("titleImg")->Get<Image>();
+        EXPECT_TRUE(RunUntil([&] { return title->GetNode()->IsActiveSelf(); })) << c.shown;
+        ASSERT_TRUE(title->GetSprite()) << c.shown;
+        EXPECT_EQ(title->GetSprite()->name, c.shown);
     }
 }
 

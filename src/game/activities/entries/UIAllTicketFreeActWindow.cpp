@@ -9,6 +9,9 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/lobby/shell/UILobbyWindow.h"
 #include "game/net/records/events/ActivityRecords.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/resources/ResourceHelpers.h"
@@ -61,13 +64,25 @@ void UIAllTicketFreeActWindow::LoadTitle(const std::string& name) {
         titleImageName.clear();
         return;
     }
-    titleImageName = TitleFolder + name;
-    FileSystemMgr::Get()->LoadFileFromLobby(titleImageName,
+    // The title has words: the player's language has its edition beside the English one, as other such pictures do.
+    const ELanguageType language = UserData().m_curLanguage.value();
+    const std::string english = TitleFolder + name;
+    RequestTitle(Concat(TitleFolder, DataCenter::GetLanguageFolderName(language, false), name,
+                        DataCenter::GetLanguage2LastName(language, false)),
+                 english);
+}
+
+void UIAllTicketFreeActWindow::RequestTitle(const std::string& path, const std::string& english) {
+    titleImageName = path;
+    FileSystemMgr::Get()->LoadFileFromLobby(path,
                                             {this,
-                                             [this, asked = titleImageName](const std::string&) {
-                                                 if (asked != titleImageName) return;
-                                                 const Shared<Sprite> sprite = ResLoader::LoadSprite(asked);
-                                                 if (!sprite) return;
+                                             [this, path, english](const std::string&) {
+                                                 if (path != titleImageName) return;
+                                                 const Shared<Sprite> sprite = ResLoader::LoadSprite(path);
+                                                 if (!sprite) {
+                                                     if (path != english) RequestTitle(english, english);
+                                                     return;
+                                                 }
                                                  titleImg->SetSprite(sprite);
                                                  titleImg->SetNativeSize();
                                                  titleImg->GetNode()->SetActive(true);

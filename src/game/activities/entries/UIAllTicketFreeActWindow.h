@@ -10,7 +10,8 @@ class Label;
 namespace Zandrel {
 
 /// Announces the all-ticket-free event: its start date while it is still to come, its period while it runs. The
-/// title is a picture that the operator names; one that cannot be found, or whose name leaves its folder, stays hidden.
+/// title is a picture that the operator names, in the player's language where it has one; one that cannot be found, or
+/// whose name leaves its folder, stays hidden.
 class UIAllTicketFreeActWindow : public UIPopupWindow {
 public:
     /// Hides at once when no event is in its show period.
@@ -19,6 +20,8 @@ public:
 private:
     void OnCreated() override;
     void LoadTitle(const std::string& name);
+    /// Asks for the title picture at `path`, and for the English one when that language has none.
+    void RequestTitle(const std::string& path, const std::string& english);
     void OnClickGo();
 
     Ref<Node> preContent;

@@ -266,7 +266,9 @@ void UIActivityCcWindow::ShowWindow(const Shared<DataCustomActivity>& activity) 
         page->Init(activity, m_dataCcRewardDic[type]);
         m_showCcRewardList.push_back(page);
     }
-    if (activity) imgBanner->RefreshShow(BannerFolder, activity->GetImageName(0));
+    // An activity set up without a picture wears its kind's; without any, the window's own ground stays.
+    if (const std::string banner = activity ? CustomActivityLogic::BannerOf(*activity) : ""; !banner.empty())
+        imgBanner->RefreshShow(BannerFolder, banner);
     m_fTime = 0;
     IsActivityOver();
     SetActivityWindow();

@@ -1,4 +1,5 @@
 #include "engine/canvas/Group.h"
+#include "engine/canvas/images/RawImage.h"
 #include "engine/canvas/text/Label.h"
 #include "game/activities/DataCenterActivity.h"
 #include "game/activities/ECustomActivity.h"
@@ -67,14 +68,14 @@ TEST_F(RebateState, ADailyStateFromBeforeTodayIsStale) {
 
 using RebateWindow = WindowTest;
 
-// The membership that an extra reward asks for stands under the extra icon, centred on it, and above the claim
-// button: it had no width of its own when it was placed, so that its text began at the icon's middle and ran over
-// the button's edge.
-TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton) {
+namespace {
+
+/// A rebate that runs for five days more, as the service lists it at login, under the packed content.
+Ref<ActivityCcLogic> StartRebate(const std::string& user) {
     InstallPackedContent();
     LogicMgr::Get()->InitCustomActivityLogicDic();
     const int now = UtilTime::GetServerTime();
-    DataCenter::Get()->m_dataCenterActivity->LoginInit("rebate-window",
+    DataCenter::Get()->m_dataCenterActivity->LoginInit(user,
                                                        {{.actiId = 90,
                                                          .actiType = int(ECustomActivity::CUMULATIVE_CONSUMPTION),
                                                          .showTime = now - 60,
@@ -82,7 +83,16 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
                                                          .endTime = now + 5 * UtilTime::DAY_SECOND,
                                                          .hideTime = now + 6 * UtilTime::DAY_SECOND}},
                                                        {}, {});
-    const auto logic = LogicMgr::Get()->m_ActivityCcLogic;
+    return LogicMgr::Get()->m_ActivityCcLogic;
+}
+
+} // namespace
+
+// The membership that an extra reward asks for stands under the extra icon, centred on it, and above the claim
+// button: it had no width of its own when it was placed, so that its text began at the icon's middle and ran over
+// the button's edge.
+TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton) {
+    const auto logic = StartRebate("rebate-window");
     auto state = MakeShared<DataCc>();
     state->m_rewardList = {
         {.type = 1, .order = 1, .condition = 50, .rewardStr = "3,30", .extraCondtion = 1, .extraRewardStr = "1,10"}};
@@ -108,6 +118,25 @@ TEST_F(RebateWindow, TheExtraRewardsConditionIsCentredUnderItsIconAboveTheButton
     const float middle = (textMin.x + textMax.x) / 2, iconMiddle = (icon.min.x + icon.max.x) / 2;
     EXPECT_NEAR(middle, iconMiddle, (icon.max.x - icon.min.x) / 8);
     EXPECT_GE(std::min(textMin.y, textMax.y), button.max.y);
+}
+
+// A rebate set up without a picture of its own wears the rebate's banner, in the player's language, instead of
+// asking for a file of no name and leaving the bare ground.
+TEST_F(RebateWindow, AnActivityWithoutAPictureWearsTheRebatesBannerInThePlayersLanguage) {
+    const auto logic = StartRebate("rebate-banner");
+    logic->m_dataCc = MakeShared<DataCc>();
+    const auto window = UI::Get()->GetWindow<UIActivityCcWindow>();
+    const Ref<RawImage> banner = window->GetNode()->FindDescendant("imgBanner")->Get<RawImage>();
+    for (const ELanguageType language : {ELanguageType::EN, ELanguageType::FR}) {
+        DataCenter::Get()->m_dataCenterUser->m_curLanguage.SetValue(language);
+        banner->SetTexture(nullptr);
+        window->ShowWindow(logic->GetValid());
+        EXPECT_TRUE(RunUntil([&] { return banner->GetTexture() != nullptr; })) << int(language);
+    }
+    // Neither a missing picture nor a French one that had to fall back to English.
+    for (const LogEntry& entry : Logged()) EXPECT_FALSE(Strings::Contains(entry.text, "UIDiskResources")) << entry.text;
+    for (const LogEntry& entry : Logged())
+        EXPECT_FALSE(Strings::Contains(entry.text, "尝试加载英语版资源")) << entry.text;
 }
 
 /// A page of one currency's ladder, shown as the window shows it: diamonds 10, 20 and 30 without extras.
