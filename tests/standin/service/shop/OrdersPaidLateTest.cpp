@@ -1,39 +1,21 @@
 #include <functional>
 
 #include "engine/assets/Assets.h"
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "standin/service/support/LocalServiceTest.h"
+#include "standin/service/support/StoreTest.h"
 
 namespace Zandrel::Service {
 namespace {
 
 /// Orders of the bank, the ladder and the gift offers that the store pays late, after the world changed under them:
 /// each pays what it was ordered for, or is refused and stays open for the store to refund.
-class OrdersPaidLate : public LocalServiceTest {
+class OrdersPaidLate : public StoreTest {
 protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
-    }
-
     std::string Order(int item, std::string_view extend = "") {
         return Check(40972, Concat("'IAPID':", item, ",'InfullType':51", extend))["centerOrderNo"].AsString();
     }
 
     Json Pay(const std::string& order, int item, const std::string& product, std::string conditions = {}) {
-        const std::string receipt = Json::Object({{"orderId", Concat("GPA.", order)},
-                                                  {"packageName", Settings::Text("androidAppId")},
-                                                  {"productId", product},
-                                                  {"purchaseTime", 1},
-                                                  {"purchaseState", 1},
-                                                  {"developerPayload", order},
-                                                  {"purchaseToken", Concat("token-", order)}})
-                                        .Dump();
-        const std::string signature = Base64::Encode(Crypto::Sign(receipt, m_keys.privateKey));
-        return Check(40973,
-                     Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}",
-                            order, Strings::Replace(receipt, "\"", "\\\""), signature, item),
+        return Check(40973, Receipt(order, product, Concat("token-", order), item, false, Concat("GPA.", order)),
                      std::move(conditions));
     }
 
@@ -61,7 +43,6 @@ protected:
 
     int Now() { return m_service->GetWorld().clock.Seconds(); }
 
-    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
     int m_published = 0;
     std::string m_content = Assets::ContentFolder();
 };
