@@ -53,7 +53,8 @@ add_executable(zandrel-bench ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(zandrel-bench PRIVATE ${CLIENT} standin_service tools_pack tools_drive tests_support benchmarks benchmark
                       benchmark_main gtest)
 
-# A journey is a script for the driver. It runs from the project's root, and may name files from there.
+# A journey is a script for the driver. It runs from the project's root, and may name files from there; the pictures
+# that it names by a relative path go to a folder of its own under the build's, where they stay after the run.
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests/journeys tests/journeys/*.drive)
 # The longest takes a minute and a half unoptimised and several times that under the sanitizers on a loaded machine.
 if(LIBFUZZER)
@@ -63,9 +64,19 @@ else()
 endif()
 foreach(journey ${journeys})
     string(REGEX REPLACE "\\.drive$" "" name ${journey})
-    add_test(NAME Journey.${name} COMMAND zandrel-drive tests/journeys/${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    add_test(NAME Journey.${name} COMMAND zandrel-drive --pictures ${CMAKE_BINARY_DIR}/journeys/${name}
+                                          tests/journeys/${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT ${journey_timeout})
 endforeach()
+
+# The gallery fails, naming the window, where a window's sprite is missing; the windows that lack none are not named.
+# Its folder is emptied first, as the home that each of its failures keeps there would pile up.
+add_test(NAME Gallery.NamesAWindowWhoseSpriteIsMissing
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$2\" --pictures \"$1\" tests/tools/drive/gallery-missing-sprite.drive"
+                 sh ${CMAKE_BINARY_DIR}/journeys/gallery-missing-sprite $<TARGET_FILE:zandrel-drive>
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Gallery.NamesAWindowWhoseSpriteIsMissing PROPERTIES TIMEOUT ${journey_timeout}
+    PASS_REGULAR_EXPRESSION "line 5: gallery [^\n]*\n  UIActivityWindow-bookcards: the log holds what did not load:\n    [^\n]*Sprite not found:lobby/banner/[0-9]+/banner_nowhere\n  UIActivityWindow: the log holds[^\n]*\n[^\n]*banner_nowhere\nopen windows")
 
 # A journey in a window of the offscreen display, which is too short for the screen's full height, so that the
 # window shows the screen smaller than it is laid out.

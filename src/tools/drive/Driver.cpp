@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "app/Client.h"
@@ -114,7 +115,9 @@ void Driver::Report(const Line& line, std::string_view reason) {
     std::cerr << "open windows: " << Strings::Join(Sight::OpenWindows(), ", ") << "\n";
     for (int i = std::max(0, m_errors.Count() - ErrorsInReport); i < m_errors.Count(); ++i)
         std::cerr << "logged: " << m_errors[i].text << "\n";
-    const std::string file = Files::Join(m_options.home, "failure.png");
+    // Beside the run's other pictures where it has a folder for them, where a person looks after a failure.
+    const std::string file =
+        Files::Join(m_options.pictures.empty() ? m_options.home : m_options.pictures, "failure.png");
     if (Guarded([&] { Shot(file); })) std::cerr << "screenshot: " << file << "\n";
 }
 
@@ -232,6 +235,11 @@ void Driver::Shot(const std::string& file) {
     Files::Write(file, Display::Screenshot().EncodePng(), {.sync = false});
     for (const std::string& complaint : Sight::Blemishes())
         std::cerr << Files::NameOf(file) << ": " << complaint << "\n";
+}
+
+std::string Driver::PicturePath(const std::string& named) const {
+    if (m_options.pictures.empty() || std::filesystem::path(named).is_absolute()) return named;
+    return Files::Join(m_options.pictures, named);
 }
 
 bool Driver::TakeError(std::string_view text) {

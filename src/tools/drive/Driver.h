@@ -7,6 +7,9 @@ namespace Zandrel::Drive {
 
 struct Options {
     std::string home;
+    /// Where `shot`, `film` and `gallery` put a picture or a folder that a script names by a relative path; the
+    /// current folder when empty.
+    std::string pictures;
     /// Written by the service once it listens; empty while there is no service.
     std::string settingsFile;
     int width = 1080, height = 1920;
@@ -75,6 +78,8 @@ public:
     void WaitFor(std::string_view window);
     /// Saves a PNG, and prints what `Sight::Blemishes` finds.
     void Shot(const std::string& file);
+    /// Where a picture or a folder of pictures that a script names goes: a relative path lies in the pictures folder.
+    std::string PicturePath(const std::string& named) const;
 
     /// Takes the first logged error or exception that contains the text off the record.
     bool TakeError(std::string_view text);

@@ -24,8 +24,13 @@ namespace {
 /// is never reported by this status.
 constexpr int LeakCheckFailed = 86;
 
-std::string MakeFreshHome() {
-    std::string folder = std::filesystem::temp_directory_path() / "zandrel-drive-XXXXXX";
+/// In the pictures' folder where the run has one, so that a failed run's home, which is kept, stays beside its
+/// pictures; else in the machine's temporary folder.
+std::string MakeFreshHome(const std::string& pictures) {
+    const std::filesystem::path parent =
+        pictures.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(pictures);
+    std::filesystem::create_directories(parent);
+    std::string folder = parent / "zandrel-drive-XXXXXX";
     if (!mkdtemp(folder.data())) throw Failure("a temporary folder cannot be made");
     return folder;
 }
@@ -136,7 +141,7 @@ bool RunScript(std::string_view text, Options options) {
     }
 
     const bool isFresh = options.home.empty();
-    options.home = isFresh ? MakeFreshHome() : std::filesystem::absolute(options.home).string();
+    options.home = isFresh ? MakeFreshHome(options.pictures) : std::filesystem::absolute(options.home).string();
     Files::CreateFolder(options.home);
     const bool held = RunLives(script, options);
     if (held && isFresh) Files::DeleteFolder(options.home);

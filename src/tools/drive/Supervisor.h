@@ -7,7 +7,8 @@
 namespace Zandrel::Drive {
 
 /// Runs a whole script: starts the service, and a process for each life of the client. The caller must have no other
-/// threads. An empty home is a fresh one, which is kept only when the script fails. Tells whether every line held.
+/// threads. An empty home is a fresh one, which is kept only when the script fails: in the pictures' folder where there
+/// is one, else in the machine's temporary folder. Tells whether every line held.
 bool RunScript(std::string_view text, Options options);
 
 /// The hours of its days, by universal and by local time, that a script has before it at the least.

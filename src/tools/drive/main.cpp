@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     CLI::App app("Plays the real client from a script, without a display, against a service of its own.");
     app.add_option("script", script, "A file with one command a line, or - for standard input")->required();
     app.add_option("--home", options.home, "Where state is kept; by default a fresh folder")->type_name("DIR");
+    app.add_option("--pictures", options.pictures,
+                   "Where shot, film and gallery put what they name by a relative path; by default the current folder")
+        ->type_name("DIR");
     app.add_option("--size", size, "The screen's shape")->delimiter('x')->type_name("WxH");
     app.add_flag("--realtime", options.realtime, "Run by the machine's clock, and draw every frame");
     app.add_flag("--window", options.window, "Draw in a window of the display, at the size the game takes, to measure");

@@ -11,12 +11,18 @@ class DataCenterUser;
 enum class EDomain;
 
 /// A game that has come up, in English, with the packed tables loaded, and no scene yet. Its home is empty, its clock
-/// moves only with the frames that the test runs, and nothing of it is left for the next test.
+/// moves only with the frames that the test runs, and nothing of it is left for the next test. It has no service: its
+/// requests, such as its reports of errors, go to `UnansweredHost`, and each fails as a request to a service that does
+/// not run.
 ///
 /// An exception caught at a callback's boundary fails the test, unless `TakeErrors` has taken it.
 class GameTest : public testing::Test, public Object {
 public:
     static constexpr float FrameSeconds = 1.f / 60;
+
+    /// "127.0.0.1:PORT", where the game sends its requests unless a test gives it a service of its own: nothing
+    /// answers there, and nothing else can listen there while the test program runs.
+    static std::string UnansweredHost();
 
 protected:
     /// An override calls these first and last.

@@ -407,7 +407,7 @@ void Film(Driver& driver, const Line& line) {
     if (!target) throw Failure(Format("{} films onto the screen", line.Word(0)));
     camera->Render();
     const Bitmap picture = target->Texture::ReadPixels();
-    if (line.Count() > 1) Files::Write(line.Word(1), picture.EncodePng(), {.sync = false});
+    if (line.Count() > 1) Files::Write(driver.PicturePath(line.Word(1)), picture.EncodePng(), {.sync = false});
     const PixelRect coloured = ColouredBounds(picture);
     std::cout << Format("film {} {}x{} coloured {}x{} at {} {}\n", line.Word(0), picture.Width(), picture.Height(),
                         coloured.width, coloured.height, coloured.x, coloured.y);
@@ -447,7 +447,7 @@ const bool s_registeredLookCommands = Command::Register({
      Expect, true, CheckExpect},
     {"tree", "[WINDOW[/id]]", "prints the visible nodes", Tree},
     {"shot", "FILE", "saves a PNG, and names texts that do not fit",
-     [](Driver& driver, const Line& line) { driver.Shot(line.Word(0)); }},
+     [](Driver& driver, const Line& line) { driver.Shot(driver.PicturePath(line.Word(0))); }},
     {"stats", "[LABEL]", "prints the frame times since the last stats, draw calls and memory", Stats},
     {"memory", "[LABEL]", "prints where the memory goes: mappings, the allocator, and the textures on the device",
      Memory},

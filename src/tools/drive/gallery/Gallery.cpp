@@ -24,6 +24,29 @@ constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
 /// The windows that a chapter's first line or letter comes in.
 constexpr const char* Openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
 
+/// What the log says of a part of a window that did not come: a picture that is nowhere, an asset such as an
+/// animation's skeleton that does not load, a value that a template's field cannot take, a text key without a row.
+/// The other errors that the game logs are its own reports, as of its socket's news, and no fault of a window.
+constexpr std::string_view NotLoaded[] = {"Sprite not found", "Cannot load the ", "is not a value for",
+                                          "加载多语言配置出错"};
+
+/// The distinct lines of the log from `from` on that tell of a part that did not come, in the order first logged.
+List<std::string> NotLoadedSince(const Driver& driver, int from) {
+    List<std::string> found;
+    const List<std::string>& logged = driver.Alarms();
+    for (int i = from; i < logged.Count(); ++i) {
+        const std::string& line = logged[i];
+        const bool fault =
+            std::ranges::any_of(NotLoaded, [&](std::string_view marker) { return Strings::Contains(line, marker); });
+        if (fault && !found.Contains(line)) found.push_back(line);
+    }
+    return found;
+}
+
+std::string NotLoadedFailure(std::string_view where, const List<std::string>& lines) {
+    return Concat(where, ": the log holds what did not load:\n    ", Strings::Join(lines, "\n    "));
+}
+
 List<GalleryEntry>& Entries() {
     static List<GalleryEntry> entries;
     return entries;
@@ -118,18 +141,30 @@ List<GalleryEntry> EntriesNamedBy(const Line& line) {
     return chosen;
 }
 
+/// Takes every picture, and fails naming each window that did not come up or whose log tells of a part that did not
+/// load. What the lobby logs as it first comes up is its own, and is not laid again at the door of each window shown
+/// over a fresh lobby after it.
 void Gallery(Driver& driver, const Line& line) {
     const List<GalleryEntry> chosen = EntriesNamedBy(line);
-    Files::CreateFolder(line.Word(0));
+    const std::string folder = driver.PicturePath(line.Word(0));
+    Files::CreateFolder(folder);
+    const int beforeBoot = driver.Alarms().Count();
     Boot(driver);
-    const PlayerAsFound player = PlayerAsFound::Take();
+    const List<std::string> lobbyFaults = NotLoadedSince(driver, beforeBoot);
     List<std::string> failures;
+    if (!lobbyFaults.empty()) failures.push_back(NotLoadedFailure("the lobby", lobbyFaults));
+    const PlayerAsFound player = PlayerAsFound::Take();
     for (const GalleryEntry& entry : chosen) {
+        const int before = driver.Alarms().Count();
         try {
-            TakePicture(driver, entry, line.Word(0), player);
+            TakePicture(driver, entry, folder, player);
         } catch (const std::exception& error) {
             failures.push_back(Concat(entry.name, ": ", error.what()));
         }
+        const List<std::string> own = NotLoadedSince(driver, before).Filter([&](const std::string& logged) {
+            return !lobbyFaults.Contains(logged);
+        });
+        if (!own.empty()) failures.push_back(NotLoadedFailure(entry.name, own));
     }
     if (line.Count() == 1) ReportWindowsWithoutEntry();
     if (!failures.empty()) throw Failure(Strings::Join(failures, "\n  "));
@@ -153,8 +188,9 @@ void ShowEntry(Driver& driver, const Line& line) {
 
 const bool s_registeredGallery = Command::Register({
     {"gallery", "DIR [WINDOW...]",
-     "saves a PNG of each window, or of those named; a script that holds it starts at the same time of day in every "
-     "run",
+     "saves a PNG of each window, or of those named, and fails naming each window whose log tells of a sprite, an "
+     "asset, a template's value or a text's row that did not load; a script that holds it starts at the same time "
+     "of day in every run",
      Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
