@@ -226,6 +226,10 @@ void Driver::TapPath(std::string_view path, int times, bool apart) {
     Tap([&] { return Sight::NodesAt(path); }, path, times, apart);
 }
 
+void Driver::TapPathBy(std::string_view path, std::string_view text, int times, bool apart) {
+    Tap([&] { return Sight::NodesBy(path, text); }, Concat(path, " by \"", text, '"'), times, apart);
+}
+
 void Driver::WaitFor(std::string_view window) {
     RunUntil([&] { return !Sight::NodesAt(window).empty(); }, window);
 }

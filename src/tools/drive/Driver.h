@@ -75,6 +75,8 @@ public:
     void TapText(std::string_view text, int times = 1, bool apart = false);
     /// "WINDOW/id"; see `Sight::NodesAt`.
     void TapPath(std::string_view path, int times = 1, bool apart = false);
+    /// The one of them that goes with a label of that text; see `Sight::NodesBy`.
+    void TapPathBy(std::string_view path, std::string_view text, int times = 1, bool apart = false);
     void WaitFor(std::string_view window);
     /// Saves a PNG, and prints what `Sight::Blemishes` finds.
     void Shot(const std::string& file);

@@ -27,12 +27,34 @@ bool IsOpaque(const Node& node) {
     return node.IsActive() && CanvasState::Of(&node).tint.a > FaintestAlpha;
 }
 
-void CollectNamed(const Node& parent, std::string_view name, List<Ref<Node>>& found) {
+void CollectNamed(const Node& parent, std::string_view name, List<Ref<Node>>& found, bool parked = false) {
     for (const Ref<Node>& child : parent.Children()) {
-        if (!child->IsActive()) continue;
+        if (!parked && !child->IsActive()) continue;
         if (child->Name() == name) found.push_back(child);
-        CollectNamed(*child, name, found);
+        CollectNamed(*child, name, found, parked);
     }
+}
+
+List<Ref<Node>> Follow(std::string_view path, bool parked) {
+    const List<std::string> steps = Strings::Split(path, '/');
+    List<Ref<Node>> nodes;
+    if (const Ref<Node> window = Sight::Window(steps[0])) nodes.push_back(window);
+    for (int i = 1; i < steps.Count(); ++i) {
+        const List<std::string> nameAndIndex = Strings::Split(Strings::Trim(steps[i], "]"), '[');
+        List<Ref<Node>> found;
+        for (const Ref<Node>& parent : nodes) CollectNamed(*parent, nameAndIndex[0], found, parked);
+        if (nameAndIndex.Count() > 1) {
+            const int index = Numbers::ParseInt(nameAndIndex[1]).value_or(-1);
+            found = found.HasIndex(index) ? List<Ref<Node>>{found[index]} : List<Ref<Node>>();
+        }
+        nodes = std::move(found);
+    }
+    return nodes;
+}
+
+bool Holds(const Label& label, std::string_view text, const std::string& resolved) {
+    if (!text.starts_with('^')) return Strings::Contains(label.Text(), text);
+    return label.Key() == text.substr(1) || label.Text() == resolved;
 }
 
 /// Scripts count from the top left corner, as pictures do.
@@ -105,20 +127,25 @@ List<Ref<Label>> Sight::LabelsWith(std::string_view text, bool scrolledAway) {
 }
 
 List<Ref<Node>> Sight::NodesAt(std::string_view path) {
-    const List<std::string> steps = Strings::Split(path, '/');
-    List<Ref<Node>> nodes;
-    if (const Ref<Node> window = Window(steps[0])) nodes.push_back(window);
-    for (int i = 1; i < steps.Count(); ++i) {
-        const List<std::string> nameAndIndex = Strings::Split(Strings::Trim(steps[i], "]"), '[');
-        List<Ref<Node>> found;
-        for (const Ref<Node>& parent : nodes) CollectNamed(*parent, nameAndIndex[0], found);
-        if (nameAndIndex.Count() > 1) {
-            const int index = Numbers::ParseInt(nameAndIndex[1]).value_or(-1);
-            found = found.HasIndex(index) ? List<Ref<Node>>{found[index]} : List<Ref<Node>>();
-        }
-        nodes = std::move(found);
-    }
-    return nodes;
+    return Follow(path, false);
+}
+
+// Each node climbs to the nearest part of the window that holds such a label; it is the one meant when that part
+// holds no other of them. A list that deactivates what lies far out of sight is why parked nodes count.
+List<Ref<Node>> Sight::NodesBy(std::string_view path, std::string_view text) {
+    const Ref<Node> window = Window(Strings::Split(path, '/')[0]);
+    if (!window) return {};
+    const std::string resolved = text.starts_with('^') ? Translation::Resolve(text) : std::string();
+    const List<Ref<Label>> labels = window->GetAllInChildren<Label>(true).Filter(
+        [&](const Ref<Label>& label) { return Holds(*label, text, resolved); });
+    const List<Ref<Node>> nodes = Follow(path, true);
+    return nodes.Filter([&](const Ref<Node>& node) {
+        Ref<Node> part = node->Parent();
+        while (part && !labels.Any([&](const Ref<Label>& label) { return label->GetNode()->IsInside(part); }))
+            part = part->Parent();
+        if (!part) return false;
+        return !nodes.Any([&](const Ref<Node>& other) { return other != node && other->IsInside(part); });
+    });
 }
 
 List<Ref<Node>> Sight::Controls() {

@@ -24,6 +24,9 @@ List<Ref<Label>> Labels(bool scrolledAway = false);
 List<Ref<Label>> LabelsWith(std::string_view text, bool scrolledAway = false);
 /// The active nodes that "WINDOW/id" or "WINDOW/id/id" names. "id[2]" is the third of that name.
 List<Ref<Node>> NodesAt(std::string_view path);
+/// Those that the path names, parked ones too, that lie nearer a label with the text than any other of them: the
+/// control that goes with a title, even while its list keeps it out of sight as too far away.
+List<Ref<Node>> NodesBy(std::string_view path, std::string_view text);
 /// The nodes that a tap would reach as a control.
 List<Ref<Node>> Controls();
 

@@ -75,6 +75,20 @@ TEST_F(LobbyWindows, AModuleDrawsItsLimitAndOffersMoreOnlyWhenThereIsMore) {
     EXPECT_TRUE(Shows("Picks"));
 }
 
+// A journey taps a row's "More" by the row's title, wherever the rows above have put it; a row far out of sight has
+// its title bar parked, and is still the one named.
+TEST_F(LobbyWindows, TheDriverFindsARowsMoreByItsTitleEvenWhileTheRowIsParked) {
+    const auto home = Show<UINewLobbyWindow>();
+    const Ref<CommonMoudle> picks = MoudleNamed(home, "picks"), few = MoudleNamed(home, "few");
+    picks->topRect->SetActive(false);
+    constexpr auto More = "UINewLobbyWindow/moreBtnGo";
+    EXPECT_THAT(Drive::Sight::NodesBy(More, "Picks"), ElementsAre(picks->moreBtnGo->GetNode()));
+    EXPECT_THAT(Drive::Sight::NodesBy(More, "Few"), ElementsAre(few->moreBtnGo->GetNode()));
+    EXPECT_TRUE(Drive::Sight::NodesBy(More, "Nobody's row").empty());
+    // The plain path names only active nodes: the parked one and the one hidden for want of more are not.
+    EXPECT_TRUE(Drive::Sight::NodesAt(More).empty());
+}
+
 TEST_F(LobbyWindows, TheTicketFreeRowsCountdownTicksWithTheSecond) {
     // A Monday evening, with the row shown on Mondays: the ticket-free time runs out at midnight.
     UtilTime::JuageServerTimeOffset(DateTime(2026, 12, 28, 22, 30, 5).Milliseconds());

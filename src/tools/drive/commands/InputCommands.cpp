@@ -14,6 +14,7 @@ Vec2 PointAt(const Line& line, int index) {
 void Tap(Driver& driver, const Line& line) {
     if (line.IsQuoted(0)) return driver.TapText(line.Word(0));
     if (line.Count() == 1) return driver.TapPath(line.Word(0));
+    if (line.Word(1) == "by" && line.IsQuoted(2)) return driver.TapPathBy(line.Word(0), line.Word(2));
     driver.TapAt(PointAt(line, 0));
 }
 
@@ -61,7 +62,8 @@ void Back(Driver& driver, const Line&) {
 }
 
 const bool s_registeredInputCommands = Command::Register({
-    {"tap", "\"text\" | WINDOW/id | X Y", "taps it once it can be reached; X and Y count from the top left", Tap},
+    {"tap", "\"text\" | WINDOW/id [by \"text\"] | X Y",
+     "taps it once it can be reached, with by the one that goes with that text; X and Y count from the top left", Tap},
     {"taps", "N [apart] \"text\" | WINDOW/id | X Y", "taps it N times in one frame, or a frame apart", Taps},
     {"drag", "X1 Y1 X2 Y2 [SECONDS] | WINDOW/id DX DY [SECONDS]", "presses, moves and lets go", Drag},
     {"type", "\"text\"", "types into the field that has the focus; \\n is Enter", Type},

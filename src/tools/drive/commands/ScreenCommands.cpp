@@ -192,6 +192,43 @@ void Apart(Driver& driver, const Line& line) {
                          Screen::Bounds().max.y - other.max.y, Screen::Bounds().max.y - other.min.y));
 }
 
+/// "edges [even] PATH PATH...": what each path names, taken together as one span across (a row of cards, say), starts
+/// where the others start and ends where they end; with even, as far from the screen's right side as from its left.
+void Edges(Driver& driver, const Line& line) {
+    const bool even = line.Word(0) == "even";
+    List<std::string> paths;
+    for (int i = even ? 1 : 0; i < line.Count(); ++i) paths.push_back(line.Word(i));
+    if (paths.Count() < (even ? 1 : 2)) throw Failure("edges needs two paths, or even and one");
+    std::string complaint;
+    const auto lined = [&] {
+        Layout::Flush();
+        std::optional<Rect> first;
+        for (const std::string& path : paths) {
+            const List<Ref<Node>> nodes = Sight::NodesAt(path);
+            if (nodes.empty()) {
+                complaint = path + " is not there";
+                return false;
+            }
+            Rect span = Canvas::ScreenRect(*nodes.front());
+            for (const Ref<Node>& node : nodes) span = span.Union(Canvas::ScreenRect(*node));
+            const Rect screen = Screen::Bounds();
+            const float left = span.min.x - screen.min.x, right = screen.max.x - span.max.x;
+            complaint = Format("{} lies {:.0f} from the left side and {:.0f} from the right", path, left, right);
+            if (even && std::abs(left - right) > EdgeTolerance) return false;
+            if (!first) first = span;
+            if (std::abs(span.min.x - first->min.x) > EdgeTolerance ||
+                std::abs(span.max.x - first->max.x) > EdgeTolerance) {
+                complaint += Format(", where {} starts at {:.0f} and ends at {:.0f}", paths.front(),
+                                    first->min.x - screen.min.x, first->max.x - screen.min.x);
+                return false;
+            }
+        }
+        return true;
+    };
+    if (driver.TryUntil(lined)) return;
+    throw Failure(complaint);
+}
+
 /// Where a text of the label shows, box by box, in screen units: the label's own rectangle is often wider.
 List<Rect> ShownTextBoxes(const Label& label) {
     const Rect shown = Sight::ShownRect(label.OwnNode());
@@ -271,6 +308,8 @@ const bool s_registeredScreenCommands = Command::Register({
     {"sides", "WINDOW[/id] UNITS",
      "waits until every text at or under it keeps that many units off its left and right sides", Sides},
     {"apart", "WINDOW/id WINDOW/id", "waits until the two lie apart, neither over the other", Apart},
+    {"edges", "[even] WINDOW/id WINDOW/id...",
+     "waits until what each names, all of it as one, spans the same part across; even, as far from either side", Edges},
     {"uncovered", "WINDOW[/id] WINDOW/id...",
      "checks that no text at or under the first that shows lies under any of the others where they show", Uncovered},
     {"within", "WINDOW[/id] WINDOW/id", "waits until every control at or under the first lies across within the second",

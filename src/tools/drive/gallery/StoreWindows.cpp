@@ -13,6 +13,7 @@
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/ResLoader.h"
+#include "game/ui/UI.h"
 #include "game/widgets/scrolling/CustomScrollRect.h"
 #include "tools/drive/gallery/Gallery.h"
 
@@ -41,6 +42,18 @@ List<int> SomeBooks(int count) {
     return ids;
 }
 
+/// The page that the wide cards span, the banners' width, with as much room on its right as on its left.
+constexpr float PageWidth = 960;
+constexpr float PageMargin = (UI::DesignSize.x - PageWidth) / 2;
+constexpr float SheetTop = 180, SheetBottom = 320, KindSpacing = 40, SidewaysSpacing = 40;
+
+/// The kinds that fill the page's width, alone or as a row of three covers; the others are peeked at in a sideways
+/// row, where the next card shows past the edge, and keep their spacing.
+bool SpansPage(MoudleType type) {
+    return type == MoudleType::MegaCover || type == MoudleType::Banner || type == MoudleType::MiniBanner ||
+           type == MoudleType::Cover;
+}
+
 /// Every kind of lobby card, bound to the player's books, laid over the category page.
 void ShowCardKinds(Driver&) {
     const auto window = UI::Get()->GetWindow<UICategoryWindow>();
@@ -54,22 +67,26 @@ void ShowCardKinds(Driver&) {
     column->SetAnchors({0, 1}, {1, 1});
     column->SetPivot({0.5f, 1});
     const Ref<Column> layout = column->Add<Column>();
-    layout->SetSpacing(40);
-    layout->SetPadding({180, 40, 320, 40});
+    layout->SetSpacing(KindSpacing);
+    layout->SetPadding({SheetTop, PageMargin, SheetBottom, PageMargin});
     const auto ids = MakeShared<List<int>>(SomeBooks(8));
     int at = 0;
     for (const MoudleType type : {MoudleType::MegaCover, MoudleType::Banner, MoudleType::ShortBanner,
                                   MoudleType::MiniBanner, MoudleType::MiniCover, MoudleType::Cover}) {
         const Ref<Node> row = Node::Create(EnumName(type), column);
-        row->Add<Row>()->SetSpacing(40);
+        const Ref<Row> layoutRow = row->Add<Row>();
         const int count = type == MoudleType::Cover ? 3 : type == MoudleType::MiniCover ? 2 : 1;
+        float widths = 0;
         for (int i = 0; i < count; ++i) {
             const Ref<Node> card = BaseMoudle::LoadBanner(type, row);
-            if (!card || ids->empty()) continue;
+            if (!card) continue;
+            widths += card->Size().x;
+            if (ids->empty()) continue;
             card->Get<BaseBookBanner>()->InitBookInfo(
                 (*ids)[at++ % ids->Count()], type,
                 type == MoudleType::Cover ? MoudleName::TicketFree : MoudleName::Custom, ids);
         }
+        layoutRow->SetSpacing(SpansPage(type) && count > 1 ? (PageWidth - widths) / float(count - 1) : SidewaysSpacing);
     }
 }
 
