@@ -11,6 +11,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/shop/PayManager.h"
 #include "game/widgets/language/UIDiskResources.h"
 
 namespace Zandrel {
@@ -274,6 +275,16 @@ Shared<DataCustomActivity> CustomActivityLogic::GetShow() {
 
 Shared<DataCustomActivity> CustomActivityLogic::GetValid() {
     return IsValid() ? activity : nullptr;
+}
+
+bool CustomActivityLogic::HoldsOtherRunThan(const Shared<DataCustomActivity>& record) const {
+    return activity && record && activity->actiId != record->actiId;
+}
+
+bool CustomActivityLogic::IsOrderOfOtherRun(const Json& itemExtend) const {
+    const Json* noted = itemExtend.IsObject() ? itemExtend.Find(InfullExtendConstant::PACK_RUN) : nullptr;
+    const int run = noted ? Numbers::ParseInt(noted->ToText()).value_or(0) : 0;
+    return run != 0 && (!activity || activity->actiId != run);
 }
 
 const ActivityBanner* CustomActivityLogic::Banner() const {

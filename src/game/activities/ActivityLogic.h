@@ -98,6 +98,13 @@ public:
     Shared<DataCustomActivity> activity;
 
 protected:
+    /// The logic holds a run of its type other than `record`'s, whose player state is not `record`'s.
+    bool HoldsOtherRunThan(const Shared<DataCustomActivity>& record) const;
+    /// A paid order's `itemExtend` names the run its pack was ordered in, and that is not the run held: a late
+    /// receipt of an earlier run, which changes nothing of the run on screen. An order without that note counts as
+    /// the held run's.
+    bool IsOrderOfOtherRun(const Json& itemExtend) const;
+
     /// The entry of an activity that counts down: as `InitShow` makes it, then with its time row and text shown.
     void InitTimedShow(const Ref<UIActivityItem>& activityItem);
     /// Updates that entry: the time left while it runs, then "ended" while it still shows, with the shade shown or

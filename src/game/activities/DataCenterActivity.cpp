@@ -47,6 +47,10 @@ void DataCenterActivity::LoginInit(const std::string& m_sActivityKey, const List
         ISavedPrefs::SetString(ISavedPrefs::CustomActivityData, Json::Write(activityList), true);
         activities = activityList;
     }
+    // A type's logic holds the last of its runs it is given: where the operator lists an ended run beside the one
+    // that runs now, the running one goes last, whatever the list's order.
+    std::stable_partition(activities.begin(), activities.end(),
+                          [](const DataCustomActivity& activity) { return !activity.IsValid(); });
     for (const DataCustomActivity& received : activities) {
         const auto activity = MakeShared<DataCustomActivity>(received);
         const auto progress = FirstOf(userActivityArray, activity->actiId);

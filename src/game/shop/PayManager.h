@@ -37,6 +37,8 @@ constexpr auto SUBSCRIPTION_IS_SERVER = "isServer";
 constexpr auto GENERAL_GIFT_ID = "giftId";
 constexpr auto GENERAL_GIFT_SUB_ID = "subId";
 constexpr auto GENERAL_GIFT_REWARD = "reward";
+/// The event run that an event pack's order was made in; absent from orders made before runs were noted.
+constexpr auto PACK_RUN = "packRun";
 } // namespace InfullExtendConstant
 
 /// The one purchase flow: the service's order, the store's purchase, the receipt, the order's state and the grant.

@@ -23,6 +23,8 @@ constexpr int Fetch = 1;
 void AnniversaryGiftLogic::Init(const Shared<DataCustomActivity>& row,
                                 const Shared<DataUserCustomActivity>& userCustomActivity,
                                 const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) {
+    // Each run draws its own extra: a run without a record yet has nothing drawn, whatever the last run held.
+    if (HoldsOtherRunThan(row)) m_DataAnniversaryGiftRandom = nullptr;
     CustomActivityLogic::Init(row, userCustomActivity, activeConfig, dayFirstLogin);
     if (!userCustomActivity || userCustomActivity->extendInfo.empty()) return;
     try {
@@ -71,7 +73,8 @@ void AnniversaryGiftLogic::Open() {
     window->m_iEndTime = activity->endTime;
 }
 
-void AnniversaryGiftLogic::Bought() {
+void AnniversaryGiftLogic::Bought(const Json& itemExtend) {
+    if (IsOrderOfOtherRun(itemExtend)) return;
     if (m_DataAnniversaryGiftRandom) m_DataAnniversaryGiftRandom->giftGet = 1;
     if (const auto window = UI::Get()->FindWindow<UIActivityAnniversaryGiftWindow>()) window->Hide();
 }

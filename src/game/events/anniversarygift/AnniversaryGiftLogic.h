@@ -20,8 +20,9 @@ public:
 
     /// The entry's press, also the jump key's.
     void Open();
-    /// The pack is bought: the entry goes and its window closes.
-    void Bought();
+    /// A pack's order is granted, with its `itemExtend`: the pack on screen is bought, and the entry goes and its
+    /// window closes. An order of an earlier run changes nothing here, as the run on screen is still for sale.
+    void Bought(const Json& itemExtend);
 
     /// Absent until known.
     Shared<DataAnniversaryGiftRandom> m_DataAnniversaryGiftRandom;

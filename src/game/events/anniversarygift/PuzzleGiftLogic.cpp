@@ -30,6 +30,8 @@ constexpr auto SeenKey = "AnniversaryPuzzle";
 void PuzzleGiftLogic::Init(const Shared<DataCustomActivity>& row,
                            const Shared<DataUserCustomActivity>& userCustomActivity,
                            const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) {
+    // Each run draws its own pack: a run without a record yet has none, whatever the last run offered.
+    if (HoldsOtherRunThan(row)) m_DataPuzzleGift = nullptr;
     CustomActivityLogic::Init(row, userCustomActivity, activeConfig, dayFirstLogin);
     if (!userCustomActivity || userCustomActivity->extendInfo.empty()) return;
     try {
@@ -107,13 +109,15 @@ std::string PuzzleGiftLogic::Bought(const Json& itemExtend) {
             Log::Warning(Format("The puzzle gift's purchase does not read: {}", error.what()));
         }
     }
+    UIActivityAnniversaryPuzzleWindow::Award = bought.reward;
+    // The offer after a late purchase of an earlier run is that run's; the run on screen keeps its own.
+    if (IsOrderOfOtherRun(itemExtend)) return bought.reward;
     if (!m_DataPuzzleGift) m_DataPuzzleGift = MakeShared<DataPuzzleGift>();
     m_DataPuzzleGift->payId = bought.afterBuy.payId;
     m_DataPuzzleGift->reward = bought.afterBuy.reward;
     m_DataPuzzleGift->giftGet = bought.afterBuy.giftGet;
     m_DataPuzzleGift->buyTimes = bought.afterBuy.buyTimes;
     m_DataPuzzleGift->giftNum = bought.afterBuy.giftNum;
-    UIActivityAnniversaryPuzzleWindow::Award = bought.reward;
     if (const auto window = UI::Get()->FindWindow<UIActivityAnniversaryPuzzleWindow>()) {
         window->OnRefesh(m_DataPuzzleGift, 0);
         window->Hide();

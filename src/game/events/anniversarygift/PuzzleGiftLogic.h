@@ -27,7 +27,7 @@ public:
     /// The draw reply: the pack is kept and its window opens.
     void OnDrawn(const PuzzleGiftRandomResDef& res);
     /// A pack bought, with the purchase's record of it: the next pack (or none), and the wild cards it brought to the
-    /// collect-puzzle event. Gives the reward to show.
+    /// collect-puzzle event. Gives the reward to show. A pack of an earlier run leaves the run on screen's offer be.
     std::string Bought(const Json& itemExtend);
     /// The bought reward's wild cards join the collect-puzzle event while it runs and its state is loaded.
     static void AddWildCards(const std::string& reward);

@@ -42,6 +42,8 @@ List<std::string> ReadArray(const std::string& text) {
 void LuckyFlopLogic::Init(const Shared<DataCustomActivity>& row,
                           const Shared<DataUserCustomActivity>& userCustomActivity,
                           const Shared<DataCustomExtendConfig>& activeConfig, bool dayFirstLogin) {
+    // Each run deals its own cards: a run without a record yet has none turned, whatever the last run held.
+    if (HoldsOtherRunThan(row)) ForgetRun();
     CustomActivityLogic::Init(row, userCustomActivity, activeConfig, dayFirstLogin);
     try {
         if (userCustomActivity && !userCustomActivity->extendInfo.empty()) {
@@ -77,6 +79,18 @@ void LuckyFlopLogic::Init(const DataFlipCard& data) {
         else
             Log::Error(Format("A flip task's progress is no number: \"{}\"", progress[i]));
     }
+}
+
+void LuckyFlopLogic::ForgetRun() {
+    m_DataFlipCard = nullptr;
+    flipRewards = List<List<int>>(Cards);
+    freeTime = 0;
+    gotIndex = List<int>(Cards, 0);
+    giftId = 0;
+    gotGift = 0;
+    task = List<int>(Tasks, 0);
+    dataFlipCard = {};
+    indexs.reset();
 }
 
 void LuckyFlopLogic::HandleGetInfoInit(const FlipCardGetInfoRes& res) {
@@ -127,6 +141,8 @@ std::string LuckyFlopLogic::BoughtGift(const Json& extend, int propTime) {
         return extend.IsObject() && extend.Contains(key) && extend[key].IsString() ? extend[key].AsString() : "";
     };
     const std::string reward = text("rewardStr");
+    // The cards of an earlier run, paid late: the run on screen keeps its own cards and its gift for sale.
+    if (IsOrderOfOtherRun(extend)) return reward;
     List<int> named;
     for (const std::string& index : ReadArray(text("rewardIndexs")))
         if (const std::optional<int> number = Numbers::ParseInt(index)) named.push_back(*number);

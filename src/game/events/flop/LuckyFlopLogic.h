@@ -34,7 +34,7 @@ public:
     /// A collection: shown in the reward window unless paid, for which the purchase showed it.
     void GetFlipCard(bool paid, std::optional<List<List<int>>> rewards, int propTime);
     /// The gift's purchase, with its item extension: the cards it paid are collected, and later ones are free to
-    /// collect. Gives the reward that the purchase shows.
+    /// collect. Gives the reward that the purchase shows. The gift of an earlier run changes nothing of this one.
     std::string BoughtGift(const Json& extend, int propTime);
     /// A reading (1) or spending (2) task of the cards moved on by `num`; reaching its target gives one chance.
     void AddTask(int type, int num);
@@ -54,6 +54,10 @@ public:
     List<int> task = List<int>(Tasks, 0);
     DataFlipCard dataFlipCard;
     std::optional<List<int>> indexs;
+
+private:
+    /// Back to a run of which nothing is known yet.
+    void ForgetRun();
 };
 
 } // namespace Zandrel

@@ -203,7 +203,7 @@ void PayManager::ShowRewards(const CheckInfullResDef& res, const std::string& ba
                 reward = TextOf(grant.itemExtendDic, LifeBoxAward);
                 if (reward.empty()) reward = LogicMgr::Get()->m_LifeGiftLogic->GetAllAward(item.infull->payId);
                 break;
-            case AnniversaryPack: LogicMgr::Get()->m_AnniversaryGiftLogic->Bought(); break;
+            case AnniversaryPack: LogicMgr::Get()->m_AnniversaryGiftLogic->Bought(grant.itemExtendDic); break;
             case PuzzlePack: reward = LogicMgr::Get()->m_PuzzleGiftLogic->Bought(grant.itemExtendDic); break;
             case FlipGift: reward = LogicMgr::Get()->m_LuckyFlopLogic->BoughtGift(grant.itemExtendDic, res._pt); break;
             case GeneralGiftPack:
