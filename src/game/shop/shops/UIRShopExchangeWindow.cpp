@@ -54,8 +54,9 @@ void UIRShopExchangeWindow::OnCreated() {
 void UIRShopExchangeWindow::Show() {
     UIPopupWindow::Show();
     m_exchangeRate = LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate;
-    // One diamond, and as many coins as the rate names: "1 diamond = 1 R coin" as much as "= 50 R coins".
-    txtTip->SetLiteralText(CountedText("^text_rcoin_exchange_rate", m_exchangeRate, {m_exchangeRate}));
+    // One diamond, and as many coins as the rate names: "1 Diamond = 1 R coin" as much as "= 50 R coins".
+    txtTip->SetLiteralText(Format("1 {} = {} {}", Text("^text_prop_name1"), m_exchangeRate,
+                                  CountedText("^text_rcoin", m_exchangeRate, {})));
     // The R coins of one exchange must fit in a count, or the request would name a different number.
     m_maxCount = std::min(UserData().GetDiamond(), std::numeric_limits<int>::max() / std::max(m_exchangeRate, 1));
     m_curDCount = 1;

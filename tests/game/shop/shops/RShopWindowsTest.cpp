@@ -137,7 +137,7 @@ TEST_F(RShopWindows, TheExchangeStartsAtOneDiamondAndMaxTakesAllOrOne) {
         UserData().SetDiamond(c.diamonds, false);
         const auto window = Show<UIRShopExchangeWindow>();
         const Ref<Node> node = window->GetNode();
-        EXPECT_TRUE(Shows("1 diamond = 50 R coins")) << c.diamonds;
+        EXPECT_TRUE(Shows("1 Diamond = 50 R coins")) << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtPrice")->Get<Label>()->Text(), "1") << c.diamonds;
         EXPECT_EQ(node->FindDescendant("txtBuyCount")->Get<Label>()->Text(), "50") << c.diamonds;
         window->OnClickMax();
@@ -160,9 +160,9 @@ TEST_F(RShopWindows, TheRateNamesOneDiamondAndItsCoinsWordedForTheirCount) {
     };
     UserData().SetDiamond(3, false);
     for (const Case& c :
-         {Case{ELanguageType::EN, 50, "1 diamond = 50 R coins"}, Case{ELanguageType::EN, 1, "1 diamond = 1 R coin"},
-          Case{ELanguageType::FR, 50, "1 diamant = 50 pièces R"},
-          Case{ELanguageType::FR, 1, "1 diamant = 1 pièce R"}}) {
+         {Case{ELanguageType::EN, 50, "1 Diamond = 50 R coins"}, Case{ELanguageType::EN, 1, "1 Diamond = 1 R coin"},
+          Case{ELanguageType::FR, 50, "1 Diamant = 50 pièces R"},
+          Case{ELanguageType::FR, 1, "1 Diamant = 1 pièce R"}}) {
         User().m_curLanguage.SetValue(c.language);
         LogicMgr::Get()->m_ShopLogic->DiamondExchangeRCoinRate = c.rate;
         const auto window = Show<UIRShopExchangeWindow>();
