@@ -143,7 +143,8 @@ TEST_F(LateReceipts, ARenewalSentAsAPlainReceiptOfTheFirstOrderRenews) {
 }
 
 // A subscription restored on another account renews there, and its renewals still name the buyer's first order: one
-// sent as a plain receipt at the restoring account's start renews it there, once, and nowhere else.
+// sent as a plain receipt at the restoring account's start renews it there, once, and nowhere else; on the buyer's
+// account, and anywhere once the subscription has ended, it is refused rather than answered as paid.
 TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhereItWasRestored) {
     const std::string first = Order(354, 54);
     Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
@@ -156,7 +157,7 @@ TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhere
     Control("clock +31d");
     const std::string plain = Receipt(first, "zandrel.vip_subscription", "s2", 354, false, "GPA.2") +
                               ",'isSubscription':true,'continueSubscription':false";
-    m_player.Send(40973, plain);
+    Check(40973, plain, "code=126");
     EXPECT_EQ(stranger.Send(40973, plain)["code"].AsInt(), 126);
     const Json renewed = restorer.Send(40973, plain);
     EXPECT_EQ(renewed["code"].AsInt(), 0);
@@ -171,6 +172,16 @@ TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhere
         Format("user:{}.TotalInfullNum=899 user:{}.MonthCardOver<now user:{}.MonthCardOver>now+29d "
                "user:{}.TotalInfullNum=899 user:{}.TotalInfullNum=0",
                m_player.userId, m_player.userId, restorer.userId, restorer.userId, stranger.userId));
+    // Once the store has stopped renewing it, no month renews it, with the flag or without.
+    EXPECT_EQ(restorer.Send(40973, "'isSubscription':true,'continueSubscription':true,'subscriptionIapid':354")["code"]
+                  .AsInt(),
+              126);
+    Control("clock +31d");
+    const std::string later = Receipt(first, "zandrel.vip_subscription", "s3", 354, false, "GPA.3") +
+                              ",'isSubscription':true,'continueSubscription':false";
+    EXPECT_EQ(restorer.Send(40973, later)["code"].AsInt(), 126);
+    Check(40973, later, "code=126");
+    Expect(Format("user:{}.TotalInfullNum=899 user:{}.MonthCardOver<now", restorer.userId, restorer.userId));
 }
 
 } // namespace

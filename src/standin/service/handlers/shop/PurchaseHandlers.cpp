@@ -549,6 +549,11 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
         // A month that the store charged since, sent as a plain receipt of the first order: the client sends every
         // purchase it holds so at its start, a renewal whose answer was lost among them.
         if (row.IsSubscription() && IsUntakenRenewal(call, *order, receipt)) return Renew(call, request);
+        // Such a month of a subscription that is no longer on record for the account, as one that ended or was
+        // restored on another, renews nothing here: it is refused as it is with the renewal's flag, not answered as
+        // paid.
+        if (row.IsSubscription() && !TokenOwner(call, token) && !StoreOrderOwner(call, storeOrder))
+            throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
         // The order has paid already, so the receipt pays nothing and claims nothing: it is answered as the first was,
         // unless it has paid for another order.
         RefuseIfPaidForAnother(TokenOwner(call, token), order->number);
