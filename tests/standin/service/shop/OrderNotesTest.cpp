@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view ForgedNotes =
     "'orderedAmount':'999999','freeChoiceDays':'99','bankOrdered':'99','bankHeld':'999999','bankOpening':'99',"
     "'lifeBox':'2','lifeFloat':'999999','lifePush':'1','lifeAward':'1,999999','generalReward':'1,999999',"
-    "'generalEnds':'0','ladderBase':'1,999999','giftAward':'1,999999','packRun':'9512','baseDiamond':'999999',"
+    "'generalEnds':'0','ladderBase':'1,999999','ladderChest':'','giftAward':'1,999999','packRun'"
+    ":'9512','baseDiamond':'999999',"
     "'extraDiamond':'999999','packReward':'1,999999','packPuzzle':'141','exclusiveUt':'1','num':'10005'";
 
 /// What a purchase may change in the player's account.
