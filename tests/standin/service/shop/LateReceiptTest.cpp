@@ -84,6 +84,12 @@ TEST_F(LateReceipts, AnOrderPaysWhatItWasForWhenItWasMadeOrStaysOpen) {
          "user.diamond=130 user.dayPassList.0.expireDate=now+1d user.dayPassList.0.getSource=8"},
         {"the season pass, its month over", "clock 1813968000", 353, "zandrel.season_pass", "", nullptr, "clock +31d",
          "user.bpBuyAdvanced=1"},
+        // Last, as the library keeps no story after the first and is given its story back by the second.
+        {"a day pass, its story gone from the library", "", 401, "zandrel.day_pass",
+         "'extendParame':{'dayPassBookId':'704'}", nullptr, "catalogue 0", nullptr},
+        {"a story's day pass, its story gone from the library",
+         Concat("books ", Paths::Home(), "/books;set user.isDayPassGift=1;send 72 'dayPassBookId':704"), 349,
+         "zandrel.story_day_pass", "'extendParame':{'dayPassBookId':'704'}", nullptr, "catalogue 0", nullptr},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -134,6 +140,48 @@ TEST_F(LateReceipts, ARenewalSentAsAPlainReceiptOfTheFirstOrderRenews) {
     // The first purchase's own receipt is answered as it was.
     Check(40973, bought, Concat("centerOrderNo=", first));
     Expect("user.TotalInfullNum=1798 user.infullJson.354=2");
+}
+
+// A subscription restored on another account renews there, and its renewals still name the buyer's first order: one
+// sent as a plain receipt at the restoring account's start renews it there, once, and nowhere else; on the buyer's
+// account, and anywhere once the subscription has ended, it is refused rather than answered as paid.
+TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhereItWasRestored) {
+    const std::string first = Order(354, 54);
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
+    const auto [receipt, signature] = Signed(first, "zandrel.vip_subscription", "s1");
+    const std::string both = Json(Json::Object({{"receipt", receipt}, {"signature", signature}}).Dump()).Dump();
+    Player restorer, stranger;
+    restorer.SignIn("restorer");
+    stranger.SignIn("stranger");
+    EXPECT_EQ(restorer.Send(40974, "'receiptData':" + both)["vipIapId"].AsInt(), 354);
+    Control("clock +31d");
+    const std::string plain = Receipt(first, "zandrel.vip_subscription", "s2", 354, false, "GPA.2") +
+                              ",'isSubscription':true,'continueSubscription':false";
+    Check(40973, plain, "code=126");
+    EXPECT_EQ(stranger.Send(40973, plain)["code"].AsInt(), 126);
+    const Json renewed = restorer.Send(40973, plain);
+    EXPECT_EQ(renewed["code"].AsInt(), 0);
+    EXPECT_NE(renewed["centerOrderNo"].AsString(), first);
+    EXPECT_EQ(restorer.Send(40973, Renewal(first, "s2", "GPA.2"))["code"].AsInt(), 125);
+    // The first purchase's own receipt is still none of the restoring account's orders.
+    EXPECT_EQ(
+        restorer.Send(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true")["code"]
+            .AsInt(),
+        126);
+    Expect(
+        Format("user:{}.TotalInfullNum=899 user:{}.MonthCardOver<now user:{}.MonthCardOver>now+29d "
+               "user:{}.TotalInfullNum=899 user:{}.TotalInfullNum=0",
+               m_player.userId, m_player.userId, restorer.userId, restorer.userId, stranger.userId));
+    // Once the store has stopped renewing it, no month renews it, with the flag or without.
+    EXPECT_EQ(restorer.Send(40973, "'isSubscription':true,'continueSubscription':true,'subscriptionIapid':354")["code"]
+                  .AsInt(),
+              126);
+    Control("clock +31d");
+    const std::string later = Receipt(first, "zandrel.vip_subscription", "s3", 354, false, "GPA.3") +
+                              ",'isSubscription':true,'continueSubscription':false";
+    EXPECT_EQ(restorer.Send(40973, later)["code"].AsInt(), 126);
+    Check(40973, later, "code=126");
+    Expect(Format("user:{}.TotalInfullNum=899 user:{}.MonthCardOver<now", restorer.userId, restorer.userId));
 }
 
 } // namespace

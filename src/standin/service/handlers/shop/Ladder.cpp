@@ -13,8 +13,9 @@ namespace Zandrel::Service::Ladder {
 namespace {
 
 constexpr int MixFactor = 10000;
-/// An order's note of its package's rewards when it was made, which a later release of the tables may change.
-constexpr std::string_view BaseMark = "ladderBase";
+/// An order's notes of its package's rewards and of its chest when it was made, which a later release of the tables
+/// may change.
+constexpr std::string_view BaseMark = "ladderBase", ChestMark = "ladderChest";
 constexpr int NotForSale = 103;
 /// A chest's random part: the lowest amount, then how many steps of this size lie above it.
 constexpr int ChestStep = 10;
@@ -76,27 +77,61 @@ std::string ScaledRewards(const Call& call, const Package& package) {
     return ShopCatalogue::Of(call.world).ScaleDiamonds(call.account, package.rewards, package.payItem);
 }
 
-/// What the package's chest holds this time: its random prop, drawn in steps, then its fixed part.
-std::string DrawChest(const Call& call, int boxId) {
-    if (boxId == 0) return "";
-    for (const Row& row : ReadTable(call.world.tablesFolder, "gradient_box")) {
-        if (Int(row, "boxid") != boxId) continue;
-        const List<std::string> range = Strings::Split(row.Get("randomnum"), ',');
-        const int lowest = range.Count() >= 1 ? Numbers::ParseInt(range[0]).value_or(0) : 0;
-        const int steps = range.Count() >= 2 ? std::max(0, Numbers::ParseInt(range[1]).value_or(0)) : 0;
-        static thread_local std::mt19937 random{std::random_device{}()};
-        const int amount = lowest + std::uniform_int_distribution<int>(0, steps)(random) * ChestStep;
-        std::string chest = amount > 0 ? Concat(Int(row, "randomitem"), ",", amount) : "";
-        const std::string fixed = row.Get("item");
-        if (!fixed.empty() && fixed != "0") chest += (chest.empty() ? "" : "|") + fixed;
-        return chest;
-    }
-    return "";
+/// The row of the box table that makes the package's chest: its random prop, the range it is drawn from, and its
+/// fixed part. None for a package without a chest.
+std::optional<Row> ChestRow(const Call& call, int boxId) {
+    if (boxId == 0) return std::nullopt;
+    for (const Row& row : ReadTable(call.world.tablesFolder, "gradient_box"))
+        if (Int(row, "boxid") == boxId) return row;
+    return std::nullopt;
 }
 
-/// Pays a package once, its rewards as `base` says, and makes it the last one taken. Gives base and chest.
-std::pair<std::string, std::string> Pay(Call& call, const Package& package, const std::string& base) {
-    const std::string chest = DrawChest(call, package.boxId);
+/// What a chest holds this time: its random prop, drawn in steps, then its fixed part.
+std::string DrawChest(const Row& row) {
+    const List<std::string> range = Strings::Split(row.Get("randomnum"), ',');
+    const int lowest = range.Count() >= 1 ? Numbers::ParseInt(range[0]).value_or(0) : 0;
+    const int steps = range.Count() >= 2 ? std::max(0, Numbers::ParseInt(range[1]).value_or(0)) : 0;
+    static thread_local std::mt19937 random{std::random_device{}()};
+    const int amount = lowest + std::uniform_int_distribution<int>(0, steps)(random) * ChestStep;
+    std::string chest = amount > 0 ? Concat(Int(row, "randomitem"), ",", amount) : "";
+    const std::string fixed = row.Get("item");
+    if (!fixed.empty() && fixed != "0") chest += (chest.empty() ? "" : "|") + fixed;
+    return chest;
+}
+
+std::string DrawChest(const Call& call, int boxId) {
+    const std::optional<Row> row = ChestRow(call, boxId);
+    return row ? DrawChest(*row) : "";
+}
+
+/// The order's note of the package's chest as the box table made it when the order was made: its columns, as a JSON
+/// object in text, or empty for a package without a chest.
+std::string ChestNote(const Call& call, int boxId) {
+    const std::optional<Row> row = ChestRow(call, boxId);
+    if (!row) return "";
+    Json note = Json::Object();
+    for (const char* column : {"randomitem", "randomnum", "item"}) note.AsObject().Set(column, row->Get(column));
+    return note.Dump();
+}
+
+/// The chest that the order noted, drawn now; the box table's as it stands for an order made before chests were noted.
+std::string DrawOrderedChest(const Call& call, const Package& package, const Json& extend) {
+    if (!extend.IsObject() || !extend.Contains(ChestMark)) return DrawChest(call, package.boxId);
+    const std::string noted = extend[ChestMark].AsString();
+    if (noted.empty()) return "";
+    Row row;
+    try {
+        const Json columns = Json::Parse(noted);
+        for (const auto& [column, value] : columns.AsObject()) row.Set(column, value.AsString());
+    } catch (const JsonError&) {
+        return DrawChest(call, package.boxId);
+    }
+    return DrawChest(row);
+}
+
+/// Pays a package once, its rewards as `base` says and its chest as drawn, and makes it the last one taken.
+std::pair<std::string, std::string> Pay(Call& call, const Package& package, const std::string& base,
+                                        const std::string& chest) {
     if (!base.empty() && base != "0") Wallet::Grant(call, base);
     if (!chest.empty()) Wallet::Grant(call, chest);
     // A package paid after its ladder was renewed or closed still pays, but leaves the ladder where it stands.
@@ -129,7 +164,7 @@ GetGradientGiftAwardResDef Claim(Call& call, const GetGradientGiftAwardReqDef& r
     if (request.giftNum != next->group * MixFactor + next->id)
         throw Refusal("Only the next package of the ladder can be taken.", NotForSale);
     if (next->payItem != 0) throw Refusal("This package is bought, not claimed.", NotForSale);
-    const auto [base, chest] = Pay(call, *next, ScaledRewards(call, *next));
+    const auto [base, chest] = Pay(call, *next, ScaledRewards(call, *next), DrawChest(call, next->boxId));
     return {.baseAward = base, .boxAward = chest};
 }
 
@@ -151,6 +186,7 @@ void TakeOrder(const Call& call, int payId, Json& extend) {
         throw Refusal("This package of the ladder is not yours to buy now.", NotForSale);
     extend.AsObject().Set("num", Concat(next->group * MixFactor + next->id));
     extend.AsObject().Set(std::string(BaseMark), ScaledRewards(call, *next));
+    extend.AsObject().Set(std::string(ChestMark), ChestNote(call, next->boxId));
 }
 
 bool Grant(Call& call, Json& extend) {
@@ -160,7 +196,8 @@ bool Grant(Call& call, Json& extend) {
     if (index < 0) return false;
     const bool noted = extend.IsObject() && extend.Contains(BaseMark);
     const auto [base, chest] =
-        Pay(call, ladder[index], noted ? extend[BaseMark].AsString() : ScaledRewards(call, ladder[index]));
+        Pay(call, ladder[index], noted ? extend[BaseMark].AsString() : ScaledRewards(call, ladder[index]),
+            DrawOrderedChest(call, ladder[index], extend));
     // The client takes this as its place on the ladder.
     extend.AsObject().Set("num", Concat(call.account.gradientGiftNum));
     extend.AsObject().Set("baseAward", base);

@@ -358,10 +358,11 @@ void ExtendVip(Account& account, int now, int days) {
 }
 
 /// A day more for the order's book: from now, or from the end of a pass that the book still has, so that two passes
-/// paid one after the other give two days.
+/// paid one after the other give two days. A story that has left the library since the order was made can hold no
+/// pass, so the order is refused and stays open rather than granted with nothing.
 void GrantDayPass(Call& call, const Order& order, int source) {
     const std::optional<int> book = BookOfPass(call, order.extend);
-    if (!book) return;
+    if (!book) throw Refusal("This story is not in the library.", ReceiptRefused);
     List<DayPassRes>& passes = call.account.dayPassList;
     int from = call.now;
     for (const DayPassRes& held : passes)
@@ -514,11 +515,26 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     return {.centerOrderNo = renewal};
 }
 
+/// Whether the receipt is of a month that the store charged for since the subscription whose first order this is was
+/// bought, the subscription being on record for this account: its token and store order id have paid for nothing yet.
+bool IsUntakenRenewal(Call& call, const Order& order, const Json& receipt) {
+    return order.state == Granted && order.itemId == PriceRow::Subscription &&
+           receipt["developerPayload"].AsString() == order.number &&
+           !TokenOwner(call, receipt["purchaseToken"].AsString()) &&
+           !StoreOrderOwner(call, receipt["orderId"].AsString()) && SubscriptionOnRecord(call, order.number);
+}
+
 SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& request) {
     if (request.continueSubscription && request.isSubscription) return Renew(call, request);
     const Json receipt = VerifiedReceipt(request.ReceiptData, request.SignatureData);
     const std::optional<Order> order = FindOrder(call, request.CenterOrderNo);
-    if (!order || order->userId != call.account.userId) throw Refusal("There is no such order.", OrderClosed);
+    if (!order) throw Refusal("There is no such order.", OrderClosed);
+    if (order->userId != call.account.userId) {
+        // A subscription restored from the account that bought it renews here, and its renewals name the buyer's
+        // first order: sent as a plain receipt at the client's start, such a month renews as it would with its flag.
+        if (request.isSubscription && IsUntakenRenewal(call, *order, receipt)) return Renew(call, request);
+        throw Refusal("There is no such order.", OrderClosed);
+    }
     if (order->state == Refused) throw Refusal("This order is closed.", OrderClosed);
     // An item that the catalogue no longer lists can pay nothing: its receipt is refused as one the client passes over,
     // and the order stays open for the store to refund.
@@ -532,9 +548,12 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
     if (order->state == Granted) {
         // A month that the store charged since, sent as a plain receipt of the first order: the client sends every
         // purchase it holds so at its start, a renewal whose answer was lost among them.
-        if (row.IsSubscription() && !TokenOwner(call, token) && !StoreOrderOwner(call, storeOrder) &&
-            SubscriptionOnRecord(call, order->number))
-            return Renew(call, request);
+        if (row.IsSubscription() && IsUntakenRenewal(call, *order, receipt)) return Renew(call, request);
+        // Such a month of a subscription that is no longer on record for the account, as one that ended or was
+        // restored on another, renews nothing here: it is refused as it is with the renewal's flag, not answered as
+        // paid.
+        if (row.IsSubscription() && !TokenOwner(call, token) && !StoreOrderOwner(call, storeOrder))
+            throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
         // The order has paid already, so the receipt pays nothing and claims nothing: it is answered as the first was,
         // unless it has paid for another order.
         RefuseIfPaidForAnother(TokenOwner(call, token), order->number);
