@@ -1,18 +1,11 @@
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "standin/service/support/LocalServiceTest.h"
+#include "standin/service/support/StoreTest.h"
 
 namespace Zandrel::Service {
 namespace {
 
 /// The offers' orders and grants, with receipts signed as the phone's store signs them.
-class GiftOfferRules : public LocalServiceTest {
+class GiftOfferRules : public StoreTest {
 protected:
-    void SetUp() override {
-        LocalServiceTest::SetUp();
-        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
-    }
-
     /// The order's number; empty for one refused as `conditions` expect.
     std::string Order(int item, std::string_view extend = "", std::string conditions = {}) {
         const Json reply = Check(40972, Concat("'IAPID':", item, ",'InfullType':51", extend), std::move(conditions));
@@ -20,22 +13,10 @@ protected:
     }
 
     void Pay(const std::string& order, int item, const std::string& product) {
-        const std::string receipt = Json::Object({{"orderId", "GPA.1"},
-                                                  {"packageName", Settings::Text("androidAppId")},
-                                                  {"productId", product},
-                                                  {"purchaseTime", 1},
-                                                  {"purchaseState", 1},
-                                                  {"developerPayload", order},
-                                                  {"purchaseToken", Concat("token-", order)}})
-                                        .Dump();
-        const std::string signature = Base64::Encode(Crypto::Sign(receipt, m_keys.privateKey));
-        Check(40973, Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}",
-                            order, Strings::Replace(receipt, "\"", "\\\""), signature, item));
+        Check(40973, Receipt(order, product, Concat("token-", order), item));
     }
 
     int Now() { return m_service->GetWorld().clock.Seconds(); }
-
-    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
 };
 
 // Today's package sells once; another day's, or another offer's, not at all. The next day brings the next offer.

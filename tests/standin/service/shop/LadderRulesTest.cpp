@@ -1,17 +1,14 @@
-#include "engine/io/Crypto.h"
-#include "engine/io/Encoding.h"
-#include "standin/service/support/LocalServiceTest.h"
+#include "standin/service/support/StoreTest.h"
 
 namespace Zandrel::Service {
 namespace {
 
 /// A player on the first ladder (packages 1 to 6: free, 611 with a chest, free, 612 with a chest, free, 612), open
 /// for 72 hours from now, renewed weekly; with a store key of the test's own to sign receipts.
-class LadderRules : public LocalServiceTest {
+class LadderRules : public StoreTest {
 protected:
     void SetUp() override {
-        LocalServiceTest::SetUp();
-        Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
+        StoreTest::SetUp();
         Control("set user.gradientGiftNum=10000 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7");
     }
 
@@ -25,22 +22,8 @@ protected:
 
     void Pay(const std::string& order, const std::string& product, const std::string& token, int item,
              std::string conditions = {}) {
-        const std::string receipt = Json::Object({{"orderId", "GPA.1"},
-                                                  {"packageName", Settings::Text("androidAppId")},
-                                                  {"productId", product},
-                                                  {"purchaseTime", 1},
-                                                  {"purchaseState", 1},
-                                                  {"developerPayload", order},
-                                                  {"purchaseToken", token}})
-                                        .Dump();
-        const std::string signature = Base64::Encode(Crypto::Sign(receipt, m_keys.privateKey));
-        Check(40973,
-              Format("'CenterOrderNo':'{}','ReceiptData':'{}','SignatureData':'{}','subscriptionIapid':{}", order,
-                     Strings::Replace(receipt, "\"", "\\\""), signature, item),
-              std::move(conditions));
+        Check(40973, Receipt(order, product, token, item), std::move(conditions));
     }
-
-    Crypto::SigningKeys m_keys = Crypto::NewSigningKeys();
 };
 
 TEST_F(LadderRules, OnlyTheNextFreePackageIsClaimedAndAResentClaimPaysOnce) {
