@@ -9,6 +9,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/events/PlayerShares.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -69,14 +70,15 @@ void TakeAnniversaryGiftOrder(Call& call, Json& extend) {
     if (gift.extraDiamond == 0) throw Refusal("Spin for this gift's bonus first.", NotForSale);
     // The extra is drawn once a run: a receipt that comes after the next run has begun, whose own extra may differ or
     // not be drawn yet, pays what was drawn for this order.
-    Note(extend, RunNote, activity->actiId);
-    Note(extend, BaseNote, gift.baseDiamond);
-    Note(extend, ExtraNote, gift.extraDiamond);
+    OrderNotes::Write(extend, RunNote, activity->actiId);
+    OrderNotes::Write(extend, BaseNote, gift.baseDiamond);
+    OrderNotes::Write(extend, ExtraNote, gift.extraDiamond);
 }
 
 bool PayAnniversaryGift(Call& call, Json& extend) {
-    int run = NotedOf(extend, RunNote);
-    int64_t diamonds = int64_t(NotedOf(extend, BaseNote)) + NotedOf(extend, ExtraNote);
+    int run = OrderNotes::Number(extend, RunNote).value_or(0);
+    int64_t diamonds =
+        int64_t(OrderNotes::Number(extend, BaseNote).value_or(0)) + OrderNotes::Number(extend, ExtraNote).value_or(0);
     if (run == 0) {
         // Ordered before orders kept their notes: the run that a purchase paid now is for.
         const DataCustomActivity* activity = PaidOf(call, GiftType);

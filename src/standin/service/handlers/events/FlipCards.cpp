@@ -9,6 +9,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/events/PlayerShares.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -182,11 +183,11 @@ void TakeFlipGiftOrder(Call& call, int payId, Json& extend) {
     Cards9 cards;
     if (Load(call, activity->actiId, cards).gg == 1) throw Refusal("This gift has been bought already.", NotForSale);
     // The gift pays this run's cards, even where its receipt comes after the next run has begun.
-    Note(extend, RunNote, activity->actiId);
+    OrderNotes::Write(extend, RunNote, activity->actiId);
 }
 
 bool PayFlipGift(Call& call, Json& extend) {
-    int run = NotedOf(extend, RunNote);
+    int run = OrderNotes::Number(extend, RunNote).value_or(0);
     if (run == 0) {
         // Ordered before orders kept their notes: the run that a purchase paid now is for.
         const DataCustomActivity* activity = PaidOf(call, FlipType);

@@ -34,23 +34,6 @@ const DataCustomActivity* ListedOf(const Call& call, int actiId) {
     return nullptr;
 }
 
-void Note(Json& extend, std::string_view key, std::string_view value) {
-    extend.Set(key, Json(value));
-}
-
-void Note(Json& extend, std::string_view key, int value) {
-    Note(extend, key, Concat(value));
-}
-
-std::string NotedText(const Json& extend, std::string_view key) {
-    const Json* noted = extend.Find(key);
-    return noted && noted->IsString() ? noted->AsString() : "";
-}
-
-int NotedOf(const Json& extend, std::string_view key) {
-    return Numbers::ParseInt(NotedText(extend, key)).value_or(0);
-}
-
 const DataCustomActivity& Require(const Call& call, int type, bool running) {
     const DataCustomActivity* activity = running ? RunningOf(call, type) : ShownOf(call, type);
     if (!activity) throw Refusal("^text_activity_finish");

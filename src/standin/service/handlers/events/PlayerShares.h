@@ -26,15 +26,8 @@ const DataCustomActivity& Require(const Call& call, int type, bool running = tru
 /// The player's record of the activity, made empty on first use.
 DataUserCustomActivity& RecordOf(Call& call, int actiId);
 
-/// What an event's pack notes in its order when the order is made, so that its receipt pays that, whatever the
-/// operator changes before the receipt comes. The run the pack was ordered in is noted under `RunNote`; a value is
-/// text, as the order's other entries are. `NotedOf` gives 0 for a note the order lacks, as one made before notes were
-/// kept.
+/// The note of the run that an event's pack was ordered in (`OrderNotes`).
 constexpr std::string_view RunNote = "packRun";
-void Note(Json& extend, std::string_view key, std::string_view value);
-void Note(Json& extend, std::string_view key, int value);
-std::string NotedText(const Json& extend, std::string_view key);
-int NotedOf(const Json& extend, std::string_view key);
 
 /// The record's `extendInfo` as `Share`; one that is empty or does not read counts as a new one.
 template <class Share>

@@ -9,6 +9,7 @@
 #include "standin/service/handlers/Wallet.h"
 #include "standin/service/handlers/events/Events.h"
 #include "standin/service/handlers/events/PlayerShares.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 
 namespace Zandrel::Service::Events {
 namespace {
@@ -87,14 +88,14 @@ void TakePuzzleGiftOrder(Call& call, int payId, Json& extend) {
     if (HoldsWildCards(gift.reward) && puzzle == 0)
         throw Refusal("The puzzle that this pack's wild cards are for has ended.", NotForSale);
     // The pack pays what it offered, into this puzzle, whatever the operator changes before its receipt comes.
-    Note(extend, RunNote, activity->actiId);
-    Note(extend, RewardNote, gift.reward);
-    if (HoldsWildCards(gift.reward)) Note(extend, PuzzleNote, puzzle);
+    OrderNotes::Write(extend, RunNote, activity->actiId);
+    OrderNotes::Write(extend, RewardNote, gift.reward);
+    if (HoldsWildCards(gift.reward)) OrderNotes::Write(extend, PuzzleNote, puzzle);
 }
 
 bool PayPuzzleGift(Call& call, int payId, Json& extend) {
-    int run = NotedOf(extend, RunNote);
-    std::string reward = NotedText(extend, RewardNote);
+    int run = OrderNotes::Number(extend, RunNote).value_or(0);
+    std::string reward = OrderNotes::Text(extend, RewardNote).value_or("");
     if (run == 0) {
         // Ordered before orders kept their notes: the pack as the run that a purchase paid now is for lists it.
         const DataCustomActivity* activity = PaidOf(call, GiftType);
@@ -110,7 +111,9 @@ bool PayPuzzleGift(Call& call, int payId, Json& extend) {
     for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
         if (parts.Count() >= 2 && Numbers::ParseInt(parts[0]).value_or(0) == WildCard) {
-            if (!AddWildCards(call, NotedOf(extend, PuzzleNote), Numbers::ParseInt(parts[1]).value_or(0))) return false;
+            if (!AddWildCards(call, OrderNotes::Number(extend, PuzzleNote).value_or(0),
+                              Numbers::ParseInt(parts[1]).value_or(0)))
+                return false;
             paid.push_back(entry);
         } else {
             paid.push_back(Wallet::Grant(call, entry));

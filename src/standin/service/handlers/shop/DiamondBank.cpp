@@ -1,6 +1,7 @@
 #include "standin/service/handlers/shop/DiamondBank.h"
 
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 #include "standin/service/handlers/social/PlayerRows.h"
 
@@ -87,9 +88,7 @@ void NoteOrder(Call& call, Json& extend) {
 
 int PayOut(Call& call, const Json& order) {
     Account& account = call.account;
-    const auto noted = [&](std::string_view mark) {
-        return order.IsObject() && order.Contains(mark) ? Numbers::ParseInt(order[mark].AsString()) : std::nullopt;
-    };
+    const auto noted = [&](std::string_view mark) { return OrderNotes::Number(order, mark); };
     const std::optional<int> bank = noted(BankMark), held = noted(HeldMark);
     // The store took the money for this order as well: it pays the bank it bought, not the one begun since.
     if (held && !IsStillTheBank(call, bank, noted(OpeningMark))) {

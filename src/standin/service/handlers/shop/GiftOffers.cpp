@@ -5,6 +5,7 @@
 
 #include "game/net/records/shop/GiftRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service::GiftOffers {
@@ -189,14 +190,6 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
 constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat", LifePushMark = "lifePush",
                            LifeAwardMark = "lifeAward";
 
-std::optional<int> NotedNumber(const Json& extend, std::string_view mark) {
-    return extend.IsObject() && extend.Contains(mark) ? Numbers::ParseInt(extend[mark].AsString()) : std::nullopt;
-}
-
-std::optional<std::string> NotedText(const Json& extend, std::string_view mark) {
-    return extend.IsObject() && extend.Contains(mark) ? std::optional(extend[mark].AsString()) : std::nullopt;
-}
-
 /// Refuses a receipt whose order can pay nothing any more; it stays open, for the store to refund.
 [[noreturn]] void RefuseReceipt() {
     throw Refusal("This offer has ended.", ReceiptRefused);
@@ -240,14 +233,14 @@ void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& exten
 /// as pushed now where it noted neither. Empty where no box of the tables is the order's.
 std::string OrderedBoxAward(const Call& call, const Tables& tables, int payId, const Json& extend, const LifePush& push,
                             const std::string& pushedKey) {
-    if (const std::optional<std::string> award = NotedText(extend, LifeAwardMark)) return *award;
-    std::optional<int> boxId = NotedNumber(extend, LifeBoxMark);
+    if (const std::optional<std::string> award = OrderNotes::Text(extend, LifeAwardMark)) return *award;
+    std::optional<int> boxId = OrderNotes::Number(extend, LifeBoxMark);
     if (!boxId && !pushedKey.empty()) boxId = Numbers::ParseInt(pushedKey);
     const Row* box =
         boxId ? tables.Find(tables.lifeBoxes, "id", *boxId) : tables.Find(tables.lifeBoxes, "payid", payId);
     if (!box || Int(*box, "payid") != payId) return "";
     const int pushedFloat = pushedKey.empty() ? 0 : push.f.Get(pushedKey, 0);
-    return BoxAward(call, *box, NotedNumber(extend, LifeFloatMark).value_or(pushedFloat));
+    return BoxAward(call, *box, OrderNotes::Number(extend, LifeFloatMark).value_or(pushedFloat));
 }
 
 /// Pays the box as it was ordered, whatever the push became meanwhile. Only the push the order was made in counts the
@@ -258,7 +251,7 @@ void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& exten
     const std::string award = OrderedBoxAward(call, tables, payId, extend, push, key);
     if (award.empty()) RefuseReceipt();
     Wallet::Grant(call, award);
-    const std::optional<int> orderedIn = NotedNumber(extend, LifePushMark);
+    const std::optional<int> orderedIn = OrderNotes::Number(extend, LifePushMark);
     if (key.empty() || (orderedIn && *orderedIn != push.ut)) return;
     push.buy.Set(key, push.buy.Get(key, 0) + 1);
     push.buyTime = call.now;
@@ -413,10 +406,10 @@ void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int
 void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
     const auto row = GeneralRow(tables, call.account, giftId, subId);
-    const std::optional<std::string> noted = NotedText(extend, GeneralRewardMark);
+    const std::optional<std::string> noted = OrderNotes::Text(extend, GeneralRewardMark);
     if (!row && !noted) RefuseReceipt();
     const std::string reward = noted ? *noted : row->first.Get("reward");
-    CountGeneral(call, row, giftId, NotedNumber(extend, GeneralEndMark));
+    CountGeneral(call, row, giftId, OrderNotes::Number(extend, GeneralEndMark));
     Wallet::Grant(call, reward);
     extend.AsObject().Set("reward", reward);
 }

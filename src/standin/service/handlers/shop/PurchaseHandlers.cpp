@@ -13,6 +13,7 @@
 #include "standin/service/handlers/shop/DiamondBank.h"
 #include "standin/service/handlers/shop/GiftOffers.h"
 #include "standin/service/handlers/shop/Ladder.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 #include "standin/service/handlers/shop/PassOffers.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 #include "standin/service/handlers/shop/gifts/GiftOrders.h"
@@ -246,8 +247,7 @@ void NotePackage(Call& call, const PriceRow& row, Json& extend) {
 
 /// A number that the order noted when it was made; none on an order made before such notes were kept.
 std::optional<int> Noted(const Order& order, std::string_view note) {
-    if (!order.extend.IsObject() || !order.extend.Contains(note)) return std::nullopt;
-    return Numbers::ParseInt(order.extend[note].AsString());
+    return OrderNotes::Number(order.extend, note);
 }
 
 CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& request) {
