@@ -499,10 +499,10 @@ TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
 }
 
 // Two orders of an event's pack made before either was paid are both paid for by the store, as an order held by the
-// store awaiting approval is paid after another has bought the pack: the second pays what its pack holds as well, as
-// the last of the puzzle gift's packs, and leaves the gift as the first left it; so does an order of a pack that the
-// operator took out of the gift since, as its order noted what it pays.
-TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
+// store awaiting approval is paid after another has bought the pack: the pack is sold once, so the second is refused
+// and stays open for the store to refund, and the gift stays as the first left it, as after the puzzle gift's last
+// pack; an order of a pack that the operator took out of the gift since pays, as its order noted what it pays.
+TEST_F(StorePurchases, AnEventsPackPaidByAnotherOrderLeavesTheSecondOrderOpen) {
     struct Case {
         const char* pack;
         int actiId, type;
@@ -513,21 +513,20 @@ TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
         int item;
         const char* product;
         const char* paidOnce;
-        const char* paidTwice;
     };
     const Case cases[] = {
         {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
-         "zandrel.anniversary_gift", "user.diamond=475", "user.diamond=850 user.infullJson.952=2"},
+         "zandrel.anniversary_gift", "user.diamond=475 user.infullJson.952=1"},
         {"the puzzle gift's last pack", 100, 10, "953;51,3|3,100", "puzzlePack=[0]", 281, "", 953,
-         "zandrel.puzzle_gift_small", "user.rMoney=100 user.userActivityList.0.extendInfo~\"giftGet\":1",
-         "user.rMoney=200 user.userActivityList.1.extendInfo~\"51\":6 "
-         "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
+         "zandrel.puzzle_gift_small",
+         "user.rMoney=100 user.userActivityList.0.extendInfo~\"giftGet\":1 "
+         "user.userActivityList.1.extendInfo~\"51\":3 user.userActivityList.0.extendInfo~\"buyTimes\":1"},
         {"a puzzle gift's pack that is offered no more", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]",
-         281, "", 953, "zandrel.puzzle_gift_small", "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954",
-         "user.rMoney=200 user.userActivityList.0.extendInfo~\"payId\":954 "
+         281, "", 953, "zandrel.puzzle_gift_small",
+         "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954 "
          "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
         {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
-         "zandrel.flip_gift", "user.diamond=110", "user.diamond=120 user.infullJson.951=2"},
+         "zandrel.flip_gift", "user.diamond=110 user.infullJson.951=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pack);
@@ -539,9 +538,9 @@ TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
         const std::string held = Order(c.item), other = Order(c.item);
         Check(40973, Receipt(other, c.product, Concat("other-", c.item, c.actiId, c.param), c.item));
         Expect(c.paidOnce);
-        Check(40973, Receipt(held, c.product, Concat("held-", c.item, c.actiId, c.param), c.item));
-        Check(40971, Format("'centerOrderNo':'{}'", held), "iInfullState=1");
-        Expect(c.paidTwice);
+        Check(40973, Receipt(held, c.product, Concat("held-", c.item, c.actiId, c.param), c.item), "code=125");
+        Check(40971, Format("'centerOrderNo':'{}'", held), "iInfullState=0");
+        Expect(c.paidOnce);
     }
 
     RunsTenMinutesMore(100, 10, "953;51,3|3,100", "951");
@@ -553,6 +552,8 @@ TEST_F(StorePurchases, AnEventsPackPaidAfterAnotherOrderBoughtItIsPaidToo) {
     Check(40973, Receipt(order, "zandrel.puzzle_gift_small", "taken-out", 953));
     Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
     Expect("user.rMoney=100 user.userActivityList.1.extendInfo~\"51\":3");
+    // Bought, and no longer in the gift, it is not sold again.
+    Check(40972, "'IAPID':953,'InfullType':51", "code=103");
 }
 
 // A story's offer asked for again is told as it stands: an open one keeps its end, and a bought one stays bought, so

@@ -50,9 +50,9 @@ const Pack FlipGiftCardTurned{951, "zandrel.flip_gift", "flipNext=[0]", 309, "'i
 const Pack FlipGiftNoCard{951, "zandrel.flip_gift", "", 308, ""};
 
 // An event's pack is paid for at the store before its receipt comes, which may be at the next start or after the store
-// held it for approval. Meanwhile another order may have bought the pack, the event may have ended and begun again,
-// and the operator may have changed or withdrawn the offer. The order pays what it was made for, in its own run, or
-// is refused and stays open for the store to refund: never granted with less.
+// held it for approval. Meanwhile another order may have bought the pack, which is sold once a run, the event may have
+// ended and begun again, and the operator may have changed or withdrawn the offer. The order pays what it was made
+// for, in its own run, or is refused and stays open for the store to refund: never granted with less.
 TEST_F(LatePackReceipts, AnOrderPaysWhatItWasMadeForOrStaysOpen) {
     struct Case {
         const char* what;
@@ -72,8 +72,7 @@ TEST_F(LatePackReceipts, AnOrderPaysWhatItWasMadeForOrStaysOpen) {
         {"the anniversary pack, its run withdrawn", AnniversaryPack, {Anniversary}, false, {}, "user.diamond=445"},
         {"the anniversary pack, its base changed", AnniversaryPack, {Anniversary}, false,
          {{9511, 11, "952,900,10,50"}}, "user.diamond=445"},
-        {"the anniversary pack, bought meanwhile", AnniversaryPack, {Anniversary}, true, {Anniversary},
-         "user.diamond=445"},
+        {"the anniversary pack, bought meanwhile", AnniversaryPack, {Anniversary}, true, {Anniversary}, nullptr},
         {"a pack of wild cards, its puzzle withdrawn", WildCards, {PuzzleGift, Puzzle}, false, {PuzzleGift}, nullptr},
         {"a pack of wild cards, paid after the next gift began", WildCards, {PuzzleGift, Puzzle}, false,
          {NextPuzzleGift, Puzzle}, "user.userActivityList.*.extendInfo~\"51\":5"},
@@ -82,8 +81,7 @@ TEST_F(LatePackReceipts, AnOrderPaysWhatItWasMadeForOrStaysOpen) {
         {"a puzzle gift's pack, taken out of the gift", DiamondsAndTickets, {PuzzleGift, Puzzle}, false,
          {{100, 10, "954;51,5"}, Puzzle}, "user.diamond=150 user.ticket=7"},
         {"the flip gift, bought meanwhile, no card turned", FlipGiftNoCard, {Flip}, true, {Flip}, nullptr},
-        {"the flip gift, bought meanwhile, a card turned", FlipGiftCardTurned, {Flip}, true, {Flip},
-         "user.diamond=110"},
+        {"the flip gift, bought meanwhile, a card turned", FlipGiftCardTurned, {Flip}, true, {Flip}, nullptr},
         {"the flip gift, paid after the next run began, a card turned", FlipGiftCardTurned, {Flip}, false,
          {NextFlip}, "user.diamond=110",
          // The next run's gift is for sale again.

@@ -1,7 +1,7 @@
 // The anniversary gift (280): a diamond pack, "payId,baseDiamond,leastExtra,mostExtra" in the activity's `param`.
 // Action 1 tells the offer, kept in the player's record; action 2 draws its extra once. The pack's purchase (award
-// type 11) pays the base and extra noted in its order when it was made, and marks its own run's pack bought. Scripts
-// steer the extra with `events.giftExtra=[n]`.
+// type 11) pays the base and extra noted in its order when it was made, and marks its own run's pack bought, once.
+// Scripts steer the extra with `events.giftExtra=[n]`.
 
 #include "game/net/records/events/ActivityRecords.h"
 #include "game/net/records/events/EventRecords.h"
@@ -88,10 +88,12 @@ bool PayAnniversaryGift(Call& call, Json& extend) {
         diamonds = int64_t(gift.baseDiamond) + gift.extraDiamond;
     }
     if (diamonds <= 0) return false;
-    // A second order, paid after another had bought the pack, was paid for at the store as well: it pays the pack too.
-    Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds));
     DataUserCustomActivity& record = RecordOf(call, run);
     DataAnniversaryGiftRandom gift = ReadShare<DataAnniversaryGiftRandom>(record.extendInfo);
+    // The pack is sold once a run: the receipt that pays it first takes it, and an order of it that another order has
+    // paid meanwhile pays nothing and stays open for the store to refund.
+    if (gift.giftGet == 1) throw Refusal("This gift has been bought already.", ReceiptRefused);
+    Wallet::Grant(call, Concat(Wallet::Diamond, ",", diamonds));
     gift.giftGet = 1;
     record.extendInfo = Json::Write(gift);
     return true;

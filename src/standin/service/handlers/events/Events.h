@@ -11,6 +11,9 @@ namespace Zandrel::Service::Events {
 
 /// The code of an order refused because its item is not on sale to the player now.
 constexpr int NotForSale = 103;
+/// The code of a receipt refused because what its order was for has been taken by another order's: the client passes
+/// it over, and the order stays open for the store to refund.
+constexpr int ReceiptRefused = 125;
 
 /// The account has spoken to the service (a signed-in request, or a beat on the push channel): while its online-time
 /// event runs, the time since it last spoke counts as heard online, unless it was too long for the game to have run
@@ -48,14 +51,14 @@ void CountFlipTask(Call& call, EBonusTask type, int amount);
 /// the order the run it is for.
 void TakeFlipGiftOrder(Call& call, int payId, Json& extend);
 /// The flip gift bought: pays the turned prizes of the order's run, marks its gift held, and tells the purchase what
-/// it paid ("rewardStr", "rewardIndexs"); an order paid after another had bought it pays every turned prize. False
-/// where it would pay no prize and open no card to come: none turned in a run whose gift is held or that has ended.
+/// it paid ("rewardStr", "rewardIndexs"). Refused where another order has bought the run's gift (its cards turned
+/// since are collected free); false where it would pay no prize and open no card to come, its run having ended.
 bool PayFlipGift(Call& call, Json& extend);
 /// Refuses an order of the anniversary pack unless the gift runs, its extra is drawn and it is not bought yet; notes in
 /// the order its run, base and extra.
 void TakeAnniversaryGiftOrder(Call& call, Json& extend);
 /// The anniversary pack bought: pays the base and extra diamonds noted in the order, and marks the pack of the order's
-/// run bought; an order paid after another had bought it pays them too. False where the order has nothing to pay.
+/// run bought. Refused where another order has bought that run's pack; false where the order has nothing to pay.
 bool PayAnniversaryGift(Call& call, Json& extend);
 /// A story choice while the collect-puzzle event runs: every third drops a piece, kept for the player. Gives the
 /// piece, or 0.
@@ -69,8 +72,9 @@ bool AddWildCards(Call& call, int puzzleId, int count);
 /// wild cards, the collect-puzzle event runs too; notes in the order its run, its reward and the cards' puzzle.
 void TakePuzzleGiftOrder(Call& call, int payId, Json& extend);
 /// A puzzle-gift pack bought: pays the reward noted in its order, offers the next pack of its run, and tells the
-/// purchase both ("reward", "afterBuy"). An order of a pack that another order bought meanwhile, or that the operator
-/// has changed or taken out since, pays its pack and leaves the offer. False where it cannot pay all of its pack.
+/// purchase both ("reward", "afterBuy"). Refused where another order has bought that pack of the run meanwhile; one
+/// that the operator has changed or taken out since pays its pack and leaves the offer. False where it cannot pay all
+/// of its pack.
 bool PayPuzzleGift(Call& call, int payId, Json& extend);
 
 /// Spending of a currency (1 diamonds, 2 tickets, 3 R coins) toward the rebate, while it runs.

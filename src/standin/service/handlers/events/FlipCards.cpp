@@ -133,12 +133,11 @@ FlipCardRes Turn(Call& call, const FlipCardReq& request) {
     return {.rewardStr = deal[prize]};
 }
 
-/// Pays the turned prizes not yet collected, or, with `again`, every turned prize; marks them, and gives the reward and
-/// the cards' indexes.
-std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards, bool again = false) {
+/// Pays the turned prizes not yet collected; marks them, and gives the reward and the cards' indexes.
+std::pair<std::string, std::string> PayTurned(Call& call, Cards9& cards) {
     List<std::string> paid, indexes;
     for (int i = 0; i < Cards; ++i) {
-        if (cards.rewards[i].empty() || (cards.got[i] == 1 && !again)) continue;
+        if (cards.rewards[i].empty() || cards.got[i] == 1) continue;
         paid.push_back(Wallet::Grant(call, cards.rewards[i]));
         indexes.push_back(Concat(i));
         cards.got[i] = 1;
@@ -196,14 +195,14 @@ bool PayFlipGift(Call& call, Json& extend) {
     }
     Cards9 cards;
     DataFlipCard data = Load(call, run, cards);
-    const bool held = data.gg == 1;
-    // A second order, paid after another had bought the gift, was paid for at the store as well: it pays what the gift
-    // holds, every turned prize, again, rather than only those that came free with the first.
-    const auto [reward, indexes] = PayTurned(call, cards, held);
-    // The first also opens the cards turned later to be collected, which is worth something only while the run goes
-    // on. An order that would pay no prize and open nothing is left open instead.
+    // The gift is sold once a run: the receipt that pays it first takes it, and the cards turned after are collected
+    // free. An order of it that another order has paid meanwhile pays nothing and stays open for the store to refund.
+    if (data.gg == 1) throw Refusal("This gift has been bought already.", ReceiptRefused);
+    const auto [reward, indexes] = PayTurned(call, cards);
+    // It also opens the cards turned later to be collected, which is worth something only while the run goes on. An
+    // order that would pay no prize and open nothing is left open instead.
     const DataCustomActivity* listed = ListedOf(call, run);
-    const bool opens = !held && listed && listed->startTime <= call.now && call.now <= listed->endTime;
+    const bool opens = listed && listed->startTime <= call.now && call.now <= listed->endTime;
     if (reward.empty() && !opens) return false;
     data.gg = 1;
     Store(call, run, data, cards);

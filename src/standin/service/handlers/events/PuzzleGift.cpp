@@ -16,8 +16,9 @@ namespace {
 
 constexpr int GiftType = 10;
 constexpr int WildCard = 51;
-/// The order's notes of the pack's reward and of the collect-puzzle event its wild cards go into.
-constexpr std::string_view RewardNote = "packReward", PuzzleNote = "packPuzzle";
+/// The order's notes of the pack's reward, of the collect-puzzle event its wild cards go into, and of the packs of the
+/// run bought before it.
+constexpr std::string_view RewardNote = "packReward", PuzzleNote = "packPuzzle", PlaceNote = "packPlace";
 
 struct Pack {
     int payId = 0;
@@ -82,7 +83,8 @@ void TakePuzzleGiftOrder(Call& call, int payId, Json& extend) {
     if (!activity) throw Refusal("^text_activity_finish", NotForSale);
     const DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, activity->actiId).extendInfo);
     if (gift.giftGet == 1) throw Refusal("Every pack of this gift has been bought.", NotForSale);
-    if (gift.payId != payId) throw Refusal("This pack is not the one the gift offers now.", NotForSale);
+    if (gift.payId != payId || IndexOf(PacksOf(*activity), payId) < 0)
+        throw Refusal("This pack is not the one the gift offers now.", NotForSale);
     // Its wild cards go into the running puzzle, and none would have anywhere to go.
     const int puzzle = RunningPuzzle(call);
     if (HoldsWildCards(gift.reward) && puzzle == 0)
@@ -90,6 +92,7 @@ void TakePuzzleGiftOrder(Call& call, int payId, Json& extend) {
     // The pack pays what it offered, into this puzzle, whatever the operator changes before its receipt comes.
     OrderNotes::Write(extend, RunNote, activity->actiId);
     OrderNotes::Write(extend, RewardNote, gift.reward);
+    OrderNotes::Write(extend, PlaceNote, gift.buyTimes);
     if (HoldsWildCards(gift.reward)) OrderNotes::Write(extend, PuzzleNote, puzzle);
 }
 
@@ -107,6 +110,13 @@ bool PayPuzzleGift(Call& call, int payId, Json& extend) {
         reward = packs[index].reward;
     }
     if (reward.empty()) return false;
+    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, run).extendInfo);
+    // Each pack of a run is sold once: the receipt that pays it first takes it, and an order of it that another order
+    // has paid meanwhile pays nothing and stays open for the store to refund. An order made before orders noted their
+    // place is for the pack that the gift offers.
+    const std::optional<int> place = OrderNotes::Number(extend, PlaceNote);
+    if (gift.giftGet == 1 || (place ? gift.buyTimes != *place : gift.payId != payId))
+        throw Refusal("This pack has been bought already.", ReceiptRefused);
     List<std::string> paid;
     for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
         const List<std::string> parts = Strings::Split(entry, ',');
@@ -119,21 +129,20 @@ bool PayPuzzleGift(Call& call, int payId, Json& extend) {
             paid.push_back(Wallet::Grant(call, entry));
         }
     }
-    DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, run).extendInfo);
-    // An order of a pack that another order has bought meanwhile was paid for at the store as well: it pays its pack
-    // and leaves the offer as it stands, as does one whose run no longer lists it.
+    // The next pack is offered where the run still lists this one; otherwise the offer stands as it is, though this
+    // pack is taken.
+    ++gift.buyTimes;
     const DataCustomActivity* listed = ListedOf(call, run);
     const List<Pack> packs = listed ? PacksOf(*listed) : List<Pack>();
     const int index = IndexOf(packs, payId);
-    if (index >= 0 && gift.giftGet != 1 && gift.payId == payId) {
+    if (index >= 0) {
         gift.giftNum = packs.Count();
-        ++gift.buyTimes;
         const Pack& next = packs[(index + 1) % packs.Count()];
         gift.payId = next.payId;
         gift.reward = next.reward;
         gift.giftGet = gift.buyTimes >= gift.giftNum ? 1 : 0;
-        RecordOf(call, run).extendInfo = Json::Write(gift);
     }
+    RecordOf(call, run).extendInfo = Json::Write(gift);
     extend.AsObject().Set("reward", Strings::Join(paid, "|"));
     extend.AsObject().Set("diamondCouponPropId", "");
     extend.AsObject().Set("afterBuy", Json::From(gift));
