@@ -26,8 +26,8 @@ TEST_F(StorePurchases, AnOrderIsGrantedOnceAndOnlyForAReceiptThatNamesIt) {
 }
 
 // The store renews the subscription once the month has run out: a renewal, with a token and a store order id of its
-// own, counts as paid, once, and only a receipt of the subscription itself renews it, not one of another product that
-// names the subscription's first order.
+// own, counts as paid, once (sent again, it is answered as granted), and only a receipt of the subscription itself
+// renews it, not one of another product that names the subscription's first order.
 TEST_F(StorePurchases, ARenewalOfTheSubscriptionIsPaidOnceAndOnlyForTheSubscriptionsReceipt) {
     const std::string first = Order(354, 54);
     Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
@@ -40,8 +40,9 @@ TEST_F(StorePurchases, ARenewalOfTheSubscriptionIsPaidOnceAndOnlyForTheSubscript
     Check(40971, Format("'centerOrderNo':'{}'", renewed["centerOrderNo"].AsString()),
           "iInfullState=1 itemId=354 iTotalInfullNum=1798");
     Expect("user.TotalInfullNum=1798 user.infullJson.354=2 user.MonthCardOver>now+29d");
+    // Sent again a month on, it is answered as it was, and renews nothing more.
     Control("clock +31d");
-    Check(40973, Renewal(first, "s2", "GPA.2"), "code=125");
+    Check(40973, Renewal(first, "s2", "GPA.2"), Concat("centerOrderNo=", renewed["centerOrderNo"].AsString()));
     Expect("user.TotalInfullNum=1798 user.MonthCardOver<now");
 
     // Nor does another product's receipt restore it.

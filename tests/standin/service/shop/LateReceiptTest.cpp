@@ -121,7 +121,7 @@ TEST_F(LateReceipts, AnOrderPaysWhatItWasForWhenItWasMadeOrStaysOpen) {
 
 // At each start the client sends every purchase that the store holds as a plain receipt of its order, a renewal whose
 // answer was lost among them: it renews the subscription as it would with the renewal's flag, once, and not before the
-// month has run out, and claims nothing while it cannot.
+// month has run out, and claims nothing while it cannot; once granted, it is answered so.
 TEST_F(LateReceipts, ARenewalSentAsAPlainReceiptOfTheFirstOrderRenews) {
     const std::string first = Order(354, 54);
     const std::string bought = Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true";
@@ -135,16 +135,54 @@ TEST_F(LateReceipts, ARenewalSentAsAPlainReceiptOfTheFirstOrderRenews) {
     EXPECT_NE(renewal, first);
     Check(40971, Format("'centerOrderNo':'{}'", renewal), "iInfullState=1 itemId=354 iTotalInfullNum=1798");
     Expect("user.infullJson.354=2 user.MonthCardOver>now+29d user.vipIapId=354");
-    Check(40973, plain, "code=125");
-    Check(40973, Renewal(first, "s2", "GPA.2"), "code=125");
+    // Sent again, with the renewal's flag or without, it is answered as granted.
+    Check(40973, plain, Concat("centerOrderNo=", renewal));
+    Check(40973, Renewal(first, "s2", "GPA.2"), Concat("centerOrderNo=", renewal));
     // The first purchase's own receipt is answered as it was.
     Check(40973, bought, Concat("centerOrderNo=", first));
     Expect("user.TotalInfullNum=1798 user.infullJson.354=2");
 }
 
+// The store's renewal is granted and its answer lost: the client sends it again at its next start as a plain receipt
+// of the first order, or the store's recheck sends it with the renewal's flag. Either way it is answered as granted,
+// with the renewal's own order, a month on as well, and renews nothing more; on another account, or with a token or a
+// store order id that has paid for another order, it is still refused.
+TEST_F(LateReceipts, ARenewalGrantedAndSentAgainIsAnsweredAsGranted) {
+    const std::string first = Order(354, 54);
+    Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
+    Control("clock +31d");
+    const std::string renewal = Check(40973, Renewal(first, "s2", "GPA.2"))["centerOrderNo"].AsString();
+    const std::string state = Format("'centerOrderNo':'{}'", renewal);
+    const int end = Check(40971, state, "iInfullState=1 iTotalInfullNum=1798")["vipEndTime"].AsInt();
+    const std::string plain = Receipt(first, "zandrel.vip_subscription", "s2", 354, false, "GPA.2") +
+                              ",'isSubscription':true,'continueSubscription':false";
+    Player stranger;
+    stranger.SignIn("stranger");
+    for (const char* when : {"at once", "a month on"}) {
+        SCOPED_TRACE(when);
+        Check(40973, plain, Concat("centerOrderNo=", renewal));
+        Check(40973, Renewal(first, "s2", "GPA.2"), Concat("centerOrderNo=", renewal));
+        Check(40971, state, Format("iInfullState=1 iTotalInfullNum=1798 vipEndTime={}", end));
+        Expect(Format("user:{}.infullJson.354=2 user:{}.TotalInfullNum=0", m_player.userId, stranger.userId));
+        EXPECT_EQ(stranger.Send(40973, plain)["code"].AsInt(), 126);
+        EXPECT_EQ(stranger.Send(40973, Renewal(first, "s2", "GPA.2"))["code"].AsInt(), 126);
+        Check(40973, Renewal(first, "s2", "GPA.7"), "code=125");
+        Check(40973, Renewal(first, "s7", "GPA.2"), "code=125");
+        Check(40973,
+              Receipt(first, "zandrel.vip_subscription", "s7", 354, false, "GPA.2") +
+                  ",'isSubscription':true,'continueSubscription':false",
+              "code=125");
+        // The first purchase's own receipt renews nothing, with the flag.
+        Check(40973, Renewal(first, "s1", "GPA.1"), "code=125");
+        Check(40971, state, Format("iTotalInfullNum=1798 vipEndTime={}", end));
+        Control("clock +31d");
+    }
+}
+
 // A subscription restored on another account renews there, and its renewals still name the buyer's first order: one
-// sent as a plain receipt at the restoring account's start renews it there, once, and nowhere else; on the buyer's
-// account, and anywhere once the subscription has ended, it is refused rather than answered as paid.
+// sent as a plain receipt at the restoring account's start renews it there, once, and nowhere else (sent again there,
+// it is answered as granted); on the buyer's account, and anywhere once the subscription has ended, it is refused
+// rather than answered as paid.
 TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhereItWasRestored) {
     const std::string first = Order(354, 54);
     Check(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true");
@@ -162,7 +200,14 @@ TEST_F(LateReceipts, ARestoredSubscriptionsRenewalSentAsAPlainReceiptRenewsWhere
     const Json renewed = restorer.Send(40973, plain);
     EXPECT_EQ(renewed["code"].AsInt(), 0);
     EXPECT_NE(renewed["centerOrderNo"].AsString(), first);
-    EXPECT_EQ(restorer.Send(40973, Renewal(first, "s2", "GPA.2"))["code"].AsInt(), 125);
+    // Sent again where it renewed, it is answered as granted, with the flag or without; elsewhere it is refused.
+    for (const std::string& again : {plain, Renewal(first, "s2", "GPA.2")}) {
+        const Json answer = restorer.Send(40973, again);
+        EXPECT_EQ(answer["code"].AsInt(), 0);
+        EXPECT_EQ(answer["centerOrderNo"].AsString(), renewed["centerOrderNo"].AsString());
+    }
+    Check(40973, plain, "code=125");
+    EXPECT_EQ(stranger.Send(40973, plain)["code"].AsInt(), 126);
     // The first purchase's own receipt is still none of the restoring account's orders.
     EXPECT_EQ(
         restorer.Send(40973, Receipt(first, "zandrel.vip_subscription", "s1", 354) + ",'isSubscription':true")["code"]

@@ -478,6 +478,20 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     SetState(call, order, Granted, extend);
 }
 
+/// The month of the subscription that this receipt has renewed on this account already: its token and its store order
+/// id have both paid for that one renewal. None for any other receipt, the first purchase's own among them.
+std::optional<std::string> GrantedRenewal(Call& call, const Json& receipt) {
+    const std::string token = receipt["purchaseToken"].AsString(), storeOrder = receipt["orderId"].AsString();
+    const std::optional<std::string> owner = StoreOrderOwner(call, storeOrder);
+    if (!owner || *owner == receipt["developerPayload"].AsString() || TokenOwner(call, token) != owner)
+        return std::nullopt;
+    const std::optional<Order> renewal = FindOrder(call, *owner);
+    if (!renewal || renewal->userId != call.account.userId || renewal->itemId != PriceRow::Subscription ||
+        renewal->state != Granted)
+        return std::nullopt;
+    return owner;
+}
+
 /// A renewal that the store made: 30 days more once the VIP has run out by the service's clock. The store charged for
 /// it, so it counts as a payment, which the client takes as the order granted.
 SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
@@ -493,6 +507,8 @@ SubmitGPReceiptResDef Renew(Call& call, const SubmitGPReceiptReqDef& request) {
     // The payload is the client's to choose: only the product says what the store charged for.
     if (receipt["productId"].AsString() != row.storeId)
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
+    // A renewal granted here, sent again because its answer was lost, is answered as it was, and renews nothing more.
+    if (const std::optional<std::string> granted = GrantedRenewal(call, receipt)) return {.centerOrderNo = *granted};
     const std::optional<Order> first = FindOrder(call, receipt["developerPayload"].AsString());
     if (!first || first->state != Granted || first->itemId != PriceRow::Subscription)
         throw Refusal("This renewal belongs to no subscription of yours.", OrderClosed);
@@ -533,6 +549,11 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
         // A subscription restored from the account that bought it renews here, and its renewals name the buyer's
         // first order: sent as a plain receipt at the client's start, such a month renews as it would with its flag.
         if (request.isSubscription && IsUntakenRenewal(call, *order, receipt)) return Renew(call, request);
+        // Such a month renewed here already is answered as it was.
+        if (request.isSubscription && receipt["developerPayload"].AsString() == order->number &&
+            receipt["productId"].AsString() == RowOf(call, PriceRow::Subscription).storeId)
+            if (const std::optional<std::string> granted = GrantedRenewal(call, receipt))
+                return {.centerOrderNo = *granted};
         throw Refusal("There is no such order.", OrderClosed);
     }
     if (order->state == Refused) throw Refusal("This order is closed.", OrderClosed);
@@ -549,6 +570,10 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
         // A month that the store charged since, sent as a plain receipt of the first order: the client sends every
         // purchase it holds so at its start, a renewal whose answer was lost among them.
         if (row.IsSubscription() && IsUntakenRenewal(call, *order, receipt)) return Renew(call, request);
+        // One that has renewed it already is answered as it was, with the renewal's own order.
+        if (row.IsSubscription())
+            if (const std::optional<std::string> granted = GrantedRenewal(call, receipt))
+                return {.centerOrderNo = *granted};
         // Such a month of a subscription that is no longer on record for the account, as one that ended or was
         // restored on another, renews nothing here: it is refused as it is with the renewal's flag, not answered as
         // paid.
