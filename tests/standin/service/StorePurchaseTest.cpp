@@ -464,86 +464,20 @@ TEST_F(StorePurchases, AStorysOfferSellsItsPassOnceAndThreeOpenOnesStopTheRest) 
 // for at the store, is paid by the service although its receipt comes after the end, as a receipt held back until
 // the next start does.
 TEST_F(StorePurchases, AnEventsPackIsPaidWhenItsReceiptComesAfterTheEventsEnd) {
-    struct Case {
-        const char* pack;
-        int actiId, type;
-        const char* param;
-        const char* steer; ///< what the service draws next for the offer
-        int offerId;       ///< the message that makes the offer
-        const char* offerFields;
-        int item;
-        const char* product;
-        const char* paid;
-    };
-    const Case cases[] = {
-        {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
-         "zandrel.anniversary_gift", "user.diamond=475 user.userActivityList.0.extendInfo~\"giftGet\":1"},
-        {"a puzzle gift's pack", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]", 281, "", 953,
-         "zandrel.puzzle_gift_small",
-         "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954 "
-         "user.userActivityList.1.extendInfo~\"51\":3"},
-        {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
-         "zandrel.flip_gift", "user.diamond=110 user.userActivityList.0.extendInfo~\"gg\":1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pack);
-        Control("set user.diamond=100 user.rMoney=0 user.userActivityList=[]");
-        Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
-        RunsTenMinutesMore(c.actiId, c.type, c.param, "951");
-        Control(Concat("set user.events.", c.steer));
-        Check(c.offerId, c.offerFields);
-        const std::string order = Order(c.item);
+    for (const EventPack& pack : {AnniversaryOffer, PuzzleOfferOfTwo, FlipOfferCardTurned}) {
+        SCOPED_TRACE(pack.what);
+        Offer(pack);
+        const std::string order = Order(pack.item);
         Control("clock +1h");
-        Check(40973, Receipt(order, c.product, Concat("late-", c.item), c.item), Concat("centerOrderNo=", order));
-        Expect(c.paid);
+        Check(40973, Receipt(order, pack.product, Concat("late-", pack.item), pack.item),
+              Concat("centerOrderNo=", order));
+        Expect(pack.paid);
     }
 }
 
-// Two orders of an event's pack made before either was paid are both paid for by the store, as an order held by the
-// store awaiting approval is paid after another has bought the pack: the pack is sold once, so the second is refused
-// and stays open for the store to refund, and the gift stays as the first left it, as after the puzzle gift's last
-// pack; an order of a pack that the operator took out of the gift since pays, as its order noted what it pays.
-TEST_F(StorePurchases, AnEventsPackPaidByAnotherOrderLeavesTheSecondOrderOpen) {
-    struct Case {
-        const char* pack;
-        int actiId, type;
-        const char* param;
-        const char* steer;
-        int offerId;
-        const char* offerFields;
-        int item;
-        const char* product;
-        const char* paidOnce;
-    };
-    const Case cases[] = {
-        {"the anniversary gift", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
-         "zandrel.anniversary_gift", "user.diamond=475 user.infullJson.952=1"},
-        {"the puzzle gift's last pack", 100, 10, "953;51,3|3,100", "puzzlePack=[0]", 281, "", 953,
-         "zandrel.puzzle_gift_small",
-         "user.rMoney=100 user.userActivityList.0.extendInfo~\"giftGet\":1 "
-         "user.userActivityList.1.extendInfo~\"51\":3 user.userActivityList.0.extendInfo~\"buyTimes\":1"},
-        {"a puzzle gift's pack that is offered no more", 100, 10, "953;51,3|3,100#954;51,8|1,100", "puzzlePack=[0]",
-         281, "", 953, "zandrel.puzzle_gift_small",
-         "user.rMoney=100 user.userActivityList.0.extendInfo~\"payId\":954 "
-         "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
-        {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
-         "zandrel.flip_gift", "user.diamond=110 user.infullJson.951=1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pack);
-        Control("set user.diamond=100 user.rMoney=0 user.userActivityList=[] user.infullJson={}");
-        Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
-        RunsTenMinutesMore(c.actiId, c.type, c.param, "951");
-        Control(Concat("set user.events.", c.steer));
-        Check(c.offerId, c.offerFields);
-        const std::string held = Order(c.item), other = Order(c.item);
-        Check(40973, Receipt(other, c.product, Concat("other-", c.item, c.actiId, c.param), c.item));
-        Expect(c.paidOnce);
-        Check(40973, Receipt(held, c.product, Concat("held-", c.item, c.actiId, c.param), c.item), "code=125");
-        Check(40971, Format("'centerOrderNo':'{}'", held), "iInfullState=0");
-        Expect(c.paidOnce);
-    }
-
+// An order of a puzzle gift's pack that the operator took out of the gift since pays, as its order noted what it pays;
+// bought, and no longer in the gift, the pack is not sold again.
+TEST_F(StorePurchases, APuzzlePackTakenOutOfTheGiftIsPaidAndNotSoldAgain) {
     RunsTenMinutesMore(100, 10, "953;51,3|3,100", "951");
     Control("set user.userActivityList=[] user.events.puzzlePack=[0]");
     Check(281, "");
@@ -553,7 +487,6 @@ TEST_F(StorePurchases, AnEventsPackPaidByAnotherOrderLeavesTheSecondOrderOpen) {
     Check(40973, Receipt(order, "zandrel.puzzle_gift_small", "taken-out", 953));
     Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
     Expect("user.rMoney=100 user.userActivityList.1.extendInfo~\"51\":3");
-    // Bought, and no longer in the gift, it is not sold again.
     Check(40972, "'IAPID':953,'InfullType':51", "code=103");
 }
 

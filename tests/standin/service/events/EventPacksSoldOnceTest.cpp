@@ -6,33 +6,11 @@
 namespace Zandrel::Service {
 namespace {
 
-/// An event's pack, how the player comes to be offered it, and the player once it is paid.
-struct SoldOnce {
-    const char* what;
-    int actiId, type;
-    const char* param;
-    const char* steer; ///< what the service draws or deals next
-    int offerId;       ///< the message that makes the offer
-    const char* offerFields;
-    int item;
-    const char* product;
-    const char* paid;
-};
-
 // clang-format off
-const SoldOnce Packs[] = {
-    {"the anniversary pack", 110, 11, "952,300,50,200", "giftExtra=[75]", 280, "'action':2", 952,
-     "zandrel.anniversary_gift", "user.diamond=475 user.userActivityList.0.extendInfo~\"giftGet\":1"},
-    {"a puzzle gift's pack of diamonds and tickets", 100, 10, "953;1,50|2,5#954;51,5", "puzzlePack=[0]", 281, "", 953,
-     "zandrel.puzzle_gift_small",
-     "user.diamond=150 user.ticket=7 user.userActivityList.0.extendInfo~\"payId\":954 "
-     "user.userActivityList.0.extendInfo~\"buyTimes\":1"},
-    {"the puzzle gift's last pack, of wild cards", 100, 10, "953;51,3|3,100", "puzzlePack=[0]", 281, "", 953,
-     "zandrel.puzzle_gift_small",
-     "user.rMoney=100 user.userActivityList.0.extendInfo~\"giftGet\":1 user.userActivityList.1.extendInfo~\"51\":3"},
-    {"the flip cards' gift, a card turned", 180, 18, "1,10|1,5|3,20", "flipNext=[0]", 309, "'index':4", 951,
-     "zandrel.flip_gift", "user.diamond=110 user.userActivityList.0.extendInfo~\"gg\":1"},
-};
+const EventPack DiamondsAndTickets{"a puzzle gift's pack of diamonds and tickets", 100, 10, "953;1,50|2,5#954;51,5",
+    "puzzlePack=[0]", 281, "", 953, "zandrel.puzzle_gift_small",
+    "user.diamond=150 user.ticket=7 user.userActivityList.0.extendInfo~\"payId\":954 "
+    "user.userActivityList.0.extendInfo~\"buyTimes\":1"};
 // clang-format on
 
 enum class EPaid { InTurn, LastFirst, TwoAtOnce };
@@ -64,16 +42,13 @@ protected:
 // again is answered as it was and pays nothing more.
 TEST_F(EventPacksSoldOnce, EveryOtherOrderIsRefusedAndStaysOpen) {
     int player = 0;
-    for (const SoldOnce& pack : Packs) {
+    for (const EventPack& pack :
+         {AnniversaryOffer, DiamondsAndTickets, PuzzleOfferOfTwo, LastPuzzleOffer, FlipOfferCardTurned}) {
         for (const EPaid paid : {EPaid::InTurn, EPaid::LastFirst, EPaid::TwoAtOnce}) {
             SCOPED_TRACE(Concat(pack.what, ", paid ", int(paid)));
             m_player = Player();
             m_player.SignIn(Concat("holder", ++player));
-            Control("set user.diamond=100 user.ticket=2 user.rMoney=0");
-            Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
-            RunsTenMinutesMore(pack.actiId, pack.type, pack.param, "951");
-            Control(Concat("set user.events.", pack.steer));
-            Check(pack.offerId, pack.offerFields);
+            Offer(pack);
             List<std::string> orders, receipts;
             for (int i = 0; i < 3; ++i) {
                 orders.push_back(Order(pack.item));
