@@ -1,5 +1,9 @@
 #include "game/config/Texts.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/canvas/text/Label.h"
 #include "game/config/WorldParam.h"
 #include "game/config/texts/ConfigCacheBookName.h"
@@ -122,6 +126,97 @@ TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces
         }
     }
     EXPECT_GT(counted, 30) << "the shipped texts were not loaded";
+}
+
+/// The project's folder, found upward from the test program.
+std::filesystem::path SourceRoot() {
+    std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe");
+    while (folder.has_relative_path() && !exists(folder / "content/platform")) folder = folder.parent_path();
+    return folder;
+}
+
+/// The words of a text, each with whether it begins a sentence and whether an apostrophe ends it ("t'", "t’").
+struct Word {
+    std::string letters;
+    bool startsSentence = false;
+    bool elided = false;
+};
+
+List<Word> WordsOf(std::string_view text) {
+    List<Word> words;
+    Word word;
+    bool sentence = true;
+    const auto finish = [&](bool elided) {
+        if (!word.letters.empty()) words.push_back({word.letters, word.startsSentence, elided});
+        word.letters.clear();
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t character = Strings::Decode(text, at);
+        if (Strings::IsLetter(character) || Strings::IsDigit(character)) {
+            if (word.letters.empty()) word.startsSentence = sentence;
+            Strings::Append(word.letters, character);
+            sentence = false;
+            continue;
+        }
+        finish(character == U'\'' || character == U'\u2019');
+        if (std::u32string_view(U".!?:\n").find(character) != std::u32string_view::npos) sentence = true;
+    }
+    finish(false);
+    return words;
+}
+
+// The game speaks to the player in one register for each language, the one most of its texts use: "vous", "du",
+// "tú", "você", "вы" and "kamu". A window whose texts mix the two reads as two voices. Each language's words of the
+// other register that the game's own texts never hold (its imperatives are not listed, they cannot be told apart from
+// other forms by their letters alone) are looked for in every text of the game and of the service; the books'
+// folders are left out, as a character there may speak to another as she likes.
+TEST_F(ShippedTexts, SpeakToThePlayerInOneRegisterForEachLanguage) {
+    struct Register {
+        std::string_view language;
+        List<std::string_view> words;
+        /// A word that is written in capitals: then it is only of that register inside a sentence ("Sie" begins a
+        /// sentence about her too).
+        bool capitals = false;
+    };
+    const Register others[] = {
+        {"fr", {"tu", "te", "t'", "toi", "ta", "tes", "tienne"}},
+        {"ge", {"Sie", "Ihnen", "Ihr", "Ihre", "Ihren", "Ihrem", "Ihrer", "Ihres"}, true},
+        {"sp", {"usted", "ustedes"}},
+        {"po", {"tu", "te", "ti", "teu", "tua", "teus", "tuas", "contigo"}},
+        {"ru",
+         {"ты", "тебя", "тебе", "тобой", "твой", "твоя", "твоё", "твое", "твои", "твоего", "твоей", "твоим", "твоих",
+          "твоему", "твою", "твоими"}},
+        {"id", {"anda"}},
+    };
+    const std::filesystem::path content = SourceRoot() / "content";
+    int texts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(content);
+        if (entry.path().extension() != ".tsv" || *relative.begin() == "books") continue;
+        std::ostringstream read;
+        read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        const List<std::string> lines = Strings::Split(Strings::Replace(read.str(), "\r", ""), '\n');
+        const List<std::string> head = Strings::Split(lines.front(), '\t');
+        // Texts are rows of a key and their languages; other tables only name them.
+        if (head.empty() || head.front() != "key") continue;
+        for (int line = 1; line < lines.Count(); ++line) {
+            const List<std::string> cells = Strings::Split(lines[line], '\t');
+            for (const Register& other : others) {
+                const int column = head.IndexOf(std::string(other.language));
+                if (column < 0 || !cells.HasIndex(column)) continue;
+                ++texts;
+                for (const Word& word : WordsOf(Strings::Replace(cells[column], "\\n", "\n"))) {
+                    if (other.capitals && word.startsSentence) continue;
+                    const std::string seen = other.capitals ? word.letters : Strings::ToLower(word.letters);
+                    if (other.words.Contains(seen) || (word.elided && other.words.Contains(seen + "'")))
+                        ADD_FAILURE() << relative.string() << ":" << line + 1 << " " << cells.front() << " ("
+                                      << other.language << ") says \"" << word.letters << (word.elided ? "'" : "")
+                                      << "\": " << cells[column];
+                }
+            }
+        }
+    }
+    EXPECT_GT(texts, 10000) << "the texts were not found under " << content;
 }
 
 } // namespace

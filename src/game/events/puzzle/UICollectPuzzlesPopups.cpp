@@ -25,6 +25,8 @@ namespace Zandrel {
 namespace {
 
 constexpr int IconSize = 295;
+/// Both icons, the wild card and the piece, are as wide in the text as their template's 72 units.
+constexpr float IconWidth = 72;
 constexpr int LargeGroup = 6;
 constexpr float FirstGapShift = 65, SecondGapShift = 70;
 constexpr int VipShowType = 1;
@@ -50,16 +52,17 @@ int GapAt(const std::string& text, int from) {
     return at == std::u16string::npos ? -1 : int(at);
 }
 
-/// Lays `icon` over the gap at `index` of the label's text, in the middle of the gap; where the line breaks inside
-/// it, `shift` units right of the character before it. Our type's blanks are narrower than the shifts suppose, which
-/// would lay the icon over the next word.
+/// Lays `icon` over the gap at `index` of the label's text, in the middle of the gap, or against the "?" that follows
+/// it, as a word would stand; where the line breaks inside it, `shift` units right of the character before it. Our
+/// type's blanks are narrower than the shifts suppose, which would lay the icon over the next word.
 void PlaceAt(const Ref<Label>& label, Node& icon, int index, float shift) {
     if (index < 0) {
         icon.SetActive(false);
         return;
     }
     const Vec2 pos = UtilUI::GetPosAtText2(label, index);
-    const std::optional<float> middle = MiddleOfBlanks(*label, index);
+    std::optional<float> middle = BeforeMarkAfterBlanks(*label, index, int(Gap.size()), IconWidth);
+    if (!middle) middle = MiddleOfBlanks(*label, index);
     icon.SetAnchoredPosition({middle ? *middle : pos.x + shift, pos.y});
     icon.SetActive(true);
 }
