@@ -91,6 +91,18 @@ public:
 
     int Width() const { return m_width; }
 
+    /// The lightness of the brightest pixel of `picture` where this shows, from 0 to 1.
+    float Lightest(const Bitmap& picture) const {
+        float lightest = 0;
+        for (int y = 0; y < m_height; ++y) {
+            const uint8_t* pixel = picture.Row(y);
+            for (int x = 0; x < m_width; ++x, pixel += 4)
+                if (m_on[Index(x, y)])
+                    lightest = std::max(lightest, (0.2126f * pixel[0] + 0.7152f * pixel[1] + 0.0722f * pixel[2]) / 255);
+        }
+        return lightest;
+    }
+
 private:
     /// Of the three channels' 0 to 255 together.
     static constexpr int Noticed = 24;
@@ -211,6 +223,27 @@ TEST(BannerArt, TitlesShowWholeAndClearOfTheFacesInEveryCrop) {
             }
     }
     EXPECT_GT(checked, 40);
+}
+
+// An announcement's words drawn into its picture, in every language, lie on a dark ground, whatever else the
+// picture holds: a moon or a glow under pale gold makes them hard to read.
+TEST(BannerArt, AnnouncementWordsLieOnADarkGround) {
+    constexpr float Dark = 0.3f, Around = 0.01f;
+    const std::string content = (SourceRoot() / "content").string();
+    Pack::Faults faults;
+    int checked = 0;
+    for (const Pack::Source& source : Pack::ReadFeature(content, Files::Join(content, "popups"), faults)) {
+        if (!source.path.starts_with("files/lobby/banner/") || !Strings::Contains(source.bytes, "class=\"title\""))
+            continue;
+        ++checked;
+        float aspect = 1;
+        const std::string drawing = Smaller(source.bytes, 500, aspect);
+        const Bitmap ground = Without(drawing, {"title"});
+        const Mask words = Mask(Pack::Svg::Render(drawing), ground).Grown(int(std::ceil(Around * 500)));
+        EXPECT_LE(words.Lightest(ground), Dark) << source.path;
+    }
+    EXPECT_FALSE(faults.HasErrors()) << Strings::Join(faults.Lines(), "\n");
+    EXPECT_GE(checked, 6);
 }
 
 } // namespace
