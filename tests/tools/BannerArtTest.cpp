@@ -214,11 +214,13 @@ TEST(BannerArt, TitlesShowWholeAndClearOfTheFacesInEveryCrop) {
                     EXPECT_FALSE(banner.title.ReachesEdge(shown, Margin, true, true)) << where << ": the title is cut";
                     EXPECT_FALSE(banner.heads.ReachesEdge(shown, 0, true, false)) << where << ": a head is cut";
                     EXPECT_EQ(banner.title.Shared(near, shown), 0) << where << ": the title touches a face or hair";
-                    if (!crop.covered.IsEmpty())
+                    if (!crop.covered.IsEmpty()) {
                         EXPECT_TRUE(banner.title.Extent(shown.Part(crop.covered)).IsEmpty())
                             << where << ": the title lies under the window's words";
-                    if (crop.stretchedTo > 0)
+                    }
+                    if (crop.stretchedTo > 0) {
                         EXPECT_NEAR(banner.aspect / crop.stretchedTo, 1, SameShape) << where << ": it is stretched";
+                    }
                 }
             }
     }
