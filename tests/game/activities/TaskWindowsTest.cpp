@@ -8,10 +8,13 @@
 #include "game/activities/prompt/UIBookTaskProgressPromptWindow.h"
 #include "game/activities/tasks/UIDailyTaskItem.h"
 #include "game/activities/tasks/UIGetBoxRewardWindow.h"
+#include "game/events/signin/DataSevenDaySignin.h"
+#include "game/events/signin/UILoopSigninPanel.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/events/EventComponent.h"
 #include "game/kernel/events/GameEvents.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/profile/AchievementLogic.h"
 #include "game/support/InstalledContent.h"
 #include "game/support/WindowTest.h"
@@ -235,6 +238,36 @@ TEST_F(TaskCentre, EachTabsDotStandsJustAfterItsName) {
 
 namespace Zandrel {
 namespace {
+
+// The check-in's word for its days takes each language's own count of one: a player with no day signed reads
+// "0 days" in English and "0 jour" in French, and Russian names 21 as it names 1.
+TEST_F(TaskCentre, TheCheckInNamesItsDaysAsEachLanguageCountsThem) {
+    InstallPackedContent();
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    Settle();
+    const Ref<UILoopSigninPanel> panel = centre->GetNode()->GetInChildren<UILoopSigninPanel>(true);
+    ASSERT_TRUE(panel);
+    struct Case {
+        ELanguageType language;
+        int days;
+        const char* word;
+    };
+    for (const Case& c :
+         {Case{ELanguageType::EN, 0, "days"}, Case{ELanguageType::EN, 1, "day"}, Case{ELanguageType::EN, 2, "days"},
+          Case{ELanguageType::GE, 0, "Tage"}, Case{ELanguageType::SP, 0, "días"}, Case{ELanguageType::FR, 0, "jour"},
+          Case{ELanguageType::FR, 1, "jour"}, Case{ELanguageType::FR, 2, "jours"}, Case{ELanguageType::PO, 0, "dia"},
+          Case{ELanguageType::RU, 21, "день"}, Case{ELanguageType::RU, 11, "дн."}, Case{ELanguageType::RU, 0, "дн."}}) {
+        User().m_curLanguage.SetValue(c.language);
+        auto data = MakeShared<DataSevenDaySignin>();
+        data->m_iSigninDays = c.days;
+        data->m_iLevel = 1;
+        panel->ShowPanel(data);
+        Settle();
+        EXPECT_EQ(panel->OwnNode().FindDescendant("txtDayUnit")->Get<Label>()->VisibleText(), c.word)
+            << EnumName(c.language) << " " << c.days;
+    }
+}
 
 // A row's bar shows its share from the first frames of a showing, before the list has given the track its width: the
 // login row of a player who never claimed it reads 1/1 and is full.

@@ -103,15 +103,18 @@ TEST_F(PassPurchase, LevelsCostTheExperienceTheyStillNeedAtTheWorldsRateRoundedU
     EXPECT_EQ(UIBattleBuyExpWindow::GetAddLevelNeedCost(0), 0);
 }
 
-// The word under the count follows it, in each language: "1 level" where it read "1 levels", and none at all.
+// The word under the count follows it, in each language: "1 level" where it read "1 levels", and none at all, which
+// French counts as it counts one.
 TEST_F(PassPurchase, TheLevelsToBuyAreWordedForTheirCount) {
     LogicMgr::Get()->m_BattlePassLogic->Init(110, 0, {}, {}, 0, 500);
     struct Case {
         ELanguageType language;
         const char* one;
         const char* more;
+        const char* none;
     };
-    for (const Case& c : {Case{ELanguageType::EN, "level", "levels"}, Case{ELanguageType::FR, "niveau", "niveaux"}}) {
+    for (const Case& c : {Case{ELanguageType::EN, "level", "levels", "levels"},
+                          Case{ELanguageType::FR, "niveau", "niveaux", "niveau"}}) {
         User().m_curLanguage.SetValue(c.language);
         const auto window = Show<UIBattleBuyExpWindow>();
         const auto text = [&](const char* id) {
@@ -124,7 +127,7 @@ TEST_F(PassPurchase, TheLevelsToBuyAreWordedForTheirCount) {
         EXPECT_EQ(text("txtLevels"), c.more);
         window->OnClickSubtract();
         window->OnClickSubtract();
-        EXPECT_EQ(text("txtLevels"), c.more) << "none";
+        EXPECT_EQ(text("txtLevels"), c.none) << "none";
         window->Hide();
         Settle();
     }

@@ -43,6 +43,32 @@ TEST_F(AchievementWindowsTest, ClaimableComesFirstThenRunningThenCompleteWhateve
     EXPECT_EQ(order, (List<int>{3, 4, 2, 1}));
 }
 
+// A stage without a reward reads "Done" on its button only once it is reached; before, as at 0/1, it reads as not
+// reached, and the button stays muted.
+TEST_F(AchievementWindowsTest, AStageWithoutARewardReadsDoneOnlyOnceReached) {
+    InstallPackedContent();
+    SetTable("achievement_new",
+             {"achievementId\tachievementType\tcondition\treward\ticon\ticonStep", "1\t6\t1\t0\tchoices\t0"});
+    const auto centre = UI::Get()->GetWindow<UITaskCenterWindow>();
+    centre->ShowWindow();
+    Settle();
+    Tap("UITaskCenterWindow/imgAchievementToggle");
+    Settle();
+    struct Case {
+        int progress;
+        const char* words;
+    };
+    for (const Case& c : {Case{0, "Not reached yet"}, Case{1, "Done"}}) {
+        Logic().ParseInfo(Concat(R"({"p":{"1":)", c.progress, R"(},"s":{"1":0}})"));
+        centre->GetNode()->GetInChildren<UIAchievementNewWindow>()->RefreshShow();
+        Settle();
+        const Ref<UIAchievementNewItem> row = centre->GetNode()->GetInChildren<UIAchievementNewItem>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->OwnNode().FindDescendant("txtButton")->Get<Label>()->VisibleText(), c.words)
+            << c.progress << "/1";
+    }
+}
+
 TEST_F(AchievementWindowsTest, AClaimOfTheLastStageSettlesOnItWithTheClaimedButton) {
     Logic().ParseInfo(R"({"p":{"3":2},"s":{"3":1}})");
     const auto detail = UI::Get()->GetWindow<UIAchievementDetailWindow>();

@@ -13,6 +13,7 @@
 #include "game/playerdata/ELanguageType.h"
 #include "game/shop/GuildLogic.h"
 #include "game/shop/ShopLogic.h"
+#include "game/shop/vip/UINewBuyVipGuildWindow.h"
 #include "game/shop/vip/UINewVipPassWindow.h"
 #include "game/shop/vip/UIVipBenefits.h"
 #include "game/shop/vip/UIVipPassRewardWindow.h"
@@ -103,6 +104,31 @@ TEST_F(VipGuide, AVipWhoNeverPaidIsRemindedInTheLastDayOnly) {
 }
 
 using VipPage = WindowTest;
+
+// The guide's title, in either form, stands under the medallion at the top of its window, where it touched its foot.
+TEST_F(VipPage, TheGuidesTitleStandsClearUnderItsMedallion) {
+    for (const char* layer : {"A1", "A2"}) {
+        User().m_UserLayer = layer;
+        const auto window = UI::Get()->GetWindow<UINewBuyVipGuildWindow>();
+        window->ShowWindow({});
+        Settle();
+        const Ref<Node> emblem = window->GetNode()->FindDescendant("emblem");
+        ASSERT_TRUE(emblem);
+        const Ref<Node> form =
+            window->GetNode()->FindDescendant(std::string_view(layer) == "A2" ? "specialGo" : "normalGo");
+        ASSERT_TRUE(form && form->IsActive()) << layer;
+        const Ref<Label> title = form->GetInChildren<Label>();
+        const List<Rect> lines = title->BoxesOf(title->VisibleText());
+        ASSERT_FALSE(lines.empty()) << layer;
+        // Up is towards larger y in world space: the words' top lies below the medallion's foot, with room between.
+        const float wordsTop =
+            std::max(title->OwnNode().ToWorld(lines[0].min).y, title->OwnNode().ToWorld(lines[0].max).y);
+        const float room = (emblem->WorldRect().min.y - wordsTop) / title->OwnNode().WorldScale().y;
+        EXPECT_GE(room, 8) << layer << ": " << title->VisibleText();
+        window->Hide();
+        Settle();
+    }
+}
 
 TEST_F(VipPage, TheSubscriptionStartsSelectedAndTheMonthShowsItsFullPriceUnlessTheFirstMonthIsOffered) {
     User().m_iMonthCardOver = 0;

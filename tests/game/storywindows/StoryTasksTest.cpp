@@ -1,3 +1,6 @@
+#include "engine/canvas/images/Panel.h"
+#include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
 #include "game/activities/floats/UIBookActivityFloatWindow.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/records/books/BookRecords.h"
@@ -50,6 +53,29 @@ TEST_F(StoryTasksTest, AllBranchesReachedCanBeClaimedOnce) {
     EXPECT_TRUE(window->IsClaimed());
     EXPECT_FALSE(window->IsClaimable()) << "a second tap asks for nothing";
     EXPECT_FALSE(center->m_AwardRedPoint->State());
+}
+
+// Before the last branch is found the claim is drawn muted, as an achievement's claim still to earn is, and not in the
+// gold of a reward that waits: its tap would only be refused.
+TEST_F(StoryTasksTest, TheClaimIsGoldOnlyOnceEveryBranchIsFound) {
+    struct Case {
+        int found;
+        const char* fill;
+        const char* ink;
+    };
+    for (const Case& c : {Case{0, "mauve", "textSoft"}, Case{2, "mauve", "textSoft"}, Case{3, "gold", "onGold"}}) {
+        Center({{1, 1}, {2, 1}, {3, 1}}, c.found);
+        const auto window = Open();
+        const Ref<Node> button = window->GetNode()->FindDescendant("btnClaim");
+        ASSERT_TRUE(button);
+        const Ref<Panel> fill = button->GetInChildren<Panel>();
+        const Ref<Label> words = button->GetInChildren<Label>();
+        ASSERT_TRUE(fill && words);
+        EXPECT_EQ(fill->GetColor(), Theme::ColorOf(c.fill)) << c.found << " found";
+        EXPECT_EQ(words->GetColor(), Theme::ColorOf(c.ink)) << c.found << " found";
+        window->Hide();
+        Settle();
+    }
 }
 
 TEST_F(StoryTasksTest, OpeningABranchPutsOutItsDotAndFewerTasksHideRows) {

@@ -70,7 +70,10 @@ void UIBookTaskProgressPromptWindow::Refresh() {
     labTaskContent->SetText(mTaskContent);
     labProgress->SetText(Concat(mProgress, "/", mTaskNeed));
     const float share = mTaskNeed > 0 ? std::min(float(mProgress) / float(mTaskNeed), 1.0f) : 1.0f;
-    progressBar->SetWidth(share * progressBg->Size().x);
+    // The fill takes its share of the track whenever the track is laid out, as the track's width follows the banner's.
+    progressBar->SetAnchors({0, 0}, {share, 1});
+    progressBar->SetOffsetMin({0, 0});
+    progressBar->SetOffsetMax({0, 0});
 }
 
 void UIBookTaskProgressPromptWindow::PlayIn() {

@@ -45,13 +45,12 @@ private:
     Ref<Image> imgIcon;
     Ref<Image> imgTitle;
     Ref<Group> dynamicRootNode;
-    Ref<Node> progressBg;
     Ref<Node> progressBar;
     Ref<Label> labTaskContent;
     Ref<Label> labProgress;
     Ref<SkeletonGraphic> starSpine;
-    FIELDS(UIBookTaskProgressPromptWindow, mainSpine, imgIcon, imgTitle, dynamicRootNode, progressBg, progressBar,
-           labTaskContent, labProgress, starSpine)
+    FIELDS(UIBookTaskProgressPromptWindow, mainSpine, imgIcon, imgTitle, dynamicRootNode, progressBar, labTaskContent,
+           labProgress, starSpine)
 
     ETaskPromptType mType{};
     std::string mTaskContent;

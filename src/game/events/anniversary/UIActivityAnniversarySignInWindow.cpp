@@ -1,4 +1,5 @@
 #include "game/events/anniversary/UIActivityAnniversarySignInWindow.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Group.h"
@@ -125,7 +126,7 @@ void UIAnniversarySignInItem::Init(const DataAnniversaryTotalReward& reward, con
     m_iNextDay = nextDay;
     m_Reward = UtilString::SplitStrToIntArr2(reward.awardStr).Filter([](const List<int>& e) { return e.Count() >= 2; });
     txtDay->SetText(Concat(m_iSigninDays));
-    txtDayUnit->SetText(m_iSigninDays < 2 ? "^text_day" : "^text_days");
+    txtDayUnit->SetText(CountsAsOne(m_iSigninDays) ? "^text_day" : "^text_days");
     const bool box = IsBox();
     PanelNormalReward->SetActive(!box);
     txtCount->SetActive(!box);

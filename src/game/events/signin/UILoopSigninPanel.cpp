@@ -1,4 +1,5 @@
 #include "game/events/signin/UILoopSigninPanel.h"
+#include "game/events/CountedText.h"
 
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/images/Image.h"
@@ -137,7 +138,7 @@ void UILoopSigninPanel::RefreshPanel(bool roll) {
     if (!m_DataSevenDaySignin) return;
     const DataSevenDaySignin& data = *m_DataSevenDaySignin;
     const int days = data.m_iSigninDays;
-    txtDay->SetText(days < 2 ? "^text_day" : "^text_days");
+    txtDay->SetText(CountsAsOne(days) ? "^text_day" : "^text_days");
     if (const auto level = Config::Get()->seven_day_signin_level->GetConfigByLevel(data.m_iLevel)) {
         txtLevel->SetText(Concat(level->level));
         if (const std::string font = level->GetFont(); !font.empty()) txtLevel->SetFont(font);

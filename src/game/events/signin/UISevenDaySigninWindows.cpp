@@ -170,7 +170,8 @@ void UISevenDaySigninLevelWindow::Show() {
     ShowLevelLook(*level, txtLevel, imgIcon);
     txtNextLevelTip->SetActive(!levels.IsMax(current));
     const int needed = level->day - m_DataSevenDaySignin->m_iSigninDays;
-    txtNextLevelTip->SetText(needed > 1 ? "^text_next_level_tips" : "^text_next_level_tip", needed, shownLevel);
+    txtNextLevelTip->SetText(CountsAsOne(needed) ? "^text_next_level_tip" : "^text_next_level_tips", needed,
+                             shownLevel);
     const auto loop = Config::Get()->seven_day_signin_loop->GetConfigByLevel(shownLevel);
     const List<std::string> week = loop ? WeekOf(*loop, UserData().IsVip()) : List<std::string>();
     for (int i = 0; i < week.Count(); ++i)
@@ -227,7 +228,7 @@ void UISevenDaySigninSupplyWindow::Show() {
     m_DataSevenDaySignin = SigninState();
     const int days = m_DataSevenDaySignin->m_iSigninDays;
     txtDay->SetText(Format("{0:03}", days));
-    txtCurrentDay->SetText(days < 2 ? "^text_day" : "^text_days");
+    txtCurrentDay->SetText(CountsAsOne(days) ? "^text_day" : "^text_days");
     const auto& levels = *Config::Get()->seven_day_signin_level;
     if (const auto current = levels.GetConfigByLevel(m_DataSevenDaySignin->m_iLevel))
         ShowLevelLook(*current, txtLevel, imgIconCurrent);

@@ -72,9 +72,11 @@ void UIAchievementNewItem::RefreshShow(const Shared<DataUserAchievement>& record
         });
     rewardPanel->SetActive(!reward.empty());
     const Vec2 at = btnClaim->GetNode()->AnchoredPosition();
+    const bool claimable = record->IsCalimable();
     if (reward.empty()) {
         btnClaim->GetNode()->SetAnchoredPosition({at.x, 0});
-        txtButton->SetText("^text_complete");
+        // A stage without a reward is completed by its tap once reached; before, its button says it is not reached.
+        txtButton->SetText(claimable ? "^text_complete" : "^text_achievement_locked");
     } else {
         while (m_rewards.Count() < reward.Count())
             m_rewards.push_back(rewardItem->OwnNode().Clone(rewardPanel)->Get<UIAchievementNewRewardItem>());
@@ -90,7 +92,6 @@ void UIAchievementNewItem::RefreshShow(const Shared<DataUserAchievement>& record
     btnClaim->SetActive(!complete);
     imgClaim->SetActive(complete);
     canvasGroup->SetAlpha(complete ? CompleteAlpha : 1);
-    const bool claimable = record->IsCalimable();
     imgBtnBottom->SetColor(Theme::ColorOf(claimable ? ClaimFill : WaitFill));
     imgProgress->SetColor(Theme::ColorOf(complete || claimable ? ClaimFill : WaitFill));
     txtButton->SetColor(Theme::ColorOf(claimable ? ClaimInk : WaitInk));

@@ -1,7 +1,9 @@
 #include "game/storywindows/tasks/UIHideOptionTaskWindow.h"
 
 #include "engine/canvas/CanvasKit.h"
+#include "engine/canvas/images/Panel.h"
 #include "engine/canvas/text/Label.h"
+#include "engine/templates/Theme.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/net/HttpMsgReq.h"
@@ -25,6 +27,11 @@ constexpr int PicturePriority = 255;
 /// The row's two backgrounds.
 constexpr const char* LockBg = "lock";
 constexpr const char* UnlockBg = "unlock";
+/// The claim in the theme's gold once every branch is found, muted before, as the achievements' claims are.
+constexpr const char* ClaimFill = "gold";
+constexpr const char* ClaimInk = "onGold";
+constexpr const char* WaitFill = "mauve";
+constexpr const char* WaitInk = "textSoft";
 
 } // namespace
 
@@ -133,6 +140,8 @@ void UIHideOptionTaskWindow::Refresh() {
     canvasGroup->SetAlpha(IsClaimed() ? ClaimedAlpha : 1);
     imgClaimed->SetActive(IsClaimed());
     imgGiftEmpty->SetActive(IsShowEmpty());
+    imgClaimBottom->SetColor(Theme::ColorOf(IsClaimable() ? ClaimFill : WaitFill));
+    txtClaim->SetColor(Theme::ColorOf(IsClaimable() ? ClaimInk : WaitInk));
 
     const int amount = center ? center->GetAwardAmount() : 0;
     txtTips->SetText(Format(m_sTipsTemplate, amount));

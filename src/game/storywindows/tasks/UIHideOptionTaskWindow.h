@@ -6,6 +6,7 @@ namespace Engine {
 class Group;
 class Image;
 class Label;
+class Panel;
 class ScrollView;
 } // namespace Engine
 
@@ -68,16 +69,17 @@ private:
     void Refresh();
     void FitList(int rows);
 
-    Ref<Label> txtProgess, txtTips, txtRules;
+    Ref<Label> txtProgess, txtTips, txtRules, txtClaim;
     Ref<Image> imgProgress1, imgGiftFull;
+    Ref<Panel> imgClaimBottom;
     Ref<Node> imgProgress2, imgProgress3, imgGiftEmpty, panelGiftFull, imgClaimed, imgRedPoint, panelRule, prefTask,
         content;
     Ref<Group> canvasGroup;
     Ref<ScrollView> scrollView;
     Ref<Button> btnClaim, btnRule, btnClosePopUp;
-    FIELDS(UIHideOptionTaskWindow, txtProgess, txtTips, txtRules, imgProgress1, imgGiftFull, imgProgress2, imgProgress3,
-           imgGiftEmpty, panelGiftFull, imgClaimed, imgRedPoint, panelRule, prefTask, content, canvasGroup, scrollView,
-           btnClaim, btnRule, btnClosePopUp)
+    FIELDS(UIHideOptionTaskWindow, txtProgess, txtTips, txtRules, txtClaim, imgProgress1, imgGiftFull, imgClaimBottom,
+           imgProgress2, imgProgress3, imgGiftEmpty, panelGiftFull, imgClaimed, imgRedPoint, panelRule, prefTask,
+           content, canvasGroup, scrollView, btnClaim, btnRule, btnClosePopUp)
 
     Shared<DataChoiceTaskCenter> m_DataChoiceTaskCenter;
     Shared<DataOfficialBook> m_book;

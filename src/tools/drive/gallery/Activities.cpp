@@ -73,10 +73,11 @@ void ShowFullestBox(Driver&) {
     UI::Get()->GetWindow<UIGetBoxRewardWindow>()->ShowWindow("1,10|2,2|3,50|1,5|2,1", 0, {}, true);
 }
 
-/// A bonus task of three chapters, two of them read, described in the player's language as the task list does.
+/// A bonus task of three chapters, two of them read, described in the player's language as the task list does, in a
+/// book that counts its magic at the top right.
 void ShowTaskPrompt(Driver& driver) {
     constexpr int FinishChapters = 2, Chapters = 3, Read = 2;
-    OpenBookClear(driver, "en_salt_letter");
+    OpenBookClear(driver, "en_midnight_court");
     const std::string task = Text(Constant::TASK_TITLE_MUL_TABLE.Get(FinishChapters, ""), Chapters);
     UI::Get()->GetWindow<UIBookTaskProgressPromptWindow>()->ShowWindow(ETaskPromptType::BonusRewards, task, Read,
                                                                        Chapters);

@@ -4,7 +4,10 @@
 #include "game/kernel/util/UtilTime.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/shop/EGiftSourceType.h"
 #include "game/shop/UIGiftLogic.h"
+#include "game/shop/exclusive/ExclusiveGiftLogic.h"
+#include "game/shop/exclusive/UIExclusiveOfferWindow.h"
 #include "game/shop/gifts/UILimitlGiftDetailWindow.h"
 #include "game/shop/gifts/UINewBrokeUpWindow.h"
 #include "game/support/WindowTest.h"
@@ -67,6 +70,39 @@ TEST_F(OfferWindows, TheFreeRewardFliesToTheOfferFloat) {
     EXPECT_EQ(LogicMgr::Get()->m_GiftLogic->m_iIsClaimFreeReward, 1);
     EXPECT_EQ(floats->GetNode()->FindDescendant("objEffExpode")->LocalPosition(), floats->OfferPosition());
     EXPECT_NE(floats->OfferPosition(), Vec3{});
+}
+
+// Each card of the choice of gifts counts its diamonds under the middle of its picture and over its price, where the
+// counts stood at the cards' left edge.
+TEST_F(OfferWindows, EachCardsCountStandsCentredUnderItsPictureAndOverItsPrice) {
+    LogicMgr::Get()->InitSystemActivityLogicDic();
+    User().m_iEnableExclusiveGift = 1;
+    User().m_sExclusiveResetTime = "0:0:0";
+    ExclusiveGiftLogic& logic = *LogicMgr::Get()->m_ExclusiveGiftLogic;
+    ASSERT_TRUE(logic.ParseInfo(Concat(R"({"gid":2,"ut":)", UtilTime::GetServerTime(), "}")));
+    logic.InitResetTime();
+    ASSERT_TRUE(logic.ShowWindow(EGiftSourceType::Banner, {}));
+    Settle();
+    const auto window = UI::Get()->FindVisibleWindow<UIExclusiveOfferWindow>();
+    ASSERT_TRUE(window);
+    int cards = 0;
+    for (const Ref<UIExclusiveOfferGiftCard>& card : window->GetNode()->GetAllInChildren<UIExclusiveOfferGiftCard>()) {
+        const Node& root = card->OwnNode();
+        const Ref<Label> count = root.FindDescendant("labItemAmount")->Get<Label>();
+        const List<Rect> boxes = count->BoxesOf(count->VisibleText());
+        ASSERT_EQ(boxes.Count(), 1) << count->VisibleText();
+        const float text = (count->OwnNode().ToWorld(boxes[0].min).x + count->OwnNode().ToWorld(boxes[0].max).x) / 2;
+        const auto middle = [&](const char* id) {
+            const Rect rect = root.FindDescendant(id)->WorldRect();
+            return (rect.min.x + rect.max.x) / 2;
+        };
+        // Within two units of the canvas.
+        const float unit = count->OwnNode().WorldScale().x;
+        EXPECT_NEAR(text / unit, middle("imgBitIcon") / unit, 2) << count->VisibleText();
+        EXPECT_NEAR(text / unit, middle("btnBuy") / unit, 2) << count->VisibleText();
+        ++cards;
+    }
+    EXPECT_EQ(cards, 3);
 }
 
 } // namespace
