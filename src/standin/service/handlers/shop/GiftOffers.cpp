@@ -185,10 +185,10 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
     return {};
 }
 
-/// The order's note of the box it was made for, of that box's float amount then, of the push it was in (by its time)
-/// and of what it pays.
+/// The order's note of the box it was made for, of that box's float amount then, of the push it was in (by its time),
+/// of how many of the box that push sells and of what it pays.
 constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat", LifePushMark = "lifePush",
-                           LifeAwardMark = "lifeAward";
+                           LifeLimitMark = "lifeLimit", LifeAwardMark = "lifeAward";
 
 /// Refuses a receipt whose order can pay nothing any more; it stays open, for the store to refund.
 [[noreturn]] void RefuseReceipt() {
@@ -225,6 +225,7 @@ void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& exten
     extend.AsObject().Set(LifeBoxMark, key);
     extend.AsObject().Set(LifeFloatMark, Concat(floatAmount));
     extend.AsObject().Set(LifePushMark, Concat(push.ut));
+    extend.AsObject().Set(LifeLimitMark, Concat(limit));
     if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
         extend.AsObject().Set(LifeAwardMark, BoxAward(call, *box, floatAmount));
 }
@@ -243,13 +244,30 @@ std::string OrderedBoxAward(const Call& call, const Tables& tables, int payId, c
     return BoxAward(call, *box, OrderNotes::Number(extend, LifeFloatMark).value_or(pushedFloat));
 }
 
+/// A push sells each box as often as its limit, to the receipts that pay first: an order of a box that other orders
+/// of the same push have bought to its limit since is refused and stays open, for the store to refund. The push's
+/// record counts its purchases; one gone since, by the orders that paid.
+void TakeLifeBox(Call& call, const LifePush& push, const std::string& pushedKey, int pushedLimit, const Json& extend) {
+    const std::optional<std::string> orderedIn = OrderNotes::Text(extend, LifePushMark);
+    const std::optional<std::string> box = OrderNotes::Text(extend, LifeBoxMark);
+    if (!orderedIn || !box) return;
+    const bool samePush = *orderedIn == Concat(push.ut) && *box == pushedKey;
+    const std::optional<int> limit = OrderNotes::Number(extend, LifeLimitMark);
+    if (!limit && !samePush) return;
+    const int taken = std::max(OrderNotes::PaidWith(call, LifePushMark, *orderedIn, LifeBoxMark, *box),
+                               samePush ? push.buy.Get(pushedKey, 0) : 0);
+    if (taken >= limit.value_or(pushedLimit))
+        throw Refusal("This box has been bought as often as its offer sells it.", ReceiptRefused);
+}
+
 /// Pays the box as it was ordered, whatever the push became meanwhile. Only the push the order was made in counts the
 /// purchase: a new push, even one that offers the same box again, keeps its own boxes for sale.
 void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& extend) {
     LifePush push = CurrentLife(call.account);
-    const std::string key = PushedBox(tables, push, payId).first;
+    const auto [key, limit] = PushedBox(tables, push, payId);
     const std::string award = OrderedBoxAward(call, tables, payId, extend, push, key);
     if (award.empty()) RefuseReceipt();
+    TakeLifeBox(call, push, key, limit, extend);
     Wallet::Grant(call, award);
     const std::optional<int> orderedIn = OrderNotes::Number(extend, LifePushMark);
     if (key.empty() || (orderedIn && *orderedIn != push.ut)) return;
@@ -429,8 +447,8 @@ const bool s_registeredGiftOffers = Handler::Register({
 
 void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
     // The notes are the service's alone, whatever the client sent under their names.
-    for (std::string_view mark :
-         {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeAwardMark, GeneralRewardMark, GeneralEndMark})
+    for (std::string_view mark : {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeLimitMark, LifeAwardMark,
+                                  GeneralRewardMark, GeneralEndMark})
         extend.AsObject().Remove(std::string(mark));
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);
