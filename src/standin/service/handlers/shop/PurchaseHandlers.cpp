@@ -64,6 +64,8 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
     "NULL, infullType INTEGER NOT NULL, propId INTEGER NOT NULL, expireTime INTEGER NOT NULL, extend TEXT NOT NULL, "
     "state INTEGER NOT NULL, createdAt INTEGER NOT NULL)",
+    // What is sold once is counted by the player's paid orders that noted it.
+    "CREATE INDEX IF NOT EXISTS shop_orders_by_player ON shop_orders (userId, state)",
     "CREATE TABLE IF NOT EXISTS shop_tokens (token TEXT PRIMARY KEY, orderNo TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS shop_subscriptions (token TEXT PRIMARY KEY, userId INTEGER NOT NULL, "
     "firstOrder TEXT NOT NULL)",

@@ -67,6 +67,7 @@ bool IsBought(const Account& account, int giftId) {
     return account.infullJson.Get(Concat(giftId)) > 0;
 }
 
+/// A package of the limit, ice-break, newer or refill gifts.
 bool IsTargeted(const Call& call, const PriceRow& row) {
     return row.isGift && List<EBaseRow>{LimitIds, IceBreakIds, NewerIds, ReplenishIds}.Any(
                              [&](EBaseRow ids) { return BaseIds(call, ids).Contains(row.id); });
