@@ -5,20 +5,7 @@ namespace {
 
 /// Receipts that come late: the store holds a purchase awaiting approval, or its answer was lost and the client sends
 /// it again at its next start, while the world under its order changes.
-class LateReceipts : public StoreTest {
-protected:
-    /// Control lines apart by ';'; "send ID FIELDS" sends a message instead.
-    void Controls(std::string_view lines) {
-        for (const std::string& line : Strings::SplitNonEmpty(lines, ';')) {
-            if (!line.starts_with("send ")) {
-                Control(line);
-                continue;
-            }
-            const List<std::string> words = Strings::Split(line, ' ');
-            Check(Numbers::ParseInt(words[1]).value_or(0), words.HasIndex(2) ? words[2] : "");
-        }
-    }
-};
+class LateReceipts : public StoreTest {};
 
 // Each order pays what it was for when it was made, once, or its receipt is refused and the order stays open for the
 // store to refund: never granted with less. The held order is made first; another order of the same item, where a

@@ -9,18 +9,6 @@ namespace {
 /// other order of it is refused and stays open for the store to refund, paying nothing, never granted with less.
 class SoldOnce : public StoreTest {
 protected:
-    /// Control lines apart by ';'; "send ID FIELDS" sends a message instead.
-    void Controls(std::string_view lines) {
-        for (const std::string& line : Strings::SplitNonEmpty(lines, ';')) {
-            if (!line.starts_with("send ")) {
-                Control(line);
-                continue;
-            }
-            const List<std::string> words = Strings::Split(line, ' ');
-            Check(Numbers::ParseInt(words[1]).value_or(0), words.HasIndex(2) ? words[2] : "");
-        }
-    }
-
     std::string OrderOf(int item, std::string_view fields) {
         return Check(40972,
                      Format("'IAPID':{},'InfullType':51{}{}", item, fields.empty() ? "" : ",", fields))["centerOrderNo"]
