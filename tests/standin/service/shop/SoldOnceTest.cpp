@@ -30,7 +30,7 @@ struct SoldOnceCase {
     int item;
     const char* product;
     std::string fields;    ///< each order's own
-    std::string before;    ///< the player's state when the orders are made
+    std::string before;    ///< the player's state when the orders are made; TODAY is a minute past today's midnight
     std::string meanwhile; ///< what changes before the receipts come
     const char* paid;      ///< the player once one order has paid, from 100 diamonds and 2 tickets
 };
@@ -73,6 +73,15 @@ List<SoldOnceCase> Cases() {
         {"the new player's ice-break bundle, its card chosen", 651, "zandrel.breakice30", "",
          "set user.layerTag=A1 user.regCountry=US user.propList=[];send 514 'breakIceId':1,'payId':651", "",
          "user.guide.bbi=1 user.propList.0.propId=102 user.propList.0.propNum=30 user.infullJson.651=1"},
+        {"the exclusive gift, sold once a day", 761, "zandrel.gift761", "",
+         R"(set user.exclusiveGiftEnable=1 user.exclusiveGiftResetTime=0:0:0 user.exclusiveGift={"gid":1,"ut":TODAY})",
+         "", "user.diamond=160 user.ticket=7 user.exclusiveGift="},
+        {"a general gift sold once", 643, "zandrel.parcel3", "'extendParame':{'giftId':'3','subId':'1'}",
+         "set user.regCountry=US user.layerTag=A1 user.generalGift=[]", "clock +30d",
+         "user.diamond=125 user.ticket=5 user.generalGift.0.buyTimes=1"},
+        {"a ladder's package, in its cycle", 611, "zandrel.ladder_small", "",
+         "set user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7", "",
+         "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
         {"a limit bundle, sold once", 1601, "zandrel.limit1601", "", "", "clock +30d",
          "user.diamond=160 user.ticket=5 user.infullJson.1601=1"},
     };
@@ -94,7 +103,8 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             m_player = Player();
             m_player.SignIn(Concat("once", ++run));
             Control("set user.diamond=100 user.ticket=2");
-            Controls(c.before);
+            const int now = m_service->GetWorld().clock.Seconds();
+            Controls(Strings::Replace(c.before, "TODAY", Concat(now - now % DaySeconds + 60)));
             List<std::string> orders, receipts;
             for (int i = 0; i < Orders; ++i) {
                 orders.push_back(OrderOf(c.item, c.fields));
