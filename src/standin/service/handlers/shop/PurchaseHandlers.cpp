@@ -223,13 +223,11 @@ int64_t CardDiamondsOf(const Account& account, const PriceRow& row) {
     return account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : RewardOf(account, row);
 }
 
-/// What a top-up pays in its own currency as the shop shows it now: its first amount (twice at its double), its extra,
-/// a running recharge activity's boost and, for diamonds never bought before, the first-purchase bonus; none for an
-/// item that pays no amount.
-std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
+/// What a top-up pays in its own currency with this generosity: its first amount (twice at its double), its extra, a
+/// recharge activity's boost and the first-purchase bonus; none for an item that pays no amount.
+std::optional<int64_t> AmountWith(Call& call, const PriceRow& row, const Generosity& generosity) {
     if (row.isGift) return std::nullopt;
     const Account& account = call.account;
-    const Generosity generosity = GenerosityNow(call, row);
     const int64_t first = FirstAmountOf(account, row, generosity.doubled);
     const int64_t boost = generosity.boost ? RewardOf(account, row) : 0;
     switch (row.awardType) {
@@ -239,6 +237,11 @@ std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
         case Vip: return row.id == DiamondCard ? std::optional(CardDiamondsOf(account, row)) : std::nullopt;
         default: return std::nullopt;
     }
+}
+
+/// What a top-up pays as the shop shows it now.
+std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
+    return AmountWith(call, row, GenerosityNow(call, row));
 }
 
 /// The days of free paid choices that the guide's advanced offer gives with a VIP ordered now: only under the offer
@@ -259,9 +262,9 @@ void NotePackage(Call& call, const PriceRow& row, Json& extend) {
     for (const std::string_view note :
          {AmountNote, FreeDaysNote, FirstDoubleNote, FirstBonusNote, BoostNote, BoostQuotaNote})
         extend.AsObject().Remove(std::string(note));
-    if (const std::optional<int64_t> amount = AmountNow(call, row)) {
+    const Generosity generosity = GenerosityNow(call, row);
+    if (const std::optional<int64_t> amount = AmountWith(call, row, generosity)) {
         extend.AsObject().Set(std::string(AmountNote), Concat(*amount));
-        const Generosity generosity = GenerosityNow(call, row);
         if (generosity.doubled) extend.AsObject().Set(std::string(FirstDoubleNote), "1");
         if (generosity.bonus > 0) extend.AsObject().Set(std::string(FirstBonusNote), Concat(generosity.bonus));
         if (generosity.boost) {
