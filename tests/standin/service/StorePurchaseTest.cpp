@@ -377,17 +377,17 @@ TEST_F(StorePurchases, ABankIsSoldOnlyWhileItHoldsDiamondsAndPaysThemOut) {
     Expect("user.bankNum=2 user.bankCount=0 user.bankTime=now");
 }
 
-// Two orders of a bank made before either was paid are both paid for by the store: the second pays the diamonds the
-// bank held when it was made, and leaves the next bank as it stands, rather than paying the bank that the first
-// emptied.
-TEST_F(StorePurchases, ABankPaidOutByAnotherOrderPaysWhatItHeldWhenOrdered) {
-    Control("set user.bankNum=1 user.bankCount=30");
+// Two orders of a bank made before either was paid: the first receipt opens the bank and takes what it held, and the
+// second is refused and its order stays open for the store to refund, paying nothing, neither the bank that the first
+// emptied again nor the next bank's diamonds.
+TEST_F(StorePurchases, ABankPaidOutByAnotherOrderPaysNothingMore) {
+    Control("set user.bankNum=1 user.bankCount=50");
     const std::string first = Order(621), second = Order(621);
     Check(40973, Receipt(first, "zandrel.bank_small", "b1", 621));
     Control("set user.bankCount=5");
-    Check(40973, Receipt(second, "zandrel.bank_small", "b2", 621));
-    Check(40971, Format("'centerOrderNo':'{}'", second), "iInfullState=1 diamond=160 itemExtend~nextBankNum");
-    Expect("user.bankNum=2 user.bankCount=5 user.infullJson.621=2");
+    Check(40973, Receipt(second, "zandrel.bank_small", "b2", 621), "code=125");
+    Check(40971, Format("'centerOrderNo':'{}'", second), "iInfullState=0 diamond=150");
+    Expect("user.bankNum=2 user.bankCount=5 user.infullJson.621=1");
 }
 
 // A day pass is sold for a story of the library and opens it for a day; the golden one once a UTC day.

@@ -5,24 +5,12 @@ namespace {
 
 /// Receipts that come late: the store holds a purchase awaiting approval, or its answer was lost and the client sends
 /// it again at its next start, while the world under its order changes.
-class LateReceipts : public StoreTest {
-protected:
-    /// Control lines apart by ';'; "send ID FIELDS" sends a message instead.
-    void Controls(std::string_view lines) {
-        for (const std::string& line : Strings::SplitNonEmpty(lines, ';')) {
-            if (!line.starts_with("send ")) {
-                Control(line);
-                continue;
-            }
-            const List<std::string> words = Strings::Split(line, ' ');
-            Check(Numbers::ParseInt(words[1]).value_or(0), words.HasIndex(2) ? words[2] : "");
-        }
-    }
-};
+class LateReceipts : public StoreTest {};
 
 // Each order pays what it was for when it was made, once, or its receipt is refused and the order stays open for the
 // store to refund: never granted with less. The held order is made first; another order of the same item, where a
-// case names one, is made beside it and paid first; then the world changes under the held order and its receipt comes.
+// case names one, is made beside it and paid first, taking what is sold once; then the world changes under the held
+// order and its receipt comes.
 TEST_F(LateReceipts, AnOrderPaysWhatItWasForWhenItWasMadeOrStaysOpen) {
     // A double-recharge activity (2) that boosts one purchase of the pack, running for another hour.
     const auto boost = [](int pack) {
@@ -44,9 +32,9 @@ TEST_F(LateReceipts, AnOrderPaysWhatItWasForWhenItWasMadeOrStaysOpen) {
     };
     const Case cases[] = {
         {"diamonds with the first purchase's bonus, another paid first", "set user.regCountry=US user.layerTag=A1", 202,
-         "zandrel.diamonds60", "", "", "", "user.diamond=254 user.infullJson.202=2"},
+         "zandrel.diamonds60", "", "", "", nullptr},
         {"diamonds doubled at the first purchase, another paid first", "set user.isGiftFirstDouble=1", 202,
-         "zandrel.diamonds60", "", "", "", "user.diamond=350 user.infullDoubleJson.202=1"},
+         "zandrel.diamonds60", "", "", "", nullptr},
         {"diamonds, the reward index moved", "set user.infullJson.202=1", 202, "zandrel.diamonds60", "", nullptr,
          "set user.adjustPayRewardIndex=2", "user.diamond=165"},
         {"diamonds boosted, the recharge activity over", boost(201) + ";set user.infullJson.201=1", 201,
@@ -58,7 +46,7 @@ TEST_F(LateReceipts, AnOrderPaysWhatItWasForWhenItWasMadeOrStaysOpen) {
         {"tickets boosted, the recharge activity over", boost(251), 251, "zandrel.tickets5", "", nullptr, "clock +2h",
          "user.ticket=12"},
         {"star stones doubled at the first purchase, another paid first", "set user.propList=[]", 602,
-         "zandrel.festival_prizes", "", "", "", "user.propList.0.propNum=720"},
+         "zandrel.festival_prizes", "", "", "", nullptr},
         {"a diamond pack with a coupon that another order spent",
          "set user.infullJson.203=1 user.propList=[{'propId':201,'propNum':1,'expireTime':0}]", 203,
          "zandrel.diamonds120", "'propId':201,'expireTime':0", "'propId':201,'expireTime':0", "", nullptr},

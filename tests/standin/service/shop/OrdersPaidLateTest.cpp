@@ -7,7 +7,8 @@ namespace Zandrel::Service {
 namespace {
 
 /// Orders of the bank, the ladder and the gift offers that the store pays late, after the world changed under them:
-/// each pays what it was ordered for, or is refused and stays open for the store to refund.
+/// each pays what it was ordered for, or is refused and stays open for the store to refund where what it was for is
+/// sold once and another order has paid for it.
 class OrdersPaidLate : public StoreTest {
 protected:
     std::string Order(int item, std::string_view extend = "") {
@@ -48,7 +49,7 @@ protected:
 };
 
 /// A product sold through the store, the world as it stood when it was ordered, what changes before the store pays,
-/// and what the player holds once it has paid.
+/// and what the player holds once it has paid, or once it has been refused where another order took what it was for.
 struct LateCase {
     const char* what;
     int item;
@@ -57,6 +58,7 @@ struct LateCase {
     std::string before;
     std::function<void()> meanwhile;
     std::string paid;
+    bool refused = false;
 };
 
 constexpr std::string_view Welcome = ",'extendParame':{'giftId':'3','subId':'1'}";
@@ -73,17 +75,19 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
         return [=, this] { Publish(table, from, to); };
     };
     const List<LateCase> cases = {
-        // The last bank starts again under its own number: the order pays the 150 it held, not the 20 gone in since.
+        // The last bank starts again under its own number: the 150 it held are paid once, to the order that opened it,
+        // and the 20 gone in since are the next bank's, which the held order did not buy.
         {"the last bank, opened by another order and filled again", 622, "zandrel.bank_large", "",
          "user.bankNum=2 user.bankCount=150",
          [this] {
              Pay(Order(622), 622, "zandrel.bank_large");
              Control("set user.bankCount=20");
          },
-         "user.diamond=400 user.bankNum=2 user.bankCount=20"},
+         "user.diamond=250 user.bankNum=2 user.bankCount=20", true},
         {"a ladder's package, bought by another order", 611, "zandrel.ladder_small", "",
          "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
-         boughtMeanwhile(611, "zandrel.ladder_small"), "user.diamond=160 user.ticket=10 user.gradientGiftNum=10002"},
+         boughtMeanwhile(611, "zandrel.ladder_small"), "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002",
+         true},
         {"a ladder's package, its rewards published anew", 611, "zandrel.ladder_small", "",
          "user.gradientGiftNum=10001 user.gradientGiftStartDate=now user.gradientGiftCycleDays=7",
          published("gradient", "1,30|2,2\t1\t611", "1,3\t1\t611"),
@@ -94,10 +98,10 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
          "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
         {"a keepsake box, bought to its limit by another order", 632, "zandrel.box_large", "",
          R"(user.lifeGift={"id":1,"ut":5,"buy":{},"f":{"1":30,"2":100}})", boughtMeanwhile(632, "zandrel.box_large"),
-         R"(user.diamond=400 user.ticket=14 user.rMoney=200 user.lifeGift~"2":2)"},
+         R"(user.diamond=250 user.ticket=8 user.rMoney=100 user.lifeGift~"2":1)", true},
         {"a general gift, bought to its limit by another order", 643, "zandrel.parcel3", std::string(Welcome), general,
          boughtMeanwhile(643, "zandrel.parcel3", std::string(Welcome)),
-         "user.diamond=150 user.ticket=8 user.generalGift.0.buyTimes=2"},
+         "user.diamond=125 user.ticket=5 user.generalGift.0.buyTimes=1", true},
         {"a general gift, its reward published anew", 643, "zandrel.parcel3", std::string(Welcome), general,
          published("general_gift_once", "1,25|2,3\t643", "1,5|2,1\t643"), "user.diamond=125 user.ticket=5"},
         {"a general gift, its row withdrawn", 643, "zandrel.parcel3", std::string(Welcome), general,
@@ -105,13 +109,13 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
         {"the exclusive gift, its package published anew", 761, "zandrel.gift761", "", today,
          published("gift_config", "1,60|2,5|102,1\t761", "1,6\t761"), "user.diamond=160 user.ticket=7"},
         {"the exclusive gift, bought by another order", 761, "zandrel.gift761", "", today,
-         boughtMeanwhile(761, "zandrel.gift761"), "user.diamond=220 user.ticket=12 user.exclusiveGift="},
+         boughtMeanwhile(761, "zandrel.gift761"), "user.diamond=160 user.ticket=7 user.exclusiveGift=", true},
         {"the exclusive gift, the offer withdrawn", 761, "zandrel.gift761", "", today,
          published("exclusive_gift", "1\t1\t1\t761", "1\t1\t1\t769"), "user.diamond=160 user.ticket=7"},
         {"a limit bundle, bought by another order", 1601, "zandrel.limit1601", "", "",
-         boughtMeanwhile(1601, "zandrel.limit1601"), "user.diamond=220 user.ticket=8"},
+         boughtMeanwhile(1601, "zandrel.limit1601"), "user.diamond=160 user.ticket=5 user.infullJson.1601=1", true},
         {"the ice-break gift, its other stage bought", 1701, "zandrel.ice1701", "", "",
-         boughtMeanwhile(1702, "zandrel.ice1702"), "user.diamond=240 user.infullJson.1701=1"},
+         boughtMeanwhile(1702, "zandrel.ice1702"), "user.diamond=190 user.infullJson.1702=1", true},
         {"a newer bundle, published anew", 1801, "zandrel.newer1801", "", "",
          published("gift_config", "1,150|103,2\t1801", "1,1\t1801"), "user.diamond=250"},
         {"a reader's pack, published anew", 740, "zandrel.gift740", "", "",
@@ -126,8 +130,8 @@ TEST_F(OrdersPaidLate, EachOrderPaysWhatItWasOrderedForWhateverCameBetween) {
         Control(Concat("set user.diamond=100 user.ticket=2", c.before.empty() ? "" : " ", c.before));
         const std::string order = Order(c.item, c.extend);
         c.meanwhile();
-        Pay(order, c.item, c.product);
-        Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
+        Pay(order, c.item, c.product, c.refused ? "code=125" : "");
+        Check(40971, Format("'centerOrderNo':'{}'", order), c.refused ? "iInfullState=0" : "iInfullState=1");
         Expect(c.paid);
     }
 }

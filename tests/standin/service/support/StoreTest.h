@@ -14,6 +14,18 @@ protected:
         Settings::Set("storePublicKey", Json(Base64::Encode(m_keys.publicKey)));
     }
 
+    /// Control lines apart by ';'; "send ID FIELDS" sends a message instead.
+    void Controls(std::string_view lines) {
+        for (const std::string& line : Strings::SplitNonEmpty(lines, ';')) {
+            if (!line.starts_with("send ")) {
+                Control(line);
+                continue;
+            }
+            const List<std::string> words = Strings::Split(line, ' ');
+            Check(Numbers::ParseInt(words[1]).value_or(0), words.HasIndex(2) ? words[2] : "");
+        }
+    }
+
     std::string Order(int item, int type = 51) {
         return Check(40972, Format("'IAPID':{},'InfullType':{}", item, type))["centerOrderNo"].AsString();
     }

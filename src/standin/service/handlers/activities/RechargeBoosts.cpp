@@ -75,16 +75,18 @@ void Keep(Call& call, const DataCustomActivity& activity, const List<int>& count
 
 } // namespace
 
-bool Boosts(Call& call, int payId) {
+std::optional<Boost> BoostOf(Call& call, int payId) {
     for (const int type : {RebateType, DoubleType}) {
         const DataCustomActivity* activity = RunningOf(call, type);
         if (!activity) continue;
         const List<Entry> entries = EntriesOf(*activity);
         const List<int> counts = CountsOf(call, *activity, entries.size());
+        const int day = activity->resetType == DailyReset ? call.now / DaySeconds : 0;
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].itemId == payId && counts[i] < entries[i].quota) return true;
+            if (entries[i].itemId == payId && counts[i] < entries[i].quota)
+                return Boost{.which = Concat(activity->actiId, ":", i, ":", day), .quota = entries[i].quota};
     }
-    return false;
+    return std::nullopt;
 }
 
 void Count(Call& call, int payId) {

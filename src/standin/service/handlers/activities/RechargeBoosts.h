@@ -10,8 +10,15 @@
 /// day. As on the client, the activity of a type is the last of that type in the list.
 namespace Zandrel::Service::RechargeBoosts {
 
-/// Whether a running activity boosts the next purchase of the item, the rebate first.
-bool Boosts(Call& call, int payId);
+/// A boost of a purchase: which activity, entry and day of its counts it is of, as a text, and the entry's quota, which
+/// the orders that it boosts take as their receipts pay them.
+struct Boost {
+    std::string which;
+    int quota = 0;
+};
+
+/// The boost that a running activity gives the next purchase of the item, the rebate first; none without one.
+std::optional<Boost> BoostOf(Call& call, int payId);
 /// A purchase of the item paid now, counted into each running activity.
 void Count(Call& call, int payId);
 /// The daily counts that belong to an earlier day started afresh, so that the user information carries today's.

@@ -8,7 +8,7 @@
 namespace Zandrel::Service::DiamondBank {
 namespace {
 
-constexpr int NotForSale = 103;
+constexpr int NotForSale = 103, ReceiptRefused = 125;
 /// An order's note of the bank it buys, of the diamonds that bank held then, and of how many banks the player had
 /// opened by then.
 constexpr std::string_view BankMark = "bankOrdered", HeldMark = "bankHeld", OpeningMark = "bankOpening";
@@ -90,11 +90,10 @@ int PayOut(Call& call, const Json& order) {
     Account& account = call.account;
     const auto noted = [&](std::string_view mark) { return OrderNotes::Number(order, mark); };
     const std::optional<int> bank = noted(BankMark), held = noted(HeldMark);
-    // The store took the money for this order as well: it pays the bank it bought, not the one begun since.
-    if (held && !IsStillTheBank(call, bank, noted(OpeningMark))) {
-        Wallet::Credit(account.diamond, std::max(0, *held));
-        return account.bankNum;
-    }
+    // A bank's holding is paid once: another order that opened the bank this one bought has taken it, and what has
+    // gone in since is the next bank's. This order is refused and stays open, for the store to refund.
+    if (held && !IsStillTheBank(call, bank, noted(OpeningMark)))
+        throw Refusal("This bank has been opened by another order.", ReceiptRefused);
     // What went in after the order was made comes out with the rest.
     Wallet::Credit(account.diamond, std::max(account.bankCount, held.value_or(0)));
     account.bankCount = 0;

@@ -13,9 +13,9 @@ void CheckOrder(const Call& call, int payId);
 bool IsBankTopUp(const Call& call, int payId);
 /// Notes in an order of a bank which bank it buys, what that bank holds now and how many banks came before it.
 void NoteOrder(Call& call, Json& extend);
-/// Pays the bank's diamonds into the wallet and starts the next bank, empty. An order of a bank that another order
-/// paid out meanwhile (the last bank starts again under the same number) pays what the bank held when it was made, by
-/// its note, and leaves the banks as they stand. Gives the next bank's id.
+/// Pays the bank's diamonds into the wallet, at least what it held when the order was made, and starts the next bank,
+/// empty. Each bank is paid out once: an order of a bank that another order has opened since (the last bank starts
+/// again under the same number) is refused with 125 and pays nothing. Gives the next bank's id.
 int PayOut(Call& call, const Json& order);
 
 } // namespace Zandrel::Service::DiamondBank

@@ -124,8 +124,15 @@ void CheckExclusive(Call& call, const Tables& tables, int giftId, Json& extend) 
     extend.AsObject().Set(ExclusiveMark, Concat(gift.ut));
 }
 
-/// The gift bought is over for the day, unless another day's gift has come since the order.
+/// The gift bought is over for the day, unless another day's gift has come since the order. A day's gift is sold once:
+/// an order of a day whose gift another order has bought is refused and stays open, for the store to refund.
 void GrantExclusive(Call& call, const Json& extend) {
+    if (const std::optional<std::string> orderedUnder = OrderNotes::Text(extend, ExclusiveMark)) {
+        const std::optional<int> time = Numbers::ParseInt(*orderedUnder);
+        const bool bought = (time && BoughtDay(call) == ExclusiveDay(call.account, *time)) ||
+                            OrderNotes::PaidWith(call, ExclusiveMark, *orderedUnder) > 0;
+        if (bought) throw Refusal("This offer is sold once, and another order has paid for it.", ReceiptRefused);
+    }
     const ExclusiveGiftData gift = CurrentExclusive(call.account);
     if (!extend.Contains(ExclusiveMark) || extend[ExclusiveMark].AsString() != Concat(gift.ut)) return;
     // The day of the offer the order was made under: a payment that lands past the reset leaves the new day's gift.
@@ -185,10 +192,10 @@ std::pair<std::string, int> PushedBox(const Tables& tables, const LifePush& push
     return {};
 }
 
-/// The order's note of the box it was made for, of that box's float amount then, of the push it was in (by its time)
-/// and of what it pays.
+/// The order's note of the box it was made for, of that box's float amount then, of the push it was in (by its time),
+/// of how many of the box that push sells and of what it pays.
 constexpr std::string_view LifeBoxMark = "lifeBox", LifeFloatMark = "lifeFloat", LifePushMark = "lifePush",
-                           LifeAwardMark = "lifeAward";
+                           LifeLimitMark = "lifeLimit", LifeAwardMark = "lifeAward";
 
 /// Refuses a receipt whose order can pay nothing any more; it stays open, for the store to refund.
 [[noreturn]] void RefuseReceipt() {
@@ -225,6 +232,7 @@ void CheckLifeBox(const Call& call, const Tables& tables, int payId, Json& exten
     extend.AsObject().Set(LifeBoxMark, key);
     extend.AsObject().Set(LifeFloatMark, Concat(floatAmount));
     extend.AsObject().Set(LifePushMark, Concat(push.ut));
+    extend.AsObject().Set(LifeLimitMark, Concat(limit));
     if (const Row* box = tables.Find(tables.lifeBoxes, "id", Numbers::ParseInt(key).value_or(0)))
         extend.AsObject().Set(LifeAwardMark, BoxAward(call, *box, floatAmount));
 }
@@ -243,13 +251,30 @@ std::string OrderedBoxAward(const Call& call, const Tables& tables, int payId, c
     return BoxAward(call, *box, OrderNotes::Number(extend, LifeFloatMark).value_or(pushedFloat));
 }
 
+/// A push sells each box as often as its limit, to the receipts that pay first: an order of a box that other orders
+/// of the same push have bought to its limit since is refused and stays open, for the store to refund. The push's
+/// record counts its purchases; one gone since, by the orders that paid.
+void TakeLifeBox(Call& call, const LifePush& push, const std::string& pushedKey, int pushedLimit, const Json& extend) {
+    const std::optional<std::string> orderedIn = OrderNotes::Text(extend, LifePushMark);
+    const std::optional<std::string> box = OrderNotes::Text(extend, LifeBoxMark);
+    if (!orderedIn || !box) return;
+    const bool samePush = *orderedIn == Concat(push.ut) && *box == pushedKey;
+    const std::optional<int> limit = OrderNotes::Number(extend, LifeLimitMark);
+    if (!limit && !samePush) return;
+    const int taken = std::max(OrderNotes::PaidWith(call, LifePushMark, *orderedIn, LifeBoxMark, *box),
+                               samePush ? push.buy.Get(pushedKey, 0) : 0);
+    if (taken >= limit.value_or(pushedLimit))
+        throw Refusal("This box has been bought as often as its offer sells it.", ReceiptRefused);
+}
+
 /// Pays the box as it was ordered, whatever the push became meanwhile. Only the push the order was made in counts the
 /// purchase: a new push, even one that offers the same box again, keeps its own boxes for sale.
 void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& extend) {
     LifePush push = CurrentLife(call.account);
-    const std::string key = PushedBox(tables, push, payId).first;
+    const auto [key, limit] = PushedBox(tables, push, payId);
     const std::string award = OrderedBoxAward(call, tables, payId, extend, push, key);
     if (award.empty()) RefuseReceipt();
+    TakeLifeBox(call, push, key, limit, extend);
     Wallet::Grant(call, award);
     const std::optional<int> orderedIn = OrderNotes::Number(extend, LifePushMark);
     if (key.empty() || (orderedIn && *orderedIn != push.ut)) return;
@@ -361,9 +386,10 @@ std::pair<int, int> GiftOfOrder(const Json& extend) {
     return {*giftId, *subId};
 }
 
-/// The general gift order's note of what it pays, the row's reward when it was made, and of when the offer it was made
-/// under ends (0 for one that does not).
-constexpr std::string_view GeneralRewardMark = "generalReward", GeneralEndMark = "generalEnds";
+/// The general gift order's note of what it pays, the row's reward when it was made, of the gift, of when the offer it
+/// was made under ends (0 for one that does not) and of how often that offer sells it (0 for no limit).
+constexpr std::string_view GeneralRewardMark = "generalReward", GeneralGiftMark = "generalGift",
+                           GeneralEndMark = "generalEnds", GeneralLimitMark = "generalLimit";
 
 void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price, Json& extend) {
     const auto [giftId, subId] = GiftOfOrder(extend);
@@ -380,7 +406,9 @@ void CheckGeneral(const Call& call, const Tables& tables, const PriceRow& price,
     if (gift.limitTimes > 0 && gift.buyTimes >= gift.limitTimes)
         throw Refusal("This gift has been bought as often as it may be.", NotForSale);
     extend.AsObject().Set(GeneralRewardMark, row->first.Get("reward"));
+    extend.AsObject().Set(GeneralGiftMark, Concat(giftId));
     extend.AsObject().Set(GeneralEndMark, Concat(gift.expireTime));
+    extend.AsObject().Set(GeneralLimitMark, Concat(gift.limitTimes));
 }
 
 /// Counts a purchase of the gift in the player's record of the offer that the order was made under, by when that
@@ -401,6 +429,19 @@ void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int
         held.push_back(*gift);
 }
 
+/// An offer sells its gift as often as its limit, to the receipts that pay first: an order of a gift that other orders
+/// of the same offer have bought to its limit since is refused and stays open, for the store to refund. The player's
+/// record of the offer counts its purchases; one of a cycle over since, by the orders that paid.
+void TakeGeneral(Call& call, int giftId, const Json& extend) {
+    const std::optional<int> limit = OrderNotes::Number(extend, GeneralLimitMark);
+    const std::optional<std::string> ends = OrderNotes::Text(extend, GeneralEndMark);
+    if (!limit || *limit <= 0 || !ends) return;
+    int taken = OrderNotes::PaidWith(call, GeneralGiftMark, Concat(giftId), GeneralEndMark, *ends);
+    for (const GeneralGift& gift : call.account.generalGift)
+        if (gift.giftId == giftId && Concat(gift.expireTime) == *ends) taken = std::max(taken, gift.buyTimes);
+    if (taken >= *limit) throw Refusal("This gift has been bought as often as it may be.", ReceiptRefused);
+}
+
 /// Pays the reward the order noted, whatever became of the gift's row since; an order from before rewards were noted
 /// pays the row's, and is refused where the row has gone.
 void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
@@ -408,6 +449,7 @@ void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto row = GeneralRow(tables, call.account, giftId, subId);
     const std::optional<std::string> noted = OrderNotes::Text(extend, GeneralRewardMark);
     if (!row && !noted) RefuseReceipt();
+    TakeGeneral(call, giftId, extend);
     const std::string reward = noted ? *noted : row->first.Get("reward");
     CountGeneral(call, row, giftId, OrderNotes::Number(extend, GeneralEndMark));
     Wallet::Grant(call, reward);
@@ -429,8 +471,8 @@ const bool s_registeredGiftOffers = Handler::Register({
 
 void CheckOrder(Call& call, const PriceRow& row, Json& extend) {
     // The notes are the service's alone, whatever the client sent under their names.
-    for (std::string_view mark :
-         {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeAwardMark, GeneralRewardMark, GeneralEndMark})
+    for (std::string_view mark : {ExclusiveMark, LifeBoxMark, LifeFloatMark, LifePushMark, LifeLimitMark, LifeAwardMark,
+                                  GeneralRewardMark, GeneralGiftMark, GeneralEndMark, GeneralLimitMark})
         extend.AsObject().Remove(std::string(mark));
     const Tables& tables = Tables::Of(call.world);
     if (row.isGift && IsExclusivePackage(tables, row.id)) return CheckExclusive(call, tables, row.id, extend);

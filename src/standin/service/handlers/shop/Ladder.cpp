@@ -7,6 +7,7 @@
 
 #include "game/net/records/shop/GiftRecords.h"
 #include "standin/service/handlers/Wallet.h"
+#include "standin/service/handlers/shop/OrderNotes.h"
 #include "standin/service/handlers/shop/ShopCatalogue.h"
 
 namespace Zandrel::Service::Ladder {
@@ -14,9 +15,10 @@ namespace {
 
 constexpr int MixFactor = 10000;
 /// An order's notes of its package's rewards and of its chest when it was made, which a later release of the tables
-/// may change.
-constexpr std::string_view BaseMark = "ladderBase", ChestMark = "ladderChest";
-constexpr int NotForSale = 103;
+/// may change, and of the package and the cycle of the ladder (by its start) that it was ordered in.
+constexpr std::string_view BaseMark = "ladderBase", ChestMark = "ladderChest", PackageMark = "ladderPackage",
+                           CycleMark = "ladderCycle";
+constexpr int NotForSale = 103, ReceiptRefused = 125;
 /// A chest's random part: the lowest amount, then how many steps of this size lie above it.
 constexpr int ChestStep = 10;
 
@@ -143,6 +145,20 @@ std::pair<std::string, std::string> Pay(Call& call, const Package& package, cons
     return {base, chest};
 }
 
+/// A package is sold once in a cycle of its ladder: one that the ladder has moved past since, in the cycle it was
+/// ordered in, or that another order of that cycle has paid, has been taken.
+bool IsTaken(Call& call, const List<Package>& ladder, int index, const Json& extend) {
+    const std::optional<std::string> package = OrderNotes::Text(extend, PackageMark),
+                                     cycle = OrderNotes::Text(extend, CycleMark);
+    if (!package || !cycle) return false;
+    const Account& account = call.account;
+    if (*cycle == Concat(account.gradientGiftStartDate) && GroupOf(account.gradientGiftNum) == ladder[index].group) {
+        const int current = account.gradientGiftNum % MixFactor;
+        if (ladder.FindIndex([&](const Package& taken) { return taken.id == current; }) >= index) return true;
+    }
+    return OrderNotes::PaidWith(call, PackageMark, *package, CycleMark, *cycle) > 0;
+}
+
 /// A cycle that has run out starts again from now, at the foot of the same ladder.
 GetGradientGiftInfoResDef Info(Call& call, const GetGradientGiftInfoReqDef&) {
     Account& account = call.account;
@@ -185,6 +201,8 @@ void TakeOrder(const Call& call, int payId, Json& extend) {
     if (!next || next->payItem != payId)
         throw Refusal("This package of the ladder is not yours to buy now.", NotForSale);
     extend.AsObject().Set("num", Concat(next->group * MixFactor + next->id));
+    extend.AsObject().Set(std::string(PackageMark), Concat(next->group * MixFactor + next->id));
+    extend.AsObject().Set(std::string(CycleMark), Concat(call.account.gradientGiftStartDate));
     extend.AsObject().Set(std::string(BaseMark), ScaledRewards(call, *next));
     extend.AsObject().Set(std::string(ChestMark), ChestNote(call, next->boxId));
 }
@@ -194,6 +212,9 @@ bool Grant(Call& call, Json& extend) {
     const List<Package> ladder = LadderOf(call, GroupOf(mixId));
     const int index = ladder.FindIndex([&](const Package& package) { return package.id == mixId % MixFactor; });
     if (index < 0) return false;
+    // Another order has taken the package: this one is refused and stays open, for the store to refund.
+    if (IsTaken(call, ladder, index, extend))
+        throw Refusal("This package of the ladder has been bought by another order.", ReceiptRefused);
     const bool noted = extend.IsObject() && extend.Contains(BaseMark);
     const auto [base, chest] =
         Pay(call, ladder[index], noted ? extend[BaseMark].AsString() : ScaledRewards(call, ladder[index]),

@@ -15,7 +15,8 @@ bool IsLadderTopUp(const Call& call, int payId);
 /// the package and its rewards in the order's parameters, whatever the client sent there.
 void TakeOrder(const Call& call, int payId, Json& extend);
 /// Pays the ordered package's rewards as noted and its chest, and moves the ladder on to it while it is still the next
-/// one.
+/// one. A package is paid once in the cycle it was ordered in: the receipt of one that another order has taken is
+/// refused with 125.
 /// `extend` gets what was paid and, as "num", where the ladder stands. False where the ladder no longer holds the
 /// ordered package.
 bool Grant(Call& call, Json& extend);

@@ -14,5 +14,9 @@ void Write(Json& extend, std::string_view key, int value);
 std::optional<std::string> Text(const Json& extend, std::string_view key);
 /// The note as a number; none where the order lacks it or it does not read as one.
 std::optional<int> Number(const Json& extend, std::string_view key);
+/// How many of the player's store orders have paid with this note as written, and the other where one is given: what
+/// is sold a number of times is taken by the receipts that pay it, so this counts how much of it is taken.
+int PaidWith(Call& call, std::string_view key, std::string_view value, std::string_view otherKey = {},
+             std::string_view otherValue = {});
 
 } // namespace Zandrel::Service::OrderNotes

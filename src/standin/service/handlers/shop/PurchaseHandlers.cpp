@@ -43,6 +43,10 @@ constexpr int FirstMonday = 4 * DaySeconds;
 constexpr int OrderNumberBytes = 8;
 /// An order's notes, in its extend, of the amount that it pays and of the free-choice days that come with its VIP.
 constexpr std::string_view AmountNote = "orderedAmount", FreeDaysNote = "freeChoiceDays";
+/// An order's notes of what of its amount is sold once: the first-purchase double and bonus that it comes with, and the
+/// recharge activity's boost, which entry of which activity's count it is of and that entry's quota.
+constexpr std::string_view FirstDoubleNote = "firstDouble", FirstBonusNote = "firstBonus", BoostNote = "boostOf",
+                           BoostQuotaNote = "boostQuota";
 constexpr int StarStone = 501;
 enum EAward {
     Diamonds = 2,
@@ -60,6 +64,8 @@ const bool s_tables = Store::AddTables({
     "CREATE TABLE IF NOT EXISTS shop_orders (orderNo TEXT PRIMARY KEY, userId INTEGER NOT NULL, itemId INTEGER NOT "
     "NULL, infullType INTEGER NOT NULL, propId INTEGER NOT NULL, expireTime INTEGER NOT NULL, extend TEXT NOT NULL, "
     "state INTEGER NOT NULL, createdAt INTEGER NOT NULL)",
+    // What is sold once is counted by the player's paid orders that noted it.
+    "CREATE INDEX IF NOT EXISTS shop_orders_by_player ON shop_orders (userId, state)",
     "CREATE TABLE IF NOT EXISTS shop_tokens (token TEXT PRIMARY KEY, orderNo TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS shop_subscriptions (token TEXT PRIMARY KEY, userId INTEGER NOT NULL, "
     "firstOrder TEXT NOT NULL)",
@@ -192,10 +198,23 @@ int64_t FirstAmountOf(const Account& account, const PriceRow& row, bool doubled)
     return int64_t{RewardOf(account, row)} * (doubled ? 2 : 1);
 }
 
-/// What a running recharge activity adds to a top-up of diamonds or tickets: the row's first amount again, as the
-/// ticket window shows it as the pack's extra.
-int64_t BoostOf(Call& call, const PriceRow& row) {
-    return RechargeBoosts::Boosts(call, row.id) ? RewardOf(call.account, row) : 0;
+/// What of a top-up's amount now is sold once, each as often as it is sold: its first-purchase double, the
+/// first-purchase bonus of diamonds never bought before, and a running recharge activity's boost of diamonds or
+/// tickets, which adds the row's first amount again, as the ticket window shows it as the pack's extra.
+struct Generosity {
+    bool doubled = false;
+    int64_t bonus = 0;
+    std::optional<RechargeBoosts::Boost> boost;
+};
+
+Generosity GenerosityNow(Call& call, const PriceRow& row) {
+    const Account& account = call.account;
+    if (row.isGift || (row.awardType != Diamonds && row.awardType != Tickets && row.awardType != StarStones)) return {};
+    Generosity generosity{.doubled = FirstDouble(account, row)};
+    if (row.awardType == Diamonds && account.infullJson.Get(Concat(row.id)) == 0)
+        generosity.bonus = Catalogue(call).FirstPurchaseBonus(account, row.id);
+    if (row.awardType != StarStones) generosity.boost = RechargeBoosts::BoostOf(call, row.id);
+    return generosity;
 }
 
 /// The immediate diamonds of the diamond card: what the page promises for the standard rewards, else the card's top-up.
@@ -204,23 +223,25 @@ int64_t CardDiamondsOf(const Account& account, const PriceRow& row) {
     return account.adjustPayRewardIndex == 0 ? StandardImmediateDiamonds : RewardOf(account, row);
 }
 
-/// What a top-up pays in its own currency as the shop shows it now: its first amount (twice at its double), its extra,
-/// a running recharge activity's boost and, for diamonds never bought before, the first-purchase bonus; none for an
-/// item that pays no amount.
-std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
+/// What a top-up pays in its own currency with this generosity: its first amount (twice at its double), its extra, a
+/// recharge activity's boost and the first-purchase bonus; none for an item that pays no amount.
+std::optional<int64_t> AmountWith(Call& call, const PriceRow& row, const Generosity& generosity) {
     if (row.isGift) return std::nullopt;
     const Account& account = call.account;
-    const bool doubled = FirstDouble(account, row);
-    const bool firstTime = account.infullJson.Get(Concat(row.id)) == 0;
+    const int64_t first = FirstAmountOf(account, row, generosity.doubled);
+    const int64_t boost = generosity.boost ? RewardOf(account, row) : 0;
     switch (row.awardType) {
-        case Diamonds:
-            return FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row) +
-                   (firstTime ? Catalogue(call).FirstPurchaseBonus(account, row.id) : 0);
-        case Tickets: return FirstAmountOf(account, row, doubled) + row.addValue + BoostOf(call, row);
-        case StarStones: return FirstAmountOf(account, row, doubled);
+        case Diamonds: return first + row.addValue + boost + generosity.bonus;
+        case Tickets: return first + row.addValue + boost;
+        case StarStones: return first;
         case Vip: return row.id == DiamondCard ? std::optional(CardDiamondsOf(account, row)) : std::nullopt;
         default: return std::nullopt;
     }
+}
+
+/// What a top-up pays as the shop shows it now.
+std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
+    return AmountWith(call, row, GenerosityNow(call, row));
 }
 
 /// The days of free paid choices that the guide's advanced offer gives with a VIP ordered now: only under the offer
@@ -235,13 +256,22 @@ int FreeChoiceDaysNow(Call& call, const Json& extend) {
 }
 
 /// An order notes what it pays when it is made, so that a receipt that comes late pays that, whatever was bought, ran
-/// out or began between: a top-up's amount, and a VIP's free-choice days. The client's own words under these keys
-/// count for nothing.
+/// out or began between: a top-up's amount and what of it is sold once, and a VIP's free-choice days. The client's own
+/// words under these keys count for nothing.
 void NotePackage(Call& call, const PriceRow& row, Json& extend) {
-    extend.AsObject().Remove(std::string(AmountNote));
-    extend.AsObject().Remove(std::string(FreeDaysNote));
-    if (const std::optional<int64_t> amount = AmountNow(call, row))
+    for (const std::string_view note :
+         {AmountNote, FreeDaysNote, FirstDoubleNote, FirstBonusNote, BoostNote, BoostQuotaNote})
+        extend.AsObject().Remove(std::string(note));
+    const Generosity generosity = GenerosityNow(call, row);
+    if (const std::optional<int64_t> amount = AmountWith(call, row, generosity)) {
         extend.AsObject().Set(std::string(AmountNote), Concat(*amount));
+        if (generosity.doubled) extend.AsObject().Set(std::string(FirstDoubleNote), "1");
+        if (generosity.bonus > 0) extend.AsObject().Set(std::string(FirstBonusNote), Concat(generosity.bonus));
+        if (generosity.boost) {
+            extend.AsObject().Set(std::string(BoostNote), generosity.boost->which);
+            extend.AsObject().Set(std::string(BoostQuotaNote), Concat(generosity.boost->quota));
+        }
+    }
     if (row.IsVip()) extend.AsObject().Set(std::string(FreeDaysNote), Concat(FreeChoiceDaysNow(call, extend)));
 }
 
@@ -425,11 +455,31 @@ void SpendOrdersCoupon(Call& call, const Order& order, Json& extend) {
     extend.AsObject().Set("dcet", Concat(order.expireTime));
 }
 
+/// What of its amount the order was made with that is sold once is taken by its receipt, as often as it is sold: a
+/// first-purchase double or bonus that another order has paid since, or a boost whose quota other orders have paid,
+/// leaves it nothing to pay its amount with, and it is refused and stays open rather than granted with less.
+void TakeGenerosity(Call& call, const Order& order, const PriceRow& row) {
+    Account& account = call.account;
+    const std::string id = Concat(row.id);
+    if (Noted(order, FirstDoubleNote) == 1) {
+        if (account.infullDoubleJson.Get(id) != 0)
+            throw Refusal("The first-purchase double of this pack has gone to another order.", ReceiptRefused);
+        account.infullDoubleJson.Set(id, 1);
+    }
+    if (Noted(order, FirstBonusNote).value_or(0) > 0 && account.infullJson.Get(id) > 0)
+        throw Refusal("The first-purchase bonus of this pack has gone to another order.", ReceiptRefused);
+    if (const std::optional<std::string> boost = OrderNotes::Text(order.extend, BoostNote))
+        if (OrderNotes::PaidWith(call, BoostNote, *boost) >= Noted(order, BoostQuotaNote).value_or(0))
+            throw Refusal("The recharge activity's extra for this pack has gone to other orders.", ReceiptRefused);
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
     // An order made before orders noted their amount pays by the rules at its receipt.
     const std::optional<int> noted = Noted(order, AmountNote);
+    if (noted) TakeGenerosity(call, order, row);
+    GiftOrders::CheckPaid(call, row);
     const int64_t amount = noted ? *noted : AmountNow(call, row).value_or(0);
     Json extend = order.extend;
     if (row.isGift) {

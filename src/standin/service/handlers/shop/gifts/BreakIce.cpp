@@ -7,7 +7,7 @@ namespace {
 
 using Row = Dict<std::string, std::string>;
 
-constexpr int NotForSale = 103;
+constexpr int NotForSale = 103, ReceiptRefused = 125;
 constexpr int Bought = 1;
 /// A card is "passes,discount,pay id".
 constexpr int CardNumbers = 3, CardPayId = 2;
@@ -72,6 +72,11 @@ void CheckOrder(Call& call, const PriceRow& row) {
         call.world.store.Sql().Run("SELECT payId FROM gift_break_ice WHERE userId = ?", {int64_t{call.account.userId}});
     if (!chosen || Numbers::ParseInt(chosen->front()).value_or(0) != row.id)
         throw Refusal("Choose this card in the offer first.", NotForSale);
+}
+
+void CheckPaid(const Call& call, const PriceRow& row) {
+    if (row.isGift && call.account.guide.bbi == Bought && IsCard(call, row.id))
+        throw Refusal("This offer is sold once, and another order has paid for it.", ReceiptRefused);
 }
 
 void Grant(Call& call, const PriceRow& row) {

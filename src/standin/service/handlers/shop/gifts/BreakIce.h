@@ -9,6 +9,8 @@ namespace Zandrel::Service::BreakIce {
 bool IsCard(const Call& call, int payId);
 /// Refuses a card's order once the offer is bought, or when it is not the card the player chose.
 void CheckOrder(Call& call, const PriceRow& row);
+/// Refuses, with 125, a card's receipt once another order has bought the offer.
+void CheckPaid(const Call& call, const PriceRow& row);
 /// A card bought ends the offer.
 void Grant(Call& call, const PriceRow& row);
 

@@ -23,6 +23,11 @@ std::string AwardOf(const PriceRow& row, const Json& extend) {
     return row.isGift && extend.IsObject() && extend.Contains(AwardMark) ? extend[AwardMark].AsString() : row.awardStr;
 }
 
+void CheckPaid(const Call& call, const PriceRow& row) {
+    BreakIce::CheckPaid(call, row);
+    GiftTriggers::CheckPaid(call, row);
+}
+
 void Grant(Call& call, const PriceRow& row, Json& extend) {
     BreakIce::Grant(call, row);
 }

@@ -9,6 +9,9 @@ namespace Zandrel::Service::GiftOrders {
 void Check(Call& call, const PriceRow& row, Json& extend);
 /// What a gift's order pays: the package noted when it was made, else the row's as it stands.
 std::string AwardOf(const PriceRow& row, const Json& extend);
+/// Refuses, with 125, the receipt of a gift sold once that another order has paid for: it pays nothing and its order
+/// stays open. Before anything of the order is paid.
+void CheckPaid(const Call& call, const PriceRow& row);
 /// What a granted order changes beyond the row's awards, once; `extend` is what the client reads back.
 void Grant(Call& call, const PriceRow& row, Json& extend);
 

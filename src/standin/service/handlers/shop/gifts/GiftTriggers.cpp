@@ -8,7 +8,7 @@ namespace {
 constexpr int NewGiftModel = 2;
 constexpr int Entries = 7, OptionEntry = 6;
 constexpr int LongestOption = 64;
-constexpr int NotForSale = 103;
+constexpr int NotForSale = 103, ReceiptRefused = 125;
 /// The base text's rows of package ids: the limit gift's, the ice-break gift's, the newer ladder's and the refills.
 enum EBaseRow { LimitIds = 0, IceBreakIds = 2, NewerIds = 4, ReplenishIds = 5 };
 
@@ -67,6 +67,19 @@ bool IsBought(const Account& account, int giftId) {
     return account.infullJson.Get(Concat(giftId)) > 0;
 }
 
+/// A package of the limit, ice-break, newer or refill gifts.
+bool IsTargeted(const Call& call, const PriceRow& row) {
+    return row.isGift && List<EBaseRow>{LimitIds, IceBreakIds, NewerIds, ReplenishIds}.Any(
+                             [&](EBaseRow ids) { return BaseIds(call, ids).Contains(row.id); });
+}
+
+/// Each package is bought once; the ice-break gift is over once either of its stages is.
+bool IsSoldOut(const Call& call, const PriceRow& row) {
+    const List<int> iceBreak = BaseIds(call, IceBreakIds);
+    return iceBreak.Contains(row.id) ? iceBreak.Any([&](int id) { return IsBought(call.account, id); })
+                                     : IsBought(call.account, row.id);
+}
+
 const bool s_registeredGiftTriggers = Handler::Register({
     {HttpMsgId::UPDATE_LIMIT_GIFT, SaveGiftState},
 });
@@ -85,20 +98,16 @@ std::string Describe(const Call& call) {
 }
 
 void CheckOrder(const Call& call, const PriceRow& row) {
-    if (!row.isGift) return;
-    const List<int> iceBreak = BaseIds(call, IceBreakIds);
-    const bool targeted =
-        iceBreak.Contains(row.id) || List<EBaseRow>{LimitIds, NewerIds, ReplenishIds}.Any(
-                                         [&](EBaseRow ids) { return BaseIds(call, ids).Contains(row.id); });
-    if (!targeted) return;
-    const Account& account = call.account;
+    if (!IsTargeted(call, row)) return;
     // The older model offers one gift of its own instead.
-    if (account.limitGiftModel != NewGiftModel && row.id != account.limitGiftId)
+    if (call.account.limitGiftModel != NewGiftModel && row.id != call.account.limitGiftId)
         throw Refusal("These gift offers are not on for you.", NotForSale);
-    // Each package is bought once; the ice-break gift is over once either of its stages is.
-    const bool bought = iceBreak.Contains(row.id) ? iceBreak.Any([&](int id) { return IsBought(account, id); })
-                                                  : IsBought(account, row.id);
-    if (bought) throw Refusal("You have bought this offer already.", NotForSale);
+    if (IsSoldOut(call, row)) throw Refusal("You have bought this offer already.", NotForSale);
+}
+
+void CheckPaid(const Call& call, const PriceRow& row) {
+    if (IsTargeted(call, row) && IsSoldOut(call, row))
+        throw Refusal("This offer is sold once, and another order has paid for it.", ReceiptRefused);
 }
 
 } // namespace Zandrel::Service::GiftTriggers

@@ -12,5 +12,7 @@ std::string Describe(const Call& call);
 /// for a player of another model but the single gift that model offers. Which offer is on, and when, is the client's
 /// saved state, so it is not checked.
 void CheckOrder(const Call& call, const PriceRow& row);
+/// Refuses, with 125, the receipt of such a package that another order has paid for since this one was made.
+void CheckPaid(const Call& call, const PriceRow& row);
 
 } // namespace Zandrel::Service::GiftTriggers
