@@ -131,7 +131,9 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             }
             const int payer = codes.IndexOf(0);
             ASSERT_GE(payer, 0) << "no order paid";
-            if (paid == EPaid::InTurn || paid == EPaid::Backwards) EXPECT_EQ(payer, 0) << "the first receipt pays";
+            if (paid == EPaid::InTurn || paid == EPaid::Backwards) {
+                EXPECT_EQ(payer, 0) << "the first receipt pays";
+            }
             for (int i = 0; i < Orders; ++i) {
                 if (i == payer) continue;
                 EXPECT_EQ(codes[i], 125) << "order " << i;
