@@ -32,6 +32,14 @@ constexpr LocalComments s_localComments[] = {
      "Je veux un livre entier sur le passeur."},
     {ELanguageType::RU, "От главы с часовой башней у меня мурашки. Кто заводит часы в полночь?",
      "Хочу целую книгу о паромщике."},
+    {ELanguageType::SP, "El capítulo de la torre me puso los pelos de punta. ¿Quién da cuerda al reloj a medianoche?",
+     "Quiero un libro entero sobre el barquero."},
+    {ELanguageType::GE, "Beim Kapitel im Turm hatte ich Gänsehaut. Wer zieht die Uhr um Mitternacht auf?",
+     "Ich will ein ganzes Buch über den Fährmann."},
+    {ELanguageType::PO, "O capítulo da torre me deu arrepios. Quem dá corda no relógio à meia-noite?",
+     "Quero um livro inteiro sobre o barqueiro."},
+    {ELanguageType::ID, "Bab di menara itu bikin merinding. Siapa yang memutar jam itu tengah malam?",
+     "Aku mau satu buku penuh tentang si tukang perahu."},
 };
 
 /// A book's list shows a player only the comments in their language: in another than English, two of its own.
