@@ -189,6 +189,8 @@ List<std::string> Sight::Blemishes() {
             complaints.push_back(Format("a key shows: \"{}\" in {}", text, label->OwnNode().Path()));
         else if (label->Overflows() && !isCutOnPurpose)
             complaints.push_back(Format("a text does not fit: \"{}\" in {}", text, label->OwnNode().Path()));
+        else if (label->BreaksWord())
+            complaints.push_back(Format("a word is cut across lines: \"{}\" in {}", text, label->OwnNode().Path()));
     }
     return complaints;
 }

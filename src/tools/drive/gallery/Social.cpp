@@ -5,6 +5,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
@@ -20,6 +21,14 @@ namespace Zandrel::Drive {
 namespace {
 
 constexpr int HarbourClock = 1013;
+/// How the service numbers a story's edition in a language other than English.
+constexpr int EditionsForEachBook = 100;
+
+/// The Harbour Clock as the player's lobby knows it: its edition in their language where it has one.
+int HarbourClockHere() {
+    const int edition = HarbourClock * EditionsForEachBook + static_cast<int>(UserData().m_curLanguage.value());
+    return BookData().GetBookDataById(edition, true) ? edition : HarbourClock;
+}
 
 /// Comments in a language other than English, as its readers would write them.
 struct LocalComments {
@@ -48,8 +57,9 @@ void SeedLocalComments(Driver& driver) {
     for (const LocalComments& local : s_localComments) {
         if (local.language != language) continue;
         const int number = static_cast<int>(language);
-        driver.Do(Format("service comment ava {} \"{}\" ago 82800 in {}", HarbourClock, local.first, number));
-        driver.Do(Format("service comment bram {} \"{}\" ago 79200 in {}", HarbourClock, local.second, number));
+        const int book = HarbourClockHere();
+        driver.Do(Format("service comment ava {} \"{}\" ago 82800 in {}", book, local.first, number));
+        driver.Do(Format("service comment bram {} \"{}\" ago 79200 in {}", book, local.second, number));
     }
 }
 
@@ -65,7 +75,7 @@ void SeedThreads(Driver& driver) {
 /// The Harbour Clock's seeded comments on the hot tab.
 void ShowBookComments(Driver& driver) {
     SeedThreads(driver);
-    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClock, ECommentFromType::BookDetails, 0, {});
+    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClockHere(), ECommentFromType::BookDetails, 0, {});
     driver.Do("wait UICommentBookWindow");
     driver.Do("seconds 1");
 }
