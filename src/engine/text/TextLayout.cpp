@@ -33,6 +33,7 @@ public:
     void Run() {
         Break(m_style.bestFit ? BestSize() : m_style.fontSize);
         m_layout.m_overflows = !Fits();
+        m_layout.m_breaksWord = m_brokeWord;
         if (m_layout.m_overflows) Cut();
         Place();
     }

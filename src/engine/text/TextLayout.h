@@ -46,6 +46,8 @@ public:
     Vec2 Size() const { return m_size; }
     /// Whether the whole text needs more than the box or the line limit gives, cut or not.
     bool Overflows() const { return m_overflows; }
+    /// Whether a word was too wide for a line of its own and goes on in the next.
+    bool BreaksWord() const { return m_breaksWord; }
     bool IsTruncated() const { return VisibleCount() < Text().Count(); }
 
     /// There is always a line, even for an empty text.
@@ -77,6 +79,7 @@ private:
     float m_fontSize;
     Vec2 m_size;
     bool m_overflows = false;
+    bool m_breaksWord = false;
     List<Line> m_lines;
     List<Character> m_characters;
     List<Glyph> m_glyphs;

@@ -26,6 +26,7 @@ struct LanguageNames {
     ELanguageType language;
     const char* tag;
     const char* shortName;
+    /// As the language names itself, as its toggle in the language window does.
     const char* name;
     /// Names its resources; empty for a language that has none.
     const char* resources;
@@ -39,8 +40,8 @@ constexpr LanguageNames Languages[] = {
     {ELanguageType::GE, "DE", "DEU", "Deutsch", "de", "deu"},
     {ELanguageType::PO, "PO", "POR", "Português", "po", "por"},
     {ELanguageType::IT, "EN", "", "", "", "ita"},
-    {ELanguageType::RU, "RU", "RUS", "Россия", "ru", "rus"},
-    {ELanguageType::ID, "ID", "IND", "Indonesian", "en", "ind"},
+    {ELanguageType::RU, "RU", "RUS", "Русский", "ru", "rus"},
+    {ELanguageType::ID, "ID", "IND", "Bahasa Indonesia", "en", "ind"},
 };
 constexpr LanguageNames OtherLanguage{{}, "EN", "", "", "", "eng"};
 

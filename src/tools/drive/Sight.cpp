@@ -187,8 +187,11 @@ List<std::string> Sight::Blemishes() {
                                     (marquee && marquee->text == label);
         if (text.starts_with("^text_") || text.starts_with("text_"))
             complaints.push_back(Format("a key shows: \"{}\" in {}", text, label->OwnNode().Path()));
-        else if (label->Overflows() && !isCutOnPurpose)
-            complaints.push_back(Format("a text does not fit: \"{}\" in {}", text, label->OwnNode().Path()));
+        else if (label->Overflows()) {
+            if (!isCutOnPurpose)
+                complaints.push_back(Format("a text does not fit: \"{}\" in {}", text, label->OwnNode().Path()));
+        } else if (label->BreaksWord())
+            complaints.push_back(Format("a word is cut across lines: \"{}\" in {}", text, label->OwnNode().Path()));
     }
     return complaints;
 }

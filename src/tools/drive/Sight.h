@@ -37,7 +37,7 @@ bool IsReachable(const Ref<Node>& node);
 
 /// The shown nodes that have a text, a control or an id, indented.
 std::string Tree(const Ref<Node>& root = {});
-/// Shown texts that are cut off by accident or are still keys, one complaint each.
+/// Shown texts that are cut off by accident, break a word across lines or are still keys, one complaint each.
 List<std::string> Blemishes();
 
 } // namespace Zandrel::Drive::Sight

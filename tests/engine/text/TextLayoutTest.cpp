@@ -79,6 +79,16 @@ TEST(TextLayout, BreaksWhereTheLanguageAllows) {
     EXPECT_THAT(LinesOf({"a😀e\u0301", {}, Box(1)}), ElementsAre("a", "😀", "e\u0301"));
 }
 
+// A word cut across lines is told apart from lines broken between words, so that a window whose box is too narrow
+// for one word of a language shows up as such.
+TEST(TextLayout, TellsAWordCutAcrossLines) {
+    EXPECT_TRUE(TextLayout("Entscheidungspässe", {}, Box(WidthOf("Entscheidungs"))).BreaksWord());
+    EXPECT_FALSE(TextLayout("pases de decisión", {}, Box(WidthOf("pases de"))).BreaksWord());
+    EXPECT_FALSE(TextLayout("中文中，文", {}, Box(125)).BreaksWord());
+    const TextStyle fitted{.bestFit = true};
+    EXPECT_FALSE(TextLayout("Entscheidungspässe", fitted, Box(WidthOf("Entscheidungs"), 500)).BreaksWord());
+}
+
 TEST(TextLayout, ItsPreferredSizeHoldsTheText) {
     const char* text = "Elle s’arrêta <size=60>devant</size> la porte, и долго <b>молчала</b>.";
     for (float width = 250; width < 900; width += 37) {

@@ -55,7 +55,11 @@ TEST_F(AccountTest, VersionsGiveTheirMainNumberAndLanguagesTheirNames) {
     EXPECT_EQ(DataCenter::GetLanguage(GE), "DE");
     EXPECT_EQ(DataCenter::GetLanguage(IT), "EN");
     EXPECT_EQ(DataCenter::GetLanguageShortName(CN), "");
-    EXPECT_EQ(DataCenter::GetLanguageName(RU), "Россия");
+    // The settings name the language as it names itself: Russian not by its country, Indonesian not in English.
+    const List<std::pair<ELanguageType, const char*>> ownNames = {
+        {EN, "English"},   {SP, "Español"}, {FR, "Français"},        {GE, "Deutsch"},
+        {PO, "Português"}, {RU, "Русский"}, {ID, "Bahasa Indonesia"}};
+    for (const auto& [language, name] : ownNames) EXPECT_EQ(DataCenter::GetLanguageName(language), name);
 }
 
 TEST_F(AccountTest, OnlyAShortPauseResumesTheHeartBeat) {

@@ -93,6 +93,8 @@ public:
     int AdvanceOf(char32_t character) const;
     /// Whether the text needs more room than the node has, be it cut or spilling out.
     bool Overflows() const { return GetLayout().Overflows(); }
+    /// Whether a word too wide for the box goes on in the next line.
+    bool BreaksWord() const { return GetLayout().BreaksWord(); }
     /// Where the first occurrence in the visible text lies, in the node's own space: a rectangle for each line.
     List<Rect> BoxesOf(std::string_view part) const;
 

@@ -5,6 +5,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/playerdata/books/DataCenterBook.h"
 #include "game/profile/PlayerLevelLogic.h"
 #include "game/social/ChatRoomLogic.h"
 #include "game/social/board/UIMessageBoardWindow.h"
@@ -20,6 +21,14 @@ namespace Zandrel::Drive {
 namespace {
 
 constexpr int HarbourClock = 1013;
+/// How the service numbers a story's edition in a language other than English.
+constexpr int EditionsForEachBook = 100;
+
+/// The Harbour Clock as the player's lobby knows it: its edition in their language where it has one.
+int HarbourClockHere() {
+    const int edition = HarbourClock * EditionsForEachBook + static_cast<int>(UserData().m_curLanguage.value());
+    return BookData().GetBookDataById(edition, true) ? edition : HarbourClock;
+}
 
 /// Comments in a language other than English, as its readers would write them.
 struct LocalComments {
@@ -32,6 +41,14 @@ constexpr LocalComments s_localComments[] = {
      "Je veux un livre entier sur le passeur."},
     {ELanguageType::RU, "От главы с часовой башней у меня мурашки. Кто заводит часы в полночь?",
      "Хочу целую книгу о паромщике."},
+    {ELanguageType::SP, "El capítulo de la torre me puso los pelos de punta. ¿Quién da cuerda al reloj a medianoche?",
+     "Quiero un libro entero sobre el barquero."},
+    {ELanguageType::GE, "Beim Kapitel im Turm hatte ich Gänsehaut. Wer zieht die Uhr um Mitternacht auf?",
+     "Ich will ein ganzes Buch über den Fährmann."},
+    {ELanguageType::PO, "O capítulo da torre me deu arrepios. Quem dá corda no relógio à meia-noite?",
+     "Quero um livro inteiro sobre o barqueiro."},
+    {ELanguageType::ID, "Bab di menara itu bikin merinding. Siapa yang memutar jam itu tengah malam?",
+     "Aku mau satu buku penuh tentang si tukang perahu."},
 };
 
 /// A book's list shows a player only the comments in their language: in another than English, two of its own.
@@ -40,8 +57,9 @@ void SeedLocalComments(Driver& driver) {
     for (const LocalComments& local : s_localComments) {
         if (local.language != language) continue;
         const int number = static_cast<int>(language);
-        driver.Do(Format("service comment ava {} \"{}\" ago 82800 in {}", HarbourClock, local.first, number));
-        driver.Do(Format("service comment bram {} \"{}\" ago 79200 in {}", HarbourClock, local.second, number));
+        const int book = HarbourClockHere();
+        driver.Do(Format("service comment ava {} \"{}\" ago 82800 in {}", book, local.first, number));
+        driver.Do(Format("service comment bram {} \"{}\" ago 79200 in {}", book, local.second, number));
     }
 }
 
@@ -57,7 +75,7 @@ void SeedThreads(Driver& driver) {
 /// The Harbour Clock's seeded comments on the hot tab.
 void ShowBookComments(Driver& driver) {
     SeedThreads(driver);
-    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClock, ECommentFromType::BookDetails, 0, {});
+    UI::Get()->GetWindow<UICommentBookWindow>()->ShowWindow(HarbourClockHere(), ECommentFromType::BookDetails, 0, {});
     driver.Do("wait UICommentBookWindow");
     driver.Do("seconds 1");
 }
