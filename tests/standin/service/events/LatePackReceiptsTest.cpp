@@ -32,6 +32,16 @@ protected:
                                    {"extendParam", "951"}}));
         Control(Concat("set activities.customActivities=", list.Dump()));
     }
+
+    /// The order as it was kept before orders noted these, apart by ','.
+    void Unnote(const std::string& order, std::string_view notes) {
+        World& world = m_service->GetWorld();
+        world.Transact([&] {
+            for (const std::string& note : Strings::SplitNonEmpty(notes, ','))
+                world.store.Sql().Run("UPDATE shop_orders SET extend = json_remove(extend, ?) WHERE orderNo = ?",
+                                      {Concat("$.", note), order});
+        });
+    }
 };
 
 /// A pack, and how the player comes to be offered it.
@@ -114,6 +124,65 @@ TEST_F(LatePackReceipts, AnOrderPaysWhatItWasMadeForOrStaysOpen) {
             const List<std::string> later = Strings::Split(c.later, ' ');
             Check(Numbers::ParseInt(later[0]).value_or(0), later[1] == "''" ? "" : later[1], later[2]);
         }
+    }
+}
+
+// An order made before orders noted its run, or a puzzle pack's place, may wait in the database still. It pays the pack
+// as the run that a purchase paid now is for offers it, once, or is refused and stays open: never a pack that another
+// such order has bought, nor one that the operator has taken out of the gift since, which stays offered once bought,
+// so that a second such order would pay it again; nor the base alone of a run whose bonus is not drawn, which it
+// cannot have been ordered in.
+TEST_F(LatePackReceipts, AnOrderMadeBeforeOrdersKeptTheirNotesPaysItsPackOnceOrStaysOpen) {
+    constexpr const char* AnniversaryNotes = "packRun,baseDiamond,extraDiamond";
+    constexpr const char* PuzzleNotes = "packRun,packReward,packPuzzle,packPlace";
+    struct Case {
+        const char* what;
+        Pack pack;
+        List<EventRun> before;
+        const char* unnoted;  ///< what the orders were made without
+        bool boughtMeanwhile; ///< by another order made as long ago
+        List<EventRun> after;
+        const char* paid; ///< none where the receipt is refused and the order stays open
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"the anniversary pack", AnniversaryPack, {Anniversary}, AnniversaryNotes, false, {Anniversary},
+         "user.diamond=445"},
+        {"the anniversary pack, bought meanwhile", AnniversaryPack, {Anniversary}, AnniversaryNotes, true,
+         {Anniversary}, nullptr},
+        {"the anniversary pack, paid once the next run began", AnniversaryPack, {Anniversary}, AnniversaryNotes, false,
+         {NextAnniversary}, nullptr},
+        {"a puzzle gift's pack", DiamondsAndTickets, {PuzzleGift, Puzzle}, PuzzleNotes, false, {PuzzleGift, Puzzle},
+         "user.diamond=150 user.ticket=7"},
+        {"a puzzle gift's pack, bought meanwhile", DiamondsAndTickets, {PuzzleGift, Puzzle}, PuzzleNotes, true,
+         {PuzzleGift, Puzzle}, nullptr},
+        {"a puzzle gift's pack, its place not noted", DiamondsAndTickets, {PuzzleGift, Puzzle}, "packPlace", false,
+         {PuzzleGift, Puzzle}, "user.diamond=150 user.ticket=7"},
+        {"a puzzle gift's pack, its place not noted, taken out of the gift", DiamondsAndTickets, {PuzzleGift, Puzzle},
+         "packPlace", false, {{100, 10, "954;51,5"}, Puzzle}, nullptr},
+        {"the flip gift, bought meanwhile, a card turned", FlipGiftCardTurned, {Flip}, "packRun", true, {Flip},
+         nullptr},
+    };
+    // clang-format on
+    int token = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Pack& pack = c.pack;
+        Control("set user.diamond=100 user.ticket=2 user.userActivityList=[] user.infullJson={}");
+        Control(R"(set user.activityConfigList=[{'actiId':180,'extendConfig':'{\"freeTimes\":1}'}])");
+        Runs(c.before);
+        Control(Concat("set user.events.", pack.steer));
+        Check(pack.offerId, pack.offerFields);
+        const std::string held = Order(pack.item), other = c.boughtMeanwhile ? Order(pack.item) : "";
+        for (const std::string& order : {held, other}) Unnote(order, c.unnoted);
+        Runs(c.after);
+        if (c.boughtMeanwhile) {
+            Check(40973, Receipt(other, pack.product, Concat("before-", ++token), pack.item));
+            Control("set user.diamond=100 user.ticket=2");
+        }
+        Check(40973, Receipt(held, pack.product, Concat("before-", ++token), pack.item), c.paid ? "" : "code=125");
+        Check(40971, Format("'centerOrderNo':'{}'", held), c.paid ? "iInfullState=1" : "iInfullState=0");
+        Expect(c.paid ? c.paid : "user.diamond=100 user.ticket=2");
     }
 }
 

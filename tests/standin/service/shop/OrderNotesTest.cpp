@@ -4,13 +4,14 @@ namespace Zandrel::Service {
 namespace {
 
 /// What the service notes in an order's extend when it is made, each under its name, at a value that would pay far
-/// more than the package or point at another bank, box, push, run or puzzle.
+/// more than the package or point at another bank, box, push, run, place or puzzle.
 constexpr std::string_view ForgedNotes =
     "'orderedAmount':'999999','freeChoiceDays':'99','bankOrdered':'99','bankHeld':'999999','bankOpening':'99',"
     "'lifeBox':'2','lifeFloat':'999999','lifePush':'1','lifeAward':'1,999999','generalReward':'1,999999',"
     "'generalEnds':'0','ladderBase':'1,999999','ladderChest':'','giftAward':'1,999999','packRun'"
     ":'9512','baseDiamond':'999999',"
-    "'extraDiamond':'999999','packReward':'1,999999','packPuzzle':'141','exclusiveUt':'1','num':'10005'";
+    "'extraDiamond':'999999','packReward':'1,999999','packPuzzle':'141','packPlace':'99','exclusiveUt':'1',"
+    "'num':'10005'";
 
 /// What a purchase may change in the player's account.
 constexpr const char* PaidPaths[] = {"diamond",        "ticket",          "rMoney",          "propList",

@@ -192,5 +192,21 @@ TEST_F(OrdersPaidLate, AnOrderThatNothingCanPayIsRefusedAndStaysOpen) {
     Expect("user.diamond=100 user.ticket=2 user.TotalInfullNum=0");
 }
 
+// An order granted before its item left the catalogue, whose answer was lost, is sent again at the next start: its
+// receipt is answered as granted, so that the client consumes it, and pays nothing more; an open order of the item is
+// still refused and stays open.
+TEST_F(OrdersPaidLate, AGrantedOrderWhoseItemLeftTheCatalogueIsAnsweredAsGranted) {
+    const std::string granted = Order(202), open = Order(202);
+    Pay(granted, 202, "zandrel.diamonds60");
+    const Json paid = Check(6, "");
+    Publish("infull_config", "2\t202\t", "2\t209\t");
+    Pay(granted, 202, "zandrel.diamonds60", Concat("centerOrderNo=", granted));
+    Pay(open, 202, "zandrel.diamonds60", "code=125");
+    Check(40971, Format("'centerOrderNo':'{}'", open), "iInfullState=0");
+    Check(6, "",
+          Format("diamond={} ticket={} TotalInfullNum={}", paid["diamond"].AsInt(), paid["ticket"].AsInt(),
+                 paid["TotalInfullNum"].AsInt()));
+}
+
 } // namespace
 } // namespace Zandrel::Service

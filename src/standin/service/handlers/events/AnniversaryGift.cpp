@@ -80,10 +80,12 @@ bool PayAnniversaryGift(Call& call, Json& extend) {
     int64_t diamonds =
         int64_t(OrderNotes::Number(extend, BaseNote).value_or(0)) + OrderNotes::Number(extend, ExtraNote).value_or(0);
     if (run == 0) {
-        // Ordered before orders kept their notes: the run that a purchase paid now is for.
+        // Ordered before orders kept their notes: the run that a purchase paid now is for, once its extra is drawn. Its
+        // pack is ordered only then, so an order paid before is of a run before it, whose diamonds are not known.
         const DataCustomActivity* activity = PaidOf(call, GiftType);
         if (!activity) return false;
         const DataAnniversaryGiftRandom gift = StateOf(call, *activity);
+        if (gift.extraDiamond == 0) return false;
         run = activity->actiId;
         diamonds = int64_t(gift.baseDiamond) + gift.extraDiamond;
     }

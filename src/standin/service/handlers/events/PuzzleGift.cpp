@@ -111,11 +111,15 @@ bool PayPuzzleGift(Call& call, int payId, Json& extend) {
     }
     if (reward.empty()) return false;
     DataPuzzleGift gift = ReadShare<DataPuzzleGift>(RecordOf(call, run).extendInfo);
+    const DataCustomActivity* listed = ListedOf(call, run);
+    const List<Pack> packs = listed ? PacksOf(*listed) : List<Pack>();
+    const int index = IndexOf(packs, payId);
     // Each pack of a run is sold once: the receipt that pays it first takes it, and an order of it that another order
     // has paid meanwhile pays nothing and stays open for the store to refund. An order made before orders noted their
-    // place is for the pack that the gift offers.
+    // place is for the pack that the gift offers while the run lists it: one that the run no longer lists stays offered
+    // once bought, so such an order cannot be told from one that has paid.
     const std::optional<int> place = OrderNotes::Number(extend, PlaceNote);
-    if (gift.giftGet == 1 || (place ? gift.buyTimes != *place : gift.payId != payId))
+    if (gift.giftGet == 1 || (place ? gift.buyTimes != *place : gift.payId != payId || index < 0))
         throw Refusal("This pack has been bought already.", ReceiptRefused);
     List<std::string> paid;
     for (const std::string& entry : Strings::SplitNonEmpty(reward, '|')) {
@@ -132,9 +136,6 @@ bool PayPuzzleGift(Call& call, int payId, Json& extend) {
     // The next pack is offered where the run still lists this one; otherwise the offer stands as it is, though this
     // pack is taken.
     ++gift.buyTimes;
-    const DataCustomActivity* listed = ListedOf(call, run);
-    const List<Pack> packs = listed ? PacksOf(*listed) : List<Pack>();
-    const int index = IndexOf(packs, payId);
     if (index >= 0) {
         gift.giftNum = packs.Count();
         const Pack& next = packs[(index + 1) % packs.Count()];

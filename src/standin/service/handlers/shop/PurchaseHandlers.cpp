@@ -607,15 +607,20 @@ SubmitGPReceiptResDef SubmitReceipt(Call& call, const SubmitGPReceiptReqDef& req
         throw Refusal("There is no such order.", OrderClosed);
     }
     if (order->state == Refused) throw Refusal("This order is closed.", OrderClosed);
+    const std::string token = receipt["purchaseToken"].AsString(), storeOrder = receipt["orderId"].AsString();
     // An item that the catalogue no longer lists can pay nothing: its receipt is refused as one the client passes over,
-    // and the order stays open for the store to refund.
+    // and the order stays open for the store to refund. The receipt that granted it before the item left, sent again
+    // because its answer was lost, is answered as it was, for the client to consume.
     const std::optional<PriceRow> listed = Catalogue(call).Find(order->itemId);
-    if (!listed) throw Refusal("This item is not on sale.", ReceiptRefused);
+    if (!listed) {
+        if (order->state == Granted && TokenOwner(call, token) == order->number)
+            return {.centerOrderNo = order->number};
+        throw Refusal("This item is not on sale.", ReceiptRefused);
+    }
     const PriceRow row = *listed;
     if (receipt["developerPayload"].AsString() != order->number || receipt["productId"].AsString() != row.storeId ||
         request.subscriptionIapid != row.id || request.isSubscription != row.IsSubscription())
         throw Refusal("The receipt is for another purchase.", ReceiptRefused);
-    const std::string token = receipt["purchaseToken"].AsString(), storeOrder = receipt["orderId"].AsString();
     if (order->state == Granted) {
         // A month that the store charged since, sent as a plain receipt of the first order: the client sends every
         // purchase it holds so at its start, a renewal whose answer was lost among them.
