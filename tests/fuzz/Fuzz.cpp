@@ -85,7 +85,11 @@ public:
     SettingsAddressListener(const SettingsAddressListener&) = delete;
     SettingsAddressListener& operator=(const SettingsAddressListener&) = delete;
 
-    int Connections() const { return m_connections; }
+    /// Those made so far, the ones still waiting to be taken too.
+    int Connections() {
+        AcceptWaiting();
+        return m_connections;
+    }
 
 private:
     static constexpr int PollMilliseconds = 20;
@@ -93,10 +97,11 @@ private:
     void Listen() {
         while (!m_stop) {
             pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
-            if (poll(&waiting, 1, PollMilliseconds) <= 0) continue;
-            for (int peer; (peer = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(peer))
-                ++m_connections;
+            if (poll(&waiting, 1, PollMilliseconds) > 0) AcceptWaiting();
         }
+    }
+    void AcceptWaiting() {
+        for (int peer; (peer = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(peer)) ++m_connections;
     }
 
     int m_socket = -1;
