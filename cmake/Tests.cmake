@@ -62,6 +62,22 @@ if(LIBFUZZER)
 else()
     set(journey_timeout 600)
 endif()
+# The whole gallery, in each language, is the longest journey of all, and plays in parts side by side: each part
+# starts a game and a service of its own and takes the pictures of its share of the windows, in order
+# (`zandrel-drive --gallery-part K/N`), into a folder of its own, build/journeys/windows/gallery/partK/. The parts
+# together are every window once (tests/tools/GalleryPartsTest.cpp); played by hand, the journey is the whole.
+set(gallery_parts 4)
+set(whole_galleries windows/gallery windows/gallery_french)
+foreach(gallery ${whole_galleries})
+    list(REMOVE_ITEM journeys ${gallery}.drive)
+    foreach(part RANGE 1 ${gallery_parts})
+        add_test(NAME Journey.${gallery}/part${part}
+                 COMMAND zandrel-drive --pictures ${CMAKE_BINARY_DIR}/journeys/${gallery}/part${part}
+                         --gallery-part ${part}/${gallery_parts} tests/journeys/${gallery}.drive
+                 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+        set_tests_properties(Journey.${gallery}/part${part} PROPERTIES TIMEOUT ${journey_timeout})
+    endforeach()
+endforeach()
 foreach(journey ${journeys})
     string(REGEX REPLACE "\\.drive$" "" name ${journey})
     add_test(NAME Journey.${name} COMMAND zandrel-drive --pictures ${CMAKE_BINARY_DIR}/journeys/${name}

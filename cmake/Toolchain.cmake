@@ -3,8 +3,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-# Small files compiled a few to a unit (cmake/UnityGroups.cmake) build in about half the compiler time. The quick build
-# leaves it off: there a touched file compiles alone, and the shared compiler cache finds objects from other checkouts.
+# Small files compiled a few to a unit (cmake/UnityGroups.cmake) build in about half the compiler time, and the shared
+# compiler cache finds a unit's object from another checkout as it finds a lone file's (cmake/cached-compile). The
+# quick build leaves it off: there a touched file compiles alone.
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the groups of cmake/UnityGroups.cmake as single units")
 
 # Prices are computed in single precision and must round alike on every processor: no fused multiply-add.

@@ -1,8 +1,17 @@
 #include "fuzz/Fuzz.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "engine/io/Encoding.h"
+#include "engine/io/Settings.h"
+#include "support/UnansweredHost.h"
 
 using namespace Engine;
 
@@ -45,12 +54,77 @@ private:
     std::mt19937 m_random;
 };
 
+/// A service at the settings' address for as long as it lives, which counts the connections made to it and closes each
+/// at once. A target that starts the game must send it nothing: it points the game at `UnansweredHost` first.
+class SettingsAddressListener {
+public:
+    SettingsAddressListener() {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_socket < 0 || bind(m_socket, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
+            listen(m_socket, SOMAXCONN) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw Error("no port of the loopback can be listened on");
+        for (const char* key : ServiceAddressSettings) {
+            const std::string url = Settings::Text(key);
+            const std::size_t host = url.find("://"), path = url.find('/', host == std::string::npos ? 0 : host + 3);
+            Settings::Set(key, Format("https://127.0.0.1:{}{}", ntohs(address.sin_port),
+                                      path == std::string::npos ? "/" : url.substr(path)));
+        }
+        m_thread = std::thread([this] { Listen(); });
+    }
+    ~SettingsAddressListener() {
+        m_stop = true;
+        m_thread.join();
+        close(m_socket);
+        Settings::Forget();
+    }
+    SettingsAddressListener(const SettingsAddressListener&) = delete;
+    SettingsAddressListener& operator=(const SettingsAddressListener&) = delete;
+
+    /// Those made so far, the ones still waiting to be taken too.
+    int Connections() {
+        AcceptWaiting();
+        return m_connections;
+    }
+
+private:
+    static constexpr int PollMilliseconds = 20;
+
+    void Listen() {
+        while (!m_stop) {
+            pollfd waiting{.fd = m_socket, .events = POLLIN, .revents = 0};
+            if (poll(&waiting, 1, PollMilliseconds) > 0) AcceptWaiting();
+        }
+    }
+    void AcceptWaiting() {
+        for (int peer; (peer = accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; close(peer)) ++m_connections;
+    }
+
+    int m_socket = -1;
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_connections = 0;
+    std::thread m_thread;
+};
+
 class ShortRoundTest : public testing::Test {
 public:
     explicit ShortRoundTest(Target target) : m_target(target) {}
 
-    void SetUp() override { Log::SetFilter(ELogLevel::Exception); }
-    void TearDown() override { Log::SetFilter(ELogLevel::Info); }
+    void SetUp() override {
+        Log::SetFilter(ELogLevel::Exception);
+        m_listener.emplace();
+    }
+    void TearDown() override {
+        // What the round left in flight has its chance to reach the listener.
+        Workers::Drain();
+        EXPECT_EQ(m_listener->Connections(), 0) << "the game that the target started spoke to the settings' address";
+        m_listener.reset();
+        Log::SetFilter(ELogLevel::Info);
+    }
     void TestBody() override {
         const List<std::string> seeds = m_target.seeds();
         ASSERT_FALSE(seeds.empty());
@@ -64,6 +138,7 @@ public:
 
 private:
     Target m_target;
+    std::optional<SettingsAddressListener> m_listener;
 };
 
 } // namespace

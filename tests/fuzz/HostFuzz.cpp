@@ -9,6 +9,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/shop/bridge/PurchaseAndroidClient.h"
 #include "game/support/PackedTables.h"
+#include "support/UnansweredHost.h"
 
 namespace Zandrel {
 namespace {
@@ -21,6 +22,7 @@ void StartOnce() {
     static const bool started = [] {
         Time::SetStepped(true);
         OfferPackedTables();
+        AddressTheUnansweredHost();
         LevelStartor::SetupGlobal();
         DataCenter::Get()->SetSystemVersion(DataGameParam::BUNDLE_VERSION_NUMBER);
         Config::Get()->LoadResourcesConfig();

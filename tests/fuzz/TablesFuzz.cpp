@@ -8,6 +8,7 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/util/DateTime.h"
 #include "game/support/PackedTables.h"
+#include "support/UnansweredHost.h"
 
 using namespace Zandrel;
 
@@ -31,6 +32,7 @@ void LoadTablesOnce() {
     static const bool loaded = [] {
         Time::SetStepped(true);
         OfferPackedTables();
+        AddressTheUnansweredHost();
         LevelStartor::SetupGlobal();
         Zandrel::Config::Get()->LoadResourcesConfig();
         Zandrel::Config::Get()->Load();

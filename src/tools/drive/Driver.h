@@ -18,6 +18,9 @@ struct Options {
     bool window = false;
     /// Where a life that is killed in the middle of a line tells the supervisor how far it got.
     int reportTo = -1;
+    /// "K/N": a `gallery` line that names no window takes only the K-th of N parts of the whole gallery, so that the
+    /// parts can play side by side; empty for the whole.
+    std::string galleryPart;
 };
 
 /// How one life of the client ended. The script goes on in a new process after a restart or a kill.

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--size", size, "The screen's shape")->delimiter('x')->type_name("WxH");
     app.add_flag("--realtime", options.realtime, "Run by the machine's clock, and draw every frame");
+    app.add_option("--gallery-part", options.galleryPart,
+                   "Makes a gallery line that names no window take only the K-th of N parts of the whole, in order")
+        ->type_name("K/N");
     app.add_flag("--window", options.window, "Draw in a window of the display, at the size the game takes, to measure");
     app.footer("Commands:\n" + Command::Help());
     CLI11_PARSE(app, argc, argv);

@@ -1,9 +1,5 @@
 #include "game/support/GameTest.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/Settings.h"
@@ -14,50 +10,12 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/support/PackedTables.h"
+#include "support/UnansweredHost.h"
 
 namespace Zandrel {
 namespace {
 
 constexpr double LongestWaitPerFrame = 0.05;
-
-/// The settings that name the local service's address; a service of the test's own sets them again.
-constexpr const char* ServiceAddressSettings[] = {"serviceUrl", "contentUrl", "testServiceUrl", "testContentUrl"};
-
-/// A port of the loopback that the test program holds bound and never listens on, so that a connection to it is
-/// refused at once, as where no service runs, and nothing else can listen there while the program lives: a service
-/// that a person started by hand at the settings' address would otherwise receive what the tests report.
-class UnansweredPort {
-public:
-    UnansweredPort() {
-        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<const sockaddr*>(&address), size) != 0 ||
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            throw Error("no port of the loopback can be held for the tests");
-        m_port = ntohs(address.sin_port);
-    }
-    ~UnansweredPort() { close(m_socket); }
-    UnansweredPort(const UnansweredPort&) = delete;
-    UnansweredPort& operator=(const UnansweredPort&) = delete;
-
-    int Port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
-
-/// The same address with its scheme and path, and the unanswered port's host and port.
-std::string Unanswered(const std::string& url) {
-    const size_t host = url.find("://");
-    if (host == std::string::npos) return url;
-    const size_t path = url.find('/', host + 3);
-    return Concat(url.substr(0, host + 3), GameTest::UnansweredHost(),
-                  path == std::string::npos ? std::string() : url.substr(path));
-}
 
 void Stop() {
     Loop::Shutdown();
@@ -88,13 +46,12 @@ void GameTest::TearDown() {
 }
 
 std::string GameTest::UnansweredHost() {
-    static const UnansweredPort port;
-    return Concat("127.0.0.1:", port.Port());
+    return ::UnansweredHost();
 }
 
 void GameTest::Start() {
     OfferPackedTables();
-    for (const char* key : ServiceAddressSettings) Settings::Set(key, Unanswered(Settings::Text(key)));
+    AddressTheUnansweredHost();
     BeforeStart();
     LevelStartor::SetupGlobal();
     Log::SetFilter(ELogLevel::Info);

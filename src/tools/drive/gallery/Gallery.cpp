@@ -128,7 +128,26 @@ void ReportWindowsWithoutEntry() {
     }
 }
 
-List<GalleryEntry> EntriesNamedBy(const Line& line) {
+/// "K/N" as its two numbers.
+std::pair<int, int> PartNamed(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    const auto number = [&](std::string_view digits) {
+        if (digits.empty() || digits.size() > 3 ||
+            !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            throw Failure(Concat("a part of the gallery is K/N, as 2/4, not \"", text, "\""));
+        return std::stoi(std::string(digits));
+    };
+    if (slash == std::string::npos) number("");
+    return {number(std::string_view(text).substr(0, slash)), number(std::string_view(text).substr(slash + 1))};
+}
+
+List<GalleryEntry> EntriesNamedBy(const Line& line, const std::string& part) {
+    if (!part.empty() && line.Count() > 1)
+        throw Failure("a part of the gallery is a part of the whole; this line names windows");
+    if (!part.empty()) {
+        const auto [which, of] = PartNamed(part);
+        return GalleryPart(which, of);
+    }
     if (line.Count() == 1) return Entries();
     List<GalleryEntry> chosen;
     for (int i = 1; i < line.Count(); ++i) {
@@ -145,7 +164,8 @@ List<GalleryEntry> EntriesNamedBy(const Line& line) {
 /// load. What the lobby logs as it first comes up is its own, and is not laid again at the door of each window shown
 /// over a fresh lobby after it.
 void Gallery(Driver& driver, const Line& line) {
-    const List<GalleryEntry> chosen = EntriesNamedBy(line);
+    const std::string& part = driver.GetOptions().galleryPart;
+    const List<GalleryEntry> chosen = EntriesNamedBy(line, part);
     const std::string folder = driver.PicturePath(line.Word(0));
     Files::CreateFolder(folder);
     const int beforeBoot = driver.Alarms().Count();
@@ -166,7 +186,8 @@ void Gallery(Driver& driver, const Line& line) {
         });
         if (!own.empty()) failures.push_back(NotLoadedFailure(entry.name, own));
     }
-    if (line.Count() == 1) ReportWindowsWithoutEntry();
+    // Once for the whole gallery, which its first part stands for.
+    if (line.Count() == 1 && (part.empty() || PartNamed(part).first == 1)) ReportWindowsWithoutEntry();
     if (!failures.empty()) throw Failure(Strings::Join(failures, "\n  "));
 }
 
@@ -190,7 +211,7 @@ const bool s_registeredGallery = Command::Register({
     {"gallery", "DIR [WINDOW...]",
      "saves a PNG of each window, or of those named, and fails naming each window whose log tells of a sprite, an "
      "asset, a template's value or a text's row that did not load; a script that holds it starts at the same time "
-     "of day in every run",
+     "of day in every run; with --gallery-part K/N and no window named, only the K-th of N parts of the whole",
      Gallery},
     {"show", "WINDOW", "brings up a window of the gallery, with its data, where the game is", ShowEntry},
 });
@@ -235,6 +256,19 @@ bool FirstTimeThisRun(Driver& driver, std::string_view what) {
     if (std::filesystem::exists(mark)) return false;
     std::ofstream{mark};
     return true;
+}
+
+const List<GalleryEntry>& GalleryEntries() {
+    return Entries();
+}
+
+List<GalleryEntry> GalleryPart(int part, int parts) {
+    const int count = Entries().Count();
+    if (parts < 1 || parts > count || part < 1 || part > parts)
+        throw Failure(Format("there is no part {} of {} of the gallery's {} windows", part, parts, count));
+    List<GalleryEntry> chosen;
+    for (int i = (part - 1) * count / parts; i < part * count / parts; ++i) chosen.push_back(Entries()[i]);
+    return chosen;
 }
 
 bool GalleryEntry::Register(std::initializer_list<GalleryEntry> entries) {

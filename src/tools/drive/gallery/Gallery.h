@@ -30,6 +30,14 @@ struct GalleryEntry {
     void (*after)(Driver& driver) = nullptr;
 };
 
+/// Every entry of the gallery, in the order its pictures are taken.
+const List<GalleryEntry>& GalleryEntries();
+
+/// The `part`-th (from 1) of `parts` runs of whole entries, in order, as even in number as they can be: the parts from
+/// 1 to `parts` together are every entry once, in the order of the whole. Throws `Failure` for a part that is not
+/// one of them, or for more parts than there are entries.
+List<GalleryEntry> GalleryPart(int part, int parts);
+
 /// Shows a waiting overlay by `show` until its spinner has come up: a reply that nothing waited for may take it down
 /// in the meantime.
 void HoldWaitingOverlay(Driver& driver, std::string_view window, void (*show)());

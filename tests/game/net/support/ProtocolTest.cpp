@@ -1,5 +1,6 @@
 #include "game/net/support/ProtocolTest.h"
 
+#include "engine/io/Settings.h"
 #include "engine/net/Http.h"
 #include "game/ads/VideoManager.h"
 #include "game/config/Config.h"
@@ -13,6 +14,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterPhone.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "support/UnansweredHost.h"
 
 namespace Zandrel {
 namespace {
@@ -36,6 +38,8 @@ void ProtocolTest::SetUp() {
     Http::SetPatience(Patience);
     Log::SetConsole(false);
     DataGameParam::bQuit = false;
+    // The scripted service takes the hub's messages; whatever else the game sends goes where nothing answers.
+    AddressTheUnansweredHost();
     DataGameParam::s_sLobbyUrl = m_service.Url();
 
     m_global = Node::Create("Global");
@@ -63,6 +67,7 @@ void ProtocolTest::TearDown() {
     for (const auto& [msgType, handler] : m_replaced) ReplyHandlers::Replace(msgType, handler);
     DataGameParam::bQuit = false;
     DataGameParam::s_sLobbyUrl.clear();
+    Settings::Forget();
     Log::SetConsole(true);
     Time::SetStepped(false);
 }
