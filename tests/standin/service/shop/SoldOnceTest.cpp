@@ -1,13 +1,13 @@
 #include <future>
 
-#include "standin/service/support/StoreTest.h"
+#include "standin/service/support/StorePurchases.h"
 
 namespace Zandrel::Service {
 namespace {
 
 /// What is sold once is paid once, however many orders wait for it: the receipt that pays first takes it, and every
 /// other order of it is refused and stays open for the store to refund, paying nothing, never granted with less.
-class SoldOnce : public StoreTest {
+class SoldOnce : public StorePurchases {
 protected:
     std::string OrderOf(int item, std::string_view fields) {
         return Check(40972,
@@ -32,7 +32,9 @@ struct SoldOnceCase {
     std::string fields;    ///< each order's own
     std::string before;    ///< the player's state when the orders are made; TODAY is a minute past today's midnight
     std::string meanwhile; ///< what changes before the receipts come
-    const char* paid;      ///< the player once one order has paid, from 100 diamonds and 2 tickets
+    std::string paid;      ///< the player once one order has paid, from 100 diamonds and 2 tickets
+    /// An event's pack, offered in a run of its event once `before` holds.
+    const EventPack* pack = nullptr;
 };
 
 /// A double-recharge activity (2) that boosts one purchase of the pack, running for another hour.
@@ -42,6 +44,22 @@ std::string Boost(int pack) {
         "activities.customActivities.0.showTime=now-1h activities.customActivities.0.startTime=now-1h "
         "activities.customActivities.0.endTime=now+1h activities.customActivities.0.hideTime=now+1h",
         pack);
+}
+
+// clang-format off
+const EventPack DiamondsAndTickets{"a puzzle gift's pack of diamonds and tickets", 100, 10, "953;1,50|2,5#954;51,5",
+    "puzzlePack=[0]", 281, "", 953, "zandrel.puzzle_gift_small",
+    "user.diamond=150 user.ticket=7 user.userActivityList.0.extendInfo~\"payId\":954 "
+    "user.userActivityList.0.extendInfo~\"buyTimes\":1"};
+// clang-format on
+
+/// An event's pack, sold once a run.
+SoldOnceCase EventRow(const EventPack& pack) {
+    return {.what = pack.what,
+            .item = pack.item,
+            .product = pack.product,
+            .paid = Concat(pack.paid, " user.infullJson.", pack.item, "=1"),
+            .pack = &pack};
 }
 
 const std::string BoxPush = R"(set user.lifeGift={"id":2,"ut":5,"buy":{},"f":{"1":30,"2":100}})";
@@ -84,6 +102,11 @@ List<SoldOnceCase> Cases() {
          "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
         {"a limit bundle, sold once", 1601, "zandrel.limit1601", "", "", "clock +30d",
          "user.diamond=160 user.ticket=5 user.infullJson.1601=1"},
+        EventRow(AnniversaryOffer),
+        EventRow(DiamondsAndTickets),
+        EventRow(PuzzleOfferOfTwo),
+        EventRow(LastPuzzleOffer),
+        EventRow(FlipOfferCardTurned),
     };
 }
 
@@ -105,6 +128,7 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             Control("set user.diamond=100 user.ticket=2");
             const int now = m_service->GetWorld().clock.Seconds();
             Controls(Strings::Replace(c.before, "TODAY", Concat(now - now % DaySeconds + 60)));
+            if (c.pack) Offer(*c.pack);
             List<std::string> orders, receipts;
             for (int i = 0; i < Orders; ++i) {
                 orders.push_back(OrderOf(c.item, c.fields));
@@ -147,8 +171,13 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             Expect(c.paid);
             // Sent again, every receipt pays nothing more: the paid one is answered as paid, the others refused.
             const std::string wallet = Wallet();
-            for (int i = 0; i < Orders; ++i)
-                EXPECT_EQ(m_player.Send(40973, receipts[i])["code"].AsInt(), i == payer ? 0 : 125);
+            for (int i = 0; i < Orders; ++i) {
+                const Json again = m_player.Send(40973, receipts[i]);
+                EXPECT_EQ(again["code"].AsInt(), i == payer ? 0 : 125) << "order " << i;
+                if (i == payer) {
+                    EXPECT_EQ(again["centerOrderNo"].AsString(), orders[i]);
+                }
+            }
             EXPECT_EQ(Wallet(), wallet);
         }
     }
