@@ -5,6 +5,8 @@
 namespace Zandrel::Service {
 namespace {
 
+struct SoldOnceCase;
+
 /// What is sold once is paid once, however many orders wait for it: the receipt that pays first takes it, and every
 /// other order of it is refused and stays open for the store to refund, paying nothing, never granted with less.
 class SoldOnce : public StorePurchases {
@@ -14,6 +16,9 @@ protected:
                      Format("'IAPID':{},'InfullType':51{}{}", item, fields.empty() ? "" : ",", fields))["centerOrderNo"]
             .AsString();
     }
+
+    /// A new player, with 100 diamonds and 2 tickets, as the case has them before the orders are made.
+    void Begin(const SoldOnceCase& c, const std::string& name);
 
     /// The wallet as the user information tells it.
     std::string Wallet() {
@@ -110,6 +115,15 @@ List<SoldOnceCase> Cases() {
     };
 }
 
+void SoldOnce::Begin(const SoldOnceCase& c, const std::string& name) {
+    m_player = Player();
+    m_player.SignIn(name);
+    Control("set user.diamond=100 user.ticket=2");
+    const int now = m_service->GetWorld().clock.Seconds();
+    Controls(Strings::Replace(c.before, "TODAY", Concat(now - now % DaySeconds + 60)));
+    if (c.pack) Offer(*c.pack);
+}
+
 enum class EPaid { InTurn, Backwards, AtOnce };
 
 // Each kind sold once, held by several orders paid one after the other, backwards, and at the same instant on
@@ -123,12 +137,7 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             SCOPED_TRACE(Concat(c.what, paid == EPaid::InTurn      ? ", in turn"
                                         : paid == EPaid::Backwards ? ", backwards"
                                                                    : ", at once"));
-            m_player = Player();
-            m_player.SignIn(Concat("once", ++run));
-            Control("set user.diamond=100 user.ticket=2");
-            const int now = m_service->GetWorld().clock.Seconds();
-            Controls(Strings::Replace(c.before, "TODAY", Concat(now - now % DaySeconds + 60)));
-            if (c.pack) Offer(*c.pack);
+            Begin(c, Concat("once", ++run));
             List<std::string> orders, receipts;
             for (int i = 0; i < Orders; ++i) {
                 orders.push_back(OrderOf(c.item, c.fields));
@@ -180,6 +189,30 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
             }
             EXPECT_EQ(Wallet(), wallet);
         }
+    }
+}
+
+// The service's notes are its own on every order: a client that writes an order's notes, word for word, on an order
+// of another product and pays that one first takes nothing of what the real order is for, which still pays.
+TEST_F(SoldOnce, NotesCopiedOntoAnotherProductsOrderTakeNothing) {
+    int run = 0;
+    for (const SoldOnceCase& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        Begin(c, Concat("copied", ++run));
+        const std::string order = OrderOf(c.item, c.fields);
+        const Json noted = Json::Parse(Check(40971, Format("'centerOrderNo':'{}'", order))["itemExtend"].AsString());
+        List<std::string> words;
+        for (const auto& [key, value] : noted.AsObject())
+            if (value.IsString() && !Strings::Contains(value.AsString(), "\"") &&
+                !Strings::Contains(value.AsString(), "'"))
+                words.push_back(Format("'{}':'{}'", key, value.AsString()));
+        const std::string copy = OrderOf(251, Concat("'extendParame':{", Strings::Join(words, ","), "}"));
+        Check(40973, Receipt(copy, "zandrel.tickets5", Concat("copy", run), 251, false, Concat("GPA.copy", run)),
+              Concat("centerOrderNo=", copy));
+        Controls(c.meanwhile);
+        Check(40973, Receipt(order, c.product, Concat("real", run), c.item, false, Concat("GPA.real", run)),
+              Concat("centerOrderNo=", order));
+        Check(40971, Format("'centerOrderNo':'{}'", order), "iInfullState=1");
     }
 }
 

@@ -196,6 +196,11 @@ bool IsLadderTopUp(const Call& call, int payId) {
     return row && !row->isGift && row->awardType == AwardType;
 }
 
+void DropNotes(Json& extend) {
+    for (const std::string_view mark : {BaseMark, ChestMark, PackageMark, CycleMark})
+        extend.AsObject().Remove(std::string(mark));
+}
+
 void TakeOrder(const Call& call, int payId, Json& extend) {
     const std::optional<Package> next = NextPackage(call);
     if (!next || next->payItem != payId)

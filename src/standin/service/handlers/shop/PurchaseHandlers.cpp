@@ -298,6 +298,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     if (!row.isGift && row.awardType == FlipGift) Events::TakeFlipGiftOrder(call, row.id, extend);
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
+    Ladder::DropNotes(extend);
     if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
     NotePackage(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
