@@ -20,6 +20,13 @@ protected:
     /// A new player, with 100 diamonds and 2 tickets, as the case has them before the orders are made.
     void Begin(const SoldOnceCase& c, const std::string& name);
 
+    /// The order as one made before the service kept these notes.
+    void Forget(const std::string& order, std::string_view notes) {
+        const std::string sql =
+            Concat("UPDATE shop_orders SET extend = json_remove(extend, ", notes, ") WHERE orderNo = ?");
+        m_service->GetWorld().store.Sql().Run(sql.c_str(), {order});
+    }
+
     /// The wallet as the user information tells it.
     std::string Wallet() {
         const Json user = Check(6, "");
@@ -39,8 +46,13 @@ struct SoldOnceCase {
     std::string meanwhile; ///< what changes before the receipts come
     std::string paid;      ///< the player once one order has paid, from 100 diamonds and 2 tickets
     /// An event's pack, offered in a run of its event once `before` holds.
-    const EventPack* pack = nullptr;
+    const EventPack* pack =
+        nullptr; /// The notes that the orders lose once made, as orders made before the service kept them lack them.
+    const char* forget = "";
 };
+
+/// What an order noted of its amount's generosity, which orders made by the last release lack.
+constexpr const char* GenerosityNotes = "'$.firstDouble','$.firstBonus','$.boostOf','$.boostQuota'";
 
 /// A double-recharge activity (2) that boosts one purchase of the pack, running for another hour.
 std::string Boost(int pack) {
@@ -107,6 +119,18 @@ List<SoldOnceCase> Cases() {
          "user.diamond=130 user.ticket=6 user.gradientGiftNum=10002"},
         {"a limit bundle, sold once", 1601, "zandrel.limit1601", "", "", "clock +30d",
          "user.diamond=160 user.ticket=5 user.infullJson.1601=1"},
+        {"the first-purchase bonus, its orders made before what is sold once was noted", 202, "zandrel.diamonds60", "",
+         "set user.regCountry=US user.layerTag=A1", "clock +30d", "user.diamond=177 user.infullJson.202=1", nullptr,
+         GenerosityNotes},
+        {"the first-purchase double of every pack, its orders made before what is sold once was noted", 202,
+         "zandrel.diamonds60", "", "set user.isGiftFirstDouble=1", "", "user.diamond=225 user.infullDoubleJson.202=1",
+         nullptr, GenerosityNotes},
+        {"the star stones' first-purchase double, its orders made before what is sold once was noted", 602,
+         "zandrel.festival_prizes", "", "set user.propList=[]", "clock +30d",
+         "user.propList.0.propNum=360 user.infullDoubleJson.602=1", nullptr, GenerosityNotes},
+        {"the recharge double, still running, its orders made before what is sold once was noted", 201,
+         "zandrel.diamonds20", "", Boost(201) + ";set user.infullJson.201=1", "",
+         "user.diamond=140 user.infullJson.201=2", nullptr, GenerosityNotes},
         EventRow(AnniversaryOffer),
         EventRow(DiamondsAndTickets),
         EventRow(PuzzleOfferOfTwo),
@@ -144,6 +168,8 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
                 receipts.push_back(Receipt(orders.back(), c.product, Concat("once", run, "-", i), c.item, false,
                                            Concat("GPA.", run, "-", i)));
             }
+            for (const std::string& order : orders)
+                if (*c.forget) Forget(order, c.forget);
             Controls(c.meanwhile);
             if (paid == EPaid::Backwards) {
                 std::reverse(orders.begin(), orders.end());
@@ -188,6 +214,34 @@ TEST_F(SoldOnce, OneOrderPaysWhatIsSoldOnceAndTheOthersAreRefusedAndStayOpen) {
                 }
             }
             EXPECT_EQ(Wallet(), wallet);
+        }
+    }
+}
+
+// An order made before orders noted their amount pays by the rules at its receipt, a boost among them: the boost it
+// takes is counted against the orders that noted it, which are refused once it has gone; paid after them, it pays the
+// pack without the boost.
+TEST_F(SoldOnce, AnOrderFromBeforeAmountsWereNotedTakesABoostOnceToo) {
+    const SoldOnceCase boost{
+        "the recharge double", 201, "zandrel.diamonds20", "", Boost(201) + ";set user.infullJson.201=1", "", ""};
+    for (const bool oldFirst : {true, false}) {
+        SCOPED_TRACE(oldFirst ? "the old order first" : "the new order first");
+        Begin(boost, Concat("old-boost", oldFirst));
+        const std::string old = OrderOf(201, ""), noted = OrderOf(201, "");
+        Forget(old, Concat("'$.orderedAmount',", GenerosityNotes));
+        const std::string oldReceipt = Receipt(old, "zandrel.diamonds20", Concat("old", oldFirst), 201, false,
+                                               Concat("GPA.old", oldFirst)),
+                          notedReceipt = Receipt(noted, "zandrel.diamonds20", Concat("noted", oldFirst), 201, false,
+                                                 Concat("GPA.noted", oldFirst));
+        Check(40973, oldFirst ? oldReceipt : notedReceipt, "code=0");
+        Expect("user.diamond=140");
+        if (oldFirst) {
+            Check(40973, notedReceipt, "code=125");
+            Check(40971, Format("'centerOrderNo':'{}'", noted), "iInfullState=0");
+            Expect("user.diamond=140");
+        } else {
+            Check(40973, oldReceipt, "code=0");
+            Expect("user.diamond=160");
         }
     }
 }
