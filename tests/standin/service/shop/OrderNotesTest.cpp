@@ -10,8 +10,9 @@ constexpr std::string_view ForgedNotes =
     "'lifeBox':'2','lifeFloat':'999999','lifePush':'1','lifeAward':'1,999999','generalReward':'1,999999',"
     "'generalEnds':'0','ladderBase':'1,999999','ladderChest':'','giftAward':'1,999999','packRun'"
     ":'9512','baseDiamond':'999999',"
-    "'extraDiamond':'999999','packReward':'1,999999','packPuzzle':'141','packPlace':'99','exclusiveUt':'1',"
-    "'num':'10005'";
+    "'extraDiamond':'999999','packReward':'1,999999','packPuzzle':'141','exclusiveUt':'1','num':'10005',"
+    "'firstDouble':'1','firstBonus':'999999','boostOf':'72:0:0','boostQuota':'999999','lifeLimit':'999999',"
+    "'generalGift':'3','generalLimit':'0','ladderPackage':'10002','ladderCycle':'0','packPlace':'0'";
 
 /// What a purchase may change in the player's account.
 constexpr const char* PaidPaths[] = {"diamond",        "ticket",          "rMoney",          "propList",

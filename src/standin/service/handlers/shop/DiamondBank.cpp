@@ -54,6 +54,13 @@ int Cell(const Dict<std::string, std::string>& row, const char* column) {
     return Numbers::ParseInt(row.Get(column)).value_or(0);
 }
 
+/// The refusal of an order of this top-up now, with this code: the player's current bank is another's, or empty.
+void CheckBank(const Call& call, int payId, int code) {
+    const auto* bank = ShopCatalogue::Of(call.world).BankRow(call.account.bankNum);
+    if (!bank || Cell(*bank, "payid") != payId) throw Refusal("This bank is not yours to open.", code);
+    if (call.account.bankCount <= 0) throw Refusal("Your bank is empty.", code);
+}
+
 } // namespace
 
 int Fill(Call& call, int diamonds) {
@@ -75,9 +82,7 @@ bool IsBankTopUp(const Call& call, int payId) {
 }
 
 void CheckOrder(const Call& call, int payId) {
-    const auto* bank = ShopCatalogue::Of(call.world).BankRow(call.account.bankNum);
-    if (!bank || Cell(*bank, "payid") != payId) throw Refusal("This bank is not yours to open.", NotForSale);
-    if (call.account.bankCount <= 0) throw Refusal("Your bank is empty.", NotForSale);
+    CheckBank(call, payId, NotForSale);
 }
 
 void NoteOrder(Call& call, Json& extend) {
@@ -86,10 +91,13 @@ void NoteOrder(Call& call, Json& extend) {
     extend.AsObject().Set(std::string(OpeningMark), Concat(Openings(call)));
 }
 
-int PayOut(Call& call, const Json& order) {
+int PayOut(Call& call, int payId, const Json& order) {
     Account& account = call.account;
     const auto noted = [&](std::string_view mark) { return OrderNotes::Number(order, mark); };
     const std::optional<int> bank = noted(BankMark), held = noted(HeldMark);
+    // An order from before banks were noted buys the bank its top-up sells while that holds diamonds: one opened by
+    // another order since leaves it nothing to pay.
+    if (!held) CheckBank(call, payId, ReceiptRefused);
     // A bank's holding is paid once: another order that opened the bank this one bought has taken it, and what has
     // gone in since is the next bank's. This order is refused and stays open, for the store to refund.
     if (held && !IsStillTheBank(call, bank, noted(OpeningMark)))

@@ -15,7 +15,8 @@ bool IsBankTopUp(const Call& call, int payId);
 void NoteOrder(Call& call, Json& extend);
 /// Pays the bank's diamonds into the wallet, at least what it held when the order was made, and starts the next bank,
 /// empty. Each bank is paid out once: an order of a bank that another order has opened since (the last bank starts
-/// again under the same number) is refused with 125 and pays nothing. Gives the next bank's id.
-int PayOut(Call& call, const Json& order);
+/// again under the same number) is refused with 125 and pays nothing, as is an order that noted no bank while the
+/// player's bank is not its top-up's or is empty. Gives the next bank's id.
+int PayOut(Call& call, int payId, const Json& order);
 
 } // namespace Zandrel::Service::DiamondBank

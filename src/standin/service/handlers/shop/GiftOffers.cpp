@@ -251,15 +251,29 @@ std::string OrderedBoxAward(const Call& call, const Tables& tables, int payId, c
     return BoxAward(call, *box, OrderNotes::Number(extend, LifeFloatMark).value_or(pushedFloat));
 }
 
+/// The limit of the box in the first life-cycle gift of the table that sells it; none where no gift does.
+std::optional<int> TabledLimit(const Tables& tables, const std::string& box) {
+    const std::optional<int> boxId = Numbers::ParseInt(box);
+    for (const Row& gift : tables.lifeGifts) {
+        const List<int> boxes = NumbersOf(gift.Get("boxid")), limits = NumbersOf(gift.Get("numberofbuy"));
+        const int at = boxId ? boxes.IndexOf(*boxId) : -1;
+        if (at >= 0 && limits.HasIndex(at)) return limits[at];
+    }
+    return std::nullopt;
+}
+
 /// A push sells each box as often as its limit, to the receipts that pay first: an order of a box that other orders
 /// of the same push have bought to its limit since is refused and stays open, for the store to refund. The push's
 /// record counts its purchases; one gone since, by the orders that paid.
-void TakeLifeBox(Call& call, const LifePush& push, const std::string& pushedKey, int pushedLimit, const Json& extend) {
+void TakeLifeBox(Call& call, const Tables& tables, const LifePush& push, const std::string& pushedKey, int pushedLimit,
+                 const Json& extend) {
     const std::optional<std::string> orderedIn = OrderNotes::Text(extend, LifePushMark);
     const std::optional<std::string> box = OrderNotes::Text(extend, LifeBoxMark);
     if (!orderedIn || !box) return;
     const bool samePush = *orderedIn == Concat(push.ut) && *box == pushedKey;
-    const std::optional<int> limit = OrderNotes::Number(extend, LifeLimitMark);
+    std::optional<int> limit = OrderNotes::Number(extend, LifeLimitMark);
+    // An order from before the limit was noted, of a push gone since, is held to the box's limit in the gifts' table.
+    if (!limit && !samePush) limit = TabledLimit(tables, *box);
     if (!limit && !samePush) return;
     const int taken = std::max(OrderNotes::PaidWith(call, LifePushMark, *orderedIn, LifeBoxMark, *box),
                                samePush ? push.buy.Get(pushedKey, 0) : 0);
@@ -274,7 +288,7 @@ void GrantLifeBox(Call& call, const Tables& tables, int payId, const Json& exten
     const auto [key, limit] = PushedBox(tables, push, payId);
     const std::string award = OrderedBoxAward(call, tables, payId, extend, push, key);
     if (award.empty()) RefuseReceipt();
-    TakeLifeBox(call, push, key, limit, extend);
+    TakeLifeBox(call, tables, push, key, limit, extend);
     Wallet::Grant(call, award);
     const std::optional<int> orderedIn = OrderNotes::Number(extend, LifePushMark);
     if (key.empty() || (orderedIn && *orderedIn != push.ut)) return;
@@ -432,8 +446,9 @@ void CountGeneral(Call& call, const std::optional<std::pair<Row, int>>& row, int
 /// An offer sells its gift as often as its limit, to the receipts that pay first: an order of a gift that other orders
 /// of the same offer have bought to its limit since is refused and stays open, for the store to refund. The player's
 /// record of the offer counts its purchases; one of a cycle over since, by the orders that paid.
-void TakeGeneral(Call& call, int giftId, const Json& extend) {
-    const std::optional<int> limit = OrderNotes::Number(extend, GeneralLimitMark);
+void TakeGeneral(Call& call, int giftId, const Json& extend, int limitNow) {
+    // An order from before the limit was noted is held to the limit that the gift's row sets now.
+    const std::optional<int> limit = OrderNotes::Number(extend, GeneralLimitMark).value_or(limitNow);
     const std::optional<std::string> ends = OrderNotes::Text(extend, GeneralEndMark);
     if (!limit || *limit <= 0 || !ends) return;
     int taken = OrderNotes::PaidWith(call, GeneralGiftMark, Concat(giftId), GeneralEndMark, *ends);
@@ -449,7 +464,7 @@ void GrantGeneral(Call& call, const Tables& tables, Json& extend) {
     const auto row = GeneralRow(tables, call.account, giftId, subId);
     const std::optional<std::string> noted = OrderNotes::Text(extend, GeneralRewardMark);
     if (!row && !noted) RefuseReceipt();
-    TakeGeneral(call, giftId, extend);
+    TakeGeneral(call, giftId, extend, row ? RecordOf(row->first, row->second, call.now).limitTimes : 0);
     const std::string reward = noted ? *noted : row->first.Get("reward");
     CountGeneral(call, row, giftId, OrderNotes::Number(extend, GeneralEndMark));
     Wallet::Grant(call, reward);

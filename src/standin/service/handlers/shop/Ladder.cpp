@@ -150,12 +150,14 @@ std::pair<std::string, std::string> Pay(Call& call, const Package& package, cons
 bool IsTaken(Call& call, const List<Package>& ladder, int index, const Json& extend) {
     const std::optional<std::string> package = OrderNotes::Text(extend, PackageMark),
                                      cycle = OrderNotes::Text(extend, CycleMark);
-    if (!package || !cycle) return false;
     const Account& account = call.account;
-    if (*cycle == Concat(account.gradientGiftStartDate) && GroupOf(account.gradientGiftNum) == ladder[index].group) {
-        const int current = account.gradientGiftNum % MixFactor;
-        if (ladder.FindIndex([&](const Package& taken) { return taken.id == current; }) >= index) return true;
-    }
+    const int current = account.gradientGiftNum % MixFactor;
+    const bool passed = GroupOf(account.gradientGiftNum) == ladder[index].group &&
+                        ladder.FindIndex([&](const Package& taken) { return taken.id == current; }) >= index;
+    // An order from before the package and its cycle were noted knows only its package: the ladder standing on it or
+    // past it has taken it.
+    if (!package || !cycle) return passed;
+    if (*cycle == Concat(account.gradientGiftStartDate) && passed) return true;
     return OrderNotes::PaidWith(call, PackageMark, *package, CycleMark, *cycle) > 0;
 }
 
@@ -194,6 +196,11 @@ const bool s_registeredLadder = Handler::Register({
 bool IsLadderTopUp(const Call& call, int payId) {
     const std::optional<PriceRow> row = ShopCatalogue::Of(call.world).Find(payId);
     return row && !row->isGift && row->awardType == AwardType;
+}
+
+void DropNotes(Json& extend) {
+    for (const std::string_view mark : {BaseMark, ChestMark, PackageMark, CycleMark})
+        extend.AsObject().Remove(std::string(mark));
 }
 
 void TakeOrder(const Call& call, int payId, Json& extend) {

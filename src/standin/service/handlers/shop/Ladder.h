@@ -11,6 +11,9 @@ constexpr int AwardType = 8;
 
 /// Whether this top-up sells a package of a ladder.
 bool IsLadderTopUp(const Call& call, int payId);
+/// The ladder's notes are the service's alone: an order of any product drops what the client sent under their names,
+/// which would otherwise count as a package taken.
+void DropNotes(Json& extend);
 /// Refuses an order for a package that is not the player's next one, or once the ladder has closed; otherwise notes
 /// the package and its rewards in the order's parameters, whatever the client sent there.
 void TakeOrder(const Call& call, int payId, Json& extend);

@@ -239,11 +239,6 @@ std::optional<int64_t> AmountWith(Call& call, const PriceRow& row, const Generos
     }
 }
 
-/// What a top-up pays as the shop shows it now.
-std::optional<int64_t> AmountNow(Call& call, const PriceRow& row) {
-    return AmountWith(call, row, GenerosityNow(call, row));
-}
-
 /// The days of free paid choices that the guide's advanced offer gives with a VIP ordered now: only under the offer
 /// ("p" 1), to a player who has bought no VIP yet, of a layer that the game shows the offer to.
 int FreeChoiceDaysNow(Call& call, const Json& extend) {
@@ -265,7 +260,8 @@ void NotePackage(Call& call, const PriceRow& row, Json& extend) {
     const Generosity generosity = GenerosityNow(call, row);
     if (const std::optional<int64_t> amount = AmountWith(call, row, generosity)) {
         extend.AsObject().Set(std::string(AmountNote), Concat(*amount));
-        if (generosity.doubled) extend.AsObject().Set(std::string(FirstDoubleNote), "1");
+        // Written either way: an order that lacks it was made before what is sold once was noted.
+        extend.AsObject().Set(std::string(FirstDoubleNote), generosity.doubled ? "1" : "0");
         if (generosity.bonus > 0) extend.AsObject().Set(std::string(FirstBonusNote), Concat(generosity.bonus));
         if (generosity.boost) {
             extend.AsObject().Set(std::string(BoostNote), generosity.boost->which);
@@ -298,6 +294,7 @@ CreateQornOrderResDef CreateOrder(Call& call, const CreateQornOrderReqDef& reque
     if (!row.isGift && row.awardType == FlipGift) Events::TakeFlipGiftOrder(call, row.id, extend);
     GiftOrders::Check(call, row, extend);
     GiftOffers::CheckOrder(call, row, extend);
+    Ladder::DropNotes(extend);
     if (Ladder::IsLadderTopUp(call, row.id)) Ladder::TakeOrder(call, row.id, extend);
     NotePackage(call, row, extend);
     const std::string number = Concat(call.account.userId, "-", Hex::Lower(Crypto::RandomBytes(OrderNumberBytes)));
@@ -473,15 +470,35 @@ void TakeGenerosity(Call& call, const Order& order, const PriceRow& row) {
             throw Refusal("The recharge activity's extra for this pack has gone to other orders.", ReceiptRefused);
 }
 
+/// An order made before what of its amount is sold once was noted takes it as a receipt of an order made now would:
+/// one that noted no amount pays by the rules now, and one whose noted amount holds more than the pack pays without
+/// any of it pays that only while it is still free, and is refused and stays open once other orders have taken it. A
+/// boost it takes is noted, so that the orders that noted the same boost count it. Gives what the order pays.
+std::optional<int64_t> TakeGenerosityNow(Call& call, const PriceRow& row, std::optional<int> noted, Json& extend) {
+    const Generosity now = GenerosityNow(call, row);
+    const std::optional<int64_t> paysNow = AmountWith(call, row, now);
+    if (noted && *noted <= AmountWith(call, row, {}).value_or(0)) return noted;
+    if (noted && *noted > paysNow.value_or(0))
+        throw Refusal("What this pack was ordered with has gone to other orders.", ReceiptRefused);
+    if (now.boost) {
+        extend.AsObject().Set(std::string(BoostNote), now.boost->which);
+        extend.AsObject().Set(std::string(BoostQuotaNote), Concat(now.boost->quota));
+    }
+    return noted ? std::optional<int64_t>(noted) : paysNow;
+}
+
 /// What the client shows for it, also credited here; the coupon's diamonds are paid back on top.
 void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
     Account& account = call.account;
     // An order made before orders noted their amount pays by the rules at its receipt.
     const std::optional<int> noted = Noted(order, AmountNote);
-    if (noted) TakeGenerosity(call, order, row);
-    GiftOrders::CheckPaid(call, row);
-    const int64_t amount = noted ? *noted : AmountNow(call, row).value_or(0);
     Json extend = order.extend;
+    std::optional<int64_t> amount = noted;
+    if (Noted(order, FirstDoubleNote))
+        TakeGenerosity(call, order, row);
+    else
+        amount = TakeGenerosityNow(call, row, noted, extend);
+    GiftOrders::CheckPaid(call, row);
     if (row.isGift) {
         extend.AsObject().Set("pt", Concat(call.now));
         Wallet::Grant(call, GiftOrders::AwardOf(row, order.extend));
@@ -494,16 +511,16 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
         // From when the pass counts: its month is the season that it opens.
         if (row.id == SeasonPass) extend.AsObject().Set("pt", Concat(Events::GrantPassUpgrade(call)));
         switch (row.awardType) {
-            case Diamonds: Wallet::Credit(account.diamond, amount); break;
-            case Tickets: Wallet::Credit(account.ticket, amount); break;
-            case StarStones: GrantStarStones(call, amount); break;
-            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, order.extend))); break;
+            case Diamonds: Wallet::Credit(account.diamond, amount.value_or(0)); break;
+            case Tickets: Wallet::Credit(account.ticket, amount.value_or(0)); break;
+            case StarStones: GrantStarStones(call, amount.value_or(0)); break;
+            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, row.id, order.extend))); break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
             case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
             case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call, extend)); break;
             case PuzzlePack: PaidOrRefused(Events::PayPuzzleGift(call, row.id, extend)); break;
             case Vip:
-                if (row.id == DiamondCard) GrantDiamondCard(call, amount);
+                if (row.id == DiamondCard) GrantDiamondCard(call, amount.value_or(0));
                 // Ads removed once are removed for good: a second order paid after the first has nothing to pay.
                 if (row.id == RemoveAds && account.infullJson.Get(Concat(RemoveAds)) > 0)
                     throw Refusal("Ads are removed for you already.", ReceiptRefused);
