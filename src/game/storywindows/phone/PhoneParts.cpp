@@ -112,6 +112,8 @@ void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::strin
     if (!reader || !reader->storyResLoader) return;
     bool isDefault = false;
     if (const auto sprite = reader->storyResLoader->LoadIconFace(roleName, isDefault, sex)) face->SetSprite(sprite);
+    // The chapter fetched the faces of its phones before they show; one that is not there shows as anyone.
+    if (isDefault) Log::Error("Picture not found: {}", reader->storyResLoader->IconFaceResName(roleName, sex));
 }
 
 bool IsPhoneMainRole(const std::string& roleName) {

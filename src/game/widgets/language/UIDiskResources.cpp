@@ -52,11 +52,17 @@ void UIDiskResources::OnFileArrived() {
 }
 
 bool UIDiskResources::Place() {
-    const Shared<Sprite> sprite = image ? ResLoader::LoadSprite(m_sResPath) : nullptr;
+    // A language's picture is only looked for: without one the English shows, and only its absence is a fault.
+    const bool english = m_lanType == ELanguageType::EN;
+    const Shared<Sprite> sprite = !image    ? nullptr
+                                  : english ? ResLoader::LoadSprite(m_sResPath)
+                                            : ResLoader::FindSprite(m_sResPath);
     if (sprite) image->SetSprite(sprite);
     if (sprite && setNativeSize) image->SetNativeSize();
 
-    const Shared<Texture> texture = rawImage ? ResLoader::LoadTexture(m_sResPath) : nullptr;
+    const Shared<Texture> texture = !rawImage ? nullptr
+                                    : english ? ResLoader::LoadTexture(m_sResPath)
+                                              : ResLoader::FindTexture(m_sResPath);
     if (texture) rawImage->SetTexture(texture);
     if (texture && setNativeSize) rawImage->SetNativeSize();
     return sprite || texture;
