@@ -52,17 +52,12 @@ void UIDiskResources::OnFileArrived() {
 }
 
 bool UIDiskResources::Place() {
-    // A language's picture is only looked for: without one the English shows, and only its absence is a fault.
-    const bool english = m_lanType == ELanguageType::EN;
-    const Shared<Sprite> sprite = !image    ? nullptr
-                                  : english ? ResLoader::LoadSprite(m_sResPath)
-                                            : ResLoader::FindSprite(m_sResPath);
+    // Only looked for: without the language's picture the English shows, and without that one it says so itself.
+    const Shared<Sprite> sprite = image ? ResLoader::FindSprite(m_sResPath) : nullptr;
     if (sprite) image->SetSprite(sprite);
     if (sprite && setNativeSize) image->SetNativeSize();
 
-    const Shared<Texture> texture = !rawImage ? nullptr
-                                    : english ? ResLoader::LoadTexture(m_sResPath)
-                                              : ResLoader::FindTexture(m_sResPath);
+    const Shared<Texture> texture = rawImage ? ResLoader::FindTexture(m_sResPath) : nullptr;
     if (texture) rawImage->SetTexture(texture);
     if (texture && setNativeSize) rawImage->SetNativeSize();
     return sprite || texture;
