@@ -67,7 +67,7 @@ void CheckEdition(const std::string& name) {
     const ELanguageType language = UserData().m_curLanguage.value();
     for (const std::string& edition : ResLoader::LanguageEditionsOf(name, language)) {
         if (!IsListed(edition)) continue;
-        Log::Error("The English edition of a picture shows where {} has its own: {} for {}",
+        Log::Error("#ERR#The English edition of a picture shows where {} has its own: {} for {}",
                    DataCenter::GetLanguageName(language), name, edition);
         return;
     }
@@ -78,7 +78,7 @@ Shared<T> Checked(Shared<T> picture, const std::string& name, bool quiet) {
     if (picture)
         CheckEdition(name);
     else if (!quiet && !name.empty())
-        Log::Error("Picture not found: {}", name);
+        Log::Error("#ERR#Picture not found: {}", name);
     return picture;
 }
 

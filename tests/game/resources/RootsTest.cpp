@@ -353,7 +353,7 @@ TEST_F(ResourceRoots, TellOfAPictureThatIsNowhereAndOfTheEnglishOneWhereTheLangu
     EXPECT_FALSE(ResLoader::LoadSprite("lobby/banner/nowhere"));
     EXPECT_THAT(loggedSince(from), ElementsAre(HasSubstr("The English edition of a picture shows where Français has "
                                                          "its own: lobby/banner/sale for lobby/banner/fr/sale_fr"),
-                                               "Picture not found: lobby/banner/nowhere"));
+                                               "#ERR#Picture not found: lobby/banner/nowhere"));
 }
 
 TEST_F(ResourceRoots, HandOutParkedInstancesAgain) {

@@ -164,7 +164,7 @@ void UIBookIcon::Fallback() {
         Log::Info("尝试加载英语版资源  {}", mResPath);
         return Fetch();
     }
-    Log::Error("UIBookIcon.Image.Sprite not found:{}", mResPath);
+    Log::Error("#ERR#UIBookIcon.Image.Sprite not found:{}", mResPath);
     Finish(false);
 }
 
