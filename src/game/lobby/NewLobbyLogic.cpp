@@ -14,6 +14,7 @@
 #include "game/kernel/device/PerfManager.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/covers/EBookResUrlType.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/lobby/home/UINewLobbyWindow.h"
 #include "game/lobby/shelves/BookShelfWindows.h"
 #include "game/net/HttpMsgReq.h"
@@ -391,12 +392,9 @@ void NewLobbyLogic::DownLoadSpineCover(const std::string& globalName) {
     if (!assets || !assets->IsFileExistInNetFileList(animated) || assets->IsFileExistsInFileList(animated)) return;
     files->LoadFileFromAsset(animated, {}, DownloadPriority);
     files->LoadFileFromDiskAB(Format("Books/{0}/cover/bg_{0}", globalName), {}, DownloadPriority);
-    const ELanguageType language = CurrentLanguage();
-    const bool english = language == ELanguageType::EN;
-    const std::string folder = english ? "" : DataCenter::GetLanguageFolderName(language, false);
-    const std::string suffix = english ? "" : DataCenter::GetLanguage2LastName(language, false);
-    files->LoadFileFromDiskAB(Format("Books/{0}/cover/{1}title_{0}{2}", globalName, folder, suffix), {},
-                              DownloadPriority);
+    // The title that the cover will show: the language's where the book has one, else the English.
+    const std::string title = UIBookIcon::ShownImagePath(globalName, EBookResUrlType::title, CurrentLanguage());
+    if (!title.empty()) files->LoadFileFromDiskAB(title, {}, DownloadPriority);
 }
 
 bool NewLobbyLogic::GetImagePath(const std::string& globalName, EBookResUrlType type, ELanguageType language,

@@ -13,6 +13,8 @@
 #include "game/kernel/LevelStartor.h"
 #include "game/kernel/nodes/SceneNodeExtension.h"
 #include "game/kernel/util/UtilAesEncrypt.h"
+#include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/resources/BlueprintCache.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/streams/CachedBundleStream.h"
@@ -42,11 +44,54 @@ Shared<T> FromAnywhere(Shared<T> (FileSystemMgr::*getter)(const std::string&) co
     return found ? found : LoadBuiltIn<T>(name);
 }
 
+/// The code that names a language's pictures, "fr"; empty for one that shows the English pictures.
+std::string CodeOf(ELanguageType language) {
+    const std::string folder = DataCenter::GetLanguageFolderName(language, false);
+    return folder.empty() ? folder : folder.substr(0, folder.size() - 1);
+}
+
+bool IsListed(const std::string& name) {
+    if (Assets::HasBuiltIn(EAssetKind::Picture, name)) return true;
+    const Ref<FileSystemMgr> roots = FileSystemMgr::Get();
+    if (!roots) return false;
+    for (int dir = 0; dir < int(EResDownloadDir::Count); ++dir)
+        if (const Ref<FileSystem> root = roots->GetFileSystem(EResDownloadDir(dir));
+            root && root->IsFileExistInNetFileList(name))
+            return true;
+    return false;
+}
+
+/// A picture with words shows in the player's language where it has an edition in it.
+void CheckEdition(const std::string& name) {
+    if (!DataCenter::Get() || !DataCenter::Get()->m_dataCenterUser) return;
+    const ELanguageType language = UserData().m_curLanguage.value();
+    for (const std::string& edition : ResLoader::LanguageEditionsOf(name, language)) {
+        if (!IsListed(edition)) continue;
+        Log::Error("#ERR#The English edition of a picture shows where {} has its own: {} for {}",
+                   DataCenter::GetLanguageName(language), name, edition);
+        return;
+    }
+}
+
+template <class T>
+Shared<T> Checked(Shared<T> picture, const std::string& name, bool quiet) {
+    if (picture)
+        CheckEdition(name);
+    else if (!quiet && !name.empty())
+        Log::Error("#ERR#Picture not found: {}", name);
+    return picture;
+}
+
 void MakePresent(EResDownloadDir dir, const std::string& fileName, FileSystemMgr::OnFileDone done) {
     if (FileSystemMgr::Get())
         FileSystemMgr::Get()->LoadFile(dir, fileName, std::move(done));
     else
         done(fileName);
+}
+
+Shared<Sprite> FindSpriteAnywhere(const std::string& name) {
+    const Shared<Sprite> found = FromRoots(&FileSystemMgr::GetSprite, name);
+    return found ? found : Sprite::FromTexture(LoadBuiltIn<Texture>(name));
 }
 
 FileSystemMgr::OnFileDone ShowOn(const Ref<RawImage>& rawImage) {
@@ -107,7 +152,30 @@ Shared<TextAsset> ResLoader::LoadText(const std::string& fileName) {
 }
 
 Shared<Texture> ResLoader::LoadTexture(const std::string& fileName) {
-    return FromAnywhere(&FileSystemMgr::GetTexture, fileName);
+    return Checked(FromAnywhere(&FileSystemMgr::GetTexture, fileName), fileName, false);
+}
+
+Shared<Texture> ResLoader::FindTexture(const std::string& fileName) {
+    return Checked(FromAnywhere(&FileSystemMgr::GetTexture, fileName), fileName, true);
+}
+
+List<std::string> ResLoader::LanguageEditionsOf(std::string_view englishName, ELanguageType language) {
+    const std::string code = CodeOf(language);
+    if (code.empty()) return {};
+    const std::size_t slash = englishName.rfind('/');
+    std::string_view folder = slash == englishName.npos ? "" : englishName.substr(0, slash + 1);
+    std::string_view name = englishName.substr(folder.size());
+    const std::string last = folder.empty() ? "" : Files::NameOf(folder.substr(0, folder.size() - 1));
+    for (const ELanguageType other : EnumValues<ELanguageType>()) {
+        const std::string otherCode = CodeOf(other);
+        if (!otherCode.empty() && (last == otherCode || name.ends_with("_" + otherCode))) return {};
+    }
+    const bool inEnglishFolder = last == "en";
+    if (inEnglishFolder) folder.remove_suffix(3);
+    const std::string_view stem = name.ends_with("_en") ? name.substr(0, name.size() - 3) : name;
+    List<std::string> editions{Concat(folder, code, "/", stem, "_", code)};
+    if (stem.size() != name.size() && !inEnglishFolder) editions.push_back(Concat(folder, code, "/", name, "_", code));
+    return editions;
 }
 
 Shared<Material> ResLoader::LoadMaterial(const std::string& fileName) {
@@ -139,8 +207,11 @@ Shared<Atlas> ResLoader::LoadSpriteAtlasFromStatic(const std::string& fileName) 
 }
 
 Shared<Sprite> ResLoader::LoadSprite(const std::string& fileName) {
-    const Shared<Sprite> found = FromRoots(&FileSystemMgr::GetSprite, fileName);
-    return found ? found : Sprite::FromTexture(LoadBuiltIn<Texture>(fileName));
+    return Checked(FindSpriteAnywhere(fileName), fileName, false);
+}
+
+Shared<Sprite> ResLoader::FindSprite(const std::string& fileName) {
+    return Checked(FindSpriteAnywhere(fileName), fileName, true);
 }
 
 std::optional<std::string> ResLoader::LoadLua(const std::string& fileName) {

@@ -8,12 +8,15 @@ struct SceneLoad;
 
 namespace Zandrel {
 class FileSystem;
-}
+enum class ELanguageType;
+} // namespace Zandrel
 
 namespace Zandrel {
 
 /// The one way to load a resource by its name, and to make and destroy what templates describe. A name is looked for
-/// in the roots, in their order, and then among the built-in assets. What is missing comes back empty, without a log.
+/// in the roots, in their order, and then among the built-in assets. What is missing comes back empty, without a log,
+/// but for a picture: one that no root and no built-in asset holds is logged as an error, unless it is only looked
+/// for, and so is the English edition of a picture that shows where the player's language has an edition of its own.
 class ResLoader {
 public:
     // Instances
@@ -45,6 +48,13 @@ public:
     static Shared<Template> LoadBlueprint(const std::string& fileName);
     static Shared<TextAsset> LoadText(const std::string& fileName);
     static Shared<Texture> LoadTexture(const std::string& fileName);
+    /// As LoadTexture and LoadSprite, without a word when it is missing: for a caller that then tries another name.
+    static Shared<Texture> FindTexture(const std::string& fileName);
+    static Shared<Sprite> FindSprite(const std::string& fileName);
+    /// The names that the edition in that language of an English picture may have by the game's rules: "fr/name_fr"
+    /// beside "name", "fr/name_fr" and "fr/name_en_fr" beside "name_en", and "fr/name_fr" in place of "en/name_en".
+    /// None for a language that shows the English pictures, nor for the name of another language's picture.
+    static List<std::string> LanguageEditionsOf(std::string_view englishName, ELanguageType language);
     static Shared<Material> LoadMaterial(const std::string& fileName);
     static Shared<AudioClip> LoadAudioClip(const std::string& fileName);
     static Shared<FontAsset> LoadFont(const std::string& fileName);

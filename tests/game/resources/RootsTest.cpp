@@ -316,6 +316,46 @@ TEST_F(ResourceRoots, ServeAtlasesInThePlayersLanguageOrElseEnglish) {
     EXPECT_FALSE(RoleAtlasMgr::Get()->LoadSprite("7", "body", hasAtlas) || hasAtlas);
 }
 
+TEST(PictureEditions, FollowTheLanguagesFolderAndEnding) {
+    const std::tuple<std::string_view, ELanguageType, List<std::string>> cases[] = {
+        {"Books/b/cover/banner_b", ELanguageType::FR, {"Books/b/cover/fr/banner_b_fr"}},
+        {"lobby/banner/sale_en", ELanguageType::GE, {"lobby/banner/de/sale_de", "lobby/banner/de/sale_en_de"}},
+        {"System/Texture/MulLanguage/en/title_en", ELanguageType::RU, {"System/Texture/MulLanguage/ru/title_ru"}},
+        {"sky", ELanguageType::SP, {"sp/sky_sp"}},
+        // Indonesian shows the English pictures; another language's picture has no English edition to replace.
+        {"Books/b/cover/banner_b", ELanguageType::ID, {}},
+        {"Books/b/cover/banner_b", ELanguageType::EN, {}},
+        {"Books/b/cover/fr/banner_b_fr", ELanguageType::FR, {}},
+        {"lobby/banner/sale_ru", ELanguageType::FR, {}},
+    };
+    for (const auto& [name, language, editions] : cases)
+        EXPECT_EQ(ResLoader::LanguageEditionsOf(name, language), editions) << name << " " << EnumName(language);
+}
+
+TEST_F(ResourceRoots, TellOfAPictureThatIsNowhereAndOfTheEnglishOneWhereTheLanguageHasItsOwn) {
+    m_content.Put("content/a/files/lobby/banner/fr/sale_fr.svg", SampleContent::Drawing(11));
+    Repack();
+    Boot();
+    Load(ResourcesLobby, "lobby/banner/sale");
+    const auto loggedSince = [&](int from) {
+        List<std::string> texts;
+        for (int i = from; i < Logged().Count(); ++i) texts.push_back(Logged()[i].text);
+        return texts;
+    };
+    int from = Logged().Count();
+    EXPECT_TRUE(ResLoader::LoadTexture("lobby/banner/sale"));
+    EXPECT_FALSE(ResLoader::FindTexture("lobby/banner/nowhere") || ResLoader::FindSprite("lobby/banner/nowhere"));
+    EXPECT_THAT(loggedSince(from), IsEmpty());
+
+    User().m_curLanguage.SetValue(ELanguageType::FR);
+    from = Logged().Count();
+    EXPECT_TRUE(ResLoader::FindTexture("lobby/banner/sale"));
+    EXPECT_FALSE(ResLoader::LoadSprite("lobby/banner/nowhere"));
+    EXPECT_THAT(loggedSince(from), ElementsAre(HasSubstr("The English edition of a picture shows where Français has "
+                                                         "its own: lobby/banner/sale for lobby/banner/fr/sale_fr"),
+                                               "#ERR#Picture not found: lobby/banner/nowhere"));
+}
+
 TEST_F(ResourceRoots, HandOutParkedInstancesAgain) {
     InstallPackedContent();
     const Ref<Node> slot = Node::Create("slot"), stranger = ResLoader::LoadFromAll(Yard, slot);

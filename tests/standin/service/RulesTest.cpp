@@ -50,6 +50,15 @@ TEST_F(ServiceRules, NoticesAndBookDescriptionsAreSentOnlyWhenTheyChanged) {
     Check(6, "", "language=4 recommend292.topBanner=[704]");
 }
 
+TEST_F(ServiceRules, ANewPlayersFirstBooksAreNamedByBigBookIdInEveryLanguage) {
+    // The game looks them up by big book id; the French edition is among the books described.
+    Check(106, "'newLanguage':4");
+    Control("set user.lastLoginTime=0 lobby.newUserBook=7 lobby.newUserChoices=[7,8,7]");
+    Check(6, "",
+          "newUser=1 newUserIntoBookId=7 newUserChooseBook.size=4 newUserChooseBook.0=7 newUserChooseBook.2=7 "
+          "bookList.0.BookId=704");
+}
+
 TEST_F(ServiceRules, PagesFollowTheLobbysBlockAndHoldEachBookOnce) {
     Control("catalogue 30");
     List<int> seen = Check(515, "")["recommend292"]["youMayAlsoLike"].To<List<int>>();

@@ -74,21 +74,23 @@ void UIAllTicketFreeActWindow::LoadTitle(const std::string& name) {
 
 void UIAllTicketFreeActWindow::RequestTitle(const std::string& path, const std::string& english) {
     titleImageName = path;
-    FileSystemMgr::Get()->LoadFileFromLobby(path,
-                                            {this,
-                                             [this, path, english](const std::string&) {
-                                                 if (path != titleImageName) return;
-                                                 const Shared<Sprite> sprite = ResLoader::LoadSprite(path);
-                                                 if (!sprite) {
-                                                     if (path != english) RequestTitle(english, english);
-                                                     return;
-                                                 }
-                                                 titleImg->SetSprite(sprite);
-                                                 titleImg->SetNativeSize();
-                                                 titleImg->GetNode()->SetActive(true);
-                                                 titleText->GetNode()->SetActive(false);
-                                             }},
-                                            TitlePriority);
+    FileSystemMgr::Get()->LoadFileFromLobby(
+        path,
+        {this,
+         [this, path, english](const std::string&) {
+             if (path != titleImageName) return;
+             // Where the English is tried next, this one is only looked for.
+             const Shared<Sprite> sprite = path != english ? ResLoader::FindSprite(path) : ResLoader::LoadSprite(path);
+             if (!sprite) {
+                 if (path != english) RequestTitle(english, english);
+                 return;
+             }
+             titleImg->SetSprite(sprite);
+             titleImg->SetNativeSize();
+             titleImg->GetNode()->SetActive(true);
+             titleText->GetNode()->SetActive(false);
+         }},
+        TitlePriority);
 }
 
 void UIAllTicketFreeActWindow::OnClickGo() {

@@ -87,8 +87,13 @@ std::string BaseBanner::GetBookResName(MoudleType type) const {
     const char* prefix = PrefixOf(type);
     if (!book || !prefix) return {};
     const std::string& name = book->m_sGlobalName;
-    const std::string path = "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(Language(), false) +
-                             prefix + name + DataCenter::GetLanguage2LastName(Language(), false);
+    const auto pathIn = [&](ELanguageType language) {
+        return "Books/" + name + "/cover/" + DataCenter::GetLanguageFolderName(language, false) + prefix + name +
+               DataCenter::GetLanguage2LastName(language, false);
+    };
+    std::string path = pathIn(Language());
+    // A language that the content has no card of the book in shows the English one.
+    if (Language() != ELanguageType::EN && !UIBookIcon::IsListed(path)) path = pathIn(ELanguageType::EN);
     // The name comes from the service.
     if (!UIBookIcon::IsPlainName(name) || !Files::StaysInside(path)) return {};
     return path;

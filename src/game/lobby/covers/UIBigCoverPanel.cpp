@@ -110,9 +110,9 @@ void UIBigCoverPanel::DownLoadCover() {
     // Fetched now, shown the next time.
     files->LoadFileFromAsset(spinePath, {}, PreloadPriority);
     files->LoadFileFromDiskAB(Format("Books/{0}/cover/bg_{0}", bookGlobalName), {}, PreloadPriority);
-    std::string title;
-    if (UIBookIcon::GetImagePath(bookGlobalName, EBookResUrlType::title, UserData().m_curLanguage.value(), title))
-        files->LoadFileFromDiskAB(title, {}, PreloadPriority);
+    const std::string title =
+        UIBookIcon::ShownImagePath(bookGlobalName, EBookResUrlType::title, UserData().m_curLanguage.value());
+    if (!title.empty()) files->LoadFileFromDiskAB(title, {}, PreloadPriority);
 }
 
 void UIBigCoverPanel::ShowSpineCover(bool isInternal) {

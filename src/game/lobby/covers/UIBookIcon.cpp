@@ -8,6 +8,7 @@
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
+#include "game/resources/FileSystem.h"
 #include "game/resources/FileSystemMgr.h"
 #include "game/resources/ResLoader.h"
 #include "game/ui/UI.h"
@@ -58,6 +59,21 @@ bool UIBookIcon::GetImagePath(const std::string& bookGlobalName, EBookResUrlType
     }
     resPath = resourcesDir ? std::move(inBook) : whole;
     return true;
+}
+
+std::string UIBookIcon::ShownImagePath(const std::string& bookGlobalName, EBookResUrlType type,
+                                       ELanguageType language) {
+    std::string path;
+    if (!GetImagePath(bookGlobalName, type, language, path)) return {};
+    if (language != ELanguageType::EN && !IsListed(path)) GetImagePath(bookGlobalName, type, ELanguageType::EN, path);
+    return path;
+}
+
+bool UIBookIcon::IsListed(const std::string& path) {
+    if (Assets::HasBuiltIn(EAssetKind::Picture, path)) return true;
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    const Ref<FileSystem> pictures = files ? files->diskABFileSystem() : Ref<FileSystem>();
+    return pictures && pictures->IsFileExistInNetFileList(path);
 }
 
 std::string UIBookIcon::LoadingPicture(BookIconLoadingImg type) {
@@ -126,13 +142,13 @@ void UIBookIcon::Fetch() {
 void UIBookIcon::Continue(int request) {
     if (request != m_request) return;
     if (image) {
-        const Shared<Sprite> sprite = ResLoader::LoadSprite(mResPath);
+        const Shared<Sprite> sprite = ResLoader::FindSprite(mResPath);
         if (!sprite) return Fallback();
         image->SetSprite(sprite);
         Finish(true);
     }
     if (rawImage) {
-        const Shared<Texture> texture = ResLoader::LoadTexture(mResPath);
+        const Shared<Texture> texture = ResLoader::FindTexture(mResPath);
         if (!texture) return Fallback();
         rawImage->SetTexture(texture);
         rawImage->SetEnabled(true);
@@ -148,7 +164,7 @@ void UIBookIcon::Fallback() {
         Log::Info("尝试加载英语版资源  {}", mResPath);
         return Fetch();
     }
-    Log::Warning("UIBookIcon.Image.Sprite not found:{}", mResPath);
+    Log::Error("#ERR#UIBookIcon.Image.Sprite not found:{}", mResPath);
     Finish(false);
 }
 

@@ -34,6 +34,11 @@ public:
     /// that would lead out of the book folder.
     static bool GetImagePath(const std::string& bookGlobalName, EBookResUrlType downloadType, ELanguageType language,
                              std::string& resPath, bool resourcesDir = false);
+    /// The path of the picture that a player of that language is shown: its edition in the language where the content
+    /// lists one, else the English. Empty when there is none, as for GetImagePath.
+    static std::string ShownImagePath(const std::string& bookGlobalName, EBookResUrlType type, ELanguageType language);
+    /// Whether the book pictures' root lists it, or it is built in.
+    static bool IsListed(const std::string& path);
     /// A name that stays one folder: not empty, no "." or "..", no slashes.
     static bool IsPlainName(std::string_view name);
     /// The placeholder's picture.

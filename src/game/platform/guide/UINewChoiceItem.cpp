@@ -4,8 +4,10 @@
 #include "engine/motion/Tweens.h"
 #include "game/lobby/BookExposureData.h"
 #include "game/lobby/BookLogCollection.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/platform/guide/UINewChoiceWindow.h"
 #include "game/playerdata/DataCenter.h"
+#include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
 #include "game/playerdata/books/DataOfficialBook.h"
 #include "game/resources/FileSystemMgr.h"
@@ -28,22 +30,25 @@ void UINewChoiceItem::SetBook(const Ref<UINewChoiceWindow>& window, int bigBookI
     GetNode()->SetActive(false);
     if (!m_bookInfo) return;
 
-    const std::string path = Format("Books/{0}/cover/banner_{0}", m_bookInfo->m_sGlobalName);
+    // The book's horizontal cover in the player's language, or the English where it has none.
+    const std::string path = UIBookIcon::ShownImagePath(m_bookInfo->m_sGlobalName, EBookResUrlType::banner,
+                                                        UserData().m_curLanguage.value());
     const Ref<RawImage> image = imgBanner;
-    if (const Ref<FileSystemMgr> files = FileSystemMgr::Get())
+    if (const Ref<FileSystemMgr> files = FileSystemMgr::Get(); files && !path.empty())
         files->LoadFileFromDiskAB(path, {image, [image, path] {
                                              image->SetTexture(ResLoader::LoadTexture(path));
                                              image->SetColor(Color(1, 1, 1, image->GetColor().a));
                                          }});
-    m_exposureData = MakeShared<BookExposureData>(EnumName(EBookLinkPage::NewbieChoice), "", position, bigBookId);
+    // The edition shown, as its reading's log names it.
+    const int bookId = m_bookInfo->m_iId;
+    m_exposureData = MakeShared<BookExposureData>(EnumName(EBookLinkPage::NewbieChoice), "", position, bookId);
     if (const Ref<BookLogCollection> log = BookLogCollection::Get())
-        log->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bigBookId, m_exposureData));
+        log->AddBookLog(MakeReadLinkLog(EBookLinkAction::show, bookId, m_exposureData));
 }
 
 void UINewChoiceItem::OnClickChoice() {
     const Ref<BookLogCollection> log = BookLogCollection::Get();
-    if (m_bookInfo && log)
-        log->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, m_bookInfo->m_iBigBookId, m_exposureData));
+    if (m_bookInfo && log) log->AddBookLog(MakeReadLinkLog(EBookLinkAction::click, m_bookInfo->m_iId, m_exposureData));
     if (m_window) m_window->Choose(m_bookInfo, m_bookInfo ? m_exposureData : nullptr);
 }
 

@@ -387,7 +387,8 @@ void UINewUserGuildWindow::EnterBook() {
 void UINewUserGuildWindow::OnGuideBook(Shared<DataOfficialBook> book) {
     FootPrint::Get()->ReportFootPrintDelay(EFootPrint::step_911);
     if (!book || book->m_iChapterCount <= 0) return EndGuide();
-    const auto exposure = BookExposureData::On(EBookLinkPage::NewbieInto, book->m_iBigBookId);
+    // The edition opened, as its reading's log names it.
+    const auto exposure = BookExposureData::On(EBookLinkPage::NewbieInto, book->m_iId);
     LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, exposure, "new_user_single", ETicketType::Normal);
     StopMusic();
     ShowLobby(true);
@@ -399,7 +400,7 @@ void UINewUserGuildWindow::OnGuideBook(Shared<DataOfficialBook> book) {
 void UINewUserGuildWindow::OnDeepLinkBook(Shared<DataOfficialBook> book) {
     FootPrint::Get()->ReportFootPrintDelay(EFootPrint::step_911);
     if (!book || book->m_iChapterCount <= 0) return EndGuide();
-    const auto exposure = BookExposureData::On(EBookLinkPage::DeepLink, book->m_iBigBookId);
+    const auto exposure = BookExposureData::On(EBookLinkPage::DeepLink, book->m_iId);
     LogicMgr::Get()->m_LobbyBookInfoLogic->ConfirmRead(book, exposure, "new_user_deep", ETicketType::Normal);
     TATools::SendOpenChapter(book->m_sName, book->m_iId, BookData().GetCurChapterIdById(book->m_iId), 1,
                              book->GetDayPassSource(), "deep_link");

@@ -51,8 +51,9 @@ Ref<Node> Instantiate(const std::string& path) {
     return Checked(path).empty() ? nullptr : ResLoader::LoadFromAll(path);
 }
 
-Shared<Sprite> SpriteAt(const std::string& path) {
-    return path.empty() ? nullptr : ResLoader::LoadSprite(path);
+Shared<Sprite> SpriteAt(const std::string& path, bool onlyLookedFor = false) {
+    if (path.empty()) return nullptr;
+    return onlyLookedFor ? ResLoader::FindSprite(path) : ResLoader::LoadSprite(path);
 }
 
 int WornOrFirst(std::string_view role, EAvatar type) {
@@ -165,8 +166,9 @@ std::string BookResLoader::IconFaceRoleName(std::string_view role, std::string_v
 
 Shared<Sprite> BookResLoader::LoadIconFace(std::string_view role, bool& isDefaultIcon, std::string_view sex) const {
     isDefaultIcon = false;
-    if (auto icon = SpriteAt(IconFaceResName(role, sex))) return icon;
-    if (auto icon = SpriteAt(IconFaceRoleName(role, sex))) {
+    // Only looked for: a face that is missing gives way to the next name, and then to anyone's.
+    if (auto icon = SpriteAt(IconFaceResName(role, sex), true)) return icon;
+    if (auto icon = SpriteAt(IconFaceRoleName(role, sex), true)) {
         Log::Error("{0} headIcon name Error.", role);
         return icon;
     }

@@ -70,13 +70,15 @@ void UIFeedbackTalkRobotItem::ShowInfo(ERobotType type, const Shared<ConfigMulFA
     textContent->SetLiteralText(Text(faq->answer));
     imageFrame->SetActive(false);
     if (!IsPlainName(faq->image)) return;
-    if (ShowPicture()) return;
+    // One already on the device shows at once; the others come once downloaded.
+    if (ShowPicture(true)) return;
     FileSystemMgr::Get()->TestDownloadFile(
         PictureFolder + faq->image, {this, &UIFeedbackTalkRobotItem::OnDownloadFinished}, false, DownloadPriority);
 }
 
-bool UIFeedbackTalkRobotItem::ShowPicture() {
-    const Shared<Sprite> sprite = ResLoader::LoadSprite(PictureFolder + configMulFAQ->image);
+bool UIFeedbackTalkRobotItem::ShowPicture(bool onlyIfPresent) {
+    const std::string path = PictureFolder + configMulFAQ->image;
+    const Shared<Sprite> sprite = onlyIfPresent ? ResLoader::FindSprite(path) : ResLoader::LoadSprite(path);
     if (!sprite) return false;
     imageFrame->SetActive(true);
     imagePicture->SetSprite(sprite);
@@ -85,7 +87,7 @@ bool UIFeedbackTalkRobotItem::ShowPicture() {
 
 void UIFeedbackTalkRobotItem::OnDownloadFinished(Shared<DownloadFileInfo> file) {
     if (!file || file->status != EResDownloadStatus::Success || !configMulFAQ) return;
-    ShowPicture();
+    ShowPicture(false);
 }
 
 void UIFeedbackTalkPlayerItem::ShowInfo(const std::string& content) {

@@ -28,7 +28,7 @@ public:
 
 private:
     void ShowSpeaker(ERobotType type);
-    bool ShowPicture();
+    bool ShowPicture(bool onlyIfPresent);
     void OnDownloadFinished(Shared<DownloadFileInfo> file);
 
     Ref<Label> textName, textContent;

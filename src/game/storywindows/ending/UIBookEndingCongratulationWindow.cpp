@@ -8,6 +8,7 @@
 #include "game/ads/UserLogic.h"
 #include "game/config/Texts.h"
 #include "game/kernel/LogicMgr.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/playerdata/DataCenter.h"
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/books/DataCenterBook.h"
@@ -86,8 +87,11 @@ void UIBookEndingCongratulationWindow::InitShow() {
     txtState->SetText(
         TextInCase("^text_chapter_finished", EMulTextType::FirstUpper, {book ? book->GetCurChapterId() : 0}));
     titleImage->SetEnabled(false);
-    if (book) {
-        const std::string path = Format("Books/{0}/cover/title_{0}", book->m_sGlobalName);
+    // The book's title in the player's language, or the English where it has none.
+    const std::string path =
+        book ? UIBookIcon::ShownImagePath(book->m_sGlobalName, EBookResUrlType::title, UserData().m_curLanguage.value())
+             : std::string();
+    if (!path.empty()) {
         const Ref<RawImage> title = titleImage;
         if (const auto files = FileSystemMgr::Get())
             files->LoadFileFromDiskAB(path,

@@ -19,6 +19,7 @@
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
 #include "game/lobby/LobbyBookInfoLogic.h"
+#include "game/lobby/covers/UIBookIcon.h"
 #include "game/net/HttpMsgReq.h"
 #include "game/net/records/shop/PassRecords.h"
 #include "game/platform/TATools.h"
@@ -70,7 +71,9 @@ void SetSprite(const Ref<Image>& image, const std::string& name, EAtlasType atla
 /// The book's title in the current language; hidden until it has come, and when there is none.
 void ShowTitle(const Ref<RawImage>& image, const std::string& globalName) {
     image->SetEnabled(false);
-    const std::string path = Format("Books/{0}/cover/title_{0}", globalName);
+    const std::string path =
+        UIBookIcon::ShownImagePath(globalName, EBookResUrlType::title, UserData().m_curLanguage.value());
+    if (path.empty()) return;
     const auto show = [image, path] {
         const auto texture = ResLoader::LoadTexture(path);
         image->SetTexture(texture);

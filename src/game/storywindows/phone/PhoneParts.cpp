@@ -15,6 +15,8 @@
 #include "game/reader/stage/BookCamera.h"
 #include "game/reader/state/DataStoryRole.h"
 #include "game/reader/state/StoryDataMgr.h"
+#include "game/resources/FileSystemMgr.h"
+#include "game/resources/ResLoader.h"
 #include "game/storywindows/choices/UIBookOptionItem.h"
 #include "game/storywindows/choices/UIBookOptionWindow.h"
 #include "game/storywindows/choices/UIPayFrameWindow.h"
@@ -111,7 +113,17 @@ void ShowPhoneFace(const Ref<Image>& face, std::string_view roleName, std::strin
     const auto reader = BookReaderMgr::Get();
     if (!reader || !reader->storyResLoader) return;
     bool isDefault = false;
-    if (const auto sprite = reader->storyResLoader->LoadIconFace(roleName, isDefault, sex)) face->SetSprite(sprite);
+    const Shared<Sprite> shown = reader->storyResLoader->LoadIconFace(roleName, isDefault, sex);
+    if (shown) face->SetSprite(shown);
+    // A face that the chapter did not fetch, as the player's own in a look chosen since, shows once it has come.
+    const Ref<FileSystemMgr> files = FileSystemMgr::Get();
+    if (!isDefault || !files) return;
+    const std::string file = reader->storyResLoader->IconFaceResName(roleName, sex);
+    files->LoadFileFromDisk(file, {face, [face, shown, file](const std::string&) {
+                                       if (face->GetSprite() != shown) return;
+                                       if (const Shared<Sprite> sprite = ResLoader::LoadSprite(file))
+                                           face->SetSprite(sprite);
+                                   }});
 }
 
 bool IsPhoneMainRole(const std::string& roleName) {

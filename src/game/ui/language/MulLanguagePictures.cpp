@@ -44,9 +44,10 @@ void MulLanguageImage::OnLanguageChange(ELanguageType preLan, ELanguageType nowL
 Shared<Texture> MulLanguageFilePicture::FindInLanguage(const std::string& name, ELanguageType language,
                                                        std::string_view complaint) {
     std::string path;
+    // The English edition is the last one tried: only its absence is a missing picture.
     const auto load = [&](const std::string& file, ELanguageType folder) {
         path = Concat(PATHROOT, DataCenter::GetLanguageFolderName(folder, true), file);
-        return ResLoader::LoadTexture(path);
+        return folder == ELanguageType::EN ? ResLoader::LoadTexture(path) : ResLoader::FindTexture(path);
     };
     Shared<Texture> texture;
     if (std::string translated; UIAtlasMgr::IsInMulLanguageAtlas(name, language, translated))

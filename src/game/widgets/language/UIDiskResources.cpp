@@ -52,11 +52,12 @@ void UIDiskResources::OnFileArrived() {
 }
 
 bool UIDiskResources::Place() {
-    const Shared<Sprite> sprite = image ? ResLoader::LoadSprite(m_sResPath) : nullptr;
+    // Only looked for: without the language's picture the English shows, and without that one it says so itself.
+    const Shared<Sprite> sprite = image ? ResLoader::FindSprite(m_sResPath) : nullptr;
     if (sprite) image->SetSprite(sprite);
     if (sprite && setNativeSize) image->SetNativeSize();
 
-    const Shared<Texture> texture = rawImage ? ResLoader::LoadTexture(m_sResPath) : nullptr;
+    const Shared<Texture> texture = rawImage ? ResLoader::FindTexture(m_sResPath) : nullptr;
     if (texture) rawImage->SetTexture(texture);
     if (texture && setNativeSize) rawImage->SetNativeSize();
     return sprite || texture;

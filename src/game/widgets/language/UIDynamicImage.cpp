@@ -89,7 +89,9 @@ void UIDynamicImage::RequestFile(const std::string& path, void (UIDynamicImage::
 }
 
 void UIDynamicImage::PlaceFileOrEnglish() {
-    if (Place(ResLoader::LoadSprite(m_resPath)) || m_nowLan == ELanguageType::EN) return;
+    // Where the English is tried next, the language's own may be missing without a word.
+    const bool english = m_nowLan == ELanguageType::EN;
+    if (Place(english ? ResLoader::LoadSprite(m_resPath) : ResLoader::FindSprite(m_resPath)) || english) return;
     RequestFile(FileIn(ELanguageType::EN), &UIDynamicImage::PlaceFile);
 }
 

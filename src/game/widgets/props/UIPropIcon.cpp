@@ -189,7 +189,8 @@ void UIPropIcon::PlaceSprite(const Shared<Sprite>& sprite) {
 
 void UIPropIcon::PlaceFile() {
     if (!HasTarget()) return;
-    if (const Shared<Sprite> sprite = ResLoader::LoadSprite(m_sResPath))
+    // It says itself what is missing.
+    if (const Shared<Sprite> sprite = ResLoader::FindSprite(m_sResPath))
         PlaceSprite(sprite);
     else
         Report(false, " path:" + m_sResPath);

@@ -85,11 +85,13 @@ void AddLobby(Call& call, const Shelves& shelves, UserInfoResDef& reply) {
     reply.hotTagList = lobby.hotTags;
     if (call.world.catalogue.Books().Contains(lobby.loadingCover))
         reply.appLoadingCover = MakeShared<AppLoadingCover>(AppLoadingCover{.bookId = lobby.loadingCover});
-    // Only a player's first sign-in is offered a first book.
+    // Only a player's first sign-in is offered a first book. The game looks these up by their big book id, and finds
+    // the edition in the player's language among the books that the reply describes.
     if (!reply.newUser) return;
-    for (int id : shelves.EditionIds({lobby.newUserBook})) reply.newUserIntoBookId = id;
-    for (int id : shelves.EditionIds(*lobby.newUserChoices))
-        reply.newUserChooseBook.Append({Json(id), Json(call.EditionOf(id).book.name)});
+    if (call.world.catalogue.Books().Contains(lobby.newUserBook)) reply.newUserIntoBookId = lobby.newUserBook;
+    for (int id : *lobby.newUserChoices)
+        if (const Book* book = call.world.catalogue.Books().Find(id); book && (!book->testers || call.account.tester))
+            reply.newUserChooseBook.Append({Json(id), Json(book->name)});
 }
 
 /// The editions that the reply names outside the lobby's lists.

@@ -25,10 +25,12 @@ constexpr std::string_view NothingToSee = "UIPopupMaskWindow";
 constexpr const char* Openings[] = {"UIBookNarratorTalkWindow", "UIRoleTalkWindow", "UIBookLetterWindow"};
 
 /// What the log says of a part of a window that did not come: a picture that is nowhere, an asset such as an
-/// animation's skeleton that does not load, a value that a template's field cannot take, a text key without a row.
+/// animation's skeleton that does not load, a value that a template's field cannot take, a text key without a row,
+/// and the English edition of a picture shown where the player's language has one of its own.
 /// The other errors that the game logs are its own reports, as of its socket's news, and no fault of a window.
-constexpr std::string_view NotLoaded[] = {"Sprite not found", "Cannot load the ", "is not a value for",
-                                          "加载多语言配置出错"};
+constexpr std::string_view NotLoaded[] = {"Sprite not found",   "Picture not found",
+                                          "Cannot load the ",   "is not a value for",
+                                          "加载多语言配置出错", "The English edition of a picture shows"};
 
 /// The distinct lines of the log from `from` on that tell of a part that did not come, in the order first logged.
 List<std::string> NotLoadedSince(const Driver& driver, int from) {

@@ -1,4 +1,7 @@
 #include "game/interpreter/choices/OptionCmds.h"
+#include "game/reader/BookReaderMgr.h"
+#include "game/reader/resources/BookResLoader.h"
+#include "game/resources/FileSystemMgr.h"
 #include "game/script/BookScriptCmdPropertyList.h"
 #include "game/script/StoryEnums.h"
 #include "game/storywindows/phone/UIBookPhoneTalkWindow.h"
@@ -45,8 +48,17 @@ void CallReplies(Driver& driver) {
     window->AddOption(Reply("Tell me what you saw first.", 15));
 }
 
+/// The face of one who writes, as a chapter's messages fetch it before they show: the first chapter has none of his.
+void FetchFace(Driver& driver, std::string_view role, std::string_view sex) {
+    const std::string face = BookReaderMgr::Get()->storyResLoader->IconFaceResName(role, sex);
+    const auto arrived = MakeShared<bool>(false);
+    FileSystemMgr::Get()->LoadFileFromDisk(face, {Owner::None(), [arrived](const std::string&) { *arrived = true; }});
+    driver.RunUntil([arrived] { return *arrived; }, Concat("the face of ", role));
+}
+
 Ref<UIBookPhoneTextWindow> Chat(Driver& driver) {
     OpenBookClear(driver, Book);
+    FetchFace(driver, "Theo", "male");
     const auto window = UI::Get()->GetWindow<UIBookPhoneTextWindow>();
     window->SetProperty("Theo", "male");
     window->Show();
