@@ -10,7 +10,9 @@
 #include "game/config/texts/ConfigMulFAQ.h"
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/config/texts/ConfigTimeZone.h"
+#include "game/events/CountedText.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {
@@ -97,7 +99,9 @@ class ShippedTexts : public GameTest {};
 
 // A text worded for a count of one ("_singular") or of more ("_complex") stands in for the text of its key: that key
 // has a row, the wording is written in every language, and it fills in the same numbers. Otherwise a count of one
-// would show English on another screen, or lose a number that the other count shows.
+// would show English on another screen, or lose a number that the other count shows. Russian words the counts that
+// end in 2 to 4 (but 12 to 14) in a third way, so the row of the other counts has a "_few" row beside it, written in
+// Russian; the other languages never read it.
 TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces) {
     constexpr std::string_view Endings[] = {"_singular", "_complex"};
     const auto& texts = *Config::Get()->mul_language;
@@ -123,9 +127,55 @@ TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces
                     EXPECT_EQ(PlacesOf(worded), PlacesOf(other)) << key << ": " << worded;
                 }
             }
+            const std::string& many = ending == "_complex" ? key : base->wordKey;
+            const auto few = texts.Find(many + "_few");
+            if (!few || few->lanRu.empty()) {
+                ADD_FAILURE() << many << " has no Russian row for a count of few";
+                continue;
+            }
+            EXPECT_EQ(PlacesOf(few->lanRu), PlacesOf(base->lanRu)) << many << "_few: " << few->lanRu;
         }
     }
     EXPECT_GT(counted, 30) << "the shipped texts were not loaded";
+}
+
+// Russian words 1, 21 and 31 as one, 2 to 4 and 22 to 24 as few, and 0, 5 to 20 and 25 to 30 as many; the other
+// languages keep their two wordings, French and Portuguese naming none as one.
+TEST_F(ShippedTexts, EachLanguageWordsACountByItsOwnRule) {
+    struct Case {
+        ELanguageType language;
+        int count;
+        const char* coins;
+        const char* task;
+    };
+    const Case cases[] = {
+        {ELanguageType::RU, 1, "R-монета", "Прочитайте 1 главу"},
+        {ELanguageType::RU, 2, "R-монеты", "Прочитайте 2 главы"},
+        {ELanguageType::RU, 5, "R-монет", "Прочитайте 5 глав"},
+        {ELanguageType::RU, 11, "R-монет", "Прочитайте 11 глав"},
+        {ELanguageType::RU, 12, "R-монет", "Прочитайте 12 глав"},
+        {ELanguageType::RU, 21, "R-монета", "Прочитайте 21 главу"},
+        {ELanguageType::RU, 22, "R-монеты", "Прочитайте 22 главы"},
+        {ELanguageType::RU, 25, "R-монет", "Прочитайте 25 глав"},
+        {ELanguageType::RU, 0, "R-монет", "Прочитайте 0 глав"},
+        {ELanguageType::EN, 1, "R coin", "Read 1 chapter"},
+        {ELanguageType::EN, 2, "R coins", "Read 2 chapters"},
+        {ELanguageType::EN, 22, "R coins", "Read 22 chapters"},
+        {ELanguageType::FR, 0, "pièce R", "Lisez 0 chapitre"},
+        {ELanguageType::FR, 3, "pièces R", "Lisez 3 chapitres"},
+        {ELanguageType::GE, 2, "R-Münzen", "Lies 2 Kapitel"},
+    };
+    for (const Case& c : cases) {
+        User().m_curLanguage.SetValue(c.language);
+        EXPECT_EQ(CountedText("^text_rcoin", c.count, {}), c.coins) << EnumName(c.language) << " " << c.count;
+        EXPECT_EQ(CountedText("^text_new_task_des7", c.count, {c.count}), c.task) << EnumName(c.language);
+    }
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    EXPECT_EQ(Text(CountedKey("^text_prop_name1", "^text_prop_name1_complex", 3)), "Алмаза");
+    EXPECT_EQ(Text(CountedKey("^text_prop_name1", "^text_prop_name1_complex", 31)), "Алмаз");
+    // A key without a row for few is read in its wording of many.
+    EXPECT_EQ(CountedKey("^text_day", "^text_days", 2), "^text_days");
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 /// The project's folder, found upward from the test program.
