@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/canvas/text/Label.h"
@@ -213,6 +214,30 @@ List<Word> WordsOf(std::string_view text) {
     }
     finish(false);
     return words;
+}
+
+// A membership's name is filled into the sentences that name it, and each language writes the name in one case:
+// German with its article in the nominative ("die Diamantkarte"), Russian in the genitive ("алмазной карты"). So a
+// sentence gives the name a place of that case: not after a German preposition that asks for the dative ("Inhaber von
+// die Diamantkarte"), nor right after a Russian imperative, which asks for the accusative ("Получите алмазной карты").
+TEST_F(ShippedTexts, AMembershipsNameStandsWhereItsCaseIsRight) {
+    const std::string_view sentences[] = {"^text_rebate_vip_only", "^text_rebate_acquire_tip",
+                                          "^text_collect_own_identity"};
+    const std::string_view names[] = {"^text_name_vippass", "^text_name_readingreward", "^text_name_diamondcard"};
+    const std::regex dative(R"((^|[^\w])(von|mit|aus|bei|nach|seit|zu) (der|die|das) )");
+    for (const std::string_view key : sentences) {
+        for (const std::string_view nameKey : names) {
+            User().m_curLanguage.SetValue(ELanguageType::GE);
+            const std::string german = Text(key, Text(nameKey));
+            EXPECT_FALSE(std::regex_search(german, dative)) << german;
+            User().m_curLanguage.SetValue(ELanguageType::RU);
+            const std::string name = Text(nameKey), russian = Text(key, name);
+            for (std::size_t at = russian.find(name); at != std::string::npos; at = russian.find(name, at + 1)) {
+                const List<Word> before = WordsOf(std::string_view(russian).substr(0, at));
+                EXPECT_TRUE(before.empty() || !before.back().letters.ends_with("те")) << russian;
+            }
+        }
+    }
 }
 
 // The game speaks to the player in one register for each language, the one most of its texts use: "vous", "du",
