@@ -240,6 +240,43 @@ TEST_F(ShippedTexts, AMembershipsNameStandsWhereItsCaseIsRight) {
     }
 }
 
+// The game does not know the player's sex, so no text guesses it. The names a player earns and wears (achievements,
+// medals, titles, and the same as items) name a deed or a quality, not a person of one sex ("Lectura de medianoche",
+// not "Lectora de medianoche"); the player does not speak of themselves in a Russian past of one sex ("Я прочитал"),
+// nor thank in Portuguese with "obrigado" on a button the player taps. The avatars that show a person are named for
+// that person, and stay so.
+TEST_F(ShippedTexts, NoTextGuessesThePlayersSex) {
+    const std::regex earned(R"(\^text_(achievement_name|medal-?|title-?)\d+|\^text_prop_name(5\d\d\d|6\d\d\d|801|901))");
+    struct Persons {
+        ELanguageType language;
+        List<std::string_view> words;
+    };
+    const Persons persons[] = {
+        {ELanguageType::SP, {"lector", "lectora", "viajero", "guardián", "guardiana", "tejedor", "tejedora"}},
+        {ELanguageType::FR, {"lecteur", "lectrice", "voyageur", "gardien", "tisseur", "tourneur", "heureux"}},
+        {ELanguageType::GE, {"leser", "mitternachtsleser", "reisende", "hüter", "geschichtenweber", "seitenwender",
+                             "herzensgeber"}},
+        {ELanguageType::PO, {"leitor", "leitora", "guardião", "guardiã", "tecelão", "tecelã"}},
+        {ELanguageType::RU, {"читатель", "путешественник", "хранитель", "ткач", "листатель"}},
+    };
+    const std::regex russianPast(R"((^|[ ,])Я [^ .,]+л[а]?[ ,.(])");
+    const std::regex thanks(R"(^(Não|Sim), obrigad[oa]$)");
+    int names = 0;
+    for (const auto& [key, row] : Config::Get()->mul_language->values()) {
+        EXPECT_FALSE(std::regex_search(row->lanRu, russianPast)) << key << ": " << row->lanRu;
+        EXPECT_FALSE(std::regex_search(row->lanPo, thanks)) << key << ": " << row->lanPo;
+        if (!std::regex_match(key, earned)) continue;
+        ++names;
+        for (const Persons& language : persons) {
+            const std::string& name = row->In(language.language);
+            for (const Word& word : WordsOf(name))
+                EXPECT_FALSE(language.words.Contains(Strings::ToLower(word.letters)))
+                    << key << " (" << EnumName(language.language) << "): " << name;
+        }
+    }
+    EXPECT_GT(names, 15) << "the earned names were not found";
+}
+
 // The game speaks to the player in one register for each language, the one most of its texts use: "vous", "du",
 // "tú", "você", "вы" and "kamu". A window whose texts mix the two reads as two voices. Each language's words of the
 // other register that the game's own texts never hold (its imperatives are not listed, they cannot be told apart from
