@@ -56,6 +56,17 @@ TEST_F(Texts, LabelsFollowTheLanguage) {
     EXPECT_EQ(label->Text(), "Summer 1");
 }
 
+// A size the player reads takes the language's decimal mark: "4,49 Mo" in French, "4.49 MB" in English.
+TEST_F(Texts, ANumberShownToThePlayerTakesTheLanguagesDecimalMark) {
+    EXPECT_EQ(ShownNumber("4.49"), "4,49");
+    for (const auto& [language, shown] : {std::pair{ELanguageType::EN, "4.49"}, std::pair{ELanguageType::GE, "4,49"},
+                                          std::pair{ELanguageType::RU, "4,49"}, std::pair{ELanguageType::ID, "4,49"}}) {
+        User().m_curLanguage.SetValue(language);
+        EXPECT_EQ(ShownNumber("4.49"), shown) << EnumName(language);
+    }
+    EXPECT_EQ(ShownNumber("12"), "12");
+}
+
 TEST_F(Texts, OnlyAnAbsentWorldParameterGivesTheDefault) {
     SetTable("world_param", {"Key\tValue", "word\tabc", "empty\t", "three\t1,a,3"});
     EXPECT_EQ(WorldParam("word", 5), 0);
