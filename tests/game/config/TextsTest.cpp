@@ -257,7 +257,8 @@ TEST_F(ShippedTexts, AMembershipsNameStandsWhereItsCaseIsRight) {
 // nor thank in Portuguese with "obrigado" on a button the player taps. The avatars that show a person are named for
 // that person, and stay so.
 TEST_F(ShippedTexts, NoTextGuessesThePlayersSex) {
-    const std::regex earned(R"(\^text_(achievement_name|medal-?|title-?)\d+|\^text_prop_name(5\d\d\d|6\d\d\d|801|901))");
+    const std::regex earned(
+        R"(\^text_(achievement_name|medal-?|title-?)\d+|\^text_prop_name(5\d\d\d|6\d\d\d|801|901))");
     struct Persons {
         ELanguageType language;
         List<std::string_view> words;
@@ -265,8 +266,8 @@ TEST_F(ShippedTexts, NoTextGuessesThePlayersSex) {
     const Persons persons[] = {
         {ELanguageType::SP, {"lector", "lectora", "viajero", "guardián", "guardiana", "tejedor", "tejedora"}},
         {ELanguageType::FR, {"lecteur", "lectrice", "voyageur", "gardien", "tisseur", "tourneur", "heureux"}},
-        {ELanguageType::GE, {"leser", "mitternachtsleser", "reisende", "hüter", "geschichtenweber", "seitenwender",
-                             "herzensgeber"}},
+        {ELanguageType::GE,
+         {"leser", "mitternachtsleser", "reisende", "hüter", "geschichtenweber", "seitenwender", "herzensgeber"}},
         {ELanguageType::PO, {"leitor", "leitora", "guardião", "guardiã", "tecelão", "tecelã"}},
         {ELanguageType::RU, {"читатель", "путешественник", "хранитель", "ткач", "листатель"}},
     };
