@@ -158,8 +158,8 @@ struct Crop {
 };
 
 /// By the pictures' prefix. The welcome window's cards show the left four fifths of a banner as high as their shape
-/// allows, under a "Read" at the bottom right; the home page's cards, the shelves and the category page show the
-/// pictures whole in frames of their shape, the strip included.
+/// allows, under a "Read" at the bottom right; the home page's cards, the shelves, the category page and the messages'
+/// notifications show the pictures whole in frames of their shape, the strip included.
 const struct {
     const char* prefix;
     List<Crop> crops;
@@ -167,7 +167,9 @@ const struct {
     {"banner_",
      {{"lobby's wide cards, 1000x550, 960x528 and 330x182", {0, 0, 1, 1}, 1000.f / 550},
       {"welcome card", {0, 0.15f, 0.8f, 0.85f}, 0, {0.62f, 0.78f, 1, 1}}}},
-    {"information_", {{"lobby's picture cards, 960x528 and 600x330", {0, 0, 1, 1}, 960.f / 528}}},
+    {"information_",
+     {{"lobby's picture cards, 960x528 and 600x330", {0, 0, 1, 1}, 960.f / 528},
+      {"messages' notification picture, 273x150", {0, 0, 1, 1}, 273.f / 150}}},
     {"recommend_", {{"whole", {0, 0, 1, 1}}}},
     {"mini_banner_", {{"lobby's strip, 960x240", {0, 0, 1, 1}, 960.f / 240}}},
 };

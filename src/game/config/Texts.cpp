@@ -2,6 +2,7 @@
 
 #include "game/config/Config.h"
 #include "game/config/texts/ConfigMulLanguage.h"
+#include "game/playerdata/ELanguageType.h"
 
 namespace Zandrel {
 
@@ -22,6 +23,19 @@ std::string TextInCase(std::string_view key, EMulTextType textCase, TextArgs par
         case EMulTextType::FirstUpper: return texts.GetTextFirstUpperValue(key, parameters);
     }
     return "";
+}
+
+std::string ShownNumber(std::string_view number) {
+    switch (CurrentLanguage()) {
+        case ELanguageType::SP:
+        case ELanguageType::FR:
+        case ELanguageType::GE:
+        case ELanguageType::PO:
+        case ELanguageType::IT:
+        case ELanguageType::RU:
+        case ELanguageType::ID: return Strings::Replace(number, ".", ",");
+        default: return std::string(number);
+    }
 }
 
 std::string ExcerptText(std::string_view key, TextArgs parameters) {

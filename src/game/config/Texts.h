@@ -25,6 +25,9 @@ std::string Text(std::string_view key, const First& first, const Rest&... rest) 
 std::string TryText(std::string_view keyOrText, TextArgs parameters = {});
 /// The text in upper or lower case; empty for a case that is none of the four.
 std::string TextInCase(std::string_view key, EMulTextType textCase, TextArgs parameters = {});
+/// A number written as the game reads and sends it ("4.49") as the language of the moment shows it to the player:
+/// every language the game speaks but English writes a decimal comma ("4,49").
+std::string ShownNumber(std::string_view number);
 /// From the small built-in table alone, which is there before anything has been downloaded.
 std::string ExcerptText(std::string_view key, TextArgs parameters = {});
 

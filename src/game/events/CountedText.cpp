@@ -1,5 +1,6 @@
 #include "game/events/CountedText.h"
 
+#include "game/config/Config.h"
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/playerdata/ELanguageType.h"
 
@@ -7,26 +8,46 @@ namespace Zandrel {
 namespace {
 
 constexpr std::string_view SingularSuffix = "_singular";
+constexpr std::string_view FewSuffix = "_few";
 
 } // namespace
 
-bool CountsAsOne(int count, ELanguageType language) {
+ECountWording CountWording(int count, ELanguageType language) {
     const int64_t n = count < 0 ? -int64_t{count} : int64_t{count};
     switch (language) {
         case ELanguageType::FR:
-        case ELanguageType::PO: return n <= 1;
-        case ELanguageType::RU: return n % 10 == 1 && n % 100 != 11;
-        default: return n == 1;
+        case ELanguageType::PO: return n <= 1 ? ECountWording::One : ECountWording::Many;
+        case ELanguageType::RU:
+            if (n % 10 == 1 && n % 100 != 11) return ECountWording::One;
+            if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return ECountWording::Few;
+            return ECountWording::Many;
+        default: return n == 1 ? ECountWording::One : ECountWording::Many;
     }
+}
+
+bool CountsAsOne(int count, ELanguageType language) {
+    return CountWording(count, language) == ECountWording::One;
 }
 
 bool CountsAsOne(int count) {
     return CountsAsOne(count, CurrentLanguage());
 }
 
+std::string CountedKey(std::string_view one, std::string_view many, int count) {
+    switch (CountWording(count, CurrentLanguage())) {
+        case ECountWording::One: return std::string(one);
+        case ECountWording::Few: {
+            std::string few = Concat(many, FewSuffix);
+            if (Config::Get()->mul_language->Find(few)) return few;
+            break;
+        }
+        case ECountWording::Many: break;
+    }
+    return std::string(many);
+}
+
 std::string CountedText(std::string_view key, int count, TextArgs parameters) {
-    if (!CountsAsOne(count)) return Text(key, parameters);
-    return Text(Concat(key, SingularSuffix), parameters);
+    return Text(CountedKey(Concat(key, SingularSuffix), key, count), parameters);
 }
 
 } // namespace Zandrel

@@ -38,7 +38,7 @@ void UIClearCacheItem::RefreshItemShow() {
     bookCover->SetPropertyCurLanguage(m_cacheData->m_sGlobalName, EBookResUrlType::thumbCover, {},
                                       UIBookIcon::DefaultPriority);
     labBookName->SetText(m_cacheData->m_sBookName);
-    labSize->SetText("^text_cache_size", DataBookCache::MegabytesText(m_cacheData->m_lSize));
+    labSize->SetText("^text_cache_size", ShownNumber(DataBookCache::MegabytesText(m_cacheData->m_lSize)));
     labLastTime->SetLiteralText(Text("^text_cache_time") + " " +
                                 UtilString::GetTimeFormat(m_cacheData->m_iLastWriteTime, "yyyy/MM/dd"));
     RefreshCheckMark();
@@ -109,9 +109,9 @@ void UILobbyClearCacheWindow::ReloadList() {
 void UILobbyClearCacheWindow::CalcCurAllSelectBook() {
     int64_t bytes = 0;
     for (const auto& book : selectCacheList) bytes += book->m_lSize;
-    // Each language writes its own unit, and its own space before the colon.
+    // Each language writes its own unit, its own decimal mark, and its own space before the colon.
     txtSize->SetText("^text_cache_selected", Text("^text_choosen"),
-                     selectCacheList.empty() ? "0" : DataBookCache::MegabytesText(bytes));
+                     selectCacheList.empty() ? "0" : ShownNumber(DataBookCache::MegabytesText(bytes)));
     panelEmpty->SetActive(cacheList.empty());
     scroller->SetActive(!cacheList.empty());
     panelBtn->SetActive(!cacheList.empty());

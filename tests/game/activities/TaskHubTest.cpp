@@ -74,7 +74,8 @@ TEST_F(TaskHub, ATasksLineIsWordedForItsTarget) {
                                     {ELanguageType::EN, {33}, 1, "Reach level 1"},
                                     {ELanguageType::EN, {126}, 1, "Claim achievement steps (1)"},
                                     {ELanguageType::RU, {7}, 1, "Прочитайте 1 главу"},
-                                    {ELanguageType::RU, {7}, 3, "Прочитайте глав: 3"}}) {
+                                    {ELanguageType::RU, {7}, 3, "Прочитайте 3 главы"},
+                                    {ELanguageType::RU, {7}, 5, "Прочитайте 5 глав"}}) {
         User().m_curLanguage.SetValue(c.language);
         EXPECT_EQ(Hub().GetTaskDes(c.types, c.target), c.line);
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/canvas/text/Label.h"
@@ -10,7 +11,9 @@
 #include "game/config/texts/ConfigMulFAQ.h"
 #include "game/config/texts/ConfigMulLanguage.h"
 #include "game/config/texts/ConfigTimeZone.h"
+#include "game/events/CountedText.h"
 #include "game/playerdata/DataCenterUser.h"
+#include "game/playerdata/ELanguageType.h"
 #include "game/support/GameTest.h"
 
 namespace Zandrel {
@@ -51,6 +54,17 @@ TEST_F(Texts, LabelsFollowTheLanguage) {
     EXPECT_EQ(label->Text(), "ÉTÉ 1 2");
     User().m_curLanguage.SetValue(ELanguageType::EN);
     EXPECT_EQ(label->Text(), "Summer 1");
+}
+
+// A size the player reads takes the language's decimal mark: "4,49 Mo" in French, "4.49 MB" in English.
+TEST_F(Texts, ANumberShownToThePlayerTakesTheLanguagesDecimalMark) {
+    EXPECT_EQ(ShownNumber("4.49"), "4,49");
+    for (const auto& [language, shown] : {std::pair{ELanguageType::EN, "4.49"}, std::pair{ELanguageType::GE, "4,49"},
+                                          std::pair{ELanguageType::RU, "4,49"}, std::pair{ELanguageType::ID, "4,49"}}) {
+        User().m_curLanguage.SetValue(language);
+        EXPECT_EQ(ShownNumber("4.49"), shown) << EnumName(language);
+    }
+    EXPECT_EQ(ShownNumber("12"), "12");
 }
 
 TEST_F(Texts, OnlyAnAbsentWorldParameterGivesTheDefault) {
@@ -97,7 +111,9 @@ class ShippedTexts : public GameTest {};
 
 // A text worded for a count of one ("_singular") or of more ("_complex") stands in for the text of its key: that key
 // has a row, the wording is written in every language, and it fills in the same numbers. Otherwise a count of one
-// would show English on another screen, or lose a number that the other count shows.
+// would show English on another screen, or lose a number that the other count shows. Russian words the counts that
+// end in 2 to 4 (but 12 to 14) in a third way, so the row of the other counts has a "_few" row beside it, written in
+// Russian; the other languages never read it.
 TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces) {
     constexpr std::string_view Endings[] = {"_singular", "_complex"};
     const auto& texts = *Config::Get()->mul_language;
@@ -123,9 +139,55 @@ TEST_F(ShippedTexts, EveryWordingForACountHasItsKeyEveryLanguageAndTheSamePlaces
                     EXPECT_EQ(PlacesOf(worded), PlacesOf(other)) << key << ": " << worded;
                 }
             }
+            const std::string& many = ending == "_complex" ? key : base->wordKey;
+            const auto few = texts.Find(many + "_few");
+            if (!few || few->lanRu.empty()) {
+                ADD_FAILURE() << many << " has no Russian row for a count of few";
+                continue;
+            }
+            EXPECT_EQ(PlacesOf(few->lanRu), PlacesOf(base->lanRu)) << many << "_few: " << few->lanRu;
         }
     }
     EXPECT_GT(counted, 30) << "the shipped texts were not loaded";
+}
+
+// Russian words 1, 21 and 31 as one, 2 to 4 and 22 to 24 as few, and 0, 5 to 20 and 25 to 30 as many; the other
+// languages keep their two wordings, French and Portuguese naming none as one.
+TEST_F(ShippedTexts, EachLanguageWordsACountByItsOwnRule) {
+    struct Case {
+        ELanguageType language;
+        int count;
+        const char* coins;
+        const char* task;
+    };
+    const Case cases[] = {
+        {ELanguageType::RU, 1, "R-монета", "Прочитайте 1 главу"},
+        {ELanguageType::RU, 2, "R-монеты", "Прочитайте 2 главы"},
+        {ELanguageType::RU, 5, "R-монет", "Прочитайте 5 глав"},
+        {ELanguageType::RU, 11, "R-монет", "Прочитайте 11 глав"},
+        {ELanguageType::RU, 12, "R-монет", "Прочитайте 12 глав"},
+        {ELanguageType::RU, 21, "R-монета", "Прочитайте 21 главу"},
+        {ELanguageType::RU, 22, "R-монеты", "Прочитайте 22 главы"},
+        {ELanguageType::RU, 25, "R-монет", "Прочитайте 25 глав"},
+        {ELanguageType::RU, 0, "R-монет", "Прочитайте 0 глав"},
+        {ELanguageType::EN, 1, "R coin", "Read 1 chapter"},
+        {ELanguageType::EN, 2, "R coins", "Read 2 chapters"},
+        {ELanguageType::EN, 22, "R coins", "Read 22 chapters"},
+        {ELanguageType::FR, 0, "pièce R", "Lisez 0 chapitre"},
+        {ELanguageType::FR, 3, "pièces R", "Lisez 3 chapitres"},
+        {ELanguageType::GE, 2, "R-Münzen", "Lies 2 Kapitel"},
+    };
+    for (const Case& c : cases) {
+        User().m_curLanguage.SetValue(c.language);
+        EXPECT_EQ(CountedText("^text_rcoin", c.count, {}), c.coins) << EnumName(c.language) << " " << c.count;
+        EXPECT_EQ(CountedText("^text_new_task_des7", c.count, {c.count}), c.task) << EnumName(c.language);
+    }
+    User().m_curLanguage.SetValue(ELanguageType::RU);
+    EXPECT_EQ(Text(CountedKey("^text_prop_name1", "^text_prop_name1_complex", 3)), "Алмаза");
+    EXPECT_EQ(Text(CountedKey("^text_prop_name1", "^text_prop_name1_complex", 31)), "Алмаз");
+    // A key without a row for few is read in its wording of many.
+    EXPECT_EQ(CountedKey("^text_day", "^text_days", 2), "^text_days");
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 /// The project's folder, found upward from the test program.
@@ -163,6 +225,68 @@ List<Word> WordsOf(std::string_view text) {
     }
     finish(false);
     return words;
+}
+
+// A membership's name is filled into the sentences that name it, and each language writes the name in one case:
+// German with its article in the nominative ("die Diamantkarte"), Russian in the genitive ("алмазной карты"). So a
+// sentence gives the name a place of that case: not after a German preposition that asks for the dative ("Inhaber von
+// die Diamantkarte"), nor right after a Russian imperative, which asks for the accusative ("Получите алмазной карты").
+TEST_F(ShippedTexts, AMembershipsNameStandsWhereItsCaseIsRight) {
+    const std::string_view sentences[] = {"^text_rebate_vip_only", "^text_rebate_acquire_tip",
+                                          "^text_collect_own_identity"};
+    const std::string_view names[] = {"^text_name_vippass", "^text_name_readingreward", "^text_name_diamondcard"};
+    const std::regex dative(R"((^|[^\w])(von|mit|aus|bei|nach|seit|zu) (der|die|das) )");
+    for (const std::string_view key : sentences) {
+        for (const std::string_view nameKey : names) {
+            User().m_curLanguage.SetValue(ELanguageType::GE);
+            const std::string german = Text(key, Text(nameKey));
+            EXPECT_FALSE(std::regex_search(german, dative)) << german;
+            User().m_curLanguage.SetValue(ELanguageType::RU);
+            const std::string name = Text(nameKey), russian = Text(key, name);
+            for (std::size_t at = russian.find(name); at != std::string::npos; at = russian.find(name, at + 1)) {
+                const List<Word> before = WordsOf(std::string_view(russian).substr(0, at));
+                EXPECT_TRUE(before.empty() || !before.back().letters.ends_with("те")) << russian;
+            }
+        }
+    }
+}
+
+// The game does not know the player's sex, so no text guesses it. The names a player earns and wears (achievements,
+// medals, titles, and the same as items) name a deed or a quality, not a person of one sex ("Lectura de medianoche",
+// not "Lectora de medianoche"); the player does not speak of themselves in a Russian past of one sex ("Я прочитал"),
+// nor thank in Portuguese with "obrigado" on a button the player taps. The avatars that show a person are named for
+// that person, and stay so.
+TEST_F(ShippedTexts, NoTextGuessesThePlayersSex) {
+    const std::regex earned(
+        R"(\^text_(achievement_name|medal-?|title-?)\d+|\^text_prop_name(5\d\d\d|6\d\d\d|801|901))");
+    struct Persons {
+        ELanguageType language;
+        List<std::string_view> words;
+    };
+    const Persons persons[] = {
+        {ELanguageType::SP, {"lector", "lectora", "viajero", "guardián", "guardiana", "tejedor", "tejedora"}},
+        {ELanguageType::FR, {"lecteur", "lectrice", "voyageur", "gardien", "tisseur", "tourneur", "heureux"}},
+        {ELanguageType::GE,
+         {"leser", "mitternachtsleser", "reisende", "hüter", "geschichtenweber", "seitenwender", "herzensgeber"}},
+        {ELanguageType::PO, {"leitor", "leitora", "guardião", "guardiã", "tecelão", "tecelã"}},
+        {ELanguageType::RU, {"читатель", "путешественник", "хранитель", "ткач", "листатель"}},
+    };
+    const std::regex russianPast(R"((^|[ ,])Я [^ .,]+л[а]?[ ,.(])");
+    const std::regex thanks(R"(^(Não|Sim), obrigad[oa]$)");
+    int names = 0;
+    for (const auto& [key, row] : Config::Get()->mul_language->values()) {
+        EXPECT_FALSE(std::regex_search(row->lanRu, russianPast)) << key << ": " << row->lanRu;
+        EXPECT_FALSE(std::regex_search(row->lanPo, thanks)) << key << ": " << row->lanPo;
+        if (!std::regex_match(key, earned)) continue;
+        ++names;
+        for (const Persons& language : persons) {
+            const std::string& name = row->In(language.language);
+            for (const Word& word : WordsOf(name))
+                EXPECT_FALSE(language.words.Contains(Strings::ToLower(word.letters)))
+                    << key << " (" << EnumName(language.language) << "): " << name;
+        }
+    }
+    EXPECT_GT(names, 15) << "the earned names were not found";
 }
 
 // The game speaks to the player in one register for each language, the one most of its texts use: "vous", "du",

@@ -7,6 +7,7 @@
 #include "game/activities/limittask/UILimitTaskWindow.h"
 #include "game/config/Config.h"
 #include "game/config/tasks/ConfigLimitTask.h"
+#include "game/events/CountedText.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/playerdata/ISavedPrefs.h"
 #include "game/playerdata/UserFeatureRecords.h"
@@ -21,7 +22,8 @@ void UILimitTaskTriggerPanel::SetPanel(const Shared<LimitTask>& task, const Ref<
     m_taskWindow = window;
     if (m_taskConfig) {
         const int left = m_taskConfig->finishNumber - m_task->finishPr;
-        txtDesc->SetText(m_taskConfig->taskDesc + (left > 1 ? "_plural" : "_singular"), left);
+        const std::string& key = m_taskConfig->taskDesc;
+        txtDesc->SetText(CountedKey(key + "_singular", key + "_plural", left), left);
     } else {
         txtDesc->SetLiteralText("");
     }

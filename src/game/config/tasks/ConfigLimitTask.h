@@ -10,7 +10,7 @@ struct ConfigLimitTask : ConfigRowAutoParse {
     int GetTriggerType() const;
 
     std::string taskName;
-    /// A text key, less its ending "_singular" or "_plural".
+    /// A text key, less its ending "_singular" or "_plural" (and Russian's "_plural_few").
     std::string taskDesc;
     std::string triggerCondition;
     int triggerNumber = 0;

@@ -28,6 +28,8 @@ constexpr std::string_view BubbleKeyPrefix = "acc_exclusive6";
 constexpr std::string_view BubbleKey = "exclusive_1_1";
 constexpr float BubbleDelay = 1, BubbleTime = 2;
 constexpr float BubbleRaise = 0.5f;
+/// Between the bubble and the description above it, in the window's units.
+constexpr float BubbleClearance = 12;
 constexpr std::string_view NoCountdown = "00:00:00";
 
 ExclusiveGiftLogic& Logic() {
@@ -184,6 +186,12 @@ void UIExclusiveRewardsWindow::ShowBubble(const Ref<Node>& target, int propId) {
     }
     if (!target) return;
     bubble->ShowBubble(target->Position() + Vec3{0, BubbleRaise, 0}, propId, 0, false);
+    // Where the description above the rewards leaves the bubble too little room, it comes down over the rewards'
+    // pictures, clear of the description's last line.
+    Node& shown = bubble->OwnNode();
+    const Node& body = *labBody->GetNode();
+    const float over = shown.WorldRect().max.y - body.WorldRect().min.y + BubbleClearance * body.WorldScale().y;
+    if (over > 0) shown.SetPosition(shown.Position() - Vec3{0, over, 0});
     m_bubbleShown = true;
 }
 

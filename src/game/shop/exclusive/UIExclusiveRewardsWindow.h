@@ -69,10 +69,13 @@ private:
 
     Ref<Node> timeNode;
     Ref<Label> labEndIn, labCountdown, labPurchasePrice;
+    /// The gift's description, above the rewards.
+    Ref<Label> labBody;
     List<Ref<UIExclusiveRewardsProp>> propItemList;
     Ref<UIPropBubble> bubble;
     Ref<Button> btnBuy;
-    FIELDS(UIExclusiveRewardsWindow, timeNode, labEndIn, labCountdown, labPurchasePrice, propItemList, bubble, btnBuy)
+    FIELDS(UIExclusiveRewardsWindow, timeNode, labEndIn, labCountdown, labPurchasePrice, labBody, propItemList, bubble,
+           btnBuy)
 
     int nextRefreshTime = 0;
     Shared<ConfigExclusiveGift> mExclusiveConfig;

@@ -7,6 +7,7 @@
 #include "game/config/Texts.h"
 #include "game/config/profile/ConfigProp.h"
 #include "game/config/shop/ConfigRMoneyShop.h"
+#include "game/events/CountedText.h"
 #include "game/kernel/LogicMgr.h"
 #include "game/kernel/util/UtilString.h"
 #include "game/kernel/util/UtilTime.h"
@@ -95,8 +96,8 @@ void UIRShopPropWindow::ShowNote(int propId, int count) {
         return;
     }
     if (propId == int(EPropId::Diamond) || propId == int(EPropId::Ticket)) {
-        const std::string key = Concat("^text_prop_name", propId, count > 1 ? "_complex" : "");
-        return txtPropCount->SetLiteralText(Concat(count, " ", Text(key)));
+        const std::string name = Concat("^text_prop_name", propId);
+        return txtPropCount->SetLiteralText(Concat(count, " ", Text(CountedKey(name, name + "_complex", count))));
     }
     txtPropCount->SetLiteralText(Concat(count));
 }
