@@ -1,5 +1,6 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/io/Files.h"
+#include "support/SourceFolder.h"
 #include "tools/pack/Sources.h"
 #include "tools/pack/Xml.h"
 #include "tools/pack/media/Svg.h"
@@ -11,12 +12,6 @@ using namespace Engine;
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path SourceRoot() {
-    fs::path folder = fs::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / "content/books")) folder = folder.parent_path();
-    return folder;
-}
 
 /// A part of a picture, in shares of its width and height from its top left.
 struct Box {
@@ -195,9 +190,10 @@ List<Banner> Banners(const List<Pack::Source>& sources, std::string_view prefix)
 // the top and the sides; a frame that stretches a picture has its shape.
 TEST(BannerArt, TitlesShowWholeAndClearOfTheFacesInEveryCrop) {
     constexpr float Gap = 0.012f, Margin = 0.01f, SameShape = 0.01f;
-    const std::string content = (SourceRoot() / "content").string();
+    const std::string content = (SourceFolderHolding("content/books") / "content").string();
     int checked = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SourceRoot() / "content/books")) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(SourceFolderHolding("content/books") / "content/books")) {
         const fs::path links = entry.path() / "links.txt";
         if (!exists(links) || !Strings::Contains(Files::Read(links.string()), "@name=>")) continue;
         Pack::Faults faults;
@@ -233,7 +229,7 @@ TEST(BannerArt, TitlesShowWholeAndClearOfTheFacesInEveryCrop) {
 // picture holds: a moon or a glow under pale gold makes them hard to read.
 TEST(BannerArt, AnnouncementWordsLieOnADarkGround) {
     constexpr float Dark = 0.3f, Around = 0.01f;
-    const std::string content = (SourceRoot() / "content").string();
+    const std::string content = (SourceFolderHolding("content/books") / "content").string();
     Pack::Faults faults;
     int checked = 0;
     for (const Pack::Source& source : Pack::ReadFeature(content, Files::Join(content, "popups"), faults)) {

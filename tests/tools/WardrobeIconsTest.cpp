@@ -1,5 +1,6 @@
 #include "engine/gfx/Bitmap.h"
 #include "engine/io/Files.h"
+#include "support/SourceFolder.h"
 #include "tools/pack/Sources.h"
 #include "tools/pack/media/Svg.h"
 
@@ -10,13 +11,6 @@ using namespace Engine;
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The project's folder, found upward from the test program.
-fs::path SourceRoot() {
-    fs::path folder = fs::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / "content/wardrobe")) folder = folder.parent_path();
-    return folder;
-}
 
 /// The share of the area's pixels that are more than half opaque.
 float Opaque(const Bitmap& picture, float left, float top, float right, float bottom) {
@@ -42,7 +36,7 @@ float Dark(const Bitmap& picture) {
 /// The wardrobe's icons as the packer draws them, by item.
 Dict<std::string, Bitmap> Icons() {
     Pack::Faults faults;
-    const std::string content = (SourceRoot() / "content").string();
+    const std::string content = (SourceFolderHolding("content/wardrobe") / "content").string();
     Dict<std::string, Bitmap> icons;
     for (const Pack::Source& source : Pack::ReadFeature(content, Files::Join(content, "wardrobe"), faults))
         if (const std::string name = Files::StemOf(source.path); name.starts_with("icon_"))

@@ -15,6 +15,7 @@
 #include "game/playerdata/DataCenterUser.h"
 #include "game/playerdata/ELanguageType.h"
 #include "game/support/GameTest.h"
+#include "support/SourceFolder.h"
 
 namespace Zandrel {
 namespace {
@@ -190,13 +191,6 @@ TEST_F(ShippedTexts, EachLanguageWordsACountByItsOwnRule) {
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
-/// The project's folder, found upward from the test program.
-std::filesystem::path SourceRoot() {
-    std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / "content/platform")) folder = folder.parent_path();
-    return folder;
-}
-
 /// The words of a text, each with whether it begins a sentence and whether an apostrophe ends it ("t'", "t’").
 struct Word {
     std::string letters;
@@ -312,7 +306,7 @@ TEST_F(ShippedTexts, SpeakToThePlayerInOneRegisterForEachLanguage) {
           "твоему", "твою", "твоими"}},
         {"id", {"anda"}},
     };
-    const std::filesystem::path content = SourceRoot() / "content";
+    const std::filesystem::path content = SourceFolderHolding("content/platform") / "content";
     int texts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
         const std::filesystem::path relative = entry.path().lexically_relative(content);

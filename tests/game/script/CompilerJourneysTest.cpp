@@ -13,6 +13,7 @@
 #include "game/script/ConditionCompareInfo.h"
 #include "game/script/TokenMatch.h"
 #include "game/script/support/CompilerTest.h"
+#include "support/SourceFolder.h"
 
 namespace Zandrel {
 
@@ -24,8 +25,7 @@ using testing::IsEmpty;
 /// A file of the sample book, which lies beside the journeys of the compiler.
 std::string ReadSample(std::string_view name) {
     const std::filesystem::path file = std::filesystem::path("tests/journeys/compiler") / name;
-    std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / file)) folder = folder.parent_path();
+    const std::filesystem::path folder = SourceFolderHolding(file);
     std::ostringstream text;
     text << std::ifstream(folder / file, std::ios::binary).rdbuf();
     return text.str();

@@ -9,6 +9,7 @@
 #include "game/script/BookScriptParser.h"
 #include "game/script/BookScriptParserList.h"
 #include "game/script/WordListBook.h"
+#include "support/SourceFolder.h"
 
 namespace Zandrel {
 
@@ -23,13 +24,6 @@ constexpr int FullBooks = 3;
 constexpr int FullChapters = 3;
 constexpr int FullChapterLines = 150;
 constexpr int ShortChapterLines = 40;
-
-/// The project's folder, found upward from the test program.
-fs::path SourceRoot() {
-    fs::path folder = fs::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / "content/books")) folder = folder.parent_path();
-    return folder;
-}
 
 std::string ReadText(const fs::path& file) {
     std::ostringstream text;
@@ -100,7 +94,7 @@ struct LibraryBook {
 
 List<LibraryBook> Library() {
     List<LibraryBook> books;
-    for (const auto& entry : fs::directory_iterator(SourceRoot() / "content/books")) {
+    for (const auto& entry : fs::directory_iterator(SourceFolderHolding("content/books") / "content/books")) {
         if (!exists(entry.path() / "book.json")) continue;
         LibraryBook book{entry.path().filename().string(), Json::Parse(ReadText(entry.path() / "book.json")), {}};
         if (const Json* unlisted = book.record.Find("unlisted"); unlisted && unlisted->AsBool()) continue;
@@ -148,7 +142,7 @@ protected:
         return parsers;
     }
     static std::set<std::string> CompileChapter(const LibraryBook& book, int chapter) {
-        return Parsers(WordsOf(SourceRoot() / "content/books" / book.name), book.name, chapter,
+        return Parsers(WordsOf(SourceFolderHolding("content/books") / "content/books" / book.name), book.name, chapter,
                        book.chapters[chapter - 1]);
     }
 
@@ -181,8 +175,8 @@ TEST_F(LibraryBooksTest, TheLibraryHoldsTwelveBooksEachWithItsOwnFace) {
                                               [](auto& a, auto& b) { return StoryLines(a) < StoryLines(b); });
         EXPECT_TRUE(longest != book.chapters.end() && StoryLines(*longest) >= ShortChapterLines) << book.name;
         // Each cover is drawn from the shared stage with the book's own title and colours.
-        const List<std::string> links =
-            Strings::Split(ReadText(SourceRoot() / "content/books" / book.name / "links.txt"), '\n');
+        const List<std::string> links = Strings::Split(
+            ReadText(SourceFolderHolding("content/books") / "content/books" / book.name / "links.txt"), '\n');
         const int cover = links.FindIndex([](const std::string& line) { return line.starts_with("art/cover.svg "); });
         ASSERT_GE(cover, 0) << book.name;
         EXPECT_TRUE(covers.insert(links[cover]).second) << book.name << " shares its cover";
@@ -192,7 +186,7 @@ TEST_F(LibraryBooksTest, TheLibraryHoldsTwelveBooksEachWithItsOwnFace) {
 TEST_F(LibraryBooksTest, TheFullBooksUseTheWholeLanguageBetweenThem) {
     // Every kind of line, as the sample chapters of the language's page use them.
     std::set<std::string> language;
-    const fs::path sample = SourceRoot() / "tests/journeys/compiler/sample";
+    const fs::path sample = SourceFolderHolding("content/books") / "tests/journeys/compiler/sample";
     for (int chapter = 1; chapter <= 3; ++chapter)
         language.merge(
             Parsers(ReadText(sample / "words.tsv"), "sample", chapter, ReadText(sample / Format("{0}.txt", chapter))));

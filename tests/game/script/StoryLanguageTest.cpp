@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/script/support/CompilerTest.h"
+#include "support/SourceFolder.h"
 
 namespace Zandrel {
 
@@ -11,8 +12,7 @@ namespace {
 
 std::string ReadManual() {
     const std::filesystem::path manual = "docs/story-language.md";
-    std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe");
-    while (folder.has_relative_path() && !exists(folder / manual)) folder = folder.parent_path();
+    const std::filesystem::path folder = SourceFolderHolding(manual);
     std::ostringstream text;
     text << std::ifstream(folder / manual).rdbuf();
     return text.str();
