@@ -183,6 +183,26 @@ TEST_F(LibraryBooksTest, TheLibraryHoldsTwelveBooksEachWithItsOwnFace) {
     }
 }
 
+TEST_F(LibraryBooksTest, TheClearCacheListNamesEveryBookByItsTitleInEachLanguage) {
+    // Each language's column holds the title of the book's edition in that language, or the English one where the
+    // book has none; a book missing from the table would be named by its folder.
+    const fs::path table = SourceRoot() / "content/resources/tables/cache_book_name.tsv";
+    const List<std::string> folders = Column(table, "globalName");
+    for (const LibraryBook& book : Library()) {
+        const int row = folders.FindIndex([&](const std::string& folder) { return folder == book.name; });
+        EXPECT_GE(row, 0) << book.name << " has no row";
+        if (row < 0) continue;
+        const Json& editions = book.record["editions"];
+        for (const std::string_view language : {"en", "sp", "fr", "ge", "po", "it", "ru"}) {
+            const Json* edition = editions.Find(language);
+            const std::string title = (edition ? *edition : editions["en"])["title"].AsString();
+            const List<std::string> names = Column(table, Concat(language, "BookName"));
+            ASSERT_TRUE(names.HasIndex(row)) << language;
+            EXPECT_EQ(names[row], title) << book.name << " in " << language;
+        }
+    }
+}
+
 TEST_F(LibraryBooksTest, TheFullBooksUseTheWholeLanguageBetweenThem) {
     // Every kind of line, as the sample chapters of the language's page use them.
     std::set<std::string> language;

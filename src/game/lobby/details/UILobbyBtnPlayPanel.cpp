@@ -183,8 +183,9 @@ void UILobbyBtnPlayPanel::StartFreeCountdown() {
 
 void UILobbyBtnPlayPanel::FreeCountdown() {
     if (m_bookInfo && IsFreeBook(*m_bookInfo)) {
-        allFreeTimeText->SetLiteralText(
-            Text("^text_ticket_free_banner") + ": " +
+        // French sets a space before the colon.
+        allFreeTimeText->SetText(
+            "^text_ticket_free_left", Text("^text_ticket_free_banner"),
             UtilString::GetRemainTimeStr(TicketFreeEnd(), FreeDaysInHours, EMulTextType::FirstUpper));
         return;
     }
@@ -202,8 +203,8 @@ void UILobbyBtnPlayPanel::StartAllFreeCountdown() {
 void UILobbyBtnPlayPanel::AllFreeCountdown() {
     if (IsAllTicketFree()) {
         const int end = std::max(TicketFreeEnd(), LogicMgr::Get()->m_AllTicketFreeActLogic->GetEndTime());
-        allFreeTimeText->SetLiteralText(Text("^text_ticket_free_banner") + ": " +
-                                        UtilString::GetRemainTimeStr(end, FreeDaysInHours, EMulTextType::FirstUpper));
+        allFreeTimeText->SetText("^text_ticket_free_left", Text("^text_ticket_free_banner"),
+                                 UtilString::GetRemainTimeStr(end, FreeDaysInHours, EMulTextType::FirstUpper));
         return;
     }
     Delay::Cancel(this, AllFreeCountdownTimer);
