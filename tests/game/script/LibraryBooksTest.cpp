@@ -186,7 +186,7 @@ TEST_F(LibraryBooksTest, TheLibraryHoldsTwelveBooksEachWithItsOwnFace) {
 TEST_F(LibraryBooksTest, TheClearCacheListNamesEveryBookByItsTitleInEachLanguage) {
     // Each language's column holds the title of the book's edition in that language, or the English one where the
     // book has none; a book missing from the table would be named by its folder.
-    const fs::path table = SourceRoot() / "content/resources/tables/cache_book_name.tsv";
+    const fs::path table = SourceFolderHolding("content/books") / "content/resources/tables/cache_book_name.tsv";
     const List<std::string> folders = Column(table, "globalName");
     for (const LibraryBook& book : Library()) {
         const int row = folders.FindIndex([&](const std::string& folder) { return folder == book.name; });
