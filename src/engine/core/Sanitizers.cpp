@@ -63,6 +63,9 @@ extern "C" int __lsan_is_turned_off() {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"     // the desktop bus connection that the window system opens
            "leak:libsrt-gnutls.so\n" // the network streams of the video decoders
+           // The font configuration that drawing a picture's words loads once, which the renderer's font map holds
+           // to the process's end.
+           "leak:libfontconfig.so\n"
            // The per-thread error state of the worker threads, which end with the process. Its stack is too short
            // to name more than the library.
            "leak:libcrypto.so\n";

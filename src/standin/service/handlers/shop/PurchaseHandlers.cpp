@@ -514,7 +514,9 @@ void GrantOrder(Call& call, const Order& order, const PriceRow& row) {
             case Diamonds: Wallet::Credit(account.diamond, amount.value_or(0)); break;
             case Tickets: Wallet::Credit(account.ticket, amount.value_or(0)); break;
             case StarStones: GrantStarStones(call, amount.value_or(0)); break;
-            case Bank: extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, row.id, order.extend))); break;
+            case Bank:
+                extend.AsObject().Set("nextBankNum", Concat(DiamondBank::PayOut(call, row.id, order.extend)));
+                break;
             case FlipGift: PaidOrRefused(Events::PayFlipGift(call, extend)); break;
             case Ladder::AwardType: PaidOrRefused(Ladder::Grant(call, extend)); break;
             case AnniversaryPack: PaidOrRefused(Events::PayAnniversaryGift(call, extend)); break;
